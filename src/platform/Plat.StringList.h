@@ -1,0 +1,85 @@
+#pragma once
+// A list of texts as the original's string list: name=value lines, sorted mode with a duplicates policy,
+// delimited text with quoting, one object slot per line, loading and saving with byte-order-mark detection.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+enum TDuplicates : std::uint8_t { dupIgnore, dupAccept, dupError };
+
+class TStringList {
+public:
+    TStringList() = default;
+    virtual ~TStringList() = default;
+
+    int Count() const;
+    const std::string& Get(int index) const;            // EListError out of range
+    const std::string& operator[](int index) const { return Get(index); }
+    void Put(int index, const std::string& s);
+    void* Objects(int index) const;                      // non-owning slot
+    void PutObject(int index, void* obj);
+
+    int Add(const std::string& s);                       // sorted lists insert in place; see Duplicates
+    int AddObject(const std::string& s, void* obj);
+    void Insert(int index, const std::string& s);        // EListError on a sorted list
+    void Delete(int index);
+    void Clear();
+    void Exchange(int i, int j);
+    void Move(int from, int to);
+    int IndexOf(const std::string& s) const;             // case-insensitive unless CaseSensitive
+    int IndexOfName(const std::string& name) const;
+    bool Find(const std::string& s, int& index) const;   // binary search on a sorted list
+    void Sort();
+    void CustomSort(int (*compare)(const TStringList&, int, int));
+    void Assign(const TStringList& other);
+    void AddStrings(const TStringList& other);
+
+    // name=value lines
+    std::string Names(int index) const;
+    std::string ValueFromIndex(int index) const;
+    std::string Values(const std::string& name) const;
+    void SetValue(const std::string& name, const std::string& value);   // empty value deletes the line
+    std::string NameValueSeparator = "=";
+
+    // Text with line breaks; Text() joins with LineBreak after every line (a trailing one included)
+    std::string Text() const;
+    void SetText(std::string_view text);                  // splits at CR LF, LF or CR
+    std::string LineBreak = "\r\n";
+
+    // Delimited text: items holding the delimiter, the quote or a blank are quoted, inner quotes doubled
+    std::string DelimitedText() const;
+    void SetDelimitedText(std::string_view text);
+    std::string CommaText() const;                       // delimiter ',' and quote '"'
+    void SetCommaText(std::string_view text);
+    char Delimiter = ',';
+    char QuoteChar = '"';
+    bool StrictDelimiter = false;                        // when false, blanks delimit too
+
+    bool Sorted() const { return FSorted; }
+    void SetSorted(bool v);
+    TDuplicates Duplicates = dupIgnore;
+    bool CaseSensitive() const { return FCaseSensitive; }
+    void SetCaseSensitive(bool v);
+
+    // Files: reads UTF-8 (with or without BOM), UTF-16 with BOM, else Windows-1252; writes UTF-8 without BOM
+    // unless WriteBOM, through a temporary file renamed over the target.
+    void LoadFromFile(const std::string& fileName);      // EFOpenError
+    void SaveToFile(const std::string& fileName) const;  // EFCreateError
+    bool WriteBOM = false;
+
+    std::vector<std::string> ToVector() const;
+
+protected:
+    virtual int CompareStrings(const std::string& a, const std::string& b) const;
+
+private:
+    struct Item { std::string s; void* obj = nullptr; };
+    std::vector<Item> FItems;
+    bool FSorted = false;
+    bool FCaseSensitive = false;
+};
+
+} // namespace plat

@@ -1,0 +1,66 @@
+#pragma once
+// Text routines on UTF-8 std::string. Case-insensitive comparisons fold ASCII letters only, as the
+// original's; routines that address characters by position count code points so accents stay whole.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// Case (ASCII letters only)
+std::string UpperCase(std::string_view s);
+std::string LowerCase(std::string_view s);
+// Case over Latin letters with accents too (é -> É), for display texts.
+std::string AnsiUpperCase(std::string_view s);
+std::string AnsiLowerCase(std::string_view s);
+int CompareStr(std::string_view a, std::string_view b);    // <0, 0, >0 by bytes
+int CompareText(std::string_view a, std::string_view b);   // ASCII case-insensitive
+bool SameText(std::string_view a, std::string_view b);
+bool StartsText(std::string_view prefix, std::string_view s);
+bool EndsText(std::string_view suffix, std::string_view s);
+bool ContainsText(std::string_view s, std::string_view sub);
+bool StartsStr(std::string_view prefix, std::string_view s);
+bool EndsStr(std::string_view suffix, std::string_view s);
+
+// Trimming: characters up to and including the blank (0..32) go, as the original's Trim.
+std::string Trim(std::string_view s);
+std::string TrimLeft(std::string_view s);
+std::string TrimRight(std::string_view s);
+
+// Positions by character (code point), one-based; 0 when absent.
+std::size_t CharLength(std::string_view s);
+std::size_t Pos(std::string_view sub, std::string_view s, std::size_t offset = 1);
+std::size_t PosText(std::string_view sub, std::string_view s);   // ASCII case-insensitive
+std::size_t LastPos(std::string_view sub, std::string_view s);
+std::string Copy(std::string_view s, std::ptrdiff_t index, std::ptrdiff_t count = PTRDIFF_MAX);
+std::string LeftStr(std::string_view s, std::size_t count);
+std::string RightStr(std::string_view s, std::size_t count);
+void Delete(std::string& s, std::ptrdiff_t index, std::ptrdiff_t count);
+void Insert(std::string_view sub, std::string& s, std::ptrdiff_t index);
+// Byte offset of a one-based character index (clamped to the end).
+std::size_t CharToByteOffset(std::string_view s, std::size_t charIndex);
+
+enum TReplaceFlag : std::uint8_t { rfNone = 0, rfReplaceAll = 1, rfIgnoreCase = 2 };
+std::string StringReplace(std::string_view s, std::string_view oldPattern, std::string_view newPattern,
+                          int flags = rfReplaceAll);
+std::string StringOfChar(char c, std::size_t count);
+std::string DupeString(std::string_view s, std::size_t count);
+
+// Splits at every occurrence of the delimiter (empty items kept).
+std::vector<std::string> SplitText(std::string_view s, std::string_view delimiter);
+std::string JoinText(const std::vector<std::string>& items, std::string_view delimiter);
+
+std::string QuotedStr(std::string_view s, char quote = '\'');     // doubles inner quotes
+std::string DequotedStr(std::string_view s, char quote = '\'');   // inverse; unquoted text unchanged
+
+// Codecs
+std::string Cp1252ToUtf8(std::string_view s);
+std::string Utf8ToCp1252(std::string_view s, char replacement = '?');
+bool IsValidUtf8(std::string_view s);
+// Strips a UTF-8 byte-order mark; texts that are not UTF-8 are taken as Windows-1252.
+std::string DecodeTextBytes(std::string_view bytes);
+std::u16string Utf8ToUtf16(std::string_view s);
+std::string Utf16ToUtf8(std::u16string_view s);
+
+} // namespace plat
