@@ -29,8 +29,12 @@ struct TFormatSettings {
 
     // The invariant record: English names, "." decimals, "," thousands, "MM/dd/yyyy".
     static TFormatSettings Invariant();
-    // The record of a locale named as POSIX does ("fr_CA.UTF-8", "en_CA", "fr", "C"); unknown names give Invariant().
+    // The record of a locale named as POSIX does ("fr_CA.UTF-8", "en_CA", "fr", "C"); an unknown country takes
+    // its language's main record ("fr" gives fr_FR, "en" en_US), an unknown language Invariant().
     static TFormatSettings ForLocale(const std::string& localeName);
+    // The record of a Windows locale number (4105 English Canada, 3084 French Canada, 1033, 1036 ...);
+    // unknown numbers give Invariant().
+    static TFormatSettings ForLocaleId(unsigned localeId);
     // The locale name of the user's environment: LC_ALL, else LC_NUMERIC, else LANG; "C" when none is set.
     static std::string EnvironmentLocaleName();
 };

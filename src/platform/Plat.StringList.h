@@ -2,6 +2,7 @@
 // A list of texts as the original's string list: name=value lines, sorted mode with a duplicates policy,
 // delimited text with quoting, one object slot per line, loading and saving with byte-order-mark detection.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -58,7 +58,8 @@ std::string DequotedStr(std::string_view s, char quote = '\'');   // inverse; un
 std::string Cp1252ToUtf8(std::string_view s);
 std::string Utf8ToCp1252(std::string_view s, char replacement = '?');
 bool IsValidUtf8(std::string_view s);
-// Strips a UTF-8 byte-order mark; texts that are not UTF-8 are taken as Windows-1252.
+// Strips a UTF-8 byte-order mark and decodes UTF-16 (LE/BE) after its mark; other texts that are not
+// valid UTF-8 are taken as Windows-1252.
 std::string DecodeTextBytes(std::string_view bytes);
 std::u16string Utf8ToUtf16(std::string_view s);
 std::string Utf16ToUtf8(std::u16string_view s);

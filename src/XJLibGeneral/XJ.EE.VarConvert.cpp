@@ -1,0 +1,78 @@
+#include "XJ.EE.VarConvert.h"
+
+#include <cmath>
+
+#include "Plat.Format.h"
+#include "Plat.Text.h"
+#include "Plat.Variant.h"
+#include "XJ.typesunit.h"
+
+double VarToDoubleDef(const plat::Variant& V, double Default, const plat::TFormatSettings& fs)
+{
+    if (V.IsNull()) return Default;
+    std::string s = plat::Trim(V.ToString(fs));
+    if (!fs.DecimalSeparator.empty() && fs.DecimalSeparator != ".")
+        s = plat::StringReplace(s, ".", fs.DecimalSeparator);
+    if (!fs.ThousandSeparator.empty())
+        s = plat::StringReplace(s, fs.ThousandSeparator, "");
+    double d = 0;
+    if (!plat::TryStrToFloat(s, d, fs)) return Default;
+    return d;
+}
+
+double VarToDoubleDef(const plat::Variant& V, double Default)
+{
+    return VarToDoubleDef(V, Default, UserFormatSettings);
+}
+
+std::int32_t VarToIntegerDef(const plat::Variant& V, std::int32_t Default, const plat::TFormatSettings& fs)
+{
+    if (V.IsNull()) return Default;
+    const double d = VarToDoubleDef(V, Default, fs);
+    if (!std::isfinite(d)) return Default;
+    // Half to even, computed before the range check so 2147483647.4 still fits.
+    double r = std::floor(d);
+    const double diff = d - r;
+    if (diff > 0.5 || (diff == 0.5 && std::fmod(r, 2.0) != 0)) r += 1;
+    if (r < -2147483648.0 || r > 2147483647.0) return Default;
+    return static_cast<std::int32_t>(r);
+}
+
+std::int32_t VarToIntegerDef(const plat::Variant& V, std::int32_t Default)
+{
+    return VarToIntegerDef(V, Default, UserFormatSettings);
+}
+
+bool VarToBooleanDef(const plat::Variant& V, bool Default, const plat::TFormatSettings& fs)
+{
+    return VarToIntegerDef(V, Default ? 1 : 0, fs) > 0;
+}
+
+bool VarToBooleanDef(const plat::Variant& V, bool Default)
+{
+    return VarToBooleanDef(V, Default, UserFormatSettings);
+}
+
+std::string VarToStringDef(const plat::Variant& V, const std::string& Default, const plat::TFormatSettings& fs)
+{
+    if (V.IsNull()) return Default;
+    return V.ToString(fs);
+}
+
+std::string VarToStringDef(const plat::Variant& V, const std::string& Default)
+{
+    return VarToStringDef(V, Default, UserFormatSettings);
+}
+
+std::string DoubleToPointStr(double X, const plat::TFormatSettings& fs)
+{
+    std::string s = plat::FloatToStr(X, fs);
+    if (!fs.DecimalSeparator.empty() && fs.DecimalSeparator != ".")
+        s = plat::StringReplace(s, fs.DecimalSeparator, ".");
+    return s;
+}
+
+std::string DoubleToPointStr(double X)
+{
+    return DoubleToPointStr(X, UserFormatSettings);
+}

@@ -1,0 +1,164 @@
+#include "XJ.EE.kallib.XmlFiles.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "Plat.Exceptions.h"
+#include "Plat.Files.h"
+#include "Plat.Text.h"
+#include "Plat.XmlDocument.h"
+#include "XJ.EE.EncryptionLib.h"
+#include "XJ.EE.kallib.LockedFiles.h"
+
+namespace {
+
+const IXJEncryptionKeySource* GKeySource = nullptr;
+
+constexpr std::size_t kProbeBytes = 11;
+
+bool ProbeFindsEncrypted(std::string_view head) {
+    head = head.substr(0, kProbeBytes);
+    if (const std::size_t zero = head.find('\0'); zero != std::string_view::npos) head = head.substr(0, zero);
+    return plat::UpperCase(head).find("?XML") == std::string::npos;
+}
+
+// The first bytes of a file, read without a lock of any kind.
+std::string ReadHead(const std::string& fileName) {
+    int fd;
+    do fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) return plat::ReadFileBytes(fileName);   // raises the platform's open error
+    char buf[kProbeBytes];
+    std::size_t got = 0;
+    while (got < kProbeBytes) {
+        const ssize_t n = ::read(fd, buf + got, kProbeBytes - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += std::size_t(n);
+    }
+    ::close(fd);
+    return std::string(buf, got);
+}
+
+std::size_t KeyCharsNeeded(TVeltaEncryptType type) { return type == etKAL1 ? 4 : 16; }
+
+void CheckSavingKey(const std::string& key, TVeltaEncryptType type) {
+    if (key.empty())
+        throw plat::EArgumentError(
+            "Enregistrement refusé : aucune clé de chiffrement n'est définie pour ce fichier.");
+    if (plat::CharLength(key) < KeyCharsNeeded(type))
+        throw plat::EArgumentError("Enregistrement refusé : la clé de chiffrement est trop courte.");
+}
+
+} // namespace
+
+void SetEncryptionKeySource(const IXJEncryptionKeySource* source) { GKeySource = source; }
+const IXJEncryptionKeySource* GetEncryptionKeySource() { return GKeySource; }
+
+std::string ResolveEncryptionKey(const std::string& key) {
+    if (plat::SameText(key, UseApplicationKey)) return GKeySource ? GKeySource->EncryptionKey() : std::string();
+    return key;
+}
+
+TVeltaEncryptType ClientEncryptType(TVeltaApplicationClient client) {
+    switch (client) {
+    case vakNUV:
+    case vakPLIM_WOB:
+    case vakKORVANT: return etKAL1;
+    case vakPLIM_TIV:
+    case vakPLIM_RAX: break;
+    }
+    return etKAL4;
+}
+
+bool IsStreamEncrypted(std::string_view stream) { return ProbeFindsEncrypted(stream); }
+
+bool IsFileEncrypted(const std::string& fileName) { return ProbeFindsEncrypted(ReadHead(fileName)); }
+
+void DecryptStreamToString(std::string_view stream, const std::string& key, std::string& text) {
+    const std::string k = ResolveEncryptionKey(key);
+    if (!IsStreamEncrypted(stream)) {
+        CopyPlainStream(stream, text);
+        return;
+    }
+    // Fixed order: Blowfish first, CAST-128 only when that gives no XML (a failed padding check gives nothing).
+    DecryptStreamBlowfish(stream, text, k);
+    if (IsStreamEncrypted(text)) DecryptStreamCast128(stream, text, k);
+    if (GKeySource && GKeySource->Client() == vakNUV && GKeySource->IsClientSupported(vakPLIM_TIV) &&
+        IsStreamEncrypted(text)) {
+        const std::string k2 = GKeySource->GetEncryptionKey(vakPLIM_TIV);
+        DecryptStreamBlowfish(stream, text, k2);
+        if (IsStreamEncrypted(text)) DecryptStreamCast128(stream, text, k2);
+    }
+}
+
+void DecryptFileToString(const std::string& fileName, const std::string& key, std::string& text) {
+    const std::string bytes = plat::ReadFileBytes(fileName);
+    DecryptStreamToString(bytes, key, text);
+}
+
+void LoadEncryptedXMLStream(std::string_view stream, const std::string& key, std::shared_ptr<plat::XmlDocument>& doc) {
+    std::string text;
+    DecryptStreamToString(stream, key, text);
+    auto fresh = std::make_shared<plat::XmlDocument>();
+    fresh->LoadFromBytes(text);
+    doc = std::move(fresh);
+}
+
+void LoadEncryptedXMLFile(const std::string& fileName, const std::string& key,
+                          std::shared_ptr<plat::XmlDocument>& doc) {
+    const std::string bytes = plat::ReadFileBytes(fileName);
+    LoadEncryptedXMLStream(bytes, key, doc);
+}
+
+void LoadEncryptedXMLInto(const std::string& fileName, plat::XmlDocument& doc, const std::string& key) {
+    std::string text;
+    DecryptFileToString(fileName, key, text);
+    doc.LoadFromBytes(text);
+}
+
+void SaveXMLStreamAs(std::string& stream, const plat::XmlDocument& doc, TVeltaEncryptType type,
+                     const std::string& key) {
+    stream.clear();
+    switch (type) {
+    case etNone:
+        doc.SaveToBytes(stream);
+        return;
+    case etKAL1:
+    case etKAL4: {
+        const std::string k = ResolveEncryptionKey(key);
+        CheckSavingKey(k, type);
+        const std::string plain = doc.SaveToBytes();
+        if (type == etKAL1)
+            EncryptStreamCast128(plain, stream, k);
+        else
+            EncryptStreamBlowfish(plain, stream, k);
+        return;
+    }
+    }
+    throw plat::EArgumentError("SaveToStream - Invalid Type");
+}
+
+void SaveXMLFileAs(const std::string& fileName, const plat::XmlDocument& doc, TVeltaEncryptType type,
+                   const std::string& key) {
+    // Everything that can fail before the disk is touched comes first, so a refused save changes nothing.
+    std::string bytes;
+    SaveXMLStreamAs(bytes, doc, type, key);
+    // The renamed new file would not carry a lock held on the old one: a held file is not replaced.
+    if (LockedFiles().IsHeld(fileName) || TXJLockedFiles::IsLockedOnDisk(fileName))
+        throw plat::EFCreateError("Impossible de créer le fichier \"" + fileName +
+                                  "\". Le fichier est verrouillé.");
+    plat::AtomicWriteFile(fileName, bytes);
+}
+
+void SaveEncryptedXMLStream(std::string& stream, const plat::XmlDocument& doc, const std::string& key) {
+    SaveXMLStreamAs(stream, doc, ClientEncryptType(GKeySource ? GKeySource->Client() : vakPLIM_TIV), key);
+}
+
+void SaveEncryptedXMLFile(const std::string& fileName, const plat::XmlDocument& doc, const std::string& key) {
+    SaveXMLFileAs(fileName, doc, ClientEncryptType(GKeySource ? GKeySource->Client() : vakPLIM_TIV), key);
+}

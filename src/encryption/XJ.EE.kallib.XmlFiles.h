@@ -1,0 +1,65 @@
+#pragma once
+// Reading and writing the family's XML files, plain or enciphered. A file is plain when "?XML" (any letter
+// case) stands in its first 11 bytes (up to the first zero byte); otherwise it is deciphered with Blowfish and,
+// when that gives no XML, with CAST-128. This application writes Blowfish; the members of the clients vakNUV,
+// vakPLIM_WOB and vakKORVANT write CAST-128. Streams are byte strings here.
+//
+// Every key argument equal to UseApplicationKey stands for the application's own key. Keys never appear in a
+// message. Saving enciphered with a key too short for the cipher (an empty one included) is refused. Files are
+// written through a temporary file renamed over the target, so a failed save leaves the previous file intact.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "XJ.KeyTable.h"
+
+namespace plat {
+class XmlDocument;
+}
+
+// Three NUL characters.
+inline const std::string UseApplicationKey(3, '\0');
+
+// What these routines need of the family application object: its key, its client, and the keys of the other
+// clients it serves. The application object registers itself at start-up (non-owning; nullptr detaches).
+// Without one, the application's key is empty and the client is vakPLIM_TIV.
+class IXJEncryptionKeySource {
+public:
+    virtual ~IXJEncryptionKeySource() = default;
+    virtual std::string EncryptionKey() const = 0;
+    virtual TVeltaApplicationClient Client() const = 0;
+    virtual bool IsClientSupported(TVeltaApplicationClient client) const = 0;
+    virtual std::string GetEncryptionKey(TVeltaApplicationClient client) const = 0;
+};
+void SetEncryptionKeySource(const IXJEncryptionKeySource* source);
+const IXJEncryptionKeySource* GetEncryptionKeySource();
+
+// The application's key in place of UseApplicationKey; any other key unchanged.
+std::string ResolveEncryptionKey(const std::string& key);
+// The form that the application's client writes: etKAL1 (CAST-128) or etKAL4 (Blowfish).
+TVeltaEncryptType ClientEncryptType(TVeltaApplicationClient client);
+
+// The probe. A file is read sharing reading and writing, so a locked file can be probed; EFOpenError when it
+// cannot be opened.
+bool IsFileEncrypted(const std::string& fileName);
+bool IsStreamEncrypted(std::string_view stream);
+
+// Loading. A wrong key or a damaged file gives bytes that the parser rejects: EXmlError. The out document is
+// replaced only when loading succeeds.
+void LoadEncryptedXMLFile(const std::string& fileName, const std::string& key,
+                          std::shared_ptr<plat::XmlDocument>& doc);
+void LoadEncryptedXMLStream(std::string_view stream, const std::string& key, std::shared_ptr<plat::XmlDocument>& doc);
+void LoadEncryptedXMLInto(const std::string& fileName, plat::XmlDocument& doc, const std::string& key);
+void DecryptFileToString(const std::string& fileName, const std::string& key, std::string& text);
+void DecryptStreamToString(std::string_view stream, const std::string& key, std::string& text);
+
+// Saving in the form of the application's client.
+void SaveEncryptedXMLFile(const std::string& fileName, const plat::XmlDocument& doc, const std::string& key);
+void SaveEncryptedXMLStream(std::string& stream, const plat::XmlDocument& doc, const std::string& key);
+// Saving in a given form. An unknown type raises "SaveToStream - Invalid Type" (the stream is left empty, the
+// file untouched). A file held by a lock (of this process or another) is not replaced: EFCreateError.
+void SaveXMLFileAs(const std::string& fileName, const plat::XmlDocument& doc, TVeltaEncryptType type,
+                   const std::string& key);
+void SaveXMLStreamAs(std::string& stream, const plat::XmlDocument& doc, TVeltaEncryptType type,
+                     const std::string& key);

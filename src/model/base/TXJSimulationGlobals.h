@@ -1,0 +1,115 @@
+#pragma once
+// The process-wide state of the simulation model, as one object with an explicit set-up and release: the
+// three template libraries, the report-analysis library, the schedule editor, the views on the variable
+// library, the numbered strings, and the selectors that stand for an undefined project type, engine and
+// rule type in library lookups. The current language itself is XJ.typesunit's CurrentLanguage, which every
+// bilingual table reads; the object only reaches it.
+//
+// The library and view classes belong to later units: the slots are typed and filled by those units (the
+// project's InitVar, the family's start-up) and stay absent until then. Readers treat an absent slot as
+// absent, never as an error.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "XJ.EE.Sim.Types.h"
+#include "XJ.typesunit.h"
+
+namespace plat { class TStringList; }
+class TXJCustomInputFile;
+class TXJInputFile;
+class TXJScheduleEdit;
+class TXJvarFile;
+
+// Owns one object of a class that may be incomplete here; Fill is instantiated where the class is complete
+// and records how to free it.
+template <class T>
+class TXJGlobalSlot {
+public:
+    TXJGlobalSlot() = default;
+    ~TXJGlobalSlot() { Reset(); }
+    TXJGlobalSlot(const TXJGlobalSlot&) = delete;
+    TXJGlobalSlot& operator=(const TXJGlobalSlot&) = delete;
+
+    T* Get() const { return FObject; }
+    T* operator->() const { return FObject; }
+    explicit operator bool() const { return FObject != nullptr; }
+
+    // Takes the object, freeing the one held before.
+    void Fill(std::unique_ptr<T> obj)
+    {
+        Reset();
+        FDeleter = [](T* p) { delete p; };
+        FObject = obj.release();
+    }
+    void Reset()
+    {
+        if (!FObject) return;
+        T* p = FObject;
+        FObject = nullptr;
+        FDeleter(p);
+    }
+
+private:
+    T* FObject = nullptr;
+    void (*FDeleter)(T*) = nullptr;
+};
+
+class TXJSimulationGlobals {
+public:
+    static constexpr int NbSystemViews = 15;   // one per TXJHvacSystemType; view 14 serves sysNil
+
+    TXJSimulationGlobals();
+    ~TXJSimulationGlobals();
+    TXJSimulationGlobals(const TXJSimulationGlobals&) = delete;
+    TXJSimulationGlobals& operator=(const TXJSimulationGlobals&) = delete;
+
+    // Libraries: engine templates ("doelib.txt", also the input file of a run), variable library
+    // ("varlib.txt"), rates library ("RatesLib.txt").
+    TXJGlobalSlot<TXJInputFile> TemplateLibrary;
+    TXJGlobalSlot<TXJInputFile> VariableLibrary;
+    TXJGlobalSlot<TXJInputFile> RatesLibrary;
+    // Nothing in this system creates it: every reader must take it as absent.
+    TXJGlobalSlot<TXJCustomInputFile> ReportAnalysisLibrary;
+    TXJGlobalSlot<TXJScheduleEdit> ScheduleEdit;
+
+    // Views on the variable library ("V.SYS" overridden by "V.SYS<n>", "V.PLANT_ASSIGNMENT", "V.PLANT",
+    // "V.LOAD", "V.BUILDING", "V.PROJECT", "V.MNECB-A") and on the rates library ("XJ").
+    std::array<TXJGlobalSlot<TXJvarFile>, NbSystemViews> SystemViews;
+    TXJGlobalSlot<TXJvarFile> PlantAssignmentView;
+    TXJGlobalSlot<TXJvarFile> PlantView;
+    TXJGlobalSlot<TXJvarFile> LoadView;
+    TXJGlobalSlot<TXJvarFile> RatesView;
+    TXJGlobalSlot<TXJvarFile> BuildingView;
+    TXJGlobalSlot<TXJvarFile> ProjectView;
+    // The lines of "V.STRG-" followed by the language letter: numbered captions (ResultsCaptions).
+    std::unique_ptr<plat::TStringList> Strings;
+    TXJGlobalSlot<TXJvarFile> CodeView;
+
+    // Stand for an undefined selector of a library lookup.
+    TXJProjectType CurrentProjectType = ptUndefined;
+    TXJCalculationType CurrentCalculationType = ctUndefined;
+    TXJRuleType CurrentRuleType = rtUndefined;
+
+    // The model's language (XJ.typesunit's CurrentLanguage).
+    TXJLanguage Language() const;
+    void SetLanguage(TXJLanguage Value);
+
+    // Line Index of the numbered strings; empty when they are not loaded or the line does not exist.
+    std::string ResultsCaption(int Index) const;
+
+    // Frees the objects in the original's order and leaves every slot absent.
+    void Free();
+    // Back to the start state: everything freed, selectors undefined, language French.
+    void Reset();
+};
+
+// The one model state of the process.
+TXJSimulationGlobals& SimulationGlobals();
+// Start-up of the model: the start state (also between tests).
+void InitSimulationGlobals();
+// Releases the libraries, the editor, the views and the strings; an absent object is skipped.
+void FreeSimulationGlobals();
+// Registers the model state with the platform's ordered start-up (init: the start state; finalisation:
+// FreeSimulationGlobals).
+void RegisterSimulationGlobals();

@@ -1,0 +1,579 @@
+#include "Plat.Files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "Plat.Exceptions.h"
+#include "Plat.Text.h"
+
+namespace plat {
+
+namespace {
+
+std::string SysMessage(int err)
+{
+    return std::strerror(err);
+}
+
+char AsciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+bool SameAscii(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (AsciiLower(a[i]) != AsciiLower(b[i]))
+            return false;
+    return true;
+}
+
+std::size_t LastDelimiter(std::string_view s)
+{
+    for (std::size_t i = s.size(); i > 0; --i)
+        if (IsPathDelimiter(s[i - 1]))
+            return i - 1;
+    return std::string_view::npos;
+}
+
+// Length of the UTF-8 sequence that starts with byte c (1 for stray bytes, so matching never stalls).
+std::size_t SeqLen(unsigned char c)
+{
+    if (c >= 0xF0 && c < 0xF8) return 4;
+    if (c >= 0xE0) return c < 0xF0 ? 3 : 1;
+    if (c >= 0xC0) return 2;
+    return 1;
+}
+
+bool MatchFrom(std::string_view n, std::string_view m)
+{
+    // Iterative wildcard match with one backtrack point for the last "*".
+    std::size_t ni = 0, mi = 0, starM = std::string_view::npos, starN = 0;
+    while (ni < n.size()) {
+        if (mi < m.size() && m[mi] == '*') {
+            starM = mi++;
+            starN = ni;
+        } else if (mi < m.size() && m[mi] == '?') {
+            ni += std::min(SeqLen((unsigned char)n[ni]), n.size() - ni);
+            ++mi;
+        } else if (mi < m.size() && AsciiLower(m[mi]) == AsciiLower(n[ni])) {
+            ++mi;
+            ++ni;
+        } else if (starM != std::string_view::npos) {
+            mi = starM + 1;
+            starN += std::min(SeqLen((unsigned char)n[starN]), n.size() - starN);
+            ni = starN;
+        } else {
+            return false;
+        }
+    }
+    while (mi < m.size() && m[mi] == '*')
+        ++mi;
+    return mi == m.size();
+}
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t w = ::write(fd, p, left);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += w;
+        left -= std::size_t(w);
+    }
+    return true;
+}
+
+[[noreturn]] void RaiseCreate(const std::string& fileName, int err)
+{
+    throw EFCreateError("Impossible de créer le fichier \"" + fileName + "\". " + SysMessage(err));
+}
+
+bool DeleteTreeAt(int parentFd, const char* name)
+{
+    struct stat st;
+    if (::fstatat(parentFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT;
+    if (!S_ISDIR(st.st_mode))
+        return ::unlinkat(parentFd, name, 0) == 0 || errno == ENOENT;
+    int fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    DIR* d = ::fdopendir(fd);
+    if (!d) {
+        ::close(fd);
+        return false;
+    }
+    std::vector<std::string> names;
+    while (dirent* e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        names.emplace_back(e->d_name);
+    }
+    bool ok = true;
+    for (const auto& n : names)
+        ok = DeleteTreeAt(::dirfd(d), n.c_str()) && ok;
+    ::closedir(d);
+    if (::unlinkat(parentFd, name, AT_REMOVEDIR) != 0 && errno != ENOENT)
+        ok = false;
+    return ok;
+}
+
+std::string ResolveFolder(const std::string& folder)
+{
+    return folder.empty() ? TempFolder() : IncludeTrailingPathDelimiter(folder);
+}
+
+} // namespace
+
+std::string GetAppFileName()
+{
+    std::string buf(4096, '\0');
+    ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
+    if (n <= 0)
+        return std::string();
+    buf.resize(std::size_t(n));
+    return buf;
+}
+
+std::string GetAppFolder()
+{
+    return ExtractFilePath(GetAppFileName());
+}
+
+bool IsPathDelimiter(char c)
+{
+    return c == '/' || c == '\\';
+}
+
+std::string IncludeTrailingPathDelimiter(std::string_view path)
+{
+    std::string r(path);
+    if (r.empty() || !IsPathDelimiter(r.back()))
+        r += PathDelim;
+    return r;
+}
+
+std::string ExcludeTrailingPathDelimiter(std::string_view path)
+{
+    std::string r(path);
+    if (r.size() > 1 && IsPathDelimiter(r.back()))
+        r.pop_back();
+    return r;
+}
+
+std::string ExtractFilePath(std::string_view fileName)
+{
+    std::size_t p = LastDelimiter(fileName);
+    return p == std::string_view::npos ? std::string() : std::string(fileName.substr(0, p + 1));
+}
+
+std::string ExtractFileDir(std::string_view fileName)
+{
+    std::size_t p = LastDelimiter(fileName);
+    if (p == std::string_view::npos)
+        return std::string();
+    return std::string(fileName.substr(0, p == 0 ? 1 : p));
+}
+
+std::string ExtractFileName(std::string_view fileName)
+{
+    std::size_t p = LastDelimiter(fileName);
+    return std::string(p == std::string_view::npos ? fileName : fileName.substr(p + 1));
+}
+
+std::string ExtractFileExt(std::string_view fileName)
+{
+    std::size_t start = LastDelimiter(fileName);
+    start = start == std::string_view::npos ? 0 : start + 1;
+    std::size_t dot = fileName.rfind('.');
+    if (dot == std::string_view::npos || dot < start)
+        return std::string();
+    return std::string(fileName.substr(dot));
+}
+
+std::string ChangeFileExt(std::string_view fileName, std::string_view extension)
+{
+    std::size_t start = LastDelimiter(fileName);
+    start = start == std::string_view::npos ? 0 : start + 1;
+    std::size_t dot = fileName.rfind('.');
+    std::string_view stem = (dot == std::string_view::npos || dot < start) ? fileName : fileName.substr(0, dot);
+    return std::string(stem) + std::string(extension);
+}
+
+std::string ToNativePath(std::string_view path)
+{
+    std::string r(path);
+    std::replace(r.begin(), r.end(), '\\', '/');
+    return r;
+}
+
+std::string CombinePath(std::string_view folder, std::string_view name)
+{
+    if (folder.empty())
+        return std::string(name);
+    return IncludeTrailingPathDelimiter(folder) + std::string(name);
+}
+
+bool MatchesMask(std::string_view name, std::string_view mask)
+{
+    if (mask == "*.*" || mask == "*")
+        return true;
+    return MatchFrom(name, mask);
+}
+
+std::vector<std::string> FindFiles(const std::string& folder, std::string_view mask, TFindKind kind)
+{
+    std::vector<std::string> result;
+    DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!d)
+        return result;
+    const std::string base = folder.empty() ? std::string() : IncludeTrailingPathDelimiter(folder);
+    while (dirent* e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        if (!MatchesMask(e->d_name, mask))
+            continue;
+        struct stat st;
+        bool isDir = ::stat((base + e->d_name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        if ((kind == fkFiles && isDir) || (kind == fkFolders && !isDir))
+            continue;
+        result.emplace_back(e->d_name);
+    }
+    ::closedir(d);
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+std::string FindFileNoCase(const std::string& folder, std::string_view name)
+{
+    std::string current = folder.empty() ? std::string("./") : IncludeTrailingPathDelimiter(folder);
+    std::vector<std::string> parts;
+    for (auto& p : SplitText(ToNativePath(name), "/")) {
+        if (p == "..")
+            return std::string();   // the lookup stays inside the folder
+        if (!p.empty() && p != ".")
+            parts.push_back(p);
+    }
+    if (parts.empty())
+        return std::string();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const bool last = i + 1 == parts.size();
+        std::string exact = current + parts[i];
+        struct stat st;
+        std::string found;
+        if (::stat(exact.c_str(), &st) == 0) {
+            found = exact;
+        } else {
+            std::vector<std::string> names = FindFiles(current, "*", fkAll);
+            for (const auto& n : names)
+                if (SameAscii(n, parts[i])) {
+                    found = current + n;
+                    break;
+                }
+        }
+        if (found.empty())
+            return std::string();
+        if (!last) {
+            if (!DirectoryExists(found))
+                return std::string();
+            current = found + "/";
+        } else {
+            return found;
+        }
+    }
+    return std::string();
+}
+
+bool FileExists(const std::string& fileName)
+{
+    struct stat st;
+    return !fileName.empty() && ::stat(fileName.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool DirectoryExists(const std::string& folder)
+{
+    struct stat st;
+    return !folder.empty() && ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool ForceDirectories(const std::string& folder)
+{
+    std::string path = ExcludeTrailingPathDelimiter(folder);
+    if (path.empty())
+        return false;
+    if (DirectoryExists(path))
+        return true;
+    std::string parent = ExtractFileDir(path);
+    if (!parent.empty() && parent != path && !ForceDirectories(parent))
+        return false;
+    if (::mkdir(path.c_str(), 0777) == 0)
+        return true;
+    return errno == EEXIST && DirectoryExists(path);
+}
+
+bool DeleteFile(const std::string& fileName)
+{
+    struct stat st;
+    if (::lstat(fileName.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+        return false;
+    return ::unlink(fileName.c_str()) == 0;
+}
+
+bool RemoveDir(const std::string& folder)
+{
+    return ::rmdir(folder.c_str()) == 0;
+}
+
+bool RenameFile(const std::string& oldName, const std::string& newName)
+{
+    return ::rename(oldName.c_str(), newName.c_str()) == 0;
+}
+
+bool CopyFile(const std::string& source, const std::string& target, bool failIfExists)
+{
+    if (failIfExists) {
+        struct stat st;
+        if (::lstat(target.c_str(), &st) == 0)
+            return false;
+    }
+    try {
+        std::string bytes = ReadFileBytes(source);
+        AtomicWriteFile(target, bytes);
+        struct stat st;
+        if (::stat(source.c_str(), &st) == 0)
+            ::chmod(target.c_str(), st.st_mode & 07777);
+        return true;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+bool DeleteTree(const std::string& path)
+{
+    std::string p = ExcludeTrailingPathDelimiter(path);
+    if (p.empty())
+        return false;
+    return DeleteTreeAt(AT_FDCWD, p.c_str());
+}
+
+std::int64_t FileSize(const std::string& fileName)
+{
+    struct stat st;
+    if (::stat(fileName.c_str(), &st) != 0)
+        return -1;
+    return std::int64_t(st.st_size);
+}
+
+std::string TempFolder()
+{
+    const char* t = std::getenv("TMPDIR");
+    if (t && *t && DirectoryExists(t))
+        return IncludeTrailingPathDelimiter(t);
+    return "/tmp/";
+}
+
+std::string CreateUniqueTempFile(std::string_view prefix, std::string_view extension, const std::string& folder)
+{
+    std::string templ = ResolveFolder(folder) + std::string(prefix) + "XXXXXX" + std::string(extension);
+    int fd = ::mkstemps(templ.data(), int(extension.size()));
+    if (fd < 0)
+        RaiseCreate(templ, errno);
+    ::close(fd);
+    return templ;
+}
+
+std::string CreateUniqueTempFolder(std::string_view prefix, const std::string& folder)
+{
+    std::string templ = ResolveFolder(folder) + std::string(prefix) + "XXXXXX";
+    if (!::mkdtemp(templ.data()))
+        RaiseCreate(templ, errno);
+    return templ + "/";
+}
+
+std::string ReadFileBytes(const std::string& fileName)
+{
+    int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw EFOpenError("Impossible d'ouvrir le fichier \"" + fileName + "\". " + SysMessage(errno));
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        throw EFOpenError("Impossible d'ouvrir le fichier \"" + fileName + "\". " + SysMessage(EISDIR));
+    }
+    std::string out;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            int err = errno;
+            ::close(fd);
+            throw EFOpenError("Impossible de lire le fichier \"" + fileName + "\". " + SysMessage(err));
+        }
+        if (n == 0)
+            break;
+        out.append(buf, std::size_t(n));
+    }
+    ::close(fd);
+    return out;
+}
+
+std::string DecodeFileText(std::string_view bytes)
+{
+    auto u16 = [&](bool bigEndian) {
+        std::u16string w;
+        w.reserve(bytes.size() / 2);
+        for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+            unsigned char a = (unsigned char)bytes[i], b = (unsigned char)bytes[i + 1];
+            w.push_back(bigEndian ? char16_t((a << 8) | b) : char16_t((b << 8) | a));
+        }
+        return Utf16ToUtf8(w);
+    };
+    if (bytes.size() >= 2 && (unsigned char)bytes[0] == 0xFF && (unsigned char)bytes[1] == 0xFE)
+        return u16(false);
+    if (bytes.size() >= 2 && (unsigned char)bytes[0] == 0xFE && (unsigned char)bytes[1] == 0xFF)
+        return u16(true);
+    return DecodeTextBytes(bytes);
+}
+
+std::string ReadTextFile(const std::string& fileName)
+{
+    return DecodeFileText(ReadFileBytes(fileName));
+}
+
+void AtomicWriteFile(const std::string& fileName, std::string_view bytes)
+{
+    // Write through a link to the file it names, so the link survives.
+    std::string target = fileName;
+    struct stat lst;
+    if (::lstat(fileName.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+        if (char* real = ::realpath(fileName.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+    }
+    struct stat st;
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode))
+        RaiseCreate(fileName, EISDIR);
+
+    std::string dir = ExtractFilePath(target);
+    std::string temp = dir + "." + ExtractFileName(target) + ".XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        RaiseCreate(fileName, errno);
+    mode_t mode;
+    if (exists) {
+        mode = st.st_mode & 07777;
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd, mode);
+    int err = 0;
+    if (!WriteAll(fd, bytes))
+        err = errno;
+    else if (::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0)
+        err = errno;
+    if (err != 0) {
+        ::unlink(temp.c_str());
+        RaiseCreate(fileName, err);
+    }
+    // Make the rename itself durable.
+    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+}
+
+bool FileAge(const std::string& fileName, TDateTime& out)
+{
+    struct stat st;
+    if (::stat(fileName.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+        return false;
+    struct tm tmv;
+    time_t secs = st.st_mtim.tv_sec;
+    if (!::localtime_r(&secs, &tmv))
+        return false;
+    double local = double(secs) + double(tmv.tm_gmtoff) + double(st.st_mtim.tv_nsec) / 1e9;
+    // Whole milliseconds, as the date-time number of the original keeps them.
+    local = std::floor(local * 1000.0) / 1000.0;
+    out = local / 86400.0 + 25569.0;
+    return true;
+}
+
+TDateTime FileDate(const std::string& fileName)
+{
+    TDateTime dt = 0;
+    return FileAge(fileName, dt) ? dt : 0;
+}
+
+bool FileSetDate(const std::string& fileName, TDateTime localTime)
+{
+    double localSecs = (localTime - 25569.0) * 86400.0;
+    double whole = std::floor(localSecs);
+    time_t ls = time_t(whole);
+    struct tm tmv;
+    if (!::gmtime_r(&ls, &tmv))
+        return false;
+    tmv.tm_isdst = -1;
+    time_t utc = ::mktime(&tmv);
+    if (utc == time_t(-1))
+        return false;
+    struct timespec times[2];
+    times[0].tv_sec = utc;
+    times[0].tv_nsec = long(std::llround((localSecs - whole) * 1000.0)) * 1000000L;
+    if (times[0].tv_nsec >= 1000000000L) {
+        times[0].tv_sec += 1;
+        times[0].tv_nsec -= 1000000000L;
+    }
+    times[1] = times[0];
+    return ::utimensat(AT_FDCWD, fileName.c_str(), times, 0) == 0;
+}
+
+std::string GetCurrentUserName()
+{
+    struct passwd pw;
+    struct passwd* res = nullptr;
+    std::vector<char> buf(16384);
+    if (::getpwuid_r(::geteuid(), &pw, buf.data(), buf.size(), &res) == 0 && res && res->pw_name)
+        return res->pw_name;
+    const char* u = std::getenv("USER");
+    return u ? u : "";
+}
+
+std::string GetHostName()
+{
+    char buf[256] = {};
+    if (::gethostname(buf, sizeof buf - 1) != 0)
+        return std::string();
+    return buf;
+}
+
+} // namespace plat

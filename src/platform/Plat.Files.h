@@ -1,0 +1,84 @@
+#pragma once
+// Files and paths. The path delimiter is "/"; names that come from Windows documents may carry "\", so the
+// routines that split a name (ExtractFilePath, ExtractFileName, ExtractFileExt, ChangeFileExt and the trailing
+// delimiter pair) take both characters as delimiters. Routines that touch the disk use the name as given.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Plat.DateTime.h"
+
+namespace plat {
+
+constexpr char PathDelim = '/';
+
+// The program file and its folder (with trailing "/").
+std::string GetAppFileName();
+std::string GetAppFolder();
+
+// Path texts
+bool IsPathDelimiter(char c);                                   // "/" or "\"
+std::string IncludeTrailingPathDelimiter(std::string_view path);  // adds "/" unless the text ends with a delimiter
+std::string ExcludeTrailingPathDelimiter(std::string_view path);  // removes one trailing delimiter ("/" alone stays)
+std::string ExtractFilePath(std::string_view fileName);        // up to and including the last delimiter
+std::string ExtractFileDir(std::string_view fileName);         // the same without the last delimiter
+std::string ExtractFileName(std::string_view fileName);        // after the last delimiter
+std::string ExtractFileExt(std::string_view fileName);         // from the last "." of the name, "." included
+std::string ChangeFileExt(std::string_view fileName, std::string_view extension);
+std::string ToNativePath(std::string_view path);               // every "\" becomes "/"
+std::string CombinePath(std::string_view folder, std::string_view name);
+
+// Windows-style masks: "*" any run, "?" one character, case-insensitive (ASCII); "*.*" matches every name.
+bool MatchesMask(std::string_view name, std::string_view mask);
+
+enum TFindKind : std::uint8_t { fkFiles, fkFolders, fkAll };
+// Names (without folder) of the entries of a folder that match the mask, "." and ".." excluded, sorted by
+// bytes. Symbolic links are listed by what they point to; a dangling link counts as a file.
+std::vector<std::string> FindFiles(const std::string& folder, std::string_view mask, TFindKind kind = fkFiles);
+// The real path of folder + name whatever the letter case of each part of name ("Data/Foo.TXT" finds
+// "data/foo.txt"); "" when nothing matches. An exact match wins over a case-insensitive one. The name stays
+// inside the folder: a ".." part gives "", a leading "/" is ignored.
+std::string FindFileNoCase(const std::string& folder, std::string_view name);
+
+// Entries
+bool FileExists(const std::string& fileName);        // a file (or a link to one), not a folder
+bool DirectoryExists(const std::string& folder);
+bool ForceDirectories(const std::string& folder);   // creates every missing parent; true when it exists after
+bool DeleteFile(const std::string& fileName);       // a file or a link; never a folder
+bool RemoveDir(const std::string& folder);          // an empty folder
+bool RenameFile(const std::string& oldName, const std::string& newName);
+// Copies through a temporary file renamed over the target; false when the target exists and failIfExists.
+bool CopyFile(const std::string& source, const std::string& target, bool failIfExists = false);
+// Deletes a file, a link or a folder with all its content. Links are deleted themselves, never followed, so
+// nothing outside the tree is touched. True when nothing is left.
+bool DeleteTree(const std::string& path);
+std::int64_t FileSize(const std::string& fileName);  // -1 when missing
+
+// Temporary files: the system's folder is TMPDIR when it names a folder, else "/tmp"; with trailing "/".
+std::string TempFolder();
+// Creates a new empty file with a unique name in the folder (TempFolder() when empty) and returns its path.
+std::string CreateUniqueTempFile(std::string_view prefix, std::string_view extension = ".tmp",
+                                 const std::string& folder = std::string());
+// Creates a new folder with a unique name and returns its path with trailing "/".
+std::string CreateUniqueTempFolder(std::string_view prefix, const std::string& folder = std::string());
+
+// Reading and writing
+std::string ReadFileBytes(const std::string& fileName);   // EFOpenError
+// Text of a file: UTF-8 (with or without byte-order mark), UTF-16 with byte-order mark, else Windows-1252.
+std::string ReadTextFile(const std::string& fileName);    // EFOpenError
+std::string DecodeFileText(std::string_view bytes);
+// Writes through a temporary file in the same folder (written, flushed, renamed over the target). On failure
+// the previous file stays as it was and EFCreateError is raised. A target that is a link is written through.
+void AtomicWriteFile(const std::string& fileName, std::string_view bytes);
+
+// Last modification, as local date-time; false (or 0) when the file is missing.
+bool FileAge(const std::string& fileName, TDateTime& out);
+TDateTime FileDate(const std::string& fileName);
+bool FileSetDate(const std::string& fileName, TDateTime localTime);
+
+// The user's logon name and the computer's name; "" when the system does not tell.
+std::string GetCurrentUserName();
+std::string GetHostName();
+
+} // namespace plat

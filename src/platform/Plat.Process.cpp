@@ -1,0 +1,392 @@
+#include "Plat.Process.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "Plat.Exceptions.h"
+
+extern char** environ;
+
+namespace plat {
+
+namespace {
+
+std::string FindProgram(const std::string& name, const std::string& path)
+{
+    if (name.find('/') != std::string::npos)
+        return name;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find(':', start);
+        if (end == std::string::npos)
+            end = path.size();
+        std::string dir = path.substr(start, end - start);
+        if (dir.empty())
+            dir = ".";
+        std::string full = dir + "/" + name;
+        struct stat st;
+        if (::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(full.c_str(), X_OK) == 0)
+            return full;
+        start = end + 1;
+    }
+    return std::string();
+}
+
+std::string EnvName(const std::string& entry)
+{
+    std::size_t p = entry.find('=');
+    return p == std::string::npos ? entry : entry.substr(0, p);
+}
+
+[[noreturn]] void RaiseStart(const std::string& program, int err)
+{
+    throw EOSError("Impossible de démarrer le programme « " + program + " » : " + std::strerror(err));
+}
+
+void CloseFd(int& fd)
+{
+    if (fd >= 0) {
+        ::close(fd);
+        fd = -1;
+    }
+}
+
+} // namespace
+
+bool SetProcessPriority(TProcessPriority priority)
+{
+    static const int levels[] = {19, 0, -10, -20};
+    return ::setpriority(PRIO_PROCESS, 0, levels[priority]) == 0;
+}
+
+TChildProcess::~TChildProcess()
+{
+    if (!FReaped) {
+        if (CheckExited())
+            Reap();
+        else
+            Kill();
+    }
+    ClosePipes();
+}
+
+void TChildProcess::Start(const TProcessOptions& options)
+{
+    if (!FReaped)
+        throw EInvalidOperation("Le processus enfant est déjà démarré");
+    if (options.Args.empty() || options.Args[0].empty())
+        throw EArgumentError("Aucun programme à démarrer");
+    ClosePipes();
+    FOut.clear();
+    FErr.clear();
+    FExited = false;
+    FSignaled = false;
+    FExitCode = -1;
+
+    // Environment of the child, prepared before fork: the child only calls async-signal-safe routines.
+    std::vector<std::string> env;
+    if (options.InheritEnvironment)
+        for (char** e = environ; e && *e; ++e)
+            env.emplace_back(*e);
+    for (const auto& add : options.Environment) {
+        const std::string name = EnvName(add);
+        bool replaced = false;
+        for (auto& e : env)
+            if (EnvName(e) == name) {
+                e = add;
+                replaced = true;
+                break;
+            }
+        if (!replaced)
+            env.push_back(add);
+    }
+    std::string pathVar = "/usr/local/bin:/usr/bin:/bin";
+    for (const auto& e : env)
+        if (EnvName(e) == "PATH")
+            pathVar = e.substr(5);
+    const std::string program = FindProgram(options.Args[0], pathVar);
+    if (program.empty())
+        RaiseStart(options.Args[0], ENOENT);
+    if (!options.WorkingFolder.empty()) {
+        struct stat st;
+        if (::stat(options.WorkingFolder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+            throw EOSError("Dossier de travail introuvable : " + options.WorkingFolder);
+    }
+
+    std::vector<char*> argv, envp;
+    for (const auto& a : options.Args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (const auto& e : env)
+        envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+
+    int outPipe[2] = {-1, -1}, errPipe[2] = {-1, -1}, failPipe[2] = {-1, -1};
+    auto closeAll = [&] {
+        for (int* p : {outPipe, errPipe, failPipe})
+            for (int i = 0; i < 2; ++i)
+                if (p[i] >= 0)
+                    ::close(p[i]);
+    };
+    const bool wantOut = options.CaptureOutput || options.MergeErrorIntoOutput;
+    const bool wantErr = options.CaptureError && !options.MergeErrorIntoOutput;
+    if ((wantOut && ::pipe2(outPipe, O_CLOEXEC) != 0) || (wantErr && ::pipe2(errPipe, O_CLOEXEC) != 0) ||
+        ::pipe2(failPipe, O_CLOEXEC) != 0) {
+        int err = errno;
+        closeAll();
+        RaiseStart(program, err);
+    }
+    const int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const char* workDir = options.WorkingFolder.empty() ? nullptr : options.WorkingFolder.c_str();
+    const int niceIncr = options.Nice;
+    const bool merge = options.MergeErrorIntoOutput;
+
+    pid_t pid = ::fork();
+    if (pid < 0) {
+        int err = errno;
+        closeAll();
+        if (devNull >= 0)
+            ::close(devNull);
+        RaiseStart(program, err);
+    }
+    if (pid == 0) {
+        ::setpgid(0, 0);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        if (niceIncr != 0)
+            (void)::nice(niceIncr);
+        int err = 0;
+        if (workDir && ::chdir(workDir) != 0)
+            err = errno;
+        if (!err && devNull >= 0 && ::dup2(devNull, 0) < 0)
+            err = errno;
+        if (!err && outPipe[1] >= 0 && ::dup2(outPipe[1], 1) < 0)
+            err = errno;
+        if (!err && merge && ::dup2(outPipe[1], 2) < 0)
+            err = errno;
+        if (!err && errPipe[1] >= 0 && ::dup2(errPipe[1], 2) < 0)
+            err = errno;
+        if (!err) {
+            ::execve(program.c_str(), argv.data(), envp.data());
+            err = errno;
+        }
+        ssize_t w = ::write(failPipe[1], &err, sizeof err);
+        (void)w;
+        ::_exit(127);
+    }
+    ::setpgid(pid, pid);   // also from here, so the group exists before any kill
+    if (devNull >= 0)
+        ::close(devNull);
+    CloseFd(outPipe[1]);
+    CloseFd(errPipe[1]);
+    CloseFd(failPipe[1]);
+    FPid = pid;
+    FReaped = false;
+
+    int childErr = 0;
+    ssize_t n;
+    do {
+        n = ::read(failPipe[0], &childErr, sizeof childErr);
+    } while (n < 0 && errno == EINTR);
+    ::close(failPipe[0]);
+    FOutFd = outPipe[0];
+    FErrFd = errPipe[0];
+    if (n == sizeof childErr) {
+        Reap();
+        ClosePipes();
+        FPid = -1;
+        RaiseStart(program, childErr);
+    }
+    for (int fd : {FOutFd, FErrFd})
+        if (fd >= 0)
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
+void TChildProcess::Drain(int timeoutMs)
+{
+    struct pollfd fds[2];
+    int n = 0;
+    if (FOutFd >= 0)
+        fds[n++] = {FOutFd, POLLIN, 0};
+    if (FErrFd >= 0)
+        fds[n++] = {FErrFd, POLLIN, 0};
+    if (n == 0) {
+        if (timeoutMs > 0)
+            ::poll(nullptr, 0, timeoutMs);
+        return;
+    }
+    if (::poll(fds, nfds_t(n), timeoutMs) <= 0)
+        return;
+    for (int i = 0; i < n; ++i) {
+        if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
+            continue;
+        int& fd = fds[i].fd == FOutFd ? FOutFd : FErrFd;
+        std::string& buf = fds[i].fd == FOutFd ? FOut : FErr;
+        char chunk[65536];
+        for (;;) {
+            ssize_t r = ::read(fd, chunk, sizeof chunk);
+            if (r > 0) {
+                buf.append(chunk, std::size_t(r));
+                continue;
+            }
+            if (r == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
+                CloseFd(fd);   // end of output
+            if (r < 0 && errno == EINTR)
+                continue;
+            break;
+        }
+    }
+}
+
+bool TChildProcess::CheckExited()
+{
+    if (FReaped || FExited)
+        return true;
+    siginfo_t info;
+    std::memset(&info, 0, sizeof info);
+    if (::waitid(P_PID, id_t(FPid), &info, WEXITED | WNOHANG | WNOWAIT) != 0)
+        return false;
+    if (info.si_pid != FPid)
+        return false;
+    FExited = true;
+    return true;
+}
+
+void TChildProcess::Reap()
+{
+    if (FReaped)
+        return;
+    int status = 0;
+    pid_t r;
+    do {
+        r = ::waitpid(FPid, &status, 0);
+    } while (r < 0 && errno == EINTR);
+    FReaped = true;
+    FExited = true;
+    if (r == FPid) {
+        if (WIFEXITED(status)) {
+            FExitCode = WEXITSTATUS(status);
+        } else if (WIFSIGNALED(status)) {
+            FSignaled = true;
+            FExitCode = 128 + WTERMSIG(status);
+        }
+    }
+}
+
+void TChildProcess::ClosePipes()
+{
+    CloseFd(FOutFd);
+    CloseFd(FErrFd);
+}
+
+bool TChildProcess::Running()
+{
+    if (FPid < 0 || FReaped)
+        return false;
+    return !CheckExited();
+}
+
+bool TChildProcess::WaitFor(int timeoutMs, int stepMs, const std::function<void()>& onStep)
+{
+    if (FPid < 0)
+        return true;
+    using clock = std::chrono::steady_clock;
+    const auto start = clock::now();
+    auto lastStep = start;
+    for (;;) {
+        if (CheckExited()) {
+            // What the child wrote before ending is still in the pipes; a grandchild that keeps them open
+            // does not hold us up.
+            for (int i = 0; i < 1000 && (FOutFd >= 0 || FErrFd >= 0); ++i) {
+                std::size_t before = FOut.size() + FErr.size();
+                Drain(0);
+                if (FOut.size() + FErr.size() == before)
+                    break;
+            }
+            Reap();
+            return true;
+        }
+        const auto now = clock::now();
+        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count();
+        if (timeoutMs >= 0 && elapsed >= timeoutMs)
+            return false;
+        if (onStep && std::chrono::duration_cast<std::chrono::milliseconds>(now - lastStep).count() >= stepMs) {
+            lastStep = now;
+            onStep();
+        }
+        int slice = 10;
+        if (timeoutMs >= 0 && timeoutMs - elapsed < slice)
+            slice = int(timeoutMs - elapsed);
+        Drain(slice < 0 ? 0 : slice);
+    }
+}
+
+void TChildProcess::Kill()
+{
+    if (FPid < 0 || FReaped)
+        return;
+    // The child is not reaped yet, so its group number still belongs to it.
+    ::kill(-FPid, SIGKILL);
+    ::kill(FPid, SIGKILL);
+    Reap();
+    Drain(0);
+    ClosePipes();
+}
+
+int RunProcess(const TProcessOptions& options, int timeoutMs, std::string* out, std::string* err)
+{
+    TChildProcess p;
+    p.Start(options);
+    const bool ended = p.WaitFor(timeoutMs, 500);
+    if (!ended)
+        p.Kill();
+    if (out)
+        *out = p.StdOut();
+    if (err)
+        *err = p.StdErr();
+    return ended ? p.ExitCode() : -1;
+}
+
+std::vector<int> ChildProcessIds(int pid)
+{
+    std::vector<int> r;
+    DIR* d = ::opendir("/proc");
+    if (!d)
+        return r;
+    while (dirent* e = ::readdir(d)) {
+        char* end = nullptr;
+        long p = std::strtol(e->d_name, &end, 10);
+        if (!end || *end != '\0' || p <= 0)
+            continue;
+        std::ifstream f(std::string("/proc/") + e->d_name + "/stat");
+        std::string line;
+        if (!std::getline(f, line))
+            continue;
+        std::size_t close = line.rfind(')');
+        if (close == std::string::npos || close + 4 > line.size())
+            continue;
+        // ") S ppid ..."
+        const char* s = line.c_str() + close + 2;
+        while (*s && *s != ' ')
+            ++s;
+        if (std::strtol(s, nullptr, 10) == pid)
+            r.push_back(int(p));
+    }
+    ::closedir(d);
+    return r;
+}
+
+} // namespace plat

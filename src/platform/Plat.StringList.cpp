@@ -1,0 +1,481 @@
+#include "Plat.StringList.h"
+
+#include <utility>
+
+#include "Plat.Exceptions.h"
+#include "Plat.Files.h"
+#include "Plat.Text.h"
+
+namespace plat {
+
+namespace {
+
+[[noreturn]] void IndexError(int index)
+{
+    throw EListError("Index de liste hors limites (" + std::to_string(index) + ")");
+}
+
+[[noreturn]] void SortedError()
+{
+    throw EListError("Opération non autorisée sur une liste triée");
+}
+
+int CompareByList(const TStringList& list, int i, int j);
+
+} // namespace
+
+int TStringList::Count() const
+{
+    return int(FItems.size());
+}
+
+const std::string& TStringList::Get(int index) const
+{
+    if (index < 0 || index >= Count())
+        IndexError(index);
+    return FItems[std::size_t(index)].s;
+}
+
+void TStringList::Put(int index, const std::string& s)
+{
+    if (FSorted)
+        SortedError();
+    if (index < 0 || index >= Count())
+        IndexError(index);
+    FItems[std::size_t(index)].s = s;
+}
+
+void* TStringList::Objects(int index) const
+{
+    if (index < 0 || index >= Count())
+        IndexError(index);
+    return FItems[std::size_t(index)].obj;
+}
+
+void TStringList::PutObject(int index, void* obj)
+{
+    if (index < 0 || index >= Count())
+        IndexError(index);
+    FItems[std::size_t(index)].obj = obj;
+}
+
+int TStringList::Add(const std::string& s)
+{
+    return AddObject(s, nullptr);
+}
+
+int TStringList::AddObject(const std::string& s, void* obj)
+{
+    int index;
+    if (!FSorted) {
+        index = Count();
+    } else if (Find(s, index)) {
+        if (Duplicates == dupIgnore)
+            return index;
+        if (Duplicates == dupError)
+            throw EListError("Liste triée : doublons interdits");
+    }
+    FItems.insert(FItems.begin() + index, Item{s, obj});
+    return index;
+}
+
+void TStringList::Insert(int index, const std::string& s)
+{
+    if (FSorted)
+        SortedError();
+    if (index < 0 || index > Count())
+        IndexError(index);
+    FItems.insert(FItems.begin() + index, Item{s, nullptr});
+}
+
+void TStringList::Delete(int index)
+{
+    if (index < 0 || index >= Count())
+        IndexError(index);
+    FItems.erase(FItems.begin() + index);
+}
+
+void TStringList::Clear()
+{
+    FItems.clear();
+}
+
+void TStringList::Exchange(int i, int j)
+{
+    if (i < 0 || i >= Count())
+        IndexError(i);
+    if (j < 0 || j >= Count())
+        IndexError(j);
+    std::swap(FItems[std::size_t(i)], FItems[std::size_t(j)]);
+}
+
+void TStringList::Move(int from, int to)
+{
+    if (from == to)
+        return;
+    if (FSorted)
+        SortedError();
+    if (from < 0 || from >= Count())
+        IndexError(from);
+    if (to < 0 || to >= Count())
+        IndexError(to);
+    Item it = std::move(FItems[std::size_t(from)]);
+    FItems.erase(FItems.begin() + from);
+    FItems.insert(FItems.begin() + to, std::move(it));
+}
+
+int TStringList::IndexOf(const std::string& s) const
+{
+    if (FSorted) {
+        int index;
+        return Find(s, index) ? index : -1;
+    }
+    for (int i = 0; i < Count(); ++i)
+        if (CompareStrings(FItems[std::size_t(i)].s, s) == 0)
+            return i;
+    return -1;
+}
+
+int TStringList::IndexOfName(const std::string& name) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        const std::string& s = FItems[std::size_t(i)].s;
+        std::size_t p = s.find(NameValueSeparator);
+        if (p != std::string::npos && CompareStrings(s.substr(0, p), name) == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool TStringList::Find(const std::string& s, int& index) const
+{
+    // Binary search; with duplicates accepted it lands on the first equal line.
+    bool found = false;
+    int lo = 0, hi = Count() - 1;
+    while (lo <= hi) {
+        int i = (lo + hi) / 2;
+        int c = CompareStrings(FItems[std::size_t(i)].s, s);
+        if (c < 0) {
+            lo = i + 1;
+        } else {
+            hi = i - 1;
+            if (c == 0) {
+                found = true;
+                if (Duplicates != dupAccept)
+                    lo = i;
+            }
+        }
+    }
+    index = lo;
+    return found;
+}
+
+void TStringList::Sort()
+{
+    CustomSort(CompareByList);
+}
+
+void TStringList::CustomSort(int (*compare)(const TStringList&, int, int))
+{
+    if (FSorted || Count() < 2)
+        return;
+    // The original's quicksort, so lines that compare equal end in the same order as there.
+    auto quick = [&](auto&& self, int l, int r) -> void {
+        int i, j;
+        do {
+            i = l;
+            j = r;
+            int p = (l + r) / 2;
+            do {
+                while (compare(*this, i, p) < 0)
+                    ++i;
+                while (compare(*this, j, p) > 0)
+                    --j;
+                if (i <= j) {
+                    if (i != j)
+                        std::swap(FItems[std::size_t(i)], FItems[std::size_t(j)]);
+                    if (p == i)
+                        p = j;
+                    else if (p == j)
+                        p = i;
+                    ++i;
+                    --j;
+                }
+            } while (i <= j);
+            if (l < j)
+                self(self, l, j);
+            l = i;
+        } while (i < r);
+    };
+    quick(quick, 0, Count() - 1);
+}
+
+void TStringList::Assign(const TStringList& other)
+{
+    if (&other == this)
+        return;
+    FItems = other.FItems;
+    FSorted = other.FSorted;
+    FCaseSensitive = other.FCaseSensitive;
+    Duplicates = other.Duplicates;
+    NameValueSeparator = other.NameValueSeparator;
+    LineBreak = other.LineBreak;
+    Delimiter = other.Delimiter;
+    QuoteChar = other.QuoteChar;
+    StrictDelimiter = other.StrictDelimiter;
+    WriteBOM = other.WriteBOM;
+}
+
+void TStringList::AddStrings(const TStringList& other)
+{
+    std::vector<Item> copy = other.FItems;   // other may be this list
+    for (const auto& it : copy)
+        AddObject(it.s, it.obj);
+}
+
+std::string TStringList::Names(int index) const
+{
+    const std::string& s = Get(index);
+    std::size_t p = s.find(NameValueSeparator);
+    return p == std::string::npos ? std::string() : s.substr(0, p);
+}
+
+std::string TStringList::ValueFromIndex(int index) const
+{
+    if (index < 0)
+        return std::string();
+    const std::string& s = Get(index);
+    std::size_t p = s.find(NameValueSeparator);
+    return p == std::string::npos ? std::string() : s.substr(p + NameValueSeparator.size());
+}
+
+std::string TStringList::Values(const std::string& name) const
+{
+    int i = IndexOfName(name);
+    return i < 0 ? std::string() : ValueFromIndex(i);
+}
+
+void TStringList::SetValue(const std::string& name, const std::string& value)
+{
+    int i = IndexOfName(name);
+    if (value.empty()) {
+        if (i >= 0)
+            Delete(i);
+        return;
+    }
+    std::string line = name + NameValueSeparator + value;
+    if (i < 0) {
+        Add(line);
+    } else if (FSorted) {
+        // The new line may belong elsewhere in the order: take it out and add it back.
+        void* obj = FItems[std::size_t(i)].obj;
+        Delete(i);
+        AddObject(line, obj);
+    } else {
+        FItems[std::size_t(i)].s = line;
+    }
+}
+
+std::string TStringList::Text() const
+{
+    std::string r;
+    for (const auto& it : FItems) {
+        r += it.s;
+        r += LineBreak;
+    }
+    return r;
+}
+
+void TStringList::SetText(std::string_view text)
+{
+    Clear();
+    std::size_t i = 0, n = text.size();
+    while (i < n) {
+        std::size_t start = i;
+        while (i < n && text[i] != '\r' && text[i] != '\n')
+            ++i;
+        Add(std::string(text.substr(start, i - start)));
+        if (i < n && text[i] == '\r')
+            ++i;
+        if (i < n && text[i] == '\n')
+            ++i;
+    }
+}
+
+std::string TStringList::DelimitedText() const
+{
+    if (Count() == 1 && FItems[0].s.empty())
+        return std::string(2, QuoteChar);
+    std::string r;
+    bool first = true;
+    for (const auto& it : FItems) {
+        const std::string& s = it.s;
+        bool quote = false;
+        for (char c : s) {
+            unsigned char u = (unsigned char)c;
+            if (c == QuoteChar || c == Delimiter || (!StrictDelimiter && u >= 1 && u <= ' ')) {
+                quote = true;
+                break;
+            }
+        }
+        if (!first)
+            r += Delimiter;
+        first = false;
+        if (quote) {
+            r += QuoteChar;
+            for (char c : s) {
+                r += c;
+                if (c == QuoteChar)
+                    r += QuoteChar;
+            }
+            r += QuoteChar;
+        } else {
+            r += s;
+        }
+    }
+    return r;
+}
+
+void TStringList::SetDelimitedText(std::string_view text)
+{
+    Clear();
+    auto blank = [](char c) { return (unsigned char)c >= 1 && (unsigned char)c <= ' '; };
+    std::size_t p = 0, n = text.size();
+    if (!StrictDelimiter)
+        while (p < n && blank(text[p]))
+            ++p;
+    while (p < n) {
+        std::string s;
+        if (text[p] == QuoteChar) {
+            // Quoted item: doubled quotes stand for one; an unclosed quote runs to the end.
+            ++p;
+            while (p < n) {
+                if (text[p] == QuoteChar) {
+                    if (p + 1 < n && text[p + 1] == QuoteChar) {
+                        s += QuoteChar;
+                        p += 2;
+                        continue;
+                    }
+                    ++p;
+                    break;
+                }
+                s += text[p++];
+            }
+        } else {
+            std::size_t start = p;
+            while (p < n && text[p] != Delimiter && (StrictDelimiter || (unsigned char)text[p] > ' '))
+                ++p;
+            s.assign(text.substr(start, p - start));
+        }
+        Add(s);
+        if (!StrictDelimiter)
+            while (p < n && blank(text[p]))
+                ++p;
+        if (p < n && text[p] == Delimiter) {
+            if (p + 1 == n)
+                Add(std::string());
+            do {
+                ++p;
+            } while (!StrictDelimiter && p < n && blank(text[p]));
+        }
+    }
+}
+
+std::string TStringList::CommaText() const
+{
+    TStringList& self = const_cast<TStringList&>(*this);
+    const char d = Delimiter, q = QuoteChar;
+    const bool strict = StrictDelimiter;
+    self.Delimiter = ',';
+    self.QuoteChar = '"';
+    self.StrictDelimiter = false;
+    std::string r = DelimitedText();
+    self.Delimiter = d;
+    self.QuoteChar = q;
+    self.StrictDelimiter = strict;
+    return r;
+}
+
+void TStringList::SetCommaText(std::string_view text)
+{
+    const char d = Delimiter, q = QuoteChar;
+    const bool strict = StrictDelimiter;
+    Delimiter = ',';
+    QuoteChar = '"';
+    StrictDelimiter = false;
+    try {
+        SetDelimitedText(text);
+    } catch (...) {
+        Delimiter = d;
+        QuoteChar = q;
+        StrictDelimiter = strict;
+        throw;
+    }
+    Delimiter = d;
+    QuoteChar = q;
+    StrictDelimiter = strict;
+}
+
+void TStringList::SetSorted(bool v)
+{
+    if (v == FSorted)
+        return;
+    if (v)
+        Sort();
+    FSorted = v;
+}
+
+void TStringList::SetCaseSensitive(bool v)
+{
+    if (v == FCaseSensitive)
+        return;
+    FCaseSensitive = v;
+    if (FSorted) {
+        FSorted = false;
+        Sort();
+        FSorted = true;
+    }
+}
+
+void TStringList::LoadFromFile(const std::string& fileName)
+{
+    SetText(ReadTextFile(fileName));
+}
+
+void TStringList::SaveToFile(const std::string& fileName) const
+{
+    std::string bytes = WriteBOM ? std::string("\xEF\xBB\xBF") : std::string();
+    bytes += Text();
+    AtomicWriteFile(fileName, bytes);
+}
+
+std::vector<std::string> TStringList::ToVector() const
+{
+    std::vector<std::string> r;
+    r.reserve(FItems.size());
+    for (const auto& it : FItems)
+        r.push_back(it.s);
+    return r;
+}
+
+int TStringList::CompareStrings(const std::string& a, const std::string& b) const
+{
+    return FCaseSensitive ? CompareStr(a, b) : CompareText(a, b);
+}
+
+namespace {
+
+int CompareByList(const TStringList& list, int i, int j)
+{
+    struct Access : TStringList {
+        static int Cmp(const TStringList& l, const std::string& a, const std::string& b)
+        {
+            return (l.*(&Access::CompareStrings))(a, b);
+        }
+    };
+    return Access::Cmp(list, list.Get(i), list.Get(j));
+}
+
+} // namespace
+
+} // namespace plat

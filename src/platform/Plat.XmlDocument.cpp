@@ -1,0 +1,171 @@
+#include "Plat.XmlDocument.h"
+
+#include <cstring>
+
+#include <pugixml.hpp>
+
+#include "Plat.Exceptions.h"
+#include "Plat.Text.h"
+#include "Plat.XmlDocument.Native.h"
+
+namespace plat {
+
+struct XmlDocument::Impl {
+    pugi::xml_document doc;
+};
+
+namespace {
+
+// Fragment mode keeps text found outside the document element, so that it can be refused below.
+constexpr unsigned kParseOptions = pugi::parse_full | pugi::parse_fragment;
+
+bool StartsWithBytes(std::string_view s, std::string_view prefix) {
+    return s.size() >= prefix.size() && std::memcmp(s.data(), prefix.data(), prefix.size()) == 0;
+}
+
+// The encoding named by the XML declaration at the head of the bytes, "" when there is none.
+std::string DeclaredEncoding(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n')) ++i;
+    if (bytes.size() - i < 5 || !SameText(bytes.substr(i, 5), "<?xml")) return {};
+    const std::size_t end = bytes.find("?>", i);
+    if (end == std::string_view::npos) return {};
+    const std::string_view decl = bytes.substr(i, end - i);
+    const std::size_t at = LowerCase(decl).find("encoding");
+    if (at == std::string::npos) return {};
+    std::size_t p = at + 8;
+    while (p < decl.size() && (decl[p] == ' ' || decl[p] == '\t' || decl[p] == '\r' || decl[p] == '\n')) ++p;
+    if (p >= decl.size() || decl[p] != '=') return {};
+    ++p;
+    while (p < decl.size() && (decl[p] == ' ' || decl[p] == '\t' || decl[p] == '\r' || decl[p] == '\n')) ++p;
+    if (p >= decl.size() || (decl[p] != '"' && decl[p] != '\'')) return {};
+    const char quote = decl[p++];
+    const std::size_t q = decl.find(quote, p);
+    if (q == std::string_view::npos) return {};
+    return std::string(decl.substr(p, q - p));
+}
+
+bool IsWindows1252Name(std::string_view name) {
+    static constexpr std::string_view kNames[] = {"windows-1252", "cp1252", "iso-8859-1", "iso8859-1",
+                                                  "latin1", "latin-1", "iso_8859-1"};
+    for (auto n : kNames)
+        if (SameText(n, name)) return true;
+    return false;
+}
+
+const char* StatusText(pugi::xml_parse_status status) {
+    switch (status) {
+    case pugi::status_out_of_memory: return "mémoire insuffisante";
+    case pugi::status_unrecognized_tag: return "balise non reconnue";
+    case pugi::status_bad_pi: return "déclaration ou instruction de traitement invalide";
+    case pugi::status_bad_comment: return "commentaire invalide";
+    case pugi::status_bad_cdata: return "section CDATA invalide";
+    case pugi::status_bad_doctype: return "déclaration de type de document invalide";
+    case pugi::status_bad_pcdata: return "texte invalide";
+    case pugi::status_bad_start_element: return "balise ouvrante invalide";
+    case pugi::status_bad_attribute: return "attribut invalide";
+    case pugi::status_bad_end_element: return "balise fermante invalide";
+    case pugi::status_end_element_mismatch: return "balise fermante sans balise ouvrante correspondante";
+    case pugi::status_no_document_element: return "aucun élément racine";
+    default: return "erreur de lecture";
+    }
+}
+
+[[noreturn]] void RaiseParseError(pugi::xml_parse_status status, std::ptrdiff_t offset) {
+    throw EXmlError("Document XML mal formé : " + std::string(StatusText(status)) + " (position " +
+                    std::to_string(offset) + ").");
+}
+
+struct StringWriter final : pugi::xml_writer {
+    std::string& out;
+    explicit StringWriter(std::string& o) : out(o) {}
+    void write(const void* data, std::size_t size) override { out.append(static_cast<const char*>(data), size); }
+};
+
+} // namespace
+
+XmlDocument::XmlDocument() : FImpl(std::make_unique<Impl>()) {}
+XmlDocument::~XmlDocument() = default;
+XmlDocument::XmlDocument(XmlDocument&&) noexcept = default;
+XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;
+
+void XmlDocument::LoadFromBytes(std::string_view bytes) {
+    pugi::xml_document parsed;
+    pugi::xml_parse_result result;
+    if (StartsWithBytes(bytes, "\xFF\xFE") || StartsWithBytes(bytes, "\xFE\xFF")) {
+        // UTF-16 with its mark: the parser converts to UTF-8 itself.
+        result = parsed.load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_auto);
+    } else {
+        std::string_view body = bytes;
+        if (StartsWithBytes(body, "\xEF\xBB\xBF")) body.remove_prefix(3);
+        if (IsWindows1252Name(DeclaredEncoding(body.substr(0, 1024))) || !IsValidUtf8(body)) {
+            const std::string utf8 = Cp1252ToUtf8(body);
+            result = parsed.load_buffer(utf8.data(), utf8.size(), kParseOptions, pugi::encoding_utf8);
+        } else {
+            result = parsed.load_buffer(body.data(), body.size(), kParseOptions, pugi::encoding_utf8);
+        }
+    }
+    if (!result) RaiseParseError(result.status, result.offset);
+    int roots = 0;
+    for (pugi::xml_node n = parsed.first_child(); n; n = n.next_sibling()) {
+        switch (n.type()) {
+        case pugi::node_element: ++roots; break;
+        case pugi::node_pcdata:
+        case pugi::node_cdata: throw EXmlError("Document XML mal formé : texte hors de l'élément racine.");
+        case pugi::node_declaration:
+            if (n != parsed.first_child())
+                throw EXmlError("Document XML mal formé : la déclaration XML n'est pas en tête du document.");
+            break;
+        default: break;
+        }
+    }
+    if (roots == 0) RaiseParseError(pugi::status_no_document_element, 0);
+    if (roots > 1) throw EXmlError("Document XML mal formé : plusieurs éléments racine.");
+    FImpl->doc.reset();
+    FImpl->doc = std::move(parsed);
+}
+
+XmlDocument XmlDocument::FromBytes(std::string_view bytes) {
+    XmlDocument d;
+    d.LoadFromBytes(bytes);
+    return d;
+}
+
+void XmlDocument::SaveToBytes(std::string& out) const {
+    out.clear();
+    // The declaration is written here so it always comes first and names the encoding actually written.
+    std::string version = "1.0";
+    std::string standalone;
+    const pugi::xml_document& doc = FImpl->doc;
+    for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling()) {
+        if (n.type() != pugi::node_declaration) continue;
+        if (const char* v = n.attribute("version").value(); *v) version = v;
+        standalone = n.attribute("standalone").value();
+        break;
+    }
+    out += "<?xml version=\"" + version + "\" encoding=\"UTF-8\"";
+    if (!standalone.empty()) out += " standalone=\"" + standalone + "\"";
+    out += "?>\n";
+    StringWriter writer(out);
+    for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling()) {
+        if (n.type() == pugi::node_declaration) continue;
+        n.print(writer, "\t", pugi::format_default, pugi::encoding_utf8);
+    }
+}
+
+std::string XmlDocument::SaveToBytes() const {
+    std::string out;
+    SaveToBytes(out);
+    return out;
+}
+
+bool XmlDocument::HasDocumentElement() const { return static_cast<bool>(FImpl->doc.document_element()); }
+
+std::string XmlDocument::DocumentElementName() const { return FImpl->doc.document_element().name(); }
+
+void XmlDocument::Clear() { FImpl->doc.reset(); }
+
+pugi::xml_document& XmlNative(XmlDocument& doc) { return doc.FImpl->doc; }
+const pugi::xml_document& XmlNative(const XmlDocument& doc) { return doc.FImpl->doc; }
+
+} // namespace plat

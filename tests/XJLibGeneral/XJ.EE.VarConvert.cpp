@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Plat.FormatSettings.h"
+#include "Plat.Variant.h"
+#include "XJ.EE.VarConvert.h"
+
+namespace {
+
+plat::TFormatSettings Rec(const std::string& dec, const std::string& thou)
+{
+    plat::TFormatSettings fs;
+    fs.DecimalSeparator = dec;
+    fs.ThousandSeparator = thou;
+    return fs;
+}
+
+const plat::TFormatSettings kEnglish = Rec(".", ",");
+const plat::TFormatSettings kFrench = Rec(",", "\xC2\xA0");
+const plat::TFormatSettings kGerman = Rec(",", ".");
+
+} // namespace
+
+TEST(VarConvert, DoubleDef)
+{
+    struct Case { plat::Variant v; const plat::TFormatSettings* fs; double def; double expected; };
+    const Case cases[] = {
+        {plat::Variant::Null(), &kEnglish, 4.5, 4.5},
+        {plat::Variant(), &kEnglish, 4.5, 4.5},                  // Empty reads as nothing
+        {plat::Variant(" 12.75 "), &kEnglish, 0, 12.75},
+        {plat::Variant(" 12.75 "), &kFrench, 0, 12.75},
+        {plat::Variant("1.5"), &kFrench, 0, 1.5},
+        {plat::Variant("1,5"), &kFrench, 0, 1.5},
+        {plat::Variant("1,5"), &kEnglish, 0, 15},                 // "," is the thousand separator there
+        {plat::Variant("1\xC2\xA0" "234,5"), &kFrench, 0, 1234.5},
+        {plat::Variant("abc"), &kEnglish, 7, 7},
+        {plat::Variant(""), &kFrench, -999, -999},
+        {plat::Variant(2.25), &kFrench, 0, 2.25},
+        {plat::Variant(42), &kFrench, 0, 42},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(VarToDoubleDef(c.v, c.def, *c.fs), c.expected) << c.v.ToString(kEnglish);
+}
+
+TEST(VarConvert, IntegerDef)
+{
+    struct Case { plat::Variant v; int def; int expected; };
+    const Case cases[] = {
+        {plat::Variant::Null(), 7, 7},
+        {plat::Variant("2.5"), 7, 2},
+        {plat::Variant("3.5"), 7, 4},
+        {plat::Variant("-2.5"), 7, -2},
+        {plat::Variant("2.6"), 7, 3},
+        {plat::Variant("abc"), 7, 7},
+        {plat::Variant("2147483647"), 7, 2147483647},
+        {plat::Variant("-2147483648"), 7, -2147483647 - 1},
+        {plat::Variant("2147483648"), 7, 7},                       // out of range: the default, not a wrap
+        {plat::Variant("-3e9"), 7, 7},
+        {plat::Variant(1e300), 7, 7},
+        {plat::Variant(std::int64_t(5000000000)), -1, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VarToIntegerDef(c.v, c.def, kEnglish), c.expected) << c.v.ToString(kEnglish);
+    EXPECT_EQ(VarToIntegerDef(plat::Variant("3,5"), 0, kFrench), 4);
+}
+
+TEST(VarConvert, BooleanDef)
+{
+    struct Case { plat::Variant v; bool def; bool expected; };
+    const Case cases[] = {
+        {plat::Variant("0"), true, false},
+        {plat::Variant("1"), false, true},
+        {plat::Variant("-1"), true, false},
+        {plat::Variant::Null(), true, true},
+        {plat::Variant::Null(), false, false},
+        {plat::Variant("x"), true, true},
+        {plat::Variant("x"), false, false},
+        {plat::Variant("0.4"), true, false},
+        {plat::Variant("0.6"), false, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VarToBooleanDef(c.v, c.def, kEnglish), c.expected) << c.v.ToString(kEnglish);
+}
+
+TEST(VarConvert, StringDef)
+{
+    EXPECT_EQ(VarToStringDef(plat::Variant::Null(), "def", kEnglish), "def");
+    EXPECT_EQ(VarToStringDef(plat::Variant(), "def", kEnglish), "");
+    EXPECT_EQ(VarToStringDef(plat::Variant("abc"), "def", kEnglish), "abc");
+    EXPECT_EQ(VarToStringDef(plat::Variant(12), "def", kEnglish), "12");
+    EXPECT_EQ(VarToStringDef(plat::Variant(1.5), "def", kFrench), "1,5");
+}
+
+TEST(VarConvert, DoubleToPointStr)
+{
+    for (const auto* fs : {&kEnglish, &kFrench, &kGerman}) {
+        EXPECT_EQ(DoubleToPointStr(0.1, *fs), "0.1");
+        EXPECT_EQ(DoubleToPointStr(-1234567.25, *fs), "-1234567.25");
+        EXPECT_EQ(DoubleToPointStr(3, *fs), "3");
+    }
+}
+
+TEST(VarConvert, PointTextRoundTrips)
+{
+    // What DoubleToPointStr writes, VarToDoubleDef reads back under any of the records.
+    for (const auto* fs : {&kEnglish, &kFrench})
+        for (double x : {0.1, -2.75, 1e-7, 123456.5})
+            EXPECT_DOUBLE_EQ(VarToDoubleDef(plat::Variant(DoubleToPointStr(x, *fs)), 0, *fs), x);
+}

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <cryptopp/blowfish.h>
+#include <cryptopp/cast.h>
+
+#include "Plat.Exceptions.h"
+#include "XJ.EE.EncryptionLib.h"
+
+namespace {
+
+std::string FromHex(const std::string& hex) {
+    std::string out;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(char(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    return out;
+}
+
+std::string ToHex(const std::string& bytes) {
+    static const char* d = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : bytes) {
+        out.push_back(d[c >> 4]);
+        out.push_back(d[c & 15]);
+    }
+    return out;
+}
+
+// Test key; the ciphers use its first 16 (Blowfish) or 4 (CAST-128) characters.
+const std::string kKey = "0123456789ABCDEF0123456789ABCDEF";
+
+// Block cipher as configured here, against published vectors: Blowfish ECB vectors (Schneier / Young) and
+// CAST-128 (RFC 2144, B.1). The CAST-128 ones also show that a key of 80 bits or less runs the reduced rounds.
+TEST(EncryptionLib, CipherLibraryMatchesPublishedVectors) {
+    struct Vec { const char* key; const char* plain; const char* cipher; };
+    const std::vector<Vec> blowfish = {
+        {"0000000000000000", "0000000000000000", "4EF997456198DD78"},
+        {"FFFFFFFFFFFFFFFF", "FFFFFFFFFFFFFFFF", "51866FD5B85ECB8A"},
+        {"3000000000000000", "1000000000000001", "7D856F9A613063F2"},
+        {"1111111111111111", "1111111111111111", "2466DD878B963C9D"},
+        {"0123456789ABCDEF", "1111111111111111", "61F9C3802281B096"},
+        {"FEDCBA9876543210", "0123456789ABCDEF", "0ACEAB0FC6A0A28D"},
+        {"7CA110454A1A6E57", "01A1D6D039776742", "59C68245EB05282B"},
+        {"F0E1D2C3B4A5968778695A4B3C2D1E0F", "FEDCBA9876543210", "93142887EE3BE15C"},
+    };
+    for (const auto& v : blowfish) {
+        SCOPED_TRACE(v.key);
+        const std::string k = FromHex(v.key), p = FromHex(v.plain);
+        std::string c(8, '\0');
+        CryptoPP::Blowfish::Encryption(reinterpret_cast<const CryptoPP::byte*>(k.data()), k.size())
+            .ProcessBlock(reinterpret_cast<const CryptoPP::byte*>(p.data()), reinterpret_cast<CryptoPP::byte*>(c.data()));
+        EXPECT_EQ(ToHex(c), v.cipher);
+    }
+    const std::vector<Vec> cast = {
+        {"0123456712345678234567893456789A", "0123456789ABCDEF", "238B4FE5847E44B2"},
+        {"01234567123456782345", "0123456789ABCDEF", "EB6A711A2C02271B"},
+        {"0123456712", "0123456789ABCDEF", "7AC816D16E9B302E"},
+    };
+    for (const auto& v : cast) {
+        SCOPED_TRACE(v.key);
+        const std::string k = FromHex(v.key), p = FromHex(v.plain);
+        std::string c(8, '\0');
+        CryptoPP::CAST128::Encryption(reinterpret_cast<const CryptoPP::byte*>(k.data()), k.size())
+            .ProcessBlock(reinterpret_cast<const CryptoPP::byte*>(p.data()), reinterpret_cast<CryptoPP::byte*>(c.data()));
+        EXPECT_EQ(ToHex(c), v.cipher);
+    }
+}
+
+// The published variable-key vector through the stored form: the key text's characters are Windows-1252
+// bytes (here F0 E1 D2 ... 0F, given in UTF-8), only the first 16 count, and a padding block of 8 follows.
+TEST(EncryptionLib, BlowfishFormUsesFirstSixteenKeyCharactersAsBytes) {
+    const std::string key16 =
+        "\xC3\xB0\xC3\xA1\xC3\x92\xC3\x83\xC2\xB4\xC2\xA5\xE2\x80\x93\xE2\x80\xA1xiZK<-\x1E\x0F";
+    const std::string key24 = key16 + std::string("\0\x11\"3DUfw", 8);
+    for (const std::string& key : {key16, key24}) {
+        std::string out;
+        EncryptStreamBlowfish(FromHex("FEDCBA9876543210"), out, key);
+        EXPECT_EQ(ToHex(out), "93142887EE3BE15C1CBCC9B59822BFC3");
+    }
+}
+
+// Expected bytes computed from the format's definition with an independent implementation of both ciphers.
+TEST(EncryptionLib, StoredFormsMatchKnownAnswers) {
+    struct Case { std::string plain; const char* blowfish; const char* cast; };
+    const std::vector<Case> cases = {
+        {"", "E8FD94DD6DD68F05", ""},
+        {"<?xml", "F7F3579911BE3C7D", "3824E780C6"},   // 5 bytes: xor with E(E(0)) under the key
+        {"ABCDEFGH", "41162096D2176CA6E8FD94DD6DD68F05", "9DEC201EBCAAFA95"},
+        {"Hello, world!", "6333D9C764438687A643D0AB4E6D1F31", "CA136A47963385F31E0A2F30DA"},   // 13 bytes
+        {"0123456789abcdef", "E0776AC98A3A8199540E52D5652586E7E8FD94DD6DD68F05",
+         "BEF0B8F9FD0E8383699030F62FE7B2C8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plain);
+        std::string out = "old";
+        EncryptStreamBlowfish(c.plain, out, kKey);
+        EXPECT_EQ(ToHex(out), c.blowfish);
+        EncryptStreamCast128(c.plain, out, kKey);
+        EXPECT_EQ(ToHex(out), c.cast);
+    }
+    // Past one chunk of 8,192 bytes, with a partial block at the end: the chaining runs on.
+    std::string big(8192 + 13, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = char((i * 7 + 3) % 256);
+    std::string out;
+    EncryptStreamCast128(big, out, kKey);
+    ASSERT_EQ(out.size(), big.size());
+    EXPECT_EQ(ToHex(out.substr(0, 8)), "CFDF1A1587C8E4AD");
+    EXPECT_EQ(ToHex(out.substr(out.size() - 16)), "F95AC948D959B348A161E35A56CBF736");
+    EncryptStreamBlowfish(big, out, kKey);
+    ASSERT_EQ(out.size(), 8208u);
+    EXPECT_EQ(ToHex(out.substr(out.size() - 16)), "5C7CD78EF64C1FE16E1F6E5EF1C697B6");
+}
+
+TEST(EncryptionLib, RoundTripsEveryLength) {
+    std::vector<std::size_t> lengths;
+    for (std::size_t n = 0; n <= 40; ++n) lengths.push_back(n);
+    lengths.insert(lengths.end(), {8191, 8192, 8193, 100003});
+    for (std::size_t n : lengths) {
+        SCOPED_TRACE(n);
+        std::string plain(n, '\0');
+        for (std::size_t i = 0; i < n; ++i) plain[i] = char(i * 31 + n);
+        std::string enc, dec;
+        EncryptStreamBlowfish(plain, enc, kKey);
+        EXPECT_EQ(enc.size(), n + 8 - n % 8);
+        EXPECT_TRUE(DecryptStreamBlowfish(enc, dec, kKey));
+        EXPECT_EQ(dec, plain);
+        EncryptStreamCast128(plain, enc, kKey);
+        EXPECT_EQ(enc.size(), n);
+        if (n > 0) EXPECT_NE(enc, plain);
+        EXPECT_TRUE(DecryptStreamCast128(enc, dec, kKey));
+        EXPECT_EQ(dec, plain);
+    }
+}
+
+TEST(EncryptionLib, BlowfishDecipheringRefusesBadLengthOrPadding) {
+    std::string good;
+    EncryptStreamBlowfish("Hello, world!", good, kKey);   // 3 bytes of value 3 inside
+    // Ciphertexts whose deciphered last block ends with the given padding, built by enciphering raw blocks.
+    auto withTail = [](const std::string& lastBlock) {
+        std::string enc;
+        EncryptStreamBlowfish(lastBlock, enc, kKey);   // lastBlock + one block of 8s
+        return enc.substr(0, 8);                          // keep only the block itself
+    };
+    const std::vector<std::pair<const char*, std::string>> bad = {
+        {"empty", ""},
+        {"not a multiple of 8", good.substr(0, 15)},
+        {"last byte 0", withTail(std::string("ABCDEFG\0", 8))},
+        {"last byte 9", withTail("ABCDEFG\x09")},
+        {"padding bytes differ", withTail("ABCDE\x02\x03\x03")},
+    };
+    for (const auto& [name, enc] : bad) {
+        SCOPED_TRACE(name);
+        std::string dec = "old";
+        EXPECT_FALSE(DecryptStreamBlowfish(enc, dec, kKey));
+        EXPECT_EQ(dec, "");
+    }
+    std::string dec;
+    EXPECT_TRUE(DecryptStreamBlowfish(withTail("ABCDEFG\x01"), dec, kKey));
+    EXPECT_EQ(dec, "ABCDEFG");
+}
+
+TEST(EncryptionLib, ShortKeysAreRefusedForEncipheringAndGiveNothingWhenDeciphering) {
+    std::string out = "old";
+    EXPECT_THROW(EncryptStreamBlowfish("abc", out, "0123456789ABCDE"), plat::EArgumentError);
+    EXPECT_THROW(EncryptStreamCast128("abc", out, "012"), plat::EArgumentError);
+    EXPECT_THROW(EncryptStreamBlowfish("abc", out, ""), plat::EArgumentError);
+    EXPECT_NO_THROW(EncryptStreamCast128("abc", out, "0123"));
+
+    std::string enc;
+    EncryptStreamBlowfish("abc", enc, kKey);
+    EXPECT_FALSE(DecryptStreamBlowfish(enc, out, "0123456789ABCDE"));
+    EXPECT_EQ(out, "");
+    EXPECT_FALSE(DecryptStreamCast128(enc, out, ""));
+    EXPECT_EQ(out, "");
+}
+
+TEST(EncryptionLib, CopyPlainStreamCopiesEveryByte) {
+    const std::string src("a\0b\xFF", 4);
+    std::string dest = "previous content";
+    CopyPlainStream(src, dest);
+    EXPECT_EQ(dest, src);
+}
+
+} // namespace

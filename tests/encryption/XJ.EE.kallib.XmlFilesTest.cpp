@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "Plat.Exceptions.h"
+#include "Plat.Files.h"
+#include "Plat.XmlDocument.h"
+#include "XJ.EE.EncryptionLib.h"
+#include "XJ.EE.kallib.LockedFiles.h"
+#include "XJ.EE.kallib.XmlFiles.h"
+#include "XJ.KeyTable.h"
+
+namespace {
+
+// The application object as these routines see it, with the test key table.
+class FakeApplication : public IXJEncryptionKeySource {
+public:
+    TXJKeyTable table;
+    TVeltaApplicationClient client = vakPLIM_TIV;
+    TVeltaApplicationClients clients;
+    std::string key;
+    std::string EncryptionKey() const override { return key; }
+    TVeltaApplicationClient Client() const override { return client; }
+    bool IsClientSupported(TVeltaApplicationClient c) const override { return clients.Contains(c); }
+    std::string GetEncryptionKey(TVeltaApplicationClient c) const override {
+        return table.GetEncryptionKey(c, vaaTIV_Evoluation_MOR, 2);
+    }
+};
+
+class XmlFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.table.LoadFromFile(std::string(MOR_TEST_FIXTURES) + "/XJKeys.test.ini");
+        app.key = app.table.GetEncryptionKey(vakPLIM_TIV, vaaTIV_Evoluation_MOR, 2);
+        SetEncryptionKeySource(&app);
+        dir = plat::CreateUniqueTempFolder("xmlfiles");
+        doc.LoadFromBytes("<?xml version=\"1.0\"?><Vocation Nom=\"\xC3\xA9t\xC3\xA9\"><Projet Id=\"1\"/></Vocation>");
+        plain = doc.SaveToBytes();
+    }
+    void TearDown() override {
+        SetEncryptionKeySource(nullptr);
+        FinalizeLockedFiles();
+        plat::DeleteTree(dir);
+    }
+    std::string Saved(TVeltaEncryptType type, const std::string& key = UseApplicationKey) {
+        std::string out;
+        SaveXMLStreamAs(out, doc, type, key);
+        return out;
+    }
+    FakeApplication app;
+    std::string dir;
+    plat::XmlDocument doc;
+    std::string plain;
+};
+
+TEST_F(XmlFiles, ProbeLooksForXmlInTheFirstElevenBytes) {
+    struct Case { std::string head; bool encrypted; };
+    const std::vector<Case> cases = {
+        {"<?xml version=\"1.0\"?><a/>", false},
+        {"\xEF\xBB\xBF<?xml version=\"1.0\"?>", false},
+        {"<?XML VERSION=\"1.0\"?>", false},
+        {"<?XmL", false},
+        {"      <?xml", false},             // "?xml" ends at byte 11
+        {"       <?xml", true},             // one byte too far
+        {"<!-- c --><?xml", true},
+        {"<a/>", true},                     // no declaration
+        {std::string("<\0?\0x\0m\0l\0", 10), true},   // UTF-16: stops at the first zero byte
+        {std::string("ab\0?xml", 7), true},
+        {"", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.head);
+        EXPECT_EQ(IsStreamEncrypted(c.head), c.encrypted);
+        plat::AtomicWriteFile(dir + "probe", c.head);
+        EXPECT_EQ(IsFileEncrypted(dir + "probe"), c.encrypted);
+    }
+    EXPECT_TRUE(IsStreamEncrypted(Saved(etKAL4)));
+    EXPECT_TRUE(IsStreamEncrypted(Saved(etKAL1)));
+    EXPECT_THROW(IsFileEncrypted(dir + "absent"), plat::EFOpenError);
+}
+
+TEST_F(XmlFiles, PlainBlowfishAndCastFilesOfOneDocumentReadTheSame) {
+    for (TVeltaEncryptType type : {etNone, etKAL1, etKAL4}) {
+        SCOPED_TRACE(int(type));
+        const std::string file = dir + "projet.xjicc";
+        SaveXMLFileAs(file, doc, type, UseApplicationKey);
+        EXPECT_EQ(IsFileEncrypted(file), type != etNone);
+        std::shared_ptr<plat::XmlDocument> loaded;
+        LoadEncryptedXMLFile(file, UseApplicationKey, loaded);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->SaveToBytes(), plain);
+        std::string text;
+        DecryptFileToString(file, app.key, text);
+        EXPECT_EQ(text, plain);
+        plat::XmlDocument into;
+        LoadEncryptedXMLInto(file, into, UseApplicationKey);
+        EXPECT_EQ(into.SaveToBytes(), plain);
+    }
+}
+
+TEST_F(XmlFiles, StoredFormsAreExactAndRepeatable) {
+    std::string expected;
+    EncryptStreamBlowfish(plain, expected, app.key);
+    EXPECT_EQ(Saved(etKAL4), expected);
+    EXPECT_EQ(Saved(etKAL4), Saved(etKAL4, app.key));   // the application's key, named or not
+    EXPECT_EQ(Saved(etKAL4), Saved(etKAL4));            // no random vector
+    EncryptStreamCast128(plain, expected, app.key);
+    EXPECT_EQ(Saved(etKAL1), expected);
+    EXPECT_EQ(Saved(etKAL1).size(), plain.size());
+    EXPECT_EQ(Saved(etNone), plain);
+}
+
+TEST_F(XmlFiles, ClientChoosesTheWrittenForm) {
+    struct Case { TVeltaApplicationClient client; TVeltaEncryptType type; };
+    const std::vector<Case> cases = {{vakPLIM_TIV, etKAL4}, {vakPLIM_RAX, etKAL4}, {vakNUV, etKAL1},
+                                     {vakPLIM_WOB, etKAL1}, {vakKORVANT, etKAL1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.client));
+        app.client = c.client;
+        EXPECT_EQ(ClientEncryptType(c.client), c.type);
+        std::string out;
+        SaveEncryptedXMLStream(out, doc, UseApplicationKey);
+        EXPECT_EQ(out, Saved(c.type));
+        SaveEncryptedXMLFile(dir + "f", doc, UseApplicationKey);
+        EXPECT_EQ(plat::ReadFileBytes(dir + "f"), out);
+    }
+}
+
+TEST_F(XmlFiles, CastFileIsReadAfterBlowfishFailsEvenWhenItsLengthIsWholeBlocks) {
+    // Grow the document until its CAST-128 form is a multiple of 8, so Blowfish gets a real try first.
+    for (int i = 0; Saved(etKAL1).size() % 8 != 0; ++i) doc.LoadFromBytes("<Vocation Pad=\"" + std::string(i, 'x') + "\"/>");
+    plain = doc.SaveToBytes();
+    std::shared_ptr<plat::XmlDocument> loaded;
+    LoadEncryptedXMLStream(Saved(etKAL1), UseApplicationKey, loaded);
+    EXPECT_EQ(loaded->SaveToBytes(), plain);
+}
+
+TEST_F(XmlFiles, WrongKeyOrDamagedFileGivesTheParserError) {
+    const std::string otherKey = app.table.Entry(1);
+    for (TVeltaEncryptType type : {etKAL1, etKAL4}) {
+        SCOPED_TRACE(int(type));
+        std::shared_ptr<plat::XmlDocument> loaded;
+        EXPECT_THROW(LoadEncryptedXMLStream(Saved(type), otherKey, loaded), plat::EXmlError);
+        EXPECT_FALSE(loaded);   // the out document is only set on success
+        std::string damaged = Saved(type);
+        damaged[3] = char(damaged[3] ^ 0x55);
+        EXPECT_THROW(LoadEncryptedXMLStream(damaged, UseApplicationKey, loaded), plat::EXmlError);
+    }
+    // No file: the platform's open error; a plain file that is not XML: the parser's.
+    std::shared_ptr<plat::XmlDocument> loaded;
+    EXPECT_THROW(LoadEncryptedXMLFile(dir + "absent", UseApplicationKey, loaded), plat::EFOpenError);
+    plat::AtomicWriteFile(dir + "utf16", std::string("\xFF\xFE<\0a\0/\0>\0", 10));
+    EXPECT_THROW(LoadEncryptedXMLFile(dir + "utf16", UseApplicationKey, loaded), plat::EXmlError);
+}
+
+TEST_F(XmlFiles, SecondClientKeyIsTriedOnlyForItsMember) {
+    const std::string tivForm = Saved(etKAL4);   // written by the vakPLIM_TIV member
+    app.client = vakNUV;
+    app.key = app.table.GetEncryptionKey(vakNUV, vaaNUV_TORVA, 0);
+    std::shared_ptr<plat::XmlDocument> loaded;
+    EXPECT_THROW(LoadEncryptedXMLStream(tivForm, UseApplicationKey, loaded), plat::EXmlError);
+    app.clients.Include(vakPLIM_TIV);
+    LoadEncryptedXMLStream(tivForm, UseApplicationKey, loaded);
+    EXPECT_EQ(loaded->SaveToBytes(), plain);
+    // The same for a CAST-128 form of the second client.
+    std::string castForm;
+    EncryptStreamCast128(plain, castForm, app.table.GetEncryptionKey(vakPLIM_TIV, vaaTIV_Evoluation_MOR, 2));
+    loaded.reset();
+    LoadEncryptedXMLStream(castForm, UseApplicationKey, loaded);
+    EXPECT_EQ(loaded->SaveToBytes(), plain);
+}
+
+TEST_F(XmlFiles, RefusedSavesLeaveStreamEmptyAndFileIntact) {
+    const std::string file = dir + "projet.xjicc";
+    SaveXMLFileAs(file, doc, etKAL4, UseApplicationKey);
+    const std::string before = plat::ReadFileBytes(file);
+    plat::XmlDocument other;
+    other.LoadFromBytes("<Autre/>");
+
+    struct Case { const char* name; TVeltaEncryptType type; std::string key; const char* message; };
+    const std::vector<Case> cases = {
+        {"invalid type", static_cast<TVeltaEncryptType>(3), UseApplicationKey, "SaveToStream - Invalid Type"},
+        {"empty key", etKAL4, "", "Enregistrement refusé : aucune clé de chiffrement"},
+        {"short Blowfish key", etKAL4, "0123456789", "Enregistrement refusé : la clé de chiffrement est trop courte"},
+        {"short CAST-128 key", etKAL1, "012", "Enregistrement refusé : la clé de chiffrement est trop courte"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string stream = "old content";
+        try {
+            SaveXMLStreamAs(stream, other, c.type, c.key);
+            ADD_FAILURE();
+        } catch (const plat::Exception& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+        }
+        EXPECT_EQ(stream, "");
+        EXPECT_THROW(SaveXMLFileAs(file, other, c.type, c.key), plat::Exception);
+        EXPECT_EQ(plat::ReadFileBytes(file), before);
+    }
+    // The application's key missing altogether: the same refusal.
+    app.key.clear();
+    EXPECT_THROW(SaveEncryptedXMLFile(file, other, UseApplicationKey), plat::EArgumentError);
+    SetEncryptionKeySource(nullptr);
+    EXPECT_THROW(SaveEncryptedXMLFile(file, other, UseApplicationKey), plat::EArgumentError);
+    EXPECT_EQ(plat::ReadFileBytes(file), before);
+}
+
+TEST_F(XmlFiles, FailedWritesLeaveThePreviousFile) {
+    // A target that is a folder, and a target whose folder is missing.
+    plat::ForceDirectories(dir + "dossier.xjicc");
+    EXPECT_THROW(SaveXMLFileAs(dir + "dossier.xjicc", doc, etKAL4, UseApplicationKey), plat::EFCreateError);
+    EXPECT_TRUE(plat::DirectoryExists(dir + "dossier.xjicc"));
+    EXPECT_THROW(SaveXMLFileAs(dir + "absent/projet.xjicc", doc, etKAL4, UseApplicationKey), plat::EFCreateError);
+    EXPECT_FALSE(plat::DirectoryExists(dir + "absent"));
+    // A folder that refuses new files: the old file stays whole and nothing else is left behind.
+    const std::string file = dir + "projet.xjicc";
+    SaveXMLFileAs(file, doc, etKAL4, UseApplicationKey);
+    const std::string before = plat::ReadFileBytes(file);
+    plat::XmlDocument other;
+    other.LoadFromBytes("<Autre/>");
+    std::string big = "<Autre>";
+    for (int i = 0; i < 2000; ++i) big += "<Ligne Numero=\"" + std::to_string(i) + "\"/>";
+    other.LoadFromBytes(big + "</Autre>");
+    const std::vector<std::string> filesBefore = plat::FindFiles(dir, "*", plat::fkAll);
+    // A disk that fills up during the write: the size limit cuts the write of the new file short.
+    {
+        struct rlimit old;
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old;
+        small.rlim_cur = 4096;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        EXPECT_THROW(SaveXMLFileAs(file, other, etKAL4, UseApplicationKey), plat::EFCreateError);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    EXPECT_EQ(plat::ReadFileBytes(file), before);
+    // A folder that refuses new files (permissions do not stop root).
+    if (::geteuid() != 0) {
+        ASSERT_EQ(::chmod(dir.c_str(), 0500), 0);
+        EXPECT_THROW(SaveXMLFileAs(file, other, etKAL4, UseApplicationKey), plat::EFCreateError);
+        ::chmod(dir.c_str(), 0700);
+        EXPECT_EQ(plat::ReadFileBytes(file), before);
+    }
+    EXPECT_EQ(plat::FindFiles(dir, "*", plat::fkAll), filesBefore);   // no temporary file left behind
+}
+
+TEST_F(XmlFiles, HeldFilesAreReadButNotReplaced) {
+    const std::string file = dir + "projet.xjicc";
+    SaveXMLFileAs(file, doc, etKAL4, UseApplicationKey);
+    const std::string before = plat::ReadFileBytes(file);
+    plat::XmlDocument other;
+    other.LoadFromBytes("<Autre/>");
+
+    ASSERT_TRUE(LockFile(file));
+    EXPECT_TRUE(IsFileEncrypted(file));
+    std::shared_ptr<plat::XmlDocument> loaded;
+    LoadEncryptedXMLFile(file, UseApplicationKey, loaded);
+    EXPECT_EQ(loaded->SaveToBytes(), plain);
+    EXPECT_THROW(SaveEncryptedXMLFile(file, other, UseApplicationKey), plat::EFCreateError);
+    EXPECT_EQ(plat::ReadFileBytes(file), before);
+
+    // Held by another holder (another instance would hold it the same way).
+    ASSERT_TRUE(UnlockFile(file));
+    {
+        TXJLockedFiles otherInstance;
+        ASSERT_TRUE(otherInstance.LockFile(file));
+        EXPECT_THROW(SaveEncryptedXMLFile(file, other, UseApplicationKey), plat::EFCreateError);
+        EXPECT_EQ(plat::ReadFileBytes(file), before);
+    }
+    // Callers unlock, save, and lock again.
+    SaveEncryptedXMLFile(file, other, UseApplicationKey);
+    ASSERT_TRUE(LockFile(file));
+    LoadEncryptedXMLFile(file, UseApplicationKey, loaded);
+    EXPECT_EQ(loaded->DocumentElementName(), "Autre");
+}
+
+} // namespace

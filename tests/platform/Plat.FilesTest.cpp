@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "Plat.Exceptions.h"
+#include "Plat.Files.h"
+
+namespace {
+
+struct TempDir {
+    std::string path = plat::CreateUniqueTempFolder("filestest");
+    ~TempDir() { plat::DeleteTree(path); }
+};
+
+} // namespace
+
+TEST(PlatFiles, PathTexts)
+{
+    struct Case { std::string name, path, file, ext, changed; };
+    // changed = ChangeFileExt(name, ".bak")
+    const std::vector<Case> cases = {
+        {"/home/u/doc.xjicc", "/home/u/", "doc.xjicc", ".xjicc", "/home/u/doc.bak"},
+        {"C:\\dir\\name.txt", "C:\\dir\\", "name.txt", ".txt", "C:\\dir\\name.bak"},
+        {"a.b.c", "", "a.b.c", ".c", "a.b.bak"},
+        {"/x.d/noext", "/x.d/", "noext", "", "/x.d/noext.bak"},
+        {"/folder/", "/folder/", "", "", "/folder/.bak"},
+        {"", "", "", "", ".bak"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(plat::ExtractFilePath(c.name), c.path) << c.name;
+        EXPECT_EQ(plat::ExtractFileName(c.name), c.file) << c.name;
+        EXPECT_EQ(plat::ExtractFileExt(c.name), c.ext) << c.name;
+        EXPECT_EQ(plat::ChangeFileExt(c.name, ".bak"), c.changed) << c.name;
+    }
+    EXPECT_EQ(plat::IncludeTrailingPathDelimiter("/a"), "/a/");
+    EXPECT_EQ(plat::IncludeTrailingPathDelimiter("/a/"), "/a/");
+    EXPECT_EQ(plat::IncludeTrailingPathDelimiter(""), "/");
+    EXPECT_EQ(plat::ExcludeTrailingPathDelimiter("/a/"), "/a");
+    EXPECT_EQ(plat::ExcludeTrailingPathDelimiter("/"), "/");
+    EXPECT_EQ(plat::ExtractFileDir("/a/b.txt"), "/a");
+    EXPECT_EQ(plat::ToNativePath("a\\b\\c.txt"), "a/b/c.txt");
+}
+
+TEST(PlatFiles, MatchesMask)
+{
+    struct Case { std::string name, mask; bool match; };
+    const std::vector<Case> cases = {
+        {"anything", "*.*", true},
+        {"noext", "*.*", true},
+        {"file.XML", "*.xml", true},
+        {"file.xml.bak", "*.xml", false},
+        {"a.txt", "?.txt", true},
+        {"ab.txt", "?.txt", false},
+        {"é.txt", "?.txt", true},          // "?" is one character, not one byte
+        {"varPROJ.txt", "VAR*.TXT", true},
+        {"data", "d*a", true},
+        {"dta", "d*ta", true},
+        {"abcabd", "*abd", true},
+        {"abc", "*abd", false},
+        {"", "*", true},
+        {"", "?", false},
+        {"x", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(plat::MatchesMask(c.name, c.mask), c.match) << c.name << " / " << c.mask;
+}
+
+TEST(PlatFiles, FindFilesAndCaseInsensitiveLookup)
+{
+    TempDir t;
+    ASSERT_TRUE(plat::ForceDirectories(t.path + "Sub/Deep"));
+    plat::AtomicWriteFile(t.path + "Sub/Deep/Vocation.XML", "x");
+    plat::AtomicWriteFile(t.path + "b.txt", "1");
+    plat::AtomicWriteFile(t.path + "A.TXT", "2");
+    plat::AtomicWriteFile(t.path + "c.dat", "3");
+
+    EXPECT_EQ(plat::FindFiles(t.path, "*.txt"), (std::vector<std::string>{"A.TXT", "b.txt"}));
+    EXPECT_EQ(plat::FindFiles(t.path, "*", plat::fkFolders), (std::vector<std::string>{"Sub"}));
+    EXPECT_EQ(plat::FindFiles(t.path, "*.*", plat::fkAll).size(), 4u);
+
+    EXPECT_EQ(plat::FindFileNoCase(t.path, "sub/deep/vocation.xml"), t.path + "Sub/Deep/Vocation.XML");
+    EXPECT_EQ(plat::FindFileNoCase(t.path, "SUB\\DEEP\\VOCATION.XML"), t.path + "Sub/Deep/Vocation.XML");
+    EXPECT_EQ(plat::FindFileNoCase(t.path, "a.txt"), t.path + "A.TXT");
+    EXPECT_EQ(plat::FindFileNoCase(t.path, "missing.txt"), "");
+    EXPECT_EQ(plat::FindFileNoCase(t.path, "c.dat/x"), "");
+    EXPECT_EQ(plat::FindFileNoCase(t.path + "Sub", "../a.txt"), "");
+    EXPECT_EQ(plat::FindFileNoCase(t.path, "/./b.TXT"), t.path + "b.txt");
+}
+
+TEST(PlatFiles, EntriesCopyRenameDelete)
+{
+    TempDir t;
+    const std::string a = t.path + "a.txt";
+    plat::AtomicWriteFile(a, "hello");
+    EXPECT_TRUE(plat::FileExists(a));
+    EXPECT_FALSE(plat::DirectoryExists(a));
+    EXPECT_FALSE(plat::FileExists(t.path));
+    EXPECT_EQ(plat::FileSize(a), 5);
+    EXPECT_TRUE(plat::CopyFile(a, t.path + "b.txt"));
+    EXPECT_FALSE(plat::CopyFile(a, t.path + "b.txt", true));
+    EXPECT_EQ(plat::ReadFileBytes(t.path + "b.txt"), "hello");
+    EXPECT_TRUE(plat::RenameFile(t.path + "b.txt", t.path + "c.txt"));
+    EXPECT_FALSE(plat::FileExists(t.path + "b.txt"));
+    EXPECT_TRUE(plat::DeleteFile(t.path + "c.txt"));
+    EXPECT_FALSE(plat::DeleteFile(t.path + "c.txt"));
+    EXPECT_FALSE(plat::DeleteFile(t.path));   // never a folder
+    EXPECT_FALSE(plat::CopyFile(t.path + "none", t.path + "d.txt"));
+    EXPECT_THROW(plat::ReadFileBytes(t.path + "none"), plat::EFOpenError);
+    EXPECT_THROW(plat::ReadFileBytes(t.path), plat::EFOpenError);
+}
+
+TEST(PlatFiles, AtomicWriteKeepsOldFileOnFailure)
+{
+    TempDir t;
+    const std::string target = t.path + "doc.xml";
+    plat::AtomicWriteFile(target, "old");
+    ::chmod(target.c_str(), 0640);
+    plat::AtomicWriteFile(target, "new content");
+    EXPECT_EQ(plat::ReadFileBytes(target), "new content");
+    struct stat st;
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);   // mode of the replaced file kept
+
+    // A folder standing where the file should go, and a missing folder: both fail, nothing else changes.
+    ASSERT_TRUE(plat::ForceDirectories(t.path + "dir.xml"));
+    plat::AtomicWriteFile(t.path + "dir.xml/inner", "keep");
+    try {
+        plat::AtomicWriteFile(t.path + "dir.xml", "x");
+        ADD_FAILURE() << "no error";
+    } catch (const plat::EFCreateError& e) {
+        EXPECT_NE(std::string(e.what()).find("Impossible de créer le fichier \"" + t.path + "dir.xml\""),
+                  std::string::npos);
+    }
+    EXPECT_EQ(plat::ReadFileBytes(t.path + "dir.xml/inner"), "keep");
+    EXPECT_THROW(plat::AtomicWriteFile(t.path + "missing/doc.xml", "x"), plat::EFCreateError);
+    // No temporary file left behind.
+    EXPECT_EQ(plat::FindFiles(t.path, "*", plat::fkAll), (std::vector<std::string>{"dir.xml", "doc.xml"}));
+    EXPECT_EQ(plat::ReadFileBytes(target), "new content");
+
+    // Writing through a link keeps the link.
+    ASSERT_EQ(::symlink(target.c_str(), (t.path + "link.xml").c_str()), 0);
+    plat::AtomicWriteFile(t.path + "link.xml", "via link");
+    struct stat lst;
+    ASSERT_EQ(::lstat((t.path + "link.xml").c_str(), &lst), 0);
+    EXPECT_TRUE(S_ISLNK(lst.st_mode));
+    EXPECT_EQ(plat::ReadFileBytes(target), "via link");
+}
+
+TEST(PlatFiles, DeleteTreeNeverFollowsLinks)
+{
+    TempDir outside;
+    TempDir t;
+    plat::AtomicWriteFile(outside.path + "precious.txt", "keep");
+    ASSERT_TRUE(plat::ForceDirectories(t.path + "tree/sub"));
+    plat::AtomicWriteFile(t.path + "tree/sub/f.txt", "x");
+    plat::AtomicWriteFile(t.path + "tree/.hidden", "x");
+    ASSERT_EQ(::symlink(plat::ExcludeTrailingPathDelimiter(outside.path).c_str(),
+                        (t.path + "tree/sub/link").c_str()), 0);
+    ASSERT_EQ(::symlink((outside.path + "precious.txt").c_str(), (t.path + "tree/filelink").c_str()), 0);
+
+    EXPECT_TRUE(plat::DeleteTree(t.path + "tree/"));
+    EXPECT_FALSE(plat::DirectoryExists(t.path + "tree"));
+    EXPECT_EQ(plat::ReadFileBytes(outside.path + "precious.txt"), "keep");
+
+    // A link given as the root is removed itself.
+    ASSERT_EQ(::symlink(plat::ExcludeTrailingPathDelimiter(outside.path).c_str(), (t.path + "root").c_str()), 0);
+    EXPECT_TRUE(plat::DeleteTree(t.path + "root"));
+    EXPECT_TRUE(plat::FileExists(outside.path + "precious.txt"));
+    EXPECT_TRUE(plat::DeleteTree(t.path + "never-there"));
+}
+
+TEST(PlatFiles, TempNamesAreUnique)
+{
+    TempDir t;
+    std::string a = plat::CreateUniqueTempFile("x", ".tmp", t.path);
+    std::string b = plat::CreateUniqueTempFile("x", ".tmp", t.path);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(plat::FileExists(a));
+    EXPECT_EQ(plat::ExtractFileExt(a), ".tmp");
+    EXPECT_EQ(plat::ExtractFilePath(a), t.path);
+    std::string d = plat::CreateUniqueTempFolder("y", t.path);
+    EXPECT_TRUE(plat::DirectoryExists(d));
+    EXPECT_EQ(d.back(), '/');
+    EXPECT_EQ(plat::TempFolder().back(), '/');
+}
+
+TEST(PlatFiles, FileAgeRoundTripsLocalTime)
+{
+    TempDir t;
+    const std::string f = t.path + "dated.txt";
+    plat::AtomicWriteFile(f, "x");
+    const char* oldTz = std::getenv("TZ");
+    std::string saved = oldTz ? oldTz : "";
+    ::setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
+    ::tzset();
+    // 2013-04-30 14:05:09.123 local
+    const plat::TDateTime dt = 41394.0 + (14 * 3600 + 5 * 60 + 9.123) / 86400.0;
+    ASSERT_TRUE(plat::FileSetDate(f, dt));
+    plat::TDateTime back = 0;
+    ASSERT_TRUE(plat::FileAge(f, back));
+    EXPECT_NEAR(back, dt, 1e-8);
+    struct stat st;
+    ASSERT_EQ(::stat(f.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtim.tv_sec, 1367345109);   // 18:05:09 UTC (daylight time, UTC-4)
+    EXPECT_FALSE(plat::FileAge(t.path + "none", back));
+    EXPECT_EQ(plat::FileDate(t.path + "none"), 0.0);
+    if (oldTz)
+        ::setenv("TZ", saved.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
+}
+
+TEST(PlatFiles, ProgramAndSystemNames)
+{
+    EXPECT_EQ(plat::ExtractFileName(plat::GetAppFileName()), "test_platform");
+    EXPECT_EQ(plat::GetAppFolder(), plat::ExtractFilePath(plat::GetAppFileName()));
+    EXPECT_FALSE(plat::GetCurrentUserName().empty());
+    EXPECT_FALSE(plat::GetHostName().empty());
+}

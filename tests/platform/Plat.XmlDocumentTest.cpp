@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Plat.Exceptions.h"
+#include "Plat.XmlDocument.Native.h"
+#include "Plat.XmlDocument.h"
+
+using plat::XmlDocument;
+
+namespace {
+
+const std::string kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+struct LoadCase {
+    const char* name;
+    std::string bytes;
+    std::string saved;   // expected bytes of SaveToBytes after loading
+};
+
+TEST(XmlDocument, LoadsEveryEncodingAndSavesUtf8WithDeclarationFirst) {
+    const std::string eAcute = "\xC3\xA9";   // é in UTF-8
+    const std::vector<LoadCase> cases = {
+        {"utf-8 declared", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r a=\"" + eAcute + "\"/>",
+         kDecl + "<r a=\"" + eAcute + "\" />\n"},
+        {"utf-8 with byte-order mark", "\xEF\xBB\xBF<?xml version=\"1.0\"?><r>" + eAcute + "</r>",
+         kDecl + "<r>" + eAcute + "</r>\n"},
+        {"windows-1252 declared", "<?xml version=\"1.0\" encoding=\"windows-1252\"?><r>\xE9\x80</r>",
+         kDecl + "<r>" + eAcute + "\xE2\x82\xAC</r>\n"},
+        {"iso-8859-1 declared, single quotes", "<?xml version='1.0' encoding='ISO-8859-1'?><r>caf\xE9</r>",
+         kDecl + "<r>caf" + eAcute + "</r>\n"},
+        {"undeclared bytes that are not utf-8", "<r>caf\xE9</r>", kDecl + "<r>caf" + eAcute + "</r>\n"},
+        {"utf-8 declared but not utf-8", "<?xml version=\"1.0\" encoding=\"utf-8\"?><r>caf\xE9</r>",
+         kDecl + "<r>caf" + eAcute + "</r>\n"},
+        {"no declaration", "<r><c/></r>", kDecl + "<r>\n\t<c />\n</r>\n"},
+        {"declaration in capitals", "<?XML VERSION=\"1.0\"?><r/>", kDecl + "<r />\n"},
+        {"standalone kept", "<?xml version=\"1.0\" standalone=\"yes\"?><r/>",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<r />\n"},
+        {"utf-16 with byte-order mark", std::string("\xFF\xFE<\0r\0/\0>\0", 10), kDecl + "<r />\n"},
+        {"comments, instructions and cdata kept", "<!--c--><r><?pi x?><![CDATA[a<b]]></r>",
+         kDecl + "<!--c-->\n<r>\n\t<?pi x?><![CDATA[a<b]]></r>\n"},   // mixed content stays on its line
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        XmlDocument doc;
+        doc.LoadFromBytes(c.bytes);
+        EXPECT_EQ(doc.DocumentElementName(), "r");
+        const std::string saved = doc.SaveToBytes();
+        EXPECT_EQ(saved, c.saved);
+        // What was saved reads back to the same bytes.
+        EXPECT_EQ(XmlDocument::FromBytes(saved).SaveToBytes(), saved);
+    }
+}
+
+TEST(XmlDocument, MalformedTextRaisesFrenchErrorAndKeepsContent) {
+    const std::vector<std::string> bad = {"",           "   \n",      "<r>",           "<r></s>",     "<r/><s/>",
+                                          "pas du XML", "<r a=1/>",   "<r><!-- </r>", "\x89PNG\r\n",
+                                          "<r/>reste",  "x<r/>",      "<!--c--><?xml version=\"1.0\"?><r/>"};
+    XmlDocument doc;
+    doc.LoadFromBytes("<garde/>");
+    for (const auto& b : bad) {
+        SCOPED_TRACE(b);
+        try {
+            doc.LoadFromBytes(b);
+            ADD_FAILURE() << "no error";
+        } catch (const plat::EXmlError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Document XML mal formé", 0), 0u) << e.what();
+        }
+        EXPECT_EQ(doc.DocumentElementName(), "garde");
+    }
+}
+
+TEST(XmlDocument, EmptyAndClearedDocumentsSaveOnlyTheDeclaration) {
+    XmlDocument doc;
+    EXPECT_FALSE(doc.HasDocumentElement());
+    EXPECT_EQ(doc.DocumentElementName(), "");
+    EXPECT_EQ(doc.SaveToBytes(), kDecl);
+    doc.LoadFromBytes("<r/>");
+    EXPECT_TRUE(doc.HasDocumentElement());
+    doc.Clear();
+    EXPECT_FALSE(doc.HasDocumentElement());
+}
+
+TEST(XmlDocument, NativeTreeIsTheDocumentThatIsSaved) {
+    XmlDocument doc;
+    doc.LoadFromBytes("<?xml version=\"1.0\" encoding=\"windows-1252\"?><Vocation/>");
+    pugi::xml_document& native = plat::XmlNative(doc);
+    native.document_element().append_child("Projet").append_attribute("Nom") = "\xC3\xA9t\xC3\xA9";
+    EXPECT_EQ(doc.SaveToBytes(), kDecl + "<Vocation>\n\t<Projet Nom=\"\xC3\xA9t\xC3\xA9\" />\n</Vocation>\n");
+
+    XmlDocument moved = std::move(doc);
+    EXPECT_EQ(moved.DocumentElementName(), "Vocation");
+    EXPECT_EQ(&plat::XmlNative(moved), &native);   // moving keeps the tree, so bindings stay valid
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "Plat.Text.h"
+
+using namespace plat;
+
+TEST(PlatText, CaseFoldsAsciiOnlyExceptTheAnsiRoutines) {
+    EXPECT_EQ(UpperCase("abc été"), "ABC éTé");
+    EXPECT_EQ(LowerCase("ÉCOLE Abc"), "École abc");
+    EXPECT_EQ(AnsiUpperCase("été à l'œuvre ÿ"), "ÉTÉ À L'ŒUVRE Ÿ");
+    EXPECT_EQ(AnsiLowerCase("ÉCOLE ÇA Œ Ÿ"), "école ça œ ÿ");
+    EXPECT_EQ(AnsiUpperCase("÷ ×"), "÷ ×");   // signs that are not letters stay
+}
+
+TEST(PlatText, Comparisons) {
+    EXPECT_EQ(CompareText("abc", "ABC"), 0);
+    EXPECT_LT(CompareText("abc", "abd"), 0);
+    EXPECT_GT(CompareText("abcd", "ABC"), 0);
+    EXPECT_LT(CompareStr("ABC", "abc"), 0);
+    EXPECT_GT(CompareStr("é", "z"), 0);   // by bytes: the accent's lead byte is above ASCII
+    EXPECT_TRUE(SameText("Hello", "hELLO"));
+    EXPECT_FALSE(SameText("été", "ÉTÉ"));   // ASCII folding only
+    EXPECT_TRUE(StartsText("AB", "abc"));
+    EXPECT_TRUE(EndsText("BC", "abc"));
+    EXPECT_FALSE(EndsText("abcd", "bcd"));
+    EXPECT_TRUE(ContainsText("Hello World", "WORLD"));
+    EXPECT_TRUE(StartsStr("ab", "abc"));
+    EXPECT_FALSE(StartsStr("AB", "abc"));
+    EXPECT_TRUE(EndsStr("bc", "abc"));
+}
+
+TEST(PlatText, TrimRemovesControlCharactersAndBlanksOnly) {
+    EXPECT_EQ(Trim(" \t\r\n abc \x01"), "abc");
+    EXPECT_EQ(TrimLeft("  a b "), "a b ");
+    EXPECT_EQ(TrimRight("  a b \n"), "  a b");
+    EXPECT_EQ(Trim("\xC2\xA0" "a"), "\xC2\xA0" "a");   // a no-break space is text
+    EXPECT_EQ(Trim("   "), "");
+}
+
+TEST(PlatText, PositionsCountCharactersNotBytes) {
+    const std::string s = "éléphant à Montréal";
+    EXPECT_EQ(CharLength(s), 19u);
+    EXPECT_EQ(Pos("phant", s), 4u);
+    EXPECT_EQ(Pos("é", s), 1u);
+    EXPECT_EQ(Pos("é", s, 2), 3u);
+    EXPECT_EQ(Pos("é", s, 4), 17u);
+    EXPECT_EQ(Pos("x", s), 0u);
+    EXPECT_EQ(Pos("", s), 0u);
+    EXPECT_EQ(PosText("MONTRÉAL", s), 0u);   // É is not folded
+    EXPECT_EQ(PosText("MONTR", s), 12u);
+    EXPECT_EQ(LastPos("é", s), 17u);
+    EXPECT_EQ(Copy(s, 1, 8), "éléphant");
+    EXPECT_EQ(Copy(s, 10, 1), "à");
+    EXPECT_EQ(Copy(s, 0, 2), "él");   // an index below 1 counts from the first character
+    EXPECT_EQ(Copy(s, 17), "éal");
+    EXPECT_EQ(Copy(s, 30, 2), "");
+    EXPECT_EQ(Copy(s, 2, -1), "");
+    EXPECT_EQ(LeftStr(s, 2), "él");
+    EXPECT_EQ(RightStr(s, 3), "éal");
+    EXPECT_EQ(RightStr("ab", 5), "ab");
+    EXPECT_EQ(CharToByteOffset(s, 3), 3u);
+    EXPECT_EQ(CharToByteOffset(s, 100), s.size());
+}
+
+TEST(PlatText, DeleteAndInsertByCharacter) {
+    std::string s = "été chaud";
+    Delete(s, 2, 2);
+    EXPECT_EQ(s, "é chaud");
+    Delete(s, 0, 3);   // out of range: unchanged
+    Delete(s, 20, 3);
+    EXPECT_EQ(s, "é chaud");
+    Insert("tait", s, 2);
+    EXPECT_EQ(s, "était chaud");
+    Insert("!", s, 100);
+    EXPECT_EQ(s, "était chaud!");
+    Insert("«", s, 0);
+    EXPECT_EQ(s, "«était chaud!");
+}
+
+TEST(PlatText, ReplaceSplitJoinQuote) {
+    struct Case { const char* s; const char* oldP; const char* newP; int flags; const char* expected; };
+    const std::vector<Case> cases = {
+        {"a-b-c", "-", "+", rfReplaceAll, "a+b+c"},
+        {"a-b-c", "-", "+", rfNone, "a+b-c"},
+        {"Abc abc", "ABC", "x", rfReplaceAll | rfIgnoreCase, "x x"},
+        {"Abc abc", "ABC", "x", rfReplaceAll, "Abc abc"},
+        {"aaa", "aa", "b", rfReplaceAll, "ba"},
+        {"abc", "", "x", rfReplaceAll, "abc"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StringReplace(c.s, c.oldP, c.newP, c.flags), c.expected) << c.s;
+
+    EXPECT_EQ(SplitText("a,,b,", ","), (std::vector<std::string>{"a", "", "b", ""}));
+    EXPECT_EQ(SplitText("a::b", "::"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(SplitText("", ",").empty());
+    EXPECT_EQ(JoinText({"a", "", "b"}, ", "), "a, , b");
+    EXPECT_EQ(StringOfChar('-', 3), "---");
+    EXPECT_EQ(DupeString("ab", 3), "ababab");
+
+    EXPECT_EQ(QuotedStr("l'été"), "'l''été'");
+    EXPECT_EQ(DequotedStr("'l''été'"), "l'été");
+    EXPECT_EQ(DequotedStr("\"a\"", '"'), "a");
+    EXPECT_EQ(DequotedStr("abc"), "abc");
+    EXPECT_EQ(DequotedStr("'abc"), "'abc");   // not closed: unchanged
+}
+
+TEST(PlatText, Cp1252TableAndBack) {
+    struct Case { unsigned char byte; const char* utf8; };
+    const std::vector<Case> cases = {
+        {0x80, "€"}, {0x82, "‚"}, {0x83, "ƒ"}, {0x84, "„"}, {0x85, "…"}, {0x86, "†"}, {0x87, "‡"},
+        {0x88, "ˆ"}, {0x89, "‰"}, {0x8A, "Š"}, {0x8B, "‹"}, {0x8C, "Œ"}, {0x8E, "Ž"}, {0x91, "‘"},
+        {0x92, "’"}, {0x93, "“"}, {0x94, "”"}, {0x95, "•"}, {0x96, "–"}, {0x97, "—"}, {0x98, "˜"},
+        {0x99, "™"}, {0x9A, "š"}, {0x9B, "›"}, {0x9C, "œ"}, {0x9E, "ž"}, {0x9F, "Ÿ"}, {0xA0, "\xC2\xA0"},
+        {0xC9, "É"}, {0xE9, "é"}, {0xFF, "ÿ"}, {0x81, "\xC2\x81"}, {0x9D, "\xC2\x9D"},
+    };
+    for (const Case& c : cases) {
+        const std::string one(1, char(c.byte));
+        EXPECT_EQ(Cp1252ToUtf8(one), c.utf8) << int(c.byte);
+        EXPECT_EQ(Utf8ToCp1252(c.utf8), one) << int(c.byte);
+    }
+    EXPECT_EQ(Utf8ToCp1252("a✓b"), "a?b");
+    EXPECT_EQ(Utf8ToCp1252("a✓b", '_'), "a_b");
+    EXPECT_EQ(Utf8ToCp1252("a\xFF" "b"), "a?b");   // a broken byte is not a character
+}
+
+TEST(PlatText, Utf8ValidityAndDecoding) {
+    EXPECT_TRUE(IsValidUtf8("été €𝄞"));
+    EXPECT_FALSE(IsValidUtf8("\xE9t\xE9"));
+    EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));          // overlong
+    EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));      // surrogate
+    EXPECT_FALSE(IsValidUtf8("\xE2\x82"));          // cut short
+
+    struct Case { std::string bytes; std::string text; };
+    const std::vector<Case> cases = {
+        {"\xEF\xBB\xBF" "été", "été"},
+        {"été", "été"},
+        {"\xE9t\xE9 \x80", "été €"},
+        {std::string("\xFF\xFE" "a\0\xE9\0", 6), "aé"},
+        {std::string("\xFE\xFF\0a\x20\xAC", 6), "a€"},
+        {std::string("\xFF\xFE\x34\xD8\x1E\xDD", 6), "𝄞"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DecodeTextBytes(c.bytes), c.text);
+
+    EXPECT_EQ(Utf8ToUtf16("a€𝄞"), (std::u16string{u'a', u'\u20AC', char16_t(0xD834), char16_t(0xDD1E)}));
+    EXPECT_EQ(Utf16ToUtf8(u"a€𝄞"), "a€𝄞");
+    EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
+}
