@@ -105,7 +105,7 @@ void LoadEncryptedXMLStream(std::string_view stream, const std::string& key, std
     std::string text;
     DecryptStreamToString(stream, key, text);
     auto fresh = std::make_shared<plat::XmlDocument>();
-    fresh->LoadFromBytes(text);
+    fresh->LoadFromBytes(std::move(text));
     doc = std::move(fresh);
 }
 
@@ -118,7 +118,7 @@ void LoadEncryptedXMLFile(const std::string& fileName, const std::string& key,
 void LoadEncryptedXMLInto(const std::string& fileName, plat::XmlDocument& doc, const std::string& key) {
     std::string text;
     DecryptFileToString(fileName, key, text);
-    doc.LoadFromBytes(text);
+    doc.LoadFromBytes(std::move(text));
 }
 
 void SaveXMLStreamAs(std::string& stream, const plat::XmlDocument& doc, TVeltaEncryptType type,

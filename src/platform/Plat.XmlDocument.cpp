@@ -12,6 +12,9 @@ namespace plat {
 
 struct XmlDocument::Impl {
     pugi::xml_document doc;
+    // The text parsed in place: the tree points into it, so it lives as long as the tree (heap-held so that
+    // moves never relocate it).
+    std::unique_ptr<std::string> buffer;
 };
 
 namespace {
@@ -90,21 +93,37 @@ XmlDocument::XmlDocument(XmlDocument&&) noexcept = default;
 XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;
 
 void XmlDocument::LoadFromBytes(std::string_view bytes) {
-    pugi::xml_document parsed;
-    pugi::xml_parse_result result;
     if (StartsWithBytes(bytes, "\xFF\xFE") || StartsWithBytes(bytes, "\xFE\xFF")) {
         // UTF-16 with its mark: the parser converts to UTF-8 itself.
-        result = parsed.load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_auto);
-    } else {
-        std::string_view body = bytes;
-        if (StartsWithBytes(body, "\xEF\xBB\xBF")) body.remove_prefix(3);
-        if (IsWindows1252Name(DeclaredEncoding(body.substr(0, 1024))) || !IsValidUtf8(body)) {
-            const std::string utf8 = Cp1252ToUtf8(body);
-            result = parsed.load_buffer(utf8.data(), utf8.size(), kParseOptions, pugi::encoding_utf8);
-        } else {
-            result = parsed.load_buffer(body.data(), body.size(), kParseOptions, pugi::encoding_utf8);
-        }
+        pugi::xml_document parsed;
+        const pugi::xml_parse_result result =
+            parsed.load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_auto);
+        Adopt(parsed, result, nullptr);
+        return;
     }
+    LoadFromBytes(std::string(bytes));
+}
+
+void XmlDocument::LoadFromBytes(std::string&& bytes) {
+    if (StartsWithBytes(bytes, "\xFF\xFE") || StartsWithBytes(bytes, "\xFE\xFF")) {
+        LoadFromBytes(std::string_view(bytes));
+        return;
+    }
+    auto buffer = std::make_unique<std::string>(std::move(bytes));
+    std::size_t skip = StartsWithBytes(*buffer, "\xEF\xBB\xBF") ? 3 : 0;
+    const std::string_view body = std::string_view(*buffer).substr(skip);
+    if (IsWindows1252Name(DeclaredEncoding(body.substr(0, 1024))) || !IsValidUtf8(body)) {
+        *buffer = Cp1252ToUtf8(body);
+        skip = 0;
+    }
+    pugi::xml_document parsed;
+    const pugi::xml_parse_result result =
+        parsed.load_buffer_inplace(buffer->data() + skip, buffer->size() - skip, kParseOptions, pugi::encoding_utf8);
+    Adopt(parsed, result, std::move(buffer));
+}
+
+void XmlDocument::Adopt(pugi::xml_document& parsed, const pugi::xml_parse_result& result,
+                        std::unique_ptr<std::string> buffer) {
     if (!result) RaiseParseError(result.status, result.offset);
     int roots = 0;
     for (pugi::xml_node n = parsed.first_child(); n; n = n.next_sibling()) {
@@ -121,8 +140,8 @@ void XmlDocument::LoadFromBytes(std::string_view bytes) {
     }
     if (roots == 0) RaiseParseError(pugi::status_no_document_element, 0);
     if (roots > 1) throw EXmlError("Document XML mal formé : plusieurs éléments racine.");
-    FImpl->doc.reset();
     FImpl->doc = std::move(parsed);
+    FImpl->buffer = std::move(buffer);
 }
 
 XmlDocument XmlDocument::FromBytes(std::string_view bytes) {
@@ -163,7 +182,10 @@ bool XmlDocument::HasDocumentElement() const { return static_cast<bool>(FImpl->d
 
 std::string XmlDocument::DocumentElementName() const { return FImpl->doc.document_element().name(); }
 
-void XmlDocument::Clear() { FImpl->doc.reset(); }
+void XmlDocument::Clear() {
+    FImpl->doc.reset();
+    FImpl->buffer.reset();
+}
 
 pugi::xml_document& XmlNative(XmlDocument& doc) { return doc.FImpl->doc; }
 const pugi::xml_document& XmlNative(const XmlDocument& doc) { return doc.FImpl->doc; }

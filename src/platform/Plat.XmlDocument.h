@@ -10,6 +10,7 @@
 
 namespace pugi {
 class xml_document;
+struct xml_parse_result;
 }
 
 namespace plat {
@@ -26,6 +27,9 @@ public:
     // Replaces the content. Raises EXmlError (French message with the position) on malformed XML, an empty
     // text or more than one document element; the previous content then stays.
     void LoadFromBytes(std::string_view bytes);
+    void LoadFromBytes(std::string&& bytes);   // the same, parsing the given text in place
+    void LoadFromBytes(const char* bytes) { LoadFromBytes(std::string_view(bytes)); }
+    void LoadFromBytes(const std::string& bytes) { LoadFromBytes(std::string_view(bytes)); }
     static XmlDocument FromBytes(std::string_view bytes);
 
     // The document as UTF-8 bytes, indented, declaration first (made or brought to UTF-8 when needed).
@@ -39,6 +43,7 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> FImpl;
+    void Adopt(pugi::xml_document& parsed, const pugi::xml_parse_result& result, std::unique_ptr<std::string> buffer);
     friend pugi::xml_document& XmlNative(XmlDocument& doc);
     friend const pugi::xml_document& XmlNative(const XmlDocument& doc);
 };
