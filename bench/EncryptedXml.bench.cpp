@@ -63,8 +63,8 @@ void FloorDecipherAndParse(const std::string& cipher) {
     ecb.ProcessData(reinterpret_cast<CryptoPP::byte*>(plain.data()),
                     reinterpret_cast<const CryptoPP::byte*>(cipher.data()), cipher.size());
     plain.resize(plain.size() - std::size_t(static_cast<unsigned char>(plain.back())));
-    pugi::xml_document doc;
-    doc.load_buffer(plain.data(), plain.size(), pugi::parse_full, pugi::encoding_utf8);
+    pugi::xml_document doc;   // parsed in place: no copy of the text
+    doc.load_buffer_inplace(plain.data(), plain.size(), pugi::parse_full, pugi::encoding_utf8);
     benchmark::DoNotOptimize(doc.first_child());
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Plat.Exceptions.h"
@@ -31,6 +32,11 @@ std::string ReadHead(const std::string& fileName) {
     int fd;
     do fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
+    struct stat st;
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))) {
+        ::close(fd);
+        fd = -1;
+    }
     if (fd < 0) return plat::ReadFileBytes(fileName);   // raises the platform's open error
     char buf[kProbeBytes];
     std::size_t got = 0;

@@ -98,7 +98,8 @@ public:
     virtual bool ShowHelp(int TopicID);
     virtual bool ShowHelp(IBrelControl* Ctrl);
     virtual bool ShowHelp(const std::string& TopicURL);
-    // Slot 4: downloads and starts the installer named by the update information.
+    // Slot 4: downloads the installer named by the update information, starts it when its signature
+    // verifies, then asks the window layer to end the application (OnTerminate).
     virtual void DoUpdate();
 
     const std::string& Folder() const { return FFolder; }   // with trailing "/"
@@ -115,11 +116,12 @@ public:
     const std::string& TempFolder() const { return FTempFolder; }
     void SetTempFolder(const std::string& Value) { FTempFolder = Value; }
 
-    // The window layer fills these (non-owning / handler): the main window, and what opens the help's
-    // table of contents.
+    // The window layer fills these (non-owning / handlers): the main window, what opens the help's table of
+    // contents and what ends the application.
     IBrelControl* MainForm() const { return FMainForm; }
     void SetMainForm(IBrelControl* Value) { FMainForm = Value; }
     std::function<void()> OnHelpContents;
+    std::function<void()> OnTerminate;
 
     // A new temporary folder inside Folder, or inside TempFolder when Folder is empty; the caller owns it.
     std::unique_ptr<TBrelTempFolder> NewTempFolder(const std::string& Folder);

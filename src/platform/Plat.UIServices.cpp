@@ -96,6 +96,7 @@ void ScriptedUI::Reset()
     WaitCaption.clear();
     WaitMessage.clear();
     ShiftDown = CtrlDown = ScrollLockOn = false;
+    TerminateRequested = false;
     FCursor = crDefault;
 }
 

@@ -125,6 +125,10 @@ public:
     virtual void ShowWaitForm(const std::string& caption, const std::string& message) = 0;
     virtual void UpdateWaitForm(const std::string& message) = 0;
     virtual void HideWaitForm() = 0;
+
+    // Asks the window framework to end the application once control returns to its event loop (at once
+    // when the loop has not started yet).
+    virtual void TerminateApplication() = 0;
 };
 
 // Answers from queues and records every request.
@@ -172,6 +176,8 @@ public:
     void ShowWaitForm(const std::string& caption, const std::string& message) override;
     void UpdateWaitForm(const std::string& message) override;
     void HideWaitForm() override;
+    void TerminateApplication() override { TerminateRequested = true; }
+    bool TerminateRequested = false;
 
 private:
     std::deque<TDialogResult> FDialogAnswers;

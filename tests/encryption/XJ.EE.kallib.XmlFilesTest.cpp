@@ -84,6 +84,7 @@ TEST_F(XmlFiles, ProbeLooksForXmlInTheFirstElevenBytes) {
     EXPECT_TRUE(IsStreamEncrypted(Saved(etKAL4)));
     EXPECT_TRUE(IsStreamEncrypted(Saved(etKAL1)));
     EXPECT_THROW(IsFileEncrypted(dir + "absent"), plat::EFOpenError);
+    EXPECT_THROW(IsFileEncrypted(dir), plat::EFOpenError);
 }
 
 TEST_F(XmlFiles, PlainBlowfishAndCastFilesOfOneDocumentReadTheSame) {
