@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh app
-exec ./build/mor "$@"
+exec ./build/src/mor "$@"

@@ -6,6 +6,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libpcre2-dev libcrypto++-dev zlib1g-dev libminizip-dev
   qt6-base-dev libqt6printsupport6 libgl-dev
+  ca-certificates
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -99,7 +99,7 @@ public:
     virtual bool ShowHelp(IBrelControl* Ctrl);
     virtual bool ShowHelp(const std::string& TopicURL);
     // Slot 4: downloads the installer named by the update information, starts it when its signature
-    // verifies, then asks the window layer to end the application (OnTerminate).
+    // verifies, then asks the user-interface services to end the application.
     virtual void DoUpdate();
 
     const std::string& Folder() const { return FFolder; }   // with trailing "/"
@@ -117,11 +117,10 @@ public:
     void SetTempFolder(const std::string& Value) { FTempFolder = Value; }
 
     // The window layer fills these (non-owning / handlers): the main window, what opens the help's table of
-    // contents and what ends the application.
+    // contents.
     IBrelControl* MainForm() const { return FMainForm; }
     void SetMainForm(IBrelControl* Value) { FMainForm = Value; }
     std::function<void()> OnHelpContents;
-    std::function<void()> OnTerminate;
 
     // A new temporary folder inside Folder, or inside TempFolder when Folder is empty; the caller owns it.
     std::unique_ptr<TBrelTempFolder> NewTempFolder(const std::string& Folder);

@@ -9,4 +9,13 @@ namespace plat {
 pugi::xml_document& XmlNative(XmlDocument& doc);
 const pugi::xml_document& XmlNative(const XmlDocument& doc);
 
+// The binding layer's state of a document (Plat.XmlBinding), created on first use. The document detaches
+// every binding when its tree is replaced, cleared or destroyed.
+struct XmlBindingState;
+XmlBindingState& XmlBindingsOf(XmlDocument& doc);
+XmlBindingState* XmlBindingStateNew(XmlDocument& doc);
+void XmlBindingStateDelete(XmlBindingState* s);
+void XmlBindingStateDetachAll(XmlBindingState* s);
+void XmlBindingStateSetDocument(XmlBindingState* s, XmlDocument& doc);
+
 } // namespace plat

@@ -15,6 +15,11 @@ struct XmlDocument::Impl {
     // The text parsed in place: the tree points into it, so it lives as long as the tree (heap-held so that
     // moves never relocate it).
     std::unique_ptr<std::string> buffer;
+    XmlBindingState* bindings = nullptr;   // owned; detached and freed before the tree goes
+    Impl() = default;
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+    ~Impl() { XmlBindingStateDelete(bindings); }
 };
 
 namespace {
@@ -89,8 +94,17 @@ struct StringWriter final : pugi::xml_writer {
 
 XmlDocument::XmlDocument() : FImpl(std::make_unique<Impl>()) {}
 XmlDocument::~XmlDocument() = default;
-XmlDocument::XmlDocument(XmlDocument&&) noexcept = default;
-XmlDocument& XmlDocument::operator=(XmlDocument&&) noexcept = default;
+XmlDocument::XmlDocument(XmlDocument&& other) noexcept : FImpl(std::move(other.FImpl)) {
+    if (FImpl) XmlBindingStateSetDocument(FImpl->bindings, *this);
+}
+
+XmlDocument& XmlDocument::operator=(XmlDocument&& other) noexcept {
+    if (this != &other) {
+        FImpl = std::move(other.FImpl);
+        if (FImpl) XmlBindingStateSetDocument(FImpl->bindings, *this);
+    }
+    return *this;
+}
 
 void XmlDocument::LoadFromBytes(std::string_view bytes) {
     if (StartsWithBytes(bytes, "\xFF\xFE") || StartsWithBytes(bytes, "\xFE\xFF")) {
@@ -140,6 +154,7 @@ void XmlDocument::Adopt(pugi::xml_document& parsed, const pugi::xml_parse_result
     }
     if (roots == 0) RaiseParseError(pugi::status_no_document_element, 0);
     if (roots > 1) throw EXmlError("Document XML mal formé : plusieurs éléments racine.");
+    XmlBindingStateDetachAll(FImpl->bindings);
     FImpl->doc = std::move(parsed);
     FImpl->buffer = std::move(buffer);
 }
@@ -150,7 +165,9 @@ XmlDocument XmlDocument::FromBytes(std::string_view bytes) {
     return d;
 }
 
-void XmlDocument::SaveToBytes(std::string& out) const {
+void XmlDocument::SaveToBytes(std::string& out) const { SaveToBytes(out, true); }
+
+void XmlDocument::SaveToBytes(std::string& out, bool indent) const {
     out.clear();
     // The declaration is written here so it always comes first and names the encoding actually written.
     std::string version = "1.0";
@@ -168,7 +185,10 @@ void XmlDocument::SaveToBytes(std::string& out) const {
     StringWriter writer(out);
     for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling()) {
         if (n.type() == pugi::node_declaration) continue;
-        n.print(writer, "\t", pugi::format_default, pugi::encoding_utf8);
+        if (indent)
+            n.print(writer, "\t", pugi::format_default, pugi::encoding_utf8);
+        else
+            n.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
     }
 }
 
@@ -183,11 +203,17 @@ bool XmlDocument::HasDocumentElement() const { return static_cast<bool>(FImpl->d
 std::string XmlDocument::DocumentElementName() const { return FImpl->doc.document_element().name(); }
 
 void XmlDocument::Clear() {
+    XmlBindingStateDetachAll(FImpl->bindings);
     FImpl->doc.reset();
     FImpl->buffer.reset();
 }
 
 pugi::xml_document& XmlNative(XmlDocument& doc) { return doc.FImpl->doc; }
+
+XmlBindingState& XmlBindingsOf(XmlDocument& doc) {
+    if (!doc.FImpl->bindings) doc.FImpl->bindings = XmlBindingStateNew(doc);
+    return *doc.FImpl->bindings;
+}
 const pugi::xml_document& XmlNative(const XmlDocument& doc) { return doc.FImpl->doc; }
 
 } // namespace plat

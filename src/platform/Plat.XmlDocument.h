@@ -35,9 +35,13 @@ public:
     // The document as UTF-8 bytes, indented, declaration first (made or brought to UTF-8 when needed).
     std::string SaveToBytes() const;
     void SaveToBytes(std::string& out) const;
+    // The same, indented or written as it stands (no whitespace added).
+    void SaveToBytes(std::string& out, bool indent) const;
 
     bool HasDocumentElement() const;
     std::string DocumentElementName() const;   // "" when there is none
+    // Empties the document; its binding objects are detached (as when the content is replaced or the
+    // document destroyed).
     void Clear();
 
 private:
@@ -46,6 +50,7 @@ private:
     void Adopt(pugi::xml_document& parsed, const pugi::xml_parse_result& result, std::unique_ptr<std::string> buffer);
     friend pugi::xml_document& XmlNative(XmlDocument& doc);
     friend const pugi::xml_document& XmlNative(const XmlDocument& doc);
+    friend struct XmlBindingState& XmlBindingsOf(XmlDocument& doc);
 };
 
 } // namespace plat

@@ -13,6 +13,7 @@ public:
     explicit TFrameTestInstall(std::vector<std::string> args = {})
         : FFolder(plat::CreateUniqueTempFolder("brelinst"))
     {
+        plat::AtomicWriteFile(FFolder + "mor", "");   // the program file itself
         SetProgramFileName(FFolder + "mor");
         SetProgramArguments(std::move(args));
         plat::SetUI(&UI);

@@ -1,0 +1,306 @@
+#include "XJ.EE.XML.FileWrapper.h"
+
+#include <cstdlib>
+
+#include "Brel.ProgramInfo.h"
+#include "Plat.Files.h"
+#include "Plat.Text.h"
+#include "Plat.XmlDocument.h"
+#include "XJ.Application.h"
+#include "XJ.EE.kallib.LockedFiles.h"
+#include "XJ.EE.kallib.XmlFiles.h"
+#include "XJ.EE.kallib.h"
+#include "XJ.EE.XML.FileInfo.h"
+
+const char* const EarlierKeyVersionLabels[EarlierKeyCount] = {"1.0", "1.1", "1.2", "2.0"};
+
+namespace {
+
+IXMLFileWrapperServices* GServices = nullptr;
+
+// Extension of the temporary copy of a project; shared by every document kind of the family.
+constexpr const char* TempCopyExtension = ".~WQA";
+
+void ShowError(const std::string& Msg)
+{
+    FrameMessageDlg(Msg, plat::mtError, plat::TSet<plat::TMsgDlgBtn>{plat::mbOK}, 0);
+}
+
+std::string EarlierVersionMessage(const std::string& AppName, const std::string& Label)
+{
+    return "Ce fichier projet a été créé avec une version antérieur du progiciel, soit la version " + AppName + " " +
+           Label + ", il ne peut donc être ouvert avec cette version du " + AppName + ".\n\nUtilisez la version " +
+           Label + " du " + AppName + " avec laquelle vous avez créé ce fichier projet.";
+}
+
+constexpr const char* UnknownFormatMessage = "Le format de ce fichier est inconnu !";
+constexpr const char* FileInUseMessage =
+    "Ce fichier est présentement utilisé par une autre application ou une autre instance du progiciel, "
+    "il ne peut donc pas être ouvert.";
+constexpr const char* SaveFailedMessage =
+    "Impossible d'enregister le fichier.\n\nVeuillez vérifier l'espace disque disponible ainsi que vos droits "
+    "d'accès.";
+constexpr const char* VocationRefusedMessage =
+    "Cette vocation ne peut pas être ouverte avec cette version du KAL. \n\nUtilisez la version du KAL avec "
+    "laquelle vous avez créé ce fichier projet.";
+constexpr const char* OtherVersionMessage =
+    "Le fichier a été crée avec une version différente du progiciel. Vous devez l'ouvrir avec la version "
+    "appropriée";
+
+// "a.b..." as major and minor; false when the text does not start with two numbers.
+bool MajorMinor(const std::string& Version, int& Major, int& Minor)
+{
+    const char* p = Version.c_str();
+    char* end = nullptr;
+    const long major = std::strtol(p, &end, 10);
+    if (end == p || *end != '.') return false;
+    p = end + 1;
+    const long minor = std::strtol(p, &end, 10);
+    if (end == p) return false;
+    Major = int(major);
+    Minor = int(minor);
+    return true;
+}
+
+} // namespace
+
+void SetFileWrapperServices(IXMLFileWrapperServices* Services) { GServices = Services; }
+IXMLFileWrapperServices* GetFileWrapperServices() { return GServices; }
+
+TXMLStreamVersionCheck DefaultStreamVersionCheck(plat::TXMLNode& Root)
+{
+    std::shared_ptr<plat::TXMLNode> info = Root.FindChildNode("FileInfo");
+    if (!info) return svcAccepted;
+    std::shared_ptr<plat::TXMLNode> current = info->FindChildNode("AppVersionCourante");
+    if (!current) return svcAccepted;
+    int docMajor = 0, docMinor = 0, ownMajor = 0, ownMinor = 0;
+    if (!MajorMinor(current->Text(), docMajor, docMinor)) return svcAccepted;
+    if (!MajorMinor(ProgramVersionText(), ownMajor, ownMinor)) return svcAccepted;
+    if (docMajor != ownMajor ? docMajor < ownMajor : docMinor < ownMinor) return svcOlderVersion;
+    if (docMajor == ownMajor && docMinor == ownMinor) return svcAccepted;
+    return svcOtherVersion;
+}
+
+TXMLFileWrapper::TXMLFileWrapper() : FXMLDoc(std::make_shared<plat::XmlDocument>()) {}
+
+TXMLFileWrapper::TXMLFileWrapper(plat::TXMLNodeClass ClassRoot, const std::string& RootNodeName,
+                                 const std::string& FileName, bool Update, const std::string& EncrypKey,
+                                 bool ConfirmUpdate)
+    : TXMLFileWrapper()
+{
+    FClassRoot = ClassRoot;
+    FRootNodeName = RootNodeName;
+    OpenFromFile(FileName, Update, EncrypKey, ConfirmUpdate, false);
+}
+
+TXMLFileWrapper::TXMLFileWrapper(plat::TXMLNodeClass ClassRoot, const std::string& RootNodeName,
+                                 std::string_view Stream, bool Update, const std::string& EncrypKey,
+                                 bool ConfirmUpdate)
+    : TXMLFileWrapper()
+{
+    FClassRoot = ClassRoot;
+    FRootNodeName = RootNodeName;
+    OpenFromStream(Stream, Update, EncrypKey, ConfirmUpdate);
+}
+
+TXMLFileWrapper::~TXMLFileWrapper()
+{
+    if (!FFileName.empty()) UnlockFile(FFileName);
+}
+
+std::string TXMLFileWrapper::TempFileName() const
+{
+    if (FFileName.empty()) return ProgramFolder() + "Nouveaux" + TempCopyExtension;
+    return plat::ChangeFileExt(FFileName, TempCopyExtension);
+}
+
+bool TXMLFileWrapper::CreateNew()
+{
+    if (!FFileName.empty()) UnlockFile(FFileName);
+    FXMLRoot.reset();
+    FXMLDoc = std::make_shared<plat::XmlDocument>();
+    FXMLRoot = plat::GetDocBinding(*FXMLDoc, FRootNodeName, FClassRoot);
+    FFileName.clear();
+    return true;
+}
+
+// The document is accepted only when its element is the expected root: another document read with the
+// right key is not this kind of file.
+bool TXMLFileWrapper::TryRead(const std::string& FileName, const std::string& Key,
+                              std::shared_ptr<plat::XmlDocument>& Doc, std::shared_ptr<plat::TXMLNode>& Root) const
+{
+    try {
+        std::shared_ptr<plat::XmlDocument> doc;
+        LoadEncryptedXMLFile(FileName, Key, doc);
+        if (!doc || doc->DocumentElementName() != FRootNodeName) return false;
+        std::shared_ptr<plat::TXMLNode> root = plat::GetDocBinding(*doc, FRootNodeName, FClassRoot);
+        Doc = std::move(doc);
+        Root = std::move(root);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The new document replaces the one held; the file held before (if another) is released.
+void TXMLFileWrapper::TakeOver(std::shared_ptr<plat::XmlDocument> Doc, std::shared_ptr<plat::TXMLNode> Root,
+                               const std::string& FileName)
+{
+    if (!FFileName.empty() && FFileName != FileName) UnlockFile(FFileName);
+    FXMLRoot = std::move(Root);
+    FXMLDoc = std::move(Doc);
+    FFileName = FileName;
+}
+
+bool TXMLFileWrapper::OpenFromFile(const std::string& afilename, bool Update, const std::string& EncrypKey,
+                                   bool ConfirmUpdate, bool Silent)
+{
+    const std::string key = ResolveEncryptionKey(EncrypKey);
+    if (GServices) GServices->SetProjectUpdatedDuringOpen(false);
+
+    if (IsFileLocked(afilename)) {
+        if (!Silent) {
+            if (!plat::FileExists(afilename))
+                ShowError("Le fichier « " + afilename + " » est introuvable.");
+            else
+                ShowError(FileInUseMessage);
+        }
+        return false;
+    }
+
+    std::shared_ptr<plat::XmlDocument> doc;
+    std::shared_ptr<plat::TXMLNode> root;
+    if (!TryRead(afilename, key, doc, root)) {
+        // Only an enciphered file can hold another key; a plain one reads the same with any key.
+        std::string label;
+        bool encrypted = false;
+        try {
+            encrypted = IsFileEncrypted(afilename);
+        } catch (const std::exception&) {
+        }
+        TVeltaApplication* app = encrypted ? GetVeltaApplication() : nullptr;
+        for (int version = 0; app && version < EarlierKeyCount && label.empty(); ++version) {
+            try {
+                const std::string earlier =
+                    app->GetEncryptionKey(vakPLIM_TIV, vaaTIV_Evoluation_Prescriptif, version);
+                std::shared_ptr<plat::XmlDocument> probeDoc;
+                std::shared_ptr<plat::TXMLNode> probeRoot;
+                if (!earlier.empty() && TryRead(afilename, earlier, probeDoc, probeRoot))
+                    label = EarlierKeyVersionLabels[version];
+            } catch (const std::exception&) {
+            }
+        }
+        if (!Silent) {
+            if (!label.empty())
+                ShowError(EarlierVersionMessage(app->GetAppName(), label));
+            else
+                ShowError(UnknownFormatMessage);
+        }
+        return false;
+    }
+
+    // Locked before the document is taken over: a lock taken by somebody else meanwhile refuses the open.
+    if (!LockFile(afilename)) {
+        if (!Silent) ShowError(FileInUseMessage);
+        return false;
+    }
+    if (GServices) GServices->ClearUpdateFlags();
+    TakeOver(std::move(doc), std::move(root), afilename);
+    return true;
+}
+
+bool TXMLFileWrapper::OpenFromStream(std::string_view Stream, bool Update, const std::string& EncrypKey,
+                                     bool ConfirmUpdate)
+{
+    const std::string key = ResolveEncryptionKey(EncrypKey);
+    if (GServices) GServices->SetProjectUpdatedDuringOpen(false);
+    std::shared_ptr<plat::XmlDocument> doc;
+    LoadEncryptedXMLStream(Stream, key, doc);
+    if (!doc || doc->DocumentElementName() != FRootNodeName) {
+        ShowError(UnknownFormatMessage);
+        return false;
+    }
+    std::shared_ptr<plat::TXMLNode> root = plat::GetDocBinding(*doc, FRootNodeName, FClassRoot);
+
+    if (Update) {
+        const TXMLStreamVersionCheck check =
+            OnCheckStreamVersion ? OnCheckStreamVersion(*root) : DefaultStreamVersionCheck(*root);
+        switch (check) {
+        case svcRefused:
+            ShowError(VocationRefusedMessage);
+            return false;
+        case svcOlderVersion:
+            if ((GServices && GServices->AcceptsStreamUpgrades()) || !ConfirmUpdate) {
+                if (GServices) GServices->SetProjectUpdatedDuringOpen(true);
+                break;
+            }
+            return false;
+        case svcOtherVersion:
+            ShowError(OtherVersionMessage);
+            return false;
+        case svcAccepted:
+            break;
+        }
+    }
+
+    if (GServices) GServices->ClearUpdateFlags();
+    TakeOver(std::move(doc), std::move(root), std::string());
+    return true;
+}
+
+bool TXMLFileWrapper::QuickLoadFromStream(std::string_view Stream, const std::string& EncrypKey)
+{
+    std::shared_ptr<plat::XmlDocument> doc;
+    LoadEncryptedXMLStream(Stream, EncrypKey, doc);
+    std::shared_ptr<plat::TXMLNode> root = plat::GetDocBinding(*doc, FRootNodeName, FClassRoot);
+    TakeOver(std::move(doc), std::move(root), std::string());
+    return true;
+}
+
+bool TXMLFileWrapper::SaveToFile(const std::string& afilename, bool IsExport, const std::string& EncrypKey)
+{
+    const std::string key = ResolveEncryptionKey(EncrypKey);
+    if (FFileName.empty() && afilename.empty()) return false;
+    if (!FXMLDoc) return false;   // closed: nothing to write
+
+    const std::string tempName = TempFileName();
+    const bool export_ = !afilename.empty() && IsExport;
+    const std::string target = afilename.empty() ? FFileName : afilename;
+    // The writer does not replace a held file, so the open file is released for the write and taken again
+    // whatever the outcome.
+    const bool held = !export_ && !FFileName.empty() && UnlockFile(FFileName);
+    try {
+        SaveEncryptedXMLFile(target, *FXMLDoc, key);
+    } catch (const plat::Exception&) {
+        if (held) LockFile(FFileName);
+        ShowError(SaveFailedMessage);
+        return false;
+    } catch (...) {
+        if (held) LockFile(FFileName);
+        throw;
+    }
+    if (!export_) {
+        if (!FFileName.empty() && FFileName != target) UnlockFile(FFileName);
+        FFileName = target;
+        LockFile(FFileName);
+    }
+    if (plat::FileExists(tempName)) plat::DeleteFile(tempName);
+    return true;
+}
+
+bool TXMLFileWrapper::SaveToSteam(std::string& Stream, const std::string& EncrypKey)
+{
+    if (!FXMLDoc) throw plat::EInvalidOperation("Aucun document de chargé !");
+    Stream.clear();
+    SaveEncryptedXMLStream(Stream, *FXMLDoc, EncrypKey);
+    return true;
+}
+
+bool TXMLFileWrapper::Close()
+{
+    if (!FFileName.empty()) UnlockFile(FFileName);
+    FXMLRoot.reset();
+    FXMLDoc.reset();
+    FFileName.clear();
+    return true;
+}

@@ -1,0 +1,293 @@
+#include "Brel.App.h"
+
+#include "Plat.UIServices.h"
+
+#include <algorithm>
+
+#include "Brel.Debug.h"
+#include "Brel.ProgramInfo.h"
+#include "Brel.SystemUtils.h"
+#include "Brel.Versions.h"
+#include "Plat.Exceptions.h"
+#include "Plat.Files.h"
+#include "Plat.IniFile.h"
+#include "Plat.Regex.h"
+#include "Plat.StringList.h"
+
+namespace {
+
+const char* const SwitchesSection = "Switches";
+const char* const ValuesSection = "Values";
+const char* const ConfigFileName = "Brel.Application.Config";
+const char* const ConfigResourceName = "BrelApplicationConfig";
+
+std::unique_ptr<TBrelApplication> gAppInstance;
+TBrelApplicationClass gApplicationClass = &NewApplicationObject<TBrelApplication>;
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// TBrelOptions
+
+TBrelOptions::TBrelOptions() : FOptions(std::make_unique<plat::TMemIniFile>()) {}
+
+TBrelOptions::~TBrelOptions() = default;
+
+bool TBrelOptions::GetSwitchState(const std::string& SwitchName, bool DefValue) const
+{
+    return FOptions->ReadBool(SwitchesSection, SwitchName, DefValue);
+}
+
+void TBrelOptions::SetSwitchState(const std::string& SwitchName, bool Value)
+{
+    FOptions->WriteBool(SwitchesSection, SwitchName, Value);
+}
+
+std::string TBrelOptions::GetParamValue(const std::string& ParamName, const std::string& DefValue) const
+{
+    return FOptions->ReadString(ValuesSection, ParamName, DefValue);
+}
+
+void TBrelOptions::SetParamValue(const std::string& ParamName, const std::string& Value)
+{
+    FOptions->WriteString(ValuesSection, ParamName, Value);
+}
+
+void TBrelOptions::List(plat::TStringList& sl) const
+{
+    sl.Clear();
+    FOptions->GetStrings(sl);
+}
+
+void TBrelOptions::SetStrings(const plat::TStringList& sl) { FOptions->SetStrings(sl); }
+
+void TBrelOptions::SetText(const std::string& Text) { FOptions->SetText(Text); }
+
+// ---------------------------------------------------------------------------------------------------------
+// TBrelVariableRepository
+
+TBrelVariableRepository::TBrelVariableRepository() = default;
+
+TBrelVariableRepository::~TBrelVariableRepository()
+{
+    while (!FList.empty())
+        FList.pop_back();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TBrelApplication
+
+TBrelApplication::TBrelApplication() = default;
+
+TBrelApplication::~TBrelApplication()
+{
+    FParamOptions.reset();
+    FConfigOptions.reset();
+    FBrelDlg.reset();
+    FVariablesRep.reset();
+    FVersionsInfo.reset();
+}
+
+void TBrelApplication::Create()
+{
+    FFolder = ProgramFolder();
+    FTempFolder = TBrelOS::TempFolder();
+    FLanguage = GetDefaultLanguage();
+    FBrelDlg = std::make_unique<TBrelDlg>();
+    FVariablesRep = std::make_unique<TBrelVariableRepository>();
+    FConfigOptions.reset();
+    LoadConfigOptions();
+    FParamOptions = std::make_unique<TBrelOptions>();
+    ParseCommandLine();
+    FVersionsInfo = std::make_unique<TBrelVersionsInfo>();
+    LoadVersionsInfo();
+    if (FParamOptions->GetSwitchState("FORCE_UPDATE", false))
+        DoUpdate();
+}
+
+void TBrelApplication::LoadConfigOptions()
+{
+    const std::string fileName = FFolder + ConfigFileName;
+    if (plat::FileExists(fileName)) {
+        auto options = std::make_unique<TBrelOptions>();
+        plat::TStringList sl;
+        sl.LoadFromFile(fileName);
+        options->SetStrings(sl);
+        FConfigOptions = std::move(options);
+        return;
+    }
+    std::string text;
+    if (FindProgramResource(ConfigResourceName, text)) {
+        FConfigOptions = std::make_unique<TBrelOptions>();
+        FConfigOptions->SetText(plat::DecodeFileText(text));
+    }
+}
+
+void TBrelApplication::ParseCommandLine()
+{
+    // Lazy repetitions: the name ends at the first colon, the value is everything after it.
+    static const plat::TRegex switchPattern("^[-/](.*)$", plat::roIgnoreCase | plat::roUngreedy);
+    static const plat::TRegex valuePattern("^[-/](.*):(.*)$", plat::roIgnoreCase | plat::roUngreedy);
+    for (const std::string& arg : ProgramArguments()) {
+        if (IsPathArgument(arg))
+            continue;   // a file or folder name (a project to open) is not an option
+        const plat::TRegexMatch sw = switchPattern.Match(arg);
+        if (!sw.Success())
+            continue;
+        const plat::TRegexMatch withValue = valuePattern.Match(arg);
+        if (withValue.Success()) {
+            FParamOptions->SetSwitchState(withValue.Group(1), true);
+            FParamOptions->SetParamValue(withValue.Group(1), withValue.Group(2));
+        } else {
+            FParamOptions->SetSwitchState(sw.Group(1), true);
+        }
+    }
+}
+
+void TBrelApplication::SetBrelDlg(std::unique_ptr<TBrelDlg> Value) { FBrelDlg = std::move(Value); }
+
+void TBrelApplication::LoadVersionsInfo() { FVersionsInfo->Load(ProgramFileName(), FConfigOptions.get()); }
+
+void TBrelApplication::DoUpdate()
+{
+    if (FVersionsInfo->RunUpdate(FConfigOptions.get(), FTempFolder))
+        plat::UI().TerminateApplication();
+}
+
+bool TBrelApplication::ShowHelp(int TopicID)
+{
+    if (OnHelpContents)
+        OnHelpContents();
+    return true;
+}
+
+bool TBrelApplication::ShowHelp(IBrelControl* Ctrl)
+{
+    if (OnHelpContents)
+        OnHelpContents();
+    ShowHelp(std::string());
+    return false;
+}
+
+bool TBrelApplication::ShowHelp(const std::string& TopicURL)
+{
+    if (OnHelpContents)
+        OnHelpContents();
+    return true;
+}
+
+std::unique_ptr<TBrelTempFolder> TBrelApplication::NewTempFolder(const std::string& Folder)
+{
+    return std::make_unique<TBrelTempFolder>(Folder.empty() ? FTempFolder : Folder);
+}
+
+void TBrelApplication::ShowMessage(const std::string& Msg) { TBrelDlg().ShowMessage(Msg); }
+
+int TBrelApplication::ShowDialogError(const std::string& Msg, const std::string& Title, const std::string& SousMsg,
+                                      const std::string& ExpandedStr)
+{
+    return TBrelDlg(FLanguage).MessageDlg(Msg, plat::mtError, TBrelMsgDlgButtons{bmbOK}, 0, Title, SousMsg,
+                                          ExpandedStr, 0);
+}
+
+int TBrelApplication::ShowDialogErrorWithVerification(const std::string& Msg, const std::string& VerificationMsg,
+                                                      bool& VerificationResult, const std::string& Title,
+                                                      const std::string& SousMsg, const std::string& ExpandedStr)
+{
+    return TBrelDlg(FLanguage).MessageDlgWithVerification(Msg, plat::mtError, TBrelMsgDlgButtons{bmbOK}, 0,
+                                                          VerificationMsg, VerificationResult, Title, SousMsg,
+                                                          ExpandedStr);
+}
+
+int TBrelApplication::ShowDialogInformation(const std::string& Msg, const std::string& Title,
+                                            const std::string& SousMsg, const std::string& ExpandedStr)
+{
+    return TBrelDlg().MessageDlg(Msg, plat::mtInformation, TBrelMsgDlgButtons{bmbOK}, 0, Title, SousMsg,
+                                 ExpandedStr, 0);
+}
+
+int TBrelApplication::ShowDialogQuestion(const std::string& Msg, TBrelMsgDlgButtons Buttons,
+                                         const std::string& Title, const std::string& SousMsg,
+                                         const std::string& ExpandedStr)
+{
+    // The information type, as the frame always did, not the confirmation type.
+    return TBrelDlg().MessageDlg(Msg, plat::mtInformation, Buttons, 0, Title, SousMsg, ExpandedStr, 0);
+}
+
+void TBrelApplication::SetCursor(plat::TCursor Cursor)
+{
+    plat::IUIServices& ui = plat::UI();
+    if (FCursorsIdx < MaxCursors && FCursorsOverflow == 0) {
+        FCursors[std::size_t(FCursorsIdx)] = ui.GetCursor();
+        ++FCursorsIdx;
+    } else {
+        if (FCursorsOverflow == 0)
+            FOverflowCursor = ui.GetCursor();
+        ++FCursorsOverflow;
+    }
+    ui.SetCursor(Cursor);
+}
+
+void TBrelApplication::RestoreCursor()
+{
+    if (FCursorsOverflow > 0) {
+        if (--FCursorsOverflow == 0)
+            plat::UI().SetCursor(FOverflowCursor);
+        return;
+    }
+    if (FCursorsIdx <= 0)
+        return;
+    --FCursorsIdx;
+    plat::UI().SetCursor(FCursors[std::size_t(FCursorsIdx)]);
+}
+
+void TBrelApplication::SetUIEventsDisabled(bool Value)
+{
+    if (Value) {
+        ++FUIEventsDisabled;
+        return;
+    }
+    if (FUIEventsDisabled <= 0)
+        throw plat::EInvalidOperation("ERREUR : FUIEventsDisabled à Zero !!!");
+    --FUIEventsDisabled;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Globals
+
+TBrelApplication* AppInstance() { return gAppInstance.get(); }
+
+TBrelApplicationClass ApplicationClass() { return gApplicationClass; }
+
+bool CreateApplicationObject(TBrelApplicationClass AppClass)
+{
+    gApplicationClass = AppClass;
+    return DoCreateApplicationObject();
+}
+
+bool DoCreateApplicationObject()
+{
+    try {
+        std::unique_ptr<TBrelApplication> app = gApplicationClass();
+        app->Create();
+        gAppInstance = std::move(app);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool FreeApplicationObject()
+{
+    gAppInstance.reset();
+    return true;
+}
+
+void InitializeBrelApp()
+{
+    GetDebugInfo().LogUnitUsed(UnitVersionLine("Brel.App.cpp"));
+    gAppInstance.reset();
+    gApplicationClass = &NewApplicationObject<TBrelApplication>;
+}
+
+void FinalizeBrelApp() { gAppInstance.reset(); }

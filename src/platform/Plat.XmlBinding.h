@@ -1,0 +1,241 @@
+#pragma once
+// The XML data binding: typed objects over the elements of an XmlDocument.
+//
+// Ownership and identity (read this before using the layer):
+// - Each XmlDocument keeps one map from its elements to their binding objects. The map holds a shared_ptr to
+//   every binding object it has created, so an element has exactly one binding object for its whole life:
+//   every look-up (by name, by position, by parent, from a list) answers that same object, and state kept
+//   in it (event handlers of value cells, flags) survives between look-ups.
+// - Callers receive std::shared_ptr references. Keeping one keeps the object alive, never the element: when
+//   the element is removed from its document, or the document is cleared, reloaded or destroyed, the map
+//   lets go and the object is detached; every later use raises EXmlError instead of touching freed memory.
+// - The class of a binding object is chosen once, when the object is first needed: the document-element
+//   class for the document element (GetDocBinding), otherwise the class its parent's binding registered for
+//   the tag (RegisterChildNode; a list registers its item class), otherwise TXMLNode.
+// - Moving an element within its document (AppendNode / InsertNode of an element already in the tree, the
+//   list operations) keeps its binding object. Copies (CloneNode, or inserting an element of another
+//   document) get new binding objects, chosen by registration under their new parent.
+// - A copy made by CloneNode lives outside the tree (in a scratch area of the same document) until it is
+//   inserted somewhere; its binding objects then move with it. A copy that nobody holds any more is
+//   released the next time a copy is made, or with the document.
+// - Interfaces of the documents derive virtually from TXMLNode (IXMLNode), so a binding class implements its
+//   interface and inherits the node core once; IntfCast / Supports are the interface casts.
+//
+// Values: an empty element or attribute reads as Null. Numbers are written with "." as decimal separator.
+// Names are compared with case. The layer is used on one thread at a time.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Plat.Exceptions.h"
+#include "Plat.Variant.h"
+
+namespace pugi {
+struct xml_node_struct;
+}
+
+namespace plat {
+
+class XmlDocument;
+class TXMLNode;
+class TXMLNodeCollection;
+struct XmlBindingState;
+
+// A class reference: the factory of a binding class.
+using TXMLNodeClass = std::shared_ptr<TXMLNode> (*)();
+
+template <class T>
+std::shared_ptr<TXMLNode> MakeXmlBinding() {
+    return std::make_shared<T>();
+}
+template <class T>
+constexpr TXMLNodeClass XmlClass() {
+    return &MakeXmlBinding<T>;
+}
+
+// The interface cast of the original: none gives none, an object without the interface raises
+// EIntfCastError.
+template <class I, class F>
+std::shared_ptr<I> IntfCast(const std::shared_ptr<F>& p) {
+    if (!p) return nullptr;
+    auto r = std::dynamic_pointer_cast<I>(p);
+    if (!r) throw EIntfCastError("Interface non prise en charge");
+    return r;
+}
+// Type tests: does this object offer the interface? None answers false.
+template <class I, class F>
+bool Supports(const std::shared_ptr<F>& p) {
+    return p && dynamic_cast<I*>(p.get()) != nullptr;
+}
+template <class I, class F>
+bool Supports(const std::shared_ptr<F>& p, std::shared_ptr<I>& out) {
+    out = std::dynamic_pointer_cast<I>(p);
+    return static_cast<bool>(out);
+}
+
+// The text the layer writes for a value: Null and Empty give "", numbers use "." decimals.
+std::string XmlValueToText(const Variant& v);
+// A text of the layer read as a number, "." or "," as decimal separator; the default when empty or unreadable.
+double XmlTextToDouble(std::string_view text, double def);
+
+// The binding of one element. Concrete: an element without a registered class is bound as TXMLNode.
+class TXMLNode : public std::enable_shared_from_this<TXMLNode> {
+public:
+    TXMLNode();
+    virtual ~TXMLNode();
+    TXMLNode(const TXMLNode&) = delete;
+    TXMLNode& operator=(const TXMLNode&) = delete;
+
+    // False once the element was removed or its document closed; every other member then raises EXmlError.
+    bool IsBound() const { return FNode != nullptr; }
+    // False for a copy outside the tree.
+    bool InDocumentTree() const;
+    XmlDocument& OwnerDocument() const;
+    TXMLNodeClass NodeClass() const { return FClass; }
+
+    std::string NodeName() const;
+    std::string LocalName() const;   // the name without its namespace prefix
+    // The element's text, Null when empty. Setting Null or "" leaves the element without text.
+    Variant NodeValue() const;
+    void SetNodeValue(const Variant& v);
+    std::string Text() const;
+    void SetText(std::string_view text);
+    bool IsTextElement() const;   // it has content and all of it is text
+    bool HasChildNodes() const;   // any content, text included
+    std::string XML() const;      // the element as written, without indentation
+
+    // Parent binding; none for the document element and for the top of a copy outside the tree.
+    std::shared_ptr<TXMLNode> ParentNode() const;
+
+    // Child elements by name. ChildNode creates a missing one, empty, as the last child; FindChildNode does not.
+    std::shared_ptr<TXMLNode> ChildNode(std::string_view name);
+    std::shared_ptr<TXMLNode> FindChildNode(std::string_view name) const;
+    bool HasChild(std::string_view name) const;
+    template <class I>
+    std::shared_ptr<I> ChildAs(std::string_view name) {
+        return IntfCast<I>(ChildNode(name));
+    }
+    // Child elements by position (text and comments are not counted); EListError out of range.
+    int ChildNodeCount() const;
+    std::shared_ptr<TXMLNode> ChildNodeAt(int index) const;
+    int IndexOfChild(const TXMLNode& child) const;   // -1 when it is not a child element
+
+    // A new child element; index among the child elements, -1 appends.
+    std::shared_ptr<TXMLNode> AddChild(std::string_view name, int index = -1);
+    // Puts an element under this one (index among the child elements, -1 appends): an element of the same
+    // document is moved and keeps its binding; one of another document is copied. Answers the binding now here.
+    std::shared_ptr<TXMLNode> AppendNode(const std::shared_ptr<TXMLNode>& node) { return InsertNode(-1, node); }
+    std::shared_ptr<TXMLNode> InsertNode(int index, const std::shared_ptr<TXMLNode>& node);
+    // Removal detaches the bindings of the element and of everything under it.
+    void RemoveChild(const TXMLNode& child);
+    void DeleteChild(int index);
+    bool RemoveChildNamed(std::string_view name);   // the first child of that name; false when none
+
+    // Text values of child elements, without binding them. ChildValue creates a missing child.
+    Variant ChildValue(std::string_view name);
+    void SetChildValue(std::string_view name, const Variant& v);
+
+    // Attributes. AttributeValue creates a missing attribute, empty; GetAttribute does not. Setting Null
+    // removes the attribute.
+    Variant AttributeValue(std::string_view name);
+    Variant GetAttribute(std::string_view name) const;
+    bool HasAttribute(std::string_view name) const;
+    void SetAttribute(std::string_view name, const Variant& v);
+    bool RemoveAttribute(std::string_view name);
+    int AttributeCount() const;
+    std::string AttributeName(int index) const;
+
+    // Attributes of a child element, the child created when missing, the attribute only when written.
+    Variant ChildAttribute(std::string_view child, std::string_view name);
+    bool ChildHasAttribute(std::string_view child, std::string_view name);
+    void SetChildAttribute(std::string_view child, std::string_view name, const Variant& v);
+
+    // Copies outside the tree: bound as this object's class, or as the given one. Children are bound by
+    // registration when reached.
+    std::shared_ptr<TXMLNode> CloneNode(bool deep) const;
+    std::shared_ptr<TXMLNode> CloneNodeAs(TXMLNodeClass cls, bool deep) const;
+
+    // The class of children with this tag, for children not bound yet; a later registration of a tag
+    // replaces the earlier one.
+    void RegisterChildNode(std::string_view tag, TXMLNodeClass cls);
+
+    // Internal: the element under this binding (for the platform's own units).
+    pugi::xml_node_struct* NativeNode() const;
+
+protected:
+    // Runs once the object is bound to its element: register child classes, create list views. May raise:
+    // the element then stays unbound.
+    virtual void AfterConstruction() {}
+
+    // A list over those of this element's children that carry the item tag, beside other children. Created
+    // once (in AfterConstruction) and kept by the caller; it follows this object's life.
+    template <class C>
+    std::shared_ptr<C> CreateCollection(std::string_view itemTag, TXMLNodeClass itemClass) {
+        auto view = std::make_shared<C>();
+        AttachView(*view, itemTag, itemClass);
+        return view;
+    }
+
+private:
+    friend struct XmlBindingState;
+    friend class TXMLNodeCollection;
+    struct Extra;
+
+    XmlBindingState* FState = nullptr;
+    pugi::xml_node_struct* FNode = nullptr;
+    TXMLNodeClass FClass = nullptr;
+    TXMLNode* FViewOwner = nullptr;   // set on a list view: the element's own binding
+    std::unique_ptr<Extra> FExtra;    // registrations and views, when there are any
+
+    void AttachView(TXMLNodeCollection& view, std::string_view itemTag, TXMLNodeClass itemClass);
+    TXMLNode& RegistrationTarget();
+    [[noreturn]] void RaiseDetached() const;
+    XmlBindingState& State() const;
+};
+
+using IXMLNode = TXMLNode;
+
+// A list of the elements that carry the item tag: either the element's own children (a list element) or
+// a view created by CreateCollection over a parent's children. Positions count items only.
+class TXMLNodeCollection : public virtual TXMLNode {
+public:
+    const std::string& ItemTag() const { return FItemTag; }
+    TXMLNodeClass ItemClass() const { return FItemClass; }
+
+    int Count() const;
+    std::shared_ptr<TXMLNode> Nodes(int index) const;   // EListError out of range
+    // A new item before the item at index; -1 (or Count) appends it after the element's other children.
+    std::shared_ptr<TXMLNode> AddItem(int index = -1);
+    // An existing element as item at index (-1 appends): moved within its document, else copied.
+    std::shared_ptr<TXMLNode> InsertItem(int index, const std::shared_ptr<TXMLNode>& node);
+    void Delete(int index);
+    int Remove(const TXMLNode& item);   // its former position, -1 when it is not an item of this list
+    void Clear();
+    int IndexOf(const TXMLNode& item) const;
+    int IndexOf(const std::shared_ptr<TXMLNode>& item) const { return item ? IndexOf(*item) : -1; }
+
+protected:
+    // For a list element: the tag and class of its items (call in AfterConstruction).
+    void SetItemTag(std::string_view tag, TXMLNodeClass itemClass);
+
+private:
+    friend class TXMLNode;
+    std::string FItemTag;
+    TXMLNodeClass FItemClass = nullptr;
+    pugi::xml_node_struct* ItemBefore(int index) const;
+};
+
+using IXMLNodeCollection = TXMLNodeCollection;
+
+// The document element bound as cls: registers cls for an element of that tag, creates the element when the
+// document has none, and rebinds an element already bound as another class (the old object is detached).
+// An element of another name keeps its binding.
+std::shared_ptr<TXMLNode> GetDocBinding(XmlDocument& doc, std::string_view tag, TXMLNodeClass cls);
+// The binding of the document element; none when the document has no element.
+std::shared_ptr<TXMLNode> DocumentElement(XmlDocument& doc);
+
+// Two references to the same binding object (whatever interfaces they are held as).
+inline bool SameNode(const TXMLNode* a, const TXMLNode* b) { return a == b; }
+
+} // namespace plat

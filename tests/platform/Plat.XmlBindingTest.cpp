@@ -1,0 +1,395 @@
+// Test data: a small library document bound by classes of its own.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Plat.Exceptions.h"
+#include "Plat.XmlBinding.h"
+#include "Plat.XmlDocument.h"
+
+using namespace plat;
+
+namespace {
+
+class IBook : public virtual TXMLNode {
+public:
+    virtual std::string Get_Title() = 0;
+    virtual void Set_Title(const std::string& t) = 0;
+    int Marks = 0;   // state of the binding object itself
+};
+
+class TBook : public virtual IBook {
+public:
+    std::string Get_Title() override { return Text(); }
+    void Set_Title(const std::string& t) override { SetText(t); }
+};
+
+class IShelf : public virtual TXMLNodeCollection {};
+
+class TShelf : public virtual IShelf {
+protected:
+    void AfterConstruction() override { SetItemTag("Book", XmlClass<TBook>()); }
+};
+
+class TSpecialShelf : public TShelf {};
+
+// A container whose items are containers of the same kind.
+class TFolder : public virtual TXMLNodeCollection {
+protected:
+    void AfterConstruction() override { SetItemTag("Folder", XmlClass<TFolder>()); }
+};
+
+class TBookList : public virtual TXMLNodeCollection {};
+
+class TBroken : public virtual TXMLNode {
+public:
+    TBroken() { throw EArgumentError("construction refusée"); }
+};
+
+class TBrokenLater : public virtual TXMLNode {
+protected:
+    void AfterConstruction() override { throw EArgumentError("initialisation refusée"); }
+};
+
+class TLibrary : public virtual TXMLNode {
+public:
+    std::shared_ptr<TBookList> Books;
+    std::shared_ptr<IShelf> Get_Shelf() { return ChildAs<IShelf>("Shelf"); }
+
+protected:
+    void AfterConstruction() override {
+        RegisterChildNode("Shelf", XmlClass<TShelf>());
+        RegisterChildNode("Folder", XmlClass<TFolder>());
+        RegisterChildNode("Broken", XmlClass<TBroken>());
+        RegisterChildNode("BrokenLater", XmlClass<TBrokenLater>());
+        Books = CreateCollection<TBookList>("Book", XmlClass<TBook>());
+    }
+};
+
+// Binding classes derive from each other; the later registration of a tag wins.
+class TBigLibrary : public TLibrary {
+protected:
+    void AfterConstruction() override {
+        TLibrary::AfterConstruction();
+        RegisterChildNode("Shelf", XmlClass<TSpecialShelf>());
+    }
+};
+
+const char* kLibrary =
+    "<Library><Name>Centrale</Name><Book>A</Book><Shelf><Book>S1</Book><Book>S2</Book></Shelf>"
+    "<Book>B</Book><Folder><Folder><Folder/></Folder></Folder></Library>";
+
+struct Fixture : ::testing::Test {
+    std::unique_ptr<XmlDocument> doc = std::make_unique<XmlDocument>();
+    std::shared_ptr<TLibrary> root;
+    void SetUp() override {
+        doc->LoadFromBytes(kLibrary);
+        root = IntfCast<TLibrary>(GetDocBinding(*doc, "Library", XmlClass<TLibrary>()));
+    }
+    std::string Xml() { return root->XML(); }
+};
+
+TEST_F(Fixture, OneBindingObjectPerElementWhateverThePath) {
+    auto shelf = root->Get_Shelf();
+    ASSERT_TRUE(shelf);
+    EXPECT_EQ(shelf.get(), root->Get_Shelf().get());
+    EXPECT_EQ(static_cast<TXMLNode*>(shelf.get()), root->ChildNodeAt(2).get());
+    EXPECT_EQ(static_cast<TXMLNode*>(shelf.get()), root->FindChildNode("Shelf").get());
+    auto s1 = IntfCast<IBook>(shelf->Nodes(0));
+    EXPECT_EQ(s1->ParentNode().get(), static_cast<TXMLNode*>(shelf.get()));
+    EXPECT_EQ(root->ParentNode(), nullptr);
+    EXPECT_EQ(DocumentElement(*doc).get(), static_cast<TXMLNode*>(root.get()));
+    // State kept in the object survives later look-ups.
+    s1->Marks = 7;
+    EXPECT_EQ(IntfCast<IBook>(root->Get_Shelf()->Nodes(0))->Marks, 7);
+    // The same element reached first from below gets its class from its parent's registration.
+    auto folderLeaf = root->ChildNode("Folder")->ChildNode("Folder")->ChildNode("Folder");
+    EXPECT_TRUE(Supports<TFolder>(folderLeaf));
+    EXPECT_TRUE(Supports<TFolder>(folderLeaf->ParentNode()));
+}
+
+TEST_F(Fixture, ClassesComeFromRegistrationAndCastsRaise) {
+    EXPECT_TRUE(Supports<IShelf>(root->ChildNode("Shelf")));
+    EXPECT_FALSE(Supports<TSpecialShelf>(root->ChildNode("Shelf")));
+    EXPECT_FALSE(Supports<IBook>(root->ChildNode("Name")));   // not registered: a plain node
+    EXPECT_TRUE(Supports<IBook>(root->Books->Nodes(0)));
+    EXPECT_THROW(IntfCast<IBook>(root->ChildNode("Shelf")), EIntfCastError);
+    EXPECT_EQ(IntfCast<IBook>(std::shared_ptr<TXMLNode>()), nullptr);
+    EXPECT_FALSE(Supports<IBook>(std::shared_ptr<TXMLNode>()));
+
+    // A derived root class replaces the shelf's registration.
+    XmlDocument other;
+    other.LoadFromBytes(kLibrary);
+    auto big = GetDocBinding(other, "Library", XmlClass<TBigLibrary>());
+    EXPECT_TRUE(Supports<TSpecialShelf>(big->ChildNode("Shelf")));
+    EXPECT_TRUE(Supports<TFolder>(big->ChildNode("Folder")));
+}
+
+TEST_F(Fixture, RebindingTheRootDetachesTheOldObject) {
+    auto big = GetDocBinding(*doc, "Library", XmlClass<TBigLibrary>());
+    EXPECT_TRUE(Supports<TBigLibrary>(big));
+    EXPECT_FALSE(root->IsBound());
+    EXPECT_EQ(GetDocBinding(*doc, "Library", XmlClass<TBigLibrary>()), big);
+    // An empty document gets its element created.
+    XmlDocument empty;
+    auto made = GetDocBinding(empty, "Library", XmlClass<TLibrary>());
+    EXPECT_EQ(empty.DocumentElementName(), "Library");
+    EXPECT_TRUE(Supports<TLibrary>(made));
+}
+
+TEST_F(Fixture, AccessCreatesMissingNodesLastAndLookUpsDoNot) {
+    EXPECT_EQ(root->FindChildNode("Missing"), nullptr);
+    EXPECT_FALSE(root->HasChild("Missing"));
+    EXPECT_TRUE(root->GetAttribute("Id").IsNull());
+    EXPECT_FALSE(root->HasAttribute("Id"));
+    EXPECT_EQ(Xml(), kLibrary);
+
+    auto made = root->ChildNode("Missing");
+    EXPECT_EQ(root->ChildNodeAt(root->ChildNodeCount() - 1), made);
+    EXPECT_TRUE(root->ChildValue("Other").IsNull());
+    EXPECT_TRUE(root->AttributeValue("Id").IsNull());
+    EXPECT_TRUE(root->HasAttribute("Id"));
+    EXPECT_TRUE(root->ChildAttribute("Third", "Def").IsNull());   // the child is created, not the attribute
+    EXPECT_FALSE(root->ChildHasAttribute("Third", "Def"));
+    EXPECT_EQ(Xml(), "<Library Id=\"\"><Name>Centrale</Name><Book>A</Book><Shelf><Book>S1</Book><Book>S2</Book>"
+                     "</Shelf><Book>B</Book><Folder><Folder><Folder/></Folder></Folder><Missing/><Other/>"
+                     "<Third/></Library>");
+}
+
+TEST_F(Fixture, EmptyReadsAsNullAndNumbersUsePoint) {
+    root->SetChildValue("E1", "");
+    root->SetAttribute("A", "");
+    root->SetChildValue("N", 1.5);
+    root->SetAttribute("Max", 1.7e308);
+    root->SetChildValue("I", 42);
+    EXPECT_TRUE(root->ChildValue("E1").IsNull());
+    EXPECT_TRUE(root->AttributeValue("A").IsNull());
+    EXPECT_EQ(root->ChildValue("Name"), Variant(std::string("Centrale")));
+    EXPECT_EQ(root->ChildNode("N")->Text(), "1.5");
+    EXPECT_EQ(root->GetAttribute("Max"), Variant(std::string("1.7E308")));
+    EXPECT_EQ(root->ChildValue("I"), Variant(std::string("42")));
+    root->SetAttribute("A", Variant::Null());   // Null removes
+    EXPECT_FALSE(root->HasAttribute("A"));
+    root->ChildNode("Name")->SetNodeValue(Variant::Null());
+    EXPECT_EQ(root->ChildNode("Name")->XML(), "<Name/>");
+
+    struct Case { const char* text; double expected; };
+    const std::vector<Case> cases = {{"1.5", 1.5}, {"1,5", 1.5}, {" -2 ", -2}, {"", -999}, {"abc", -999}, {"1E3", 1000}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(XmlTextToDouble(c.text, -999), c.expected) << c.text;
+}
+
+TEST_F(Fixture, TextElementsAndXml) {
+    EXPECT_TRUE(root->ChildNode("Name")->IsTextElement());
+    EXPECT_FALSE(root->ChildNode("Shelf")->IsTextElement());
+    EXPECT_FALSE(root->ChildNode("Empty")->IsTextElement());
+    EXPECT_FALSE(root->ChildNode("Empty")->HasChildNodes());
+    EXPECT_EQ(root->ChildNode("Shelf")->LocalName(), "Shelf");
+}
+
+TEST_F(Fixture, ListViewBesideOtherChildren) {
+    auto& books = *root->Books;
+    ASSERT_EQ(books.Count(), 2);
+    EXPECT_EQ(IntfCast<IBook>(books.Nodes(1))->Get_Title(), "B");
+    EXPECT_EQ(books.ParentNode().get(), static_cast<TXMLNode*>(root.get()));
+    EXPECT_THROW(books.Nodes(2), EListError);
+    EXPECT_THROW(books.Nodes(-1), EListError);
+
+    IntfCast<IBook>(books.AddItem(-1))->Set_Title("C");   // appended after every other child
+    IntfCast<IBook>(books.AddItem(0))->Set_Title("Z");    // before the first item
+    EXPECT_THROW(books.AddItem(9), EListError);
+    EXPECT_EQ(Xml(), "<Library><Name>Centrale</Name><Book>Z</Book><Book>A</Book><Shelf><Book>S1</Book>"
+                     "<Book>S2</Book></Shelf><Book>B</Book><Folder><Folder><Folder/></Folder></Folder>"
+                     "<Book>C</Book></Library>");
+    auto b = books.Nodes(2);
+    EXPECT_EQ(books.IndexOf(b), 2);
+    EXPECT_EQ(books.IndexOf(root->ChildNode("Name")), -1);
+    EXPECT_EQ(books.Remove(*b), 2);
+    EXPECT_EQ(books.Remove(*root->ChildNode("Name")), -1);
+    books.Delete(0);
+    EXPECT_EQ(books.Count(), 2);
+    books.Clear();
+    EXPECT_EQ(books.Count(), 0);
+    EXPECT_EQ(Xml(), "<Library><Name>Centrale</Name><Shelf><Book>S1</Book><Book>S2</Book></Shelf>"
+                     "<Folder><Folder><Folder/></Folder></Folder></Library>");
+}
+
+TEST_F(Fixture, ListElementAndNestedContainers) {
+    auto shelf = root->Get_Shelf();
+    EXPECT_EQ(shelf->Count(), 2);
+    auto added = shelf->AddItem(1);
+    EXPECT_TRUE(Supports<IBook>(added));
+    EXPECT_EQ(shelf->IndexOf(added), 1);
+
+    auto top = IntfCast<TFolder>(root->ChildNode("Folder"));
+    auto inner = IntfCast<TFolder>(top->Nodes(0));
+    auto leaf = IntfCast<TFolder>(inner->Nodes(0));
+    EXPECT_EQ(leaf->Count(), 0);
+    auto deeper = leaf->AddItem();
+    EXPECT_TRUE(Supports<TFolder>(deeper));
+    EXPECT_EQ(IntfCast<TFolder>(leaf->Nodes(0)), deeper);
+}
+
+TEST_F(Fixture, MovingKeepsTheBindingObject) {
+    auto& books = *root->Books;
+    auto last = books.Nodes(1);
+    IntfCast<IBook>(last)->Marks = 3;
+    EXPECT_EQ(books.InsertItem(0, last), last);
+    EXPECT_TRUE(last->IsBound());
+    EXPECT_EQ(books.Nodes(0), last);
+    EXPECT_EQ(IntfCast<IBook>(books.Nodes(0))->Get_Title(), "B");
+    // Into another parent, then back.
+    auto shelf = root->Get_Shelf();
+    EXPECT_EQ(shelf->InsertItem(-1, last), last);
+    EXPECT_EQ(shelf->Count(), 3);
+    EXPECT_EQ(books.Count(), 1);
+    EXPECT_EQ(last->ParentNode().get(), static_cast<TXMLNode*>(shelf.get()));
+    EXPECT_EQ(IntfCast<IBook>(shelf->Nodes(2))->Marks, 3);
+    EXPECT_EQ(root->InsertNode(0, last), last);
+    EXPECT_EQ(root->ChildNodeAt(0), last);
+    // Never under itself.
+    auto folder = root->ChildNode("Folder");
+    EXPECT_THROW(folder->ChildNode("Folder")->AppendNode(folder), EXmlError);
+}
+
+TEST_F(Fixture, RemovalDetachesTheSubtreeAndUseRaises) {
+    auto shelf = root->Get_Shelf();
+    auto s1 = shelf->Nodes(0);
+    auto book = root->Books->Nodes(0);
+    root->Books->Delete(0);
+    EXPECT_FALSE(book->IsBound());
+    EXPECT_THROW(book->Text(), EXmlError);
+    EXPECT_THROW(IntfCast<IBook>(book)->Get_Title(), EXmlError);
+    root->RemoveChild(*shelf);
+    EXPECT_FALSE(shelf->IsBound());
+    EXPECT_FALSE(s1->IsBound());   // everything under it
+    EXPECT_THROW(shelf->Count(), EXmlError);
+    EXPECT_THROW(s1->ChildNode("X"), EXmlError);
+    EXPECT_THROW(root->RemoveChild(*shelf), EXmlError);
+    EXPECT_EQ(root->Books->IndexOf(book), -1);
+    // A new element of the same tag gets a new object.
+    auto again = root->Get_Shelf();
+    EXPECT_NE(static_cast<TXMLNode*>(again.get()), static_cast<TXMLNode*>(shelf.get()));
+    EXPECT_TRUE(root->RemoveChildNamed("Name"));
+    EXPECT_FALSE(root->RemoveChildNamed("Name"));
+}
+
+TEST_F(Fixture, ClosingReloadingOrDestroyingTheDocumentDetaches) {
+    auto books = root->Books;
+    auto shelf = root->Get_Shelf();
+    doc->LoadFromBytes(kLibrary);   // new content: the old objects are gone
+    EXPECT_FALSE(root->IsBound());
+    EXPECT_FALSE(books->IsBound());
+    EXPECT_THROW(books->Count(), EXmlError);
+    EXPECT_THROW(shelf->Nodes(0), EXmlError);
+
+    root = IntfCast<TLibrary>(GetDocBinding(*doc, "Library", XmlClass<TLibrary>()));
+    shelf = root->Get_Shelf();
+    doc->Clear();
+    EXPECT_THROW(root->ChildNode("Name"), EXmlError);
+
+    doc->LoadFromBytes(kLibrary);
+    root = IntfCast<TLibrary>(GetDocBinding(*doc, "Library", XmlClass<TLibrary>()));
+    auto clone = root->CloneNode(true);
+    shelf = root->Get_Shelf();
+    doc.reset();
+    EXPECT_THROW(shelf->AddItem(), EXmlError);
+    EXPECT_THROW(clone->XML(), EXmlError);
+    EXPECT_THROW(root->OwnerDocument(), EXmlError);
+}
+
+TEST_F(Fixture, MovingTheDocumentKeepsBindings) {
+    auto shelf = root->Get_Shelf();
+    XmlDocument moved(std::move(*doc));
+    EXPECT_EQ(&shelf->OwnerDocument(), &moved);
+    EXPECT_EQ(shelf->Count(), 2);
+}
+
+TEST_F(Fixture, ConstructorsAndInitialisersMayRaise) {
+    EXPECT_THROW(root->ChildNode("Broken"), EArgumentError);
+    EXPECT_THROW(root->ChildNode("Broken"), EArgumentError);   // the element stays, unbound
+    EXPECT_TRUE(root->HasChild("Broken"));
+    EXPECT_THROW(root->ChildNode("BrokenLater"), EArgumentError);
+    EXPECT_THROW(root->ChildNodeAt(root->ChildNodeCount() - 1), EArgumentError);
+    EXPECT_EQ(root->ChildNode("Name")->Text(), "Centrale");
+}
+
+TEST_F(Fixture, CopiesOutsideTheTreeAndTheirInsertion) {
+    auto shelf = root->Get_Shelf();
+    auto copy = IntfCast<IShelf>(shelf->CloneNode(true));
+    EXPECT_NE(static_cast<TXMLNode*>(copy.get()), static_cast<TXMLNode*>(shelf.get()));
+    EXPECT_FALSE(copy->InDocumentTree());
+    EXPECT_TRUE(shelf->InDocumentTree());
+    EXPECT_EQ(copy->ParentNode(), nullptr);
+    EXPECT_EQ(&copy->OwnerDocument(), doc.get());
+    auto inCopy = IntfCast<IBook>(copy->Nodes(1));   // re-bound by registration
+    EXPECT_NE(inCopy.get(), IntfCast<IBook>(shelf->Nodes(1)).get());
+    inCopy->Set_Title("S2 copie");
+    inCopy->Marks = 5;
+    EXPECT_EQ(IntfCast<IBook>(shelf->Nodes(1))->Get_Title(), "S2");
+
+    // Inserted: the copy's objects come along.
+    EXPECT_EQ(root->AppendNode(copy).get(), static_cast<TXMLNode*>(copy.get()));
+    EXPECT_TRUE(copy->InDocumentTree());
+    EXPECT_EQ(copy->ParentNode().get(), static_cast<TXMLNode*>(root.get()));
+    EXPECT_EQ(copy->Nodes(1).get(), static_cast<TXMLNode*>(inCopy.get()));
+    EXPECT_EQ(inCopy->Marks, 5);
+    EXPECT_EQ(root->ChildNodeAt(root->ChildNodeCount() - 1)->XML(),
+              "<Shelf><Book>S1</Book><Book>S2 copie</Book></Shelf>");
+
+    // A shallow copy bound as another class.
+    auto special = shelf->CloneNodeAs(XmlClass<TSpecialShelf>(), false);
+    EXPECT_TRUE(Supports<TSpecialShelf>(special));
+    EXPECT_EQ(IntfCast<TSpecialShelf>(special)->Count(), 0);
+    // Moving part of the tree into a copy keeps its object too.
+    auto s1 = shelf->Nodes(0);
+    IntfCast<TSpecialShelf>(special)->InsertItem(-1, s1);
+    EXPECT_EQ(IntfCast<TSpecialShelf>(special)->Nodes(0), s1);
+    EXPECT_FALSE(s1->InDocumentTree());
+    EXPECT_EQ(shelf->Count(), 1);
+}
+
+TEST_F(Fixture, CopiesFromAnotherDocumentAreReboundByRegistration) {
+    XmlDocument other;
+    other.LoadFromBytes("<Library><Shelf><Book>X</Book></Shelf></Library>");
+    auto foreignShelf = GetDocBinding(other, "Library", XmlClass<TLibrary>())->ChildNode("Shelf");
+    auto placed = root->AppendNode(foreignShelf);
+    EXPECT_NE(placed, foreignShelf);
+    EXPECT_TRUE(foreignShelf->IsBound());   // the source stays where it was
+    EXPECT_TRUE(Supports<IShelf>(placed));
+    EXPECT_EQ(IntfCast<IBook>(IntfCast<IShelf>(placed)->Nodes(0))->Get_Title(), "X");
+    // Under a plain parent the copy is a plain node.
+    auto plain = root->ChildNode("Name")->AppendNode(foreignShelf);
+    EXPECT_FALSE(Supports<IShelf>(plain));
+}
+
+TEST_F(Fixture, CopiesNobodyHoldsAreReleased) {
+    std::weak_ptr<TXMLNode> dropped;
+    std::shared_ptr<TXMLNode> kept = root->Get_Shelf()->CloneNode(true);
+    {
+        auto c = root->Get_Shelf()->CloneNode(true);
+        dropped = c;
+    }
+    EXPECT_FALSE(dropped.expired());   // still in the document's map
+    auto third = root->CloneNode(false);
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_TRUE(kept->IsBound());
+    EXPECT_EQ(IntfCast<IShelf>(kept)->Count(), 2);
+}
+
+TEST(XmlBindingDocument, Windows1252IsReadAndUtf8IsSavedWithTheDeclaration) {
+    XmlDocument doc;
+    doc.LoadFromBytes(std::string("<?xml version=\"1.0\" encoding=\"windows-1252\"?><Library><Name>Biblioth\xE8que</Name>"
+                                  "</Library>"));
+    auto root = GetDocBinding(doc, "Library", XmlClass<TLibrary>());
+    EXPECT_EQ(root->ChildNode("Name")->Text(), "Biblioth\xC3\xA8que");
+    root->ChildNode("Note")->SetText("\xC3\xA9t\xC3\xA9");
+    std::string out;
+    doc.SaveToBytes(out, false);
+    EXPECT_EQ(out, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Library><Name>Biblioth\xC3\xA8que</Name>"
+                   "<Note>\xC3\xA9t\xC3\xA9</Note></Library>");
+    EXPECT_EQ(doc.SaveToBytes().rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", 0), 0u);
+}
+
+} // namespace
