@@ -30,7 +30,8 @@ void RegisterUnits()
     plat::RegisterUnit("Brel.Debug", InitializeBrelDebug, FinalizeBrelDebug);
     plat::RegisterUnit("XJ.typesunit", [] { InitTypesUnit(); }, nullptr);
     plat::RegisterUnit("Brel.App", InitializeBrelApp, FinalizeBrelApp);
-    plat::RegisterUnit("XJ.Localization", InitCaptionsRes, FinalizeLocalization);
+    plat::RegisterUnit("XJ.Localization", InitializeLocalization, FinalizeLocalization);
+    plat::RegisterUnit("XJ.EE.CaptionsRes", InitCaptionsRes, nullptr);
     plat::RegisterUnit("XJ.EE.kallib.LockedFiles", InitializeLockedFiles, FinalizeLockedFiles);
     plat::RegisterUnit("XJ.EE.kallib", InitKallib, DoneKallib);
     plat::RegisterUnit("XJ.Wait", InitializeXJWait, nullptr);

@@ -1,6 +1,8 @@
 #include "XJ.EE.CaptionsRes.h"
 
 #include <iterator>
+
+#include "Brel.Debug.h"
 #include "XJ.Localization.h"
 
 // Texts not quoted anywhere are derived from their names: words split at capitals.
@@ -2209,6 +2211,7 @@ int BuiltInCaptionCount()
 
 void InitCaptionsRes()
 {
+    GetDebugInfo().LogUnitUsed(UnitVersionLine("XJ.EE.CaptionsRes.cpp"));
     TVeltaLocalizer& loc = GetLocalizer();
     for (const TCaptionRow& row : CaptionRows)
         loc.AddRessString(row.Name, row.Handle);

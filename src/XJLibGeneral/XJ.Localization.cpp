@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "Brel.Debug.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
 #include "Plat.Format.h"
@@ -365,5 +366,7 @@ TVeltaLocalizer& GetLocalizer()
     if (!LocHolder) LocHolder = std::make_unique<TIXJLoc>();
     return *LocHolder->Loc;
 }
+
+void InitializeLocalization() { GetDebugInfo().LogUnitUsed(UnitVersionLine("XJ.Localization.cpp")); }
 
 void FinalizeLocalization() { LocHolder.reset(); }

@@ -164,5 +164,7 @@ public:
 
 // The process-wide localizer, created on first use. Callers never free it.
 TVeltaLocalizer& GetLocalizer();
+// Start-up of the unit: its version line in the debug log (the localizer itself comes on first use).
+void InitializeLocalization();
 // Shut-down: frees the localizer (tables, counters, listener list); the next GetLocalizer starts afresh.
 void FinalizeLocalization();

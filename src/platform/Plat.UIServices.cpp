@@ -118,9 +118,11 @@ TDialogResult ScriptedUI::ShowDialog(const TDialogRequest& request)
     return r;
 }
 
-bool ScriptedUI::InputQuery(const std::string& caption, const std::string& prompt, std::string& answer)
+bool ScriptedUI::InputQuery(const std::string& caption, const std::string& prompt, std::string& answer,
+                            const std::string& okCaption, const std::string& cancelCaption, int maxLength)
 {
     InputPrompts.push_back(prompt);
+    InputButtonCaptions.push_back(okCaption + "|" + cancelCaption);
     if (FInputAnswers.empty())
         throw EInvalidOperation("Aucune réponse prévue pour la saisie « " + prompt + " »");
     std::optional<std::string> a = FInputAnswers.front();

@@ -111,8 +111,11 @@ public:
     virtual ~IUIServices() = default;
 
     virtual TDialogResult ShowDialog(const TDialogRequest& request) = 0;
-    // One-line text input: true and the text on OK; false on cancel.
-    virtual bool InputQuery(const std::string& caption, const std::string& prompt, std::string& answer) = 0;
+    // One-line text input: true and the text on OK; false on cancel. The buttons carry okCaption and
+    // cancelCaption; maxLength (0 for none) bounds the entry in characters.
+    virtual bool InputQuery(const std::string& caption, const std::string& prompt, std::string& answer,
+                            const std::string& okCaption = "OK", const std::string& cancelCaption = "Annuler",
+                            int maxLength = 0) = 0;
     virtual TFileDialogResult ShowFileDialog(const TFileDialogRequest& request) = 0;
 
     virtual TCursor GetCursor() const = 0;
@@ -149,6 +152,7 @@ public:
     std::vector<TDialogRequest> Dialogs;
     std::vector<TFileDialogRequest> FileDialogs;
     std::vector<std::string> InputPrompts;
+    std::vector<std::string> InputButtonCaptions;   // "OK|Annuler": the two captions of each input
     std::vector<std::string> WaitEvents;   // "show:caption:message", "update:message", "hide"
     std::vector<TCursor> CursorHistory;    // every cursor set, in order
     int PendingEventCalls = 0;
@@ -164,7 +168,9 @@ public:
     void Reset();
 
     TDialogResult ShowDialog(const TDialogRequest& request) override;
-    bool InputQuery(const std::string& caption, const std::string& prompt, std::string& answer) override;
+    bool InputQuery(const std::string& caption, const std::string& prompt, std::string& answer,
+                    const std::string& okCaption = "OK", const std::string& cancelCaption = "Annuler",
+                    int maxLength = 0) override;
     TFileDialogResult ShowFileDialog(const TFileDialogRequest& request) override;
     TCursor GetCursor() const override { return FCursor; }
     void SetCursor(TCursor cursor) override;

@@ -7,6 +7,7 @@
 #include "Plat.Format.h"
 #include "Plat.FormatSettings.h"
 #include "Plat.StringList.h"
+#include "XJ.EE.XML.Basics.interfaces.h"
 #include "XJ.EE.XML.TIV.MOR.h"
 #include "XJ.typesunit.h"
 

@@ -6,7 +6,11 @@
 #include "Plat.Format.h"
 #include "Plat.Regex.h"
 #include "Plat.Text.h"
+#include "XJ.EE.TIV.MOR.Project.h"
+#include "XJ.EE.TIV.MOR.Savings.h"
+#include "XJ.EE.XML.FileInfo.h"
 #include "XJ.EE.XML.TIV.MOR.h"
+#include "XJ.EE.XML.Basics.interfaces.h"
 #include "XJ.EE.kallib.h"
 
 // ---------------------------------------------------------------------------------------------------------
@@ -265,25 +269,27 @@ private:
 
 } // namespace
 
-TXJSubmissionValidation::TXJSubmissionValidation()
+TXJValidationStatus ValidationStatusOf(TXJMORProject& Project)
 {
-    FStatus = ValidationStatusFor(false, -1, -1);
+    const bool submission = Project.Root()->Get_FileInfo()->Get_Valide();
+    auto st = ValidationStatusFor(submission, Project.ValidationErrors(), Project.ValidationWarnings());
+    st.CanPrepareSubmission = !submission && Project.IsValidatedForSubmission();
+    return st;
 }
 
-TXJSubmissionValidation::~TXJSubmissionValidation() = default;
-
-void TXJSubmissionValidation::BuildValidationTree(IXMLMORProjet& Projet)
+void BuildValidationTree(TXJMORProject& Project, TXJValidationTree& Tree)
 {
-    FTree.Clear();
-    TChecks checks(FTree);
+    Tree.Clear();
+    TChecks checks(Tree);
+    IXMLMORProjet& projet = *Project.Projet();
 
     auto* conditions = checks.Group("Conditions obligatoires", vgRequiredConditions);
-    if (Projet.Get_EconomiesAdmissibleTotal()->ValueAsDouble(0) < MinimumEligibleSavings)
+    if (projet.Get_EconomiesAdmissibleTotal()->ValueAsDouble(0) < double(MinimumAdmissibleSavings))
         checks.Control(conditions, "Le projet n'atteint pas le seuil minimum d'économie d'énergie.", "lcIncentive",
                        false);
 
     auto* required = checks.Group("Données obligatoires", vgRequiredField);
-    auto siteMain = Projet.Get_SiteMain();
+    auto siteMain = projet.Get_SiteMain();
     checks.Pattern(required, "Numéro de dossier", *siteMain->Get_NoDossier(), 9, "edMultiSiteNumeroDossier");
     auto* sitesNode = checks.Control(required, "Sites", std::string(), true);
     auto sites = siteMain->Get_Site();
@@ -299,56 +305,31 @@ void TXJSubmissionValidation::BuildValidationTree(IXMLMORProjet& Projet)
         checks.NonZero(siteNode, "Superficie totale", *site->Get_Superficie(), "edMultiSiteTotalArea", i);
     }
 
-    // Every check always counts: no key held during the run skips this (the original let Shift do so).
+    // Leaves count; every ancestor takes the most severe level found under it.
     int errors = 0;
     int warnings = 0;
-    auto nodes = FTree.FlatNodes();
+    auto nodes = Tree.FlatNodes();
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         TXJValidationNode* node = *it;
         if (node->HasChildren()) continue;
-        auto level = node->Data()->StateLevel();
+        const auto level = node->Data()->StateLevel();
         if (level == vslWarning) ++warnings;
         if (level == vslError) ++errors;
         for (auto* p = node->Parent(); p; p = p->Parent())
             if (p->Data() && p->Data()->StateLevel() < level) p->Data()->SetStateLevel(level);
     }
     // Keep the findings only, with the groups and sites that hold them.
-    nodes = FTree.FlatNodes();
+    nodes = Tree.FlatNodes();
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-        if ((*it)->ImageIndex == viOk) FTree.Delete(*it);
+        if ((*it)->ImageIndex == viOk) Tree.Delete(*it);
 
-    UpdateValidationStatus(errors, warnings);
+    Project.SetValidationResult(errors, warnings);
 }
 
-void TXJSubmissionValidation::UpdateValidationStatus(int Errors, int Warnings)
-{
-    FErrors = Errors;
-    FWarnings = Warnings;
-    FStatus = ValidationStatusFor(FSubmissionFileOpen, Errors, Warnings);
-}
-
-void TXJSubmissionValidation::ResetValidation()
-{
-    UpdateValidationStatus(-1, -1);
-    FStatus.CanPrepareSubmission = false;
-}
-
-void TXJSubmissionValidation::Clear()
-{
-    FTree.Clear();
-    ResetValidation();
-}
-
-void TXJSubmissionValidation::SetSubmissionFileOpen(bool Value)
-{
-    FSubmissionFileOpen = Value;
-    UpdateValidationStatus(FErrors, FWarnings);
-}
-
-std::string TXJSubmissionValidation::NodeActivated(TXJValidationNode* Node)
+std::string ValidationNodeActivated(TXJValidationNode* Node, TXJMORProject& Project)
 {
     if (!Node || !Node->Data()) return std::string();
     std::string ctrl = Node->Data()->TypeOf == voptControl ? Node->Data()->Ctrl : std::string();
-    if (!Node->HasChildren()) ResetValidation();
+    if (!Node->HasChildren()) Project.ResetValidation();
     return ctrl;
 }

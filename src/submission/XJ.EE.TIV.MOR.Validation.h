@@ -10,7 +10,7 @@
 namespace plat {
 class TXMLNode;
 }
-class IXMLMORProjet;
+class TXJMORProject;
 class TXJValidationNode;
 
 // The object attached to each node of the validation tree.
@@ -118,50 +118,17 @@ struct TXJValidationStatus {
     int ImageIndex = viWarning;
     bool CanPrepareSubmission = false;   // the state of "Préparer le fichier soumission"
 };
-// Errors and warnings both below 0 mean "not validated".
+// The status for the counts of a run; errors and warnings both below 0 mean "not validated".
 TXJValidationStatus ValidationStatusFor(bool SubmissionFileOpen, int Errors, int Warnings);
+// The status of the open project: "Fichier soumission." while its header says "Valide", else the counts it
+// recorded; the submission action only after a run without findings and no change of the data since.
+TXJValidationStatus ValidationStatusOf(TXJMORProject& Project);
 
-// The minimum of eligible savings of a project, kWh.
-inline constexpr double MinimumEligibleSavings = 25000;
+// Empties the tree, runs every check on the project, keeps only the findings with the groups and sites that
+// hold them, and records the counts of errors and warnings in the project. Every check runs on every run:
+// no key held during the run skips any.
+void BuildValidationTree(TXJMORProject& Project, TXJValidationTree& Tree);
 
-// The validation of the open project: the tree, the counts and the status. Every check runs on every run;
-// any change of the data afterwards (Invalidate) sets the status back to "Validation requise.".
-class TXJSubmissionValidation {
-public:
-    TXJSubmissionValidation();
-    ~TXJSubmissionValidation();
-    TXJSubmissionValidation(const TXJSubmissionValidation&) = delete;
-    TXJSubmissionValidation& operator=(const TXJSubmissionValidation&) = delete;
-
-    // Empties the tree, runs every check on the project, keeps only the findings and the nodes that hold
-    // them, counts and updates the status.
-    void BuildValidationTree(IXMLMORProjet& Projet);
-    // Not validated any more: status "Validation requise." (or "Fichier soumission."), action disabled.
-    void ResetValidation();
-    // Empties the tree (display of another project, closing) and resets the status.
-    void Clear();
-    // The status for the counts; (-1, -1) means not validated.
-    void UpdateValidationStatus(int Errors, int Warnings);
-
-    // A double-click on a node: the name of the field to bring forward ("" when none) and, for a leaf,
-    // the validation is reset.
-    std::string NodeActivated(TXJValidationNode* Node);
-
-    // Whether the open file is a submission file: its status is always "Fichier soumission.".
-    bool SubmissionFileOpen() const { return FSubmissionFileOpen; }
-    void SetSubmissionFileOpen(bool Value);
-
-    const TXJValidationTree& Tree() const { return FTree; }
-    int Errors() const { return FErrors; }
-    int Warnings() const { return FWarnings; }
-    bool Validated() const { return FErrors >= 0 && FWarnings >= 0; }
-    const TXJValidationStatus& Status() const { return FStatus; }
-    bool CanPrepareSubmission() const { return FStatus.CanPrepareSubmission; }
-
-private:
-    TXJValidationTree FTree;
-    int FErrors = -1;
-    int FWarnings = -1;
-    bool FSubmissionFileOpen = false;
-    TXJValidationStatus FStatus;
-};
+// A double-click on a node: the name of the field to bring forward ("" when none); for a leaf the project
+// goes back to "Validation requise.".
+std::string ValidationNodeActivated(TXJValidationNode* Node, TXJMORProject& Project);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "Brel.Debug.h"
 #include "Plat.DateTime.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
@@ -84,6 +85,20 @@ TEST_F(LocalizationTest, BuiltInTablesAfterStartUp)
     FinalizeLocalization();
     InitCaptionsRes();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(LocalizationTest, StartUpRecordsBothUnitsInTheDebugLog)
+{
+    auto logged = [](const std::string& unit) {
+        const plat::TStringList& lines = GetDebugInfo().UnitList();
+        for (int i = 0; i < lines.Count(); ++i)
+            if (lines[i].find(unit) != std::string::npos) return true;
+        return false;
+    };
+    InitCaptionsRes();
+    EXPECT_TRUE(logged("XJ.EE.CaptionsRes.cpp"));
+    InitializeLocalization();
+    EXPECT_TRUE(logged("XJ.Localization.cpp"));
 }
 
 TEST_F(LocalizationTest, BuiltInTexts)

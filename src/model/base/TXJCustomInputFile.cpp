@@ -38,29 +38,10 @@ bool GroupMarker(const std::string& line, std::string& name)
     return MarkerName(line, "{==", "==}", name);
 }
 
-bool SameAsciiText(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
-        if (x != y) return false;
-    }
-    return true;
-}
-
-// The first line named Name (text before the first "="), letter case ignored; the list's IndexOfName
-// without a copy of every name it passes.
+// The first line named Name (text before the first "="), letter case ignored.
 int IndexOfKey(const plat::TStringList& sl, std::string_view name)
 {
-    if (name.empty() || name.find('=') != std::string_view::npos) return -1;
-    for (int i = 0; i < sl.Count(); ++i) {
-        const std::string& s = sl.Get(i);
-        if (s.size() > name.size() && s[name.size()] == '=' && SameAsciiText(std::string_view(s).substr(0, name.size()), name))
-            return i;
-    }
-    return -1;
+    return TXJTemplateHandler::IndexOfVariable(sl, name);
 }
 
 bool IsBlankLine(const std::string& s)

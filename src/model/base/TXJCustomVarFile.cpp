@@ -16,8 +16,8 @@ bool SameTextView(std::string_view a, std::string_view b)
     for (std::size_t i = 0; i < a.size(); ++i) {
         unsigned char x = static_cast<unsigned char>(a[i]);
         unsigned char y = static_cast<unsigned char>(b[i]);
-        if (x - 'a' < 26u) x = static_cast<unsigned char>(x - 32);
-        if (y - 'a' < 26u) y = static_cast<unsigned char>(y - 32);
+        if (static_cast<unsigned>(x - 'a') < 26u) x = static_cast<unsigned char>(x - 32);
+        if (static_cast<unsigned>(y - 'a') < 26u) y = static_cast<unsigned char>(y - 32);
         if (x != y) return false;
     }
     return true;
@@ -115,11 +115,14 @@ void TXJCustomVarFile::UpdateVarLib()
 
 std::string TXJCustomVarFile::GetLine(std::string_view Name) const
 {
+    // A line's name is the text before its first "=": a name holding "=" names no line, and for any other
+    // the line must hold the name and then "=" at once.
+    if (Name.find('=') != std::string_view::npos) return std::string();
+    const std::size_t n = Name.size();
     for (int i = 0; i < Fvl->Count(); ++i) {
         const std::string& line = Fvl->Get(i);
-        const std::size_t eq = line.find('=');
-        if (eq == std::string::npos || !SameTextView(std::string_view(line).substr(0, eq), Name)) continue;
-        const std::string_view value = std::string_view(line).substr(eq + 1);
+        if (line.size() <= n || line[n] != '=' || !SameTextView(std::string_view(line).substr(0, n), Name)) continue;
+        const std::string_view value = std::string_view(line).substr(n + 1);
         const std::size_t comment = value.find("//");
         if (comment == std::string_view::npos) return std::string(value);
         return plat::Trim(value.substr(0, comment));

@@ -28,7 +28,7 @@ void IXJTemplateOwner::TemplateSetValue(const std::string& Name, const std::stri
 {
     if (Name.empty()) return;
     plat::TStringList& values = TemplateValues();
-    const int i = values.IndexOfName(Name);
+    const int i = TXJTemplateHandler::IndexOfVariable(values, Name);
     if (i >= 0) values.Delete(i);
     values.Add(Name + "=" + Value);
 }
@@ -46,6 +46,11 @@ enum TCmdWord : int {
 enum TCondOp : std::uint8_t { coAssign, coOr, coAnd, coOrNot, coAndNot };
 
 constexpr int CondLevels = 10;
+
+char AsciiUpper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+}
 
 int WordIndex(const std::vector<std::string>& table, const std::string& word)
 {
@@ -189,7 +194,9 @@ std::string ConditionTag(IXJTemplateOwner& owner, const std::string& name, int w
             const std::string left = eq == std::string::npos ? std::string() : p.substr(0, eq);
             const int idx = TXJTemplateHandler::ResolveVariable(values, left);
             if (idx < 0) {
-                if (owner.TemplateHasLibrary()) owner.TemplateAddInputLine(name + " [" + left + "]" + " ??? ***" + "idx");
+                // The engine rejects the input at this line; block files have no input text to write to.
+                if (owner.TemplateHasLibrary())
+                    owner.TemplateAddInputLine(name + " [" + left + "]" + " ??? ***" + "idx");
                 return std::string();
             }
             combine(values.ValueFromIndex(idx) == plat::Trim(p.substr(eq + 1)));
@@ -218,7 +225,7 @@ std::string CommandTag(IXJTemplateOwner& owner, int cmd, const std::vector<std::
         std::string s = Join(p, 0, ".");
         if (!v.empty() && v[0] == '#') {
             const std::string key = v.substr(1);
-            const int i = key.empty() ? -1 : values.IndexOfName(key);
+            const int i = TXJTemplateHandler::IndexOfVariable(values, key);
             if (i >= 0) v = values.ValueFromIndex(i);
             s = v;
         }
@@ -311,6 +318,21 @@ const std::vector<std::string>& TXJTemplateHandler::CommandWords()
     return words;
 }
 
+int TXJTemplateHandler::IndexOfVariable(const plat::TStringList& Values, std::string_view Name)
+{
+    if (Name.empty() || Name.find('=') != std::string_view::npos) return -1;
+    const std::size_t n = Name.size();
+    const int count = Values.Count();
+    for (int i = 0; i < count; ++i) {
+        const std::string& s = Values.Get(i);
+        if (s.size() <= n || s[n] != '=') continue;
+        std::size_t k = 0;
+        while (k < n && AsciiUpper(s[k]) == AsciiUpper(Name[k])) ++k;
+        if (k == n) return i;
+    }
+    return -1;
+}
+
 int TXJTemplateHandler::ResolveVariable(const plat::TStringList& Values, const std::string& t)
 {
     std::string s = t;
@@ -319,12 +341,11 @@ int TXJTemplateHandler::ResolveVariable(const plat::TStringList& Values, const s
         const std::size_t close = s.find('}');
         if (close != std::string::npos && close > open) {
             const std::string inner = s.substr(open + 1, close - open - 1);
-            const int i = inner.empty() ? -1 : Values.IndexOfName(inner);
+            const int i = IndexOfVariable(Values, inner);
             if (i >= 0) s = s.substr(0, open) + Values.ValueFromIndex(i) + s.substr(close + 1);
         }
     }
-    if (s.empty()) return -1;
-    return Values.IndexOfName(s);
+    return IndexOfVariable(Values, s);
 }
 
 std::string TXJTemplateHandler::ResolvedValue(const plat::TStringList& Values, const std::string& t)

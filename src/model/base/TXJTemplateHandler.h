@@ -8,6 +8,7 @@
 // The block file's variant (HasLibrary false) has no library: LOAD, LOAD0, GET, SETV and SET keep their
 // fault text, TLOAD and TGET give nothing, and a condition on an unknown variable writes no line.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat { class TStringList; }
@@ -49,6 +50,9 @@ public:
     static std::string HandleTag(IXJTemplateOwner& Owner, const std::string& TagName,
                                  const std::vector<std::string>& Params);
 
+    // Index of the first line named Name (the text before its first "="), ASCII letter case ignored; -1 when
+    // none or when Name is empty.
+    static int IndexOfVariable(const plat::TStringList& Values, std::string_view Name);
     // Index of the variable that t names after its first brace pair has been substituted once; -1 when none.
     static int ResolveVariable(const plat::TStringList& Values, const std::string& t);
     // The variable's value, or empty when t names none.

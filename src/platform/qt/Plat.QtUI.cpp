@@ -77,14 +77,24 @@ plat::TDialogResult QtUI::ShowDialog(const plat::TDialogRequest& request)
     return TQtTaskDialog::Execute(request);
 }
 
-bool QtUI::InputQuery(const std::string& caption, const std::string& prompt, std::string& answer)
+bool QtUI::InputQuery(const std::string& caption, const std::string& prompt, std::string& answer,
+                      const std::string& okCaption, const std::string& cancelCaption, int maxLength)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), Q(caption), Q(prompt),
-                                               QLineEdit::Normal, Q(answer), &ok);
-    if (ok)
-        answer = S(text);
-    return ok;
+    QInputDialog dlg(QApplication::activeWindow());
+    dlg.setWindowTitle(Q(caption));
+    dlg.setLabelText(Q(prompt));
+    dlg.setInputMode(QInputDialog::TextInput);
+    dlg.setTextValue(Q(answer));
+    // Qt's own captions would follow its translations, not the application's language.
+    dlg.setOkButtonText(Q(okCaption));
+    dlg.setCancelButtonText(Q(cancelCaption));
+    if (maxLength > 0)
+        if (auto* edit = dlg.findChild<QLineEdit*>())
+            edit->setMaxLength(maxLength);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    answer = S(dlg.textValue());
+    return true;
 }
 
 plat::TFileDialogResult QtUI::ShowFileDialog(const plat::TFileDialogRequest& request)

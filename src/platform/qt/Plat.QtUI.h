@@ -20,7 +20,9 @@ public:
     QtUI& operator=(const QtUI&) = delete;
 
     plat::TDialogResult ShowDialog(const plat::TDialogRequest& request) override;
-    bool InputQuery(const std::string& caption, const std::string& prompt, std::string& answer) override;
+    bool InputQuery(const std::string& caption, const std::string& prompt, std::string& answer,
+                    const std::string& okCaption = "OK", const std::string& cancelCaption = "Annuler",
+                    int maxLength = 0) override;
     plat::TFileDialogResult ShowFileDialog(const plat::TFileDialogRequest& request) override;
 
     // crDefault removes the override cursor; any other sets it.

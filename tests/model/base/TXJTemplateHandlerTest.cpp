@@ -8,6 +8,7 @@
 
 #include "ModelBaseTestSupport.h"
 #include "Plat.StringList.h"
+#include "Plat.Text.h"
 #include "TXJCustomInputFile.h"
 #include "TXJPageProducer.h"
 #include "TXJTemplateHandler.h"
@@ -51,7 +52,7 @@ const std::vector<std::string> kLibrary = {
 
 // Test data: the template values.
 const std::vector<std::pair<std::string, std::string>> kValues = {
-    {"FUEL", "GAS"}, {"N", "2"},    {"X", "N"},   {"A2", "deux"}, {"GET", "varget"}, {"Z", "0"},
+    {"FUEL", "GAS"}, {"N", "2"},    {"X", "N"},   {"A2", "deux"}, {"Z", "0"},
     {"ZF", "0.0"},   {"L", "10"},   {"DIR", "4"}, {"T", "txt"},   {"A", "1"},        {"B", "0"},
 };
 
@@ -75,14 +76,6 @@ struct TCase {
     const char* expected;
 };
 
-void RunCases(TTemplateLanguage& t, const std::vector<TCase>& cases,
-              std::unique_ptr<TXJCustomInputFile> (TTemplateLanguage::*make)(const std::string&))
-{
-    (void)t;
-    (void)make;
-    (void)cases;
-}
-
 } // namespace
 
 TEST_F(TTemplateLanguage, VariablesAndNames)
@@ -100,6 +93,7 @@ TEST_F(TTemplateLanguage, VariablesAndNames)
     };
     for (const auto& c : cases) {
         auto f = NewBuilder();
+        f->addText("GET", "varget");
         EXPECT_EQ(Expand(*f, c.text), c.expected) << c.text;
     }
 }
@@ -199,7 +193,7 @@ TEST_F(TTemplateLanguage, Conditions)
         {"<#IFF FUEL=OIL THEN yes>", "yes"},               // no test
         {"<#OR FUEL=OIL THEN yes>", "yes"},
         {"<#IF A=1 AND ( B=1 THEN yes>", "yes"},           // only level 0 is tested
-        {"<#IF FUEL=GAS yes>", ""},                        // without THEN nothing
+        {"<#IF FUEL=GAS N=2>", ""},                        // without THEN nothing
         {"<#IF FUEL=GAS THEN a THEN OR b>", "a\r\nTHEN\r\nOR\r\nb"},
         {"<#IF FUEL=GAS THEN 'x'>", "\"x\""},              // single quotes give double quotes
         {"<#IF FUEL=GAS THEN a \"\" b>", "a\r\nb"},        // empty pieces add nothing
@@ -223,7 +217,7 @@ TEST_F(TTemplateLanguage, Conditions)
     for (const auto& c : cases) {
         auto f = NewBuilder();
         EXPECT_EQ(Expand(*f, c.text), c.expected) << c.text;
-        EXPECT_EQ(f->ListInput.Count(), 0) << c.text;
+        EXPECT_EQ(Lines(f->ListInput), std::vector<std::string>{}) << c.text;
     }
     auto f = NewBuilder();
     f->addText("N", "3");
@@ -258,9 +252,11 @@ TEST_F(TTemplateLanguage, SelfInclusionStopsWithTheFaultText)
     auto f = NewBuilder();
     const std::string direct = f->GetSectionPP("SELF");
     const auto lines = plat::SplitText(direct, "\r\n");
-    ASSERT_EQ(lines.size(), std::size_t(TXJPageProducer::MaxDepth) + 1);
+    // One "line" per expansion level up to the limit, then the LOAD that could not go deeper.
+    ASSERT_EQ(lines.size(), std::size_t(TXJPageProducer::MaxDepth) + 2);
     EXPECT_EQ(lines.front(), "line");
-    EXPECT_EQ(lines.back(), "line\tLOAD ??? ***" == lines.back() ? lines.back() : "LOAD ??? ***");
+    EXPECT_EQ(lines[lines.size() - 2], "line");
+    EXPECT_EQ(lines.back(), "LOAD ??? ***");
 
     // Through another section and a condition.
     auto g = NewBuilder();
@@ -338,7 +334,7 @@ TEST(TXJTemplateHandler, ResolveVariableSubstitutesTheFirstBracePairOnce)
     };
     const std::vector<TRes> cases = {
         {"A{N}", "deux"}, {"a{n}", "deux"}, {"K", "{N}"},  {"A{Q}", ""},   // Q unknown: A{Q} is looked up as is
-        {"}A{N", ""},     {"{M}", "2"},     {"{M}{N}", ""}, {"", ""},
+        {"}A{N", ""},     {"{M}", "2"},     {"{M}{N}", ""}, {"", ""},   {"B{N}", ""},   // B2, not the line B{N}
     };
     for (const auto& c : cases) EXPECT_EQ(TXJTemplateHandler::ResolvedValue(v, c.t), c.value) << c.t;
     EXPECT_EQ(TXJTemplateHandler::ResolveVariable(v, "B{X}"), -1);

@@ -1,0 +1,139 @@
+// Template library: expanding a library of 1,000 sections into an engine input (section lookup, tag
+// filling with variables, a condition, a nested section, a unit conversion, a choice and a bound, then the
+// line clean-up and append), beside the floor of a plain string scan over the same section texts in the
+// same run (each "<#...>" found and replaced by a fixed text). The counter "ratio" is the builder's time
+// over the floor's.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "Plat.FormatSettings.h"
+#include "Plat.StringList.h"
+#include "TXJCustomInputFile.h"
+#include "XJ.typesunit.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kSections = 1000;
+
+std::string SectionName(int i)
+{
+    std::string n = std::to_string(i);
+    return "ZONE-" + std::string(4 - n.size(), '0') + n;
+}
+
+// Bench data: one section per zone, and a common section the condition pulls in.
+plat::TStringList MakeLibrary()
+{
+    plat::TStringList sl;
+    sl.Add("[== COMMON ==]");
+    sl.Add("   INF-METHOD = AIR-CHANGE  INF-CFM/SQFT = <#INF>");
+    for (int i = 0; i < kSections; ++i) {
+        sl.Add("[== " + SectionName(i) + " ==]");
+        sl.Add("\"<#ID>\" = SPACE");
+        sl.Add("   AREA = <#CV 0 AREA 2>  HEIGHT = <#H>  VOLUME = <#VOL>");
+        sl.Add("   <#IF FUEL=GAS AND ( N=1 OR N=2 ) THEN \"<#LOAD0 COMMON>\">");
+        sl.Add("   PEOPLE-SCHEDULE = <#TEST OCC SY-01-OC SY-02-OC>  MULTIPLIER = <#MIN MULT 1 0>");
+        sl.Add("   LIGHTING-W/SQFT = <#LPD>  EQUIPMENT-W/SQFT = <#EPD>");
+        sl.Add("   ..");
+        sl.Add("");
+    }
+    return sl;
+}
+
+struct Fixture {
+    plat::TStringList lib = MakeLibrary();
+    std::unique_ptr<TXJCustomInputFile> builder;
+    std::string sections;   // the section texts as the builder reads them
+
+    Fixture()
+    {
+        InitTypesUnit(plat::TFormatSettings::ForLocale("fr_CA"));
+        builder = XJCreate<TXJCustomInputFile>();
+        builder->loadLib(lib);
+        for (int i = 0; i < kSections; ++i) sections += builder->GetSection(SectionName(i)) + "\r\n";
+    }
+
+    void Fill()
+    {
+        builder->InitAll("bench.inp", "", 0, true);
+        // A value list of a realistic size: the model fills a few dozen fields before a section.
+        for (int k = 0; k < 40; ++k) builder->addText("FIELD" + std::to_string(k), std::to_string(k));
+        builder->addText("FUEL", "GAS");
+        builder->addValue("N", 2);
+        builder->addValue("AREA", 1250.0);
+        builder->addValue("H", 9.5);
+        builder->addValue("VOL", 11875.0);
+        builder->addValue("OCC", 1);
+        builder->addValue("MULT", 3);
+        builder->addValue("INF", 0.05);
+        builder->addValue("LPD", 1.1);
+        builder->addValue("EPD", 0.75);
+    }
+};
+
+Fixture& TheFixture()
+{
+    static Fixture f;
+    return f;
+}
+
+// The floor: one scan over the same text, every tag replaced by a fixed text.
+std::string ScanAndReplace(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (true) {
+        const std::size_t lt = text.find("<#", i);
+        if (lt == std::string::npos) break;
+        out.append(text, i, lt - i);
+        const std::size_t gt = text.find('>', lt);
+        if (gt == std::string::npos) {
+            i = text.size();
+            break;
+        }
+        out += "1.0";
+        i = gt + 1;
+    }
+    out.append(text, i, std::string::npos);
+    return out;
+}
+
+template <class Work, class Floor>
+void WithFloor(benchmark::State& state, Work work, Floor floor)
+{
+    for (auto _ : state) work();
+    const auto n = state.iterations();
+    const auto t0 = Clock::now();
+    for (benchmark::IterationCount i = 0; i < n; ++i) floor();
+    const double floorSec = std::chrono::duration<double>(Clock::now() - t0).count() / double(n);
+    const auto t1 = Clock::now();
+    for (benchmark::IterationCount i = 0; i < n; ++i) work();
+    const double workSec = std::chrono::duration<double>(Clock::now() - t1).count() / double(n);
+    state.counters["work_ms"] = workSec * 1e3;
+    state.counters["floor_ms"] = floorSec * 1e3;
+    state.counters["ratio"] = workSec / floorSec;
+}
+
+void BM_ExpandTemplateLibrary(benchmark::State& state)
+{
+    Fixture& f = TheFixture();
+    WithFloor(
+        state,
+        [&] {
+            f.Fill();
+            for (int i = 0; i < kSections; ++i) f.builder->AddSection(SectionName(i));
+            benchmark::DoNotOptimize(f.builder->ListInput.Count());
+        },
+        [&] { benchmark::DoNotOptimize(ScanAndReplace(f.sections)); });
+    state.counters["sections"] = kSections;
+    state.counters["input_lines"] = f.builder->ListInput.Count();
+}
+BENCHMARK(BM_ExpandTemplateLibrary)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,30 @@
+#include "TXMLZonesWalkInCoolers.h"
+
+using plat::XmlClass;
+
+void TXMLZonesWalkInCoolers::AfterConstruction() {
+    RegisterChildNode("LowTempWalkInCooler", XmlClass<TXMLWalkInCoolerType>());
+    RegisterChildNode("MidTempWalkInCooler", XmlClass<TXMLWalkInCoolerType>());
+}
+
+IXMLWalkInCoolerTypePtr TXMLZonesWalkInCoolers::Get_LowTempWalkInCooler() {
+    return ChildAs<IXMLWalkInCoolerType>("LowTempWalkInCooler");
+}
+IXMLWalkInCoolerTypePtr TXMLZonesWalkInCoolers::Get_MidTempWalkInCooler() {
+    return ChildAs<IXMLWalkInCoolerType>("MidTempWalkInCooler");
+}
+
+int TXMLWalkInCoolerType::GetLevel() {
+    const std::string tag = LocalName();
+    if (tag == "LowTempWalkInCooler") return 0;
+    if (tag == "MidTempWalkInCooler") return 1;
+    return -1;
+}
+
+std::string TXMLWalkInCoolerType::GetCaption() {
+    switch (GetLevel()) {
+    case 0: return "Chambre froide basse température";
+    case 1: return "Chambre froide moyenne température";
+    default: return "";
+    }
+}

@@ -1,0 +1,275 @@
+#include "TXMLElementCoquille.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "Plat.Format.h"
+#include "Plat.StringList.h"
+#include "Plat.Text.h"
+#include "Plat.Variant.h"
+#include "XJ.EE.VarConvert.h"
+
+namespace {
+
+constexpr double kAbsentMin = 4.9406564584124654E-324;
+constexpr double kAbsentMax = 1.7E308;
+constexpr double kNoValue = -999;
+
+// The value of a legacy attribute of "ValueDouble": for a new building "New", "Exist", "Def", for an existing
+// one "Exist", "New", "Def"; the first present one counts. (The document services' routine reads the same.)
+plat::Variant LegacyValue(plat::TXMLNode& valueDouble, bool newBuilding) {
+    static const char* const kNew[] = {"New", "Exist", "Def"};
+    static const char* const kExisting[] = {"Exist", "New", "Def"};
+    for (const char* name : newBuilding ? kNew : kExisting)
+        if (valueDouble.HasAttribute(name)) return valueDouble.GetAttribute(name);
+    return plat::Variant::Null();
+}
+
+std::string TextOf(const plat::Variant& v) { return VarToStringDef(v, ""); }
+
+} // namespace
+
+void TXMLElementCoquille::DoChange() {
+    if (FOnChange) FOnChange(this);
+}
+
+void TXMLElementCoquille::DoPEBCChange() {
+    if (FOnPEBCChange) FOnPEBCChange(this);
+}
+
+int TXMLElementCoquille::Get_Validated() { return VarToIntegerDef(ChildValue("Validated"), 0); }
+std::string TXMLElementCoquille::Get_NameDisplay() { return TextOf(ChildValue("NameDisplay")); }
+std::string TXMLElementCoquille::Get_Value() { return TextOf(ChildValue("Value")); }
+double TXMLElementCoquille::Get_ValueDouble() { return VarToDoubleDef(ChildValue("ValueDouble"), 0); }
+std::string TXMLElementCoquille::Get_PEBCValue() { return TextOf(ChildValue("PEBCValue")); }
+double TXMLElementCoquille::Get_PEBCValueDouble() { return VarToDoubleDef(ChildValue("PEBCValueDouble"), 0); }
+int TXMLElementCoquille::Get_ValueInteger() { return ValueAsInteger(0); }
+bool TXMLElementCoquille::Get_ValueBoolean() { return ValueAsBoolean(false); }
+int TXMLElementCoquille::Get_PEBCValueInteger() { return PEBCValueAsInteger(0); }
+bool TXMLElementCoquille::Get_PEBCValueBoolean() { return PEBCValueAsBoolean(false); }
+bool TXMLElementCoquille::Get_PropChanged() { return VarToBooleanDef(AttributeValue("PropChanged"), false); }
+int TXMLElementCoquille::Get_PropChangedMask() { return VarToIntegerDef(AttributeValue("PropChangedMask"), 0); }
+double TXMLElementCoquille::Get_Min() { return VarToDoubleDef(AttributeValue("Min"), kAbsentMin); }
+double TXMLElementCoquille::Get_Max() { return VarToDoubleDef(AttributeValue("Max"), kAbsentMax); }
+bool TXMLElementCoquille::HasMin() { return !AttributeValue("Min").IsNull(); }
+bool TXMLElementCoquille::HasMax() { return !AttributeValue("Max").IsNull(); }
+double TXMLElementCoquille::Get_ValueFloat() { return VarToDoubleDef(ChildValue("ValueDouble"), 0); }
+double TXMLElementCoquille::Get_PEBCValueFloat() { return VarToDoubleDef(ChildValue("PEBCValueDouble"), 0); }
+
+double TXMLElementCoquille::Get_DefaultValueDouble() {
+    return VarToDoubleDef(ChildAttribute("ValueDouble", "DefMod"), 0);
+}
+
+void TXMLElementCoquille::Set_Validated(int Value) { SetChildValue("Validated", Value); }
+void TXMLElementCoquille::Set_NameDisplay(const std::string& Value) { SetChildValue("NameDisplay", Value); }
+void TXMLElementCoquille::Set_Value(const std::string& Value) { SetValueAsString(Value); }
+void TXMLElementCoquille::Set_ValueDouble(double Value) { SetValueAsDouble(Value); }
+
+void TXMLElementCoquille::Set_ValueInteger(int Value) {
+    SetChildValue("Value", plat::IntToStr(Value));
+    DoChange();
+}
+
+void TXMLElementCoquille::Set_ValueBoolean(bool Value) { SetValueAsBoolean(Value); }
+
+void TXMLElementCoquille::Set_PropChanged(bool Value) {
+    SetAttribute("PropChanged", Value ? plat::Variant(std::string("1")) : plat::Variant::Null());
+}
+
+void TXMLElementCoquille::Set_PropChangedMask(int Value) { SetAttribute("PropChangedMask", Value); }
+void TXMLElementCoquille::Set_PEBCValue(const std::string& Value) { SetPEBCValueAsString(Value); }
+void TXMLElementCoquille::Set_PEBCValueDouble(double Value) { SetPEBCValueAsDouble(Value); }
+void TXMLElementCoquille::Set_Min(double Value) { SetAttribute("Min", Value); }
+void TXMLElementCoquille::Set_Max(double Value) { SetAttribute("Max", Value); }
+
+void TXMLElementCoquille::Set_ValueDoubleNoMod(double Value) {
+    SetChildValue("ValueDouble", DoubleToPointStr(Value));
+    DoChange();
+}
+
+void TXMLElementCoquille::Set_PEBCValueDoubleNoMod(double Value) {
+    SetChildValue("PEBCValueDouble", DoubleToPointStr(Value));
+    DoPEBCChange();
+}
+
+void TXMLElementCoquille::Set_DefaultValueDouble(double Value) {
+    SetChildAttribute("ValueDouble", "DefMod", DoubleToPointStr(Value));
+    // The first default decides the flag: a cell already holding the default is taken as set by the user.
+    if (!HasAttribute("Mod") && ValueAsDouble(kNoValue) != kNoValue)
+        Set_Modified(Get_DefaultValueDouble() == Get_ValueDouble());
+    if (!Get_Modified() || ValueAsDouble(kNoValue) == kNoValue) Set_ValueDoubleNoMod(Value);
+    DoChange();
+}
+
+void TXMLElementCoquille::Set_Modified(bool Value) {
+    SetAttribute("Mod", std::string(Value ? "1" : "0"));
+    DoChange();
+}
+
+bool TXMLElementCoquille::Get_Modified() { return VarToBooleanDef(AttributeValue("Mod"), false); }
+
+std::string TXMLElementCoquille::Get_DefaultValue() { return TextOf(ChildAttribute("Value", "DefMod")); }
+
+void TXMLElementCoquille::Set_DefaultValue(const std::string& Value) {
+    SetChildAttribute("Value", "DefMod", Value);
+    if (!HasAttribute("Mod")) Set_Modified(Get_Value() == Value);
+    if (!Get_Modified()) SetValueAsString(Value);
+    DoChange();
+}
+
+bool TXMLElementCoquille::HasDefaultValue() { return ChildHasAttribute("Value", "DefMod"); }
+bool TXMLElementCoquille::HasDefaultValueDouble() { return ChildHasAttribute("ValueDouble", "DefMod"); }
+bool TXMLElementCoquille::HasDefault() { return HasDefaultValueDouble() || HasDefaultValue(); }
+bool TXMLElementCoquille::HasModified() { return HasAttribute("Mod"); }
+
+plat::TDateTime TXMLElementCoquille::ValueAsDate(plat::TDateTime Default) {
+    return std::trunc(ValueAsDouble(Default));
+}
+
+double TXMLElementCoquille::ValueAsDouble(double Default) { return VarToDoubleDef(ChildValue("ValueDouble"), Default); }
+
+std::string TXMLElementCoquille::ValueAsString(const std::string& Default) {
+    return VarToStringDef(ChildValue("Value"), Default);
+}
+
+int TXMLElementCoquille::ValueAsInteger(int Default) {
+    const int r = VarToIntegerDef(ChildValue("ValueDouble"), Default);
+    if (r != Default) return r;
+    return VarToIntegerDef(ChildValue("Value"), Default);
+}
+
+bool TXMLElementCoquille::ValueAsBoolean(bool Default) { return VarToBooleanDef(ChildValue("Value"), Default); }
+
+double TXMLElementCoquille::PEBCValueAsDouble(double Default) {
+    return VarToDoubleDef(ChildValue("PEBCValueDouble"), Default);
+}
+
+int TXMLElementCoquille::PEBCValueAsInteger(int Default) {
+    const int r = VarToIntegerDef(ChildValue("PEBCValueDouble"), Default);
+    if (r != Default) return r;
+    return VarToIntegerDef(ChildValue("PEBCValue"), Default);
+}
+
+bool TXMLElementCoquille::PEBCValueAsBoolean(bool Default) {
+    return VarToBooleanDef(ChildValue("PEBCValue"), Default);
+}
+
+int TXMLElementCoquille::ValueAsId(int /*Default*/) { return ValueAsInteger(0) & 0xFFFF; }
+
+bool TXMLElementCoquille::IsSameId(int ID) { return (ValueAsInteger(0) & 0xFFFF) == ID; }
+
+bool TXMLElementCoquille::IsEmpty() { return ValueAsString("").empty(); }
+
+double TXMLElementCoquille::Get_DefValueDouble() { return VarToDoubleDef(ChildAttribute("ValueDouble", "Def"), 0); }
+
+double TXMLElementCoquille::Get_ValueDoubleOrLegacy(bool Existing) {
+    if (!plat::Trim(TextOf(ChildValue("ValueDouble"))).empty()) return Get_ValueDouble();
+    return VarToDoubleDef(LegacyValue(*ChildNode("ValueDouble"), !Existing), 0);
+}
+
+void TXMLElementCoquille::Assign(IXMLElementCoquille& Source) {
+    for (const char* name : {"Value", "ValueDouble", "PEBCValue", "PEBCValueDouble"})
+        SetChildValue(name, Source.ChildValue(name));
+    DoChange();
+    DoPEBCChange();
+}
+
+void TXMLElementCoquille::SetValues(const std::string& Text, double Number) {
+    SetValueAsString(Text);
+    SetValueAsDouble(Number);
+}
+
+void TXMLElementCoquille::SetAllValues(const std::string& Text, const std::string& PEBCText, double Number,
+                                       double PEBCNumber) {
+    SetValueAsString(Text);
+    SetValueAsDouble(Number);
+    SetPEBCValueAsString(PEBCText);
+    SetPEBCValueAsDouble(PEBCNumber);
+}
+
+int TXMLElementCoquille::ApplyPercentChange(double Percent, double Min, double Max) {
+    const double old = Get_ValueDouble();
+    double v = old * (1 + Percent / 100);
+    if (v > Max) v = Max;
+    if (v < Min) v = Min;
+    SetValueAsDouble(v);
+    return Get_ValueDouble() != old ? 1 : 0;
+}
+
+int TXMLElementCoquille::ApplyOffset(double Delta, double Min, double Max) {
+    const double old = Get_ValueDouble();
+    double v = old + Delta;
+    if (v > Max) v = Max;
+    if (v < Min) v = Min;
+    SetValueAsDouble(v);
+    return Get_ValueDouble() != old ? 1 : 0;
+}
+
+int TXMLElementCoquille::AverageWith(double X) {
+    const double old = Get_ValueDouble();
+    SetValueAsDouble((old + X) / 2);
+    return Get_ValueDouble() != old ? 1 : 0;
+}
+
+int TXMLElementCoquille::ApplyPercentChangeToChoice(const plat::TStringList& Table, double& Percent) {
+    // A current ID missing from the table, an unreadable number or a current number of 0 leave the cell alone
+    // and report no change.
+    constexpr double kUnread = -1.7E308;
+    const std::string current = plat::IntToStr(ValueAsInteger(0));
+    const int at = Table.IndexOfName(current);
+    const double a = at < 0 ? kUnread : VarToDoubleDef(Table.ValueFromIndex(at), kUnread);
+    if (a == kUnread || a == 0) {
+        Percent = 0;
+        return 0;
+    }
+    const double target = a * (1 + Percent / 100);
+    std::string best = current;
+    double bestNumber = a;
+    double distance = 1.7E308;
+    for (int i = 0; i < Table.Count(); ++i) {
+        const double n = VarToDoubleDef(Table.ValueFromIndex(i), kUnread);
+        int id = 0;
+        if (n == kUnread || !plat::TryStrToInt(plat::Trim(Table.Names(i)), id)) continue;
+        const double d = std::fabs(n - target);
+        if (d < distance) {
+            best = plat::Trim(Table.Names(i));
+            bestNumber = n;
+            distance = d;
+        }
+    }
+    SetValueAsDouble(plat::StrToInt(best));
+    const int result = plat::SameText(best, current) ? 0 : 1;
+    Percent = (bestNumber - a) / a;
+    return result;
+}
+
+void TXMLElementCoquille::SetValueAsString(const std::string& Text) {
+    const std::string old = ValueAsString("");
+    SetChildValue("Value", Text);
+    if (!plat::SameText(old, Text)) DoChange();
+}
+
+void TXMLElementCoquille::SetValueAsDouble(double X) {
+    const double old = ValueAsDouble(0);
+    SetChildValue("ValueDouble", DoubleToPointStr(X));
+    const bool changed = !plat::SameValue(X, old);
+    if (changed && ChildHasAttribute("ValueDouble", "DefMod")) Set_Modified(true);
+    if (changed) DoChange();
+}
+
+void TXMLElementCoquille::SetPEBCValueAsString(const std::string& Text) {
+    const std::string old = VarToStringDef(ChildValue("PEBCValue"), "");
+    SetChildValue("PEBCValue", Text);
+    if (!plat::SameText(old, Text)) DoPEBCChange();
+}
+
+void TXMLElementCoquille::SetPEBCValueAsDouble(double X) {
+    const double old = Get_PEBCValueDouble();
+    SetChildValue("PEBCValueDouble", DoubleToPointStr(X));
+    if (X != old) DoPEBCChange();
+}
+
+void TXMLElementCoquille::SetValueAsBoolean(bool B) {
+    SetChildValue("Value", std::string(B ? "1" : "0"));
+    DoChange();
+}

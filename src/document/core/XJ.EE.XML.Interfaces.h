@@ -1,0 +1,398 @@
+#pragma once
+// The interfaces of the family's project document, the root binding, and the navigation between the two
+// building variants of a project: which variant an element belongs to, and its "companion", the element at
+// the same place in the other variant (the first variant is the reference building, the second the proposed
+// building). Each family adds its operations to its interfaces here; every interface derives virtually from
+// the platform's node, so a binding class implements it and inherits the node once.
+// References to elements are shared_ptr (see Plat.XmlBinding.h); none is an empty pointer.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Plat.XmlBinding.h"
+#include "XJ.EE.XML.Basics.interfaces.h"
+
+namespace plat {
+class XmlDocument;
+}
+
+#define XJ_XML_INTERFACE(Name) \
+    class Name;                      \
+    using Name##Ptr = std::shared_ptr<Name>;
+XJ_XML_INTERFACE(IXMLVocationContainer)
+XJ_XML_INTERFACE(IXMLVocation)
+XJ_XML_INTERFACE(IXMLVocationList)
+XJ_XML_INTERFACE(IXMLEtudeContainer)
+XJ_XML_INTERFACE(IXMLZoneCategoryContainer)
+XJ_XML_INTERFACE(IXMLZoneCategoryDataContainer)
+XJ_XML_INTERFACE(IXMLZoneContainer)
+XJ_XML_INTERFACE(IXMLDataContainer)
+XJ_XML_INTERFACE(IXMLZone)
+XJ_XML_INTERFACE(IXMLCVCContainer)
+XJ_XML_INTERFACE(IXMLCVCDataContainer)
+XJ_XML_INTERFACE(IXMLCVC)
+XJ_XML_INTERFACE(IXMLChaudiereContainer)
+XJ_XML_INTERFACE(IXMLChaudiereDataContainer)
+XJ_XML_INTERFACE(IXMLChaudiere)
+XJ_XML_INTERFACE(IXMLRefroidisseurContainer)
+XJ_XML_INTERFACE(IXMLRefroidisseurDataContainer)
+XJ_XML_INTERFACE(IXMLRefroidisseur)
+XJ_XML_INTERFACE(IXMLZonesChilledCounters)
+XJ_XML_INTERFACE(IXMLChilledCounterType)
+XJ_XML_INTERFACE(IXMLChilledCounterContainer)
+XJ_XML_INTERFACE(IXMLChilledCounterContainerData)
+XJ_XML_INTERFACE(IXMLChilledCounter)
+XJ_XML_INTERFACE(IXMLZonesWalkInCoolers)
+XJ_XML_INTERFACE(IXMLWalkInCoolerType)
+XJ_XML_INTERFACE(IXMLWaterTower)
+XJ_XML_INTERFACE(IXMLMesureItem)
+#undef XJ_XML_INTERFACE
+
+// ---- Core -------------------------------------------------------------------------------------------------
+
+// "Root".
+class IXMLVocationContainer : public virtual plat::TXMLNode {
+public:
+    virtual IXMLVocationListPtr Get_VocationItem() = 0;
+};
+
+// "VocationItem": one building variant; "Index" is its vocation number.
+class IXMLVocation : public virtual plat::TXMLNode {
+public:
+    virtual int Get_Index() = 0;
+    virtual void Set_Index(int Value) = 0;
+    virtual IXMLEtudeContainerPtr Get_Etude() = 0;
+    virtual IXMLZoneCategoryContainerPtr Get_Zones() = 0;
+    virtual IXMLCVCContainerPtr Get_CVC() = 0;
+    virtual IXMLChaudiereContainerPtr Get_Chaudiere() = 0;
+    virtual IXMLRefroidisseurContainerPtr Get_Refroidisseur() = 0;
+};
+
+// The "VocationItem" children of the root. The position of a variant: IndexOf.
+class IXMLVocationList : public virtual plat::TXMLNodeCollection {
+public:
+    virtual IXMLVocationPtr Get_Item(int Index) = 0;   // none outside 0 .. Count - 1
+    virtual IXMLVocationPtr Add() = 0;
+    virtual IXMLVocationPtr Insert(int Index) = 0;
+};
+
+class IXMLMoteurContainer : public virtual plat::TXMLNode {};
+class IXMLLists : public virtual plat::TXMLNode {};
+class IXMLItemList : public virtual plat::TXMLNode {};
+class IXMLListDataList : public virtual plat::TXMLNodeCollection {};
+// IXMLFileInfo is declared with its class in XJ.EE.XML.FileInfo.h.
+
+// ---- Typed value cells ------------------------------------------------------------------------------------
+
+class IXMLEC_Plant_Regulation : public virtual IXMLElementCoquille {};
+class IXMLEC_CVC_Regulation : public virtual IXMLElementCoquille {};
+class IXMLEC_CVCA_TERMINAL : public virtual IXMLElementCoquille {};
+class IXMLEC_CVCA_PERIPHERAL : public virtual IXMLElementCoquille {};
+class IXMLEC_CVCA_TERMINAL_ENERGY : public virtual IXMLElementCoquille {};
+class IXMLEC_CVC_ENERGY : public virtual IXMLElementCoquille {};
+class IXMLEC_CVC_HEATING_ENERGY : public virtual IXMLEC_CVC_ENERGY {};
+class IXMLEC_CVC_PREHEATING_ENERGY : public virtual IXMLEC_CVC_ENERGY {};
+class IXMLEC_CVC_HUMIDIFIER_ENERGY : public virtual IXMLEC_CVC_ENERGY {};
+class IXMLEC_CVC_HEATING_EFFICIENCY : public virtual IXMLElementCoquille {};
+class IXMLEC_CVC_PREHEATING_EFFICIENCY : public virtual IXMLElementCoquille {};
+class IXMLEC_CVC_HUMIDIFIER_EFFICIENCY : public virtual IXMLElementCoquille {};
+class IXMLEC_CVC_AIR_HEAT_RECOVERY_TYPE : public virtual IXMLElementCoquille {};
+class IXMLEC_Boiler_Energy : public virtual IXMLElementCoquille {};
+class IXMLEC_Boiler_Type : public virtual IXMLElementCoquille {};
+class IXMLEC_Boiler_Number : public virtual IXMLElementCoquille {};
+class IXMLEC_DHW_Energy : public virtual IXMLElementCoquille {};
+class IXMLEC_BldgAzimuth : public virtual IXMLElementCoquille {};
+class IXMLEC_BldgOrientation : public virtual IXMLElementCoquille {};
+class IXMLEC_OccupationDensity : public virtual IXMLElementCoquille {};
+class IXMLEC_NewAirPerOccupant : public virtual IXMLElementCoquille {};
+class IXMLEC_NewAirPerSurface : public virtual IXMLElementCoquille {};
+class IXMLEC_DistributionNetwork : public virtual IXMLElementCoquille {};
+class IXMLEC_Chiller_Number : public virtual IXMLElementCoquille {};
+class IXMLEC_Chiller_CondenserType : public virtual IXMLElementCoquille {};
+
+// ---- Building document ------------------------------------------------------------------------------------
+
+// "Etude": the study of a building variant; its cooling towers are children bound as IXMLWaterTower.
+class IXMLEtudeContainer : public virtual plat::TXMLNode {};
+
+// "Zones".
+class IXMLZoneCategoryContainer : public virtual plat::TXMLNode {
+public:
+    virtual IXMLZoneCategoryDataContainerPtr Get_ZoneCategoryData() = 0;
+};
+
+// "ZoneCategoryData": the categories ("ZoneCategoryDataItem"), position 0 the model category.
+class IXMLZoneCategoryDataContainer : public virtual plat::TXMLNodeCollection {
+public:
+    virtual IXMLZoneContainerPtr Get_Item(int Index) = 0;
+    virtual IXMLZoneContainerPtr Add() = 0;
+    virtual IXMLZoneContainerPtr Insert(int Index) = 0;
+    virtual IXMLZonePtr FindZoneById(const std::string& Id) = 0;
+    virtual IXMLZoneContainerPtr FindCategoryByIndex(int Index) = 0;
+};
+
+// One zone category, with its "Index" and its zones "Data".
+class IXMLZoneContainer : public virtual plat::TXMLNode {
+public:
+    virtual int Get_Index() = 0;
+    virtual void Set_Index(int Value) = 0;
+    virtual IXMLDataContainerPtr Get_Data() = 0;
+};
+
+// The zones "Data" of a category ("DataItem"), position 0 the model zone.
+class IXMLDataContainer : public virtual plat::TXMLNodeCollection {
+public:
+    virtual IXMLZonePtr Get_Item(int Index) = 0;
+    virtual IXMLZonePtr Add() = 0;
+    virtual IXMLZonePtr Insert(int Index) = 0;
+};
+
+// One zone "DataItem".
+class IXMLZone : public virtual plat::TXMLNode {
+public:
+    virtual std::string Get_Id() = 0;
+    virtual void Set_Id(const std::string& Value) = 0;
+    virtual IXMLZonesChilledCountersPtr Get_ZonesChilledCounters() = 0;
+    virtual IXMLZonesWalkInCoolersPtr Get_ZonesWalkInCoolers() = 0;
+    virtual IXMLZoneContainerPtr GetZoneCategory() = 0;   // none when the zone is not in a category
+    virtual IXMLVocationPtr GetVocation() = 0;            // none when the chain up breaks
+};
+
+class IXMLCVCContainer : public virtual plat::TXMLNode {
+public:
+    virtual IXMLCVCDataContainerPtr Get_Data() = 0;
+};
+
+class IXMLCVCDataContainer : public virtual plat::TXMLNodeCollection {
+public:
+    virtual IXMLCVCPtr Get_Item(int Index) = 0;
+    virtual IXMLCVCPtr Add() = 0;
+    virtual IXMLCVCPtr Insert(int Index) = 0;
+    virtual IXMLCVCPtr FindSystemById(const std::string& Id) = 0;
+};
+
+class IXMLCVC : public virtual plat::TXMLNode {
+public:
+    virtual std::string Get_Id() = 0;
+    virtual void Set_Id(const std::string& Value) = 0;
+    virtual IXMLVocationPtr GetVocation() = 0;
+};
+
+class IXMLChaudiereContainer : public virtual plat::TXMLNode {
+public:
+    virtual IXMLChaudiereDataContainerPtr Get_Data() = 0;
+};
+
+class IXMLChaudiereDataContainer : public virtual plat::TXMLNodeCollection {
+public:
+    virtual IXMLChaudierePtr Get_Item(int Index) = 0;
+    virtual IXMLChaudierePtr Add() = 0;
+    virtual IXMLChaudierePtr Insert(int Index) = 0;
+    virtual IXMLChaudierePtr FindGroupById(const std::string& Id) = 0;
+};
+
+class IXMLChaudiere : public virtual plat::TXMLNode {
+public:
+    virtual std::string Get_Id() = 0;
+    virtual void Set_Id(const std::string& Value) = 0;
+    virtual IXMLVocationPtr GetVocation() = 0;
+};
+
+class IXMLRefroidisseurContainer : public virtual plat::TXMLNode {
+public:
+    virtual IXMLRefroidisseurDataContainerPtr Get_Data() = 0;
+};
+
+class IXMLRefroidisseurDataContainer : public virtual plat::TXMLNodeCollection {
+public:
+    virtual IXMLRefroidisseurPtr Get_Item(int Index) = 0;
+    virtual IXMLRefroidisseurPtr Add() = 0;
+    virtual IXMLRefroidisseurPtr Insert(int Index) = 0;
+    virtual IXMLRefroidisseurPtr FindGroupById(const std::string& Id) = 0;
+};
+
+class IXMLRefroidisseur : public virtual plat::TXMLNode {
+public:
+    virtual std::string Get_Id() = 0;
+    virtual void Set_Id(const std::string& Value) = 0;
+    virtual IXMLVocationPtr GetVocation() = 0;
+};
+
+// "ZonesChilledCounters" of a zone: three temperature classes.
+class IXMLZonesChilledCounters : public virtual plat::TXMLNode {
+public:
+    virtual IXMLChilledCounterTypePtr Get_LowTempChilledCounter() = 0;
+    virtual IXMLChilledCounterTypePtr Get_MidTempChilledCounter() = 0;
+    virtual IXMLChilledCounterTypePtr Get_HighTempChilledCounter() = 0;
+};
+
+// A temperature class of refrigerated counters: level 0 low, 1 mid, 2 high.
+class IXMLChilledCounterType : public virtual plat::TXMLNode {
+public:
+    virtual IXMLChilledCounterContainerPtr Get_ChilledCounter() = 0;
+    virtual std::string GetCaption() = 0;
+    virtual int GetLevel() = 0;
+};
+
+class IXMLChilledCounterContainer : public virtual plat::TXMLNode {
+public:
+    virtual IXMLChilledCounterContainerDataPtr Get_Data() = 0;
+};
+
+class IXMLChilledCounterContainerData : public virtual plat::TXMLNodeCollection {
+public:
+    virtual IXMLChilledCounterPtr Get_Item(int Index) = 0;
+    virtual IXMLChilledCounterPtr Add() = 0;
+    virtual IXMLChilledCounterPtr Insert(int Index) = 0;
+    virtual IXMLChilledCounterPtr FindCounterByClass(int ClassId) = 0;
+};
+
+class IXMLChilledCounter : public virtual plat::TXMLNode {
+public:
+    virtual IXMLElementCoquillePtr Get_ChilledCounterClass() = 0;
+    virtual std::string Get_Id() = 0;
+    virtual void Set_Id(const std::string& Value) = 0;
+};
+
+// "ZonesWalkInCoolers" of a zone: two temperature classes.
+class IXMLZonesWalkInCoolers : public virtual plat::TXMLNode {
+public:
+    virtual IXMLWalkInCoolerTypePtr Get_LowTempWalkInCooler() = 0;
+    virtual IXMLWalkInCoolerTypePtr Get_MidTempWalkInCooler() = 0;
+};
+
+// A class of walk-in coolers, told by its own tag: level 0 low, 1 mid, -1 any other tag.
+class IXMLWalkInCoolerType : public virtual plat::TXMLNode {
+public:
+    virtual int GetLevel() = 0;
+    virtual std::string GetCaption() = 0;
+};
+
+class IXMLCVCDuct : public virtual plat::TXMLNode {};
+class IXMLWaterTower : public virtual plat::TXMLNode {};
+class IXMLIIEBuildingGroupList : public virtual plat::TXMLNodeCollection {};
+class IXMLIIEChillerList : public virtual plat::TXMLNodeCollection {};
+class IXMLIIEExploitationScheduleList : public virtual plat::TXMLNodeCollection {};
+class IXMLPMEProjets : public virtual plat::TXMLNode {};
+
+// ---- Measures document ------------------------------------------------------------------------------------
+
+class IXMLMesureContainer : public virtual plat::TXMLNode {};
+class IXMLMesureDataContainer : public virtual plat::TXMLNodeCollection {};
+class IXMLMesure : public virtual plat::TXMLNode {};
+class IXMLAddInfoContentList : public virtual plat::TXMLNodeCollection {};
+class IXMLAddInfoContent : public virtual plat::TXMLNode {};
+class IXMLMesuresContainer : public virtual plat::TXMLNode {};
+class IXMLMesureList : public virtual plat::TXMLNodeCollection {};
+class IXMLMesureItem : public virtual plat::TXMLNode {};
+class IXMLFieldList : public virtual plat::TXMLNodeCollection {};
+class IXMLConditionList : public virtual plat::TXMLNodeCollection {};
+class IXMLAdditionalInformationContainer : public virtual plat::TXMLNode {};
+
+// ---- Programme, validation and energy records -------------------------------------------------------------
+
+class IXMLHistoryDataContainer : public virtual plat::TXMLNodeCollection {};
+class IXMLWarningList : public virtual plat::TXMLNodeCollection {};
+class IXMLWarning : public virtual plat::TXMLNode {};
+class IXMLFileList : public virtual plat::TXMLNodeCollection {};
+class IXMLFileIDList : public virtual plat::TXMLNodeCollection {};
+class IXMLPrevalidationTemplateList : public virtual plat::TXMLNodeCollection {};
+class IXMLPrevalidationTemplate : public virtual plat::TXMLNode {};
+class IXMLPrevalidationItemList : public virtual plat::TXMLNodeCollection {};
+class IXMLPrevalidationItem : public virtual plat::TXMLNode {};
+class IXMLRequiredDocumentTemplateList : public virtual plat::TXMLNodeCollection {};
+class IXMLRequiredDocumentList : public virtual plat::TXMLNodeCollection {};
+class IXMLRequiredDocument : public virtual plat::TXMLNode {};
+class IXMLDerogationList : public virtual plat::TXMLNodeCollection {};
+class IXMLListeAppuiUnitaire : public virtual plat::TXMLNode {};
+
+// ---- Catalogue measures -----------------------------------------------------------------------------------
+
+// The kinds of catalogue conditions; the condition engine gives them their meaning.
+enum TMeasureCompare : std::uint8_t {
+    mcValue, mcInvValue, mcEffect, mcNotNull, mcBit, mcBitNotInExisting, mcExact, mcIs, mcDiff, mcPropTrue,
+    mcNotExTrue, mcDiffSystem, mcIsUniqueCVC, mcIsUniqueChiller, mcIsUniqueBoiler, mcBetter, mcSameDouble,
+    mcNotMesure, mcIsElectric, mc3lamps, mcLowFactBallast, mcBasementWallIsolation, mcHeatPumpsType,
+    mcChillerChanged, mcRezoning, mcEfficiencyValue, mcExtWallExist, mcWalkInCoolerLow, mcWalkInCoolerMid,
+    mcChilledCounterLow, mcChilledCounterMid, mcChilledCounterHigh, mcIsInProp, mcIsNotInProp,
+    mcBoilersPresent, mcIntLightingRegulation, mcHVACRecoverySystem, mcChillersPresent, mcNotPoolPresent,
+    mcNotDessiccantSystemPresent, mcCVCIsUsed, mcNotZoneNoCo2, mcNotZoneNoCentralCommand,
+    mcChilledCounterPresent, mcZoneHasOption, mcNotZoneHasOption, mcNewBoilerHeatPump, mcWalkInCoolerPresent,
+    mcOilOnAutonomousNetworkOnly, mcChillerIsActive, mcBoilerIsActive, mcDiffCVCAPeripheral, mcDummy
+};
+
+// A list of catalogue measures holding a reference on each item it contains.
+class TMesureItemList {
+public:
+    int Count() const { return static_cast<int>(FItems.size()); }
+    const IXMLMesureItemPtr& Items(int Index) const;   // EListError out of range
+    int Add(IXMLMesureItemPtr Item);                    // its index
+    void Insert(int Index, IXMLMesureItemPtr Item);     // EListError outside 0 .. Count
+    // Takes the item out of the list and hands its reference to the caller; none when it was not there.
+    IXMLMesureItemPtr Extract(const IXMLMesureItemPtr& Item);
+    int Remove(const IXMLMesureItemPtr& Item);   // its former index, -1 when it was not there
+    int IndexOf(const IXMLMesureItemPtr& Item) const;
+    const IXMLMesureItemPtr& First() const;      // EListError when empty
+    const IXMLMesureItemPtr& Last() const;
+    void Clear() { FItems.clear(); }
+
+private:
+    std::vector<IXMLMesureItemPtr> FItems;
+};
+
+// ---- Root binding and variants ----------------------------------------------------------------------------
+
+// The document element "Root" bound as RootClass (created when the document has none).
+IXMLVocationContainerPtr GetVocationRoot(plat::XmlDocument& Document, plat::TXMLNodeClass RootClass);
+
+// A value cell holding text only, or any element written as an empty tag (attributes do not count).
+bool IsEmptyElement(const plat::TXMLNode& Node);
+
+// Reference tests: the element's variant is the first item of its root's "VocationItem" list. An element
+// placed elsewhere than its kind's fixed place raises EIntfCastError; one outside any document tree is not
+// a reference element.
+bool IsChildOfReferenceVocation(const plat::TXMLNode& Element);
+bool IsReferenceZone(IXMLZone& Zone);
+bool IsReferenceCVC(IXMLCVC& System);
+bool IsReferenceChaudiere(IXMLChaudiere& Group);
+bool IsReferenceRefroidisseur(IXMLRefroidisseur& Group);
+
+// The companion variant: item 1 for the variant at position 0, item 0 for any other; none without variant.
+IXMLVocationPtr CompanionVocation(const IXMLVocationPtr& Vocation);
+
+// Companion lookups: the element at the same place in the given variant, or in the companion variant when
+// none is given. None for no element and whenever a step finds nothing.
+IXMLEtudeContainerPtr FindCompanionEtude(const IXMLEtudeContainerPtr& Etude, const IXMLVocationPtr& Vocation = {});
+IXMLZoneContainerPtr FindCompanionZoneCategory(const IXMLZoneContainerPtr& Category,
+                                               const IXMLVocationPtr& Vocation = {});
+IXMLZonePtr FindCompanionZone(const IXMLZonePtr& Zone, const IXMLVocationPtr& Vocation = {});
+IXMLDataContainerPtr FindCompanionZoneList(const IXMLDataContainerPtr& ZoneList, const IXMLVocationPtr& Vocation = {});
+IXMLCVCPtr FindCompanionCVC(const IXMLCVCPtr& System, const IXMLVocationPtr& Vocation = {});
+IXMLCVCDataContainerPtr FindCompanionCVCList(const IXMLCVCDataContainerPtr& SystemList,
+                                             const IXMLVocationPtr& Vocation = {});
+IXMLCVCDataContainerPtr FindCompanionCVCListOfCVC(const IXMLCVCPtr& System, const IXMLVocationPtr& Vocation = {});
+IXMLChaudierePtr FindCompanionChaudiere(const IXMLChaudierePtr& Group, const IXMLVocationPtr& Vocation = {});
+IXMLChaudiereDataContainerPtr FindCompanionChaudiereList(const IXMLChaudiereDataContainerPtr& GroupList,
+                                                         const IXMLVocationPtr& Vocation = {});
+IXMLRefroidisseurPtr FindCompanionRefroidisseur(const IXMLRefroidisseurPtr& Group,
+                                                const IXMLVocationPtr& Vocation = {});
+IXMLRefroidisseurDataContainerPtr FindCompanionRefroidisseurList(const IXMLRefroidisseurDataContainerPtr& GroupList,
+                                                                 const IXMLVocationPtr& Vocation = {});
+IXMLZonesChilledCountersPtr FindCompanionZonesChilledCounters(const IXMLZonesChilledCountersPtr& Counters,
+                                                              const IXMLVocationPtr& Vocation = {});
+IXMLChilledCounterTypePtr FindCompanionChilledCounterType(const IXMLChilledCounterTypePtr& CounterClass,
+                                                          const IXMLVocationPtr& Vocation = {});
+IXMLChilledCounterPtr FindCompanionChilledCounter(const IXMLChilledCounterPtr& Counter,
+                                                  const IXMLVocationPtr& Vocation = {});
+IXMLZonesWalkInCoolersPtr FindCompanionZonesWalkInCoolers(const IXMLZonesWalkInCoolersPtr& Coolers,
+                                                          const IXMLVocationPtr& Vocation = {});
+IXMLWalkInCoolerTypePtr FindCompanionWalkInCoolerType(const IXMLWalkInCoolerTypePtr& CoolerClass,
+                                                      const IXMLVocationPtr& Vocation = {});
+IXMLWaterTowerPtr FindCompanionWaterTower(const IXMLWaterTowerPtr& Tower, const IXMLVocationPtr& Vocation = {});
+
+// The same-named cell of the companion of the cell's element (created empty when that element lacks it);
+// none for a cell of a measure or when the element has no companion. An element of another kind raises
+// plat::Exception "FindCompanion(Node: IXMLNode):IXMLNode ->>" followed by its local name.
+std::shared_ptr<plat::TXMLNode> FindCompanion(const std::shared_ptr<plat::TXMLNode>& Cell,
+                                              const IXMLVocationPtr& Vocation = {});

@@ -1,0 +1,457 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FrameTestInstall.h"
+#include "Plat.Exceptions.h"
+#include "Plat.Files.h"
+#include "Plat.XmlBinding.h"
+#include "Plat.XmlDocument.h"
+#include "XJ.Application.h"
+#include "XJ.EE.XML.FileInfo.h"
+#include "XJ.EE.XML.FileWrapper.h"
+#include "XJ.EE.kallib.LockedFiles.h"
+#include "XJ.EE.VarConvert.h"
+#include "XJ.EE.kallib.XmlFiles.h"
+
+namespace {
+
+#define STR2(x) #x
+#define STR(x) STR2(x)
+const std::string ProgramVersion =
+    STR(MOR_VERSION_MAJOR) "." STR(MOR_VERSION_MINOR) "." STR(MOR_VERSION_PATCH) "." STR(MOR_VERSION_TWEAK);
+
+std::string Str(const plat::Variant& v) { return VarToStringDef(v, std::string()); }
+
+// Test data: a small root of its own, "Essai", with the header and one text child.
+class TTestRoot : public plat::TXMLNode {
+public:
+    std::shared_ptr<IXMLFileInfo> Get_FileInfo() { return ChildAs<IXMLFileInfo>("FileInfo"); }
+
+protected:
+    void AfterConstruction() override { RegisterChildNode("FileInfo", plat::XmlClass<TXMLFileInfo>()); }
+};
+constexpr plat::TXMLNodeClass TestRootClass = plat::XmlClass<TTestRoot>();
+
+// This application's object as the wrapper sees it: client, application, version 2 and the test key table.
+class TTestApp : public TVeltaApplication {
+public:
+    void Create() override
+    {
+        TVeltaApplication::Create();
+        SetClient(vakPLIM_TIV);
+        SetApp(vaaTIV_Evoluation_MOR);
+        SetAppVersion(2);
+    }
+};
+
+class TFakeServices : public IXMLFileWrapperServices {
+public:
+    void SetProjectUpdatedDuringOpen(bool Value) override { UpdatedDuringOpen = Value; }
+    void ClearUpdateFlags() override { ++FlagsCleared; }
+    bool AcceptsStreamUpgrades() const override { return Torva; }
+    bool UpdatedDuringOpen = true;
+    int FlagsCleared = 0;
+    bool Torva = false;
+};
+
+class FileWrapperTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        inst.WriteFile("XJKeys.ini", plat::ReadFileBytes(std::string(MOR_TEST_FIXTURES) + "/XJKeys.test.ini"));
+        ASSERT_TRUE(CreateApplicationObject<TTestApp>());
+        app = GetVeltaApplication();
+        ASSERT_NE(app, nullptr);
+        SetFileWrapperServices(&services);
+        dir = plat::CreateUniqueTempFolder("wrapper");
+        w.SetClassXMLRoot(TestRootClass);
+        w.SetRootNodeName("Essai");
+    }
+    void TearDown() override
+    {
+        SetFileWrapperServices(nullptr);
+        w.Close();
+        FinalizeLockedFiles();
+        FreeApplicationObject();
+        plat::DeleteTree(dir);
+    }
+    // A new document with a value, saved as name.
+    std::string SavedProject(const std::string& name, const std::string& value = "un")
+    {
+        EXPECT_TRUE(w.CreateNew());
+        w.XMLRoot()->SetChildValue("Nom", value);
+        EXPECT_TRUE(w.SaveToFile(dir + name, false, UseApplicationKey));
+        return dir + name;
+    }
+    std::string Nom() { return Str(w.XMLRoot()->ChildValue("Nom")); }
+    std::string LastMessage() const { return inst.UI.Dialogs.empty() ? std::string() : inst.UI.Dialogs.back().Instruction + inst.UI.Dialogs.back().Content; }
+    std::string Key(int entry) const { return app->KeyTable().Entry(entry); }
+    void WriteDocument(const std::string& file, const std::string& xml, TVeltaEncryptType type, const std::string& key)
+    {
+        plat::XmlDocument doc;
+        doc.LoadFromBytes(xml);
+        SaveXMLFileAs(file, doc, type, key);
+    }
+
+    TFrameTestInstall inst;
+    TVeltaApplication* app = nullptr;
+    TFakeServices services;
+    std::string dir;
+    TXMLFileWrapper w;
+};
+
+} // namespace
+
+TEST_F(FileWrapperTest, HeaderFields)
+{
+    ASSERT_TRUE(w.CreateNew());
+    auto info = static_cast<TTestRoot&>(*w.XMLRoot()).Get_FileInfo();
+    // A header without "Valide" reads as not validated and gains the empty element.
+    EXPECT_FALSE(info->HasChild("Valide"));
+    EXPECT_FALSE(info->Get_Valide());
+    ASSERT_TRUE(info->HasChild("Valide"));
+    EXPECT_TRUE(info->FindChildNode("Valide")->NodeValue().IsNull());
+
+    info->InitAppVersions();
+    EXPECT_EQ(info->Get_AppVersionCreation(), ProgramVersion);
+    EXPECT_EQ(info->Get_AppVersionCourante(), ProgramVersion);
+    info->Set_AppVersionCourante("0.9");
+    info->UpdateAppVersion();
+    EXPECT_EQ(info->Get_AppVersionCourante(), ProgramVersion);
+    EXPECT_EQ(info->Get_XMLVersion(), "");   // nothing of the program writes it
+
+    struct Step { bool valide; const char* text; std::string validee; };
+    for (const Step& s : {Step{true, "1", ProgramVersion}, Step{false, "0", ""}, Step{true, "1", ProgramVersion}}) {
+        info->Set_Valide(s.valide);
+        EXPECT_EQ(info->Get_Valide(), s.valide);
+        EXPECT_EQ(Str(info->ChildValue("Valide")), s.text);
+        EXPECT_EQ(info->Get_AppVersionValidee(), s.validee);
+    }
+    // "Valide" reads as an integer above 0.
+    for (auto [text, expected] : std::vector<std::pair<const char*, bool>>{{"2", true}, {"-1", false}, {"x", false}}) {
+        info->SetChildValue("Valide", text);
+        EXPECT_EQ(info->Get_Valide(), expected) << text;
+    }
+    // The header survives a save and an open.
+    info->Set_XMLVersion("3.1");
+    const std::string file = dir + "Entete.xjicc";
+    ASSERT_TRUE(w.SaveToFile(file, false, UseApplicationKey));
+    ASSERT_TRUE(w.Close());
+    ASSERT_TRUE(w.OpenFromFile(file, false, UseApplicationKey, false, false));
+    auto again = static_cast<TTestRoot&>(*w.XMLRoot()).Get_FileInfo();
+    EXPECT_EQ(again->Get_XMLVersion(), "3.1");
+    EXPECT_EQ(again->Get_AppVersionCreation(), ProgramVersion);
+}
+
+TEST_F(FileWrapperTest, CreateSaveExportSaveAsCloseWithLocksAndTempCopy)
+{
+    ASSERT_TRUE(w.CreateNew());
+    EXPECT_EQ(w.XMLDoc()->DocumentElementName(), "Essai");
+    EXPECT_TRUE(plat::Supports<TTestRoot>(w.XMLRoot()));
+    EXPECT_EQ(w.TempFileName(), inst.Folder() + "Nouveaux.~WQA");
+    // No name at all: refused without a word.
+    EXPECT_FALSE(w.SaveToFile("", false, UseApplicationKey));
+    EXPECT_TRUE(inst.UI.Dialogs.empty());
+
+    const std::string first = dir + "Essai.xjicc";
+    inst.WriteFile("Nouveaux.~WQA", "copie");   // the temporary copy of the unnamed project
+    w.XMLRoot()->SetChildValue("Nom", "un");
+    ASSERT_TRUE(w.SaveToFile(first, false, UseApplicationKey));
+    EXPECT_EQ(w.FileName(), first);
+    EXPECT_EQ(w.TempFileName(), dir + "Essai.~WQA");
+    EXPECT_TRUE(LockedFiles().IsHeld(first));
+    EXPECT_TRUE(IsFileEncrypted(first));
+    EXPECT_FALSE(plat::FileExists(inst.Folder() + "Nouveaux.~WQA"));   // named from the state before the save
+
+    // Save under the current name: written with the application's key, still held, temporary copy deleted.
+    plat::AtomicWriteFile(dir + "Essai.~WQA", "copie");
+    w.XMLRoot()->SetChildValue("Nom", "deux");
+    ASSERT_TRUE(w.SaveToFile("", false, UseApplicationKey));
+    EXPECT_FALSE(plat::FileExists(dir + "Essai.~WQA"));
+    EXPECT_TRUE(LockedFiles().IsHeld(first));
+    std::string text;
+    DecryptFileToString(first, Key(2), text);
+    EXPECT_NE(text.find("<Nom>deux</Nom>"), std::string::npos);
+
+    // Export: a copy, the project stays named and held; the project's temporary copy goes as well.
+    const std::string exported = dir + "Essai.xjvcc";
+    plat::AtomicWriteFile(dir + "Essai.~WQA", "copie");
+    ASSERT_TRUE(w.SaveToFile(exported, true, UseApplicationKey));
+    EXPECT_EQ(w.FileName(), first);
+    EXPECT_TRUE(LockedFiles().IsHeld(first));
+    EXPECT_FALSE(LockedFiles().IsHeld(exported));
+    EXPECT_FALSE(plat::FileExists(dir + "Essai.~WQA"));
+    EXPECT_EQ(plat::ReadFileBytes(exported), plat::ReadFileBytes(first));   // Blowfish: no random vector
+
+    // Save as: the old file is released, the new one held; Close releases it.
+    const std::string second = dir + "Autre.xjicc";
+    ASSERT_TRUE(w.SaveToFile(second, false, UseApplicationKey));
+    EXPECT_EQ(w.FileName(), second);
+    EXPECT_FALSE(LockedFiles().IsHeld(first));
+    EXPECT_TRUE(LockedFiles().IsHeld(second));
+    EXPECT_TRUE(w.Close());
+    EXPECT_FALSE(LockedFiles().IsHeld(second));
+    EXPECT_EQ(w.XMLDoc(), nullptr);
+    EXPECT_EQ(w.XMLRoot(), nullptr);
+    EXPECT_EQ(w.FileName(), "");
+    EXPECT_EQ(LockedFiles().Count(), 0);
+    EXPECT_TRUE(inst.UI.Dialogs.empty());
+}
+
+TEST_F(FileWrapperTest, OpenKeepsOneBindingAndTheLockUntilClose)
+{
+    const std::string file = SavedProject("Ouvrir.xjicc", "é");
+    ASSERT_TRUE(w.Close());
+    services.UpdatedDuringOpen = true;
+    ASSERT_TRUE(w.OpenFromFile(file, true, UseApplicationKey, true, false));
+    EXPECT_FALSE(services.UpdatedDuringOpen);
+    EXPECT_EQ(services.FlagsCleared, 1);
+    EXPECT_EQ(w.FileName(), file);
+    EXPECT_TRUE(LockedFiles().IsHeld(file));
+    EXPECT_TRUE(plat::Supports<TTestRoot>(w.XMLRoot()));
+    EXPECT_EQ(w.XMLRoot().get(), plat::DocumentElement(*w.XMLDoc()).get());
+    EXPECT_EQ(Nom(), "é");
+
+    // Opening another file while one is open: the first one is released, not left locked.
+    TXMLFileWrapper other;
+    other.SetClassXMLRoot(TestRootClass);
+    other.SetRootNodeName("Essai");
+    other.CreateNew();
+    ASSERT_TRUE(other.SaveToFile(dir + "Deuxieme.xjicc", false, UseApplicationKey));
+    ASSERT_TRUE(other.Close());
+    ASSERT_TRUE(w.OpenFromFile(dir + "Deuxieme.xjicc", false, UseApplicationKey, false, false));
+    EXPECT_FALSE(LockedFiles().IsHeld(file));
+    EXPECT_EQ(LockedFiles().Count(), 1);
+}
+
+// Every refused open: the right French message (none when Silent), no lock taken, the open document kept.
+TEST_F(FileWrapperTest, FailedOpensReportAndLeaveNoLock)
+{
+    const std::string held = SavedProject("Tenu.xjicc");
+    ASSERT_TRUE(w.Close());
+    TXJLockedFiles otherInstance;   // a second holder: to flock, another open file is another instance
+    ASSERT_TRUE(otherInstance.LockFile(held));
+
+    const std::string plain = dir + "Clair.xml";
+    WriteDocument(plain, "<?xml version=\"1.0\"?><Essai><Nom>clair</Nom></Essai>", etNone, "");
+    const std::string wrongRoot = dir + "Racine.xjicc";
+    WriteDocument(wrongRoot, "<Autre/>", etKAL4, UseApplicationKey);
+    const std::string garbage = dir + "Dechet.xjicc";
+    plat::AtomicWriteFile(garbage, std::string(40, '\x7f'));
+    const std::string v10 = dir + "V10.xjicc";
+    WriteDocument(v10, "<Essai/>", etKAL4, Key(1));
+    const std::string v12 = dir + "V12.xjicc";
+    WriteDocument(v12, "<Essai/>", etKAL4, Key(4));
+    const std::string v20 = dir + "V20.xjicc";
+    WriteDocument(v20, "<Essai/>", etKAL1, Key(5));
+
+    const std::string v12Message =
+        "Ce fichier projet a été créé avec une version antérieur du progiciel, soit la version MOR 1.2, il ne peut "
+        "donc être ouvert avec cette version du MOR.\n\nUtilisez la version 1.2 du MOR avec laquelle vous avez créé "
+        "ce fichier projet.";
+    struct Case { std::string file; std::string message; };
+    const std::vector<Case> cases = {
+        {held, "Ce fichier est présentement utilisé par une autre application ou une autre instance du progiciel, "
+               "il ne peut donc pas être ouvert."},
+        {dir + "Absent.xjicc", "Le fichier « " + dir + "Absent.xjicc » est introuvable."},
+        {wrongRoot, "Le format de ce fichier est inconnu !"},
+        {garbage, "Le format de ce fichier est inconnu !"},
+        {v12, v12Message},
+        {v10, "version MOR 1.0,"},
+        {v20, "version MOR 2.0,"},
+    };
+
+    const std::string current = SavedProject("Courant.xjicc", "courant");
+    for (bool silent : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.file + (silent ? " silent" : ""));
+            inst.UI.Dialogs.clear();
+            inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
+            EXPECT_FALSE(w.OpenFromFile(c.file, false, UseApplicationKey, false, silent));
+            if (silent) {
+                EXPECT_TRUE(inst.UI.Dialogs.empty());
+            } else {
+                ASSERT_EQ(inst.UI.Dialogs.size(), 1u);
+                EXPECT_EQ(inst.UI.Dialogs[0].DlgType, plat::mtError);
+                EXPECT_NE(LastMessage().find(c.message), std::string::npos) << LastMessage();
+            }
+            EXPECT_FALSE(LockedFiles().IsHeld(c.file));
+            EXPECT_EQ(LockedFiles().Count(), 1);
+            EXPECT_EQ(w.FileName(), current);
+            EXPECT_EQ(Nom(), "courant");
+        }
+    }
+    // A plain file opens with the application's key; the other holder's file opens once it lets go.
+    ASSERT_TRUE(w.OpenFromFile(plain, false, UseApplicationKey, false, false));
+    EXPECT_EQ(Nom(), "clair");
+    otherInstance.UnlockFile(held);
+    EXPECT_TRUE(w.OpenFromFile(held, false, UseApplicationKey, false, false));
+}
+
+// A failed save leaves the file on disk as it was, keeps the name and keeps the open file locked.
+TEST_F(FileWrapperTest, FailedSaveKeepsFileNameAndLock)
+{
+    struct Case {
+        const char* what;
+        bool removeFolder;       // the open file's folder disappears
+        const char* target;      // save as (relative to dir), "" to save under the current name
+        bool targetIsFolder;
+        bool targetHeldElsewhere;
+    };
+    const std::vector<Case> cases = {
+        {"target is a folder", false, "Dossier.xjicc", true, false},
+        {"target held by another instance", false, "Autre.xjicc", false, true},
+        {"target folder missing", false, "Absent/Nouveau.xjicc", false, false},
+        {"current folder removed", true, "", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string sub = dir + "cas/";
+        plat::ForceDirectories(sub);
+        ASSERT_TRUE(w.CreateNew());
+        w.XMLRoot()->SetChildValue("Nom", "avant");
+        const std::string file = sub + "Projet.xjicc";
+        ASSERT_TRUE(w.SaveToFile(file, false, UseApplicationKey));
+        const std::string before = plat::ReadFileBytes(file);
+        const std::string target = *c.target ? dir + c.target : std::string();
+        if (c.targetIsFolder) plat::ForceDirectories(target);
+        TXJLockedFiles other;
+        if (c.targetHeldElsewhere) {
+            plat::AtomicWriteFile(target, "à l'autre");
+            ASSERT_TRUE(other.LockFile(target));
+        }
+        if (c.removeFolder) {
+            ASSERT_TRUE(plat::DeleteTree(sub));
+        }
+
+        inst.UI.Dialogs.clear();
+        inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
+        w.XMLRoot()->SetChildValue("Nom", "après");
+        EXPECT_FALSE(w.SaveToFile(target, false, UseApplicationKey));
+        ASSERT_EQ(inst.UI.Dialogs.size(), 1u);
+        EXPECT_EQ(LastMessage(),
+                  "Impossible d'enregister le fichier.\n\nVeuillez vérifier l'espace disque disponible ainsi que vos "
+                  "droits d'accès.");
+        EXPECT_EQ(w.FileName(), file);
+        if (!c.removeFolder) {   // a file that is gone cannot be held
+            EXPECT_TRUE(LockedFiles().IsHeld(file));
+            EXPECT_EQ(plat::ReadFileBytes(file), before);
+            EXPECT_TRUE(TXJLockedFiles::IsLockedOnDisk(file));   // held again on disk, not only in the list
+        }
+        if (c.targetHeldElsewhere) {
+            EXPECT_EQ(plat::ReadFileBytes(target), "à l'autre");
+        }
+        if (c.targetIsFolder) {
+            EXPECT_TRUE(plat::DirectoryExists(target));
+        }
+        // Exporting fails the same way without touching name or lock.
+        if (!c.removeFolder && *c.target) {
+            inst.UI.Dialogs.clear();
+            EXPECT_FALSE(w.SaveToFile(target, true, UseApplicationKey));
+            EXPECT_EQ(w.FileName(), file);
+            EXPECT_TRUE(LockedFiles().IsHeld(file));
+        }
+        ASSERT_TRUE(w.Close());
+        EXPECT_EQ(LockedFiles().Count(), 0);
+        plat::DeleteTree(sub);
+        if (c.targetIsFolder) plat::DeleteTree(target);
+    }
+}
+
+TEST_F(FileWrapperTest, StreamsAndVersionChecks)
+{
+    ASSERT_TRUE(w.CreateNew());
+    auto info = static_cast<TTestRoot&>(*w.XMLRoot()).Get_FileInfo();
+    info->InitAppVersions();
+    std::string stream = "ancien contenu";
+    ASSERT_TRUE(w.SaveToSteam(stream, UseApplicationKey));
+    EXPECT_TRUE(IsStreamEncrypted(stream));
+    EXPECT_EQ(stream.size() % 8, 0u);
+
+    // A quick load drops the file name and its lock.
+    const std::string file = SavedProject("Flux.xjicc", "fichier");
+    ASSERT_TRUE(w.QuickLoadFromStream(stream, UseApplicationKey));
+    EXPECT_EQ(w.FileName(), "");
+    EXPECT_FALSE(LockedFiles().IsHeld(file));
+    EXPECT_TRUE(plat::Supports<TTestRoot>(w.XMLRoot()));
+    EXPECT_THROW(w.QuickLoadFromStream("pas du xml", UseApplicationKey), plat::Exception);
+    EXPECT_TRUE(plat::Supports<TTestRoot>(w.XMLRoot()));
+
+    const std::string vocation =
+        "Cette vocation ne peut pas être ouverte avec cette version du KAL. \n\nUtilisez la version du KAL avec "
+        "laquelle vous avez créé ce fichier projet.";
+    const std::string other = "Le fichier a été crée avec une version différente du progiciel. Vous devez l'ouvrir "
+                              "avec la version appropriée";
+    struct Case {
+        TXMLStreamVersionCheck check;
+        bool update, confirm, torva;
+        bool opened, updated;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {svcRefused, false, true, false, true, false, ""},   // no update: no check
+        {svcAccepted, true, true, false, true, false, ""},
+        {svcRefused, true, false, true, false, false, vocation},
+        {svcOlderVersion, true, true, false, false, false, ""},
+        {svcOlderVersion, true, false, false, true, true, ""},
+        {svcOlderVersion, true, true, true, true, true, ""},
+        {svcOtherVersion, true, false, true, false, false, other},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.check) * 100 + c.update * 10 + c.confirm);
+        ASSERT_TRUE(w.CreateNew());
+        inst.UI.Dialogs.clear();
+        inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
+        services.Torva = c.torva;
+        services.UpdatedDuringOpen = true;
+        w.OnCheckStreamVersion = [&](plat::TXMLNode&) { return c.check; };
+        EXPECT_EQ(w.OpenFromStream(stream, c.update, UseApplicationKey, c.confirm), c.opened);
+        EXPECT_EQ(services.UpdatedDuringOpen, c.updated);
+        EXPECT_EQ(LastMessage(), c.message);
+        EXPECT_EQ(w.XMLRoot()->HasChild("FileInfo"), c.opened);   // a refused stream leaves the new document
+    }
+
+    // The default check compares major and minor numbers of the saved version with the program's.
+    w.OnCheckStreamVersion = nullptr;
+    const std::string major = STR(MOR_VERSION_MAJOR), minor = STR(MOR_VERSION_MINOR);
+    const std::string olderMajor = std::to_string(MOR_VERSION_MAJOR - 1);
+    const std::string newerMinor = std::to_string(MOR_VERSION_MINOR + 1);
+    const std::vector<std::pair<std::string, TXMLStreamVersionCheck>> versions = {
+        {major + "." + minor + ".9.99", svcAccepted},
+        {olderMajor + ".99.0.0", svcOlderVersion},
+        {major + "." + newerMinor, svcOtherVersion},
+        {std::to_string(MOR_VERSION_MAJOR + 1) + ".0", svcOtherVersion},
+        {"", svcAccepted},
+        {"?", svcAccepted},
+    };
+    for (const auto& [version, expected] : versions) {
+        SCOPED_TRACE(version);
+        ASSERT_TRUE(w.CreateNew());
+        EXPECT_EQ(DefaultStreamVersionCheck(*w.XMLRoot()), svcAccepted);   // no header
+        static_cast<TTestRoot&>(*w.XMLRoot()).Get_FileInfo()->Set_AppVersionCourante(version);
+        EXPECT_EQ(DefaultStreamVersionCheck(*w.XMLRoot()), expected);
+    }
+}
+
+TEST_F(FileWrapperTest, TempFileNameAndDestructorRelease)
+{
+    w.SetFileName("/projets/Essai.xjicc");
+    EXPECT_EQ(w.TempFileName(), "/projets/Essai.~WQA");
+    w.SetFileName("");
+    const std::string file = dir + "Detruit.xjicc";
+    {
+        TXMLFileWrapper scoped;
+        scoped.SetClassXMLRoot(TestRootClass);
+        scoped.SetRootNodeName("Essai");
+        scoped.CreateNew();
+        ASSERT_TRUE(scoped.SaveToFile(file, false, UseApplicationKey));
+        EXPECT_TRUE(LockedFiles().IsHeld(file));
+    }
+    EXPECT_FALSE(LockedFiles().IsHeld(file));
+    // The opening constructor.
+    TXMLFileWrapper opened(TestRootClass, "Essai", file, false, UseApplicationKey, false);
+    EXPECT_EQ(opened.FileName(), file);
+    EXPECT_TRUE(plat::Supports<TTestRoot>(opened.XMLRoot()));
+}
