@@ -102,7 +102,10 @@ bool InputQueryDlg(const std::string& ACaption, const std::string& APrompt, std:
 {
     constexpr std::size_t maxLength = 35;   // what the edit box accepts
     std::string entry = Answer;
-    if (!plat::UI().InputQuery(ACaption, APrompt, entry)) return false;
+    TVeltaLocalizer& loc = GetLocalizer();
+    if (!plat::UI().InputQuery(ACaption, APrompt, entry, loc.GetRessString(&STROk), loc.GetRessString(&STRAnnuler),
+                               int(maxLength)))
+        return false;
     if (entry != Answer && plat::CharLength(entry) > maxLength) entry = plat::Copy(entry, 1, maxLength);
     if (!entry.empty()) Answer = entry;
     return true;

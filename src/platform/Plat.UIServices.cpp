@@ -89,6 +89,7 @@ void ScriptedUI::Reset()
     Dialogs.clear();
     FileDialogs.clear();
     InputPrompts.clear();
+    InputButtonCaptions.clear();
     WaitEvents.clear();
     CursorHistory.clear();
     PendingEventCalls = 0;
@@ -119,7 +120,7 @@ TDialogResult ScriptedUI::ShowDialog(const TDialogRequest& request)
 }
 
 bool ScriptedUI::InputQuery(const std::string& caption, const std::string& prompt, std::string& answer,
-                            const std::string& okCaption, const std::string& cancelCaption, int maxLength)
+                            const std::string& okCaption, const std::string& cancelCaption, int /*maxLength*/)
 {
     InputPrompts.push_back(prompt);
     InputButtonCaptions.push_back(okCaption + "|" + cancelCaption);

@@ -33,12 +33,6 @@ pugi::xml_node FindElement(pugi::xml_node parent, std::string_view name) {
     return {};
 }
 
-pugi::xml_node ElementAt(pugi::xml_node parent, int index) {
-    if (index < 0) return {};
-    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && index-- == 0) return c;
-    return {};
-}
 
 std::string Name(std::string_view s) { return std::string(s); }
 
@@ -100,7 +94,52 @@ struct XmlBindingState {
     TXMLNodeClass docClass = nullptr;
     std::vector<std::unique_ptr<pugi::xml_document>> fragments;
 
+    // Positions of child elements, built on demand per parent and dropped when that parent's children
+    // change, so that walks by position stay linear.
+    struct ChildIndex {
+        bool elementsBuilt = false;
+        std::vector<pugi::xml_node_struct*> elements;
+        bool itemsBuilt = false;
+        std::string itemTag;
+        std::vector<pugi::xml_node_struct*> items;
+    };
+    std::unordered_map<pugi::xml_node_struct*, ChildIndex> index;
+
     pugi::xml_document& Doc() { return XmlNative(*doc); }
+
+    void Touch(pugi::xml_node parent) {
+        if (!index.empty()) index.erase(parent.internal_object());
+    }
+
+    const std::vector<pugi::xml_node_struct*>& Elements(pugi::xml_node parent) {
+        ChildIndex& ci = index[parent.internal_object()];
+        if (!ci.elementsBuilt) {
+            ci.elements.clear();
+            for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
+                if (c.type() == pugi::node_element) ci.elements.push_back(c.internal_object());
+            ci.elementsBuilt = true;
+        }
+        return ci.elements;
+    }
+
+    const std::vector<pugi::xml_node_struct*>& Items(pugi::xml_node parent, const std::string& tag) {
+        ChildIndex& ci = index[parent.internal_object()];
+        if (!ci.itemsBuilt || ci.itemTag != tag) {
+            ci.items.clear();
+            for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
+                if (c.type() == pugi::node_element && tag == c.name()) ci.items.push_back(c.internal_object());
+            ci.itemTag = tag;
+            ci.itemsBuilt = true;
+        }
+        return ci.items;
+    }
+
+    void ForgetIndex(pugi::xml_node n) {
+        if (index.empty()) return;
+        index.erase(n.internal_object());
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+            if (c.type() == pugi::node_element) ForgetIndex(c);
+    }
 
     static void DetachObject(TXMLNode& b) {
         b.FNode = nullptr;
@@ -156,6 +195,7 @@ struct XmlBindingState {
     // are released only once the caller is done (one of them may be running the caller).
     void DetachSubtree(pugi::xml_node n, std::vector<std::shared_ptr<TXMLNode>>& dead) {
         if (n.type() != pugi::node_element) return;
+        index.erase(n.internal_object());
         auto it = map.find(n.internal_object());
         if (it != map.end()) {
             DetachObject(*it->second);
@@ -168,6 +208,7 @@ struct XmlBindingState {
     void DetachAll() {
         auto old = std::move(map);
         map.clear();
+        index.clear();
         for (auto& [node, b] : old) DetachObject(*b);
         auto frags = std::move(fragments);
         fragments.clear();
@@ -184,6 +225,7 @@ struct XmlBindingState {
     }
 
     void ReleaseFragment(pugi::xml_document* f) {
+        ForgetIndex(*f);
         for (auto it = fragments.begin(); it != fragments.end(); ++it)
             if (it->get() == f) {
                 fragments.erase(it);
@@ -194,6 +236,7 @@ struct XmlBindingState {
     // Moves the bindings of a subtree onto its copy (two trees of the same shape).
     void Rekey(pugi::xml_node from, pugi::xml_node to) {
         if (from.type() == pugi::node_element) {
+            index.erase(from.internal_object());
             auto it = map.find(from.internal_object());
             if (it != map.end()) {
                 std::shared_ptr<TXMLNode> b = std::move(it->second);
@@ -330,7 +373,10 @@ TXMLNode& TXMLNode::RegistrationTarget() { return FViewOwner ? *FViewOwner : *th
 std::shared_ptr<TXMLNode> TXMLNode::ChildNode(std::string_view name) {
     pugi::xml_node n = N(*this);
     pugi::xml_node c = FindElement(n, name);
-    if (!c) c = n.append_child(Name(name).c_str());
+    if (!c) {
+        c = n.append_child(Name(name).c_str());
+        State().Touch(n);
+    }
     return State().Bind(c, &RegistrationTarget());
 }
 
@@ -342,15 +388,18 @@ std::shared_ptr<TXMLNode> TXMLNode::FindChildNode(std::string_view name) const {
 
 bool TXMLNode::HasChild(std::string_view name) const { return static_cast<bool>(FindElement(N(*this), name)); }
 
-int TXMLNode::ChildNodeCount() const {
-    int count = 0;
-    for (pugi::xml_node c = N(*this).first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element) ++count;
-    return count;
+int TXMLNode::ChildNodeCount() const { return static_cast<int>(State().Elements(N(*this)).size()); }
+
+namespace {
+pugi::xml_node ElementAt(XmlBindingState& state, pugi::xml_node parent, int index) {
+    const auto& elements = state.Elements(parent);
+    if (index < 0 || index >= static_cast<int>(elements.size())) return {};
+    return pugi::xml_node(elements[static_cast<std::size_t>(index)]);
 }
+} // namespace
 
 std::shared_ptr<TXMLNode> TXMLNode::ChildNodeAt(int index) const {
-    const pugi::xml_node c = ElementAt(N(*this), index);
+    const pugi::xml_node c = ElementAt(State(), N(*this), index);
     if (!c) RaiseIndex(index);
     return State().Bind(c, FViewOwner ? FViewOwner : const_cast<TXMLNode*>(this));
 }
@@ -373,7 +422,7 @@ std::shared_ptr<TXMLNode> TXMLNode::AddChild(std::string_view name, int index) {
     if (index == -1) {
         c = n.append_child(Name(name).c_str());
     } else {
-        const pugi::xml_node before = ElementAt(n, index);
+        const pugi::xml_node before = ElementAt(State(), n, index);
         if (before)
             c = n.insert_child_before(Name(name).c_str(), before);
         else if (index == ChildNodeCount())
@@ -381,6 +430,7 @@ std::shared_ptr<TXMLNode> TXMLNode::AddChild(std::string_view name, int index) {
         else
             RaiseIndex(index);
     }
+    State().Touch(n);
     return State().Bind(c, &RegistrationTarget());
 }
 
@@ -397,12 +447,16 @@ std::shared_ptr<TXMLNode> PlaceNode(XmlBindingState& state, TXMLNode& parentBind
     }
     const bool sameState = node->IsBound() && &node->OwnerDocument() == state.doc;
     if (sameState && src.root() == parent.root()) {
+        const pugi::xml_node oldParent = src.parent();
         const pugi::xml_node moved = before ? parent.insert_move_before(src, before) : parent.append_move(src);
         if (!moved) throw EXmlError("Un élément XML ne peut pas être placé sous lui-même.");
+        state.Touch(oldParent);
+        state.Touch(parent);
         return node;
     }
     const pugi::xml_node copy = before ? parent.insert_copy_before(src, before) : parent.append_copy(src);
     if (!copy) throw EXmlError("Impossible de copier l'élément XML.");
+    state.Touch(parent);
     if (!sameState) return state.Bind(copy, &parentBinding);
     // Between the tree and a copy outside it: the bindings travel with the element.
     pugi::xml_document* fragment = state.FragmentOf(src);
@@ -414,6 +468,7 @@ std::shared_ptr<TXMLNode> PlaceNode(XmlBindingState& state, TXMLNode& parentBind
         std::vector<std::shared_ptr<TXMLNode>> dead;
         state.DetachSubtree(src, dead);   // nothing left to detach: every binding moved
         pugi::xml_node(srcParent).remove_child(src);
+        state.Touch(srcParent);
     }
     return node;
 }
@@ -424,7 +479,7 @@ std::shared_ptr<TXMLNode> TXMLNode::InsertNode(int index, const std::shared_ptr<
     pugi::xml_node n = N(*this);
     pugi::xml_node before;
     if (index != -1) {
-        before = ElementAt(n, index);
+        before = ElementAt(State(), n, index);
         if (!before && index != ChildNodeCount()) RaiseIndex(index);
     }
     return PlaceNode(State(), RegistrationTarget(), n, before, node);
@@ -438,15 +493,17 @@ void TXMLNode::RemoveChild(const TXMLNode& child) {
     std::vector<std::shared_ptr<TXMLNode>> dead;
     State().DetachSubtree(c, dead);
     pugi::xml_node(n).remove_child(c);
+    State().Touch(n);
 }
 
 void TXMLNode::DeleteChild(int index) {
     pugi::xml_node n = N(*this);
-    const pugi::xml_node c = ElementAt(n, index);
+    const pugi::xml_node c = ElementAt(State(), n, index);
     if (!c) RaiseIndex(index);
     std::vector<std::shared_ptr<TXMLNode>> dead;
     State().DetachSubtree(c, dead);
     pugi::xml_node(n).remove_child(c);
+    State().Touch(n);
 }
 
 bool TXMLNode::RemoveChildNamed(std::string_view name) {
@@ -456,6 +513,7 @@ bool TXMLNode::RemoveChildNamed(std::string_view name) {
     std::vector<std::shared_ptr<TXMLNode>> dead;
     State().DetachSubtree(c, dead);
     pugi::xml_node(n).remove_child(c);
+    State().Touch(n);
     return true;
 }
 
@@ -464,6 +522,7 @@ Variant TXMLNode::ChildValue(std::string_view name) {
     pugi::xml_node c = FindElement(n, name);
     if (!c) {
         pugi::xml_node(n).append_child(Name(name).c_str());
+        State().Touch(n);
         return Variant::Null();
     }
     return TextOrNull(c.text().get());
@@ -472,7 +531,10 @@ Variant TXMLNode::ChildValue(std::string_view name) {
 void TXMLNode::SetChildValue(std::string_view name, const Variant& v) {
     pugi::xml_node n = N(*this);
     pugi::xml_node c = FindElement(n, name);
-    if (!c) c = pugi::xml_node(n).append_child(Name(name).c_str());
+    if (!c) {
+        c = pugi::xml_node(n).append_child(Name(name).c_str());
+        State().Touch(n);
+    }
     WriteText(c, XmlValueToText(v));
 }
 
@@ -524,25 +586,28 @@ std::string TXMLNode::AttributeName(int index) const {
 }
 
 namespace {
-pugi::xml_node ChildFor(const TXMLNode& b, std::string_view child) {
+pugi::xml_node ChildFor(XmlBindingState& state, const TXMLNode& b, std::string_view child) {
     pugi::xml_node n = N(b);
     pugi::xml_node c = FindElement(n, child);
-    if (!c) c = pugi::xml_node(n).append_child(std::string(child).c_str());
+    if (!c) {
+        c = pugi::xml_node(n).append_child(std::string(child).c_str());
+        state.Touch(n);
+    }
     return c;
 }
 } // namespace
 
 Variant TXMLNode::ChildAttribute(std::string_view child, std::string_view name) {
-    const pugi::xml_attribute a = FindAttribute(ChildFor(*this, child), name);
+    const pugi::xml_attribute a = FindAttribute(ChildFor(State(), *this, child), name);
     return a ? TextOrNull(a.value()) : Variant::Null();
 }
 
 bool TXMLNode::ChildHasAttribute(std::string_view child, std::string_view name) {
-    return static_cast<bool>(FindAttribute(ChildFor(*this, child), name));
+    return static_cast<bool>(FindAttribute(ChildFor(State(), *this, child), name));
 }
 
 void TXMLNode::SetChildAttribute(std::string_view child, std::string_view name, const Variant& v) {
-    pugi::xml_node c = ChildFor(*this, child);
+    pugi::xml_node c = ChildFor(State(), *this, child);
     pugi::xml_attribute a = FindAttribute(c, name);
     if (v.IsNull()) {
         if (a) c.remove_attribute(a);
@@ -632,18 +697,12 @@ void TXMLNodeCollection::SetItemTag(std::string_view tag, TXMLNodeClass itemClas
     RegisterChildNode(tag, itemClass);
 }
 
-int TXMLNodeCollection::Count() const {
-    int count = 0;
-    for (pugi::xml_node c = N(*this).first_child(); c; c = c.next_sibling())
-        if (IsItem(c, FItemTag)) ++count;
-    return count;
-}
+int TXMLNodeCollection::Count() const { return static_cast<int>(State().Items(N(*this), FItemTag).size()); }
 
 pugi::xml_node_struct* TXMLNodeCollection::ItemBefore(int index) const {
-    if (index < 0) return nullptr;
-    for (pugi::xml_node c = N(*this).first_child(); c; c = c.next_sibling())
-        if (IsItem(c, FItemTag) && index-- == 0) return c.internal_object();
-    return nullptr;
+    const auto& items = State().Items(N(*this), FItemTag);
+    if (index < 0 || index >= static_cast<int>(items.size())) return nullptr;
+    return items[static_cast<std::size_t>(index)];
 }
 
 std::shared_ptr<TXMLNode> TXMLNodeCollection::Nodes(int index) const {
@@ -661,6 +720,7 @@ std::shared_ptr<TXMLNode> TXMLNodeCollection::AddItem(int index) {
     }
     const pugi::xml_node c =
         before ? n.insert_child_before(FItemTag.c_str(), before) : n.append_child(FItemTag.c_str());
+    State().Touch(n);
     return State().Bind(c, &RegistrationTarget());
 }
 
@@ -680,6 +740,7 @@ void TXMLNodeCollection::Delete(int index) {
     std::vector<std::shared_ptr<TXMLNode>> dead;
     State().DetachSubtree(pugi::xml_node(c), dead);
     N(*this).remove_child(pugi::xml_node(c));
+    State().Touch(N(*this));
 }
 
 int TXMLNodeCollection::IndexOf(const TXMLNode& item) const {
@@ -713,7 +774,7 @@ std::shared_ptr<TXMLNode> GetDocBinding(XmlDocument& doc, std::string_view tag, 
     state.docClass = cls;
     pugi::xml_document& x = XmlNative(doc);
     pugi::xml_node el = x.document_element();
-    if (!el) el = x.append_child(state.docTag.c_str());
+    if (!el) el = x.append_child(state.docTag.c_str());   // the document node has no position index
     if (!NameIs(el.name(), tag)) return state.Bind(el, nullptr);
     auto it = state.map.find(el.internal_object());
     if (it != state.map.end()) {

@@ -178,13 +178,13 @@ void BuildInputReport(IXMLMORProjet& Projet, plat::TStringList& Contenu, const p
         auto avant = conso->Get_BatimentAvant();
         w.Add({"<tr>"});
         w.Add("  <td colspan=\"1\"  class=\"GrilleDetailCaption\">" + beforeLabel + "</td>");
-        for (auto* cell : {avant->Get_Electricite().get(), avant->Get_GazNaturel().get(), avant->Get_Propane().get(),
-                           avant->Get_Mazout().get(), avant->Get_Total().get()})
+        for (const auto& cell : {avant->Get_Electricite(), avant->Get_GazNaturel(), avant->Get_Propane(),
+                                 avant->Get_Mazout(), avant->Get_Total()})
             w.Add("  <td colspan=\"1\"  class=\"GrilleDetail\">" + w.Number(*cell) + "</td>");
         w.Add({"</tr>", "<tr>", "  <td  colspan=\"1\" class=\"GrilleDetailCaption\" >Batiment proposé</td>"});
         auto apres = conso->Get_BatimentApres();
-        for (auto* cell : {apres->Get_Electricite().get(), apres->Get_GazNaturel().get(), apres->Get_Propane().get(),
-                           apres->Get_Mazout().get(), apres->Get_Total().get()})
+        for (const auto& cell : {apres->Get_Electricite(), apres->Get_GazNaturel(), apres->Get_Propane(),
+                                 apres->Get_Mazout(), apres->Get_Total()})
             w.Add("  <td  colspan=\"1\" class=\"GrilleDetail\">" + w.Number(*cell) + "</td>");
         w.Add({"</tr>"});
     }

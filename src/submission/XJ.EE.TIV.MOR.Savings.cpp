@@ -50,35 +50,73 @@ std::int64_t CellAsKWh(IXMLElementCoquille& Cell) {
     return RoundKWh(VarToDoubleDef(plat::Variant(Cell.Get_Value()), 0));
 }
 
+namespace {
+
+// The four energies of a building, its total written and read back.
+struct BuildingBalance {
+    double electricite;
+    double total;
+};
+
+BuildingBalance WriteBuildingTotal(IXMLMORBatimentBilanEnergie& Building) {
+    const double electricite = Number(Building.Get_Electricite());
+    const double sum = electricite + Number(Building.Get_GazNaturel()) + Number(Building.Get_Propane()) +
+                       Number(Building.Get_Mazout());
+    const auto total = Building.Get_Total();
+    total->Set_ValueDouble(sum);
+    return {electricite, Number(total)};
+}
+
+// What the project totals add up, as read back from the site's cells.
+struct SiteResults {
+    double electrique;
+    double admissibles;
+    double aide;
+    double electriciteAvant;
+};
+
+SiteResults ComputeSite(IXMLMORConsommation& Consommation) {
+    const BuildingBalance avant = WriteBuildingTotal(*Consommation.Get_BatimentAvant());
+    const BuildingBalance apres = WriteBuildingTotal(*Consommation.Get_BatimentApres());
+
+    const auto electriqueCell = Consommation.Get_EconomiesElectrique();
+    electriqueCell->Set_ValueDouble(avant.electricite - apres.electricite);
+    const double electrique = Number(electriqueCell);
+
+    const auto batimentCell = Consommation.Get_EconomiesBatiment();
+    batimentCell->Set_ValueDouble(avant.total - apres.total);
+    const double batiment = Number(batimentCell);
+
+    const auto admissiblesCell = Consommation.Get_EconomiesAdmissibles();
+    const double smaller = std::min(electrique, batiment);
+    admissiblesCell->Set_ValueDouble(smaller < 0 ? 0 : smaller);
+    const double admissibles = Number(admissiblesCell);
+
+    const auto relativesCell = Consommation.Get_EconomiesRelatives();
+    relativesCell->Set_ValueDouble(avant.total != 0 ? admissibles / avant.total * 100 : 0);
+    const double relatives = Number(relativesCell);
+
+    const auto aideCell = Consommation.Get_AppuiFinancier();
+    aideCell->Set_ValueDouble(FinancialAidForSavings(CellAsKWh(*admissiblesCell), relatives));
+    return {electrique, admissibles, Number(aideCell), avant.electricite};
+}
+
+// The cell's integer reader over 64 bits, for a number already read from the cell: the cell itself is
+// reached again only when the text must be read.
+template <class GetCell>
+std::int64_t KWhOf(double number, GetCell cell) {
+    const std::int64_t n = RoundKWh(number);
+    return n != 0 ? n : CellAsKWh(*cell());
+}
+
+} // namespace
+
 void UpdateBuildingTotal(IXMLMORBatimentBilanEnergie& Building) {
-    const double total = Number(Building.Get_Electricite()) + Number(Building.Get_GazNaturel()) +
-                         Number(Building.Get_Propane()) + Number(Building.Get_Mazout());
-    Building.Get_Total()->Set_ValueDouble(total);
+    WriteBuildingTotal(Building);
 }
 
 void ComputeSiteSavings(IXMLMORConsommation& Consommation) {
-    const auto avant = Consommation.Get_BatimentAvant();
-    const auto apres = Consommation.Get_BatimentApres();
-    UpdateBuildingTotal(*avant);
-    UpdateBuildingTotal(*apres);
-
-    const auto electrique = Consommation.Get_EconomiesElectrique();
-    electrique->Set_ValueDouble(Number(avant->Get_Electricite()) - Number(apres->Get_Electricite()));
-
-    const auto totalAvant = avant->Get_Total();
-    const auto batiment = Consommation.Get_EconomiesBatiment();
-    batiment->Set_ValueDouble(Number(totalAvant) - Number(apres->Get_Total()));
-
-    const auto admissibles = Consommation.Get_EconomiesAdmissibles();
-    const double smaller = std::min(Number(electrique), Number(batiment));
-    admissibles->Set_ValueDouble(smaller < 0 ? 0 : smaller);
-
-    const auto relatives = Consommation.Get_EconomiesRelatives();
-    const double before = Number(totalAvant);
-    relatives->Set_ValueDouble(before != 0 ? Number(admissibles) / before * 100 : 0);
-
-    Consommation.Get_AppuiFinancier()->Set_ValueDouble(
-        FinancialAidForSavings(CellAsKWh(*admissibles), Number(relatives)));
+    ComputeSite(Consommation);
 }
 
 void ComputeProjectTotals(IXMLMORProjet& Projet) {
@@ -89,11 +127,14 @@ void ComputeProjectTotals(IXMLMORProjet& Projet) {
     const int count = sites->Count();
     for (int i = 0; i < count; ++i) {
         const auto c = sites->Get_Item(i)->Get_Consommation();
-        ComputeSiteSavings(*c);
-        electrique = AddKWh(electrique, CellAsKWh(*c->Get_EconomiesElectrique()));
-        aide += Number(c->Get_AppuiFinancier());
-        electriciteAvant = AddKWh(electriciteAvant, CellAsKWh(*c->Get_BatimentAvant()->Get_Electricite()));
-        admissibles = AddKWh(admissibles, CellAsKWh(*c->Get_EconomiesAdmissibles()));
+        // The cells are not written again before the sums read them: the values read back stand for them.
+        const SiteResults r = ComputeSite(*c);
+        electrique = AddKWh(electrique, KWhOf(r.electrique, [&] { return c->Get_EconomiesElectrique(); }));
+        aide += r.aide;
+        electriciteAvant = AddKWh(electriciteAvant, KWhOf(r.electriciteAvant, [&] {
+                                      return c->Get_BatimentAvant()->Get_Electricite();
+                                  }));
+        admissibles = AddKWh(admissibles, KWhOf(r.admissibles, [&] { return c->Get_EconomiesAdmissibles(); }));
     }
 
     Projet.Get_AppuiFinancierTotal()->Set_ValueDouble(aide < 0 ? 0 : aide);

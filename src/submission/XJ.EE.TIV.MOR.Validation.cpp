@@ -18,22 +18,22 @@
 
 void TXJValidationObjectPointer::SetStateLevel(TXJValidationStateLevel Value)
 {
-    int image = viOk;
+    int image = vimOk;
     switch (TypeOf) {
     case voptControl:
-        image = Value == vslOk ? viOk : Value == vslMessage ? viMessage : viError;
+        image = Value == vslOk ? vimOk : Value == vslMessage ? vimMessage : vimError;
         break;
     case voptGroup:
         if (FGroupType == vgRequiredDoc) {
-            image = Value >= vslWarning ? viRequiredDoc : viRequiredDocOk;
+            image = Value >= vslWarning ? vimRequiredDoc : vimRequiredDocOk;
         } else {
             switch (Value) {
-            case vslOk: image = viOk; break;
+            case vslOk: image = vimOk; break;
             case vslMessage:
             case vslWarningOverride:
-            case vslErrorOverride: image = viMessage; break;
-            case vslWarning: image = viWarning; break;
-            case vslError: image = viError; break;
+            case vslErrorOverride: image = vimMessage; break;
+            case vslWarning: image = vimWarning; break;
+            case vslError: image = vimError; break;
             }
         }
         break;
@@ -45,16 +45,16 @@ void TXJValidationObjectPointer::SetStateLevel(TXJValidationStateLevel Value)
         [[fallthrough]];
     case voptMesure:
         switch (Value) {
-        case vslOk: image = viOk; break;
+        case vslOk: image = vimOk; break;
         case vslMessage:
-        case vslWarningOverride: image = viMessage; break;
-        case vslWarning: image = viWarning; break;
+        case vslWarningOverride: image = vimMessage; break;
+        case vslWarning: image = vimWarning; break;
         case vslErrorOverride:
-        case vslError: image = viError; break;
+        case vslError: image = vimError; break;
         }
         break;
     case voptDocumentRequis:
-        image = Value == vslWarningOverride ? viRequiredDocOk : viRequiredDoc;
+        image = Value == vslWarningOverride ? vimRequiredDocOk : vimRequiredDoc;
         break;
     case voptUndefined:
         throw plat::Exception("Type inconnu !");
@@ -188,22 +188,22 @@ TXJValidationStatus ValidationStatusFor(bool SubmissionFileOpen, int Errors, int
     TXJValidationStatus st;
     if (SubmissionFileOpen) {
         st.Text = "Fichier soumission.";
-        st.ImageIndex = viOk;
+        st.ImageIndex = vimOk;
     } else if (Errors < 0 && Warnings < 0) {
         st.Text = "Validation requise.";
-        st.ImageIndex = viWarning;
+        st.ImageIndex = vimWarning;
     } else if (Errors == 0 && Warnings == 0) {
         st.Text = "Projet valide. ";
-        st.ImageIndex = viOk;
+        st.ImageIndex = vimOk;
         st.CanPrepareSubmission = true;
     } else if (Errors == 0 && Warnings > 0) {
         st.Text = "Projet valide. " + plat::IntToStr(Warnings) + " avertissement" + plural(Warnings);
-        st.ImageIndex = viOk;
+        st.ImageIndex = vimOk;
     } else {
         st.Text = "Projet non valide. " + plat::IntToStr(Errors) + " erreur" + plural(Errors);
         if (Warnings > 0)
             st.Text += " et " + plat::IntToStr(Warnings) + " avertissement" + plural(Warnings);
-        st.ImageIndex = viError;
+        st.ImageIndex = vimError;
     }
     return st;
 }
@@ -321,7 +321,7 @@ void BuildValidationTree(TXJMORProject& Project, TXJValidationTree& Tree)
     // Keep the findings only, with the groups and sites that hold them.
     nodes = Tree.FlatNodes();
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-        if ((*it)->ImageIndex == viOk) Tree.Delete(*it);
+        if ((*it)->ImageIndex == vimOk) Tree.Delete(*it);
 
     Project.SetValidationResult(errors, warnings);
 }

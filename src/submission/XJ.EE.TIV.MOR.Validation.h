@@ -49,9 +49,9 @@ private:
     TXJValidationDocType FDocumentType = vdtStandard;
 };
 
-// Images of the validation image list.
-enum : int {
-    viOk = 0, viMessage = 1, viWarning = 2, viError = 3, viRequiredDoc = 4, viRequiredDocOk = 5
+// Images of the validation image list (also the status picture's).
+enum TXJValidationImage : int {
+    vimOk = 0, vimMessage = 1, vimWarning = 2, vimError = 3, vimRequiredDoc = 4, vimRequiredDocOk = 5
 };
 
 // One node of the tree: caption, images, children, and the object it owns.
@@ -115,7 +115,7 @@ bool FieldMatchesPattern(const std::string& Text, int FieldType);
 // The status line of the preparation page.
 struct TXJValidationStatus {
     std::string Text;
-    int ImageIndex = viWarning;
+    int ImageIndex = vimWarning;
     bool CanPrepareSubmission = false;   // the state of "Préparer le fichier soumission"
 };
 // The status for the counts of a run; errors and warnings both below 0 mean "not validated".

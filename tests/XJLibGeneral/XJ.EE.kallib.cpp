@@ -186,6 +186,14 @@ TEST_F(DialogTest, InputQueryDlg)
         EXPECT_EQ(answer, c.answer);
     }
     EXPECT_EQ(UI.InputPrompts.size(), 4u);
+    // The buttons carry the localizer's captions, not the toolkit's own.
+    ASSERT_EQ(UI.InputButtonCaptions.size(), 4u);
+    EXPECT_EQ(UI.InputButtonCaptions[0], "OK|Annuler");
+    GetLocalizer().SetRessString(blFR, "STRAnnuler", "Abandonner");
+    UI.QueueInput(std::nullopt);
+    std::string answer;
+    InputQueryDlg("Titre", "Nom :", answer);
+    EXPECT_EQ(UI.InputButtonCaptions.back(), "OK|Abandonner");
 }
 
 // ---------------------------------------------------------------------------------------------------------

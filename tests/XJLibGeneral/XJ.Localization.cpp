@@ -95,6 +95,7 @@ TEST_F(LocalizationTest, StartUpRecordsBothUnitsInTheDebugLog)
             if (lines[i].find(unit) != std::string::npos) return true;
         return false;
     };
+    FinalizeLocalization();
     InitCaptionsRes();
     EXPECT_TRUE(logged("XJ.EE.CaptionsRes.cpp"));
     InitializeLocalization();

@@ -9,6 +9,7 @@
 #include <QCommandLinkButton>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -209,6 +210,46 @@ TEST(QtWaitForm, ShowsUpdatesAndHides)
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->windowTitle(), "Processing");
     ui.HideWaitForm();
+}
+
+TEST(QtUI, InputQueryCaptionsLengthAndAnswers)
+{
+    App();
+    QtUI ui;
+    struct Case { bool accept; const char* typed; bool ok; const char* answer; };
+    for (const Case& c : std::vector<Case>{
+             {true, "Nord", true, "Nord"},
+             {false, "Sud", false, "Ancienne"},
+             {true, "abcdefghij", true, "abcdef"},   // the edit box takes 6 characters at most here
+         }) {
+        QString okText, cancelText, title, prompt;
+        WhenDialogShows([&](QWidget* w) {
+            title = w->windowTitle();
+            if (auto* l = w->findChild<QLabel*>())
+                prompt = l->text();
+            for (QPushButton* b : w->findChildren<QPushButton*>()) {
+                if (b->text() == "Valider")
+                    okText = b->text();
+                if (b->text() == "Annuler")
+                    cancelText = b->text();
+            }
+            auto* edit = w->findChild<QLineEdit*>();
+            ASSERT_NE(edit, nullptr);
+            edit->selectAll();
+            edit->insert(QString::fromUtf8(c.typed));
+            if (c.accept)
+                static_cast<QDialog*>(w)->accept();
+            else
+                static_cast<QDialog*>(w)->reject();
+        });
+        std::string answer = "Ancienne";
+        EXPECT_EQ(ui.InputQuery("Création", "Nom :", answer, "Valider", "Annuler", 6), c.ok);
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(title, "Création");
+        EXPECT_EQ(prompt, "Nom :");
+        EXPECT_EQ(okText, "Valider");
+        EXPECT_EQ(cancelText, "Annuler");
+    }
 }
 
 TEST(QtUI, CursorKeyboardEventsAndTermination)
