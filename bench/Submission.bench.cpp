@@ -142,8 +142,6 @@ void BM_WalkSites(benchmark::State& state) {
         const int count = list->Count();
         for (int i = 0; i < count; ++i) benchmark::DoNotOptimize(list->Get_Item(i).get());
     }
-    state.counters["us_per_site"] = benchmark::Counter(
-        double(sites) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 } // namespace

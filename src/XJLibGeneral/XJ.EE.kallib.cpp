@@ -12,6 +12,7 @@
 #include <thread>
 #include <unordered_set>
 
+#include "Brel.Dialogs.h"
 #include "Plat.Clock.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
@@ -76,26 +77,21 @@ TXJItemOfList TXJItemList::GetItemByMaskedID(std::int32_t ID, int nbBits) const
 int FrameMessageDlg(const std::string& Msg, plat::TMsgDlgType DlgType, plat::TSet<plat::TMsgDlgBtn> Buttons,
                     int HelpCtx)
 {
-    // The frame's message box in French: its buttons in the frame's order (OK, Yes, No, Cancel, Retry),
-    // its own titles, no help context.
-    static constexpr plat::TMsgDlgBtn frameButtons[] = {plat::mbOK, plat::mbYes, plat::mbNo, plat::mbCancel,
-                                                        plat::mbRetry};
-    static constexpr const char* titles[] = {"Avertissement", "Erreur", "Information", "Confirmation"};
-    plat::TDialogRequest request;
-    request.DlgType = DlgType;
-    request.Language = plat::dlFrench;
-    request.Title = DlgType < std::size(titles) ? titles[DlgType] : "Dialogue";
-    request.Instruction = Msg;
-    request.ExpandCaption = "Détails";
-    request.CollapseCaption = "Détails";
-    request.ShowIcon = DlgType != plat::mtCustom;
-    for (plat::TMsgDlgBtn b : frameButtons)
-        if (Buttons.Contains(b)) request.Buttons.push_back(b);
-    const plat::TModalResult result = plat::UI().ShowDialog(request).ModalResult;
-    // Closed without one of its buttons: cancel.
-    for (plat::TMsgDlgBtn b : request.Buttons)
-        if (plat::ModalResultOf(b) == result) return result;
-    return plat::mrCancel;
+    // The frame's message box, always in French; the platform's buttons the frame has no counterpart for
+    // (Abort, Ignore, All, ...) are dropped.
+    struct TButtonPair {
+        plat::TMsgDlgBtn Platform;
+        TBrelMsgDlgButton Frame;
+    };
+    static constexpr TButtonPair pairs[] = {{plat::mbYes, bmbYes},
+                                            {plat::mbNo, bmbNo},
+                                            {plat::mbOK, bmbOK},
+                                            {plat::mbCancel, bmbCancel},
+                                            {plat::mbRetry, bmbRetry}};
+    TBrelMsgDlgButtons frameButtons;
+    for (const TButtonPair& p : pairs)
+        if (Buttons.Contains(p.Platform)) frameButtons.Include(p.Frame);
+    return LocalizedMessageBox(blFR, Msg, DlgType, frameButtons, HelpCtx);
 }
 
 bool InputQueryDlg(const std::string& ACaption, const std::string& APrompt, std::string& Answer)

@@ -1,10 +1,10 @@
 #include "XJ.Localization.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 
 #include "Brel.Debug.h"
+#include "Plat.Debug.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
 #include "Plat.Format.h"
@@ -57,12 +57,6 @@ constexpr PXJCaption ShortMonthCaptions[12] = {
     &zSTRMoisMaiShort, &zSTRMoisJuiShort, &zSTRMoisJulShort, &zSTRMoisAouShort,
     &zSTRMoisSepShort, &zSTRMoisOctShort, &zSTRMoisNovShort, &zSTRMoisDecShort};
 
-// The system's debug output: standard error.
-void DebugOutput(const std::string& text)
-{
-    std::fputs((text + "\n").c_str(), stderr);
-}
-
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 void* HandleSlot(PXJCaption h) { return const_cast<TXJCaption*>(h); }
@@ -90,7 +84,7 @@ void TVeltaLocalizer::AddRessString(const std::string& RessName, PXJCaption Ress
 {
     const bool duplicate = !FRegisteredNames.insert(RessName).second;
     for (plat::TStringList& table : FslRessString) {
-        if (duplicate) DebugOutput("Ressource : " + RessName + " déjà défini");
+        if (duplicate) plat::DebugOutput("Ressource : " + RessName + " déjà défini");
         table.AddObject(RessName + "=" + RessAddr->Text, HandleSlot(RessAddr));
     }
 }

@@ -4,13 +4,10 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "Brel.FileUtils.h"
@@ -464,74 +461,17 @@ void DeleteFolderFiles(const std::string& Folder, const std::string& Mask)
     }
 }
 
-namespace {
-
-// A process pinned by a pidfd, so a signal never reaches another process that got its number since.
-class PinnedProcess {
-public:
-    explicit PinnedProcess(int pid) : FPid(pid)
-    {
-#ifdef SYS_pidfd_open
-        FFd = int(::syscall(SYS_pidfd_open, pid, 0));
-        FGone = FFd < 0 && errno == ESRCH;
-#endif
-    }
-    ~PinnedProcess()
-    {
-        if (FFd >= 0) ::close(FFd);
-    }
-    PinnedProcess(const PinnedProcess&) = delete;
-    PinnedProcess& operator=(const PinnedProcess&) = delete;
-
-    bool Gone() const { return FGone; }
-    void Kill() const
-    {
-#ifdef SYS_pidfd_send_signal
-        if (FFd >= 0) {
-            ::syscall(SYS_pidfd_send_signal, FFd, SIGKILL, nullptr, 0);
-            return;
-        }
-#endif
-        if (!FGone) ::kill(FPid, SIGKILL);
-    }
-
-private:
-    int FPid;
-    int FFd = -1;
-    bool FGone = false;
-};
-
-// The parent of a process from /proc; -1 when it is gone.
-int ParentOf(int pid)
-{
-    std::string stat;
-    try {
-        stat = plat::ReadFileBytes("/proc/" + std::to_string(pid) + "/stat");
-    } catch (const plat::Exception&) {
-        return -1;
-    }
-    // "pid (name) state ppid ...": the name may hold blanks and parentheses, so read after the last ")".
-    const std::size_t close = stat.rfind(')');
-    if (close == std::string::npos) return -1;
-    int ppid = -1;
-    char state = 0;
-    if (std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) != 2) return -1;
-    return ppid;
-}
-
-} // namespace
-
 void KillProcess(int ProcessID)
 {
     // 0 and negative numbers would address process groups, 1 is init.
     if (ProcessID <= 1) return;
-    PinnedProcess(ProcessID).Kill();
+    plat::TPinnedProcess(ProcessID).Kill();
 }
 
 void KillProcessTree(int ProcessID)
 {
     if (ProcessID <= 1) return;
-    PinnedProcess target(ProcessID);
+    plat::TPinnedProcess target(ProcessID);
     if (target.Gone()) return;
     // Children that the platform started lead a group of their own: stopping the group takes the whole
     // tree, and the group number cannot be reused while its leader is unreaped.
@@ -540,9 +480,9 @@ void KillProcessTree(int ProcessID)
         return;
     }
     for (int child : plat::ChildProcessIds(ProcessID)) {
-        PinnedProcess pinned(child);
+        plat::TPinnedProcess pinned(child);
         // Still the same process once pinned: its parent is still the one asked.
-        if (!pinned.Gone() && ParentOf(child) == ProcessID) pinned.Kill();
+        if (!pinned.Gone() && plat::ParentProcessId(child) == ProcessID) pinned.Kill();
     }
     target.Kill();
 }

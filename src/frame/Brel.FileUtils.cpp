@@ -1,7 +1,5 @@
 #include "Brel.FileUtils.h"
 
-#include <sys/stat.h>
-
 #include "Plat.Files.h"
 
 namespace {
@@ -11,14 +9,6 @@ namespace {
 
 constexpr const char* kProgramVersion = BREL_STR(MOR_VERSION_MAJOR) "." BREL_STR(MOR_VERSION_MINOR) "." BREL_STR(
     MOR_VERSION_PATCH) "." BREL_STR(MOR_VERSION_TWEAK);
-
-// Same file on disk (links and relative names resolved), not merely the same text.
-bool SameFile(const std::string& a, const std::string& b)
-{
-    struct stat sa, sb;
-    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
 
 } // namespace
 
@@ -31,7 +21,7 @@ std::string GetFileVersionText(const std::string& FileName)
 {
     if (FileName.empty()) return std::string();
     const std::string app = plat::GetAppFileName();
-    if (app.empty() || !SameFile(FileName, app)) return std::string();
+    if (app.empty() || !plat::SameFile(FileName, app)) return std::string();
     return kProgramVersion;
 }
 

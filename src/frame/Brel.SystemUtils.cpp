@@ -1,17 +1,11 @@
 #include "Brel.SystemUtils.h"
 
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <pwd.h>
-#include <vector>
 
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
-#include "Plat.StringList.h"
-#include "Plat.Text.h"
+#include "Plat.UserFolders.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // TBrelGUID
@@ -56,79 +50,6 @@ bool TBrelGUID::EqualGuids(const plat::TGUID& A, const plat::TGUID& B)
 
 namespace {
 
-std::string Env(const char* name)
-{
-    const char* v = std::getenv(name);
-    return v ? std::string(v) : std::string();
-}
-
-std::string HomeFolder()
-{
-    std::string home = Env("HOME");
-    if (home.empty()) {
-        struct passwd pw;
-        struct passwd* res = nullptr;
-        std::vector<char> buf(16384);
-        if (::getpwuid_r(::getuid(), &pw, buf.data(), buf.size(), &res) == 0 && res && res->pw_dir)
-            home = res->pw_dir;
-    }
-    return home.empty() ? home : plat::ExcludeTrailingPathDelimiter(home);
-}
-
-std::string ConfigHome()
-{
-    const std::string config = Env("XDG_CONFIG_HOME");
-    // The XDG rules ignore a relative path here.
-    if (!config.empty() && config[0] == '/') return plat::ExcludeTrailingPathDelimiter(config);
-    const std::string home = HomeFolder();
-    return home.empty() ? home : home + "/.config";
-}
-
-// A user folder from user-dirs.dirs (XDG_DESKTOP_DIR="$HOME/Desktop"), else home/fallback when it exists,
-// else home.
-std::string UserDir(const char* key, const char* fallback)
-{
-    const std::string home = HomeFolder();
-    if (home.empty()) return home;
-    const std::string dirsFile = ConfigHome() + "/user-dirs.dirs";
-    if (plat::FileExists(dirsFile)) {
-        plat::TStringList lines;
-        try {
-            lines.LoadFromFile(dirsFile);
-        } catch (const plat::Exception&) {
-            lines.Clear();
-        }
-        for (int i = 0; i < lines.Count(); ++i) {
-            const std::string line = plat::Trim(lines[i]);
-            if (line.empty() || line[0] == '#') continue;
-            const std::size_t eq = line.find('=');
-            if (eq == std::string::npos || plat::Trim(line.substr(0, eq)) != key) continue;
-            std::string value = plat::Trim(line.substr(eq + 1));
-            if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-                value = value.substr(1, value.size() - 2);
-            if (value.rfind("$HOME", 0) == 0)
-                value = home + value.substr(5);
-            else if (value.empty() || value[0] != '/')
-                continue;
-            return plat::ExcludeTrailingPathDelimiter(value);
-        }
-    }
-    const std::string dflt = home + "/" + fallback;
-    return plat::DirectoryExists(dflt) ? dflt : home;
-}
-
-std::string CommonDataDir()
-{
-    std::string dirs = Env("XDG_DATA_DIRS");
-    if (dirs.empty()) dirs = "/usr/local/share/:/usr/share/";
-    for (const auto& d : plat::SplitText(dirs, ":")) {
-        if (d.empty() || d[0] != '/') continue;
-        if (plat::DirectoryExists(d) && ::access(d.c_str(), W_OK | X_OK) == 0)
-            return plat::ExcludeTrailingPathDelimiter(d);
-    }
-    return "/var/tmp";
-}
-
 std::string CreatedWithDelimiter(const std::string& folder)
 {
     if (folder.empty()) return folder;
@@ -171,10 +92,10 @@ bool TBrelOS::SetProcessPriority(TProcessPriority Prio)
 std::string TBrelOS::GetSpecialFolderPath(TSpecialFolder Folder)
 {
     switch (Folder) {
-    case sfAppData: return ConfigHome();
-    case sfCommonAppData: return CommonDataDir();
-    case sfPersonal: return UserDir("XDG_DOCUMENTS_DIR", "Documents");
-    case sfDesktop: return UserDir("XDG_DESKTOP_DIR", "Desktop");
+    case sfAppData: return plat::ConfigHomeFolder();
+    case sfCommonAppData: return plat::CommonDataFolder();
+    case sfPersonal: return plat::UserFolder("XDG_DOCUMENTS_DIR", "Documents");
+    case sfDesktop: return plat::UserFolder("XDG_DESKTOP_DIR", "Desktop");
     }
     return std::string();
 }

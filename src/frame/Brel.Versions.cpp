@@ -1,11 +1,6 @@
 #include "Brel.Versions.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cryptopp/xed25519.h>
 
@@ -15,6 +10,7 @@
 #include "Plat.Download.h"
 #include "Plat.Files.h"
 #include "Plat.Format.h"
+#include "Plat.Process.h"
 #include "Plat.StringList.h"
 #include "Plat.Text.h"
 
@@ -76,68 +72,6 @@ std::string InstallerFileName(const std::string& url)
     if (name.empty() || name[0] == '.')
         name = "installer" + name;
     return name;
-}
-
-// Starts a program from an argument vector, detached from this process (own session, reparented to init),
-// so that it outlives the application it replaces. Reports a failed exec through a close-on-exec pipe.
-bool StartDetached(const std::vector<std::string>& args, std::string& error)
-{
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) {
-        error = std::string("Impossible de démarrer le programme : ") + std::strerror(errno);
-        return false;
-    }
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-
-    const pid_t child = ::fork();
-    if (child < 0) {
-        error = std::string("Impossible de démarrer le programme : ") + std::strerror(errno);
-        ::close(fds[0]);
-        ::close(fds[1]);
-        return false;
-    }
-    if (child == 0) {
-        ::close(fds[0]);
-        ::setsid();
-        const pid_t grandChild = ::fork();
-        if (grandChild == 0) {
-            ::execv(argv[0], argv.data());
-            const int e = errno;
-            (void)!::write(fds[1], &e, sizeof e);
-            ::_exit(127);
-        }
-        if (grandChild < 0) {
-            const int e = errno;
-            (void)!::write(fds[1], &e, sizeof e);
-        }
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    int e = 0;
-    ssize_t n;
-    while ((n = ::read(fds[0], &e, sizeof e)) < 0 && errno == EINTR) {
-    }
-    ::close(fds[0]);
-    if (n > 0) {
-        error = "Impossible de démarrer « " + args[0] + " » : " + std::strerror(e);
-        return false;
-    }
-    return true;
-}
-
-// Same file on disk (links and relative names resolved), not merely the same text.
-bool SameFile(const std::string& a, const std::string& b)
-{
-    struct stat sa, sb;
-    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0)
-        return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 } // namespace
@@ -207,7 +141,7 @@ void GetFileVersionParts(const std::string& FileName, std::uint16_t& Major, std:
     Major = Minor = Release = Build = TBrelVersion::UnknownPart;
     Text.clear();
     // The program file as the frame knows it (ProgramFileName) carries the compiled-in version too.
-    const std::string text = (!FileName.empty() && SameFile(FileName, ProgramFileName()))
+    const std::string text = (!FileName.empty() && plat::SameFile(FileName, ProgramFileName()))
                                  ? CompiledProgramVersion().VersionNoMMRB()
                                  : GetFileVersionText(FileName);
     const std::vector<std::string> parts = plat::SplitText(text, ".");
@@ -323,7 +257,7 @@ bool TBrelVersionsInfo::RunUpdate(const TBrelOptions* ConfigOptions, const std::
             FLastError = "Impossible de rendre le programme d'installation exécutable.";
             return false;
         }
-        if (!StartDetached({file}, FLastError))
+        if (!plat::StartDetached({file}, FLastError))
             return false;
         FInstallerFile = file;
         return true;

@@ -383,6 +383,14 @@ std::int64_t FileSize(const std::string& fileName)
     return std::int64_t(st.st_size);
 }
 
+bool SameFile(const std::string& a, const std::string& b)
+{
+    struct stat sa, sb;
+    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 std::string TempFolder()
 {
     const char* t = std::getenv("TMPDIR");

@@ -54,6 +54,9 @@ bool CopyFile(const std::string& source, const std::string& target, bool failIfE
 // nothing outside the tree is touched. True when nothing is left.
 bool DeleteTree(const std::string& path);
 std::int64_t FileSize(const std::string& fileName);  // -1 when missing
+// The same entry on disk (same device and inode: links and relative names resolved), not merely the same
+// text; false when either is missing.
+bool SameFile(const std::string& a, const std::string& b);
 
 // Temporary files: the system's folder is TMPDIR when it names a folder, else "/tmp"; with trailing "/".
 std::string TempFolder();

@@ -6,14 +6,15 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 #include "Plat.Exceptions.h"
 
@@ -371,22 +372,126 @@ std::vector<int> ChildProcessIds(int pid)
         long p = std::strtol(e->d_name, &end, 10);
         if (!end || *end != '\0' || p <= 0)
             continue;
-        std::ifstream f(std::string("/proc/") + e->d_name + "/stat");
-        std::string line;
-        if (!std::getline(f, line))
-            continue;
-        std::size_t close = line.rfind(')');
-        if (close == std::string::npos || close + 4 > line.size())
-            continue;
-        // ") S ppid ..."
-        const char* s = line.c_str() + close + 2;
-        while (*s && *s != ' ')
-            ++s;
-        if (std::strtol(s, nullptr, 10) == pid)
+        const int parent = ParentProcessId(int(p));
+        if (parent >= 0 && parent == pid)
             r.push_back(int(p));
     }
     ::closedir(d);
     return r;
+}
+
+int ParentProcessId(int pid)
+{
+    const std::string name = "/proc/" + std::to_string(pid) + "/stat";
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    std::string stat;
+    char chunk[1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n > 0) {
+            stat.append(chunk, std::size_t(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        break;
+    }
+    ::close(fd);
+    // "pid (name) state ppid ...": the name may hold blanks and parentheses, so read after the last ")".
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    int ppid = -1;
+    char state = 0;
+    if (std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) != 2)
+        return -1;
+    return ppid;
+}
+
+TPinnedProcess::TPinnedProcess(int pid) : FPid(pid)
+{
+#ifdef SYS_pidfd_open
+    FFd = int(::syscall(SYS_pidfd_open, pid, 0));
+    FGone = FFd < 0 && errno == ESRCH;
+#endif
+}
+
+TPinnedProcess::~TPinnedProcess()
+{
+    if (FFd >= 0)
+        ::close(FFd);
+}
+
+void TPinnedProcess::Kill() const
+{
+#ifdef SYS_pidfd_send_signal
+    if (FFd >= 0) {
+        ::syscall(SYS_pidfd_send_signal, FFd, SIGKILL, nullptr, 0);
+        return;
+    }
+#endif
+    if (!FGone)
+        ::kill(FPid, SIGKILL);
+}
+
+bool StartDetached(const std::vector<std::string>& args, std::string& error)
+{
+    if (args.empty() || args[0].empty()) {
+        error = "Aucun programme à démarrer";
+        return false;
+    }
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        error = std::string("Impossible de démarrer le programme : ") + std::strerror(errno);
+        return false;
+    }
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    const pid_t child = ::fork();
+    if (child < 0) {
+        error = std::string("Impossible de démarrer le programme : ") + std::strerror(errno);
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return false;
+    }
+    if (child == 0) {
+        // The intermediate child leads a new session and ends at once: the program, its child, is taken
+        // over by init and belongs to no terminal of ours.
+        ::close(fds[0]);
+        ::setsid();
+        const pid_t grandChild = ::fork();
+        if (grandChild == 0) {
+            ::execv(argv[0], argv.data());
+            const int e = errno;
+            (void)!::write(fds[1], &e, sizeof e);
+            ::_exit(127);
+        }
+        if (grandChild < 0) {
+            const int e = errno;
+            (void)!::write(fds[1], &e, sizeof e);
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    // The pipe closes on a successful exec: nothing to read then.
+    int e = 0;
+    ssize_t n;
+    while ((n = ::read(fds[0], &e, sizeof e)) < 0 && errno == EINTR) {
+    }
+    ::close(fds[0]);
+    if (n > 0) {
+        error = "Impossible de démarrer « " + args[0] + " » : " + std::strerror(e);
+        return false;
+    }
+    return true;
 }
 
 } // namespace plat

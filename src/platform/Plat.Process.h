@@ -73,4 +73,32 @@ int RunProcess(const TProcessOptions& options, int timeoutMs, std::string* out =
 // Process identifiers of the direct children of a process (from /proc), for tree termination.
 std::vector<int> ChildProcessIds(int pid);
 
+// The parent of a process (from /proc/<pid>/stat); -1 when the process is gone.
+int ParentProcessId(int pid);
+
+// A process pinned by a pidfd, so a signal never reaches another process that got its number since. Where
+// the system has no pidfd, the plain number is used.
+class TPinnedProcess {
+public:
+    explicit TPinnedProcess(int pid);
+    ~TPinnedProcess();
+    TPinnedProcess(const TPinnedProcess&) = delete;
+    TPinnedProcess& operator=(const TPinnedProcess&) = delete;
+
+    int Pid() const { return FPid; }
+    // The process had ended (and been reaped) before it could be pinned.
+    bool Gone() const { return FGone; }
+    void Kill() const;   // SIGKILL
+
+private:
+    int FPid;
+    int FFd = -1;
+    bool FGone = false;
+};
+
+// Starts a program from an argument vector, detached from this process (own session, reparented to init),
+// so that it outlives it. Args[0] is the path of the program (no PATH search). False, with the reason in
+// error, when the program cannot be started (a failed exec is reported through a close-on-exec pipe).
+bool StartDetached(const std::vector<std::string>& args, std::string& error);
+
 } // namespace plat

@@ -49,6 +49,12 @@ pugi::xml_attribute FindAttribute(pugi::xml_node n, std::string_view name) {
 Variant TextOrNull(const char* s) { return *s ? Variant(std::string(s)) : Variant::Null(); }
 
 void WriteText(pugi::xml_node n, const std::string& text) {
+    // A lone text node is rewritten in place (the usual case of a value).
+    pugi::xml_node first = n.first_child();
+    if (!text.empty() && first && first.type() == pugi::node_pcdata && !first.next_sibling()) {
+        first.set_value(text.c_str());
+        return;
+    }
     // The element keeps no empty text node, so an emptied value is written as an empty tag.
     for (pugi::xml_node c = n.first_child(); c;) {
         pugi::xml_node next = c.next_sibling();

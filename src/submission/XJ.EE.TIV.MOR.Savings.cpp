@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "Plat.Format.h"
 #include "Plat.Variant.h"
@@ -67,6 +68,14 @@ BuildingBalance WriteBuildingTotal(IXMLMORBatimentBilanEnergie& Building) {
     return {electricite, Number(total)};
 }
 
+// The cell's integer reader over 64 bits, for a number already read from the cell: the cell itself is
+// reached again only when the text must be read.
+template <class GetCell>
+std::int64_t KWhOf(double number, GetCell cell) {
+    const std::int64_t n = RoundKWh(number);
+    return n != 0 ? n : CellAsKWh(*cell());
+}
+
 // What the project totals add up, as read back from the site's cells.
 struct SiteResults {
     double electrique;
@@ -97,16 +106,9 @@ SiteResults ComputeSite(IXMLMORConsommation& Consommation) {
     const double relatives = Number(relativesCell);
 
     const auto aideCell = Consommation.Get_AppuiFinancier();
-    aideCell->Set_ValueDouble(FinancialAidForSavings(CellAsKWh(*admissiblesCell), relatives));
+    aideCell->Set_ValueDouble(
+        FinancialAidForSavings(KWhOf(admissibles, [&] { return admissiblesCell; }), relatives));
     return {electrique, admissibles, Number(aideCell), avant.electricite};
-}
-
-// The cell's integer reader over 64 bits, for a number already read from the cell: the cell itself is
-// reached again only when the text must be read.
-template <class GetCell>
-std::int64_t KWhOf(double number, GetCell cell) {
-    const std::int64_t n = RoundKWh(number);
-    return n != 0 ? n : CellAsKWh(*cell());
 }
 
 } // namespace
@@ -123,10 +125,16 @@ void ComputeProjectTotals(IXMLMORProjet& Projet) {
     std::int64_t electrique = 0, electriciteAvant = 0, admissibles = 0;
     double aide = 0;
 
-    const auto sites = Projet.Get_SiteMain()->Get_Site();
-    const int count = sites->Count();
-    for (int i = 0; i < count; ++i) {
-        const auto c = sites->Get_Item(i)->Get_Consommation();
+    // The sites are reached by position first, in one tight pass: reaching an item walks its list from the
+    // start, which stays cheap only while the list is still in the cache.
+    const auto list = Projet.Get_SiteMain()->Get_Site();
+    const int count = list->Count();
+    std::vector<IXMLMORSitePtr> sites;
+    sites.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i) sites.push_back(list->Get_Item(i));
+
+    for (const auto& site : sites) {
+        const auto c = site->Get_Consommation();
         // The cells are not written again before the sums read them: the values read back stand for them.
         const SiteResults r = ComputeSite(*c);
         electrique = AddKWh(electrique, KWhOf(r.electrique, [&] { return c->Get_EconomiesElectrique(); }));

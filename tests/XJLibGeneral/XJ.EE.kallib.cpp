@@ -168,6 +168,9 @@ TEST_F(DialogTest, FrameMessageDlgIsFrenchWithTheFrameButtons)
         EXPECT_EQ(r.Buttons, c.shown) << c.title;
         EXPECT_EQ(r.DlgType, c.type);
         EXPECT_EQ(r.HelpContext, 0);   // not used by the frame's message box
+        std::vector<std::string> captions;   // the frame's French captions
+        for (plat::TMsgDlgBtn b : c.shown) captions.push_back(plat::ButtonCaption(b, plat::dlFrench));
+        EXPECT_EQ(r.ButtonCaptions, captions) << c.title;
     }
 }
 

@@ -13,32 +13,9 @@
 #include "Brel.SystemUtils.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
+#include "ScopedEnv.h"
 
 namespace {
-
-// Sets an environment variable for the life of the object, then puts back the old value.
-class EnvVar {
-public:
-    EnvVar(const char* name, const std::optional<std::string>& value) : FName(name)
-    {
-        if (const char* old = std::getenv(name)) FOld = old;
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    ~EnvVar()
-    {
-        if (FOld)
-            ::setenv(FName, FOld->c_str(), 1);
-        else
-            ::unsetenv(FName);
-    }
-
-private:
-    const char* FName;
-    std::optional<std::string> FOld;
-};
 
 class TempDir {
 public:
@@ -85,11 +62,11 @@ TEST(BrelOS, TempFolder)
 {
     TempDir dir;
     {
-        EnvVar tmp("TMPDIR", dir.Path());
+        ScopedEnv tmp("TMPDIR", dir.Path());
         EXPECT_EQ(TBrelOS::TempFolder(), dir.Path());
     }
     {
-        EnvVar tmp("TMPDIR", std::nullopt);
+        ScopedEnv tmp("TMPDIR", std::nullopt);
         EXPECT_EQ(TBrelOS::TempFolder(), "/tmp/");
     }
 }
@@ -128,8 +105,8 @@ TEST(BrelOS, SpecialFolders)
 {
     TempDir dir;
     const std::string home = plat::ExcludeTrailingPathDelimiter(dir.Path());
-    EnvVar h("HOME", home);
-    EnvVar c("XDG_CONFIG_HOME", std::nullopt);
+    ScopedEnv h("HOME", home);
+    ScopedEnv c("XDG_CONFIG_HOME", std::nullopt);
 
     // Nothing set up: the XDG defaults, falling back on the home folder for missing user folders.
     EXPECT_EQ(TBrelOS::GetSpecialFolderPath(sfAppData), home + "/.config");
@@ -146,11 +123,11 @@ TEST(BrelOS, SpecialFolders)
     EXPECT_EQ(TBrelOS::GetSpecialFolderPath(sfPersonal), "/srv/docs");
 
     // The application-data folder is created, with a trailing delimiter.
-    EnvVar c2("XDG_CONFIG_HOME", home + "/cfg/");
+    ScopedEnv c2("XDG_CONFIG_HOME", home + "/cfg/");
     EXPECT_EQ(TBrelOS::GetSpecialFolderPath(sfAppData), home + "/cfg");
     EXPECT_EQ(TBrelOS::GetAppDataPath(), home + "/cfg/");
     EXPECT_TRUE(plat::DirectoryExists(home + "/cfg"));
-    EnvVar c3("XDG_CONFIG_HOME", "relative/path");   // ignored, as the XDG rules say
+    ScopedEnv c3("XDG_CONFIG_HOME", "relative/path");   // ignored, as the XDG rules say
     EXPECT_EQ(TBrelOS::GetSpecialFolderPath(sfAppData), home + "/.config");
 }
 
@@ -160,12 +137,12 @@ TEST(BrelOS, CommonAppData)
     const std::string shared = dir.Path() + "shared";
     ASSERT_TRUE(plat::ForceDirectories(shared));
     {
-        EnvVar d("XDG_DATA_DIRS", "relative:" + dir.Path() + "missing:" + shared + "/");
+        ScopedEnv d("XDG_DATA_DIRS", "relative:" + dir.Path() + "missing:" + shared + "/");
         EXPECT_EQ(TBrelOS::GetSpecialFolderPath(sfCommonAppData), shared);
         EXPECT_EQ(TBrelOS::GetCommonAppDataPath(), shared + "/");
     }
     {
-        EnvVar d("XDG_DATA_DIRS", dir.Path() + "missing");
+        ScopedEnv d("XDG_DATA_DIRS", dir.Path() + "missing");
         EXPECT_EQ(TBrelOS::GetSpecialFolderPath(sfCommonAppData), "/var/tmp");
     }
 }

@@ -116,6 +116,34 @@ TEST(PlatFiles, EntriesCopyRenameDelete)
     EXPECT_THROW(plat::ReadFileBytes(t.path), plat::EFOpenError);
 }
 
+TEST(PlatFiles, SameFileByDeviceAndInode)
+{
+    TempDir t;
+    const std::string a = t.path + "a.txt";
+    plat::AtomicWriteFile(a, "same");
+    plat::AtomicWriteFile(t.path + "b.txt", "same");   // equal content, another file
+    ASSERT_EQ(::symlink(a.c_str(), (t.path + "link").c_str()), 0);
+    ASSERT_EQ(::link(a.c_str(), (t.path + "hard").c_str()), 0);
+    ASSERT_TRUE(plat::ForceDirectories(t.path + "sub"));
+    struct Case { std::string other; bool same; };
+    const std::vector<Case> cases = {
+        {a, true},
+        {t.path + "sub/../a.txt", true},
+        {t.path + "./a.txt", true},
+        {t.path + "link", true},
+        {t.path + "hard", true},
+        {t.path + "b.txt", false},
+        {t.path + "missing", false},
+        {t.path + "sub", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(plat::SameFile(a, c.other), c.same) << c.other;
+        EXPECT_EQ(plat::SameFile(c.other, a), c.same) << c.other;
+    }
+    EXPECT_FALSE(plat::SameFile(t.path + "missing", t.path + "missing"));
+    EXPECT_TRUE(plat::SameFile(t.path + "sub", t.path + "sub/"));   // folders too
+}
+
 TEST(PlatFiles, AtomicWriteKeepsOldFileOnFailure)
 {
     TempDir t;

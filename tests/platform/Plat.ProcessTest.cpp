@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -209,4 +210,86 @@ TEST(PlatProcess, NiceLevels)
     }
     const int myNice = std::stoi(fields[16]);   // field 19 of the whole line
     EXPECT_EQ(std::stoi(out), std::min(myNice + 5, 19));
+}
+
+TEST(PlatProcess, StartDetachedOutlivesItsStarter)
+{
+    const std::string folder = plat::CreateUniqueTempFolder("proctest");
+    const std::string out = folder + "out";
+    // The program's own /proc record and its arguments, written under a temporary name then renamed, so the
+    // test never reads half a file.
+    const std::string script = "{ cat /proc/$$/stat; printf '%s|' \"$@\"; } > '" + out + ".tmp' && mv '" + out +
+                               ".tmp' '" + out + "'";
+    std::string error;
+    ASSERT_TRUE(plat::StartDetached({"/bin/sh", "-c", script, "sh", "a b", "$HOME", "é"}, error)) << error;
+    EXPECT_EQ(error, "");
+    for (int i = 0; i < 500 && !plat::FileExists(out); ++i)
+        ::usleep(10000);
+    ASSERT_TRUE(plat::FileExists(out));
+    const std::string text = plat::ReadFileBytes(out);
+    const std::size_t lineEnd = text.find('\n');
+    ASSERT_NE(lineEnd, std::string::npos);
+    EXPECT_EQ(text.substr(lineEnd + 1), "a b|$HOME|é|");   // no shell between us and the program
+    // "pid (name) state ppid pgrp session ...": neither our child nor in our session.
+    int pid = 0, ppid = 0, pgrp = 0, session = 0;
+    char state = 0;
+    const std::size_t close = text.rfind(')', lineEnd);
+    ASSERT_EQ(std::sscanf(text.c_str(), "%d", &pid), 1);
+    ASSERT_EQ(std::sscanf(text.c_str() + close + 1, " %c %d %d %d", &state, &ppid, &pgrp, &session), 4);
+    EXPECT_NE(ppid, ::getpid());
+    EXPECT_NE(session, ::getsid(0));
+    EXPECT_EQ(plat::ChildProcessIds(::getpid()).size(), 0u);   // the intermediate child is reaped
+    plat::DeleteTree(folder);
+}
+
+TEST(PlatProcess, StartDetachedReportsWhatCannotStart)
+{
+    const std::string folder = plat::CreateUniqueTempFolder("proctest");
+    plat::AtomicWriteFile(folder + "plain.txt", "not a program");
+    struct Case { std::vector<std::string> args; std::string message; };
+    const std::vector<Case> cases = {
+        {{folder + "missing", "x"}, "Impossible de démarrer « " + folder + "missing » : "},
+        {{folder + "plain.txt"}, "Impossible de démarrer « " + folder + "plain.txt » : "},
+        {{"sh", "-c", "true"}, "Impossible de démarrer « sh » : "},   // a path is needed, PATH is not searched
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(plat::StartDetached(c.args, error)) << c.message;
+        EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
+        EXPECT_GT(error.size(), c.message.size()) << error;   // with the system's reason
+    }
+    std::string error;
+    EXPECT_FALSE(plat::StartDetached({}, error));
+    EXPECT_EQ(error, "Aucun programme à démarrer");
+    EXPECT_EQ(plat::ChildProcessIds(::getpid()).size(), 0u);
+    plat::DeleteTree(folder);
+}
+
+TEST(PlatProcess, ParentProcessIdAndPinnedKill)
+{
+    EXPECT_EQ(plat::ParentProcessId(::getpid()), ::getppid());
+
+    // A program name holding ") S 1 (" must not mislead the reading of /proc/<pid>/stat.
+    const std::string folder = plat::CreateUniqueTempFolder("proctest");
+    const std::string oddName = folder + "x) S 1 (y";
+    ASSERT_EQ(::symlink("/bin/sleep", oddName.c_str()), 0);
+    TChildProcess p;
+    TProcessOptions o;
+    o.Args = {oddName, "30"};
+    p.Start(o);
+    EXPECT_EQ(plat::ParentProcessId(p.Pid()), ::getpid());
+
+    plat::TPinnedProcess pinned(p.Pid());
+    EXPECT_FALSE(pinned.Gone());
+    EXPECT_EQ(pinned.Pid(), p.Pid());
+    pinned.Kill();
+    ASSERT_TRUE(p.WaitFor(5000));
+    EXPECT_TRUE(p.Signaled());
+    EXPECT_EQ(p.ExitCode(), 128 + SIGKILL);
+
+    // Reaped: gone, for the parent look-up and for pinning.
+    const int ended = p.Pid();
+    EXPECT_EQ(plat::ParentProcessId(ended), -1);
+    EXPECT_TRUE(plat::TPinnedProcess(ended).Gone());
+    plat::DeleteTree(folder);
 }

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Plat.Debug.h"
+
+TEST(PlatDebug, StandardErrorOrTheSink)
+{
+    testing::internal::CaptureStderr();
+    plat::DebugOutput("Ressource : é");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Ressource : é\n");
+
+    std::vector<std::string> lines;
+    plat::TDebugSink previous = plat::SetDebugSink([&](const std::string& text) { lines.push_back(text); });
+    EXPECT_FALSE(previous);
+    testing::internal::CaptureStderr();
+    plat::DebugOutput("un");
+    plat::DebugOutput("");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(lines, (std::vector<std::string>{"un", ""}));
+
+    // Restoring the empty sink gives standard error back; the sink set before is returned.
+    EXPECT_TRUE(plat::SetDebugSink(nullptr));
+    testing::internal::CaptureStderr();
+    plat::DebugOutput("deux");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "deux\n");
+    EXPECT_EQ(lines.size(), 2u);
+}
