@@ -19,17 +19,6 @@ namespace {
 const char* const VersionNames[4] = {"VERSION_INFO_MAJOR", "VERSION_INFO_MINOR", "VERSION_INFO_RELEASE",
                                      "VERSION_INFO_BUILD"};
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The bytes of a hexadecimal text of exactly 2 * size digits; false otherwise.
 bool HexToBytes(const std::string& text, std::size_t size, std::string& out)
 {
@@ -37,8 +26,8 @@ bool HexToBytes(const std::string& text, std::size_t size, std::string& out)
         return false;
     out.assign(size, '\0');
     for (std::size_t i = 0; i < size; ++i) {
-        const int h = HexDigit(text[2 * i]);
-        const int l = HexDigit(text[2 * i + 1]);
+        const int h = plat::HexDigitValue(text[2 * i]);
+        const int l = plat::HexDigitValue(text[2 * i + 1]);
         if (h < 0 || l < 0)
             return false;
         out[i] = char(h * 16 + l);

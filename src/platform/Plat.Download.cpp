@@ -12,25 +12,14 @@ namespace {
 
 std::atomic<IHttpsTransport*> gTransport{nullptr};
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 std::string PercentDecode(std::string_view s)
 {
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '%' && i + 2 < s.size()) {
-            const int h = HexValue(s[i + 1]);
-            const int l = HexValue(s[i + 2]);
+            const int h = HexDigitValue(s[i + 1]);
+            const int l = HexDigitValue(s[i + 2]);
             if (h >= 0 && l >= 0) {
                 out += char(h * 16 + l);
                 i += 2;

@@ -60,6 +60,38 @@ TDecimal ExactDecimal(double v) {
     return r;
 }
 
+// The digits of v from its shortest round-trip form, when that form has at most `precision` significant
+// digits and precision is at most 15: a normal double lies within 2^-53 of its value of that form, less than
+// half a unit of its 15th digit, so rounding the exact value to `precision` digits gives these same digits
+// (never a tie). Spares the exact expansion on the usual numbers. False when it does not apply.
+bool ShortDecimal(double v, int precision, TDecimal& r) {
+    const double a = std::fabs(v);
+    if (precision > 15 || !(a >= std::numeric_limits<double>::min()) || !std::isfinite(a)) return false;
+    char buf[40];
+    const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
+    if (res.ec != std::errc()) return false;
+    const char* e = std::find(buf, res.ptr, 'e');
+    if (e == res.ptr) return false;
+    std::size_t count = 1;
+    char digits[24];
+    digits[0] = buf[0];
+    if (buf + 1 < e && buf[1] == '.')
+        for (const char* p = buf + 2; p < e; ++p) {
+            if (count >= sizeof digits) return false;
+            digits[count++] = *p;
+        }
+    while (count > 1 && digits[count - 1] == '0') --count;
+    if (long(count) > precision) return false;
+    const char* expStart = e + 1;
+    if (expStart < res.ptr && *expStart == '+') ++expStart;
+    int exp10 = 0;
+    if (std::from_chars(expStart, res.ptr, exp10).ec != std::errc()) return false;
+    r.Digits.assign(digits, count);
+    r.Exp = exp10 + 1;
+    r.Negative = std::signbit(v);
+    return true;
+}
+
 void StripTrailingZeros(TDecimal& x) {
     while (!x.Digits.empty() && x.Digits.back() == '0') x.Digits.pop_back();
     if (x.Digits.empty()) {
@@ -202,8 +234,10 @@ std::string CurrencyText(const std::string& body, bool negative, const TFormatSe
 std::string FloatToText(double v, TFloatFormat format, int precision, int digits, const TFormatSettings& fs) {
     if (!std::isfinite(v)) return SpecialText(v);
     precision = std::clamp(precision, 1, 18);
-    TDecimal x = ExactDecimal(v);
-    if (format == ffGeneral || format == ffExponent) {
+    TDecimal x;
+    const bool general = format == ffGeneral || format == ffExponent;
+    if (!general || !ShortDecimal(v, precision, x)) x = ExactDecimal(v);
+    if (general) {
         RoundKeep(x, precision, false);
         const int expDigits = std::clamp(digits, 0, 4);
         return format == ffGeneral ? GeneralText(x, precision, expDigits, fs) : ExponentText(x, precision, expDigits, fs);

@@ -73,7 +73,9 @@ std::size_t TRegexMatch::Length(int group) const
 
 TRegex::TRegex(std::string_view pattern, int options) : FImpl(std::make_unique<Impl>()), FPattern(pattern)
 {
-    std::uint32_t flags = PCRE2_UTF | PCRE2_UCP;
+    std::uint32_t flags = PCRE2_UTF;
+    if (options & roUnicodeClasses)
+        flags |= PCRE2_UCP;
     if (options & roIgnoreCase) flags |= PCRE2_CASELESS;
     if (options & roMultiLine) flags |= PCRE2_MULTILINE;
     if (options & roDotAll) flags |= PCRE2_DOTALL;

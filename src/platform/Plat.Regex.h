@@ -1,5 +1,7 @@
 #pragma once
 // Regular expressions over UTF-8 text (PCRE2, 8-bit code units, UTF mode). Offsets are in bytes.
+// As the original's engine, \d \s \w and the POSIX classes match ASCII characters only unless
+// roUnicodeClasses is given (a no-break space is not a blank for a postal-code check).
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -17,6 +19,7 @@ enum TRegexOption : std::uint8_t {
     roDotAll = 4,       // "." also matches line breaks
     roUngreedy = 8,     // repetitions take as few characters as they can unless followed by "?"
     roExtended = 16,    // blanks and # comments in the pattern are ignored
+    roUnicodeClasses = 32,   // \d \s \w and POSIX classes take their Unicode meaning
 };
 
 class TRegexMatch {

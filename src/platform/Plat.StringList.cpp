@@ -1,5 +1,6 @@
 #include "Plat.StringList.h"
 
+#include <atomic>
 #include <utility>
 
 #include "Plat.Exceptions.h"
@@ -22,7 +23,17 @@ namespace {
 
 int CompareByList(const TStringList& list, int i, int j);
 
+std::atomic<std::uint64_t> NextOrigin{1};
+
 } // namespace
+
+TStringList::TOrigin::TOrigin() : Value(NextOrigin.fetch_add(1, std::memory_order_relaxed)) {}
+
+TStringList::TOrigin& TStringList::TOrigin::operator=(const TOrigin&)
+{
+    Value = NextOrigin.fetch_add(1, std::memory_order_relaxed);
+    return *this;
+}
 
 int TStringList::Count() const
 {
@@ -43,6 +54,7 @@ void TStringList::Put(int index, const std::string& s)
     if (index < 0 || index >= Count())
         IndexError(index);
     FItems[std::size_t(index)].s = s;
+    ++FChanges;
 }
 
 void* TStringList::Objects(int index) const
@@ -76,6 +88,7 @@ int TStringList::AddObject(const std::string& s, void* obj)
             throw EListError("Liste triée : doublons interdits");
     }
     FItems.insert(FItems.begin() + index, Item{s, obj});
+    ++FChanges;
     return index;
 }
 
@@ -86,6 +99,7 @@ void TStringList::Insert(int index, const std::string& s)
     if (index < 0 || index > Count())
         IndexError(index);
     FItems.insert(FItems.begin() + index, Item{s, nullptr});
+    ++FChanges;
 }
 
 void TStringList::Delete(int index)
@@ -93,11 +107,13 @@ void TStringList::Delete(int index)
     if (index < 0 || index >= Count())
         IndexError(index);
     FItems.erase(FItems.begin() + index);
+    ++FChanges;
 }
 
 void TStringList::Clear()
 {
     FItems.clear();
+    ++FChanges;
 }
 
 void TStringList::Exchange(int i, int j)
@@ -107,6 +123,7 @@ void TStringList::Exchange(int i, int j)
     if (j < 0 || j >= Count())
         IndexError(j);
     std::swap(FItems[std::size_t(i)], FItems[std::size_t(j)]);
+    ++FChanges;
 }
 
 void TStringList::Move(int from, int to)
@@ -122,6 +139,7 @@ void TStringList::Move(int from, int to)
     Item it = std::move(FItems[std::size_t(from)]);
     FItems.erase(FItems.begin() + from);
     FItems.insert(FItems.begin() + to, std::move(it));
+    ++FChanges;
 }
 
 int TStringList::IndexOf(const std::string& s) const
@@ -136,13 +154,23 @@ int TStringList::IndexOf(const std::string& s) const
     return -1;
 }
 
-int TStringList::IndexOfName(const std::string& name) const
+int TStringList::IndexOfName(std::string_view name) const
 {
-    for (int i = 0; i < Count(); ++i) {
-        const std::string& s = FItems[std::size_t(i)].s;
-        std::size_t p = s.find(NameValueSeparator);
-        if (p != std::string::npos && CompareStrings(s.substr(0, p), name) == 0)
-            return i;
+    // Runs for every variable of a template and every default value: no copies, and names of another
+    // length are passed over (they never compare equal).
+    const std::string_view sep = NameValueSeparator;
+    const std::size_t n = name.size();
+    for (const auto& it : FItems) {
+        const std::string_view s = it.s;
+        if (sep.size() == 1) {
+            // The first separator stands right after the name: tested from its expected place backwards.
+            if (s.size() <= n || s[n] != sep[0] || s.substr(0, n).find(sep[0]) != std::string_view::npos)
+                continue;
+        } else if (s.find(sep) != n) {
+            continue;
+        }
+        if (CompareStrings(s.substr(0, n), name) == 0)
+            return int(&it - FItems.data());
     }
     return -1;
 }
@@ -208,6 +236,7 @@ void TStringList::CustomSort(int (*compare)(const TStringList&, int, int))
         } while (i < r);
     };
     quick(quick, 0, Count() - 1);
+    ++FChanges;
 }
 
 void TStringList::Assign(const TStringList& other)
@@ -215,6 +244,7 @@ void TStringList::Assign(const TStringList& other)
     if (&other == this)
         return;
     FItems = other.FItems;
+    ++FChanges;
     FSorted = other.FSorted;
     FCaseSensitive = other.FCaseSensitive;
     Duplicates = other.Duplicates;
@@ -273,6 +303,7 @@ void TStringList::SetValue(const std::string& name, const std::string& value)
         AddObject(line, obj);
     } else {
         FItems[std::size_t(i)].s = line;
+        ++FChanges;
     }
 }
 
@@ -430,6 +461,7 @@ void TStringList::SetCaseSensitive(bool v)
     if (v == FCaseSensitive)
         return;
     FCaseSensitive = v;
+    ++FChanges;
     if (FSorted) {
         FSorted = false;
         Sort();
@@ -458,7 +490,7 @@ std::vector<std::string> TStringList::ToVector() const
     return r;
 }
 
-int TStringList::CompareStrings(const std::string& a, const std::string& b) const
+int TStringList::CompareStrings(std::string_view a, std::string_view b) const
 {
     return FCaseSensitive ? CompareStr(a, b) : CompareText(a, b);
 }
@@ -468,7 +500,7 @@ namespace {
 int CompareByList(const TStringList& list, int i, int j)
 {
     struct Access : TStringList {
-        static int Cmp(const TStringList& l, const std::string& a, const std::string& b)
+        static int Cmp(const TStringList& l, std::string_view a, std::string_view b)
         {
             return (l.*(&Access::CompareStrings))(a, b);
         }

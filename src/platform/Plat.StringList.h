@@ -31,7 +31,7 @@ public:
     void Exchange(int i, int j);
     void Move(int from, int to);
     int IndexOf(const std::string& s) const;             // case-insensitive unless CaseSensitive
-    int IndexOfName(const std::string& name) const;
+    int IndexOfName(std::string_view name) const;
     bool Find(const std::string& s, int& index) const;   // binary search on a sorted list
     void Sort();
     void CustomSort(int (*compare)(const TStringList&, int, int));
@@ -73,14 +73,33 @@ public:
 
     std::vector<std::string> ToVector() const;
 
+    // Equal versions mean the same lines in the same order and the same case sensitivity (a copy of a list
+    // gets a version of its own); the objects and the public fields are not counted. Lets an index kept
+    // beside a list know when to rebuild.
+    struct TVersion {
+        std::uint64_t Origin = 0;
+        std::uint64_t Changes = 0;
+        bool operator==(const TVersion&) const = default;
+    };
+    TVersion Version() const { return TVersion{FOrigin.Value, FChanges}; }
+
 protected:
-    virtual int CompareStrings(const std::string& a, const std::string& b) const;
+    virtual int CompareStrings(std::string_view a, std::string_view b) const;
 
 private:
     struct Item { std::string s; void* obj = nullptr; };
     std::vector<Item> FItems;
     bool FSorted = false;
     bool FCaseSensitive = false;
+    // A number taken afresh by every list and every copy, and a count of the changes made to this one.
+    struct TOrigin {
+        TOrigin();
+        TOrigin(const TOrigin&) : TOrigin() {}
+        TOrigin& operator=(const TOrigin&);
+        std::uint64_t Value;
+    };
+    TOrigin FOrigin;
+    std::uint64_t FChanges = 0;
 };
 
 } // namespace plat

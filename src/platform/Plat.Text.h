@@ -51,6 +51,9 @@ std::string DupeString(std::string_view s, std::size_t count);
 std::vector<std::string> SplitText(std::string_view s, std::string_view delimiter);
 std::string JoinText(const std::vector<std::string>& items, std::string_view delimiter);
 
+// The value of one hexadecimal digit; -1 for any other character.
+int HexDigitValue(char c);
+
 std::string QuotedStr(std::string_view s, char quote = '\'');     // doubles inner quotes
 std::string DequotedStr(std::string_view s, char quote = '\'');   // inverse; unquoted text unchanged
 

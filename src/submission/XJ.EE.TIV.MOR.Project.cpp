@@ -91,7 +91,8 @@ std::string TXJMORProject::DeleteSiteQuestion(int Index) const {
 }
 
 int TXJMORProject::SiteIndexAfterDelete(int Index) const {
-    return std::max(0, std::min(Index, SiteCount() - 1));
+    // -1 when no site is left: there is no link to select.
+    return std::min(std::max(Index, 0), SiteCount() - 1);
 }
 
 void TXJMORProject::UpdateSiteTotal(IXMLMORBatimentBilanEnergie& Building) {

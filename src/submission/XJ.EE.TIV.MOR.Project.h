@@ -78,7 +78,7 @@ public:
     bool CanDeleteSite() const { return SiteCount() > 1; }
     // "Supprimer le Site %d (%s) ?" with the position from 1 and the site's name.
     std::string DeleteSiteQuestion(int Index) const;
-    // The site to show after deleting the one at Index: the same position, or the last site.
+    // The site to show after deleting the one at Index: the same position, or the last site; -1 when none is left.
     int SiteIndexAfterDelete(int Index) const;
 
     // One of the four energies of Building changed: its "Total" is recomputed and the data marked changed.

@@ -23,6 +23,10 @@ TEST(PlatRegex, CapturesAndOptions)
         {"a.b", 0, "a\nb", false, {}},
         {"a.b", plat::roDotAll, "a\nb", true, {"a\nb"}},
         {"a b # comment", plat::roExtended, "ab", true, {"ab"}},
+        {"A\\sB", 0, "A\u00A0B", false, {}},                           // classes are ASCII by default
+        {"A\\sB", plat::roUnicodeClasses, "A\u00A0B", true, {"A\u00A0B"}},
+        {"\\w+", 0, "éà", false, {}},
+        {"\\w+", plat::roUnicodeClasses, "éà", true, {"éà"}},
     };
     for (const auto& c : cases) {
         TRegex re(c.pattern, c.options);

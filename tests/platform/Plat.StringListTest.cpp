@@ -130,6 +130,70 @@ TEST(TStringList, NameValueLines)
     EXPECT_EQ(l.Count(), 4);
 }
 
+TEST(TStringList, IndexOfNameTakesTheTextBeforeTheFirstSeparator)
+{
+    struct Case {
+        const char* why;
+        Lines lines;
+        std::string separator;
+        bool caseSensitive;
+        std::string name;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"case ignored", {"ab=1", "AB=2"}, "=", false, "aB", 0},
+        {"case kept", {"ab=1", "AB=2"}, "=", true, "AB", 1},
+        {"longer and shorter names", {"abc=1", "a=2", "ab=3"}, "=", false, "ab", 2},
+        {"a name holding the separator", {"a=b=c"}, "=", false, "a=b", -1},
+        {"a later separator is no name end", {"ab=c", "a"}, "=", false, "a", -1},
+        {"a line without separator", {"ab", "ab=1"}, "=", false, "ab", 1},
+        {"the empty name", {"x=1", "=2"}, "=", false, "", 1},
+        {"a separator of two characters", {"a:b:=1", "a:=2"}, ":=", false, "A", 1},
+        {"two characters, the first inside the name", {"a:b:=1"}, ":=", false, "a:b", 0},
+        {"bytes beyond ASCII compare exactly", {"\xC3\xA9=1", "\xC3\x89=2"}, "=", false, "\xC3\x89", 1},
+    };
+    for (const auto& c : cases) {
+        TStringList l = Make(c.lines);
+        l.NameValueSeparator = c.separator;
+        l.SetCaseSensitive(c.caseSensitive);
+        EXPECT_EQ(l.IndexOfName(c.name), c.expected) << c.why;
+    }
+}
+
+TEST(TStringList, VersionChangesWithEveryChangeOfTheLines)
+{
+    TStringList l = Make({"b=2", "a=1", "c=3"});
+    const auto still = l.Version();
+    l.IndexOfName("a");
+    l.Text();
+    l.PutObject(0, &l);
+    EXPECT_EQ(l.Version(), still);   // reading and objects leave it
+
+    TStringList other = Make({"z"});
+    const std::vector<std::pair<const char*, void (*)(TStringList&, const TStringList&)>> changes = {
+        {"Put", [](TStringList& x, const TStringList&) { x.Put(0, "b=9"); }},
+        {"Add", [](TStringList& x, const TStringList&) { x.Add("d=4"); }},
+        {"Insert", [](TStringList& x, const TStringList&) { x.Insert(0, "e=5"); }},
+        {"Delete", [](TStringList& x, const TStringList&) { x.Delete(0); }},
+        {"Exchange", [](TStringList& x, const TStringList&) { x.Exchange(0, 1); }},
+        {"Move", [](TStringList& x, const TStringList&) { x.Move(0, 1); }},
+        {"Sort", [](TStringList& x, const TStringList&) { x.Sort(); }},
+        {"SetValue in place", [](TStringList& x, const TStringList&) { x.SetValue("a", "7"); }},
+        {"SetText", [](TStringList& x, const TStringList&) { x.SetText("q=1"); }},
+        {"CaseSensitive", [](TStringList& x, const TStringList&) { x.SetCaseSensitive(true); }},
+        {"Assign", [](TStringList& x, const TStringList& o) { x.Assign(o); }},
+        {"AddStrings", [](TStringList& x, const TStringList& o) { x.AddStrings(o); }},
+        {"copy", [](TStringList& x, const TStringList& o) { x = o; }},
+        {"Clear", [](TStringList& x, const TStringList&) { x.Clear(); }},
+    };
+    for (const auto& [why, change] : changes) {
+        const auto before = l.Version();
+        change(l, other);
+        EXPECT_FALSE(l.Version() == before) << why;
+        EXPECT_FALSE(l.Version() == other.Version()) << why;   // a copy has a version of its own
+    }
+}
+
 TEST(TStringList, SetValueOnSortedListKeepsOrder)
 {
     TStringList l;

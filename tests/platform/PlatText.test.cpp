@@ -145,3 +145,10 @@ TEST(PlatText, Utf8ValidityAndDecoding) {
     EXPECT_EQ(Utf16ToUtf8(u"a€𝄞"), "a€𝄞");
     EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
 }
+
+TEST(PlatText, HexDigitValue)
+{
+    const std::pair<char, int> cases[] = {{'0', 0}, {'9', 9}, {'a', 10}, {'F', 15}, {'g', -1}, {'/', -1}, {' ', -1}};
+    for (const auto& [c, v] : cases)
+        EXPECT_EQ(plat::HexDigitValue(c), v) << c;
+}

@@ -99,6 +99,9 @@ TEST_F(ProjectFixture, DeletingKeepsOrderAndTellsWhichSiteToShow) {
     EXPECT_FALSE(project.DeleteSite(-1));
     EXPECT_EQ(project.SiteCount(), 1);
     EXPECT_EQ(project.DataRevision(), revision);
+    // The last site deleted: nothing is left to show.
+    EXPECT_TRUE(project.DeleteSite(0));
+    EXPECT_EQ(project.SiteIndexAfterDelete(0), -1);
 }
 
 TEST_F(ProjectFixture, TotalsFollowSitesAtOnce) {

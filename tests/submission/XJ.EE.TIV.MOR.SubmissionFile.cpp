@@ -211,4 +211,19 @@ TEST_F(SubmissionFileTest, FailedWriteLeavesTheHeaderAsAProject)
     EXPECT_NE((d.Instruction + d.Content).find("Impossible d'enregister le fichier."), std::string::npos);
 }
 
+TEST_F(SubmissionFileTest, ExportOntoTheOpenProjectFileLeavesItAProject)
+{
+    ASSERT_TRUE(WriteProjectFile(w, dir + "projet.xjicc"));
+    const std::string before = plat::ReadFileBytes(dir + "projet.xjicc");
+    BuildValidationTree(*project, tree);
+    inst.UI.QueueButton(plat::mbOK);   // the wrapper's message
+    EXPECT_FALSE(SaveSubmissionFile(w, *project, tree, dir + "projet.xjicc"));
+    EXPECT_EQ(plat::ReadFileBytes(dir + "projet.xjicc"), before);
+    EXPECT_FALSE(Info().Get_Valide());
+    EXPECT_EQ(w.FileName(), dir + "projet.xjicc");
+    EXPECT_TRUE(IsFileLocked(dir + "projet.xjicc"));
+    w.Close();
+    EXPECT_FALSE(Read(dir + "projet.xjicc").valide);
+}
+
 } // namespace

@@ -86,6 +86,7 @@ TEST(FieldMatchesPattern, PatternsLengthsAndTypes)
         {"H2X 1Y", 1, false},
         {"zH2X 1Y4z", 1, true},
         {"H2X\t1Y4", 1, true},
+        {"H2X\u00A01Y4", 1, false},   // a no-break space is not a blank for the check
         // File number: three letters, a letter, digit or comma, "-", five digits.
         {"ABC1-12345", 9, true},
         {"ABCD-12345", 9, true},

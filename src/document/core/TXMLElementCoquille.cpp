@@ -29,12 +29,18 @@ std::string TextOf(const plat::Variant& v) { return VarToStringDef(v, ""); }
 
 } // namespace
 
+// A handler may replace or clear itself while it runs (a control letting go of the cell): the call goes
+// through a copy, so the running handler is not destroyed under it.
 void TXMLElementCoquille::DoChange() {
-    if (FOnChange) FOnChange(this);
+    if (!FOnChange) return;
+    const TXMLNotifyEvent handler = FOnChange;
+    handler(this);
 }
 
 void TXMLElementCoquille::DoPEBCChange() {
-    if (FOnPEBCChange) FOnPEBCChange(this);
+    if (!FOnPEBCChange) return;
+    const TXMLNotifyEvent handler = FOnPEBCChange;
+    handler(this);
 }
 
 int TXMLElementCoquille::Get_Validated() { return VarToIntegerDef(ChildValue("Validated"), 0); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <istream>
 #include <iterator>
+#include <unordered_map>
 
 #include "Plat.Files.h"
 #include "Plat.Format.h"
@@ -95,6 +96,43 @@ std::string ReadLibraryText(std::istream& s)
 
 } // namespace
 
+// Name lookups in the section and group indexes: a library holds a thousand sections or more, and every
+// emitted section looks its name up.
+struct TXJCustomInputFile::TNameIndex {
+    plat::TStringList::TVersion Version;
+    std::string Separator;
+    bool Built = false;
+    std::unordered_map<std::string, int> First;   // name (ASCII upper case unless case-sensitive) -> entry
+
+    static std::string Key(std::string_view name, bool caseSensitive)
+    {
+        std::string k(name);
+        if (!caseSensitive)
+            for (char& c : k)
+                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+        return k;
+    }
+
+    int Find(const plat::TStringList& index, std::string_view name)
+    {
+        if (name.empty()) return -1;
+        if (!Built || !(Version == index.Version()) || Separator != index.NameValueSeparator) {
+            First.clear();
+            for (int i = 0; i < index.Count(); ++i) {
+                const std::string& line = index.Get(i);
+                const std::size_t p = line.find(index.NameValueSeparator);
+                if (p != std::string::npos)
+                    First.emplace(Key(std::string_view(line).substr(0, p), index.CaseSensitive()), i);
+            }
+            Version = index.Version();
+            Separator = index.NameValueSeparator;
+            Built = true;
+        }
+        const auto it = First.find(Key(name, index.CaseSensitive()));
+        return it == First.end() ? -1 : it->second;
+    }
+};
+
 // Construction
 
 TXJCustomInputFile::TXJCustomInputFile(const std::string& FileName)
@@ -180,10 +218,18 @@ void TXJCustomInputFile::InitIndexLib()
 
 // Reading
 
+int TXJCustomInputFile::EntryOf(const plat::TStringList& index, const std::string& name) const
+{
+    std::unique_ptr<TNameIndex>& cache = &index == &indexLib ? FSectionIndex : FGroupIndex;
+    if (&index != &indexLib && &index != &indexLib2) return IndexOfKey(index, name);
+    if (!cache) cache = std::make_unique<TNameIndex>();
+    return cache->Find(index, name);
+}
+
 bool TXJCustomInputFile::SectionRange(const plat::TStringList& index, const std::string& name, int& first,
                                       int& last) const
 {
-    const int i = IndexOfKey(index, name);
+    const int i = EntryOf(index, name);
     if (i < 0) return false;
     first = plat::StrToIntDef(index.ValueFromIndex(i), -1) + 1;
     last = i + 1 < index.Count() ? plat::StrToIntDef(index.ValueFromIndex(i + 1), 0) - 1 : listLib.Count() - 1;
@@ -195,7 +241,7 @@ bool TXJCustomInputFile::SectionRange(const plat::TStringList& index, const std:
 
 bool TXJCustomInputFile::SectionExists(const std::string& SectionName) const
 {
-    return IndexOfKey(indexLib, SectionName) >= 0;
+    return EntryOf(indexLib, SectionName) >= 0;
 }
 
 std::string TXJCustomInputFile::GetSection(const std::string& SectionName) const

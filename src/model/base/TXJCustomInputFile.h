@@ -174,7 +174,14 @@ protected:
 private:
     // Lines [first, last] of the library range that starts after the marker of entry i of an index.
     bool SectionRange(const plat::TStringList& index, const std::string& name, int& first, int& last) const;
+    // The first entry of that name in indexLib or indexLib2 (as IndexOfName), through a name index rebuilt
+    // whenever the list has changed since it was built.
+    int EntryOf(const plat::TStringList& index, const std::string& name) const;
     std::string ExpandText(const std::string& text);
+
+    struct TNameIndex;
+    mutable std::unique_ptr<TNameIndex> FSectionIndex;
+    mutable std::unique_ptr<TNameIndex> FGroupIndex;
 
     std::unique_ptr<TXJPageProducer> FPP;
     std::string FLibToLoad;   // the constructor's library, loaded by AfterConstruction

@@ -47,11 +47,6 @@ enum TCondOp : std::uint8_t { coAssign, coOr, coAnd, coOrNot, coAndNot };
 
 constexpr int CondLevels = 10;
 
-char AsciiUpper(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-}
-
 int WordIndex(const std::vector<std::string>& table, const std::string& word)
 {
     const auto it = std::find(table.begin(), table.end(), word);
@@ -320,17 +315,9 @@ const std::vector<std::string>& TXJTemplateHandler::CommandWords()
 
 int TXJTemplateHandler::IndexOfVariable(const plat::TStringList& Values, std::string_view Name)
 {
-    if (Name.empty() || Name.find('=') != std::string_view::npos) return -1;
-    const std::size_t n = Name.size();
-    const int count = Values.Count();
-    for (int i = 0; i < count; ++i) {
-        const std::string& s = Values.Get(i);
-        if (s.size() <= n || s[n] != '=') continue;
-        std::size_t k = 0;
-        while (k < n && AsciiUpper(s[k]) == AsciiUpper(Name[k])) ++k;
-        if (k == n) return i;
-    }
-    return -1;
+    // An empty name names no variable, even beside a line that begins with "=".
+    if (Name.empty()) return -1;
+    return Values.IndexOfName(Name);
 }
 
 int TXJTemplateHandler::ResolveVariable(const plat::TStringList& Values, const std::string& t)

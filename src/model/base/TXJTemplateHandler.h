@@ -50,8 +50,8 @@ public:
     static std::string HandleTag(IXJTemplateOwner& Owner, const std::string& TagName,
                                  const std::vector<std::string>& Params);
 
-    // Index of the first line named Name (the text before its first "="), ASCII letter case ignored; -1 when
-    // none or when Name is empty.
+    // Index of the first line named Name (the text before its first "="), compared as the list compares
+    // (letter case ignored unless it is case-sensitive); -1 when none or when Name is empty.
     static int IndexOfVariable(const plat::TStringList& Values, std::string_view Name);
     // Index of the variable that t names after its first brace pair has been substituted once; -1 when none.
     static int ResolveVariable(const plat::TStringList& Values, const std::string& t);

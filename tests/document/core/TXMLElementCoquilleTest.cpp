@@ -272,6 +272,34 @@ TEST_F(CellTest, EventsFireAfterTheWriteAndOnlyWithAHandler) {
     EXPECT_EQ(seen, 8);
 }
 
+// A bound control lets go of its cell from inside its own handler: the running handler (and what it
+// captured) must outlive the call.
+TEST_F(CellTest, AHandlerMayClearItselfWhileItRuns) {
+    static bool capturesAlive;
+    static bool aliveAfterClearing;
+    struct Guard {
+        ~Guard() { capturesAlive = false; }
+    };
+    for (bool pebc : {false, true}) {
+        SCOPED_TRACE(pebc ? "OnPEBCChange" : "OnChange");
+        auto cell = Load("<Cell/>");
+        capturesAlive = true;
+        aliveAfterClearing = false;
+        auto handler = [guard = std::make_shared<Guard>(), c = cell.get(), pebc](plat::TXMLNode*) {
+            if (pebc) c->Set_OnPEBCChange(nullptr);
+            else c->Set_OnChange(nullptr);
+            aliveAfterClearing = capturesAlive;
+        };
+        if (pebc) cell->Set_OnPEBCChange(std::move(handler));
+        else cell->Set_OnChange(std::move(handler));
+        if (pebc) cell->Set_PEBCValueDouble(1);
+        else cell->Set_ValueDouble(1);
+        EXPECT_TRUE(aliveAfterClearing);
+        EXPECT_FALSE(capturesAlive);   // released once the call is over
+        EXPECT_FALSE(pebc ? cell->Get_OnPEBCChange() : cell->Get_OnChange());
+    }
+}
+
 TEST_F(CellTest, NumberDefaultReplacesTheValueWhileNotModified) {
     struct Case {
         const char* cell;

@@ -154,6 +154,43 @@ TEST_F(TInputFile, AddLibIndexesDialectsUnderTheirPrefix)
     EXPECT_EQ(Lines(f->indexLib), (TLines{"BOILER=0", "BOILER=2", "PUMP=5", "BOILER=7"}));
 }
 
+TEST_F(TInputFile, LookupsFollowIndexesChangedFromOutside)
+{
+    auto f = LibOf(kLib);
+    ASSERT_EQ(f->GetSection("LAST"), "last 1\r\nlast 2");
+    ASSERT_EQ(Lines(*f->GetStrings2("G2")).size(), 6u);
+
+    // Every kind of change of the public indexes is seen by the next lookup.
+    f->indexLib.Put(5, "FINAL=14");
+    EXPECT_FALSE(f->SectionExists("LAST"));
+    EXPECT_EQ(f->GetSection("final"), "last 1\r\nlast 2");
+    f->indexLib.Insert(5, "FINAL=12");
+    EXPECT_EQ(f->GetSection("FINAL"), "in g2");   // the first entry of a name, up to the next entry
+    f->indexLib.Delete(5);
+    f->indexLib.Add("TAIL=16");
+    EXPECT_EQ(f->GetSection("FINAL"), "last 1");
+    f->indexLib.SetCaseSensitive(true);
+    EXPECT_FALSE(f->SectionExists("final"));
+    EXPECT_TRUE(f->SectionExists("FINAL"));
+    f->indexLib.NameValueSeparator = ":";
+    EXPECT_FALSE(f->SectionExists("FINAL"));
+    f->indexLib.NameValueSeparator = "=";
+    f->indexLib = ToList({"ONLY=14"});
+    EXPECT_EQ(f->GetSection("only"), "last 1\r\nlast 2");
+    EXPECT_FALSE(f->SectionExists("FIRST"));
+    f->indexLib.Clear();
+    EXPECT_EQ(f->GetSection("ONLY"), "Section \"ONLY\" ??? ***");
+
+    f->indexLib2.Put(1, "G9=11");
+    EXPECT_EQ(f->GetStrings2("G2")->Count(), 0);
+    EXPECT_EQ(f->GetStrings2("g9")->Count(), 6);
+
+    f->loadLib(ToList({"[== NEW ==]", "n"}));
+    EXPECT_EQ(f->GetSection("NEW"), "n");
+    EXPECT_FALSE(f->SectionExists("ONLY"));
+    EXPECT_EQ(f->GetStrings2("G9")->Count(), 0);
+}
+
 TEST_F(TInputFile, LoadsFilesWhateverTheirLetterCaseAndEncoding)
 {
     // Windows-1252 with CR LF, under a name in other letter case than asked for.
