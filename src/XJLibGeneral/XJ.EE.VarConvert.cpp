@@ -10,12 +10,18 @@
 double VarToDoubleDef(const plat::Variant& V, double Default, const plat::TFormatSettings& fs)
 {
     if (V.IsNull()) return Default;
-    std::string s = plat::Trim(V.ToString(fs));
+    const std::string text = V.ToString(fs);
+    double d = 0;
+    // The usual text needs neither replacement: read it as it is (the reader trims the same blanks).
+    const bool swapPoint =
+        !fs.DecimalSeparator.empty() && fs.DecimalSeparator != "." && text.find('.') != std::string::npos;
+    const bool dropThousands = !fs.ThousandSeparator.empty() && text.find(fs.ThousandSeparator) != std::string::npos;
+    if (!swapPoint && !dropThousands) return plat::TryStrToFloat(text, d, fs) ? d : Default;
+    std::string s = plat::Trim(text);
     if (!fs.DecimalSeparator.empty() && fs.DecimalSeparator != ".")
         s = plat::StringReplace(s, ".", fs.DecimalSeparator);
     if (!fs.ThousandSeparator.empty())
         s = plat::StringReplace(s, fs.ThousandSeparator, "");
-    double d = 0;
     if (!plat::TryStrToFloat(s, d, fs)) return Default;
     return d;
 }

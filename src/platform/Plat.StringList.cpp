@@ -163,7 +163,7 @@ int TStringList::IndexOfName(std::string_view name) const
     for (const auto& it : FItems) {
         const std::string_view s = it.s;
         if (sep.size() == 1) {
-            // The first separator stands right after the name: tested from its expected place backwards.
+            // The first separator must stand right after the name: a line without one there is passed over.
             if (s.size() <= n || s[n] != sep[0] || s.substr(0, n).find(sep[0]) != std::string_view::npos)
                 continue;
         } else if (s.find(sep) != n) {

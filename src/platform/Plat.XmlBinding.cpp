@@ -27,7 +27,25 @@ bool NameIs(const char* name, std::string_view want) {
     return std::strncmp(name, want.data(), want.size()) == 0 && name[want.size()] == '\0';
 }
 
+// The name as a terminated text on the stack, for the parser's own look-ups (one call instead of one per
+// sibling); false for a long name or one holding a NUL, which the callers then look up themselves.
+struct ShortName {
+    char text[64];
+    bool Set(std::string_view name) {
+        if (name.size() >= sizeof text || name.find('\0') != std::string_view::npos) return false;
+        std::memcpy(text, name.data(), name.size());
+        text[name.size()] = '\0';
+        return true;
+    }
+};
+
 pugi::xml_node FindElement(pugi::xml_node parent, std::string_view name) {
+    ShortName key;
+    if (key.Set(name)) {
+        // The parser's first node of that name is the answer when it is an element (instructions have names too).
+        const pugi::xml_node c = parent.child(key.text);
+        if (!c || c.type() == pugi::node_element) return c;
+    }
     for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
         if (c.type() == pugi::node_element && NameIs(c.name(), name)) return c;
     return {};
@@ -41,6 +59,8 @@ std::string Name(std::string_view s) { return std::string(s); }
 }
 
 pugi::xml_attribute FindAttribute(pugi::xml_node n, std::string_view name) {
+    ShortName key;
+    if (key.Set(name)) return n.attribute(key.text);
     for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
         if (NameIs(a.name(), name)) return a;
     return {};

@@ -1,5 +1,6 @@
 #include "Plat.XmlDocument.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include <pugixml.hpp>
@@ -51,6 +52,25 @@ std::string DeclaredEncoding(std::string_view bytes) {
     const std::size_t q = decl.find(quote, p);
     if (q == std::string_view::npos) return {};
     return std::string(decl.substr(p, q - p));
+}
+
+// Valid UTF-8 when every run of non-ASCII bytes is (a sequence never holds an ASCII byte), so the ASCII
+// text in between, most of a document, is skipped eight bytes at a time.
+bool IsUtf8Text(std::string_view s) {
+    const std::size_t n = s.size();
+    std::size_t i = 0;
+    while (i < n) {
+        for (std::uint64_t w; i + 8 <= n; i += 8) {
+            std::memcpy(&w, s.data() + i, 8);
+            if (w & 0x8080808080808080ULL) break;
+        }
+        while (i < n && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+        std::size_t j = i;
+        while (j < n && static_cast<unsigned char>(s[j]) >= 0x80) ++j;
+        if (j > i && !IsValidUtf8(s.substr(i, j - i))) return false;
+        i = j;
+    }
+    return true;
 }
 
 bool IsWindows1252Name(std::string_view name) {
@@ -126,7 +146,7 @@ void XmlDocument::LoadFromBytes(std::string&& bytes) {
     auto buffer = std::make_unique<std::string>(std::move(bytes));
     std::size_t skip = StartsWithBytes(*buffer, "\xEF\xBB\xBF") ? 3 : 0;
     const std::string_view body = std::string_view(*buffer).substr(skip);
-    if (IsWindows1252Name(DeclaredEncoding(body.substr(0, 1024))) || !IsValidUtf8(body)) {
+    if (IsWindows1252Name(DeclaredEncoding(body.substr(0, 1024))) || !IsUtf8Text(body)) {
         *buffer = Cp1252ToUtf8(body);
         skip = 0;
     }

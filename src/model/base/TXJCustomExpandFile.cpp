@@ -640,6 +640,7 @@ void TXJCustomExpandFile::ModifBlock(int No)
         std::vector<std::string> extra;
         for (int i = room; i < n; ++i) extra.push_back(lines->Get(i));
         InsertFileLines(first + room, extra);
+        BegBlk[k] = first;   // a block with an empty range starts where its lines went in
         EndBlk[k] = first + n - 1;
     }
 }

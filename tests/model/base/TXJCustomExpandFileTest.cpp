@@ -421,6 +421,26 @@ TEST_F(TXJCustomExpandFileTest, InsertedBlocksMoveTheBlocksAfterThem)
     EXPECT_EQ(F->slFile[16], "S1 = SPACE");
 }
 
+TEST_F(TXJCustomExpandFileTest, ABlockWrittenIntoAnEmptyRangeKeepsItsLines)
+{
+    auto f = XJCreate<TXJCustomExpandFile>();
+    f->AppendStrings(TextOf({}), "E", "");        // a block without lines
+    f->AppendStrings(TextOf({"C=3"}), "N", "");   // the next one starts at the same line
+    f->GetBlock(0);
+    f->AddValue("A", "1");
+    f->ModifBlock();
+    EXPECT_EQ(Lines(f->slFile), (std::vector<std::string>{"A=1", "C=3"}));
+    EXPECT_EQ(f->BegBlk, (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(f->EndBlk, (std::vector<std::int32_t>{0, 1}));
+    f->GetBlock(1);
+    EXPECT_EQ(Lines(f->slBlok), (std::vector<std::string>{"C=3"}));
+    f->GetBlock(0);
+    EXPECT_EQ(Lines(f->slBlok), (std::vector<std::string>{"A=1"}));
+    f->SetValue(0, "2");
+    f->ModifBlock();   // written back in place, not added a second time
+    EXPECT_EQ(Lines(f->slFile), (std::vector<std::string>{"A=2", "C=3"}));
+}
+
 TEST_F(TXJCustomExpandFileTest, TheBaseClassKeepsAppendedBlocks)
 {
     auto f = XJCreate<TXJCustomExpandFile>(TextOf({"ignored"}));   // the base finds no block
