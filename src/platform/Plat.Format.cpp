@@ -67,6 +67,24 @@ TDecimal ExactDecimal(double v) {
 bool ShortDecimal(double v, int precision, TDecimal& r) {
     const double a = std::fabs(v);
     if (precision > 15 || !(a >= std::numeric_limits<double>::min()) || !std::isfinite(a)) return false;
+    // Few decimals, the usual case: a x 10^k (10^k exact) is an integer below 10^15 for a small k; the product
+    // is within 2^-53 of its exact value, so the same bound holds and that integer carries the digits.
+    static constexpr double kPow10[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    for (int k = 0; k < 7; ++k) {
+        const double t = a * kPow10[k];
+        if (t >= 1e15) break;
+        if (t != std::floor(t)) continue;
+        char ibuf[24];
+        const auto ires = std::to_chars(ibuf, ibuf + sizeof ibuf, static_cast<std::uint64_t>(t));
+        std::size_t n = std::size_t(ires.ptr - ibuf);
+        const int intExp = int(n) - k;
+        while (n > 1 && ibuf[n - 1] == '0') --n;
+        if (long(n) > precision) return false;
+        r.Digits.assign(ibuf, n);
+        r.Exp = intExp;
+        r.Negative = std::signbit(v);
+        return true;
+    }
     char buf[40];
     const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
     if (res.ec != std::errc()) return false;
