@@ -4,13 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <charconv>
-#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
 
 #include <pugixml.hpp>
 
+#include "BenchSupport.h"
 #include "Plat.XmlBinding.h"
 #include "Plat.XmlDocument.h"
 #include "TXMLElementCoquille.h"
@@ -19,7 +19,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kCells = 10000;
 
 // The document: "Essai" / "Cellules" / 10,000 cells "C", each with a text, a number and a display name.
@@ -91,17 +90,9 @@ double FloorParseRead()
 void BM_OpenBindReadCells(benchmark::State& state)
 {
     if (FloorParseRead() != OpenBindRead()) state.SkipWithError("the two readings differ");
-    for (auto _ : state) benchmark::DoNotOptimize(OpenBindRead());
-    const auto n = state.iterations();
-    const auto t0 = Clock::now();
-    for (benchmark::IterationCount i = 0; i < n; ++i) benchmark::DoNotOptimize(FloorParseRead());
-    const double floorSec = std::chrono::duration<double>(Clock::now() - t0).count() / double(n);
-    const auto t1 = Clock::now();
-    for (benchmark::IterationCount i = 0; i < n; ++i) benchmark::DoNotOptimize(OpenBindRead());
-    const double workSec = std::chrono::duration<double>(Clock::now() - t1).count() / double(n);
-    state.counters["work_ms"] = workSec * 1e3;
-    state.counters["floor_ms"] = floorSec * 1e3;
-    state.counters["ratio"] = workSec / floorSec;
+    bench::WithFloor(
+        state, [] { benchmark::DoNotOptimize(OpenBindRead()); },
+        [] { benchmark::DoNotOptimize(FloorParseRead()); });
 }
 
 // Writing every cell of an open document: its number (through the cell's setter, which compares, flags and
@@ -138,26 +129,16 @@ void BM_WriteAllCells(benchmark::State& state)
     pugi::xml_document doc;
     doc.load_buffer(Bytes().data(), Bytes().size());
     double delta = 0.5;
-    for (auto _ : state) {
-        WriteAll(*cells, delta);
-        delta = -delta;   // every write changes the value
-    }
-    const auto n = state.iterations();
-    const auto t0 = Clock::now();
-    for (benchmark::IterationCount i = 0; i < n; ++i) {
-        FloorWriteAll(doc, delta);
-        delta = -delta;
-    }
-    const double floorSec = std::chrono::duration<double>(Clock::now() - t0).count() / double(n);
-    const auto t1 = Clock::now();
-    for (benchmark::IterationCount i = 0; i < n; ++i) {
-        WriteAll(*cells, delta);
-        delta = -delta;
-    }
-    const double workSec = std::chrono::duration<double>(Clock::now() - t1).count() / double(n);
-    state.counters["work_ms"] = workSec * 1e3;
-    state.counters["floor_ms"] = floorSec * 1e3;
-    state.counters["ratio"] = workSec / floorSec;
+    bench::WithFloor(
+        state,
+        [&] {
+            WriteAll(*cells, delta);
+            delta = -delta;   // every write changes the value
+        },
+        [&] {
+            FloorWriteAll(doc, delta);
+            delta = -delta;
+        });
 }
 
 } // namespace

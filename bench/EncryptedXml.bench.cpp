@@ -4,7 +4,6 @@
 // the routine's time over the floor's. Then locking and unlocking 1,000 files.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include <pugixml.hpp>
 #include <unistd.h>
 
+#include "BenchSupport.h"
 #include "Plat.Files.h"
 #include "Plat.XmlDocument.h"
 #include "XJ.EE.EncryptionLib.h"
@@ -23,8 +23,6 @@
 namespace {
 
 const std::string kKey = "0123456789ABCDEF0123456789ABCDEF";   // bench key, not an installation key
-
-using Clock = std::chrono::steady_clock;
 
 std::string MakeDocument(std::size_t bytes) {
     std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Vocation Version=\"2\">\n";
@@ -89,25 +87,9 @@ void FloorWrite(const std::string& name, const std::string& bytes) {
     ::close(fd);
 }
 
-// Runs the routine in the benchmark loop, then the floor as many times, and reports the ratio.
-template <class Work, class Floor>
-void WithFloor(benchmark::State& state, Work work, Floor floor) {
-    for (auto _ : state) work();
-    const auto n = state.iterations();
-    const auto t0 = Clock::now();
-    for (benchmark::IterationCount i = 0; i < n; ++i) floor();
-    const double floorSec = std::chrono::duration<double>(Clock::now() - t0).count() / double(n);
-    const auto t1 = Clock::now();
-    for (benchmark::IterationCount i = 0; i < n; ++i) work();
-    const double workSec = std::chrono::duration<double>(Clock::now() - t1).count() / double(n);
-    state.counters["work_ms"] = workSec * 1e3;
-    state.counters["floor_ms"] = floorSec * 1e3;
-    state.counters["ratio"] = workSec / floorSec;
-}
-
 void BM_LoadEncryptedStream(benchmark::State& state) {
     const Fixture& f = FixtureOf(std::size_t(state.range(0)));
-    WithFloor(
+    bench::WithFloor(
         state,
         [&] {
             std::shared_ptr<plat::XmlDocument> doc;
@@ -120,7 +102,7 @@ void BM_LoadEncryptedStream(benchmark::State& state) {
 
 void BM_LoadEncryptedFile(benchmark::State& state) {
     const Fixture& f = FixtureOf(std::size_t(state.range(0)));
-    WithFloor(
+    bench::WithFloor(
         state,
         [&] {
             std::shared_ptr<plat::XmlDocument> doc;
@@ -136,7 +118,7 @@ void BM_SaveEncryptedStream(benchmark::State& state) {
     const plat::XmlDocument doc = plat::XmlDocument::FromBytes(f.plain);
     pugi::xml_document raw;
     raw.load_buffer(f.plain.data(), f.plain.size(), pugi::parse_full, pugi::encoding_utf8);
-    WithFloor(
+    bench::WithFloor(
         state,
         [&] {
             std::string out;
@@ -153,7 +135,7 @@ void BM_SaveEncryptedFile(benchmark::State& state) {
     pugi::xml_document raw;
     raw.load_buffer(f.plain.data(), f.plain.size(), pugi::parse_full, pugi::encoding_utf8);
     const std::string target = f.folder + "copie.xjicc", floorTarget = f.folder + "plancher.xjicc";
-    WithFloor(
+    bench::WithFloor(
         state, [&] { SaveXMLFileAs(target, doc, etKAL4, kKey); },
         [&] { FloorWrite(floorTarget, FloorSerialiseAndEncipher(raw)); });
     state.SetBytesProcessed(state.iterations() * std::int64_t(f.plain.size()));

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -15,13 +14,12 @@
 
 #include <pugixml.hpp>
 
+#include "BenchSupport.h"
 #include "Plat.XmlDocument.h"
 #include "TXMLElementCoquille.h"
 #include "XJ.EE.TIV.MOR.Project.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 struct Fixture {
     plat::XmlDocument doc;
@@ -117,20 +115,9 @@ void FloorRecompute(pugi::xml_document& d) {
 void BM_RecalculateAid(benchmark::State& state) {
     const int sites = int(state.range(0));
     Fixture& f = FixtureOf(sites);
-    for (auto _ : state) f.project->RecalculateAid();
-    const auto n = state.iterations();
-
-    const auto t0 = Clock::now();
-    for (benchmark::IterationCount i = 0; i < n; ++i) FloorRecompute(f.raw);
-    const double floorSec = std::chrono::duration<double>(Clock::now() - t0).count() / double(n);
-    const auto t1 = Clock::now();
-    for (benchmark::IterationCount i = 0; i < n; ++i) f.project->RecalculateAid();
-    const double workSec = std::chrono::duration<double>(Clock::now() - t1).count() / double(n);
-
-    state.counters["work_ms"] = workSec * 1e3;
-    state.counters["us_per_site"] = workSec * 1e6 / sites;
-    state.counters["floor_ms"] = floorSec * 1e3;
-    state.counters["ratio"] = workSec / floorSec;
+    const bench::TFloorTimes t =
+        bench::WithFloor(state, [&] { f.project->RecalculateAid(); }, [&] { FloorRecompute(f.raw); });
+    state.counters["us_per_site"] = t.workSec * 1e6 / sites;
 }
 
 // Part of the above: reaching every site of the list by position, as the recompute does.

@@ -4,13 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <charconv>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <pugixml.hpp>
 
+#include "BenchSupport.h"
 #include "Plat.FormatSettings.h"
 #include "Plat.StringList.h"
 #include "Plat.XmlDocument.h"
@@ -20,7 +20,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int SiteCount = 100;
 
 struct ReportFixture {
@@ -92,32 +91,22 @@ void FloorReport(const ReportFixture& f, plat::TStringList& lines)
 void BM_InputReport(benchmark::State& state)
 {
     ReportFixture& f = Fixture();
-    for (auto _ : state) {
-        plat::TStringList lines;
-        BuildInputReport(*f.project->Projet(), lines, f.settings);
-        benchmark::DoNotOptimize(lines);
-    }
-    const auto n = state.iterations();
-
-    const auto t0 = Clock::now();
-    for (benchmark::IterationCount i = 0; i < n; ++i) {
-        plat::TStringList lines;
-        FloorReport(f, lines);
-        benchmark::DoNotOptimize(lines);
-    }
-    const double floorSec = std::chrono::duration<double>(Clock::now() - t0).count() / double(n);
-    const auto t1 = Clock::now();
-    for (benchmark::IterationCount i = 0; i < n; ++i) {
-        plat::TStringList lines;
-        BuildInputReport(*f.project->Projet(), lines, f.settings);
-        benchmark::DoNotOptimize(lines);
-    }
-    const double workSec = std::chrono::duration<double>(Clock::now() - t1).count() / double(n);
-
-    state.counters["work_ms"] = workSec * 1e3;
-    state.counters["us_per_site"] = workSec * 1e6 / SiteCount;
-    state.counters["floor_us_per_site"] = floorSec * 1e6 / SiteCount;
-    state.counters["ratio"] = workSec / floorSec;
+    const bench::TFloorTimes t = bench::MeasureBesideFloor(
+        state,
+        [&] {
+            plat::TStringList lines;
+            BuildInputReport(*f.project->Projet(), lines, f.settings);
+            benchmark::DoNotOptimize(lines);
+        },
+        [&] {
+            plat::TStringList lines;
+            FloorReport(f, lines);
+            benchmark::DoNotOptimize(lines);
+        });
+    state.counters["work_ms"] = t.workSec * 1e3;
+    state.counters["us_per_site"] = t.workSec * 1e6 / SiteCount;
+    state.counters["floor_us_per_site"] = t.floorSec * 1e6 / SiteCount;
+    state.counters["ratio"] = t.workSec / t.floorSec;
     state.counters["lines"] = double(f.page.size());
 }
 

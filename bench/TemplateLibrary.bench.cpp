@@ -5,18 +5,16 @@
 // over the floor's.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
+#include "BenchSupport.h"
 #include "Plat.FormatSettings.h"
 #include "Plat.StringList.h"
 #include "TXJCustomInputFile.h"
 #include "XJ.typesunit.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int kSections = 1000;
 
@@ -104,26 +102,10 @@ std::string ScanAndReplace(const std::string& text)
     return out;
 }
 
-template <class Work, class Floor>
-void WithFloor(benchmark::State& state, Work work, Floor floor)
-{
-    for (auto _ : state) work();
-    const auto n = state.iterations();
-    const auto t0 = Clock::now();
-    for (benchmark::IterationCount i = 0; i < n; ++i) floor();
-    const double floorSec = std::chrono::duration<double>(Clock::now() - t0).count() / double(n);
-    const auto t1 = Clock::now();
-    for (benchmark::IterationCount i = 0; i < n; ++i) work();
-    const double workSec = std::chrono::duration<double>(Clock::now() - t1).count() / double(n);
-    state.counters["work_ms"] = workSec * 1e3;
-    state.counters["floor_ms"] = floorSec * 1e3;
-    state.counters["ratio"] = workSec / floorSec;
-}
-
 void BM_ExpandTemplateLibrary(benchmark::State& state)
 {
     Fixture& f = TheFixture();
-    WithFloor(
+    bench::WithFloor(
         state,
         [&] {
             f.Fill();

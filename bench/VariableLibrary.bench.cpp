@@ -5,19 +5,17 @@
 #include <benchmark/benchmark.h>
 
 #include <charconv>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "Plat.StringList.h"
 #include "TXJCustomInputFile.h"
 #include "TXJvarFile.h"
 #include "XJ.basics.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int kLookups = 100000;
 
@@ -81,18 +79,9 @@ double Floor(const Library& l)
 void BM_VariableLookups(benchmark::State& state)
 {
     const Library& l = LibraryOf(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(Lookups(l));
-    const auto n = state.iterations();
-    const auto t0 = Clock::now();
-    for (benchmark::IterationCount i = 0; i < n; ++i) benchmark::DoNotOptimize(Floor(l));
-    const double floorSec = std::chrono::duration<double>(Clock::now() - t0).count() / double(n);
-    const auto t1 = Clock::now();
-    for (benchmark::IterationCount i = 0; i < n; ++i) benchmark::DoNotOptimize(Lookups(l));
-    const double workSec = std::chrono::duration<double>(Clock::now() - t1).count() / double(n);
-    state.counters["work_ms"] = workSec * 1e3;
-    state.counters["floor_ms"] = floorSec * 1e3;
-    state.counters["ratio"] = workSec / floorSec;
-    state.SetItemsProcessed(n * kLookups);
+    bench::WithFloor(
+        state, [&] { benchmark::DoNotOptimize(Lookups(l)); }, [&] { benchmark::DoNotOptimize(Floor(l)); });
+    state.SetItemsProcessed(state.iterations() * kLookups);
 }
 BENCHMARK(BM_VariableLookups)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 

@@ -132,13 +132,14 @@ void SaveXMLStreamAs(std::string& stream, const plat::XmlDocument& doc, TVeltaEn
     stream.clear();
     switch (type) {
     case etNone:
-        doc.SaveToBytes(stream);
+        doc.SaveToBytes(stream, false);   // project documents are written without automatic indentation
         return;
     case etKAL1:
     case etKAL4: {
         const std::string k = ResolveEncryptionKey(key);
         CheckSavingKey(k, type);
-        const std::string plain = doc.SaveToBytes();
+        std::string plain;
+        doc.SaveToBytes(plain, false);
         if (type == etKAL1)
             EncryptStreamCast128(plain, stream, k);
         else

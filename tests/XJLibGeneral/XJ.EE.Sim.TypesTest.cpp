@@ -5,18 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "LanguageGuard.h"
 #include "Plat.Exceptions.h"
 
 namespace {
-
-class LanguageGuard {
-public:
-    explicit LanguageGuard(TXJLanguage language) : FSaved(CurrentLanguage) { CurrentLanguage = language; }
-    ~LanguageGuard() { CurrentLanguage = FSaved; }
-
-private:
-    TXJLanguage FSaved;
-};
 
 TEST(SimTypes, EnumerationsEndWhereTheirTablesDo) {
     struct Case { const char* name; std::size_t count; std::size_t want; };

@@ -4,21 +4,14 @@
 
 #include "Plat.FormatSettings.h"
 #include "Plat.Variant.h"
+#include "TestSupport.h"
 #include "XJ.EE.VarConvert.h"
 
 namespace {
 
-plat::TFormatSettings Rec(const std::string& dec, const std::string& thou)
-{
-    plat::TFormatSettings fs;
-    fs.DecimalSeparator = dec;
-    fs.ThousandSeparator = thou;
-    return fs;
-}
-
-const plat::TFormatSettings kEnglish = Rec(".", ",");
-const plat::TFormatSettings kFrench = Rec(",", "\xC2\xA0");
-const plat::TFormatSettings kGerman = Rec(",", ".");
+const plat::TFormatSettings kEnglish = SeparatorSettings(".", ",");
+const plat::TFormatSettings kFrench = SeparatorSettings(",", "\xC2\xA0");
+const plat::TFormatSettings kGerman = SeparatorSettings(",", ".");
 
 } // namespace
 

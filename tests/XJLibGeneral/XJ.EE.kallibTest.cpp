@@ -17,6 +17,7 @@
 #include "Plat.StringList.h"
 #include "XJ.EE.CaptionsRes.h"
 #include "XJ.Localization.h"
+#include "TestSupport.h"
 #include "XJ.typesunit.h"
 
 namespace {
@@ -40,16 +41,6 @@ protected:
     plat::FixedClock Clock{plat::EncodeDateTime(2013, 4, 30, 14, 5, 9, 123)};
     plat::SeededRandom Rnd{42};
 };
-
-std::string ErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const plat::Exception& e) {
-        return e.Message();
-    }
-    return "(pas d'erreur)";
-}
 
 // ---------------------------------------------------------------------------------------------------------
 // Item lists

@@ -11,6 +11,7 @@
 #include "Plat.FormatSettings.h"
 #include "Plat.UIServices.h"
 #include "Plat.XmlDocument.Native.h"
+#include "TestSupport.h"
 #include "XJ.EE.CaptionsRes.h"
 
 namespace {
@@ -49,16 +50,6 @@ protected:
     TVeltaLocalizer& Loc() { return GetLocalizer(); }
     plat::ScriptedUI UI;
 };
-
-std::string ErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const plat::Exception& e) {
-        return e.Message();
-    }
-    return "(pas d'erreur)";
-}
 
 TEST_F(LocalizationTest, BuiltInTablesAfterStartUp)
 {

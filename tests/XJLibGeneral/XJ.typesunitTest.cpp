@@ -5,22 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "LanguageGuard.h"
 #include "Plat.DateTime.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Format.h"
 #include "Plat.FormatSettings.h"
 
 namespace {
-
-// Puts the language back whatever a test does with it.
-class LanguageGuard {
-public:
-    explicit LanguageGuard(TXJLanguage language) : FSaved(CurrentLanguage) { CurrentLanguage = language; }
-    ~LanguageGuard() { CurrentLanguage = FSaved; }
-
-private:
-    TXJLanguage FSaved;
-};
 
 // A French user record written out here, so no test depends on the machine's locale. Its date format
 // differs from the file one on purpose, to show which settings take the file dates.

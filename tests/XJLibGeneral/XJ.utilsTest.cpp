@@ -13,18 +13,12 @@
 #include "Plat.Files.h"
 #include "Plat.FormatSettings.h"
 #include "Plat.StringList.h"
+#include "TempDir.h"
+#include "TestSupport.h"
 #include "XJ.typesunit.h"
 #include "XJ.utils.h"
 
 namespace {
-
-plat::TFormatSettings Rec(const std::string& dec, const std::string& thou)
-{
-    plat::TFormatSettings fs;
-    fs.DecimalSeparator = dec;
-    fs.ThousandSeparator = thou;
-    return fs;
-}
 
 const std::string kNbsp = "\xC2\xA0";
 
@@ -32,18 +26,6 @@ std::vector<std::string> Items(const plat::TStringList& l)
 {
     return l.ToVector();
 }
-
-// A scratch folder removed with its content at the end of the test.
-class TempDir {
-public:
-    TempDir() : FPath(plat::CreateUniqueTempFolder("xjutils")) {}
-    ~TempDir() { plat::DeleteTree(FPath); }
-    const std::string& Path() const { return FPath; }
-    std::string operator/(const std::string& name) const { return FPath + name; }
-
-private:
-    std::string FPath;
-};
 
 void Write(const std::string& file, const std::string& text)
 {
@@ -86,7 +68,7 @@ TEST(XJUtils, MonthIndexOfCode)
 
 TEST(XJUtils, MonthIndexOfDateText)
 {
-    plat::TFormatSettings iso = Rec(".", "");
+    plat::TFormatSettings iso = SeparatorSettings(".", "");
     iso.ShortDateFormat = "yyyy-mm-dd";
     iso.DateSeparator = "-";
     struct Case { const char* text; int expected; };
@@ -103,7 +85,7 @@ TEST(XJUtils, MonthIndexOfDateText)
     };
     for (const auto& c : cases) EXPECT_EQ(MonthIndexOfDateText(c.text, iso), c.expected) << c.text;
 
-    plat::TFormatSettings us = Rec(".", ",");
+    plat::TFormatSettings us = SeparatorSettings(".", ",");
     us.ShortDateFormat = "MM/dd/yyyy";
     us.DateSeparator = "/";
     EXPECT_EQ(MonthIndexOfDateText("05/20/2020", us), 4);
@@ -285,7 +267,7 @@ class XJUtilsFormat : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        plat::TFormatSettings fr = Rec(",", kNbsp);
+        plat::TFormatSettings fr = SeparatorSettings(",", kNbsp);
         fr.ShortDateFormat = "yyyy-MM-dd";
         InitTypesUnit(fr);
     }
@@ -294,7 +276,7 @@ protected:
 
 TEST_F(XJUtilsFormat, FormatFloatWith)
 {
-    const plat::TFormatSettings en = Rec(".", ",");
+    const plat::TFormatSettings en = SeparatorSettings(".", ",");
     struct Case { const plat::TFormatSettings* fs; int precision, digits; bool blank; double value; std::string expected; };
     const std::vector<Case> cases = {
         {&FileFormatSettings, 15, 2, true, 0, ""},

@@ -27,6 +27,16 @@ std::string ToHex(const std::string& bytes) {
     return out;
 }
 
+// One block enciphered with the hex key, in hex.
+template <class Cipher>
+std::string EncryptBlockHex(const std::string& keyHex, const std::string& plainHex) {
+    const std::string k = FromHex(keyHex), p = FromHex(plainHex);
+    std::string c(8, '\0');
+    typename Cipher::Encryption(reinterpret_cast<const CryptoPP::byte*>(k.data()), k.size())
+        .ProcessBlock(reinterpret_cast<const CryptoPP::byte*>(p.data()), reinterpret_cast<CryptoPP::byte*>(c.data()));
+    return ToHex(c);
+}
+
 // Test key; the ciphers use its first 16 (Blowfish) or 4 (CAST-128) characters.
 const std::string kKey = "0123456789ABCDEF0123456789ABCDEF";
 
@@ -44,27 +54,13 @@ TEST(EncryptionLib, CipherLibraryMatchesPublishedVectors) {
         {"7CA110454A1A6E57", "01A1D6D039776742", "59C68245EB05282B"},
         {"F0E1D2C3B4A5968778695A4B3C2D1E0F", "FEDCBA9876543210", "93142887EE3BE15C"},
     };
-    for (const auto& v : blowfish) {
-        SCOPED_TRACE(v.key);
-        const std::string k = FromHex(v.key), p = FromHex(v.plain);
-        std::string c(8, '\0');
-        CryptoPP::Blowfish::Encryption(reinterpret_cast<const CryptoPP::byte*>(k.data()), k.size())
-            .ProcessBlock(reinterpret_cast<const CryptoPP::byte*>(p.data()), reinterpret_cast<CryptoPP::byte*>(c.data()));
-        EXPECT_EQ(ToHex(c), v.cipher);
-    }
+    for (const auto& v : blowfish) EXPECT_EQ(EncryptBlockHex<CryptoPP::Blowfish>(v.key, v.plain), v.cipher) << v.key;
     const std::vector<Vec> cast = {
         {"0123456712345678234567893456789A", "0123456789ABCDEF", "238B4FE5847E44B2"},
         {"01234567123456782345", "0123456789ABCDEF", "EB6A711A2C02271B"},
         {"0123456712", "0123456789ABCDEF", "7AC816D16E9B302E"},
     };
-    for (const auto& v : cast) {
-        SCOPED_TRACE(v.key);
-        const std::string k = FromHex(v.key), p = FromHex(v.plain);
-        std::string c(8, '\0');
-        CryptoPP::CAST128::Encryption(reinterpret_cast<const CryptoPP::byte*>(k.data()), k.size())
-            .ProcessBlock(reinterpret_cast<const CryptoPP::byte*>(p.data()), reinterpret_cast<CryptoPP::byte*>(c.data()));
-        EXPECT_EQ(ToHex(c), v.cipher);
-    }
+    for (const auto& v : cast) EXPECT_EQ(EncryptBlockHex<CryptoPP::CAST128>(v.key, v.plain), v.cipher) << v.key;
 }
 
 // The published variable-key vector through the stored form: the key text's characters are Windows-1252

@@ -42,7 +42,7 @@ protected:
         SetEncryptionKeySource(&app);
         dir = plat::CreateUniqueTempFolder("xmlfiles");
         doc.LoadFromBytes("<?xml version=\"1.0\"?><Vocation Nom=\"\xC3\xA9t\xC3\xA9\"><Projet Id=\"1\"/></Vocation>");
-        plain = doc.SaveToBytes();
+        doc.SaveToBytes(plain, false);   // as stored: no automatic indentation
     }
     void TearDown() override {
         SetEncryptionKeySource(nullptr);
@@ -59,6 +59,13 @@ protected:
     plat::XmlDocument doc;
     std::string plain;
 };
+
+std::string Unindented(const plat::XmlDocument& d)
+{
+    std::string out;
+    d.SaveToBytes(out, false);
+    return out;
+}
 
 TEST_F(XmlFiles, ProbeLooksForXmlInTheFirstElevenBytes) {
     struct Case { std::string head; bool encrypted; };
@@ -96,13 +103,13 @@ TEST_F(XmlFiles, PlainBlowfishAndCastFilesOfOneDocumentReadTheSame) {
         std::shared_ptr<plat::XmlDocument> loaded;
         LoadEncryptedXMLFile(file, UseApplicationKey, loaded);
         ASSERT_TRUE(loaded);
-        EXPECT_EQ(loaded->SaveToBytes(), plain);
+        EXPECT_EQ(Unindented(*loaded), plain);
         std::string text;
         DecryptFileToString(file, app.key, text);
         EXPECT_EQ(text, plain);
         plat::XmlDocument into;
         LoadEncryptedXMLInto(file, into, UseApplicationKey);
-        EXPECT_EQ(into.SaveToBytes(), plain);
+        EXPECT_EQ(Unindented(into), plain);
     }
 }
 
@@ -137,10 +144,10 @@ TEST_F(XmlFiles, ClientChoosesTheWrittenForm) {
 TEST_F(XmlFiles, CastFileIsReadAfterBlowfishFailsEvenWhenItsLengthIsWholeBlocks) {
     // Grow the document until its CAST-128 form is a multiple of 8, so Blowfish gets a real try first.
     for (int i = 0; Saved(etKAL1).size() % 8 != 0; ++i) doc.LoadFromBytes("<Vocation Pad=\"" + std::string(i, 'x') + "\"/>");
-    plain = doc.SaveToBytes();
+    doc.SaveToBytes(plain, false);
     std::shared_ptr<plat::XmlDocument> loaded;
     LoadEncryptedXMLStream(Saved(etKAL1), UseApplicationKey, loaded);
-    EXPECT_EQ(loaded->SaveToBytes(), plain);
+    EXPECT_EQ(Unindented(*loaded), plain);
 }
 
 TEST_F(XmlFiles, WrongKeyOrDamagedFileGivesTheParserError) {
@@ -169,13 +176,13 @@ TEST_F(XmlFiles, SecondClientKeyIsTriedOnlyForItsMember) {
     EXPECT_THROW(LoadEncryptedXMLStream(tivForm, UseApplicationKey, loaded), plat::EXmlError);
     app.clients.Include(vakPLIM_TIV);
     LoadEncryptedXMLStream(tivForm, UseApplicationKey, loaded);
-    EXPECT_EQ(loaded->SaveToBytes(), plain);
+    EXPECT_EQ(Unindented(*loaded), plain);
     // The same for a CAST-128 form of the second client.
     std::string castForm;
     EncryptStreamCast128(plain, castForm, app.table.GetEncryptionKey(vakPLIM_TIV, vaaTIV_Evoluation_MOR, 2));
     loaded.reset();
     LoadEncryptedXMLStream(castForm, UseApplicationKey, loaded);
-    EXPECT_EQ(loaded->SaveToBytes(), plain);
+    EXPECT_EQ(Unindented(*loaded), plain);
 }
 
 TEST_F(XmlFiles, RefusedSavesLeaveStreamEmptyAndFileIntact) {
@@ -264,7 +271,7 @@ TEST_F(XmlFiles, HeldFilesAreReadButNotReplaced) {
     EXPECT_TRUE(IsFileEncrypted(file));
     std::shared_ptr<plat::XmlDocument> loaded;
     LoadEncryptedXMLFile(file, UseApplicationKey, loaded);
-    EXPECT_EQ(loaded->SaveToBytes(), plain);
+    EXPECT_EQ(Unindented(*loaded), plain);
     EXPECT_THROW(SaveEncryptedXMLFile(file, other, UseApplicationKey), plat::EFCreateError);
     EXPECT_EQ(plat::ReadFileBytes(file), before);
 

@@ -14,20 +14,7 @@
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
 #include "ScopedEnv.h"
-
-namespace {
-
-class TempDir {
-public:
-    TempDir() : FPath(plat::CreateUniqueTempFolder("brelsys")) {}
-    ~TempDir() { plat::DeleteTree(FPath); }
-    const std::string& Path() const { return FPath; }
-
-private:
-    std::string FPath;
-};
-
-} // namespace
+#include "TempDir.h"
 
 TEST(BrelGUID, EmptyAndNew)
 {

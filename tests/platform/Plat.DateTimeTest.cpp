@@ -2,20 +2,15 @@
 
 #include "Plat.DateTime.h"
 #include "Plat.Exceptions.h"
+#include "TestSupport.h"
 
 using namespace plat;
 
 namespace {
 
-const TFormatSettings& Inv() {
-    static const TFormatSettings fs = TFormatSettings::Invariant();
-    return fs;
-}
-
-// The file settings: dates "yyyy-mm-dd", times "hh:mm:ss", "-" between date parts.
-TFormatSettings FileSettings() {
-    TFormatSettings fs = TFormatSettings::ForLocaleId(4105);
-    fs.ThousandSeparator.clear();
+// The file settings with their dates "yyyy-mm-dd", times "hh:mm:ss", "-" between date parts.
+TFormatSettings FileDateSettings() {
+    TFormatSettings fs = FileSettings();
     fs.DateSeparator = "-";
     fs.ShortDateFormat = fs.LongDateFormat = "yyyy-mm-dd";
     fs.ShortTimeFormat = fs.LongTimeFormat = "hh:mm:ss";
@@ -89,7 +84,7 @@ TEST(PlatDateTime, FormatPatterns) {
     const TDateTime dt = EncodeDateTime(2013, 4, 30, 14, 5, 9, 123);
     const TFormatSettings fr = TFormatSettings::ForLocale("fr_CA");
     struct Case { const char* pattern; const TFormatSettings* fs; const char* text; };
-    const TFormatSettings file = FileSettings();
+    const TFormatSettings file = FileDateSettings();
     const std::vector<Case> cases = {
         {"yyyy-mm-dd", &file, "2013-04-30"},
         {"hh:mm:ss", &file, "14:05:09"},
@@ -124,7 +119,7 @@ TEST(PlatDateTime, FormatPatterns) {
 }
 
 TEST(PlatDateTime, ParsingFollowsTheShortDateOrder) {
-    const TFormatSettings file = FileSettings();
+    const TFormatSettings file = FileDateSettings();
     const TFormatSettings frFR = TFormatSettings::ForLocale("fr_FR");
     struct Case { const char* text; const TFormatSettings* fs; bool ok; TDateTime v; };
     const TDateTime apr30 = EncodeDate(2013, 4, 30);
@@ -156,7 +151,7 @@ TEST(PlatDateTime, ParsingFollowsTheShortDateOrder) {
 }
 
 TEST(PlatDateTime, ParsingTimesAndDateTimes) {
-    const TFormatSettings file = FileSettings();
+    const TFormatSettings file = FileDateSettings();
     struct Case { const char* text; bool ok; TDateTime v; };
     const std::vector<Case> times = {
         {"14:05:09", true, EncodeTime(14, 5, 9, 0)},

@@ -5,22 +5,11 @@
 
 #include "Plat.Exceptions.h"
 #include "Plat.Format.h"
+#include "TestSupport.h"
 
 using namespace plat;
 
 namespace {
-
-const TFormatSettings& Inv() {
-    static const TFormatSettings fs = TFormatSettings::Invariant();
-    return fs;
-}
-
-// The file settings of the application: built from English (Canada), "." and no thousand separator.
-TFormatSettings FileSettings() {
-    TFormatSettings fs = TFormatSettings::ForLocaleId(4105);
-    fs.ThousandSeparator.clear();
-    return fs;
-}
 
 TFormatSettings Plain(const char* locale) {
     TFormatSettings fs = TFormatSettings::ForLocale(locale);
@@ -49,6 +38,16 @@ TEST(PlatFormat, FloatToStrGeneralFifteenDigits) {
         {1e-5, "1E-5"},
         {-1.5e-10, "-1.5E-10"},
         {999999999999999.9, "1E15"},
+        // Few decimals, the short path: up to the fifteenth digit and the sixth decimal.
+        {999999999999999.0, "999999999999999"},
+        {123456.789012, "123456.789012"},
+        {-1.2345678, "-1.2345678"},
+        {1234.5e-6, "0.0012345"},
+        // Sixteen digits and more: rounded on the exact value, a tie away from zero (not to even).
+        {1234567890123445.0, "1.23456789012345E15"},
+        {0.1 + 0.7, "0.8"},
+        {5e-324, "4.94065645841247E-324"},
+        {1.7e308, "1.7E308"},
         {std::numeric_limits<double>::infinity(), "INF"},
         {-std::numeric_limits<double>::infinity(), "-INF"},
         {std::nan(""), "NAN"},

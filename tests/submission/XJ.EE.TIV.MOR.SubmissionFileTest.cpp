@@ -10,6 +10,7 @@
 #include "FrameTestInstall.h"
 #include "Plat.Files.h"
 #include "TXMLElementCoquille.h"
+#include "TestApplication.h"
 #include "XJ.Application.h"
 #include "XJ.EE.TIV.MOR.Project.h"
 #include "XJ.EE.TIV.MOR.SubmissionFile.h"
@@ -21,23 +22,6 @@
 #include "XJ.EE.kallib.XmlFiles.h"
 
 namespace {
-
-#define STR2(x) #x
-#define STR(x) STR2(x)
-const std::string ProgramVersion =
-    STR(MOR_VERSION_MAJOR) "." STR(MOR_VERSION_MINOR) "." STR(MOR_VERSION_PATCH) "." STR(MOR_VERSION_TWEAK);
-
-// This application's object as the wrapper sees it, with the test key table.
-class TTestApp : public TVeltaApplication {
-public:
-    void Create() override
-    {
-        TVeltaApplication::Create();
-        SetClient(vakPLIM_TIV);
-        SetApp(vaaTIV_Evoluation_MOR);
-        SetAppVersion(2);
-    }
-};
 
 struct Header {
     bool valide;

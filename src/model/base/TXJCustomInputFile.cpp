@@ -239,6 +239,16 @@ bool TXJCustomInputFile::SectionRange(const plat::TStringList& index, const std:
     return true;
 }
 
+std::unique_ptr<plat::TStringList> TXJCustomInputFile::SectionLines(const plat::TStringList& index,
+                                                                    const std::string& name) const
+{
+    auto sl = std::make_unique<plat::TStringList>();
+    int first = 0, last = -1;
+    if (SectionRange(index, name, first, last))
+        for (int l = first; l <= last; ++l) sl->Add(listLib.Get(l));
+    return sl;
+}
+
 bool TXJCustomInputFile::SectionExists(const std::string& SectionName) const
 {
     return EntryOf(indexLib, SectionName) >= 0;
@@ -268,11 +278,7 @@ std::string TXJCustomInputFile::GetSection(const std::string& SectionName1, cons
 
 std::unique_ptr<plat::TStringList> TXJCustomInputFile::GetStrings(const std::string& SectionName) const
 {
-    auto sl = std::make_unique<plat::TStringList>();
-    int first = 0, last = -1;
-    if (SectionRange(indexLib, SectionName, first, last))
-        for (int l = first; l <= last; ++l) sl->Add(listLib.Get(l));
-    return sl;
+    return SectionLines(indexLib, SectionName);
 }
 
 std::unique_ptr<plat::TStringList> TXJCustomInputFile::GetStrings(const std::vector<std::string>& SectionNames) const
@@ -309,11 +315,7 @@ std::unique_ptr<plat::TStringList> TXJCustomInputFile::GetStrings(const std::str
 
 std::unique_ptr<plat::TStringList> TXJCustomInputFile::GetStrings2(const std::string& SectionName) const
 {
-    auto sl = std::make_unique<plat::TStringList>();
-    int first = 0, last = -1;
-    if (SectionRange(indexLib2, SectionName, first, last))
-        for (int l = first; l <= last; ++l) sl->Add(listLib.Get(l));
-    return sl;
+    return SectionLines(indexLib2, SectionName);
 }
 
 std::unique_ptr<plat::TStringList> TXJCustomInputFile::GetLines(const std::string& SectionName) const

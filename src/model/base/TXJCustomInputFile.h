@@ -174,6 +174,8 @@ protected:
 private:
     // Lines [first, last] of the library range that starts after the marker of entry i of an index.
     bool SectionRange(const plat::TStringList& index, const std::string& name, int& first, int& last) const;
+    // A copy of those lines; empty when the index has no such entry.
+    std::unique_ptr<plat::TStringList> SectionLines(const plat::TStringList& index, const std::string& name) const;
     // The first entry of that name in indexLib or indexLib2 (as IndexOfName), through a name index rebuilt
     // whenever the list has changed since it was built.
     int EntryOf(const plat::TStringList& index, const std::string& name) const;

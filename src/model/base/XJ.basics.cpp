@@ -11,6 +11,24 @@
 #include "TXJvarList.h"
 #include "XJ.typesunit.h"
 
+namespace {
+
+// The tags of a model object or list: Tag is the prefix with "_", TagLogic the lower case of Tag (LogicTag)
+// or of the bare prefix; an empty prefix leaves both empty.
+void SetTags(const std::string& cTag0, bool LogicTag, std::string& Tag0, std::string& Tag, std::string& TagLogic)
+{
+    Tag0 = cTag0;
+    if (cTag0.empty()) {
+        Tag.clear();
+        TagLogic.clear();
+        return;
+    }
+    Tag = cTag0 + "_";
+    TagLogic = plat::LowerCase(LogicTag ? Tag : Tag0);
+}
+
+} // namespace
+
 std::string XJClassNameOf(const std::type_info& type)
 {
     int status = 0;
@@ -119,14 +137,7 @@ TXJObject::TXJObject(const std::string& cObjectTitle, const std::string& cTag0) 
 
 void TXJObject::InitTags(const std::string& cTag0, bool LogicTag)
 {
-    FTag0 = cTag0;
-    if (cTag0.empty()) {
-        FTag.clear();
-        FTagLogic.clear();
-        return;
-    }
-    FTag = cTag0 + "_";
-    FTagLogic = plat::LowerCase(LogicTag ? FTag : FTag0);
+    SetTags(cTag0, LogicTag, FTag0, FTag, FTagLogic);
 }
 
 void TXJObject::Vlist(TXJvarList& sl, const std::string& cName)
@@ -206,14 +217,7 @@ void TXJObjectList::AfterConstruction()
 
 void TXJObjectList::InitTags(const std::string& cTag0)
 {
-    FTag0 = cTag0;
-    if (cTag0.empty()) {
-        FTag.clear();
-        FTagLogic.clear();
-        return;
-    }
-    FTag = cTag0 + "_";
-    FTagLogic = plat::LowerCase(cTag0);
+    SetTags(cTag0, false, FTag0, FTag, FTagLogic);
 }
 
 TXJObject0* TXJObjectList::GetItem(int Index) const

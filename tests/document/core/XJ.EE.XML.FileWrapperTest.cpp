@@ -8,6 +8,7 @@
 #include "Plat.Files.h"
 #include "Plat.XmlBinding.h"
 #include "Plat.XmlDocument.h"
+#include "TestApplication.h"
 #include "XJ.Application.h"
 #include "XJ.EE.XML.FileInfo.h"
 #include "XJ.EE.XML.FileWrapper.h"
@@ -16,11 +17,6 @@
 #include "XJ.EE.kallib.XmlFiles.h"
 
 namespace {
-
-#define STR2(x) #x
-#define STR(x) STR2(x)
-const std::string ProgramVersion =
-    STR(MOR_VERSION_MAJOR) "." STR(MOR_VERSION_MINOR) "." STR(MOR_VERSION_PATCH) "." STR(MOR_VERSION_TWEAK);
 
 std::string Str(const plat::Variant& v) { return VarToStringDef(v, std::string()); }
 
@@ -33,18 +29,6 @@ protected:
     void AfterConstruction() override { RegisterChildNode("FileInfo", plat::XmlClass<TXMLFileInfo>()); }
 };
 constexpr plat::TXMLNodeClass TestRootClass = plat::XmlClass<TTestRoot>();
-
-// This application's object as the wrapper sees it: client, application, version 2 and the test key table.
-class TTestApp : public TVeltaApplication {
-public:
-    void Create() override
-    {
-        TVeltaApplication::Create();
-        SetClient(vakPLIM_TIV);
-        SetApp(vaaTIV_Evoluation_MOR);
-        SetAppVersion(2);
-    }
-};
 
 class TFakeServices : public IXMLFileWrapperServices {
 public:
@@ -415,7 +399,7 @@ TEST_F(FileWrapperTest, StreamsAndVersionChecks)
 
     // The default check compares major and minor numbers of the saved version with the program's.
     w.OnCheckStreamVersion = nullptr;
-    const std::string major = STR(MOR_VERSION_MAJOR), minor = STR(MOR_VERSION_MINOR);
+    const std::string major = std::to_string(MOR_VERSION_MAJOR), minor = std::to_string(MOR_VERSION_MINOR);
     const std::string olderMajor = std::to_string(MOR_VERSION_MAJOR - 1);
     const std::string newerMinor = std::to_string(MOR_VERSION_MINOR + 1);
     const std::vector<std::pair<std::string, TXMLStreamVersionCheck>> versions = {

@@ -10,19 +10,9 @@
 #include <QLineEdit>
 
 #include "Brel.ValEdit.h"
+#include "QtTestApp.h"
 
 namespace {
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "test_qt";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (app == nullptr)
-        app = new QApplication(argc, argv);
-    return *app;
-}
 
 std::string Cell(const QAbstractItemModel& m, int row, int col)
 {

@@ -18,19 +18,9 @@
 #include "Plat.QtHttps.h"
 #include "Plat.QtTaskDialog.h"
 #include "Plat.QtWaitForm.h"
+#include "QtTestApp.h"
 
 namespace {
-
-QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "test_qt";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (app == nullptr)
-        app = new QApplication(argc, argv);
-    return *app;
-}
 
 // Once the modal dialog is up, hands it to act (which should end it); gives up after a few seconds by
 // rejecting whatever modal widget is there, so a broken dialog fails the test instead of hanging it.
