@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Plat.Format.h"
+#include "Plat.FormatSettings.h"
 #include "Plat.Text.h"
 #include "Plat.Variant.h"
 #include "XJ.typesunit.h"
@@ -10,13 +11,26 @@
 double VarToDoubleDef(const plat::Variant& V, double Default, const plat::TFormatSettings& fs)
 {
     if (V.IsNull()) return Default;
-    const std::string text = V.ToString(fs);
+    return TextToDoubleDef(V.ToString(fs), Default, fs);
+}
+
+double TextToDoubleDef(std::string_view text, double Default, const plat::TFormatSettings& fs)
+{
+    if (text.empty()) return Default;
     double d = 0;
     // The usual text needs neither replacement: read it as it is (the reader trims the same blanks).
     const bool swapPoint =
         !fs.DecimalSeparator.empty() && fs.DecimalSeparator != "." && text.find('.') != std::string::npos;
     const bool dropThousands = !fs.ThousandSeparator.empty() && text.find(fs.ThousandSeparator) != std::string::npos;
     if (!swapPoint && !dropThousands) return plat::TryStrToFloat(text, d, fs) ? d : Default;
+    // The usual text under a decimal comma: the points swapped on the stack.
+    if (!dropThousands && fs.DecimalSeparator.size() == 1 && text.size() <= 64) {
+        char buf[64];
+        for (std::size_t i = 0; i < text.size(); ++i) buf[i] = text[i] == '.' ? fs.DecimalSeparator[0] : text[i];
+        const std::string_view swapped(buf, text.size());
+        if (fs.ThousandSeparator.empty() || swapped.find(fs.ThousandSeparator) == std::string_view::npos)
+            return plat::TryStrToFloat(swapped, d, fs) ? d : Default;
+    }
     std::string s = plat::Trim(text);
     if (!fs.DecimalSeparator.empty() && fs.DecimalSeparator != ".")
         s = plat::StringReplace(s, ".", fs.DecimalSeparator);
@@ -29,6 +43,11 @@ double VarToDoubleDef(const plat::Variant& V, double Default, const plat::TForma
 double VarToDoubleDef(const plat::Variant& V, double Default)
 {
     return VarToDoubleDef(V, Default, UserFormatSettings);
+}
+
+double TextToDoubleDef(std::string_view Text, double Default)
+{
+    return TextToDoubleDef(Text, Default, UserFormatSettings);
 }
 
 std::int32_t VarToIntegerDef(const plat::Variant& V, std::int32_t Default, const plat::TFormatSettings& fs)
@@ -72,6 +91,12 @@ std::string VarToStringDef(const plat::Variant& V, const std::string& Default)
 
 std::string DoubleToPointStr(double X, const plat::TFormatSettings& fs)
 {
+    // The general form uses no other setting than the decimal separator: with a point or a comma (neither
+    // can stand for anything else in that form), the text is the one written with a point.
+    if (fs.DecimalSeparator == "." || fs.DecimalSeparator == ",") {
+        static const plat::TFormatSettings point = plat::TFormatSettings::Invariant();
+        return plat::FloatToStr(X, point);
+    }
     std::string s = plat::FloatToStr(X, fs);
     if (!fs.DecimalSeparator.empty() && fs.DecimalSeparator != ".")
         s = plat::StringReplace(s, fs.DecimalSeparator, ".");

@@ -3,6 +3,7 @@
 // either decimal separator. The overloads without a settings record use UserFormatSettings.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace plat {
 class Variant;
@@ -11,6 +12,9 @@ struct TFormatSettings;
 
 double VarToDoubleDef(const plat::Variant& V, double Default, const plat::TFormatSettings& fs);
 double VarToDoubleDef(const plat::Variant& V, double Default);
+// The same reading of a text (an empty one being no value), without making a Variant of it.
+double TextToDoubleDef(std::string_view Text, double Default, const plat::TFormatSettings& fs);
+double TextToDoubleDef(std::string_view Text, double Default);
 
 // Rounded half to even; the default also for a value outside the 32-bit range.
 std::int32_t VarToIntegerDef(const plat::Variant& V, std::int32_t Default, const plat::TFormatSettings& fs);

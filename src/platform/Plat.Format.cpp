@@ -110,6 +110,38 @@ bool ShortDecimal(double v, int precision, TDecimal& r) {
     return true;
 }
 
+// The digits of v from its 17 significant digits correctly rounded, for a rounding to `precision` (at most
+// 15) digits: that rounding of them is the rounding of the exact value unless they hold exactly a half at the
+// rounding place (5 then zeros), which could be a tie, or a little more or less than one, of the exact value.
+// Spares the exact expansion, which is long for most fractions. False when it does not apply.
+bool RoundedDecimal(double v, int precision, TDecimal& r) {
+    const double a = std::fabs(v);
+    if (precision > 15 || !(a > 0) || !std::isfinite(a)) return false;
+    char buf[40];
+    const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 16);
+    if (res.ec != std::errc() || buf[1] != '.') return false;
+    const char* e = std::find(buf, res.ptr, 'e');
+    if (e != buf + 18) return false;
+    char digits[17];
+    digits[0] = buf[0];
+    std::memcpy(digits + 1, buf + 2, 16);
+    if (digits[precision] == '5') {
+        bool half = true;
+        for (int i = precision + 1; i < 17 && half; ++i) half = digits[i] == '0';
+        if (half) return false;
+    }
+    const char* expStart = e + 1;
+    if (expStart < res.ptr && *expStart == '+') ++expStart;
+    int exp10 = 0;
+    if (std::from_chars(expStart, res.ptr, exp10).ec != std::errc()) return false;
+    std::size_t count = 17;
+    while (count > 1 && digits[count - 1] == '0') --count;
+    r.Digits.assign(digits, count);
+    r.Exp = exp10 + 1;
+    r.Negative = std::signbit(v);
+    return true;
+}
+
 void StripTrailingZeros(TDecimal& x) {
     while (!x.Digits.empty() && x.Digits.back() == '0') x.Digits.pop_back();
     if (x.Digits.empty()) {
@@ -188,22 +220,44 @@ std::string SpecialText(double v) {
 
 std::string GeneralText(const TDecimal& x, int precision, int expDigits, const TFormatSettings& fs) {
     if (x.Digits.empty()) return "0";
-    std::string out = x.Negative ? "-" : "";
+    // Built in one text: this is the form of every number written to a document.
+    const std::string_view digits = x.Digits;
+    const std::string_view sep = fs.DecimalSeparator;
+    std::string out;
+    out.reserve(digits.size() + sep.size() + 8);
+    if (x.Negative) out += '-';
     if (x.Exp > precision || x.Exp < -3) {
-        out += x.Digits[0];
-        if (x.Digits.size() > 1) out += fs.DecimalSeparator + x.Digits.substr(1);
+        out += digits[0];
+        if (digits.size() > 1) {
+            out += sep;
+            out += digits.substr(1);
+        }
         const int e = x.Exp - 1;
         out += 'E';
         if (e < 0) out += '-';
-        out += PadNumber(unsigned(std::abs(e)), expDigits);
+        char buf[16];
+        const auto res = std::to_chars(buf, buf + sizeof buf, unsigned(std::abs(e)));
+        const int n = int(res.ptr - buf);
+        if (n < expDigits) out.append(std::size_t(expDigits - n), '0');
+        out.append(buf, res.ptr);
         return out;
     }
     if (x.Exp <= 0) {
-        out += "0" + fs.DecimalSeparator + std::string(std::size_t(-x.Exp), '0') + x.Digits;
+        out += '0';
+        out += sep;
+        out.append(std::size_t(-x.Exp), '0');
+        out += digits;
         return out;
     }
-    for (long i = 0; i < x.Exp; ++i) out += DigitAt(x, i);
-    if (long(x.Digits.size()) > x.Exp) out += fs.DecimalSeparator + x.Digits.substr(std::size_t(x.Exp));
+    const std::size_t intLength = std::size_t(x.Exp);
+    if (digits.size() > intLength) {
+        out += digits.substr(0, intLength);
+        out += sep;
+        out += digits.substr(intLength);
+    } else {
+        out += digits;
+        out.append(intLength - digits.size(), '0');
+    }
     return out;
 }
 
@@ -254,7 +308,7 @@ std::string FloatToText(double v, TFloatFormat format, int precision, int digits
     precision = std::clamp(precision, 1, 18);
     TDecimal x;
     const bool general = format == ffGeneral || format == ffExponent;
-    if (!general || !ShortDecimal(v, precision, x)) x = ExactDecimal(v);
+    if (!general || !(ShortDecimal(v, precision, x) || RoundedDecimal(v, precision, x))) x = ExactDecimal(v);
     if (general) {
         RoundKeep(x, precision, false);
         const int expDigits = std::clamp(digits, 0, 4);
@@ -681,47 +735,63 @@ std::string Format(std::string_view fmt, std::initializer_list<FmtArg> args) {
 bool TryStrToFloat(std::string_view s, double& out, const TFormatSettings& fs) {
     s = TrimView(s);
     const std::string_view sep = fs.DecimalSeparator.empty() ? std::string_view(".") : std::string_view(fs.DecimalSeparator);
-    std::string text;
+    // The text handed to from_chars: the accepted form with "." as separator. With a "." separator that is
+    // the text itself after its sign; otherwise it is rebuilt in `text` (on the stack when short).
     std::size_t i = 0;
     bool neg = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) neg = s[i++] == '-';
+    const std::size_t bodyStart = i;
+    const bool asIs = sep == ".";
+    char small[64];
+    std::string large;
+    char* text = small;
+    if (!asIs && s.size() >= sizeof small) {
+        large.resize(s.size() + 1);
+        text = large.data();
+    }
+    std::size_t length = 0;
+    const auto put = [&](char c) {
+        if (!asIs) text[length] = c;
+        ++length;
+    };
     int intDigits = 0, fracDigits = 0, leadingZeros = 0;
     bool significant = false;
     while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
         if (s[i] != '0') significant = true;
         if (!significant) ++leadingZeros;
-        text += s[i++];
+        put(s[i++]);
         ++intDigits;
     }
     if (s.substr(i, sep.size()) == sep) {
         i += sep.size();
-        text += '.';
+        put('.');
         while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-            text += s[i++];
+            put(s[i++]);
             ++fracDigits;
         }
     }
     if (intDigits + fracDigits == 0) return false;
     long expValue = 0;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        std::string expText = "e";
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) expText += s[i++];
+        put(s[i++]);
+        const bool expSign = i < s.size() && (s[i] == '+' || s[i] == '-');
+        const bool expNeg = expSign && s[i] == '-';
+        if (expSign) put(s[i++]);
         const std::size_t start = i;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') expText += s[i++];
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') put(s[i++]);
         if (i == start) return false;
-        std::from_chars(expText.data() + 1 + (expText.size() > 1 && (expText[1] == '+') ? 1 : 0),
-                        expText.data() + expText.size(), expValue);
-        text += expText;
+        std::from_chars(s.data() + start, s.data() + i, expValue);
+        if (expNeg) expValue = -expValue;
     }
     if (i != s.size()) return false;
+    const char* first = asIs ? s.data() + bodyStart : text;
     double v = 0;
-    const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+    const auto res = std::from_chars(first, first + length, v);
     if (res.ec == std::errc::result_out_of_range) {
         // Too small to hold reads as zero; too large does not read.
         if (intDigits - leadingZeros + expValue > 0) return false;
         v = 0;
-    } else if (res.ec != std::errc{} || res.ptr != text.data() + text.size()) {
+    } else if (res.ec != std::errc{} || res.ptr != first + length) {
         return false;
     }
     out = neg ? -v : v;

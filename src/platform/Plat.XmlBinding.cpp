@@ -1,5 +1,6 @@
 #include "Plat.XmlBinding.h"
 
+#include <cstdint>
 #include <cstring>
 #include <unordered_map>
 #include <utility>
@@ -68,11 +69,13 @@ pugi::xml_attribute FindAttribute(pugi::xml_node n, std::string_view name) {
 
 Variant TextOrNull(const char* s) { return *s ? Variant(std::string(s)) : Variant::Null(); }
 
-void WriteText(pugi::xml_node n, const std::string& text) {
+void WriteText(pugi::xml_node n, std::string_view text) {
+    // The parser's texts end at a NUL.
+    const std::size_t length = ::strnlen(text.data(), text.size());
     // A lone text node is rewritten in place (the usual case of a value).
     pugi::xml_node first = n.first_child();
     if (!text.empty() && first && first.type() == pugi::node_pcdata && !first.next_sibling()) {
-        first.set_value(text.c_str());
+        first.set_value(text.data(), length);
         return;
     }
     // The element keeps no empty text node, so an emptied value is written as an empty tag.
@@ -81,7 +84,7 @@ void WriteText(pugi::xml_node n, const std::string& text) {
         if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) n.remove_child(c);
         c = next;
     }
-    if (!text.empty()) n.prepend_child(pugi::node_pcdata).set_value(text.c_str());
+    if (!text.empty()) n.prepend_child(pugi::node_pcdata).set_value(text.data(), length);
 }
 
 struct StringWriter final : pugi::xml_writer {
@@ -111,11 +114,107 @@ double XmlTextToDouble(std::string_view text, double def) {
 }
 
 // ---------------------------------------------------------------------------------------------------------
+// The map from elements to their binding objects: open addressing with linear probing, so that a look-up
+// usually reads one slot (a node-based hash map reads a bucket, then a node, each a cache miss on a large
+// document).
+
+class BindingMap {
+public:
+    std::size_t size() const { return FCount; }
+    bool empty() const { return FCount == 0; }
+
+    std::shared_ptr<TXMLNode>* Find(pugi::xml_node_struct* key) {
+        if (FCount == 0) return nullptr;
+        for (std::size_t i = Home(key);; i = (i + 1) & FMask) {
+            Slot& s = FSlots[i];
+            if (s.key == key) return &s.value;
+            if (!s.key) return nullptr;
+        }
+    }
+    const std::shared_ptr<TXMLNode>* Find(pugi::xml_node_struct* key) const {
+        return const_cast<BindingMap*>(this)->Find(key);
+    }
+
+    void Set(pugi::xml_node_struct* key, std::shared_ptr<TXMLNode> value) {
+        if ((FCount + 1) * 2 > FSlots.size()) Grow();
+        std::size_t i = Home(key);
+        while (FSlots[i].key && FSlots[i].key != key) i = (i + 1) & FMask;
+        if (!FSlots[i].key) ++FCount;
+        FSlots[i].key = key;
+        FSlots[i].value = std::move(value);
+    }
+
+    // Removes the entry and hands its object over; none when there was no entry.
+    std::shared_ptr<TXMLNode> Take(pugi::xml_node_struct* key) {
+        if (FCount == 0) return nullptr;
+        std::size_t i = Home(key);
+        while (FSlots[i].key != key) {
+            if (!FSlots[i].key) return nullptr;
+            i = (i + 1) & FMask;
+        }
+        std::shared_ptr<TXMLNode> out = std::move(FSlots[i].value);
+        // Backward shift: later entries of the run move up so that no look-up stops early at the hole.
+        for (std::size_t j = (i + 1) & FMask; FSlots[j].key; j = (j + 1) & FMask) {
+            const std::size_t home = Home(FSlots[j].key);
+            const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+            if (stays) continue;
+            FSlots[i].key = FSlots[j].key;
+            FSlots[i].value = std::move(FSlots[j].value);
+            i = j;
+        }
+        FSlots[i].key = nullptr;
+        FSlots[i].value.reset();
+        --FCount;
+        return out;
+    }
+
+    template <class F>
+    void ForEach(F f) {
+        for (Slot& s : FSlots)
+            if (s.key) f(s.key, s.value);
+    }
+
+    void clear() {
+        FSlots.clear();
+        FMask = 0;
+        FCount = 0;
+    }
+
+private:
+    struct Slot {
+        pugi::xml_node_struct* key = nullptr;
+        std::shared_ptr<TXMLNode> value;
+    };
+    std::vector<Slot> FSlots;
+    std::size_t FMask = 0;
+    std::size_t FCount = 0;
+
+    std::size_t Home(pugi::xml_node_struct* key) const {
+        // Blocks of 4 KB of the parser's memory are scattered (Fibonacci hashing), while the nodes of one
+        // block keep neighbouring slots: elements near each other in the document are usually near each
+        // other in memory and are used together, so their slots share cache lines.
+        const auto a = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
+        const std::uint64_t block = ((a >> 12) * 0x9E3779B97F4A7C15ull) >> 32;
+        return static_cast<std::size_t>((block << 6) + ((a >> 6) & 63)) & FMask;
+    }
+
+    void Grow() {
+        std::vector<Slot> old = std::move(FSlots);
+        const std::size_t n = old.empty() ? 64 : old.size() * 2;
+        FSlots = std::vector<Slot>(n);
+        FMask = n - 1;
+        FCount = 0;
+        for (Slot& s : old)
+            if (s.key) Set(s.key, std::move(s.value));
+    }
+};
+
+// ---------------------------------------------------------------------------------------------------------
 // The per-document state: the map of bindings and the scratch area of copies outside the tree.
 
 struct XmlBindingState {
     XmlDocument* doc = nullptr;
-    std::unordered_map<pugi::xml_node_struct*, std::shared_ptr<TXMLNode>> map;
+    BindingMap map;
     std::string docTag;
     TXMLNodeClass docClass = nullptr;
     std::vector<std::unique_ptr<pugi::xml_document>> fragments;
@@ -199,11 +298,11 @@ struct XmlBindingState {
         b->FState = this;
         b->FNode = n.internal_object();
         b->FClass = cls;
-        map[b->FNode] = b;
+        map.Set(b->FNode, b);
         try {
             b->AfterConstruction();
         } catch (...) {
-            map.erase(n.internal_object());
+            map.Take(n.internal_object());
             DetachObject(*b);
             throw;
         }
@@ -212,8 +311,7 @@ struct XmlBindingState {
 
     std::shared_ptr<TXMLNode> Bind(pugi::xml_node n, TXMLNode* parentBinding) {
         if (!n) return nullptr;
-        auto it = map.find(n.internal_object());
-        if (it != map.end()) return it->second;
+        if (const auto* b = map.Find(n.internal_object())) return *b;
         return Create(n, ClassFor(n, parentBinding));
     }
 
@@ -222,20 +320,18 @@ struct XmlBindingState {
     void DetachSubtree(pugi::xml_node n, std::vector<std::shared_ptr<TXMLNode>>& dead) {
         if (n.type() != pugi::node_element) return;
         index.erase(n.internal_object());
-        auto it = map.find(n.internal_object());
-        if (it != map.end()) {
-            DetachObject(*it->second);
-            dead.push_back(std::move(it->second));
-            map.erase(it);
+        if (std::shared_ptr<TXMLNode> b = map.Take(n.internal_object())) {
+            DetachObject(*b);
+            dead.push_back(std::move(b));
         }
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) DetachSubtree(c, dead);
     }
 
     void DetachAll() {
-        auto old = std::move(map);
+        BindingMap old = std::move(map);
         map.clear();
         index.clear();
-        for (auto& [node, b] : old) DetachObject(*b);
+        old.ForEach([](pugi::xml_node_struct*, std::shared_ptr<TXMLNode>& b) { DetachObject(*b); });
         auto frags = std::move(fragments);
         fragments.clear();
         old.clear();
@@ -263,12 +359,9 @@ struct XmlBindingState {
     void Rekey(pugi::xml_node from, pugi::xml_node to) {
         if (from.type() == pugi::node_element) {
             index.erase(from.internal_object());
-            auto it = map.find(from.internal_object());
-            if (it != map.end()) {
-                std::shared_ptr<TXMLNode> b = std::move(it->second);
-                map.erase(it);
+            if (std::shared_ptr<TXMLNode> b = map.Take(from.internal_object())) {
                 b->FNode = to.internal_object();
-                map[b->FNode] = std::move(b);
+                map.Set(to.internal_object(), std::move(b));
             }
         }
         pugi::xml_node cb = to.first_child();
@@ -278,11 +371,10 @@ struct XmlBindingState {
 
     static bool HeldOutside(pugi::xml_node n, const XmlBindingState& s) {
         if (n.type() != pugi::node_element && n.type() != pugi::node_document) return false;
-        auto it = s.map.find(n.internal_object());
-        if (it != s.map.end()) {
-            if (it->second.use_count() > 1) return true;
-            if (it->second->FExtra)
-                for (const auto& v : it->second->FExtra->views)
+        if (const auto* b = s.map.Find(n.internal_object())) {
+            if (b->use_count() > 1) return true;
+            if ((*b)->FExtra)
+                for (const auto& v : (*b)->FExtra->views)
                     if (v.use_count() > 1) return true;
         }
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
@@ -368,7 +460,7 @@ void TXMLNode::SetNodeValue(const Variant& v) { WriteText(N(*this), XmlValueToTe
 
 std::string TXMLNode::Text() const { return N(*this).text().get(); }
 
-void TXMLNode::SetText(std::string_view text) { WriteText(N(*this), std::string(text)); }
+void TXMLNode::SetText(std::string_view text) { WriteText(N(*this), text); }
 
 bool TXMLNode::IsTextElement() const {
     pugi::xml_node n = N(*this);
@@ -564,6 +656,32 @@ void TXMLNode::SetChildValue(std::string_view name, const Variant& v) {
     WriteText(c, XmlValueToText(v));
 }
 
+TXMLChildRef TXMLNode::ChildRef(std::string_view name) {
+    pugi::xml_node n = N(*this);
+    pugi::xml_node c = FindElement(n, name);
+    if (!c) {
+        c = pugi::xml_node(n).append_child(Name(name).c_str());
+        State().Touch(n);
+    }
+    TXMLChildRef r;
+    r.FNode = c.internal_object();
+    return r;
+}
+
+TXMLChildRef TXMLNode::FindChildRef(std::string_view name) const {
+    TXMLChildRef r;
+    r.FNode = FindElement(N(*this), name).internal_object();
+    return r;
+}
+
+std::string_view TXMLChildRef::Text() const { return pugi::xml_node(FNode).text().get(); }
+
+void TXMLChildRef::SetText(std::string_view text) { WriteText(pugi::xml_node(FNode), text); }
+
+bool TXMLChildRef::HasAttribute(std::string_view name) const {
+    return static_cast<bool>(FindAttribute(pugi::xml_node(FNode), name));
+}
+
 Variant TXMLNode::AttributeValue(std::string_view name) {
     pugi::xml_node n = N(*this);
     const pugi::xml_attribute a = FindAttribute(n, name);
@@ -590,6 +708,13 @@ void TXMLNode::SetAttribute(std::string_view name, const Variant& v) {
     }
     if (!a) a = n.append_attribute(Name(name).c_str());
     a.set_value(XmlValueToText(v).c_str());
+}
+
+void TXMLNode::SetAttributeText(std::string_view name, std::string_view text) {
+    pugi::xml_node n = N(*this);
+    pugi::xml_attribute a = FindAttribute(n, name);
+    if (!a) a = n.append_attribute(Name(name).c_str());
+    a.set_value(text.data(), ::strnlen(text.data(), text.size()));
 }
 
 bool TXMLNode::RemoveAttribute(std::string_view name) {
@@ -802,11 +927,9 @@ std::shared_ptr<TXMLNode> GetDocBinding(XmlDocument& doc, std::string_view tag, 
     pugi::xml_node el = x.document_element();
     if (!el) el = x.append_child(state.docTag.c_str());   // the document node has no position index
     if (!NameIs(el.name(), tag)) return state.Bind(el, nullptr);
-    auto it = state.map.find(el.internal_object());
-    if (it != state.map.end()) {
-        if (it->second->NodeClass() == cls) return it->second;
-        std::shared_ptr<TXMLNode> old = std::move(it->second);
-        state.map.erase(it);
+    if (const auto* b = state.map.Find(el.internal_object())) {
+        if ((*b)->NodeClass() == cls) return *b;
+        std::shared_ptr<TXMLNode> old = state.map.Take(el.internal_object());
         XmlBindingState::DetachObject(*old);
     }
     return state.Create(el, cls);

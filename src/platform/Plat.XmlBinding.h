@@ -23,9 +23,11 @@
 //
 // Values: an empty element or attribute reads as Null. Numbers are written with "." as decimal separator.
 // Names are compared with case. The layer is used on one thread at a time.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "Plat.Exceptions.h"
@@ -54,14 +56,46 @@ constexpr TXMLNodeClass XmlClass() {
     return &MakeXmlBinding<T>;
 }
 
+// dynamic_cast<I*>(p), remembering the last answer per thread: the interfaces derive virtually from TXMLNode,
+// which makes each cast a walk of the class hierarchy, while a document's look-ups cast objects of the same
+// few classes over and over. The answer depends only on the object's class and on which of its subobjects p
+// is (its offset from the whole object), so those two are the key.
+template <class I, class F>
+I* CachedDynamicCast(F* p) {
+    struct Last {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t top = 0;      // p's offset in the whole object
+        std::ptrdiff_t offset = 0;   // the answer's offset from p
+        bool found = false;
+    };
+    static thread_local Last last;
+    const std::type_info* type = &typeid(*p);
+    char* const self = reinterpret_cast<char*>(p);
+    const std::ptrdiff_t top = static_cast<char*>(dynamic_cast<void*>(p)) - self;
+    if (last.type == type && last.top == top) return last.found ? reinterpret_cast<I*>(self + last.offset) : nullptr;
+    I* r = dynamic_cast<I*>(p);
+    last.type = type;
+    last.top = top;
+    last.found = r != nullptr;
+    last.offset = r ? reinterpret_cast<char*>(r) - self : 0;
+    return r;
+}
+
 // The interface cast of the original: none gives none, an object without the interface raises
 // EIntfCastError.
 template <class I, class F>
 std::shared_ptr<I> IntfCast(const std::shared_ptr<F>& p) {
     if (!p) return nullptr;
-    auto r = std::dynamic_pointer_cast<I>(p);
+    I* r = CachedDynamicCast<I>(p.get());
     if (!r) throw EIntfCastError("Interface non prise en charge");
-    return r;
+    return std::shared_ptr<I>(p, r);
+}
+template <class I, class F>
+std::shared_ptr<I> IntfCast(std::shared_ptr<F>&& p) {   // a temporary hands its reference over
+    if (!p) return nullptr;
+    I* r = CachedDynamicCast<I>(p.get());
+    if (!r) throw EIntfCastError("Interface non prise en charge");
+    return std::shared_ptr<I>(std::move(p), r);
 }
 // Type tests: does this object offer the interface? None answers false.
 template <class I, class F>
@@ -78,6 +112,23 @@ bool Supports(const std::shared_ptr<F>& p, std::shared_ptr<I>& out) {
 std::string XmlValueToText(const Variant& v);
 // A text of the layer read as a number, "." or "," as decimal separator; the default when empty or unreadable.
 double XmlTextToDouble(std::string_view text, double def);
+
+// A child element reached once for several reads and writes of one operation, without binding it. It holds
+// the element, not a binding object: use it only while nothing else can run in between (no event handler, no
+// call that may remove or move elements); it is not a reference to keep.
+class TXMLChildRef {
+public:
+    explicit operator bool() const { return FNode != nullptr; }
+    // The element's text; empty when it has none (the text that reads as Null).
+    std::string_view Text() const;
+    // Writes the text as SetChildValue does: "" leaves the element without text.
+    void SetText(std::string_view text);
+    bool HasAttribute(std::string_view name) const;
+
+private:
+    friend class TXMLNode;
+    pugi::xml_node_struct* FNode = nullptr;
+};
 
 // The binding of one element. Concrete: an element without a registered class is bound as TXMLNode.
 class TXMLNode : public std::enable_shared_from_this<TXMLNode> {
@@ -135,6 +186,10 @@ public:
     // Text values of child elements, without binding them. ChildValue creates a missing child.
     Variant ChildValue(std::string_view name);
     void SetChildValue(std::string_view name, const Variant& v);
+    // The child element for several reads and writes (see TXMLChildRef), created when missing as ChildValue
+    // does; FindChildRef does not create it and answers an empty reference then.
+    TXMLChildRef ChildRef(std::string_view name);
+    TXMLChildRef FindChildRef(std::string_view name) const;
 
     // Attributes. AttributeValue creates a missing attribute, empty; GetAttribute does not. Setting Null
     // removes the attribute.
@@ -142,6 +197,7 @@ public:
     Variant GetAttribute(std::string_view name) const;
     bool HasAttribute(std::string_view name) const;
     void SetAttribute(std::string_view name, const Variant& v);
+    void SetAttributeText(std::string_view name, std::string_view text);   // as SetAttribute with a text
     bool RemoveAttribute(std::string_view name);
     int AttributeCount() const;
     std::string AttributeName(int index) const;

@@ -36,6 +36,24 @@ TEST(VarConvert, DoubleDef)
         EXPECT_DOUBLE_EQ(VarToDoubleDef(c.v, c.def, *c.fs), c.expected) << c.v.ToString(kEnglish);
 }
 
+TEST(VarConvert, TextReadsAsItsVariant)
+{
+    // The text reader used on the cells' hot paths gives what the Variant reader gives, an empty text
+    // being no value.
+    const std::string longPoint = std::string(70, '0') + "12.5";
+    for (const auto* fs : {&kEnglish, &kFrench, &kGerman})
+        for (const std::string t : {"", " ", " 12.75 ", "1.5", "1,5", "1.234,5", "1,234.5", "1\xC2\xA0" "234,5",
+                                    "-3.5e2", "abc", "1.5.3", longPoint.c_str()}) {
+            const double viaVariant = VarToDoubleDef(t.empty() ? plat::Variant::Null() : plat::Variant(t), -999, *fs);
+            EXPECT_EQ(TextToDoubleDef(t, -999, *fs), viaVariant) << t;
+            EXPECT_EQ(TextToDoubleDef(t, -999, *fs), VarToDoubleDef(plat::Variant(t), -999, *fs)) << t;
+        }
+    EXPECT_EQ(TextToDoubleDef("1.5", 0, kFrench), 1.5);
+    EXPECT_EQ(TextToDoubleDef("1.5", 0, kGerman), 1.5);   // a point is read as the decimal one
+    EXPECT_EQ(TextToDoubleDef(longPoint, 0, kFrench), 12.5);
+    EXPECT_EQ(TextToDoubleDef("", 4, kFrench), 4);
+}
+
 TEST(VarConvert, IntegerDef)
 {
     struct Case { plat::Variant v; int def; int expected; };
@@ -87,7 +105,10 @@ TEST(VarConvert, StringDef)
 
 TEST(VarConvert, DoubleToPointStr)
 {
-    for (const auto* fs : {&kEnglish, &kFrench, &kGerman}) {
+    const plat::TFormatSettings other = SeparatorSettings("#", "");
+    for (const auto* fs : {&kEnglish, &kFrench, &kGerman, &other}) {
+        EXPECT_EQ(DoubleToPointStr(2.0 / 3, *fs), "0.666666666666667");
+        EXPECT_EQ(DoubleToPointStr(-1.5e-10, *fs), "-1.5E-10");
         EXPECT_EQ(DoubleToPointStr(0.1, *fs), "0.1");
         EXPECT_EQ(DoubleToPointStr(-1234567.25, *fs), "-1234567.25");
         EXPECT_EQ(DoubleToPointStr(3, *fs), "3");

@@ -47,6 +47,13 @@ TEST(PlatFormat, FloatToStrGeneralFifteenDigits) {
         {1234567890123445.0, "1.23456789012345E15"},
         {0.1 + 0.7, "0.8"},
         {5e-324, "4.94065645841247E-324"},
+        // Seventeen digits decide the rounding unless they hold exactly a half at the fifteenth digit.
+        {1.0 / 3, "0.333333333333333"},
+        {1e-5 / 3, "3.33333333333333E-6"},
+        {123456.78901234567, "123456.789012346"},
+        {-1234567890123455.0, "-1.23456789012346E15"},   // an exact tie: away from zero
+        {1234567890123455.5, "1.23456789012346E15"},     // a half written by the seventeen digits, above
+        {0.30000000000000004, "0.3"},
         {1.7e308, "1.7E308"},
         {std::numeric_limits<double>::infinity(), "INF"},
         {-std::numeric_limits<double>::infinity(), "-INF"},
@@ -196,6 +203,14 @@ TEST(PlatFormat, StrToFloatIsStrictOnTheRecordsSeparator) {
         {"1e400", &Inv(), false, 0},
         {"1e-400", &Inv(), true, 0},
         {"0.1", &Inv(), true, 0.1},
+        {"-2,5e-2", &fr, true, -0.025},
+        {"+1,5E+3", &fr, true, 1500},
+        {"1,5,3", &fr, false, 0},
+        {"1e+400", &Inv(), false, 0},
+        {"--1", &Inv(), false, 0},
+        // Longer than the reader's buffer, under a separator that is not a point.
+        {"000000000000000000000000000000000000000000000000000000000000000000001,25", &fr, true, 1.25},
+        {"000000000000000000000000000000000000000000000000000000000000000000001,2x", &fr, false, 0},
     };
     for (const Case& c : cases) {
         double v = -99;

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "Plat.Exceptions.h"
@@ -376,6 +377,94 @@ TEST_F(Fixture, CopiesNobodyHoldsAreReleased) {
     EXPECT_TRUE(dropped.expired());
     EXPECT_TRUE(kept->IsBound());
     EXPECT_EQ(IntfCast<IShelf>(kept)->Count(), 2);
+}
+
+TEST_F(Fixture, ChildReferencesReadAndWriteOneChild) {
+    EXPECT_FALSE(root->FindChildRef("Count"));
+    EXPECT_FALSE(root->HasChild("Count"));   // the look-up creates nothing
+    TXMLChildRef name = root->ChildRef("Name");
+    EXPECT_EQ(name.Text(), "Centrale");
+    name.SetText("Nord");
+    EXPECT_EQ(root->ChildValue("Name"), Variant(std::string("Nord")));
+    name.SetText("");
+    EXPECT_TRUE(root->ChildValue("Name").IsNull());
+    EXPECT_EQ(name.Text(), "");
+    EXPECT_NE(Xml().find("<Name/>"), std::string::npos);   // no empty text node left
+
+    TXMLChildRef count = root->ChildRef("Count");   // created empty, last
+    EXPECT_TRUE(count);
+    EXPECT_EQ(count.Text(), "");
+    count.SetText("12");
+    EXPECT_EQ(Xml().substr(Xml().size() - std::string("<Count>12</Count></Library>").size()),
+              "<Count>12</Count></Library>");
+    EXPECT_EQ(root->FindChildRef("Count").Text(), "12");
+
+    root->SetChildAttribute("Count", "Unit", Variant(std::string()));   // present though empty
+    EXPECT_TRUE(count.HasAttribute("Unit"));
+    EXPECT_FALSE(count.HasAttribute("Other"));
+    root->SetAttributeText("Kind", "x");
+    root->SetAttributeText("Kind", "y");
+    EXPECT_EQ(root->GetAttribute("Kind"), Variant(std::string("y")));
+    EXPECT_EQ(root->AttributeCount(), 1);
+
+    auto shelf = root->Get_Shelf();
+    root->RemoveChild(*shelf);
+    EXPECT_THROW(shelf->ChildRef("Book"), EXmlError);
+    EXPECT_THROW(shelf->FindChildRef("Book"), EXmlError);
+    EXPECT_THROW(shelf->SetAttributeText("Kind", "z"), EXmlError);
+}
+
+// Many elements bound, removed, added and moved: every element keeps its one object, removed ones are
+// detached (the map of bindings grows, and closes the gaps its removals leave).
+TEST(XmlBindingMany, ObjectsSurviveGrowthRemovalsAndMoves) {
+    XmlDocument doc;
+    doc.LoadFromBytes("<Library/>");
+    auto root = IntfCast<TLibrary>(GetDocBinding(doc, "Library", XmlClass<TLibrary>()));
+    std::vector<std::shared_ptr<TXMLNode>> held;
+    for (int i = 0; i < 3000; ++i) {
+        held.push_back(root->Books->AddItem());
+        IntfCast<IBook>(held.back())->Set_Title(std::to_string(i));
+    }
+    for (int i = 0; i < 3000; i += 3) root->RemoveChild(*held[std::size_t(i)]);
+    for (int i = 0; i < 500; ++i) held.push_back(root->Books->AddItem());
+    // The last one to the front, the first one to the end: moved, same objects.
+    root->Books->InsertItem(0, held.back());
+    root->Books->InsertItem(-1, held[1]);
+    std::vector<TXMLNode*> expected;
+    expected.push_back(held.back().get());
+    for (std::size_t i = 2; i + 1 < held.size(); ++i)
+        if (i >= 3000 || i % 3 != 0) expected.push_back(held[i].get());
+    expected.push_back(held[1].get());
+    ASSERT_EQ(root->Books->Count(), int(expected.size()));
+    for (int i = 0; i < root->Books->Count(); ++i) EXPECT_EQ(root->Books->Nodes(i).get(), expected[std::size_t(i)]) << i;
+    for (std::size_t i = 0; i < 3000; ++i) EXPECT_EQ(held[i]->IsBound(), i % 3 != 0) << i;
+    EXPECT_EQ(IntfCast<IBook>(root->Books->Nodes(1))->Get_Title(), "2");
+}
+
+// The interface casts remember their last answer per class: objects of different classes, and failures,
+// in turn.
+TEST(XmlBindingCasts, AlternatingClassesAndFailures) {
+    XmlDocument small, big;
+    small.LoadFromBytes(kLibrary);
+    big.LoadFromBytes(kLibrary);
+    auto a = IntfCast<TLibrary>(GetDocBinding(small, "Library", XmlClass<TLibrary>()));
+    auto b = IntfCast<TLibrary>(GetDocBinding(big, "Library", XmlClass<TBigLibrary>()));
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& root : {a, b}) {
+            const std::shared_ptr<TXMLNode> shelfNode = root->ChildNode("Shelf");
+            const auto shelf = IntfCast<IShelf>(shelfNode);
+            EXPECT_EQ(shelf, std::dynamic_pointer_cast<IShelf>(shelfNode));
+            EXPECT_EQ(IntfCast<TXMLNodeCollection>(shelf), std::dynamic_pointer_cast<TXMLNodeCollection>(shelfNode));
+            EXPECT_THROW(IntfCast<IBook>(shelfNode), EIntfCastError);
+            EXPECT_FALSE(Supports<IBook>(shelfNode));
+            const auto book = IntfCast<IBook>(root->Books->Nodes(0));   // from a temporary
+            EXPECT_EQ(book, std::dynamic_pointer_cast<IBook>(root->Books->Nodes(0)));
+            EXPECT_EQ(book->Get_Title(), "A");
+            EXPECT_EQ(book.use_count(), 2);   // the map and this one
+        }
+        EXPECT_NE(typeid(*a->ChildNode("Shelf")), typeid(*b->ChildNode("Shelf")));
+    }
+    EXPECT_EQ(IntfCast<IBook>(std::shared_ptr<TXMLNode>()), nullptr);
 }
 
 TEST(XmlBindingDocument, Windows1252IsReadAndUtf8IsSavedWithTheDeclaration) {

@@ -27,6 +27,13 @@ plat::Variant LegacyValue(plat::TXMLNode& valueDouble, bool newBuilding) {
 
 std::string TextOf(const plat::Variant& v) { return VarToStringDef(v, ""); }
 
+// A child's number and text as the Variant readers give them (an empty text is no value), the child created
+// when missing, without a Variant or a copy of the text on the way.
+double NumberOf(plat::TXMLNode& cell, std::string_view child, double def) {
+    return TextToDoubleDef(cell.ChildRef(child).Text(), def);
+}
+std::string TextOf(plat::TXMLNode& cell, std::string_view child) { return std::string(cell.ChildRef(child).Text()); }
+
 } // namespace
 
 // A handler may replace or clear itself while it runs (a control letting go of the cell): the call goes
@@ -44,11 +51,11 @@ void TXMLElementCoquille::DoPEBCChange() {
 }
 
 int TXMLElementCoquille::Get_Validated() { return VarToIntegerDef(ChildValue("Validated"), 0); }
-std::string TXMLElementCoquille::Get_NameDisplay() { return TextOf(ChildValue("NameDisplay")); }
-std::string TXMLElementCoquille::Get_Value() { return TextOf(ChildValue("Value")); }
-double TXMLElementCoquille::Get_ValueDouble() { return VarToDoubleDef(ChildValue("ValueDouble"), 0); }
-std::string TXMLElementCoquille::Get_PEBCValue() { return TextOf(ChildValue("PEBCValue")); }
-double TXMLElementCoquille::Get_PEBCValueDouble() { return VarToDoubleDef(ChildValue("PEBCValueDouble"), 0); }
+std::string TXMLElementCoquille::Get_NameDisplay() { return TextOf(*this, "NameDisplay"); }
+std::string TXMLElementCoquille::Get_Value() { return TextOf(*this, "Value"); }
+double TXMLElementCoquille::Get_ValueDouble() { return NumberOf(*this, "ValueDouble", 0); }
+std::string TXMLElementCoquille::Get_PEBCValue() { return TextOf(*this, "PEBCValue"); }
+double TXMLElementCoquille::Get_PEBCValueDouble() { return NumberOf(*this, "PEBCValueDouble", 0); }
 int TXMLElementCoquille::Get_ValueInteger() { return ValueAsInteger(0); }
 bool TXMLElementCoquille::Get_ValueBoolean() { return ValueAsBoolean(false); }
 int TXMLElementCoquille::Get_PEBCValueInteger() { return PEBCValueAsInteger(0); }
@@ -59,20 +66,20 @@ double TXMLElementCoquille::Get_Min() { return VarToDoubleDef(AttributeValue("Mi
 double TXMLElementCoquille::Get_Max() { return VarToDoubleDef(AttributeValue("Max"), kAbsentMax); }
 bool TXMLElementCoquille::HasMin() { return !AttributeValue("Min").IsNull(); }
 bool TXMLElementCoquille::HasMax() { return !AttributeValue("Max").IsNull(); }
-double TXMLElementCoquille::Get_ValueFloat() { return VarToDoubleDef(ChildValue("ValueDouble"), 0); }
-double TXMLElementCoquille::Get_PEBCValueFloat() { return VarToDoubleDef(ChildValue("PEBCValueDouble"), 0); }
+double TXMLElementCoquille::Get_ValueFloat() { return NumberOf(*this, "ValueDouble", 0); }
+double TXMLElementCoquille::Get_PEBCValueFloat() { return NumberOf(*this, "PEBCValueDouble", 0); }
 
 double TXMLElementCoquille::Get_DefaultValueDouble() {
     return VarToDoubleDef(ChildAttribute("ValueDouble", "DefMod"), 0);
 }
 
 void TXMLElementCoquille::Set_Validated(int Value) { SetChildValue("Validated", Value); }
-void TXMLElementCoquille::Set_NameDisplay(const std::string& Value) { SetChildValue("NameDisplay", Value); }
+void TXMLElementCoquille::Set_NameDisplay(const std::string& Value) { ChildRef("NameDisplay").SetText(Value); }
 void TXMLElementCoquille::Set_Value(const std::string& Value) { SetValueAsString(Value); }
 void TXMLElementCoquille::Set_ValueDouble(double Value) { SetValueAsDouble(Value); }
 
 void TXMLElementCoquille::Set_ValueInteger(int Value) {
-    SetChildValue("Value", plat::IntToStr(Value));
+    ChildRef("Value").SetText(plat::IntToStr(Value));
     DoChange();
 }
 
@@ -89,12 +96,12 @@ void TXMLElementCoquille::Set_Min(double Value) { SetAttribute("Min", Value); }
 void TXMLElementCoquille::Set_Max(double Value) { SetAttribute("Max", Value); }
 
 void TXMLElementCoquille::Set_ValueDoubleNoMod(double Value) {
-    SetChildValue("ValueDouble", DoubleToPointStr(Value));
+    ChildRef("ValueDouble").SetText(DoubleToPointStr(Value));
     DoChange();
 }
 
 void TXMLElementCoquille::Set_PEBCValueDoubleNoMod(double Value) {
-    SetChildValue("PEBCValueDouble", DoubleToPointStr(Value));
+    ChildRef("PEBCValueDouble").SetText(DoubleToPointStr(Value));
     DoPEBCChange();
 }
 
@@ -108,7 +115,7 @@ void TXMLElementCoquille::Set_DefaultValueDouble(double Value) {
 }
 
 void TXMLElementCoquille::Set_Modified(bool Value) {
-    SetAttribute("Mod", std::string(Value ? "1" : "0"));
+    SetAttributeText("Mod", Value ? "1" : "0");
     DoChange();
 }
 
@@ -132,10 +139,11 @@ plat::TDateTime TXMLElementCoquille::ValueAsDate(plat::TDateTime Default) {
     return std::trunc(ValueAsDouble(Default));
 }
 
-double TXMLElementCoquille::ValueAsDouble(double Default) { return VarToDoubleDef(ChildValue("ValueDouble"), Default); }
+double TXMLElementCoquille::ValueAsDouble(double Default) { return NumberOf(*this, "ValueDouble", Default); }
 
 std::string TXMLElementCoquille::ValueAsString(const std::string& Default) {
-    return VarToStringDef(ChildValue("Value"), Default);
+    const std::string_view text = ChildRef("Value").Text();
+    return text.empty() ? Default : std::string(text);
 }
 
 int TXMLElementCoquille::ValueAsInteger(int Default) {
@@ -146,9 +154,7 @@ int TXMLElementCoquille::ValueAsInteger(int Default) {
 
 bool TXMLElementCoquille::ValueAsBoolean(bool Default) { return VarToBooleanDef(ChildValue("Value"), Default); }
 
-double TXMLElementCoquille::PEBCValueAsDouble(double Default) {
-    return VarToDoubleDef(ChildValue("PEBCValueDouble"), Default);
-}
+double TXMLElementCoquille::PEBCValueAsDouble(double Default) { return NumberOf(*this, "PEBCValueDouble", Default); }
 
 int TXMLElementCoquille::PEBCValueAsInteger(int Default) {
     const int r = VarToIntegerDef(ChildValue("PEBCValueDouble"), Default);
@@ -249,33 +255,39 @@ int TXMLElementCoquille::ApplyPercentChangeToChoice(const plat::TStringList& Tab
     return result;
 }
 
+// The setters reach their child once: read the old value, write the new one, test the default, and only
+// then run handlers (which may do anything to the element).
 void TXMLElementCoquille::SetValueAsString(const std::string& Text) {
-    const std::string old = ValueAsString("");
-    SetChildValue("Value", Text);
-    if (!plat::SameText(old, Text)) DoChange();
+    plat::TXMLChildRef value = ChildRef("Value");
+    const bool changed = !plat::SameText(value.Text(), Text);
+    value.SetText(Text);
+    if (changed) DoChange();
 }
 
 void TXMLElementCoquille::SetValueAsDouble(double X) {
-    const double old = ValueAsDouble(0);
-    SetChildValue("ValueDouble", DoubleToPointStr(X));
+    plat::TXMLChildRef number = ChildRef("ValueDouble");
+    const double old = TextToDoubleDef(number.Text(), 0);
+    number.SetText(DoubleToPointStr(X));
     const bool changed = !plat::SameValue(X, old);
-    if (changed && ChildHasAttribute("ValueDouble", "DefMod")) Set_Modified(true);
+    if (changed && number.HasAttribute("DefMod")) Set_Modified(true);
     if (changed) DoChange();
 }
 
 void TXMLElementCoquille::SetPEBCValueAsString(const std::string& Text) {
-    const std::string old = VarToStringDef(ChildValue("PEBCValue"), "");
-    SetChildValue("PEBCValue", Text);
-    if (!plat::SameText(old, Text)) DoPEBCChange();
+    plat::TXMLChildRef value = ChildRef("PEBCValue");
+    const bool changed = !plat::SameText(value.Text(), Text);
+    value.SetText(Text);
+    if (changed) DoPEBCChange();
 }
 
 void TXMLElementCoquille::SetPEBCValueAsDouble(double X) {
-    const double old = Get_PEBCValueDouble();
-    SetChildValue("PEBCValueDouble", DoubleToPointStr(X));
+    plat::TXMLChildRef number = ChildRef("PEBCValueDouble");
+    const double old = TextToDoubleDef(number.Text(), 0);
+    number.SetText(DoubleToPointStr(X));
     if (X != old) DoPEBCChange();
 }
 
 void TXMLElementCoquille::SetValueAsBoolean(bool B) {
-    SetChildValue("Value", std::string(B ? "1" : "0"));
+    ChildRef("Value").SetText(B ? "1" : "0");
     DoChange();
 }

@@ -498,4 +498,30 @@ TEST_F(CellTest, ARemovedCellRaises) {
     EXPECT_EQ(changes, 0);
 }
 
+// A handler may remove the cell, or the child being written, while a setter runs: the setter touches the
+// element no more after its first event, and later use raises.
+TEST_F(CellTest, AHandlerMayRemoveTheCellWhileASetterRuns) {
+    for (const bool wholeCell : {true, false}) {
+        SCOPED_TRACE(wholeCell ? "cell" : "child");
+        auto cell = Load("<Cell><ValueDouble DefMod=\"4\">1</ValueDouble><Value>a</Value></Cell>");
+        int calls = 0;
+        cell->Set_OnChange([&](plat::TXMLNode*) {
+            if (++calls > 1) return;
+            if (wholeCell) root->RemoveChild(*cell);
+            else cell->RemoveChildNamed("ValueDouble");
+        });
+        cell->Set_ValueDouble(2);   // "Mod" then the change: two events
+        EXPECT_EQ(calls, 2);
+        if (wholeCell) {
+            EXPECT_THROW(cell->Get_ValueDouble(), plat::EXmlError);
+            EXPECT_THROW(cell->Set_Value("b"), plat::EXmlError);
+        } else {
+            EXPECT_EQ(cell->ValueAsDouble(-999), -999);   // the child is created again, empty
+            cell->Set_Value("b");
+            EXPECT_EQ(calls, 3);
+            EXPECT_EQ(cell->Get_Value(), "b");
+        }
+    }
+}
+
 } // namespace
