@@ -190,22 +190,24 @@ TEST(ComputeProjectTotals, MinimumAndNegativeSums) {
     struct Case {
         const char* name;
         std::vector<std::pair<Energies, Energies>> sites;
-        double electrique, admissibles, electriciteAvant;
+        double electrique, admissibles, electriciteAvant, aide;
     };
     const std::vector<Case> cases = {
         {"one site of 20000 admissible is below the minimum", {{{100000, 0, 0, 0}, {80000, 0, 0, 0}}}, 20000, 20000,
-         100000},
+         100000, 3500},
         {"two sites of 20000 reach it",
          {{{100000, 0, 0, 0}, {80000, 0, 0, 0}}, {{100000, 0, 0, 0}, {80000, 0, 0, 0}}},
          40000,
          40000,
-         200000},
+         200000,
+         7000},
         {"more electricity after the works: electric total 0, consumption before as summed",
          {{{10000, 0, 0, 0}, {30000, 0, 0, 0}}, {{5000, 0, 0, 0}, {4000, 0, 0, 0}}},
          0,
          1000,
-         15000},
-        {"no site", {}, 0, 0, 0},
+         15000,
+         175},   // the second site alone: 1000 kWh at 20 %: 500 × 0.10 + 500 × 0.25
+        {"no site", {}, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,7 +218,7 @@ TEST(ComputeProjectTotals, MinimumAndNegativeSums) {
         EXPECT_EQ(Num(projet->Get_EconomiesElectriqueTotal()), c.electrique);
         EXPECT_EQ(Num(projet->Get_EconomiesAdmissibleTotal()), c.admissibles);
         EXPECT_EQ(Num(projet->Get_ConsommationTotaleElectriqueAvant()), c.electriciteAvant);
-        EXPECT_GE(Num(projet->Get_AppuiFinancierTotal()), 0);
+        EXPECT_EQ(Num(projet->Get_AppuiFinancierTotal()), c.aide);
     }
 }
 
