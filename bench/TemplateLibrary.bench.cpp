@@ -1,4 +1,7 @@
-// Template library: expanding a library of 1,000 sections into an engine input (section lookup, tag
+// Template library. First, writing template values (the model fills them by the thousand per run): 1,000
+// and 10,000 distinct names written into the builder, beside the floor of inserting the same pairs into a
+// hash map in the same run; the counter "ns_per_value" shows whether the writes stay linear. Then expanding
+// a library of 1,000 sections into an engine input (section lookup, tag
 // filling with variables, a condition, a nested section, a unit conversion, a choice and a bound, then the
 // line clean-up and append), beside the floor of a plain string scan over the same section texts in the
 // same run (each "<#...>" found and replaced by a fixed text). The counter "ratio" is the builder's time
@@ -7,6 +10,9 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "Plat.FormatSettings.h"
@@ -117,5 +123,39 @@ void BM_ExpandTemplateLibrary(benchmark::State& state)
     state.counters["input_lines"] = f.builder->ListInput.Count();
 }
 BENCHMARK(BM_ExpandTemplateLibrary)->Unit(benchmark::kMillisecond);
+
+// Bench data: field names of the model's form (a tag and a key), with numbers as values.
+std::vector<std::pair<std::string, std::string>> MakeValues(int n)
+{
+    std::vector<std::pair<std::string, std::string>> v;
+    v.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        v.emplace_back("SYS" + std::to_string(i % 15) + "_FIELD_" + std::to_string(i), std::to_string(i * 0.25));
+    return v;
+}
+
+void BM_WriteTemplateValues(benchmark::State& state)
+{
+    InitTypesUnit(plat::TFormatSettings::ForLocale("fr_CA"));
+    const int n = static_cast<int>(state.range(0));
+    const auto values = MakeValues(n);
+    auto builder = XJCreate<TXJCustomInputFile>();
+    std::unordered_map<std::string, std::string> map;
+    const bench::TFloorTimes t = bench::WithFloor(
+        state,
+        [&] {
+            builder->clear();
+            for (const auto& [name, value] : values) builder->addText(name, value);
+            benchmark::DoNotOptimize(builder->ListVal.Count());
+        },
+        [&] {
+            map.clear();
+            for (const auto& [name, value] : values) map.insert_or_assign(name, value);
+            benchmark::DoNotOptimize(map.size());
+        });
+    state.counters["values"] = n;
+    state.counters["ns_per_value"] = t.workSec * 1e9 / n;
+}
+BENCHMARK(BM_WriteTemplateValues)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

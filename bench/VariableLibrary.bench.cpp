@@ -1,12 +1,14 @@
 // Variable library lookups: 100,000 typed lookups with variant selection (project type, engine, rule type,
-// index) through a view on a library section, beside the floor measured in the same run: a plain scan of the
-// same section text for "\nNAME=" with the value read up to the end of its line. The counter "ratio" is the
-// lookups' time over the floor's. Bench data: a section of variables generated here.
+// index) through a view on a library section, beside the floor measured in the same run: a hash map from
+// each name to its value text, built once, with the first number of the value read. The counter "ratio" is
+// the lookups' time over the floor's (the floor does no variant selection, so it is a lower bound). Bench
+// data: a section of variables generated here.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -22,18 +24,17 @@ constexpr int kLookups = 100000;
 struct Library {
     std::unique_ptr<TXJCustomInputFile> lib;
     std::unique_ptr<TXJvarFile> view;
-    std::string sectionText;          // the section's lines joined by line feeds, a line feed first
+    std::unordered_map<std::string, std::string> hashed;   // the floor's index: name -> value text
     std::vector<std::string> names;   // the names asked for, in the order of the lookups
     explicit Library(int variables)
     {
         plat::TStringList text;
         text.Add("[== V.PROJECT ==]");
-        sectionText = "\n";
         for (int i = 0; i < variables; ++i) {
             const std::string line = "VAR_" + std::to_string(i) + "=1." + std::to_string(i % 10) + "|2.5;0.9!0." +
                                      std::to_string(i % 7) + "|0.25!0.75 // valeur " + std::to_string(i);
             text.Add(line);
-            sectionText += line + "\n";
+            hashed.emplace("VAR_" + std::to_string(i), line.substr(line.find('=') + 1));
         }
         text.Add("[== V.BUILDING ==]");
         text.Add("OTHER=1");
@@ -58,19 +59,15 @@ double Lookups(const Library& l)
     return sum;
 }
 
-// The floor: find the line, read its first number.
+// The floor: the hashed look-up of the name, then its first number.
 double Floor(const Library& l)
 {
     double sum = 0;
-    std::string key;
     for (const std::string& name : l.names) {
-        key.assign("\n").append(name).append("=");
-        const std::size_t at = l.sectionText.find(key);
-        if (at == std::string::npos) continue;
-        const char* first = l.sectionText.data() + at + key.size();
-        const char* last = l.sectionText.data() + l.sectionText.find('\n', at + key.size());
+        const auto it = l.hashed.find(name);
+        if (it == l.hashed.end()) continue;
         double v = 0;
-        std::from_chars(first, last, v);
+        std::from_chars(it->second.data(), it->second.data() + it->second.size(), v);
         sum += v;
     }
     return sum;

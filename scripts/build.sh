@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (Release) or build-tests/ (when called with "tests").
+# Configures and builds into build/: one folder and one configuration for both README commands, so the
+# second reuses what the first compiled. Arguments: the targets to build (all of them when none).
+# Release optimisation without debugging information (quicker to compile); warnings are errors, as in CI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-kind="${1:-app}"
 jobs="$(nproc 2>/dev/null || echo 2)"
-if [ "$kind" = tests ]; then
-  dir=build-tests
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g0" -DMOR_BUILD_TESTS=ON >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -g0" \
+  -DMOR_BUILD_TESTS=ON -DMOR_WERROR=ON >/dev/null
+if [ $# -gt 0 ]; then
+  cmake --build build -j "$jobs" --target "$@"
 else
-  dir=build
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOR_BUILD_TESTS=OFF >/dev/null
+  cmake --build build -j "$jobs"
 fi
-cmake --build "$dir" -j "$jobs"

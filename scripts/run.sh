@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh app
+bash scripts/build.sh mor
 exec ./build/src/mor "$@"

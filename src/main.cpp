@@ -16,6 +16,8 @@
 #include "TXJSimulationGlobals.h"
 #include "XJ.Application.h"
 #include "XJ.EE.CaptionsRes.h"
+#include "XJ.EE.Ctrl.Base.h"
+#include "XJ.EE.XML.Building.h"
 #include "XJ.EE.kallib.LockedFiles.h"
 #include "XJ.EE.kallib.h"
 #include "XJ.Localization.h"
@@ -34,8 +36,10 @@ void RegisterUnits()
     plat::RegisterUnit("XJ.EE.CaptionsRes", InitCaptionsRes, nullptr);
     plat::RegisterUnit("XJ.EE.kallib.LockedFiles", InitializeLockedFiles, FinalizeLockedFiles);
     plat::RegisterUnit("XJ.EE.kallib", InitKallib, DoneKallib);
+    plat::RegisterUnit("XJ.EE.Ctrl.Base", InitializeCtrlBase, FinalizeCtrlBase);
     plat::RegisterUnit("XJ.Wait", InitializeXJWait, nullptr);
     plat::RegisterUnit("XJ.Application", InitializeXJApplication, nullptr);
+    plat::RegisterUnit("XJ.EE.XML.Building", RegisterBuildingDocumentClasses, nullptr);
     RegisterSimulationGlobals();
 }
 

@@ -4,6 +4,8 @@
 
 #include "Brel.Debug.h"
 #include "Brel.ProgramInfo.h"
+#include "Plat.Debug.h"
+#include "Plat.Exceptions.h"
 #include "Plat.Files.h"
 #include "XJ.Wait.h"
 
@@ -230,8 +232,13 @@ int TVeltaApplication::LoadRessource(std::string& ms, const std::string& Ressour
         const std::string folder = Folder() + "Ressources/";
         const std::string found = plat::FindFileNoCase(folder, plat::ToNativePath(Filename));
         if (!found.empty() && plat::FileExists(found)) {
-            ms = plat::ReadFileBytes(found);
-            return 1;
+            // A link inside the folder may lead anywhere: the file read must really lie in the folder.
+            try {
+                ms = plat::ReadFileBytesInside(folder, found);
+                return 1;
+            } catch (const plat::EFileError& e) {
+                plat::DebugOutput("Ressource « " + Filename + " » : " + e.Message());
+            }
         }
     }
     std::string bytes;

@@ -109,7 +109,9 @@ public:
     // Fills ms with the resource and tells where it was found: 1 the file Filename in the folder
     // "Ressources" beside the program, 3 the program's compiled-in resource RessourceName (2, a resource
     // library beside the program, cannot exist on this system). Raises "Ressources introuvables".
-    // Filename is a name inside "Ressources": a name that could leave that folder is not looked up there.
+    // Filename is a name inside "Ressources": a name that could leave that folder is not looked up there, and a
+    // file reached through a symbolic link that leads out of it is not read (the compiled-in resource is
+    // taken instead).
     int LoadRessource(std::string& ms, const std::string& RessourceName, const std::string& Filename);
 
     void ChangeLanguageID(TBrelLangue Value);

@@ -2,7 +2,7 @@
 // The built-in captions: one constant record per caption, its address being the caption's identity.
 // Generated once from the caption list; texts are the built-in French ones.
 
-struct TXJCaption;   // XJ.Localization.h
+#include "TXJCaption.h"
 
 // Registers every built-in caption with the localizer, in table order (the first call creates it).
 void InitCaptionsRes();

@@ -1,6 +1,7 @@
 #include "XJ.EE.kallib.LockedFiles.h"
 
 #include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include <fcntl.h>
@@ -8,29 +9,98 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Plat.Debug.h"
+
 namespace {
 
 std::unique_ptr<TXJLockedFiles> GLockedFiles;
 
-int OpenNoInterrupt(const char* name, int flags) {
+int OpenNoInterrupt(const char* name, int flags)
+{
     int fd;
     do fd = ::open(name, flags | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     return fd;
 }
 
-bool FlockNoInterrupt(int fd, int op) {
+bool FlockNoInterrupt(int fd, int op)
+{
     int r;
     do r = ::flock(fd, op);
     while (r != 0 && errno == EINTR);
     return r == 0;
 }
 
+void LogFailure(const std::string& what, const std::string& fileName, int err)
+{
+    plat::DebugOutput(what + " « " + fileName + " » : " + std::strerror(err));
+}
+
+// An existing regular file opened for holding: for reading and writing, or for reading only when the file is
+// read-only (no write permission bit, no write access, or a read-only file system).
+struct TOpened {
+    plat::TFileHandle fd;
+    bool readOnly = false;
+    int err = 0;   // why fd is empty
+};
+
+TOpened OpenForHold(const std::string& fileName)
+{
+    TOpened r;
+    r.fd = plat::TFileHandle(OpenNoInterrupt(fileName.c_str(), O_RDWR | O_NONBLOCK));
+    if (!r.fd.Valid()) {
+        r.err = errno;
+        if (r.err != EACCES && r.err != EPERM && r.err != EROFS && r.err != ETXTBSY)
+            return r;
+        r.fd = plat::TFileHandle(OpenNoInterrupt(fileName.c_str(), O_RDONLY | O_NONBLOCK));
+        if (!r.fd.Valid()) {
+            r.err = errno;
+            return r;
+        }
+        r.readOnly = true;
+    }
+    struct stat st {};
+    const bool known = ::fstat(r.fd.Get(), &st) == 0;
+    if (!known || !S_ISREG(st.st_mode)) {
+        r.err = !known ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        r.fd.Reset();
+        return r;
+    }
+    // A file that nobody may write counts as read-only, for the super-user as well.
+    if ((st.st_mode & 0222) == 0)
+        r.readOnly = true;
+    r.err = 0;
+    return r;
+}
+
+// The name still leads to the open file: another instance's save did not rename a new file over it between
+// our open and our lock.
+bool StillNamed(int fd, const std::string& fileName)
+{
+    struct stat held, now;
+    return ::fstat(fd, &held) == 0 && ::stat(fileName.c_str(), &now) == 0 && held.st_dev == now.st_dev &&
+           held.st_ino == now.st_ino;
+}
+
+[[noreturn]] void RaiseLocked(const std::string& fileName)
+{
+    throw EXJFileLockedError("Impossible de créer le fichier \"" + fileName +
+                             "\". Le fichier est utilisé par une autre application ou une autre instance du "
+                             "progiciel.");
+}
+
 } // namespace
+
+std::string ReadOnlyFileMessage(const std::string& fileName)
+{
+    return "Le fichier « " + fileName +
+           " » est en lecture seule : il ne peut pas être remplacé. Enregistrez le projet sous un autre nom.";
+}
 
 TXJLockedFiles::~TXJLockedFiles() { Clear(); }
 
-int TXJLockedFiles::IndexOf(const std::string& fileName) const {
+int TXJLockedFiles::IndexOf(const std::string& fileName) const
+{
     for (std::size_t i = 0; i < FItems.size(); ++i)
         if (FItems[i].name == fileName) return int(i);
     return -1;
@@ -38,60 +108,121 @@ int TXJLockedFiles::IndexOf(const std::string& fileName) const {
 
 bool TXJLockedFiles::IsHeld(const std::string& fileName) const { return IndexOf(fileName) >= 0; }
 
-bool TXJLockedFiles::LockFile(const std::string& fileName) {
-    if (IsHeld(fileName)) return false;
-    const int fd = OpenNoInterrupt(fileName.c_str(), O_RDWR);
-    if (fd < 0) return false;
-    if (!FlockNoInterrupt(fd, LOCK_EX | LOCK_NB)) {
-        ::close(fd);
-        return false;
-    }
-    FItems.push_back({fileName, fd});
-    return true;
+bool TXJLockedFiles::IsHeldReadOnly(const std::string& fileName) const
+{
+    const int i = IndexOf(fileName);
+    return i >= 0 && FItems[std::size_t(i)].readOnly;
 }
 
-bool TXJLockedFiles::UnlockFile(const std::string& fileName) {
+bool TXJLockedFiles::LockFile(const std::string& fileName)
+{
+    if (IsHeld(fileName)) return false;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        TOpened opened = OpenForHold(fileName);
+        if (!opened.fd.Valid()) {
+            LogFailure("Verrouillage impossible de", fileName, opened.err);
+            return false;
+        }
+        if (!FlockNoInterrupt(opened.fd.Get(), LOCK_EX | LOCK_NB)) {
+            LogFailure("Verrouillage impossible de", fileName, errno);
+            return false;
+        }
+        if (StillNamed(opened.fd.Get(), fileName)) {
+            FItems.push_back({fileName, std::move(opened.fd), opened.readOnly});
+            return true;
+        }
+    }
+    LogFailure("Verrouillage impossible de", fileName, EAGAIN);
+    return false;
+}
+
+bool TXJLockedFiles::UnlockFile(const std::string& fileName)
+{
     const int i = IndexOf(fileName);
     if (i < 0) return false;
-    if (FItems[std::size_t(i)].handle >= 0) ::close(FItems[std::size_t(i)].handle);   // closing drops the lock
-    FItems.erase(FItems.begin() + i);
+    FItems.erase(FItems.begin() + i);   // closing the handle drops the lock
     return true;
 }
 
 namespace {
 
 // -1 when the file cannot be opened (or is a folder), 1 when another holder has it locked, 0 when it is free.
-int ProbeLock(const std::string& fileName) {
-    const int fd = OpenNoInterrupt(fileName.c_str(), O_RDONLY);
-    if (fd < 0) return -1;
+int ProbeLock(const std::string& fileName)
+{
+    const plat::TFileHandle fd(OpenNoInterrupt(fileName.c_str(), O_RDONLY | O_NONBLOCK));
+    if (!fd.Valid()) return -1;
     struct stat st;
-    int result = -1;   // a folder is no file to open
-    if (::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode))
-        result = FlockNoInterrupt(fd, LOCK_SH | LOCK_NB) ? 0 : 1;   // refused only while an exclusive lock is held
-    ::close(fd);
-    return result;
+    if (::fstat(fd.Get(), &st) != 0 || S_ISDIR(st.st_mode)) return -1;   // a folder is no file to open
+    return FlockNoInterrupt(fd.Get(), LOCK_SH | LOCK_NB) ? 0 : 1;   // refused only while an exclusive lock is held
 }
 
 } // namespace
 
-bool TXJLockedFiles::IsFileLocked(const std::string& fileName) const {
+bool TXJLockedFiles::IsFileLocked(const std::string& fileName) const
+{
     return IsHeld(fileName) || ProbeLock(fileName) != 0;
 }
 
 bool TXJLockedFiles::IsLockedOnDisk(const std::string& fileName) { return ProbeLock(fileName) == 1; }
 
-void TXJLockedFiles::Clear() {
-    for (const Item& it : FItems)
-        if (it.handle >= 0) ::close(it.handle);
-    FItems.clear();
+void TXJLockedFiles::Clear() { FItems.clear(); }
+
+std::string TXJLockedFiles::ReadHeldFile(const std::string& fileName) const
+{
+    const int i = IndexOf(fileName);
+    if (i < 0)
+        throw plat::EFOpenError("Impossible de lire le fichier \"" + fileName + "\". Il n'est pas ouvert.");
+    return plat::ReadAllFrom(FItems[std::size_t(i)].handle.Get(), fileName);
 }
 
-TXJLockedFiles& LockedFiles() {
+void TXJLockedFiles::WriteHeldFile(const std::string& fileName, std::string_view bytes)
+{
+    const int i = IndexOf(fileName);
+    if (i < 0)
+        throw plat::EFCreateError("Impossible de créer le fichier \"" + fileName + "\". Il n'est pas ouvert.");
+    if (FItems[std::size_t(i)].readOnly) throw EXJFileReadOnlyError(ReadOnlyFileMessage(fileName));
+    // The new file comes back locked; the old handle (and its lock on the replaced file) goes after the rename.
+    plat::TFileHandle fresh = plat::AtomicWriteFileHeld(fileName, bytes, true);
+    FItems[std::size_t(i)].handle = std::move(fresh);
+}
+
+void TXJLockedFiles::WriteAndHoldFile(const std::string& fileName, std::string_view bytes)
+{
+    if (IsHeld(fileName)) {
+        WriteHeldFile(fileName, bytes);
+        return;
+    }
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const TOpened existing = OpenForHold(fileName);
+        if (existing.fd.Valid()) {
+            if (existing.readOnly) throw EXJFileReadOnlyError(ReadOnlyFileMessage(fileName));
+            if (!FlockNoInterrupt(existing.fd.Get(), LOCK_EX | LOCK_NB)) RaiseLocked(fileName);
+            if (!StillNamed(existing.fd.Get(), fileName)) continue;
+            plat::TFileHandle fresh = plat::AtomicWriteFileHeld(fileName, bytes, true);
+            FItems.push_back({fileName, std::move(fresh), false});
+            return;
+        }
+        if (existing.err != ENOENT)
+            throw plat::EFCreateError("Impossible de créer le fichier \"" + fileName + "\". " +
+                                      std::strerror(existing.err));
+        // A new file: created locked, and never over a file that appeared meanwhile.
+        plat::TFileHandle fresh = plat::AtomicWriteFileHeld(fileName, bytes, false);
+        if (fresh.Valid()) {
+            FItems.push_back({fileName, std::move(fresh), false});
+            return;
+        }
+    }
+    RaiseLocked(fileName);
+}
+
+TXJLockedFiles& LockedFiles()
+{
     if (!GLockedFiles) InitializeLockedFiles();
     return *GLockedFiles;
 }
 
-void InitializeLockedFiles() {
+void InitializeLockedFiles()
+{
     if (!GLockedFiles) GLockedFiles = std::make_unique<TXJLockedFiles>();
 }
 

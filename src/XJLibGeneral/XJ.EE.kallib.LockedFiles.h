@@ -3,24 +3,45 @@
 //
 // On Linux these locks are advisory: a held file carries an exclusive flock(2) lock, which other instances of
 // the application (and any program that asks flock) see and respect, but a program that ignores flock can
-// still write the file. Readers that do not ask for a lock (the XML loader among them) read a held file freely.
-// Files are saved by writing a new file renamed over the old one, which would leave the lock on the old file:
-// callers unlock before saving and lock again after, and the XML writer refuses to replace a held file.
+// still write the file. Readers that do not ask for a lock read a held file freely.
+//
+// Files are saved by writing a new file renamed over the old one. A held file is saved through this list
+// (WriteHeldFile, WriteAndHoldFile): the new file is written under a lock of its own and renamed over the old
+// one, and the list then holds it, so the name is never left unlocked during a save.
+//
+// A read-only file (no write permission, or a read-only file system) is held through a read-only handle; it
+// can be opened and read, and the list refuses to write over it.
 //
 // Names are compared exactly as given (paths are case-sensitive here); the same file reached through two
 // spellings of its path counts as two names.
+//
+// This unit sits below the enciphered-file routines: it knows files and bytes only.
 #include <string>
+#include <string_view>
 #include <vector>
 
-class TXJLockedFiles {
+#include "Plat.Exceptions.h"
+#include "Plat.Files.h"
+
+// Writing refused because the file is read-only / because another holder has it locked.
+class EXJFileReadOnlyError : public plat::EFCreateError {
+public:
+    using EFCreateError::EFCreateError;
+};
+class EXJFileLockedError : public plat::EFCreateError {
+public:
+    using EFCreateError::EFCreateError;
+};
+
+class TXJLockedFiles final {
 public:
     TXJLockedFiles() = default;
     ~TXJLockedFiles();   // releases every file still held
     TXJLockedFiles(const TXJLockedFiles&) = delete;
     TXJLockedFiles& operator=(const TXJLockedFiles&) = delete;
 
-    // True when the lock took effect: false when the name is already held here, or the file cannot be opened
-    // for reading and writing, or another holder has it locked (nothing is then recorded).
+    // True when the lock took effect: false when the name is already held here, or the file cannot be opened,
+    // or another holder has it locked (nothing is then recorded; the reason goes to the debug output).
     bool LockFile(const std::string& fileName);
     // False when the name is not held; otherwise releases the file and forgets the name.
     bool UnlockFile(const std::string& fileName);
@@ -28,19 +49,35 @@ public:
     // or another holder has it locked; false when nobody holds it.
     bool IsFileLocked(const std::string& fileName) const;
     bool IsHeld(const std::string& fileName) const;   // only this list
+    // Held through a read-only handle: the file can be read but is not written over.
+    bool IsHeldReadOnly(const std::string& fileName) const;
     // True only when the file exists and a lock of another holder (process or open file) is on it.
     static bool IsLockedOnDisk(const std::string& fileName);
     int Count() const { return int(FItems.size()); }
     void Clear();   // releases every file
 
+    // The whole held file, read through the handle that holds it. EFOpenError when the name is not held.
+    std::string ReadHeldFile(const std::string& fileName) const;
+    // Replaces the held file by the bytes, the name staying locked throughout. EXJFileReadOnlyError when it is
+    // held read-only, EFCreateError when the write fails: the file on disk and the hold are then unchanged.
+    void WriteHeldFile(const std::string& fileName, std::string_view bytes);
+    // Writes the file and holds it: a held name goes through WriteHeldFile; an existing file is locked before
+    // it is replaced (EXJFileLockedError when another holder has it, EXJFileReadOnlyError when it is
+    // read-only); a new one is created already locked.
+    void WriteAndHoldFile(const std::string& fileName, std::string_view bytes);
+
 private:
     struct Item {
         std::string name;
-        int handle = -1;
+        plat::TFileHandle handle;
+        bool readOnly = false;
     };
     std::vector<Item> FItems;
     int IndexOf(const std::string& fileName) const;
 };
+
+// The message of a refused write over a read-only file (French).
+std::string ReadOnlyFileMessage(const std::string& fileName);
 
 // The one list of the process: created at start-up, freed at shut-down (which releases every held file).
 TXJLockedFiles& LockedFiles();

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -14,6 +15,7 @@
 
 #include "Brel.Dialogs.h"
 #include "Plat.Clock.h"
+#include "Plat.Debug.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
 #include "Plat.Format.h"
@@ -413,12 +415,33 @@ std::string TrashDeletionDate()
            TwoDigits(s);
 }
 
-bool MakePrivateDir(const fs::path& dir)
+void LogTrash(const std::string& what, const std::string& path, int err)
 {
-    std::error_code ec;
-    if (fs::is_directory(dir, ec)) return true;
-    fs::create_directories(dir.parent_path(), ec);
-    return ::mkdir(dir.c_str(), 0700) == 0 || (errno == EEXIST && fs::is_directory(dir, ec));
+    plat::DebugOutput("Corbeille : " + what + " « " + path + " » : " + std::strerror(err));
+}
+
+// A folder of a trash, opened without following links and made when missing: a real folder owned by the
+// user; Private asks for mode 0700 as well (a shared file system's trash, which others could have planted).
+plat::TFileHandle OpenTrashFolder(int parentFd, const std::string& name, bool Private, const std::string& shown)
+{
+    const bool made = ::mkdirat(parentFd, name.c_str(), 0700) == 0;
+    if (!made && errno != EEXIST) {
+        LogTrash("création impossible de", shown, errno);
+        return {};
+    }
+    plat::TFileHandle fd(::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.Valid()) {
+        LogTrash("ouverture refusée (lien ou autre chose qu'un dossier) de", shown, errno);
+        return {};
+    }
+    if (made) ::fchmod(fd.Get(), 0700);   // whatever the umask
+    struct stat st;
+    if (::fstat(fd.Get(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() ||
+        (Private && (st.st_mode & 07777) != 0700)) {
+        LogTrash("dossier refusé (propriétaire ou droits)", shown, EPERM);
+        return {};
+    }
+    return fd;
 }
 
 // The home trash: $XDG_DATA_HOME/Trash, else ~/.local/share/Trash.
@@ -448,43 +471,90 @@ fs::path MountTop(const fs::path& path)
 
 enum TTrashResult : std::uint8_t { trDone, trOtherDevice, trFailed };
 
-// Moves the entry into one trash folder. pathInInfo is what the information file records.
-TTrashResult MoveToTrash(const fs::path& source, const fs::path& trash, const std::string& pathInInfo)
+// Moves the entry into one trash folder (open, checked). pathInInfo is what the information file records.
+TTrashResult MoveToTrash(const fs::path& source, int trashFd, const std::string& trashShown,
+                         const std::string& pathInInfo)
 {
-    if (trash.empty() || !MakePrivateDir(trash) || !MakePrivateDir(trash / "files") ||
-        !MakePrivateDir(trash / "info"))
-        return trFailed;
+    const plat::TFileHandle files = OpenTrashFolder(trashFd, "files", false, trashShown + "/files");
+    const plat::TFileHandle infos = OpenTrashFolder(trashFd, "info", false, trashShown + "/info");
+    if (!files.Valid() || !infos.Valid()) return trFailed;
     const std::string base = source.filename().string();
     const std::string info = "[Trash Info]\nPath=" + PercentEncodePath(pathInInfo) +
                              "\nDeletionDate=" + TrashDeletionDate() + "\n";
     for (int n = 1; n < 10000; ++n) {
         const std::string name = n == 1 ? base : base + "." + plat::IntToStr(n);
-        const fs::path infoFile = trash / "info" / (name + ".trashinfo");
-        const fs::path target = trash / "files" / name;
+        const std::string infoName = name + ".trashinfo";
         // The information file, created exclusively, reserves the name.
-        const int fd = ::open(infoFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0) {
+        const plat::TFileHandle fd(::openat(infos.Get(), infoName.c_str(),
+                                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!fd.Valid()) {
             if (errno == EEXIST) continue;
+            LogTrash("fiche impossible à créer dans", trashShown, errno);
             return trFailed;
         }
-        std::error_code ec;
-        if (fs::exists(fs::symlink_status(target, ec))) {
-            ::close(fd);
-            ::unlink(infoFile.c_str());
+        struct stat st;
+        if (::fstatat(files.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            ::unlinkat(infos.Get(), infoName.c_str(), 0);
             continue;
         }
-        const bool written = ::write(fd, info.data(), info.size()) == ssize_t(info.size()) && ::fsync(fd) == 0;
-        ::close(fd);
+        const bool written = ::write(fd.Get(), info.data(), info.size()) == ssize_t(info.size()) && ::fsync(fd.Get()) == 0;
         if (!written) {
-            ::unlink(infoFile.c_str());
+            LogTrash("fiche impossible à écrire dans", trashShown, errno);
+            ::unlinkat(infos.Get(), infoName.c_str(), 0);
             return trFailed;
         }
-        if (::rename(source.c_str(), target.c_str()) == 0) return trDone;
+        if (::renameat(AT_FDCWD, source.c_str(), files.Get(), name.c_str()) == 0) return trDone;
         const int err = errno;
-        ::unlink(infoFile.c_str());
-        return err == EXDEV ? trOtherDevice : trFailed;
+        ::unlinkat(infos.Get(), infoName.c_str(), 0);
+        if (err == EXDEV) return trOtherDevice;
+        LogTrash("déplacement impossible de", source.string(), err);
+        return trFailed;
     }
     return trFailed;
+}
+
+TTrashResult MoveToHomeTrash(const fs::path& source)
+{
+    const fs::path trash = HomeTrash();
+    if (trash.empty()) return trFailed;
+    std::error_code ec;
+    fs::create_directories(trash.parent_path(), ec);
+    const plat::TFileHandle parent(::open(trash.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!parent.Valid()) {
+        LogTrash("dossier introuvable", trash.parent_path().string(), errno);
+        return trFailed;
+    }
+    const plat::TFileHandle fd = OpenTrashFolder(parent.Get(), trash.filename().string(), false, trash.string());
+    if (!fd.Valid()) return trFailed;
+    return MoveToTrash(source, fd.Get(), trash.string(), source.string());
+}
+
+// Another file system: $topdir/.Trash-$uid when it is the user's own private folder (made when missing),
+// else $topdir/.Trash/$uid when ".Trash" is a real sticky folder; anything else is refused, so a link or a
+// folder planted by somebody else never receives the user's files.
+bool MoveToTopTrash(const fs::path& source)
+{
+    const fs::path top = MountTop(source);
+    if (top.empty()) return false;
+    const plat::TFileHandle topFd(::open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!topFd.Valid()) {
+        LogTrash("dossier inaccessible", top.string(), errno);
+        return false;
+    }
+    const std::string uid = std::to_string(::getuid());
+    const std::string inInfo = source.lexically_relative(top).string();
+    const std::string own = ".Trash-" + uid;
+    if (const plat::TFileHandle fd = OpenTrashFolder(topFd.Get(), own, true, (top / own).string()); fd.Valid())
+        return MoveToTrash(source, fd.Get(), (top / own).string(), inInfo) == trDone;
+    const plat::TFileHandle shared(::openat(topFd.Get(), ".Trash", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st;
+    if (!shared.Valid() || ::fstat(shared.Get(), &st) != 0 || !(st.st_mode & S_ISVTX)) {
+        plat::DebugOutput("Corbeille : aucune corbeille sûre sur « " + top.string() + " »");
+        return false;
+    }
+    const std::string mine = (top / ".Trash" / uid).string();
+    const plat::TFileHandle fd = OpenTrashFolder(shared.Get(), uid, true, mine);
+    return fd.Valid() && MoveToTrash(source, fd.Get(), mine, inInfo) == trDone;
 }
 
 } // namespace
@@ -496,15 +566,18 @@ bool DeleteToRecycleBin(const std::string& FileName)
         std::error_code ec;
         fs::path source = fs::absolute(fs::path(FileName), ec).lexically_normal();
         if (!source.has_filename()) source = source.parent_path();   // "folder/"
-        if (ec || !source.has_filename() || !fs::exists(fs::symlink_status(source, ec))) return false;
-        const TTrashResult home = MoveToTrash(source, HomeTrash(), source.string());
+        if (ec || !source.has_filename() || !fs::exists(fs::symlink_status(source, ec))) {
+            plat::DebugOutput("Corbeille : « " + FileName + " » introuvable");
+            return false;
+        }
+        const TTrashResult home = MoveToHomeTrash(source);
         if (home != trOtherDevice) return home == trDone;
-        // Another file system: its own trash at the top, $topdir/.Trash-$uid, with a path relative to the top.
-        const fs::path top = MountTop(source);
-        if (top.empty()) return false;
-        const fs::path trash = top / (".Trash-" + std::to_string(::getuid()));
-        return MoveToTrash(source, trash, source.lexically_relative(top).string()) == trDone;
+        return MoveToTopTrash(source);
+    } catch (const std::exception& e) {
+        plat::DebugOutput("Corbeille : « " + FileName + " » : " + e.what());
+        return false;
     } catch (...) {
+        plat::DebugOutput("Corbeille : « " + FileName + " » : erreur inconnue");
         return false;
     }
 }

@@ -105,8 +105,10 @@ plat::TDateTime FileTimeToDateTime(std::int64_t FileTime);
 void DateTimeToFileTime(std::int64_t& FileTime, plat::TDateTime DateTime);
 // The signed-in user's logon name; "" when the system does not tell.
 std::string GetWindowsUserName();
-// Moves a file or folder to the desktop's trash (freedesktop trash: files/ and info/*.trashinfo).
-// Never raises; false when it could not be done.
+// Moves a file or folder to the desktop's trash (freedesktop trash: files/ and info/*.trashinfo). On another
+// file system than the home trash's: $topdir/.Trash-$uid only when it is a real folder of the user with mode
+// 0700 (made so when missing), else $topdir/.Trash/$uid when ".Trash" is a real sticky folder; trash folders
+// are opened without following links. Never raises; false when it could not be done (why: debug output).
 bool DeleteToRecycleBin(const std::string& FileName);
 
 // ---------------------------------------------------------------------------------------------------------

@@ -10,7 +10,8 @@
 #include "Plat.Format.h"
 #include "Plat.Text.h"
 #include "Plat.UIServices.h"
-#include "Plat.XmlDocument.Native.h"
+#include "Plat.XmlBinding.h"
+#include "Plat.XmlDocument.h"
 #include "XJ.EE.CaptionsRes.h"
 
 namespace {
@@ -295,41 +296,29 @@ void TVeltaLocalizer::SaveToXMLFile(const std::string& sFilename)
     plat::XmlDocument doc;
     // Whatever the file already holds (other elements, captions no longer registered) stays.
     if (plat::FileExists(sFilename)) doc.LoadFromBytes(plat::ReadFileBytes(sFilename));
-    pugi::xml_document& x = plat::XmlNative(doc);
-    pugi::xml_node root = x.document_element();
-    if (!root) {
-        if (!x.first_child()) {
-            pugi::xml_node decl = x.append_child(pugi::node_declaration);
-            decl.append_attribute("version") = "1.0";
-            decl.append_attribute("encoding") = "UTF-8";
-        }
-        root = x.append_child("BrelLocalization");
-    } else if (std::string_view(root.name()) != "BrelLocalization") {
+    if (doc.HasDocumentElement() && doc.DocumentElementName() != "BrelLocalization")
         throw plat::EXmlError("Le fichier " + sFilename + " n'est pas un fichier de libellés (BrelLocalization)");
-    }
-    pugi::xml_node captions = root.child("CaptionsRes");
-    if (!captions) captions = root.append_child("CaptionsRes");
+    const std::shared_ptr<plat::TXMLNode> root =
+        plat::GetDocBinding(doc, "BrelLocalization", plat::XmlClass<plat::TXMLNode>());
+    const std::shared_ptr<plat::TXMLNode> captions = root->ChildNode("CaptionsRes");
 
     // The last "String" of each name (without regard to case) is the one that gets the texts.
-    std::map<std::string, pugi::xml_node, TNoCaseLess> byName;
-    for (pugi::xml_node s : captions.children("String")) byName[s.child("Nom").text().get()] = s;
-
-    auto setChild = [](pugi::xml_node parent, const char* name, const std::string& value) {
-        pugi::xml_node n = parent.child(name);
-        if (!n) n = parent.append_child(name);
-        n.text().set(value.c_str());
-    };
+    std::map<std::string, std::shared_ptr<plat::TXMLNode>, TNoCaseLess> byName;
+    for (int i = 0; i < captions->ChildNodeCount(); ++i) {
+        std::shared_ptr<plat::TXMLNode> s = captions->ChildNodeAt(i);
+        if (s->NodeName() == "String") byName[std::string(s->FindChildRef("Nom").Text())] = std::move(s);
+    }
     const plat::TStringList& fr = FslRessString[blFR];
     const plat::TStringList& en = FslRessString[blEN];
     for (int i = 0; i < fr.Count(); ++i) {
         const std::string name = fr.Names(i);
-        pugi::xml_node& s = byName[name];
-        if (!s) s = captions.append_child("String");
+        std::shared_ptr<plat::TXMLNode>& s = byName[name];
+        if (!s) s = captions->AddChild("String");
         const int used = GetUsedCounter(name);
-        setChild(s, "Nom", name);
-        setChild(s, "Fr", fr.ValueFromIndex(i));
-        setChild(s, "En", en.ValueFromIndex(i));
-        setChild(s, "UsedCounter", plat::IntToStr(used < 0 ? 0 : used));
+        s->ChildRef("Nom").SetText(name);
+        s->ChildRef("Fr").SetText(fr.ValueFromIndex(i));
+        s->ChildRef("En").SetText(en.ValueFromIndex(i));
+        s->ChildRef("UsedCounter").SetText(plat::IntToStr(used < 0 ? 0 : used));
     }
     plat::AtomicWriteFile(sFilename, doc.SaveToBytes());
 }
@@ -343,13 +332,15 @@ void TVeltaLocalizer::LoadFromXMLStream(std::string_view ms)
 {
     plat::XmlDocument doc;
     doc.LoadFromBytes(ms);
-    const pugi::xml_node root = plat::XmlNative(doc).document_element();
-    if (std::string_view(root.name()) != "BrelLocalization") return;
-    for (pugi::xml_node s : root.child("CaptionsRes").children()) {
-        if (s.type() != pugi::node_element) continue;
-        const std::string name = s.child("Nom").text().get();
-        const std::string frText = s.child("Fr").text().get();
-        const std::string enText = s.child("En").text().get();
+    const std::shared_ptr<plat::TXMLNode> root = plat::DocumentElement(doc);
+    if (!root || root->NodeName() != "BrelLocalization") return;
+    const std::shared_ptr<plat::TXMLNode> captions = root->FindChildNode("CaptionsRes");
+    const int count = captions ? captions->ChildNodeCount() : 0;
+    for (int i = 0; i < count; ++i) {
+        const std::shared_ptr<plat::TXMLNode> s = captions->ChildNodeAt(i);
+        const std::string name(s->FindChildRef("Nom").Text());
+        const std::string frText(s->FindChildRef("Fr").Text());
+        const std::string enText(s->FindChildRef("En").Text());
         if (!frText.empty()) SetRessString(blFR, name, frText);
         if (!enText.empty()) SetRessString(blEN, name, enText);
     }

@@ -13,13 +13,8 @@
 #include "Plat.DateTime.h"
 #include "Plat.Set.h"
 #include "Plat.StringList.h"
+#include "TXJCaption.h"
 
-// One built-in caption. Its address is the caption's identity (its handle); the name only serves
-// registration, the caption file, the use counter and the debugging display.
-struct TXJCaption {
-    const char* Text;   // the built-in French text
-};
-using PXJCaption = const TXJCaption*;
 
 enum TXJMeasuringUnitsMode : std::uint8_t { xmumMetric, xmumImperial };
 PLAT_ENUM_HIGH(TXJMeasuringUnitsMode, xmumImperial)
@@ -65,19 +60,15 @@ const char* MeasuringUnitsTypeName(TXJMeasuringUnitsType mut);
 // The localizer does not own its listeners: they unregister before they are destroyed.
 class IXJLocalizerListener {
 public:
+    virtual ~IXJLocalizerListener() = default;
     virtual void LocalizationChanged() = 0;
-
-protected:
-    ~IXJLocalizerListener() = default;
 };
 
 // What the localizer reads of the application object attached to it (the application object implements it).
 class IXJLanguageSource {
 public:
+    virtual ~IXJLanguageSource() = default;
     virtual TBrelLangue LanguageID() const = 0;
-
-protected:
-    ~IXJLanguageSource() = default;
 };
 
 class TVeltaLocalizer {

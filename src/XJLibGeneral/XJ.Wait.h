@@ -18,7 +18,7 @@ public:
 
     // Registers with the localizer and reads its captions.
     TfrmAttendre();
-    ~TfrmAttendre();
+    ~TfrmAttendre() override;
     TfrmAttendre(const TfrmAttendre&) = delete;
     TfrmAttendre& operator=(const TfrmAttendre&) = delete;
 

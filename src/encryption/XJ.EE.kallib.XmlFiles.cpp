@@ -29,24 +29,23 @@ bool ProbeFindsEncrypted(std::string_view head) {
 
 // The first bytes of a file, read without a lock of any kind.
 std::string ReadHead(const std::string& fileName) {
-    int fd;
-    do fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
+    plat::TFileHandle fd;
+    int err;
+    do {
+        fd = plat::TFileHandle(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        err = errno;
+    } while (!fd.Valid() && err == EINTR);
     struct stat st;
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))) {
-        ::close(fd);
-        fd = -1;
-    }
-    if (fd < 0) return plat::ReadFileBytes(fileName);   // raises the platform's open error
+    if (fd.Valid() && (::fstat(fd.Get(), &st) != 0 || S_ISDIR(st.st_mode))) fd.Reset();
+    if (!fd.Valid()) return plat::ReadFileBytes(fileName);   // raises the platform's open error
     char buf[kProbeBytes];
     std::size_t got = 0;
     while (got < kProbeBytes) {
-        const ssize_t n = ::read(fd, buf + got, kProbeBytes - got);
+        const ssize_t n = ::read(fd.Get(), buf + got, kProbeBytes - got);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         got += std::size_t(n);
     }
-    ::close(fd);
     return std::string(buf, got);
 }
 
@@ -168,4 +167,11 @@ void SaveEncryptedXMLStream(std::string& stream, const plat::XmlDocument& doc, c
 
 void SaveEncryptedXMLFile(const std::string& fileName, const plat::XmlDocument& doc, const std::string& key) {
     SaveXMLFileAs(fileName, doc, ClientEncryptType(GKeySource ? GKeySource->Client() : vakPLIM_TIV), key);
+}
+
+void SaveEncryptedXMLFileHeld(const std::string& fileName, const plat::XmlDocument& doc, const std::string& key) {
+    // Everything that can fail before the disk is touched comes first, so a refused save changes nothing.
+    std::string bytes;
+    SaveEncryptedXMLStream(bytes, doc, key);
+    LockedFiles().WriteAndHoldFile(fileName, bytes);
 }

@@ -57,6 +57,10 @@ void DecryptStreamToString(std::string_view stream, const std::string& key, std:
 // Saving in the form of the application's client.
 void SaveEncryptedXMLFile(const std::string& fileName, const plat::XmlDocument& doc, const std::string& key);
 void SaveEncryptedXMLStream(std::string& stream, const plat::XmlDocument& doc, const std::string& key);
+// Saving into a file that this process holds, or will hold (LockedFiles): the name stays locked for the whole
+// save and is held afterwards. EXJFileLockedError when another holder has the file, EXJFileReadOnlyError when
+// it is read-only; the file on disk is then unchanged.
+void SaveEncryptedXMLFileHeld(const std::string& fileName, const plat::XmlDocument& doc, const std::string& key);
 // Saving in a given form. An unknown type raises "SaveToStream - Invalid Type" (the stream is left empty, the
 // file untouched). A file held by a lock (of this process or another) is not replaced: EFCreateError.
 void SaveXMLFileAs(const std::string& fileName, const plat::XmlDocument& doc, TVeltaEncryptType type,

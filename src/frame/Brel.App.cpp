@@ -10,14 +10,12 @@
 #include "Brel.Versions.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
-#include "Plat.IniFile.h"
 #include "Plat.Regex.h"
 #include "Plat.StringList.h"
+#include "Plat.Text.h"
 
 namespace {
 
-const char* const SwitchesSection = "Switches";
-const char* const ValuesSection = "Values";
 const char* const ConfigFileName = "Brel.Application.Config";
 const char* const ConfigResourceName = "BrelApplicationConfig";
 
@@ -27,51 +25,78 @@ TBrelApplicationClass gApplicationClass = &NewApplicationObject<TBrelApplication
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------
-// TBrelOptions
-
-TBrelOptions::TBrelOptions() : FOptions(std::make_unique<plat::TMemIniFile>()) {}
-
-TBrelOptions::~TBrelOptions() = default;
-
-bool TBrelOptions::GetSwitchState(const std::string& SwitchName, bool DefValue) const
-{
-    return FOptions->ReadBool(SwitchesSection, SwitchName, DefValue);
-}
-
-void TBrelOptions::SetSwitchState(const std::string& SwitchName, bool Value)
-{
-    FOptions->WriteBool(SwitchesSection, SwitchName, Value);
-}
-
-std::string TBrelOptions::GetParamValue(const std::string& ParamName, const std::string& DefValue) const
-{
-    return FOptions->ReadString(ValuesSection, ParamName, DefValue);
-}
-
-void TBrelOptions::SetParamValue(const std::string& ParamName, const std::string& Value)
-{
-    FOptions->WriteString(ValuesSection, ParamName, Value);
-}
-
-void TBrelOptions::List(plat::TStringList& sl) const
-{
-    sl.Clear();
-    FOptions->GetStrings(sl);
-}
-
-void TBrelOptions::SetStrings(const plat::TStringList& sl) { FOptions->SetStrings(sl); }
-
-void TBrelOptions::SetText(const std::string& Text) { FOptions->SetText(Text); }
-
-// ---------------------------------------------------------------------------------------------------------
 // TBrelVariableRepository
 
 TBrelVariableRepository::TBrelVariableRepository() = default;
 
-TBrelVariableRepository::~TBrelVariableRepository()
+TBrelVariableRepository::~TBrelVariableRepository() { Clear(); }
+
+std::size_t TBrelVariableRepository::Position(const std::string& Name, bool& Found) const
 {
-    while (!FList.empty())
+    const auto it = std::lower_bound(FList.begin(), FList.end(), Name, [](const TItem& item, const std::string& n) {
+        return plat::CompareText(item.Name, n) < 0;
+    });
+    Found = it != FList.end() && plat::CompareText(it->Name, Name) == 0;
+    return static_cast<std::size_t>(it - FList.begin());
+}
+
+void TBrelVariableRepository::AddItem(const std::string& Name, std::shared_ptr<void> Obj, std::type_index Type)
+{
+    if (!Obj)
+        throw plat::EArgumentError("Aucun objet à ajouter sous le nom « " + Name + " »");
+    bool found = false;
+    const std::size_t i = Position(Name, found);
+    if (found)
+        throw plat::EListError("La variable « " + Name + " » existe déjà");
+    FList.insert(FList.begin() + static_cast<std::ptrdiff_t>(i), TItem{Name, std::move(Obj), Type});
+}
+
+void* TBrelVariableRepository::FindItem(const std::string& Name, std::type_index Type, bool Required) const
+{
+    bool found = false;
+    const std::size_t i = Position(Name, found);
+    if (!found) {
+        if (Required)
+            throw plat::EListError("La variable « " + Name + " » n'existe pas");
+        return nullptr;
+    }
+    if (FList[i].Type != Type)
+        throw plat::EIntfCastError("La variable « " + Name + " » n'est pas du type demandé");
+    return FList[i].Obj.get();
+}
+
+bool TBrelVariableRepository::Exists(const std::string& Name) const
+{
+    bool found = false;
+    Position(Name, found);
+    return found;
+}
+
+bool TBrelVariableRepository::Remove(const std::string& Name)
+{
+    bool found = false;
+    const std::size_t i = Position(Name, found);
+    if (!found)
+        return false;
+    // Out of the list before it is freed, so a destructor that looks the repository up does not find it.
+    const std::shared_ptr<void> obj = std::move(FList[i].Obj);
+    FList.erase(FList.begin() + static_cast<std::ptrdiff_t>(i));
+    return true;
+}
+
+void TBrelVariableRepository::Clear()
+{
+    while (!FList.empty()) {
+        const std::shared_ptr<void> obj = std::move(FList.back().Obj);
         FList.pop_back();
+    }
+}
+
+const std::string& TBrelVariableRepository::Names(int Index) const
+{
+    if (Index < 0 || Index >= Count())
+        throw plat::EListError("Index de liste hors limites (" + std::to_string(Index) + ")");
+    return FList[std::size_t(Index)].Name;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -154,14 +179,14 @@ void TBrelApplication::DoUpdate()
         plat::UI().TerminateApplication();
 }
 
-bool TBrelApplication::ShowHelp(int TopicID)
+bool TBrelApplication::ShowHelp(int /*TopicID*/)
 {
     if (OnHelpContents)
         OnHelpContents();
     return true;
 }
 
-bool TBrelApplication::ShowHelp(IBrelControl* Ctrl)
+bool TBrelApplication::ShowHelp(IBrelControl* /*Ctrl*/)
 {
     if (OnHelpContents)
         OnHelpContents();
@@ -169,7 +194,7 @@ bool TBrelApplication::ShowHelp(IBrelControl* Ctrl)
     return false;
 }
 
-bool TBrelApplication::ShowHelp(const std::string& TopicURL)
+bool TBrelApplication::ShowHelp(const std::string& /*TopicURL*/)
 {
     if (OnHelpContents)
         OnHelpContents();

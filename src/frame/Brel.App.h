@@ -12,10 +12,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "Brel.Dialogs.Vista.h"
 #include "Brel.Localisation.h"
+#include "Brel.Options.h"
 #include "Plat.UIServices.h"
 
 namespace plat {
@@ -36,35 +39,12 @@ public:
     virtual bool Enabled() const = 0;
     virtual void SetEnabled(bool Value) = 0;
 
-protected:
-    ~IBrelControl() = default;
+    virtual ~IBrelControl() = default;
 };
 
-// Switches and values held in memory as INI text: "Switches" (on/off) and "Values" (texts). Section and key
-// names compare without regard to letter case.
-class TBrelOptions {
-public:
-    TBrelOptions();
-    ~TBrelOptions();
-    TBrelOptions(const TBrelOptions&) = delete;
-    TBrelOptions& operator=(const TBrelOptions&) = delete;
-
-    // On for a non-zero integer, off for 0; DefValue when absent or not an integer.
-    bool GetSwitchState(const std::string& SwitchName, bool DefValue) const;
-    void SetSwitchState(const std::string& SwitchName, bool Value);   // "1" or "0"
-    std::string GetParamValue(const std::string& ParamName, const std::string& DefValue) const;
-    void SetParamValue(const std::string& ParamName, const std::string& Value);
-    // Replaces the list's lines with the whole INI text.
-    void List(plat::TStringList& sl) const;
-    // Replaces the store with INI lines.
-    void SetStrings(const plat::TStringList& sl);
-    void SetText(const std::string& Text);
-
-private:
-    std::unique_ptr<plat::TMemIniFile> FOptions;
-};
-
-// The application's owning list of named objects, sorted by name. Frees them, last to first, with itself.
+// The application's owning list of named objects, sorted by name (letter case ignored). An object of any
+// class is added under a name and owned by the repository from then on; it is read back as the class it
+// was added as. The objects are freed, last to first, with the repository.
 class TBrelVariableRepository {
 public:
     TBrelVariableRepository();
@@ -72,12 +52,48 @@ public:
     TBrelVariableRepository(const TBrelVariableRepository&) = delete;
     TBrelVariableRepository& operator=(const TBrelVariableRepository&) = delete;
 
+    // Takes the object under Name and answers it. A name already present raises EListError and frees Obj
+    // (the object already there stays); no object raises EArgumentError.
+    template <class T>
+    T& Add(const std::string& Name, std::unique_ptr<T> Obj)
+    {
+        T* const p = Obj.get();
+        AddItem(Name, std::shared_ptr<void>(std::move(Obj)), typeid(T));
+        return *p;
+    }
+    // The object under Name; null when there is none. One added as another class raises EIntfCastError.
+    template <class T>
+    T* Find(const std::string& Name) const
+    {
+        return static_cast<T*>(FindItem(Name, typeid(T), false));
+    }
+    // The same, an absent name raising EListError.
+    template <class T>
+    T& Get(const std::string& Name) const
+    {
+        return *static_cast<T*>(FindItem(Name, typeid(T), true));
+    }
+    bool Exists(const std::string& Name) const;
+    // Frees the object under Name; false when there is none.
+    bool Remove(const std::string& Name);
+    // Frees every object, last to first.
+    void Clear();
+    int Count() const { return static_cast<int>(FList.size()); }
+    // The names in order; EListError out of range.
+    const std::string& Names(int Index) const;
+
 private:
     struct TItem {
         std::string Name;
-        std::shared_ptr<void> Obj;
+        std::shared_ptr<void> Obj;   // owns it; the deleter knows its class
+        std::type_index Type;
     };
-    std::vector<TItem> FList;
+    std::vector<TItem> FList;   // sorted by name, letter case ignored
+
+    void AddItem(const std::string& Name, std::shared_ptr<void> Obj, std::type_index Type);
+    void* FindItem(const std::string& Name, std::type_index Type, bool Required) const;
+    // The position of Name, or where it would go; Found tells which.
+    std::size_t Position(const std::string& Name, bool& Found) const;
 };
 
 using TShowHelp = std::function<void(IBrelControl* Sender)>;
@@ -91,14 +107,14 @@ public:
     TBrelApplication(const TBrelApplication&) = delete;
     TBrelApplication& operator=(const TBrelApplication&) = delete;
 
-    // Slot 0: the construction steps (folders, language, dialogs, option stores, version information,
+    // The construction steps (folders, language, dialogs, option stores, version information,
     // forced update). A descendant runs its parent's Create() first.
     virtual void Create();
-    // Slots 1 to 3: open the table of contents of the help (OnHelpContents).
+    // Open the table of contents of the help (OnHelpContents).
     virtual bool ShowHelp(int TopicID);
     virtual bool ShowHelp(IBrelControl* Ctrl);
     virtual bool ShowHelp(const std::string& TopicURL);
-    // Slot 4: downloads the installer named by the update information, starts it when its signature
+    // Downloads the installer named by the update information, starts it when its signature
     // verifies, then asks the user-interface services to end the application.
     virtual void DoUpdate();
 

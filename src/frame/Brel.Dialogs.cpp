@@ -10,7 +10,7 @@ std::string LocalizedMessageBoxTitle(TBrelLangue Language, plat::TMsgDlgType Dlg
 }
 
 int LocalizedMessageBox(TBrelLangue Language, const std::string& Msg, plat::TMsgDlgType DlgType,
-                        TBrelMsgDlgButtons Buttons, int HelpCtx)
+                        TBrelMsgDlgButtons Buttons, int /*HelpCtx*/)
 {
     return TBrelDlg(Language).MessageDlg(Msg, DlgType, Buttons, 0, LocalizedMessageBoxTitle(Language, DlgType),
                                          std::string(), std::string(), 0);

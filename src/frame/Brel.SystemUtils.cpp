@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "Plat.Debug.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
 #include "Plat.UserFolders.h"
@@ -135,8 +136,11 @@ TBrelTempFolder::~TBrelTempFolder()
     if (!FDeleteOnFree) return;
     try {
         Delete();
-    } catch (...) {
+    } catch (const std::exception& e) {
         // A destructor must not throw: the folder that could not be deleted stays behind.
+        plat::DebugOutput(e.what());
+    } catch (...) {
+        plat::DebugOutput("Dossier temporaire non supprimé : " + FPath);
     }
 }
 

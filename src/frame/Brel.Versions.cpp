@@ -4,7 +4,7 @@
 
 #include <cryptopp/xed25519.h>
 
-#include "Brel.App.h"
+#include "Brel.Options.h"
 #include "Brel.FileUtils.h"
 #include "Brel.ProgramInfo.h"
 #include "Plat.Download.h"
@@ -64,6 +64,20 @@ std::string InstallerFileName(const std::string& url)
 }
 
 } // namespace
+
+std::string SignatureUrl(const std::string& InstallerUrl)
+{
+    // ".sig" goes at the end of the path, before a query or fragment (which stays for the query).
+    const std::size_t end = InstallerUrl.find_first_of("?#");
+    if (end == std::string::npos)
+        return InstallerUrl + ".sig";
+    std::string rest = InstallerUrl.substr(end);
+    if (rest[0] == '#')
+        rest.clear();
+    else if (const std::size_t hash = rest.find('#'); hash != std::string::npos)
+        rest.resize(hash);
+    return InstallerUrl.substr(0, end) + ".sig" + rest;
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TBrelVersion
@@ -230,7 +244,7 @@ bool TBrelVersionsInfo::RunUpdate(const TBrelOptions* ConfigOptions, const std::
     if (!plat::DownloadUrl(url, installer, FLastError))
         return false;
     std::string sigBytes, signature;
-    if (!plat::DownloadUrl(url + ".sig", sigBytes, FLastError))
+    if (!plat::DownloadUrl(SignatureUrl(url), sigBytes, FLastError))
         return false;
     if (!ReadSignature(sigBytes, signature) || !VerifyEd25519Signature(installer, signature, publicKey)) {
         FLastError = "La signature du programme d'installation n'est pas valide : il n'est pas démarré.";

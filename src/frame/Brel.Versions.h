@@ -8,8 +8,8 @@
 //
 // The installer only starts when a detached Ed25519 signature verifies over its bytes against the public
 // key of the installation's configuration (value "UPDATE_PUBLIC_KEY": 64 hexadecimal characters). The
-// signature is read from the installer's address followed by ".sig" (64 bytes, raw or as 128 hexadecimal
-// characters). Without a key nothing is ever started. Addresses are https:// (or file:// for a local
+// signature is read from the installer's address with ".sig" added to its path (SignatureUrl; 64 bytes, raw or
+// as 128 hexadecimal characters). Without a key nothing is ever started. Addresses are https:// (or file:// for a local
 // mirror); anything else is refused.
 #include <cstdint>
 #include <memory>
@@ -109,6 +109,10 @@ private:
     std::string FLastError;
     std::string FInstallerFile;
 };
+
+// The address of an installer's detached signature: ".sig" added at the end of the path, the query kept and
+// the fragment dropped ("https://h/setup.run?t=1" gives "https://h/setup.run.sig?t=1").
+std::string SignatureUrl(const std::string& InstallerUrl);
 
 // True when Signature (64 bytes) is a valid Ed25519 signature of Data under PublicKey (32 bytes).
 bool VerifyEd25519Signature(const std::string& Data, const std::string& Signature, const std::string& PublicKey);

@@ -3,7 +3,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "Plat.Debug.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Text.h"
 
@@ -24,6 +27,18 @@ namespace {
 std::string SysMessage(int err)
 {
     return std::strerror(err);
+}
+
+// The routines that answer only true or false leave the reason here.
+void LogFailure(const char* what, const std::string& name, int err)
+{
+    DebugOutput(std::string(what) + " « " + name + " » : " + SysMessage(err));
+}
+
+bool Failed(const char* what, const std::string& name)
+{
+    LogFailure(what, name, errno);
+    return false;
 }
 
 char AsciiLower(char c)
@@ -114,14 +129,13 @@ bool DeleteTreeAt(int parentFd, const char* name)
         return errno == ENOENT;
     if (!S_ISDIR(st.st_mode))
         return ::unlinkat(parentFd, name, 0) == 0 || errno == ENOENT;
-    int fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
+    TFileHandle fd(::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.Valid())
         return false;
-    DIR* d = ::fdopendir(fd);
-    if (!d) {
-        ::close(fd);
+    DIR* d = ::fdopendir(fd.Get());
+    if (!d)
         return false;
-    }
+    fd.Release();   // the folder stream owns it now
     std::vector<std::string> names;
     while (dirent* e = ::readdir(d)) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
@@ -327,33 +341,44 @@ bool ForceDirectories(const std::string& folder)
         return false;
     if (::mkdir(path.c_str(), 0777) == 0)
         return true;
-    return errno == EEXIST && DirectoryExists(path);
+    if (errno == EEXIST && DirectoryExists(path))
+        return true;
+    return Failed("Création du dossier", path);
 }
 
 bool DeleteFile(const std::string& fileName)
 {
     struct stat st;
-    if (::lstat(fileName.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+    if (::lstat(fileName.c_str(), &st) != 0)
+        return Failed("Suppression du fichier", fileName);
+    if (S_ISDIR(st.st_mode)) {
+        LogFailure("Suppression du fichier", fileName, EISDIR);
         return false;
-    return ::unlink(fileName.c_str()) == 0;
+    }
+    return ::unlink(fileName.c_str()) == 0 || Failed("Suppression du fichier", fileName);
 }
 
 bool RemoveDir(const std::string& folder)
 {
-    return ::rmdir(folder.c_str()) == 0;
+    return ::rmdir(folder.c_str()) == 0 || Failed("Suppression du dossier", folder);
 }
 
 bool RenameFile(const std::string& oldName, const std::string& newName)
 {
-    return ::rename(oldName.c_str(), newName.c_str()) == 0;
+    if (::rename(oldName.c_str(), newName.c_str()) == 0)
+        return true;
+    LogFailure("Renommage", oldName + " » vers « " + newName, errno);
+    return false;
 }
 
 bool CopyFile(const std::string& source, const std::string& target, bool failIfExists)
 {
     if (failIfExists) {
         struct stat st;
-        if (::lstat(target.c_str(), &st) == 0)
+        if (::lstat(target.c_str(), &st) == 0) {
+            LogFailure("Copie vers", target, EEXIST);
             return false;
+        }
     }
     try {
         std::string bytes = ReadFileBytes(source);
@@ -362,7 +387,8 @@ bool CopyFile(const std::string& source, const std::string& target, bool failIfE
         if (::stat(source.c_str(), &st) == 0)
             ::chmod(target.c_str(), st.st_mode & 07777);
         return true;
-    } catch (const Exception&) {
+    } catch (const Exception& e) {
+        DebugOutput("Copie de « " + source + " » vers « " + target + " » : " + e.Message());
         return false;
     }
 }
@@ -372,7 +398,7 @@ bool DeleteTree(const std::string& path)
     std::string p = ExcludeTrailingPathDelimiter(path);
     if (p.empty())
         return false;
-    return DeleteTreeAt(AT_FDCWD, p.c_str());
+    return DeleteTreeAt(AT_FDCWD, p.c_str()) || Failed("Suppression de l'arborescence", p);
 }
 
 std::int64_t FileSize(const std::string& fileName)
@@ -402,10 +428,9 @@ std::string TempFolder()
 std::string CreateUniqueTempFile(std::string_view prefix, std::string_view extension, const std::string& folder)
 {
     std::string templ = ResolveFolder(folder) + std::string(prefix) + "XXXXXX" + std::string(extension);
-    int fd = ::mkstemps(templ.data(), int(extension.size()));
-    if (fd < 0)
+    TFileHandle fd(::mkostemps(templ.data(), int(extension.size()), O_CLOEXEC));
+    if (!fd.Valid())
         RaiseCreate(templ, errno);
-    ::close(fd);
     return templ;
 }
 
@@ -417,33 +442,76 @@ std::string CreateUniqueTempFolder(std::string_view prefix, const std::string& f
     return templ + "/";
 }
 
-std::string ReadFileBytes(const std::string& fileName)
+void TFileHandle::Reset(int fd) noexcept
 {
-    int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw EFOpenError("Impossible d'ouvrir le fichier \"" + fileName + "\". " + SysMessage(errno));
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        throw EFOpenError("Impossible d'ouvrir le fichier \"" + fileName + "\". " + SysMessage(EISDIR));
-    }
+    if (FFd >= 0 && FFd != fd)
+        ::close(FFd);
+    FFd = fd;
+}
+
+std::string ReadAllFrom(int fd, const std::string& fileName)
+{
     std::string out;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        out.reserve(std::size_t(st.st_size));
     char buf[65536];
+    off_t offset = 0;
     for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        const ssize_t n = ::pread(fd, buf, sizeof buf, offset);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            int err = errno;
-            ::close(fd);
-            throw EFOpenError("Impossible de lire le fichier \"" + fileName + "\". " + SysMessage(err));
+            throw EFOpenError("Impossible de lire le fichier \"" + fileName + "\". " + SysMessage(errno));
         }
         if (n == 0)
             break;
         out.append(buf, std::size_t(n));
+        offset += n;
     }
-    ::close(fd);
     return out;
+}
+
+std::string ReadFileBytes(const std::string& fileName)
+{
+    TFileHandle fd(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.Valid())
+        throw EFOpenError("Impossible d'ouvrir le fichier \"" + fileName + "\". " + SysMessage(errno));
+    struct stat st;
+    if (::fstat(fd.Get(), &st) == 0 && S_ISDIR(st.st_mode))
+        throw EFOpenError("Impossible d'ouvrir le fichier \"" + fileName + "\". " + SysMessage(EISDIR));
+    return ReadAllFrom(fd.Get(), fileName);
+}
+
+std::string ReadFileBytesInside(const std::string& folder, const std::string& fileName)
+{
+    auto refuse = [&](const std::string& why) -> std::string {
+        throw EFOpenError("Impossible d'ouvrir le fichier \"" + fileName + "\". " + why);
+    };
+    char* realFolder = ::realpath(folder.empty() ? "." : folder.c_str(), nullptr);
+    if (!realFolder)
+        return refuse(SysMessage(errno));
+    std::string inside = realFolder;
+    std::free(realFolder);
+    if (inside != "/")
+        inside += '/';
+    // Non-blocking, so that a pipe planted under the name cannot hold the open up.
+    TFileHandle fd(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!fd.Valid())
+        return refuse(SysMessage(errno));
+    struct stat st;
+    if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return refuse("Ce n'est pas un fichier.");
+    // Where the open file really is, whatever links led to it.
+    const std::string link = "/proc/self/fd/" + std::to_string(fd.Get());
+    std::string real(4096, '\0');
+    const ssize_t n = ::readlink(link.c_str(), real.data(), real.size());
+    if (n <= 0 || std::size_t(n) >= real.size())
+        return refuse("Emplacement du fichier inconnu.");
+    real.resize(std::size_t(n));
+    if (real.compare(0, inside.size(), inside) != 0)
+        return refuse("Le fichier est hors du dossier « " + folder + " ».");
+    return ReadAllFrom(fd.Get(), fileName);
 }
 
 std::string DecodeFileText(std::string_view bytes)
@@ -469,7 +537,106 @@ std::string ReadTextFile(const std::string& fileName)
     return DecodeFileText(ReadFileBytes(fileName));
 }
 
-void AtomicWriteFile(const std::string& fileName, std::string_view bytes)
+namespace {
+
+constexpr std::size_t kTempSuffix = 6;   // the "XXXXXX" of mkstemp
+
+// ".name.XXXXXX": a temporary file of a write of name.
+bool IsTempNameOf(std::string_view entry, std::string_view name)
+{
+    if (entry.size() != name.size() + 2 + kTempSuffix || entry[0] != '.' || entry.substr(1, name.size()) != name ||
+        entry[name.size() + 1] != '.')
+        return false;
+    for (char c : entry.substr(name.size() + 2))
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+// Temporary files of the target left by a write that was killed: a write holds its temporary file under an
+// exclusive flock until the rename, so one that nobody holds is a leftover. It is removed while this process
+// holds it, and only when the name still leads to the file that was locked.
+void RemoveStaleTempFiles(const std::string& dir, const std::string& name)
+{
+    TFileHandle dirFd(::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dirFd.Valid())
+        return;
+    std::vector<std::string> candidates;
+    {
+        TFileHandle listFd(::fcntl(dirFd.Get(), F_DUPFD_CLOEXEC, 0));
+        DIR* d = listFd.Valid() ? ::fdopendir(listFd.Get()) : nullptr;
+        if (!d)
+            return;
+        listFd.Release();
+        while (dirent* e = ::readdir(d))
+            if (IsTempNameOf(e->d_name, name))
+                candidates.emplace_back(e->d_name);
+        ::closedir(d);
+    }
+    for (const std::string& c : candidates) {
+        TFileHandle fd(::openat(dirFd.Get(), c.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat held, now;
+        if (!fd.Valid() || ::fstat(fd.Get(), &held) != 0 || !S_ISREG(held.st_mode))
+            continue;
+        if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
+            continue;   // a write still running
+        if (::fstatat(dirFd.Get(), c.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_dev != held.st_dev ||
+            now.st_ino != held.st_ino)
+            continue;
+        if (::unlinkat(dirFd.Get(), c.c_str(), 0) == 0)
+            DebugOutput("Fichier temporaire abandonné supprimé : « " + dir + c + " »");
+        else
+            LogFailure("Suppression du fichier temporaire abandonné", dir + c, errno);
+    }
+}
+
+// A new temporary file beside the target, already under its exclusive lock. A cleaner of another process may
+// take a file between its creation and its lock: it then removes it, and another name is tried.
+TFileHandle CreateHeldTemp(const std::string& dir, const std::string& name, const std::string& fileName,
+                           std::string& tempName)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        std::string temp = dir + "." + name + "." + std::string(kTempSuffix, 'X');
+        TFileHandle fd(::mkostemp(temp.data(), O_CLOEXEC));
+        if (!fd.Valid())
+            RaiseCreate(fileName, errno);
+        struct stat st;
+        if (::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0 && ::fstat(fd.Get(), &st) == 0 && st.st_nlink > 0) {
+            tempName = std::move(temp);
+            return fd;
+        }
+    }
+    RaiseCreate(fileName, EAGAIN);
+}
+
+// rename(2) that leaves an existing target alone; false with EEXIST then.
+bool RenameNoReplace(const char* from, const char* to)
+{
+#if defined(SYS_renameat2)
+    constexpr unsigned kNoReplace = 1;   // RENAME_NOREPLACE
+    if (::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, kNoReplace) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+#endif
+    // The file system cannot do it in one step: a hard link fails on an existing name.
+    if (::link(from, to) == 0) {
+        ::unlink(from);
+        return true;
+    }
+    if (errno == EEXIST)
+        return false;
+    struct stat st;
+    if (::lstat(to, &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from, to) == 0;
+}
+
+} // namespace
+
+TFileHandle AtomicWriteFileHeld(const std::string& fileName, std::string_view bytes, bool replace)
 {
     // Write through a link to the file it names, so the link survives.
     std::string target = fileName;
@@ -484,12 +651,14 @@ void AtomicWriteFile(const std::string& fileName, std::string_view bytes)
     const bool exists = ::stat(target.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode))
         RaiseCreate(fileName, EISDIR);
+    if (exists && !replace)
+        return TFileHandle();
 
-    std::string dir = ExtractFilePath(target);
-    std::string temp = dir + "." + ExtractFileName(target) + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        RaiseCreate(fileName, errno);
+    const std::string dir = ExtractFilePath(target);
+    const std::string name = ExtractFileName(target);
+    RemoveStaleTempFiles(dir, name);
+    std::string temp;
+    TFileHandle fd = CreateHeldTemp(dir, name, fileName, temp);
     mode_t mode;
     if (exists) {
         mode = st.st_mode & 07777;
@@ -498,26 +667,32 @@ void AtomicWriteFile(const std::string& fileName, std::string_view bytes)
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    ::fchmod(fd, mode);
+    ::fchmod(fd.Get(), mode);
     int err = 0;
-    if (!WriteAll(fd, bytes))
+    if (!WriteAll(fd.Get(), bytes))
         err = errno;
-    else if (::fsync(fd) != 0)
+    else if (::fsync(fd.Get()) != 0)
         err = errno;
-    if (::close(fd) != 0 && err == 0)
-        err = errno;
-    if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0)
-        err = errno;
+    if (err == 0) {
+        if (replace ? ::rename(temp.c_str(), target.c_str()) != 0 : !RenameNoReplace(temp.c_str(), target.c_str()))
+            err = errno;
+    }
     if (err != 0) {
         ::unlink(temp.c_str());
+        if (!replace && err == EEXIST)
+            return TFileHandle();
         RaiseCreate(fileName, err);
     }
     // Make the rename itself durable.
-    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    TFileHandle dfd(::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dfd.Valid())
+        ::fsync(dfd.Get());
+    return fd;
+}
+
+void AtomicWriteFile(const std::string& fileName, std::string_view bytes)
+{
+    AtomicWriteFileHeld(fileName, bytes, true);
 }
 
 bool FileAge(const std::string& fileName, TDateTime& out)
@@ -562,7 +737,7 @@ bool FileSetDate(const std::string& fileName, TDateTime localTime)
         times[0].tv_nsec -= 1000000000L;
     }
     times[1] = times[0];
-    return ::utimensat(AT_FDCWD, fileName.c_str(), times, 0) == 0;
+    return ::utimensat(AT_FDCWD, fileName.c_str(), times, 0) == 0 || Failed("Date du fichier", fileName);
 }
 
 std::string GetCurrentUserName()

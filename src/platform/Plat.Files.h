@@ -66,14 +66,58 @@ std::string CreateUniqueTempFile(std::string_view prefix, std::string_view exten
 // Creates a new folder with a unique name and returns its path with trailing "/".
 std::string CreateUniqueTempFolder(std::string_view prefix, const std::string& folder = std::string());
 
+// An open file descriptor, closed when the handle goes. Move-only.
+class TFileHandle final {
+public:
+    TFileHandle() = default;
+    explicit TFileHandle(int fd) noexcept : FFd(fd) {}
+    ~TFileHandle() { Reset(); }
+    TFileHandle(TFileHandle&& other) noexcept : FFd(other.Release()) {}
+    TFileHandle& operator=(TFileHandle&& other) noexcept
+    {
+        if (this != &other)
+            Reset(other.Release());
+        return *this;
+    }
+    TFileHandle(const TFileHandle&) = delete;
+    TFileHandle& operator=(const TFileHandle&) = delete;
+
+    int Get() const noexcept { return FFd; }
+    bool Valid() const noexcept { return FFd >= 0; }
+    int Release() noexcept
+    {
+        const int fd = FFd;
+        FFd = -1;
+        return fd;
+    }
+    void Reset(int fd = -1) noexcept;   // closes the one held
+
+private:
+    int FFd = -1;
+};
+
 // Reading and writing
 std::string ReadFileBytes(const std::string& fileName);   // EFOpenError
+// The whole content of an open file from its start (the file position is neither used nor moved); fileName
+// only names the file in the message. EFOpenError.
+std::string ReadAllFrom(int fd, const std::string& fileName);
+// The bytes of folder + name when the file really lies inside the folder: the opened file's real path is
+// checked, so a symbolic link that leads out of the folder is refused (EFOpenError), and the bytes are read
+// from that same open file.
+std::string ReadFileBytesInside(const std::string& folder, const std::string& fileName);
 // Text of a file: UTF-8 (with or without byte-order mark), UTF-16 with byte-order mark, else Windows-1252.
 std::string ReadTextFile(const std::string& fileName);    // EFOpenError
 std::string DecodeFileText(std::string_view bytes);
 // Writes through a temporary file in the same folder (written, flushed, renamed over the target). On failure
 // the previous file stays as it was and EFCreateError is raised. A target that is a link is written through.
+// The temporary file is held under an exclusive flock(2) from its creation to the rename: temporary files of
+// the same target left by a write that was killed (".name.XXXXXX" beside it) are held by nobody and are
+// removed at the next write of that target; those of a write still running are left alone.
 void AtomicWriteFile(const std::string& fileName, std::string_view bytes);
+// The same, handing back the new file open for reading and writing and still under its exclusive flock, so
+// that it is never unlocked between the write and the caller's hold. With replace false, an existing target
+// is not replaced and an empty handle is returned (nothing written).
+TFileHandle AtomicWriteFileHeld(const std::string& fileName, std::string_view bytes, bool replace = true);
 
 // Last modification, as local date-time; false (or 0) when the file is missing.
 bool FileAge(const std::string& fileName, TDateTime& out);

@@ -498,6 +498,11 @@ std::string RenderSection(const TSection& sec, double value, bool withSign, cons
     throw EConvertError("Format '" + std::string(fmt) + "' incorrect ou incompatible avec l'argument");
 }
 
+[[noreturn]] void WidthOutOfBounds(std::string_view fmt) {
+    throw EConvertError("Format '" + std::string(fmt) + "' : largeur ou précision supérieure à " +
+                        std::to_string(MaxFormatWidth));
+}
+
 [[noreturn]] void MissingArgument(std::string_view fmt) {
     throw EConvertError("Aucun argument pour le format '" + std::string(fmt) + "'");
 }
@@ -628,17 +633,22 @@ std::string Format(std::string_view fmt, std::initializer_list<FmtArg> args, con
         if (argIndex >= argc) MissingArgument(fmt);
         return argv[argIndex++].value;
     };
-    auto readNumber = [&](int& n) -> bool {   // digits or '*'
+    auto readNumber = [&](int& n) -> bool {   // digits or '*', within MaxFormatWidth either way
         if (i < fmt.size() && fmt[i] == '*') {
             ++i;
             const FormatArg& a = nextArg();
             if (!std::holds_alternative<std::int64_t>(a)) InvalidFormat(fmt);
-            n = int(std::get<std::int64_t>(a));
+            const std::int64_t v = std::get<std::int64_t>(a);
+            if (v > MaxFormatWidth || v < -std::int64_t(MaxFormatWidth)) WidthOutOfBounds(fmt);
+            n = int(v);
             return true;
         }
         if (i >= fmt.size() || fmt[i] < '0' || fmt[i] > '9') return false;
         n = 0;
-        while (i < fmt.size() && fmt[i] >= '0' && fmt[i] <= '9') n = n * 10 + (fmt[i++] - '0');
+        while (i < fmt.size() && fmt[i] >= '0' && fmt[i] <= '9') {
+            n = n * 10 + (fmt[i++] - '0');
+            if (n > MaxFormatWidth) WidthOutOfBounds(fmt);
+        }
         return true;
     };
     while (i < fmt.size()) {

@@ -41,8 +41,10 @@ struct FmtArg {
     FmtArg(std::string_view v) : value(std::string(v)) {}
     FmtArg(char v) : value(v) {}
 };
+// The largest width, precision or argument index that Format takes (larger ones raise EConvertError).
+inline constexpr int MaxFormatWidth = 4096;
 // "%d %u %x %s %f %e %g %n %m %.2f %5d %-5s %*d %0:s": the original's Format, raising EConvertError on a
-// mismatch between a specifier and its argument.
+// mismatch between a specifier and its argument, and on a width or precision beyond MaxFormatWidth.
 std::string Format(std::string_view fmt, std::initializer_list<FmtArg> args, const TFormatSettings& fs);
 std::string Format(std::string_view fmt, std::initializer_list<FmtArg> args);  // invariant settings
 

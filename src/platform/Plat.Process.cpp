@@ -16,7 +16,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Plat.Debug.h"
 #include "Plat.Exceptions.h"
+#include "Plat.Files.h"
 
 extern char** environ;
 
@@ -56,6 +58,27 @@ std::string EnvName(const std::string& entry)
     throw EOSError("Impossible de démarrer le programme « " + program + " » : " + std::strerror(err));
 }
 
+// Between fork and exec: every descriptor above standard error is closed by the exec, whether or not whoever
+// opened it asked for that, so a child never inherits files, locks or sockets of this process. Only
+// async-signal-safe calls.
+void SetCloseOnExecAboveStdErr()
+{
+#if defined(SYS_close_range)
+    constexpr unsigned kCloexec = 1u << 2;   // CLOSE_RANGE_CLOEXEC
+    if (::syscall(SYS_close_range, 3u, ~0u, kCloexec) == 0)
+        return;
+#endif
+    struct rlimit rl;
+    rlim_t limit = 65536;
+    if (::getrlimit(RLIMIT_NOFILE, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY && rl.rlim_cur < (rlim_t(1) << 20))
+        limit = rl.rlim_cur;
+    for (int fd = 3; rlim_t(fd) < limit; ++fd) {
+        const int flags = ::fcntl(fd, F_GETFD);
+        if (flags >= 0 && !(flags & FD_CLOEXEC))
+            ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+    }
+}
+
 void CloseFd(int& fd)
 {
     if (fd >= 0) {
@@ -69,7 +92,10 @@ void CloseFd(int& fd)
 bool SetProcessPriority(TProcessPriority priority)
 {
     static const int levels[] = {19, 0, -10, -20};
-    return ::setpriority(PRIO_PROCESS, 0, levels[priority]) == 0;
+    if (::setpriority(PRIO_PROCESS, 0, levels[priority]) == 0)
+        return true;
+    DebugOutput(std::string("Priorité du processus refusée : ") + std::strerror(errno));
+    return false;
 }
 
 TChildProcess::~TChildProcess()
@@ -95,6 +121,8 @@ void TChildProcess::Start(const TProcessOptions& options)
     FExited = false;
     FSignaled = false;
     FExitCode = -1;
+    FMaxCapture = options.MaxCapture;
+    FTruncated = false;
 
     // Environment of the child, prepared before fork: the child only calls async-signal-safe routines.
     std::vector<std::string> env;
@@ -180,6 +208,7 @@ void TChildProcess::Start(const TProcessOptions& options)
             err = errno;
         if (!err && errPipe[1] >= 0 && ::dup2(errPipe[1], 2) < 0)
             err = errno;
+        SetCloseOnExecAboveStdErr();
         if (!err) {
             ::execve(program.c_str(), argv.data(), envp.data());
             err = errno;
@@ -240,7 +269,12 @@ void TChildProcess::Drain(int timeoutMs)
         for (;;) {
             ssize_t r = ::read(fd, chunk, sizeof chunk);
             if (r > 0) {
-                buf.append(chunk, std::size_t(r));
+                std::size_t keep = std::size_t(r);
+                if (FMaxCapture > 0 && buf.size() + keep > FMaxCapture) {
+                    keep = buf.size() < FMaxCapture ? FMaxCapture - buf.size() : 0;
+                    FTruncated = true;
+                }
+                buf.append(chunk, keep);
                 continue;
             }
             if (r == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
@@ -383,13 +417,13 @@ std::vector<int> ChildProcessIds(int pid)
 int ParentProcessId(int pid)
 {
     const std::string name = "/proc/" + std::to_string(pid) + "/stat";
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    const TFileHandle fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.Valid())
         return -1;
     std::string stat;
     char chunk[1024];
     for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        const ssize_t n = ::read(fd.Get(), chunk, sizeof chunk);
         if (n > 0) {
             stat.append(chunk, std::size_t(n));
             continue;
@@ -398,7 +432,6 @@ int ParentProcessId(int pid)
             continue;
         break;
     }
-    ::close(fd);
     // "pid (name) state ppid ...": the name may hold blanks and parentheses, so read after the last ")".
     const std::size_t close = stat.rfind(')');
     if (close == std::string::npos)
@@ -464,6 +497,7 @@ bool StartDetached(const std::vector<std::string>& args, std::string& error)
         // over by init and belongs to no terminal of ours.
         ::close(fds[0]);
         ::setsid();
+        SetCloseOnExecAboveStdErr();
         const pid_t grandChild = ::fork();
         if (grandChild == 0) {
             ::execv(argv[0], argv.data());

@@ -3,6 +3,9 @@
 // own so that the whole group can be stopped; optional working folder, environment and output capture.
 // The child stays unreaped until it is reaped on purpose (Kill, WaitFor after exit, destruction): while it is
 // unreaped its process-group number cannot be given to another process, so a kill never hits a stranger.
+// Children (StartDetached's included) inherit standard input, output and error only: every other descriptor
+// of this process is closed at their exec, even one opened without close-on-exec.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,6 +28,7 @@ struct TProcessOptions {
     bool CaptureError = false;              // standard error into StdErr()
     bool MergeErrorIntoOutput = false;      // standard error into the same capture as standard output
     int Nice = 0;                           // nice increment of the child (0..19)
+    std::size_t MaxCapture = 0;             // bytes kept per capture (0: all); the rest is read and dropped
 };
 
 class TChildProcess {
@@ -48,6 +52,8 @@ public:
     void Kill();
     const std::string& StdOut() const { return FOut; }
     const std::string& StdErr() const { return FErr; }
+    // Some output was dropped because a capture reached MaxCapture.
+    bool OutputTruncated() const { return FTruncated; }
 
 private:
     void Drain(int timeoutMs);
@@ -63,6 +69,8 @@ private:
     int FErrFd = -1;
     std::string FOut;
     std::string FErr;
+    std::size_t FMaxCapture = 0;
+    bool FTruncated = false;
 };
 
 // Runs a program to its end (or the timeout, after which its group is killed); returns its exit code, -1

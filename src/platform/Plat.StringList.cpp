@@ -71,12 +71,12 @@ void TStringList::PutObject(int index, void* obj)
     FItems[std::size_t(index)].obj = obj;
 }
 
-int TStringList::Add(const std::string& s)
+int TStringList::Add(std::string s)
 {
-    return AddObject(s, nullptr);
+    return AddObject(std::move(s), nullptr);
 }
 
-int TStringList::AddObject(const std::string& s, void* obj)
+int TStringList::AddObject(std::string s, void* obj)
 {
     int index;
     if (!FSorted) {
@@ -87,7 +87,7 @@ int TStringList::AddObject(const std::string& s, void* obj)
         if (Duplicates == dupError)
             throw EListError("Liste triée : doublons interdits");
     }
-    FItems.insert(FItems.begin() + index, Item{s, obj});
+    FItems.insert(FItems.begin() + index, Item{std::move(s), obj});
     ++FChanges;
     return index;
 }

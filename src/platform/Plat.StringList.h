@@ -23,8 +23,8 @@ public:
     void* Objects(int index) const;                      // non-owning slot
     void PutObject(int index, void* obj);
 
-    int Add(const std::string& s);                       // sorted lists insert in place; see Duplicates
-    int AddObject(const std::string& s, void* obj);
+    int Add(std::string s);                              // sorted lists insert in place; see Duplicates
+    int AddObject(std::string s, void* obj);
     void Insert(int index, const std::string& s);        // EListError on a sorted list
     void Delete(int index);
     void Clear();

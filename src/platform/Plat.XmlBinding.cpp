@@ -1,7 +1,18 @@
 #include "Plat.XmlBinding.h"
 
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <cfloat>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -10,14 +21,28 @@
 #include "Plat.Text.h"
 #include "Plat.XmlDocument.Native.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define MOR_ARENA_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define MOR_ARENA_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define MOR_ARENA_POISON(p, n) ((void)(p), (void)(n))
+#define MOR_ARENA_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
 namespace plat {
 
 struct TXMLNode::Extra {
-    std::vector<std::pair<std::string, TXMLNodeClass>> registrations;
+    std::vector<std::pair<std::string, TXMLNodeClass>> registrations;   // run-time, few
     std::vector<std::shared_ptr<TXMLNode>> views;
 };
 
 namespace {
+
+using NodePtr = pugi::xml_node_struct*;
+
+inline NodePtr Raw(TXMLNativeNode* n) { return reinterpret_cast<NodePtr>(n); }
+inline TXMLNativeNode* Opaque(NodePtr n) { return reinterpret_cast<TXMLNativeNode*>(n); }
 
 const TFormatSettings& PointSettings() {
     static const TFormatSettings fs = TFormatSettings::Invariant();
@@ -52,9 +77,6 @@ pugi::xml_node FindElement(pugi::xml_node parent, std::string_view name) {
     return {};
 }
 
-
-std::string Name(std::string_view s) { return std::string(s); }
-
 [[noreturn]] void RaiseIndex(int index) {
     throw EListError("Index de liste hors limites (" + std::to_string(index) + ")");
 }
@@ -67,24 +89,35 @@ pugi::xml_attribute FindAttribute(pugi::xml_node n, std::string_view name) {
     return {};
 }
 
+pugi::xml_attribute FindOrAppendAttribute(pugi::xml_node n, std::string_view name) {
+    pugi::xml_attribute a = FindAttribute(n, name);
+    return a ? a : n.append_attribute(std::string(name).c_str());
+}
+
 Variant TextOrNull(const char* s) { return *s ? Variant(std::string(s)) : Variant::Null(); }
+
+bool IsText(pugi::xml_node c) { return c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata; }
 
 void WriteText(pugi::xml_node n, std::string_view text) {
     // The parser's texts end at a NUL.
     const std::size_t length = ::strnlen(text.data(), text.size());
-    // A lone text node is rewritten in place (the usual case of a value).
+    // A lone text node is rewritten in place (the usual case of a value); a CDATA section stays one.
     pugi::xml_node first = n.first_child();
-    if (!text.empty() && first && first.type() == pugi::node_pcdata && !first.next_sibling()) {
+    if (length > 0 && first && IsText(first) && !first.next_sibling()) {
         first.set_value(text.data(), length);
         return;
     }
     // The element keeps no empty text node, so an emptied value is written as an empty tag.
+    pugi::xml_node_type kind = pugi::node_pcdata;
     for (pugi::xml_node c = n.first_child(); c;) {
         pugi::xml_node next = c.next_sibling();
-        if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) n.remove_child(c);
+        if (IsText(c)) {
+            if (c.type() == pugi::node_cdata) kind = pugi::node_cdata;
+            n.remove_child(c);
+        }
         c = next;
     }
-    if (!text.empty()) n.prepend_child(pugi::node_pcdata).set_value(text.data(), length);
+    if (length > 0) n.prepend_child(kind).set_value(text.data(), length);
 }
 
 struct StringWriter final : pugi::xml_writer {
@@ -93,7 +126,70 @@ struct StringWriter final : pugi::xml_writer {
     void write(const void* data, std::size_t size) override { out.append(static_cast<const char*>(data), size); }
 };
 
+// The registration tables of the classes, one per class for the whole process, built when the first object
+// of the class is bound. Guarded for documents bound on different threads.
+struct TransparentHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
+std::mutex& ClassesMutex() {
+    static std::mutex m;
+    return m;
+}
+
 } // namespace
+
+struct XmlClassInfo final : TXMLRegistrations {
+    TXMLNodeClass cls = nullptr;
+    bool built = false;
+    std::unordered_map<std::string, TXMLNodeClass, TransparentHash, std::equal_to<>> table;
+    std::vector<std::pair<std::string, TXMLNodeClass>> external;   // from RegisterChildClass
+
+    void Add(std::string_view tag, TXMLNodeClass c) override {
+        auto it = table.find(tag);
+        if (it != table.end())
+            it->second = c;
+        else
+            table.emplace(std::string(tag), c);
+    }
+    TXMLNodeClass Find(std::string_view tag) const {
+        if (table.empty()) return nullptr;
+        const auto it = table.find(tag);
+        return it == table.end() ? nullptr : it->second;
+    }
+};
+
+namespace {
+
+std::unordered_map<TXMLNodeClass, std::unique_ptr<XmlClassInfo>>& Classes() {
+    static std::unordered_map<TXMLNodeClass, std::unique_ptr<XmlClassInfo>> classes;
+    return classes;
+}
+
+XmlClassInfo& ClassEntry(TXMLNodeClass cls) {
+    auto& slot = Classes()[cls];
+    if (!slot) {
+        slot = std::make_unique<XmlClassInfo>();
+        slot->cls = cls;
+    }
+    return *slot;
+}
+
+} // namespace
+
+void RegisterChildClass(TXMLNodeClass owner, std::string_view tag, TXMLNodeClass cls) {
+    std::lock_guard<std::mutex> lock(ClassesMutex());
+    XmlClassInfo& info = ClassEntry(owner);
+    bool known = false;
+    for (auto& r : info.external)
+        if (r.first == tag) {
+            r.second = cls;
+            known = true;
+        }
+    if (!known) info.external.emplace_back(std::string(tag), cls);
+    if (info.built) info.Add(tag, cls);
+}
 
 std::string XmlValueToText(const Variant& v) {
     switch (v.VarType()) {
@@ -104,13 +200,164 @@ std::string XmlValueToText(const Variant& v) {
 }
 
 double XmlTextToDouble(std::string_view text, double def) {
-    std::string s = Trim(text);
-    if (s.empty()) return def;
-    if (s.find('.') == std::string::npos) s = StringReplace(s, ",", ".");
+    std::size_t b = 0, e = text.size();
+    while (b < e && (text[b] == ' ' || text[b] == '\t' || text[b] == '\r' || text[b] == '\n')) ++b;
+    while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t' || text[e - 1] == '\r' || text[e - 1] == '\n')) --e;
+    if (b == e) return def;
+    text = text.substr(b, e - b);
+    char buf[80];
+    if (text.size() >= sizeof buf) return def;   // no number is written that long
+    // Either separator, whatever the user's settings: a comma is the decimal separator when there is no point.
+    const bool comma = text.find('.') == std::string_view::npos;
+    std::size_t n = 0;
+    for (char c : text) {
+        if (!((c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+            return def;
+        buf[n++] = (c == ',' && comma) ? '.' : c;
+    }
+    buf[n] = '\0';
+    const char* p = buf;
+    if (*p == '+') ++p;
+    if (p != buf && (*p == '+' || *p == '-')) return def;   // "+-1"
     double d = 0;
-    TFormatSettings fs = PointSettings();
-    fs.ThousandSeparator.clear();
-    return TryStrToFloat(s, d, fs) ? d : def;
+    const auto r = std::from_chars(p, buf + n, d, std::chars_format::general);
+    if (r.ptr != buf + n) return def;
+    if (r.ec == std::errc()) return d;
+    if (r.ec != std::errc::result_out_of_range) return def;
+    // Out of range: a tiny number is subnormal or zero; the largest double, written with fewer digits than it
+    // takes, reads back as itself rather than as an overflow.
+    char* end = nullptr;
+    const long double ld = std::strtold(p, &end);
+    if (std::isinf(ld) || std::isnan(ld)) return def;
+    const long double limit = static_cast<long double>(DBL_MAX) * (1.0L + 1e-14L);
+    if (ld > limit || ld < -limit) return def;
+    if (ld > DBL_MAX) return DBL_MAX;
+    if (ld < -DBL_MAX) return -DBL_MAX;
+    return static_cast<double>(ld);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Memory of binding objects and of the binding map. Fresh memory costs a page fault per 4 KB page, which
+// is most of the cost of binding a large document; large blocks are aligned and offered to the kernel as
+// huge pages (one fault per 2 MB), and a document's objects are bump-allocated in such blocks.
+
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+
+// A block of `size` bytes (a multiple of kHugePage from kHugePage on).
+void* AllocateLarge(std::size_t size) {
+    if (size < kHugePage) return ::operator new(size);
+    void* p = std::aligned_alloc(kHugePage, size);
+    if (!p) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    ::madvise(p, size, MADV_HUGEPAGE);   // advice only: a refusal changes nothing
+#endif
+    return p;
+}
+
+void FreeLarge(void* p, std::size_t size) noexcept {
+    if (size < kHugePage)
+        ::operator delete(p);
+    else
+        std::free(p);
+}
+
+thread_local XmlArena* tCurrentArena = nullptr;
+
+} // namespace
+
+// The arena of one document's binding objects: blocks of 64 KB doubling up to 2 MB, bump-allocated. While
+// the document uses it, freed objects are kept by size and reused; once the document lets it go (closed,
+// reloaded, destroyed), it lasts until its last object is released, then frees its blocks at once.
+struct XmlArena {
+    static constexpr std::size_t kAlign = 16;
+    static constexpr std::size_t kMaxObject = 1024;   // larger objects come from the heap
+
+    std::atomic<std::size_t> refs{1};   // the document's, and one per live object
+    bool open = true;                   // the document still allocates from it
+    struct Chunk {
+        char* data;
+        std::size_t size;
+    };
+    std::vector<Chunk> chunks;
+    char* next = nullptr;
+    char* end = nullptr;
+    void* freed[kMaxObject / kAlign] = {};   // freed objects by size, while open
+
+    XmlArena() = default;
+    XmlArena(const XmlArena&) = delete;
+    XmlArena& operator=(const XmlArena&) = delete;
+    ~XmlArena() {
+        for (const Chunk& c : chunks) {
+            MOR_ARENA_UNPOISON(c.data, c.size);
+            FreeLarge(c.data, c.size);
+        }
+    }
+
+    void* Allocate(std::size_t size) {
+        const std::size_t slot = (size - 1) / kAlign;
+        size = (slot + 1) * kAlign;
+        void* p = freed[slot];
+        if (p) {
+            MOR_ARENA_UNPOISON(p, size);
+            freed[slot] = *static_cast<void**>(p);
+        } else {
+            if (static_cast<std::size_t>(end - next) < size) Grow();
+            p = next;
+            next += size;
+            MOR_ARENA_UNPOISON(p, size);
+        }
+        refs.fetch_add(1, std::memory_order_relaxed);
+        return p;
+    }
+
+    void Free(void* p, std::size_t size) noexcept {
+        if (open) {
+            const std::size_t slot = (size - 1) / kAlign;
+            *static_cast<void**>(p) = freed[slot];
+            MOR_ARENA_POISON(static_cast<char*>(p) + sizeof(void*), (slot + 1) * kAlign - sizeof(void*));
+            freed[slot] = p;
+        } else {
+            MOR_ARENA_POISON(p, size);
+        }
+        Release();
+    }
+
+    // The document lets the arena go: no more reuse; its objects still alive keep it.
+    void Close() noexcept {
+        open = false;
+        Release();
+    }
+
+    void Release() noexcept {
+        if (refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+    }
+
+private:
+    void Grow() {
+        const std::size_t size = chunks.empty() ? std::size_t(64) << 10 : std::min(chunks.back().size * 2, kHugePage);
+        chunks.reserve(chunks.size() + 1);
+        char* data = static_cast<char*>(AllocateLarge(size));
+        MOR_ARENA_POISON(data, size);
+        chunks.push_back({data, size});
+        next = data;
+        end = data + size;
+    }
+};
+
+XmlArena* CurrentXmlArena() noexcept { return tCurrentArena; }
+
+void* XmlArenaAllocate(XmlArena* arena, std::size_t size) {
+    if (!arena || size > XmlArena::kMaxObject) return ::operator new(size);
+    return arena->Allocate(size);
+}
+
+void XmlArenaFree(XmlArena* arena, void* p, std::size_t size) noexcept {
+    if (!arena || size > XmlArena::kMaxObject)
+        ::operator delete(p);
+    else
+        arena->Free(p, size);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -120,10 +367,26 @@ double XmlTextToDouble(std::string_view text, double def) {
 
 class BindingMap {
 public:
+    BindingMap() = default;
+    BindingMap(BindingMap&& o) noexcept
+        : FSlots(std::exchange(o.FSlots, nullptr)), FSize(std::exchange(o.FSize, 0)), FMask(std::exchange(o.FMask, 0)),
+          FCount(std::exchange(o.FCount, 0)) {}
+    BindingMap& operator=(BindingMap&& o) noexcept {
+        if (this != &o) {
+            clear();
+            FSlots = std::exchange(o.FSlots, nullptr);
+            FSize = std::exchange(o.FSize, 0);
+            FMask = std::exchange(o.FMask, 0);
+            FCount = std::exchange(o.FCount, 0);
+        }
+        return *this;
+    }
+    ~BindingMap() { clear(); }
+
     std::size_t size() const { return FCount; }
     bool empty() const { return FCount == 0; }
 
-    std::shared_ptr<TXMLNode>* Find(pugi::xml_node_struct* key) {
+    std::shared_ptr<TXMLNode>* Find(NodePtr key) {
         if (FCount == 0) return nullptr;
         for (std::size_t i = Home(key);; i = (i + 1) & FMask) {
             Slot& s = FSlots[i];
@@ -131,12 +394,10 @@ public:
             if (!s.key) return nullptr;
         }
     }
-    const std::shared_ptr<TXMLNode>* Find(pugi::xml_node_struct* key) const {
-        return const_cast<BindingMap*>(this)->Find(key);
-    }
+    const std::shared_ptr<TXMLNode>* Find(NodePtr key) const { return const_cast<BindingMap*>(this)->Find(key); }
 
-    void Set(pugi::xml_node_struct* key, std::shared_ptr<TXMLNode> value) {
-        if ((FCount + 1) * 2 > FSlots.size()) Grow();
+    void Set(NodePtr key, std::shared_ptr<TXMLNode> value) {
+        if ((FCount + 1) * 2 > FSize) Grow();
         std::size_t i = Home(key);
         while (FSlots[i].key && FSlots[i].key != key) i = (i + 1) & FMask;
         if (!FSlots[i].key) ++FCount;
@@ -145,7 +406,7 @@ public:
     }
 
     // Removes the entry and hands its object over; none when there was no entry.
-    std::shared_ptr<TXMLNode> Take(pugi::xml_node_struct* key) {
+    std::shared_ptr<TXMLNode> Take(NodePtr key) {
         if (FCount == 0) return nullptr;
         std::size_t i = Home(key);
         while (FSlots[i].key != key) {
@@ -170,26 +431,35 @@ public:
 
     template <class F>
     void ForEach(F f) {
-        for (Slot& s : FSlots)
-            if (s.key) f(s.key, s.value);
+        for (std::size_t i = 0; i < FSize; ++i)
+            if (FSlots[i].key) f(FSlots[i].key, FSlots[i].value);
     }
 
     void clear() {
-        FSlots.clear();
-        FMask = 0;
-        FCount = 0;
+        if (FSlots) {
+            std::destroy_n(FSlots, FSize);
+            FreeLarge(FSlots, Bytes(FSize));
+        }
+        FSlots = nullptr;
+        FSize = FMask = FCount = 0;
     }
 
 private:
     struct Slot {
-        pugi::xml_node_struct* key = nullptr;
+        NodePtr key = nullptr;
         std::shared_ptr<TXMLNode> value;
     };
-    std::vector<Slot> FSlots;
+    Slot* FSlots = nullptr;
+    std::size_t FSize = 0;
     std::size_t FMask = 0;
     std::size_t FCount = 0;
 
-    std::size_t Home(pugi::xml_node_struct* key) const {
+    static std::size_t Bytes(std::size_t slots) {
+        const std::size_t b = slots * sizeof(Slot);
+        return b < kHugePage ? b : (b + kHugePage - 1) / kHugePage * kHugePage;
+    }
+
+    std::size_t Home(NodePtr key) const {
         // Blocks of 4 KB of the parser's memory are scattered (Fibonacci hashing), while the nodes of one
         // block keep neighbouring slots: elements near each other in the document are usually near each
         // other in memory and are used together, so their slots share cache lines.
@@ -199,18 +469,27 @@ private:
     }
 
     void Grow() {
-        std::vector<Slot> old = std::move(FSlots);
-        const std::size_t n = old.empty() ? 64 : old.size() * 2;
-        FSlots = std::vector<Slot>(n);
+        const std::size_t n = FSize == 0 ? 64 : FSize * 2;
+        Slot* fresh = static_cast<Slot*>(AllocateLarge(Bytes(n)));
+        std::uninitialized_value_construct_n(fresh, n);
+        Slot* old = std::exchange(FSlots, fresh);
+        const std::size_t oldSize = std::exchange(FSize, n);
         FMask = n - 1;
         FCount = 0;
-        for (Slot& s : old)
-            if (s.key) Set(s.key, std::move(s.value));
+        for (std::size_t i = 0; i < oldSize; ++i)
+            if (old[i].key) Set(old[i].key, std::move(old[i].value));
+        if (old) {
+            std::destroy_n(old, oldSize);
+            FreeLarge(old, Bytes(oldSize));
+        }
     }
 };
 
 // ---------------------------------------------------------------------------------------------------------
-// The per-document state: the map of bindings and the scratch area of copies outside the tree.
+// The per-document state: the map of bindings, the scratch area of copies outside the tree, the positions
+// of children and the detached objects still kept alive.
+
+using Batch = std::vector<std::shared_ptr<TXMLNode>>;
 
 struct XmlBindingState {
     XmlDocument* doc = nullptr;
@@ -218,25 +497,63 @@ struct XmlBindingState {
     std::string docTag;
     TXMLNodeClass docClass = nullptr;
     std::vector<std::unique_ptr<pugi::xml_document>> fragments;
+    std::thread::id owner = std::this_thread::get_id();
+    XmlArena* arena = nullptr;   // of the objects bound since the last open; see XmlArena
 
-    // Positions of child elements, built on demand per parent and dropped when that parent's children
-    // change, so that walks by position stay linear.
+    // Positions of child elements, and of the items of each tag, built on demand per parent: kept up to
+    // date when an element is appended last, dropped when the parent's children change otherwise.
+    struct Items {
+        std::string tag;
+        std::vector<NodePtr> nodes;
+    };
     struct ChildIndex {
         bool elementsBuilt = false;
-        std::vector<pugi::xml_node_struct*> elements;
-        bool itemsBuilt = false;
-        std::string itemTag;
-        std::vector<pugi::xml_node_struct*> items;
+        std::vector<NodePtr> elements;
+        std::vector<Items> items;   // one per tag listed (usually one)
     };
-    std::unordered_map<pugi::xml_node_struct*, ChildIndex> index;
+    std::unordered_map<NodePtr, ChildIndex> index;
+
+    // The registration tables of the classes bound here (a copy of the process-wide answers, read without
+    // taking the lock).
+    std::unordered_map<TXMLNodeClass, const XmlClassInfo*> classes;
+    TXMLNodeClass lastClass = nullptr;
+    const XmlClassInfo* lastInfo = nullptr;
+
+    // Detached objects, in batches (one per removal), released oldest first once there are many, and all of
+    // them when the document is cleared, reloaded or destroyed.
+    std::deque<Batch> graveyard;
+    std::size_t buried = 0;
+    static constexpr std::size_t kKeptBatches = 256;
+    static constexpr std::size_t kKeptObjects = 4096;
 
     pugi::xml_document& Doc() { return XmlNative(*doc); }
+    static XmlBindingState& Of(const TXMLNode& n) { return n.State(); }
+
+    void CheckThread() const {
+#ifndef NDEBUG
+        if (std::this_thread::get_id() != owner)
+            throw EXmlError("Document XML utilisé hors du fil d'exécution qui l'a ouvert.");
+#endif
+    }
+
+    // ---- positions of children ----
 
     void Touch(pugi::xml_node parent) {
         if (!index.empty()) index.erase(parent.internal_object());
     }
 
-    const std::vector<pugi::xml_node_struct*>& Elements(pugi::xml_node parent) {
+    // `child` was just appended as the last child of `parent`.
+    void Appended(pugi::xml_node parent, pugi::xml_node child) {
+        if (index.empty()) return;
+        const auto it = index.find(parent.internal_object());
+        if (it == index.end()) return;
+        ChildIndex& ci = it->second;
+        if (ci.elementsBuilt) ci.elements.push_back(child.internal_object());
+        for (Items& items : ci.items)
+            if (NameIs(child.name(), items.tag)) items.nodes.push_back(child.internal_object());
+    }
+
+    const std::vector<NodePtr>& Elements(pugi::xml_node parent) {
         ChildIndex& ci = index[parent.internal_object()];
         if (!ci.elementsBuilt) {
             ci.elements.clear();
@@ -247,16 +564,15 @@ struct XmlBindingState {
         return ci.elements;
     }
 
-    const std::vector<pugi::xml_node_struct*>& Items(pugi::xml_node parent, const std::string& tag) {
+    const std::vector<NodePtr>& ItemsOf(pugi::xml_node parent, const std::string& tag) {
         ChildIndex& ci = index[parent.internal_object()];
-        if (!ci.itemsBuilt || ci.itemTag != tag) {
-            ci.items.clear();
-            for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
-                if (c.type() == pugi::node_element && tag == c.name()) ci.items.push_back(c.internal_object());
-            ci.itemTag = tag;
-            ci.itemsBuilt = true;
-        }
-        return ci.items;
+        for (Items& items : ci.items)
+            if (items.tag == tag) return items.nodes;
+        Items& items = ci.items.emplace_back();
+        items.tag = tag;
+        for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
+            if (c.type() == pugi::node_element && tag == c.name()) items.nodes.push_back(c.internal_object());
+        return items.nodes;
     }
 
     void ForgetIndex(pugi::xml_node n) {
@@ -266,12 +582,42 @@ struct XmlBindingState {
             if (c.type() == pugi::node_element) ForgetIndex(c);
     }
 
-    static void DetachObject(TXMLNode& b) {
-        b.FNode = nullptr;
-        b.FState = nullptr;
-        b.FViewOwner = nullptr;
-        if (b.FExtra)
-            for (auto& v : b.FExtra->views) DetachObject(*v);
+    // The first child element of that name, appended when missing.
+    pugi::xml_node FindOrAppend(pugi::xml_node parent, std::string_view name) {
+        pugi::xml_node c = FindElement(parent, name);
+        if (!c) {
+            c = parent.append_child(std::string(name).c_str());
+            Appended(parent, c);
+        }
+        return c;
+    }
+
+    // ---- classes ----
+
+    const XmlClassInfo* InfoFor(TXMLNodeClass cls, const TXMLNode& sample) {
+        if (cls == lastClass) return lastInfo;
+        const XmlClassInfo* info = nullptr;
+        if (const auto it = classes.find(cls); it != classes.end()) {
+            info = it->second;
+        } else {
+            std::lock_guard<std::mutex> lock(ClassesMutex());
+            XmlClassInfo& entry = ClassEntry(cls);
+            if (!entry.built) {
+                try {
+                    sample.RegisterChildClasses(entry);
+                } catch (...) {
+                    entry.table.clear();
+                    throw;
+                }
+                for (const auto& r : entry.external) entry.Add(r.first, r.second);
+                entry.built = true;
+            }
+            info = &entry;
+            classes.emplace(cls, info);
+        }
+        lastClass = cls;
+        lastInfo = info;
+        return info;
     }
 
     TXMLNodeClass ClassFor(pugi::xml_node n, TXMLNode* parentBinding) {
@@ -285,25 +631,44 @@ struct XmlBindingState {
             held = Bind(p, nullptr);
             parentBinding = held.get();
         }
-        if (parentBinding->FExtra) {
-            const char* name = n.name();
+        const char* name = n.name();
+        if (parentBinding->FExtra)
             for (const auto& r : parentBinding->FExtra->registrations)
                 if (r.first == name) return r.second;
+        if (parentBinding->FIsList) {
+            const auto* list = CachedDynamicCast<TXMLNodeCollection>(parentBinding);
+            if (list && list->FItemTag == name) return list->FItemClass;
         }
+        if (parentBinding->FClassInfo)
+            if (TXMLNodeClass c = parentBinding->FClassInfo->Find(name)) return c;
         return XmlClass<TXMLNode>();
     }
 
+    // ---- binding ----
+
     std::shared_ptr<TXMLNode> Create(pugi::xml_node n, TXMLNodeClass cls) {
-        std::shared_ptr<TXMLNode> b = cls();   // a binding constructor may raise: nothing is recorded then
+        CheckThread();
+        if (!arena) arena = new XmlArena;
+        struct CurrentArena {
+            XmlArena* previous;
+            explicit CurrentArena(XmlArena* a) : previous(std::exchange(tCurrentArena, a)) {}
+            ~CurrentArena() { tCurrentArena = previous; }
+        };
+        std::shared_ptr<TXMLNode> b;
+        {
+            const CurrentArena current(arena);
+            b = cls();   // a binding constructor may raise: nothing is recorded then
+        }
+        b->FClassInfo = InfoFor(cls, *b);
         b->FState = this;
-        b->FNode = n.internal_object();
-        b->FClass = cls;
-        map.Set(b->FNode, b);
+        b->FNode = Opaque(n.internal_object());
+        map.Set(n.internal_object(), b);
         try {
             b->AfterConstruction();
         } catch (...) {
             map.Take(n.internal_object());
-            DetachObject(*b);
+            Batch dead;
+            Unbind(*b, dead, false);
             throw;
         }
         return b;
@@ -315,27 +680,86 @@ struct XmlBindingState {
         return Create(n, ClassFor(n, parentBinding));
     }
 
-    // Detaches the bindings of n and of everything under it; the objects are handed to `dead` so that they
-    // are released only once the caller is done (one of them may be running the caller).
-    void DetachSubtree(pugi::xml_node n, std::vector<std::shared_ptr<TXMLNode>>& dead) {
+    // ---- detaching ----
+
+    // Clears the object's links (and its views'); the objects go to `dead` for their hooks and their burial.
+    static void Unbind(TXMLNode& b, Batch& dead, bool collect) {
+        b.FNode = nullptr;
+        b.FState = nullptr;
+        b.FViewOwner = nullptr;
+        if (b.FExtra)
+            for (auto& v : b.FExtra->views) {
+                Unbind(*v, dead, false);
+                if (collect) dead.push_back(v);
+            }
+    }
+
+    // Detaches the bindings of n and of everything under it into `dead`.
+    void DetachSubtree(pugi::xml_node n, Batch& dead) {
         if (n.type() != pugi::node_element) return;
         index.erase(n.internal_object());
         if (std::shared_ptr<TXMLNode> b = map.Take(n.internal_object())) {
-            DetachObject(*b);
+            Unbind(*b, dead, true);
             dead.push_back(std::move(b));
         }
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) DetachSubtree(c, dead);
+    }
+
+    // Runs the hooks of detached objects, then keeps the objects alive a while.
+    void Bury(Batch&& dead) {
+        if (dead.empty()) return;
+        for (const auto& b : dead) {
+            try {
+                b->Detached();
+            } catch (...) {
+                // A hook must not raise; nothing can be undone here.
+            }
+        }
+        buried += dead.size();
+        graveyard.push_back(std::move(dead));
+        while (buried > kKeptObjects && graveyard.size() > kKeptBatches) {
+            Batch oldest = std::move(graveyard.front());
+            graveyard.pop_front();
+            buried -= oldest.size();
+        }
+    }
+
+    // The one routine that takes an element out: detach, remove, bury.
+    void DetachAndRemove(pugi::xml_node parent, pugi::xml_node child) {
+        Batch dead;
+        DetachSubtree(child, dead);
+        parent.remove_child(child);
+        Touch(parent);
+        Bury(std::move(dead));
     }
 
     void DetachAll() {
         BindingMap old = std::move(map);
         map.clear();
         index.clear();
-        old.ForEach([](pugi::xml_node_struct*, std::shared_ptr<TXMLNode>& b) { DetachObject(*b); });
+        // Every object is detached before the first hook runs; the map's own order serves all three passes
+        // (unbind, hooks, release), without a list of a million objects on the side.
+        Batch views;
+        old.ForEach([&](NodePtr, std::shared_ptr<TXMLNode>& b) { Unbind(*b, views, true); });
         auto frags = std::move(fragments);
         fragments.clear();
+        const auto hook = [](TXMLNode& b) {
+            try {
+                b.Detached();
+            } catch (...) {
+            }
+        };
+        old.ForEach([&](NodePtr, std::shared_ptr<TXMLNode>& b) { hook(*b); });
+        for (const auto& v : views) hook(*v);
+        auto graves = std::move(graveyard);
+        graveyard.clear();
+        buried = 0;
+        // The objects still held elsewhere keep the arena; the next bindings start a new one.
+        if (arena) std::exchange(arena, nullptr)->Close();
         old.clear();
     }
+
+    // ---- copies outside the tree ----
 
     // The copy holding n, none when n is in the document's tree.
     pugi::xml_document* FragmentOf(pugi::xml_node n) {
@@ -346,27 +770,38 @@ struct XmlBindingState {
         return nullptr;
     }
 
+    // Releases a copy: what is still bound in it is detached first.
     void ReleaseFragment(pugi::xml_document* f) {
+        Batch dead;
+        for (pugi::xml_node c = f->first_child(); c; c = c.next_sibling()) DetachSubtree(c, dead);
         ForgetIndex(*f);
         for (auto it = fragments.begin(); it != fragments.end(); ++it)
             if (it->get() == f) {
+                auto keep = std::move(*it);   // freed after the hooks ran
                 fragments.erase(it);
+                Bury(std::move(dead));
                 return;
             }
+        Bury(std::move(dead));
     }
 
-    // Moves the bindings of a subtree onto its copy (two trees of the same shape).
-    void Rekey(pugi::xml_node from, pugi::xml_node to) {
+    // Moves the bindings of a subtree of `from`'s state onto its copy here (two trees of the same shape).
+    void Rekey(XmlBindingState& source, pugi::xml_node from, pugi::xml_node to) {
         if (from.type() == pugi::node_element) {
-            index.erase(from.internal_object());
-            if (std::shared_ptr<TXMLNode> b = map.Take(from.internal_object())) {
-                b->FNode = to.internal_object();
+            source.index.erase(from.internal_object());
+            if (std::shared_ptr<TXMLNode> b = source.map.Take(from.internal_object())) {
+                b->FNode = Opaque(to.internal_object());
+                if (&source != this) {
+                    b->FState = this;
+                    if (b->FExtra)
+                        for (auto& v : b->FExtra->views) v->FState = this;
+                }
                 map.Set(to.internal_object(), std::move(b));
             }
         }
         pugi::xml_node cb = to.first_child();
         for (pugi::xml_node ca = from.first_child(); ca && cb; ca = ca.next_sibling(), cb = cb.next_sibling())
-            Rekey(ca, cb);
+            Rekey(source, ca, cb);
     }
 
     static bool HeldOutside(pugi::xml_node n, const XmlBindingState& s) {
@@ -383,12 +818,33 @@ struct XmlBindingState {
     }
 
     // Copies that no reference reaches any more cannot be used again: release them.
-    void SweepFragments(std::vector<std::shared_ptr<TXMLNode>>& dead) {
+    void SweepFragments() {
         for (std::size_t i = fragments.size(); i-- > 0;) {
             pugi::xml_document& f = *fragments[i];
-            if (HeldOutside(f, *this)) continue;
-            for (pugi::xml_node c = f.first_child(); c; c = c.next_sibling()) DetachSubtree(c, dead);
-            fragments.erase(fragments.begin() + static_cast<std::ptrdiff_t>(i));
+            if (!HeldOutside(f, *this)) ReleaseFragment(&f);
+        }
+    }
+
+    // A copy of n outside this document's tree, bound as cls. A failure of the binding releases the copy and
+    // detaches whatever its binding had bound.
+    std::shared_ptr<TXMLNode> CopyOutside(pugi::xml_node n, TXMLNodeClass cls, bool deep) {
+        CheckThread();
+        SweepFragments();
+        auto fragment = std::make_unique<pugi::xml_document>();
+        pugi::xml_node copy;
+        if (deep) {
+            copy = fragment->append_copy(n);
+        } else {
+            copy = fragment->append_child(n.name());
+            for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) copy.append_copy(a);
+        }
+        pugi::xml_document* raw = fragment.get();
+        fragments.push_back(std::move(fragment));
+        try {
+            return Create(copy, cls ? cls : XmlClass<TXMLNode>());
+        } catch (...) {
+            ReleaseFragment(raw);
+            throw;
         }
     }
 };
@@ -423,23 +879,31 @@ TXMLNode::~TXMLNode() {
         for (auto& v : FExtra->views) v->FViewOwner = nullptr;
 }
 
+bool TXMLNode::IsBound() const {
+    if (FViewOwner) return FViewOwner->FNode != nullptr;
+    return FNode != nullptr;
+}
+
+TXMLNodeClass TXMLNode::NodeClass() const { return FClassInfo ? FClassInfo->cls : nullptr; }
+
 void TXMLNode::RaiseDetached() const {
     throw EXmlError("Nœud XML détaché : l'élément a été retiré de son document ou le document a été fermé.");
 }
 
 XmlBindingState& TXMLNode::State() const {
     if (!FState) RaiseDetached();
+    FState->CheckThread();
     return *FState;
 }
 
-pugi::xml_node_struct* TXMLNode::NativeNode() const {
+TXMLNativeNode* TXMLNode::NativeNode() const {
     if (FViewOwner) return FViewOwner->NativeNode();
     if (!FNode) RaiseDetached();
     return FNode;
 }
 
 namespace {
-inline pugi::xml_node N(const TXMLNode& b) { return pugi::xml_node(b.NativeNode()); }
+inline pugi::xml_node N(const TXMLNode& b) { return pugi::xml_node(Raw(b.NativeNode())); }
 } // namespace
 
 bool TXMLNode::InDocumentTree() const { return State().FragmentOf(N(*this)) == nullptr; }
@@ -462,11 +926,32 @@ std::string TXMLNode::Text() const { return N(*this).text().get(); }
 
 void TXMLNode::SetText(std::string_view text) { WriteText(N(*this), text); }
 
+namespace {
+void RequireTextContent(pugi::xml_node n) {
+    const pugi::xml_node first = n.first_child();
+    if (!first || (IsText(first) && !first.next_sibling())) return;
+    throw EXmlError("L'élément XML \"" + std::string(n.name()) +
+                    "\" ne peut pas être lu ni écrit comme un texte : il ne contient pas qu'un texte.");
+}
+} // namespace
+
+std::string TXMLNode::TextContent() const {
+    const pugi::xml_node n = N(*this);
+    RequireTextContent(n);
+    return n.first_child().value();
+}
+
+void TXMLNode::SetTextContent(std::string_view text) {
+    const pugi::xml_node n = N(*this);
+    RequireTextContent(n);
+    WriteText(n, text);
+}
+
 bool TXMLNode::IsTextElement() const {
     pugi::xml_node n = N(*this);
     if (!n.first_child()) return false;
     for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-        if (c.type() != pugi::node_pcdata && c.type() != pugi::node_cdata) return false;
+        if (!IsText(c)) return false;
     return true;
 }
 
@@ -489,13 +974,8 @@ std::shared_ptr<TXMLNode> TXMLNode::ParentNode() const {
 TXMLNode& TXMLNode::RegistrationTarget() { return FViewOwner ? *FViewOwner : *this; }
 
 std::shared_ptr<TXMLNode> TXMLNode::ChildNode(std::string_view name) {
-    pugi::xml_node n = N(*this);
-    pugi::xml_node c = FindElement(n, name);
-    if (!c) {
-        c = n.append_child(Name(name).c_str());
-        State().Touch(n);
-    }
-    return State().Bind(c, &RegistrationTarget());
+    XmlBindingState& state = State();
+    return state.Bind(state.FindOrAppend(N(*this), name), &RegistrationTarget());
 }
 
 std::shared_ptr<TXMLNode> TXMLNode::FindChildNode(std::string_view name) const {
@@ -524,7 +1004,7 @@ std::shared_ptr<TXMLNode> TXMLNode::ChildNodeAt(int index) const {
 
 int TXMLNode::IndexOfChild(const TXMLNode& child) const {
     if (!child.IsBound()) return -1;
-    const pugi::xml_node target(child.NativeNode());
+    const pugi::xml_node target(Raw(child.NativeNode()));
     int i = 0;
     for (pugi::xml_node c = N(*this).first_child(); c; c = c.next_sibling()) {
         if (c.type() != pugi::node_element) continue;
@@ -535,35 +1015,41 @@ int TXMLNode::IndexOfChild(const TXMLNode& child) const {
 }
 
 std::shared_ptr<TXMLNode> TXMLNode::AddChild(std::string_view name, int index) {
+    XmlBindingState& state = State();
     pugi::xml_node n = N(*this);
     pugi::xml_node c;
+    const std::string tag(name);
     if (index == -1) {
-        c = n.append_child(Name(name).c_str());
+        c = n.append_child(tag.c_str());
+        state.Appended(n, c);
     } else {
-        const pugi::xml_node before = ElementAt(State(), n, index);
+        const pugi::xml_node before = ElementAt(state, n, index);
         if (before)
-            c = n.insert_child_before(Name(name).c_str(), before);
+            c = n.insert_child_before(tag.c_str(), before);
         else if (index == ChildNodeCount())
-            c = n.append_child(Name(name).c_str());
+            c = n.append_child(tag.c_str());
         else
             RaiseIndex(index);
+        state.Touch(n);
     }
-    State().Touch(n);
-    return State().Bind(c, &RegistrationTarget());
+    return state.Bind(c, &RegistrationTarget());
 }
 
 namespace {
 
-// Places `node` under `parent`, before `before` (none: last), and answers the binding now there.
+// Places `node` under `parent`, before `before` (none: last), and answers the binding now there. An element
+// of this document, or a copy outside the tree of any document, is moved with its binding objects; an element
+// in another document's tree is copied and the copy bound here.
 std::shared_ptr<TXMLNode> PlaceNode(XmlBindingState& state, TXMLNode& parentBinding, pugi::xml_node parent,
                                     pugi::xml_node before, const std::shared_ptr<TXMLNode>& node) {
     if (!node) throw EXmlError("Aucun nœud XML à insérer.");
-    const pugi::xml_node src(node->NativeNode());
+    const pugi::xml_node src(Raw(node->NativeNode()));
     if (src == parent || (before && src == before)) {
         if (src == before) return node;   // already in place
         throw EXmlError("Un élément XML ne peut pas être placé sous lui-même.");
     }
-    const bool sameState = node->IsBound() && &node->OwnerDocument() == state.doc;
+    XmlBindingState& source = XmlBindingState::Of(*node);
+    const bool sameState = &source == &state;
     if (sameState && src.root() == parent.root()) {
         const pugi::xml_node oldParent = src.parent();
         const pugi::xml_node moved = before ? parent.insert_move_before(src, before) : parent.append_move(src);
@@ -572,22 +1058,22 @@ std::shared_ptr<TXMLNode> PlaceNode(XmlBindingState& state, TXMLNode& parentBind
         state.Touch(parent);
         return node;
     }
+    pugi::xml_document* fragment = source.FragmentOf(src);
     const pugi::xml_node copy = before ? parent.insert_copy_before(src, before) : parent.append_copy(src);
     if (!copy) throw EXmlError("Impossible de copier l'élément XML.");
-    state.Touch(parent);
-    if (!sameState) return state.Bind(copy, &parentBinding);
-    // Between the tree and a copy outside it: the bindings travel with the element.
-    pugi::xml_document* fragment = state.FragmentOf(src);
-    state.Rekey(src, copy);
+    if (before)
+        state.Touch(parent);
+    else
+        state.Appended(parent, copy);
+    if (!sameState && !fragment) return state.Bind(copy, &parentBinding);
+    // Between a tree and a copy outside it (of this document or of another): the bindings travel with the
+    // element, and the element leaves where it was.
+    state.Rekey(source, src, copy);
     const pugi::xml_node srcParent = src.parent();
     if (fragment && srcParent.type() == pugi::node_document)
-        state.ReleaseFragment(fragment);
-    else {
-        std::vector<std::shared_ptr<TXMLNode>> dead;
-        state.DetachSubtree(src, dead);   // nothing left to detach: every binding moved
-        pugi::xml_node(srcParent).remove_child(src);
-        state.Touch(srcParent);
-    }
+        source.ReleaseFragment(fragment);
+    else
+        source.DetachAndRemove(srcParent, src);   // nothing left to detach: every binding moved
     return node;
 }
 
@@ -603,90 +1089,81 @@ std::shared_ptr<TXMLNode> TXMLNode::InsertNode(int index, const std::shared_ptr<
     return PlaceNode(State(), RegistrationTarget(), n, before, node);
 }
 
+namespace {
+pugi::xml_node RequireChild(pugi::xml_node n, const TXMLNode& child) {
+    const pugi::xml_node c(Raw(child.NativeNode()));
+    if (c.parent() != n)
+        throw EXmlError("L'élément XML \"" + std::string(c.name()) + "\" n'est pas un enfant de \"" + n.name() + "\".");
+    return c;
+}
+} // namespace
+
+std::shared_ptr<TXMLNode> TXMLNode::ReplaceChild(const std::shared_ptr<TXMLNode>& node, const TXMLNode& child) {
+    pugi::xml_node n = N(*this);
+    const pugi::xml_node c = RequireChild(n, child);
+    if (node.get() == &child) return node;
+    std::shared_ptr<TXMLNode> placed = PlaceNode(State(), RegistrationTarget(), n, c, node);
+    State().DetachAndRemove(n, c);
+    return placed;
+}
+
 void TXMLNode::RemoveChild(const TXMLNode& child) {
     pugi::xml_node n = N(*this);
-    const pugi::xml_node c(child.NativeNode());
-    if (c.parent() != n) throw EXmlError("L'élément XML \"" + std::string(c.name()) + "\" n'est pas un enfant de \"" +
-                                         n.name() + "\".");
-    std::vector<std::shared_ptr<TXMLNode>> dead;
-    State().DetachSubtree(c, dead);
-    pugi::xml_node(n).remove_child(c);
-    State().Touch(n);
+    State().DetachAndRemove(n, RequireChild(n, child));
 }
 
 void TXMLNode::DeleteChild(int index) {
     pugi::xml_node n = N(*this);
     const pugi::xml_node c = ElementAt(State(), n, index);
     if (!c) RaiseIndex(index);
-    std::vector<std::shared_ptr<TXMLNode>> dead;
-    State().DetachSubtree(c, dead);
-    pugi::xml_node(n).remove_child(c);
-    State().Touch(n);
+    State().DetachAndRemove(n, c);
 }
 
 bool TXMLNode::RemoveChildNamed(std::string_view name) {
     pugi::xml_node n = N(*this);
     const pugi::xml_node c = FindElement(n, name);
     if (!c) return false;
-    std::vector<std::shared_ptr<TXMLNode>> dead;
-    State().DetachSubtree(c, dead);
-    pugi::xml_node(n).remove_child(c);
-    State().Touch(n);
+    State().DetachAndRemove(n, c);
     return true;
 }
 
 Variant TXMLNode::ChildValue(std::string_view name) {
-    pugi::xml_node n = N(*this);
-    pugi::xml_node c = FindElement(n, name);
-    if (!c) {
-        pugi::xml_node(n).append_child(Name(name).c_str());
-        State().Touch(n);
-        return Variant::Null();
-    }
-    return TextOrNull(c.text().get());
+    return TextOrNull(State().FindOrAppend(N(*this), name).text().get());
+}
+
+Variant TXMLNode::FindChildValue(std::string_view name) const {
+    return TextOrNull(FindElement(N(*this), name).text().get());
 }
 
 void TXMLNode::SetChildValue(std::string_view name, const Variant& v) {
-    pugi::xml_node n = N(*this);
-    pugi::xml_node c = FindElement(n, name);
-    if (!c) {
-        c = pugi::xml_node(n).append_child(Name(name).c_str());
-        State().Touch(n);
-    }
-    WriteText(c, XmlValueToText(v));
+    WriteText(State().FindOrAppend(N(*this), name), XmlValueToText(v));
 }
 
 TXMLChildRef TXMLNode::ChildRef(std::string_view name) {
-    pugi::xml_node n = N(*this);
-    pugi::xml_node c = FindElement(n, name);
-    if (!c) {
-        c = pugi::xml_node(n).append_child(Name(name).c_str());
-        State().Touch(n);
-    }
     TXMLChildRef r;
-    r.FNode = c.internal_object();
+    r.FNode = Opaque(State().FindOrAppend(N(*this), name).internal_object());
     return r;
 }
 
 TXMLChildRef TXMLNode::FindChildRef(std::string_view name) const {
     TXMLChildRef r;
-    r.FNode = FindElement(N(*this), name).internal_object();
+    r.FNode = Opaque(FindElement(N(*this), name).internal_object());
     return r;
 }
 
-std::string_view TXMLChildRef::Text() const { return pugi::xml_node(FNode).text().get(); }
+std::string_view TXMLChildRef::Text() const { return pugi::xml_node(Raw(FNode)).text().get(); }
 
-void TXMLChildRef::SetText(std::string_view text) { WriteText(pugi::xml_node(FNode), text); }
+void TXMLChildRef::SetText(std::string_view text) { WriteText(pugi::xml_node(Raw(FNode)), text); }
 
 bool TXMLChildRef::HasAttribute(std::string_view name) const {
-    return static_cast<bool>(FindAttribute(pugi::xml_node(FNode), name));
+    return static_cast<bool>(FindAttribute(pugi::xml_node(Raw(FNode)), name));
 }
 
 Variant TXMLNode::AttributeValue(std::string_view name) {
     pugi::xml_node n = N(*this);
     const pugi::xml_attribute a = FindAttribute(n, name);
     if (!a) {
-        pugi::xml_node(n).append_attribute(Name(name).c_str());
+        n.append_attribute(std::string(name).c_str());
         return Variant::Null();
     }
     return TextOrNull(a.value());
@@ -699,22 +1176,20 @@ Variant TXMLNode::GetAttribute(std::string_view name) const {
 
 bool TXMLNode::HasAttribute(std::string_view name) const { return static_cast<bool>(FindAttribute(N(*this), name)); }
 
-void TXMLNode::SetAttribute(std::string_view name, const Variant& v) {
-    pugi::xml_node n = N(*this);
-    pugi::xml_attribute a = FindAttribute(n, name);
+namespace {
+void WriteAttribute(pugi::xml_node n, std::string_view name, const Variant& v) {
     if (v.IsNull()) {
-        if (a) n.remove_attribute(a);
+        if (pugi::xml_attribute a = FindAttribute(n, name)) n.remove_attribute(a);
         return;
     }
-    if (!a) a = n.append_attribute(Name(name).c_str());
-    a.set_value(XmlValueToText(v).c_str());
+    FindOrAppendAttribute(n, name).set_value(XmlValueToText(v).c_str());
 }
+} // namespace
+
+void TXMLNode::SetAttribute(std::string_view name, const Variant& v) { WriteAttribute(N(*this), name, v); }
 
 void TXMLNode::SetAttributeText(std::string_view name, std::string_view text) {
-    pugi::xml_node n = N(*this);
-    pugi::xml_attribute a = FindAttribute(n, name);
-    if (!a) a = n.append_attribute(Name(name).c_str());
-    a.set_value(text.data(), ::strnlen(text.data(), text.size()));
+    FindOrAppendAttribute(N(*this), name).set_value(text.data(), ::strnlen(text.data(), text.size()));
 }
 
 bool TXMLNode::RemoveAttribute(std::string_view name) {
@@ -736,61 +1211,29 @@ std::string TXMLNode::AttributeName(int index) const {
     RaiseIndex(index);
 }
 
-namespace {
-pugi::xml_node ChildFor(XmlBindingState& state, const TXMLNode& b, std::string_view child) {
-    pugi::xml_node n = N(b);
-    pugi::xml_node c = FindElement(n, child);
-    if (!c) {
-        c = pugi::xml_node(n).append_child(std::string(child).c_str());
-        state.Touch(n);
-    }
-    return c;
-}
-} // namespace
-
 Variant TXMLNode::ChildAttribute(std::string_view child, std::string_view name) {
-    const pugi::xml_attribute a = FindAttribute(ChildFor(State(), *this, child), name);
+    const pugi::xml_attribute a = FindAttribute(State().FindOrAppend(N(*this), child), name);
     return a ? TextOrNull(a.value()) : Variant::Null();
 }
 
 bool TXMLNode::ChildHasAttribute(std::string_view child, std::string_view name) {
-    return static_cast<bool>(FindAttribute(ChildFor(State(), *this, child), name));
+    return static_cast<bool>(FindAttribute(State().FindOrAppend(N(*this), child), name));
 }
 
 void TXMLNode::SetChildAttribute(std::string_view child, std::string_view name, const Variant& v) {
-    pugi::xml_node c = ChildFor(State(), *this, child);
-    pugi::xml_attribute a = FindAttribute(c, name);
-    if (v.IsNull()) {
-        if (a) c.remove_attribute(a);
-        return;
-    }
-    if (!a) a = c.append_attribute(std::string(name).c_str());
-    a.set_value(XmlValueToText(v).c_str());
+    WriteAttribute(State().FindOrAppend(N(*this), child), name, v);
 }
 
-std::shared_ptr<TXMLNode> TXMLNode::CloneNode(bool deep) const { return CloneNodeAs(FClass, deep); }
+std::shared_ptr<TXMLNode> TXMLNode::CloneNode(bool deep) const { return CloneNodeAs(NodeClass(), deep); }
 
 std::shared_ptr<TXMLNode> TXMLNode::CloneNodeAs(TXMLNodeClass cls, bool deep) const {
-    pugi::xml_node n = N(*this);
-    XmlBindingState& state = State();
-    std::vector<std::shared_ptr<TXMLNode>> dead;
-    state.SweepFragments(dead);
-    auto fragment = std::make_unique<pugi::xml_document>();
-    pugi::xml_node copy;
-    if (deep) {
-        copy = fragment->append_copy(n);
-    } else {
-        copy = fragment->append_child(n.name());
-        for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute()) copy.append_copy(a);
-    }
-    pugi::xml_document* raw = fragment.get();
-    state.fragments.push_back(std::move(fragment));
-    try {
-        return state.Create(copy, cls ? cls : XmlClass<TXMLNode>());
-    } catch (...) {
-        state.ReleaseFragment(raw);
-        throw;
-    }
+    return State().CopyOutside(N(*this), cls, deep);
+}
+
+std::shared_ptr<TXMLNode> TXMLNode::ImportNode(XmlDocument& target, bool deep) const {
+    const pugi::xml_node n = N(*this);
+    State();   // a detached source raises before anything is made
+    return XmlBindingsOf(target).CopyOutside(n, NodeClass(), deep);
 }
 
 void TXMLNode::RegisterChildNode(std::string_view tag, TXMLNodeClass cls) {
@@ -813,10 +1256,10 @@ void TXMLNode::AttachView(TXMLNodeCollection& view, std::string_view itemTag, TX
     std::shared_ptr<TXMLNode> held = view.shared_from_this();
     view.FState = &state;
     view.FViewOwner = &owner;
-    view.FClass = nullptr;
+    view.FClassInfo = nullptr;
     view.FItemTag = std::string(itemTag);
     view.FItemClass = itemClass;
-    owner.RegisterChildNode(itemTag, itemClass);
+    if (!owner.FClassInfo || owner.FClassInfo->Find(itemTag) != itemClass) owner.RegisterChildNode(itemTag, itemClass);
     if (!owner.FExtra) owner.FExtra = std::make_unique<Extra>();
     owner.FExtra->views.push_back(held);
     try {
@@ -828,7 +1271,8 @@ void TXMLNode::AttachView(TXMLNodeCollection& view, std::string_view itemTag, TX
                 views.erase(it);
                 break;
             }
-        XmlBindingState::DetachObject(view);
+        Batch dead;
+        XmlBindingState::Unbind(view, dead, false);
         throw;
     }
 }
@@ -845,64 +1289,67 @@ bool IsItem(pugi::xml_node c, const std::string& tag) {
 void TXMLNodeCollection::SetItemTag(std::string_view tag, TXMLNodeClass itemClass) {
     FItemTag = std::string(tag);
     FItemClass = itemClass;
-    RegisterChildNode(tag, itemClass);
+    if (FViewOwner)
+        RegisterChildNode(tag, itemClass);
+    else
+        FIsList = true;
 }
 
-int TXMLNodeCollection::Count() const { return static_cast<int>(State().Items(N(*this), FItemTag).size()); }
+int TXMLNodeCollection::Count() const { return static_cast<int>(State().ItemsOf(N(*this), FItemTag).size()); }
 
-pugi::xml_node_struct* TXMLNodeCollection::ItemBefore(int index) const {
-    const auto& items = State().Items(N(*this), FItemTag);
+TXMLNativeNode* TXMLNodeCollection::ItemAt(int index) const {
+    const auto& items = State().ItemsOf(N(*this), FItemTag);
     if (index < 0 || index >= static_cast<int>(items.size())) return nullptr;
-    return items[static_cast<std::size_t>(index)];
+    return Opaque(items[static_cast<std::size_t>(index)]);
 }
 
 std::shared_ptr<TXMLNode> TXMLNodeCollection::Nodes(int index) const {
-    pugi::xml_node_struct* c = ItemBefore(index);
+    TXMLNativeNode* c = ItemAt(index);
     if (!c) RaiseIndex(index);
-    return State().Bind(pugi::xml_node(c), FViewOwner ? FViewOwner : const_cast<TXMLNodeCollection*>(this));
+    return State().Bind(pugi::xml_node(Raw(c)), FViewOwner ? FViewOwner : const_cast<TXMLNodeCollection*>(this));
 }
 
 std::shared_ptr<TXMLNode> TXMLNodeCollection::AddItem(int index) {
+    XmlBindingState& state = State();
     pugi::xml_node n = N(*this);
     pugi::xml_node before;
     if (index != -1) {
-        before = pugi::xml_node(ItemBefore(index));
+        before = pugi::xml_node(Raw(ItemAt(index)));
         if (!before && index != Count()) RaiseIndex(index);
     }
-    const pugi::xml_node c =
-        before ? n.insert_child_before(FItemTag.c_str(), before) : n.append_child(FItemTag.c_str());
-    State().Touch(n);
-    return State().Bind(c, &RegistrationTarget());
+    pugi::xml_node c;
+    if (before) {
+        c = n.insert_child_before(FItemTag.c_str(), before);
+        state.Touch(n);
+    } else {
+        c = n.append_child(FItemTag.c_str());
+        state.Appended(n, c);
+    }
+    return state.Bind(c, &RegistrationTarget());
 }
 
 std::shared_ptr<TXMLNode> TXMLNodeCollection::InsertItem(int index, const std::shared_ptr<TXMLNode>& node) {
     pugi::xml_node n = N(*this);
     pugi::xml_node before;
     if (index != -1) {
-        before = pugi::xml_node(ItemBefore(index));
+        before = pugi::xml_node(Raw(ItemAt(index)));
         if (!before && index != Count()) RaiseIndex(index);
     }
     return PlaceNode(State(), RegistrationTarget(), n, before, node);
 }
 
 void TXMLNodeCollection::Delete(int index) {
-    pugi::xml_node_struct* c = ItemBefore(index);
+    TXMLNativeNode* c = ItemAt(index);
     if (!c) RaiseIndex(index);
-    std::vector<std::shared_ptr<TXMLNode>> dead;
-    State().DetachSubtree(pugi::xml_node(c), dead);
-    N(*this).remove_child(pugi::xml_node(c));
-    State().Touch(N(*this));
+    State().DetachAndRemove(N(*this), pugi::xml_node(Raw(c)));
 }
 
 int TXMLNodeCollection::IndexOf(const TXMLNode& item) const {
     if (!item.IsBound()) return -1;
-    const pugi::xml_node target(item.NativeNode());
-    int i = 0;
-    for (pugi::xml_node c = N(*this).first_child(); c; c = c.next_sibling()) {
-        if (!IsItem(c, FItemTag)) continue;
-        if (c == target) return i;
-        ++i;
-    }
+    const NodePtr target = Raw(item.NativeNode());
+    const auto& items = State().ItemsOf(N(*this), FItemTag);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i] == target) return static_cast<int>(i);
     return -1;
 }
 
@@ -913,7 +1360,19 @@ int TXMLNodeCollection::Remove(const TXMLNode& item) {
 }
 
 void TXMLNodeCollection::Clear() {
-    for (int i = Count() - 1; i >= 0; --i) Delete(i);
+    XmlBindingState& state = State();
+    pugi::xml_node n = N(*this);
+    Batch dead;
+    for (pugi::xml_node c = n.first_child(); c;) {
+        const pugi::xml_node next = c.next_sibling();
+        if (IsItem(c, FItemTag)) {
+            state.DetachSubtree(c, dead);
+            n.remove_child(c);
+        }
+        c = next;
+    }
+    state.Touch(n);
+    state.Bury(std::move(dead));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -921,6 +1380,7 @@ void TXMLNodeCollection::Clear() {
 
 std::shared_ptr<TXMLNode> GetDocBinding(XmlDocument& doc, std::string_view tag, TXMLNodeClass cls) {
     XmlBindingState& state = XmlBindingsOf(doc);
+    state.CheckThread();
     state.docTag = std::string(tag);
     state.docClass = cls;
     pugi::xml_document& x = XmlNative(doc);
@@ -929,8 +1389,11 @@ std::shared_ptr<TXMLNode> GetDocBinding(XmlDocument& doc, std::string_view tag, 
     if (!NameIs(el.name(), tag)) return state.Bind(el, nullptr);
     if (const auto* b = state.map.Find(el.internal_object())) {
         if ((*b)->NodeClass() == cls) return *b;
+        Batch dead;
         std::shared_ptr<TXMLNode> old = state.map.Take(el.internal_object());
-        XmlBindingState::DetachObject(*old);
+        XmlBindingState::Unbind(*old, dead, true);
+        dead.push_back(std::move(old));
+        state.Bury(std::move(dead));
     }
     return state.Create(el, cls);
 }

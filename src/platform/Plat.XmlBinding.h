@@ -10,19 +10,26 @@
 //   the element is removed from its document, or the document is cleared, reloaded or destroyed, the map
 //   lets go and the object is detached; every later use raises EXmlError instead of touching freed memory.
 // - The class of a binding object is chosen once, when the object is first needed: the document-element
-//   class for the document element (GetDocBinding), otherwise the class its parent's binding registered for
-//   the tag (RegisterChildNode; a list registers its item class), otherwise TXMLNode.
-// - Moving an element within its document (AppendNode / InsertNode of an element already in the tree, the
-//   list operations) keeps its binding object. Copies (CloneNode, or inserting an element of another
-//   document) get new binding objects, chosen by registration under their new parent.
-// - A copy made by CloneNode lives outside the tree (in a scratch area of the same document) until it is
-//   inserted somewhere; its binding objects then move with it. A copy that nobody holds any more is
-//   released the next time a copy is made, or with the document.
+//   class for the document element (GetDocBinding), otherwise the class its parent registered for the tag,
+//   otherwise TXMLNode. A class registers its children once for all its objects (RegisterChildClasses, one
+//   hashed table per class, completed at start-up by RegisterChildClass); RegisterChildNode adds a
+//   registration to one object only (a run-time registration), and a list's item tag counts for its items.
+// - Moving an element (AppendNode / InsertNode / ReplaceChild of an element already in the tree, the list
+//   operations) keeps its binding object. Copies (CloneNode, ImportNode, or inserting an element of another
+//   document's tree) get new binding objects, chosen by registration under their new parent.
+// - A copy made by CloneNode or ImportNode lives outside the tree (in a scratch area of its document) until
+//   it is inserted somewhere; its binding objects then move with it, into another document too: the object
+//   handed back lives where the element now is. A copy that nobody holds any more is released the next
+//   time a copy is made, or with the document.
+// - Detaching calls each object's Detached hook (objects keeping lists of other bindings drop them there).
+//   A detached object is kept alive by its document for a while (at least until the next removal and
+//   usually much longer), so a binding whose own method removes its element can finish that method.
 // - Interfaces of the documents derive virtually from TXMLNode (IXMLNode), so a binding class implements its
 //   interface and inherits the node core once; IntfCast / Supports are the interface casts.
 //
 // Values: an empty element or attribute reads as Null. Numbers are written with "." as decimal separator.
-// Names are compared with case. The layer is used on one thread at a time.
+// Names are compared with case. A document's bindings are used on the thread that first bound it (checked
+// in debug builds).
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -33,23 +40,44 @@
 #include "Plat.Exceptions.h"
 #include "Plat.Variant.h"
 
-namespace pugi {
-struct xml_node_struct;
-}
-
 namespace plat {
 
 class XmlDocument;
 class TXMLNode;
 class TXMLNodeCollection;
 struct XmlBindingState;
+struct TXMLNativeNode;   // the parser's element, opaque outside the platform
+struct XmlClassInfo;     // a class and its registrations
 
 // A class reference: the factory of a binding class.
 using TXMLNodeClass = std::shared_ptr<TXMLNode> (*)();
 
+// The memory of binding objects. A document binds its objects from an arena of its own (large blocks, kept
+// together, so that binding a large document costs few page faults and closing it frees few blocks); an
+// object made outside a binding (no arena is current) comes from the heap. An object may outlive its
+// document: the arena lasts until its last object is released.
+struct XmlArena;
+XmlArena* CurrentXmlArena() noexcept;
+void* XmlArenaAllocate(XmlArena* arena, std::size_t size);
+void XmlArenaFree(XmlArena* arena, void* p, std::size_t size) noexcept;
+
+template <class T>
+struct XmlBindingAllocator {
+    using value_type = T;
+    XmlArena* arena = nullptr;
+    explicit XmlBindingAllocator(XmlArena* a) noexcept : arena(a) {}
+    template <class U>
+    XmlBindingAllocator(const XmlBindingAllocator<U>& o) noexcept : arena(o.arena) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(XmlArenaAllocate(arena, n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { XmlArenaFree(arena, p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const XmlBindingAllocator<U>& o) const noexcept { return arena == o.arena; }
+};
+
 template <class T>
 std::shared_ptr<TXMLNode> MakeXmlBinding() {
-    return std::make_shared<T>();
+    static_assert(alignof(T) <= 16, "binding objects are aligned on 16 bytes");
+    return std::allocate_shared<T>(XmlBindingAllocator<T>(CurrentXmlArena()));
 }
 template <class T>
 constexpr TXMLNodeClass XmlClass() {
@@ -108,6 +136,21 @@ bool Supports(const std::shared_ptr<F>& p, std::shared_ptr<I>& out) {
     return static_cast<bool>(out);
 }
 
+// The registrations of one binding class: the class of each child tag. Filled once per class by its
+// RegisterChildClasses; a later Add of a tag replaces the earlier one.
+class TXMLRegistrations {
+public:
+    virtual void Add(std::string_view tag, TXMLNodeClass cls) = 0;
+
+protected:
+    virtual ~TXMLRegistrations() = default;
+};
+
+// A registration made from another unit for every object of the class `owner` (a folder registering its
+// classes under a lower one's element, without the lower one including it). Call at start-up, before
+// documents are bound; it wins over the class's own registration of the tag.
+void RegisterChildClass(TXMLNodeClass owner, std::string_view tag, TXMLNodeClass cls);
+
 // The text the layer writes for a value: Null and Empty give "", numbers use "." decimals.
 std::string XmlValueToText(const Variant& v);
 // A text of the layer read as a number, "." or "," as decimal separator; the default when empty or unreadable.
@@ -127,7 +170,7 @@ public:
 
 private:
     friend class TXMLNode;
-    pugi::xml_node_struct* FNode = nullptr;
+    TXMLNativeNode* FNode = nullptr;
 };
 
 // The binding of one element. Concrete: an element without a registered class is bound as TXMLNode.
@@ -139,11 +182,17 @@ public:
     TXMLNode& operator=(const TXMLNode&) = delete;
 
     // False once the element was removed or its document closed; every other member then raises EXmlError.
-    bool IsBound() const { return FNode != nullptr; }
+    // A list view is bound while the element it lists from is.
+    bool IsBound() const;
     // False for a copy outside the tree.
     bool InDocumentTree() const;
     XmlDocument& OwnerDocument() const;
-    TXMLNodeClass NodeClass() const { return FClass; }
+    TXMLNodeClass NodeClass() const;
+
+    // A flag of the loaded node only: it moves with the element, is neither copied nor saved. The layer does
+    // not enforce it; the operations that must respect it test it.
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool value) { FReadOnly = value; }
 
     std::string NodeName() const;
     std::string LocalName() const;   // the name without its namespace prefix
@@ -152,6 +201,10 @@ public:
     void SetNodeValue(const Variant& v);
     std::string Text() const;
     void SetText(std::string_view text);
+    // The text content of an element holding one text or CDATA node, or nothing; other content (child
+    // elements, several nodes) raises EXmlError. Writing keeps a CDATA section a CDATA section.
+    std::string TextContent() const;
+    void SetTextContent(std::string_view text);
     bool IsTextElement() const;   // it has content and all of it is text
     bool HasChildNodes() const;   // any content, text included
     std::string XML() const;      // the element as written, without indentation
@@ -178,13 +231,18 @@ public:
     // document is moved and keeps its binding; one of another document is copied. Answers the binding now here.
     std::shared_ptr<TXMLNode> AppendNode(const std::shared_ptr<TXMLNode>& node) { return InsertNode(-1, node); }
     std::shared_ptr<TXMLNode> InsertNode(int index, const std::shared_ptr<TXMLNode>& node);
+    // Puts the node where the child is (as InsertNode does) and removes the child; answers the binding now
+    // there.
+    std::shared_ptr<TXMLNode> ReplaceChild(const std::shared_ptr<TXMLNode>& node, const TXMLNode& child);
     // Removal detaches the bindings of the element and of everything under it.
     void RemoveChild(const TXMLNode& child);
     void DeleteChild(int index);
     bool RemoveChildNamed(std::string_view name);   // the first child of that name; false when none
 
-    // Text values of child elements, without binding them. ChildValue creates a missing child.
+    // Text values of child elements, without binding them. ChildValue creates a missing child; FindChildValue
+    // does not (Null when the child is missing), for reads that must add nothing.
     Variant ChildValue(std::string_view name);
+    Variant FindChildValue(std::string_view name) const;
     void SetChildValue(std::string_view name, const Variant& v);
     // The child element for several reads and writes (see TXMLChildRef), created when missing as ChildValue
     // does; FindChildRef does not create it and answers an empty reference then.
@@ -211,18 +269,29 @@ public:
     // registration when reached.
     std::shared_ptr<TXMLNode> CloneNode(bool deep) const;
     std::shared_ptr<TXMLNode> CloneNodeAs(TXMLNodeClass cls, bool deep) const;
+    // A copy outside the tree of another (or the same) document, bound as this object's class: inserting it
+    // there moves it, with its binding objects.
+    std::shared_ptr<TXMLNode> ImportNode(XmlDocument& target, bool deep) const;
 
-    // The class of children with this tag, for children not bound yet; a later registration of a tag
-    // replaces the earlier one.
+    // The class of this object's children with this tag, for children not bound yet (a run-time
+    // registration: it wins over the class's registrations); a later registration of a tag replaces the
+    // earlier one.
     void RegisterChildNode(std::string_view tag, TXMLNodeClass cls);
 
     // Internal: the element under this binding (for the platform's own units).
-    pugi::xml_node_struct* NativeNode() const;
+    TXMLNativeNode* NativeNode() const;
 
 protected:
-    // Runs once the object is bound to its element: register child classes, create list views. May raise:
+    // The registrations of the class (once for all its objects): a class derived from a registering class
+    // calls its base's first. It must only call Add.
+    virtual void RegisterChildClasses(TXMLRegistrations& /*r*/) const {}
+    // Runs once the object is bound to its element: create list views, run-time registrations. May raise:
     // the element then stays unbound.
     virtual void AfterConstruction() {}
+    // Runs when the object is detached (its element removed, the document cleared, reloaded or closed): drop
+    // references to other bindings here. It must not raise (what it raises is dropped); the object is
+    // already detached.
+    virtual void Detached() {}
 
     // A list over those of this element's children that carry the item tag, beside other children. Created
     // once (in AfterConstruction) and kept by the caller; it follows this object's life.
@@ -239,10 +308,12 @@ private:
     struct Extra;
 
     XmlBindingState* FState = nullptr;
-    pugi::xml_node_struct* FNode = nullptr;
-    TXMLNodeClass FClass = nullptr;
-    TXMLNode* FViewOwner = nullptr;   // set on a list view: the element's own binding
-    std::unique_ptr<Extra> FExtra;    // registrations and views, when there are any
+    TXMLNativeNode* FNode = nullptr;
+    const XmlClassInfo* FClassInfo = nullptr;   // the class and its registrations; none on a list view
+    TXMLNode* FViewOwner = nullptr;          // set on a list view: the element's own binding
+    std::unique_ptr<Extra> FExtra;           // run-time registrations and views, when there are any
+    bool FReadOnly = false;
+    bool FIsList = false;                    // a list element with its own item tag
 
     void AttachView(TXMLNodeCollection& view, std::string_view itemTag, TXMLNodeClass itemClass);
     TXMLNode& RegistrationTarget();
@@ -277,9 +348,10 @@ protected:
 
 private:
     friend class TXMLNode;
+    friend struct XmlBindingState;
     std::string FItemTag;
     TXMLNodeClass FItemClass = nullptr;
-    pugi::xml_node_struct* ItemBefore(int index) const;
+    TXMLNativeNode* ItemAt(int index) const;
 };
 
 using IXMLNodeCollection = TXMLNodeCollection;

@@ -1,5 +1,6 @@
 #pragma once
-// The parser's tree under an XmlDocument, for the binding layer only: it includes pugixml.
+// The parser's tree under an XmlDocument, for the binding layer only: it includes pugixml. Not to be
+// included outside the platform.
 #include <pugixml.hpp>
 
 #include "Plat.XmlDocument.h"

@@ -1,5 +1,6 @@
 #include "Plat.XmlDocument.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -17,6 +18,7 @@ struct XmlDocument::Impl {
     // moves never relocate it).
     std::unique_ptr<std::string> buffer;
     XmlBindingState* bindings = nullptr;   // owned; detached and freed before the tree goes
+    std::atomic<int> calculations{0};      // TXmlCalculationGuard nesting
     Impl() = default;
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
@@ -25,8 +27,9 @@ struct XmlDocument::Impl {
 
 namespace {
 
-// Fragment mode keeps text found outside the document element, so that it can be refused below.
-constexpr unsigned kParseOptions = pugi::parse_full | pugi::parse_fragment;
+// Fragment mode keeps text found outside the document element, so that it can be refused below. A text of
+// blanks that is an element's only content is kept (a value of blanks), the blanks between elements are not.
+constexpr unsigned kParseOptions = pugi::parse_full | pugi::parse_fragment | pugi::parse_ws_pcdata_single;
 
 bool StartsWithBytes(std::string_view s, std::string_view prefix) {
     return s.size() >= prefix.size() && std::memcmp(s.data(), prefix.data(), prefix.size()) == 0;
@@ -99,6 +102,41 @@ const char* StatusText(pugi::xml_parse_status status) {
     }
 }
 
+// The position of the first NUL the parser would make, from a NUL byte or a character reference to NUL
+// ("&#0;", "&#x00;"...), outside comments, CDATA sections and instructions; npos when there is none. The
+// parser would cut the text there.
+std::size_t FindNul(std::string_view s) {
+    if (const void* z = std::memchr(s.data(), 0, s.size()))
+        return static_cast<std::size_t>(static_cast<const char*>(z) - s.data());
+    std::size_t at = s.find("&#");
+    while (at != std::string_view::npos) {
+        std::size_t p = at + 2;
+        const bool hex = p < s.size() && (s[p] == 'x' || s[p] == 'X');
+        if (hex) ++p;
+        const std::size_t digits = p;
+        while (p < s.size() && s[p] == '0') ++p;
+        if (p > digits && p < s.size() && s[p] == ';') {
+            // Literal text inside a comment, a CDATA section or an instruction: skip what is inside one.
+            bool literal = false;
+            for (const auto& [open, close] : {std::pair<std::string_view, std::string_view>{"<!--", "-->"},
+                                              {"<![CDATA[", "]]>"}, {"<?", "?>"}}) {
+                const std::size_t o = s.rfind(open, at);
+                if (o != std::string_view::npos) {
+                    const std::size_t c = s.find(close, o + open.size());
+                    if (c == std::string_view::npos || c > at) literal = true;
+                }
+            }
+            if (!literal) return at;
+        }
+        at = s.find("&#", at + 2);
+    }
+    return std::string_view::npos;
+}
+
+[[noreturn]] void RaiseNul(std::size_t offset) {
+    throw EXmlError("Document XML mal formé : caractère nul interdit (position " + std::to_string(offset) + ").");
+}
+
 [[noreturn]] void RaiseParseError(pugi::xml_parse_status status, std::ptrdiff_t offset) {
     throw EXmlError("Document XML mal formé : " + std::string(StatusText(status)) + " (position " +
                     std::to_string(offset) + ").");
@@ -112,6 +150,13 @@ struct StringWriter final : pugi::xml_writer {
 
 } // namespace
 
+struct XmlDocumentAccess {
+    static XmlDocument::Impl& ImplOf(XmlDocument& d) { return *d.FImpl; }
+    static const XmlDocument::Impl& ImplOf(const XmlDocument& d) { return *d.FImpl; }
+    static void Adopt(XmlDocument::Impl& impl, pugi::xml_document& parsed, const pugi::xml_parse_result& result,
+                      std::unique_ptr<std::string> buffer);
+};
+
 XmlDocument::XmlDocument() : FImpl(std::make_unique<Impl>()) {}
 XmlDocument::~XmlDocument() = default;
 XmlDocument::XmlDocument(XmlDocument&& other) noexcept : FImpl(std::move(other.FImpl)) {
@@ -119,6 +164,8 @@ XmlDocument::XmlDocument(XmlDocument&& other) noexcept : FImpl(std::move(other.F
 }
 
 XmlDocument& XmlDocument::operator=(XmlDocument&& other) noexcept {
+    // Replacing a document under a running calculation is a fault of the caller; Clear and LoadFromBytes
+    // are the refusing ways to close or reload.
     if (this != &other) {
         FImpl = std::move(other.FImpl);
         if (FImpl) XmlBindingStateSetDocument(FImpl->bindings, *this);
@@ -127,18 +174,34 @@ XmlDocument& XmlDocument::operator=(XmlDocument&& other) noexcept {
 }
 
 void XmlDocument::LoadFromBytes(std::string_view bytes) {
+    RefuseDuringCalculation();
     if (StartsWithBytes(bytes, "\xFF\xFE") || StartsWithBytes(bytes, "\xFE\xFF")) {
-        // UTF-16 with its mark: the parser converts to UTF-8 itself.
-        pugi::xml_document parsed;
-        const pugi::xml_parse_result result =
-            parsed.load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_auto);
-        Adopt(parsed, result, nullptr);
+        // UTF-16 with its mark: brought to UTF-8 by the parser, then read as UTF-8 text.
+        pugi::xml_document probe;
+        const pugi::xml_parse_result r =
+            probe.load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_auto);
+        if (!r) RaiseParseError(r.status, r.offset);
+        std::string utf8;
+        StringWriter w(utf8);
+        probe.save(w, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+        // The conversion would hide a NUL reference: look for it in the UTF-16 text as well.
+        std::string narrow;
+        narrow.reserve(bytes.size() / 2);
+        const bool le = bytes[0] == '\xFF';
+        for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+            const unsigned char lo = static_cast<unsigned char>(bytes[le ? i : i + 1]);
+            const unsigned char hi = static_cast<unsigned char>(bytes[le ? i + 1 : i]);
+            narrow.push_back(hi == 0 && lo < 0x80 && lo != 0 ? char(lo) : '?');
+        }
+        if (const std::size_t z = FindNul(narrow); z != std::string::npos) RaiseNul(z);
+        LoadFromBytes(std::move(utf8));
         return;
     }
     LoadFromBytes(std::string(bytes));
 }
 
 void XmlDocument::LoadFromBytes(std::string&& bytes) {
+    RefuseDuringCalculation();
     if (StartsWithBytes(bytes, "\xFF\xFE") || StartsWithBytes(bytes, "\xFE\xFF")) {
         LoadFromBytes(std::string_view(bytes));
         return;
@@ -150,14 +213,15 @@ void XmlDocument::LoadFromBytes(std::string&& bytes) {
         *buffer = Cp1252ToUtf8(body);
         skip = 0;
     }
+    if (const std::size_t z = FindNul(std::string_view(*buffer).substr(skip)); z != std::string::npos) RaiseNul(z);
     pugi::xml_document parsed;
     const pugi::xml_parse_result result =
         parsed.load_buffer_inplace(buffer->data() + skip, buffer->size() - skip, kParseOptions, pugi::encoding_utf8);
-    Adopt(parsed, result, std::move(buffer));
+    XmlDocumentAccess::Adopt(*FImpl, parsed, result, std::move(buffer));
 }
 
-void XmlDocument::Adopt(pugi::xml_document& parsed, const pugi::xml_parse_result& result,
-                        std::unique_ptr<std::string> buffer) {
+void XmlDocumentAccess::Adopt(XmlDocument::Impl& impl, pugi::xml_document& parsed, const pugi::xml_parse_result& result,
+           std::unique_ptr<std::string> buffer) {
     if (!result) RaiseParseError(result.status, result.offset);
     int roots = 0;
     for (pugi::xml_node n = parsed.first_child(); n; n = n.next_sibling()) {
@@ -174,9 +238,9 @@ void XmlDocument::Adopt(pugi::xml_document& parsed, const pugi::xml_parse_result
     }
     if (roots == 0) RaiseParseError(pugi::status_no_document_element, 0);
     if (roots > 1) throw EXmlError("Document XML mal formé : plusieurs éléments racine.");
-    XmlBindingStateDetachAll(FImpl->bindings);
-    FImpl->doc = std::move(parsed);
-    FImpl->buffer = std::move(buffer);
+    XmlBindingStateDetachAll(impl.bindings);
+    impl.doc = std::move(parsed);
+    impl.buffer = std::move(buffer);
 }
 
 XmlDocument XmlDocument::FromBytes(std::string_view bytes) {
@@ -222,18 +286,30 @@ bool XmlDocument::HasDocumentElement() const { return static_cast<bool>(FImpl->d
 
 std::string XmlDocument::DocumentElementName() const { return FImpl->doc.document_element().name(); }
 
+bool XmlDocument::InCalculation() const { return FImpl && FImpl->calculations.load() > 0; }
+
+void XmlDocument::RefuseDuringCalculation() const {
+    if (InCalculation())
+        throw EXmlError("Le document ne peut pas être fermé ni rechargé pendant un calcul.");
+}
+
+TXmlCalculationGuard::TXmlCalculationGuard(XmlDocument& doc) : FDoc(doc) { ++FDoc.FImpl->calculations; }
+TXmlCalculationGuard::~TXmlCalculationGuard() { --FDoc.FImpl->calculations; }
+
 void XmlDocument::Clear() {
+    RefuseDuringCalculation();
     XmlBindingStateDetachAll(FImpl->bindings);
     FImpl->doc.reset();
     FImpl->buffer.reset();
 }
 
-pugi::xml_document& XmlNative(XmlDocument& doc) { return doc.FImpl->doc; }
+pugi::xml_document& XmlNative(XmlDocument& doc) { return XmlDocumentAccess::ImplOf(doc).doc; }
 
 XmlBindingState& XmlBindingsOf(XmlDocument& doc) {
-    if (!doc.FImpl->bindings) doc.FImpl->bindings = XmlBindingStateNew(doc);
-    return *doc.FImpl->bindings;
+    auto& impl = XmlDocumentAccess::ImplOf(doc);
+    if (!impl.bindings) impl.bindings = XmlBindingStateNew(doc);
+    return *impl.bindings;
 }
-const pugi::xml_document& XmlNative(const XmlDocument& doc) { return doc.FImpl->doc; }
+const pugi::xml_document& XmlNative(const XmlDocument& doc) { return XmlDocumentAccess::ImplOf(doc).doc; }
 
 } // namespace plat

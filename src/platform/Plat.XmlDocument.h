@@ -3,17 +3,18 @@
 // UTF-8. Loading takes UTF-8 (with or without byte-order mark), UTF-16 with byte-order mark, and Windows-1252
 // (declared so, or bytes that are not valid UTF-8), transcoded to UTF-8 before parsing. Saving always writes
 // UTF-8 without byte-order mark, the declaration first: <?xml version="1.0" encoding="UTF-8"?>.
-// The parser's own tree is reached through Plat.XmlDocument.Native.h, so this header stays light.
+// The parser's own tree is reached through Plat.XmlDocument.Native.h (the binding layer's only), so the
+// parser stays invisible outside the platform.
+//
+// Values survive a save and a reload: a text of blanks stays blanks, and a character reference to NUL
+// (which would cut the text) is refused as malformed XML.
 #include <memory>
 #include <string>
 #include <string_view>
 
-namespace pugi {
-class xml_document;
-struct xml_parse_result;
-}
-
 namespace plat {
+
+struct XmlDocumentAccess;
 
 class XmlDocument {
 public:
@@ -25,7 +26,7 @@ public:
     XmlDocument& operator=(const XmlDocument&) = delete;
 
     // Replaces the content. Raises EXmlError (French message with the position) on malformed XML, an empty
-    // text or more than one document element; the previous content then stays.
+    // text or more than one document element, or while a calculation runs; the previous content then stays.
     void LoadFromBytes(std::string_view bytes);
     void LoadFromBytes(std::string&& bytes);   // the same, parsing the given text in place
     void LoadFromBytes(const char* bytes) { LoadFromBytes(std::string_view(bytes)); }
@@ -41,16 +42,31 @@ public:
     bool HasDocumentElement() const;
     std::string DocumentElementName() const;   // "" when there is none
     // Empties the document; its binding objects are detached (as when the content is replaced or the
-    // document destroyed).
+    // document destroyed). Raises EXmlError while a calculation runs.
     void Clear();
+
+    // True while a TXmlCalculationGuard holds the document: closing or reloading it is then refused.
+    bool InCalculation() const;
 
 private:
     struct Impl;
     std::unique_ptr<Impl> FImpl;
-    void Adopt(pugi::xml_document& parsed, const pugi::xml_parse_result& result, std::unique_ptr<std::string> buffer);
-    friend pugi::xml_document& XmlNative(XmlDocument& doc);
-    friend const pugi::xml_document& XmlNative(const XmlDocument& doc);
-    friend struct XmlBindingState& XmlBindingsOf(XmlDocument& doc);
+    friend struct XmlDocumentAccess;
+    friend class TXmlCalculationGuard;
+    void RefuseDuringCalculation() const;
+};
+
+// Set by a calculation for its whole course over a document: clearing or reloading the document raises
+// meanwhile (the calculation keeps pointers into it). Guards nest.
+class TXmlCalculationGuard {
+public:
+    explicit TXmlCalculationGuard(XmlDocument& doc);
+    ~TXmlCalculationGuard();
+    TXmlCalculationGuard(const TXmlCalculationGuard&) = delete;
+    TXmlCalculationGuard& operator=(const TXmlCalculationGuard&) = delete;
+
+private:
+    XmlDocument& FDoc;
 };
 
 } // namespace plat

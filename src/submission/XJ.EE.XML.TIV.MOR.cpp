@@ -14,16 +14,16 @@ constexpr plat::TXMLNodeClass CellClass() {
     return XmlClass<TXMLElementCoquille>();
 }
 
-void RegisterCells(plat::TXMLNode& node, std::initializer_list<const char*> names) {
-    for (const char* n : names) node.RegisterChildNode(n, CellClass());
+void RegisterCells(plat::TXMLRegistrations& r, std::initializer_list<const char*> names) {
+    for (const char* n : names) r.Add(n, CellClass());
 }
 
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 
-void TXMLMORBatimentBilanEnergie::AfterConstruction() {
-    RegisterCells(*this, {"Electricite", "GazNaturel", "Propane", "Mazout", "Total"});
+void TXMLMORBatimentBilanEnergie::RegisterChildClasses(plat::TXMLRegistrations& r) const {
+    RegisterCells(r, {"Electricite", "GazNaturel", "Propane", "Mazout", "Total"});
 }
 IXMLElementCoquillePtr TXMLMORBatimentBilanEnergie::Get_Electricite() { return ChildAs<IXMLElementCoquille>("Electricite"); }
 IXMLElementCoquillePtr TXMLMORBatimentBilanEnergie::Get_GazNaturel() { return ChildAs<IXMLElementCoquille>("GazNaturel"); }
@@ -33,10 +33,10 @@ IXMLElementCoquillePtr TXMLMORBatimentBilanEnergie::Get_Total() { return ChildAs
 
 // ---------------------------------------------------------------------------------------------------------
 
-void TXMLMORConsommation::AfterConstruction() {
-    RegisterChildNode("BatimentAvant", XmlClass<TXMLMORBatimentBilanEnergie>());
-    RegisterChildNode("BatimentApres", XmlClass<TXMLMORBatimentBilanEnergie>());
-    RegisterCells(*this, {"EconomiesElectrique", "EconomiesBatiment", "EconomiesAdmissibles", "EconomiesRelatives",
+void TXMLMORConsommation::RegisterChildClasses(plat::TXMLRegistrations& r) const {
+    r.Add("BatimentAvant", XmlClass<TXMLMORBatimentBilanEnergie>());
+    r.Add("BatimentApres", XmlClass<TXMLMORBatimentBilanEnergie>());
+    RegisterCells(r, {"EconomiesElectrique", "EconomiesBatiment", "EconomiesAdmissibles", "EconomiesRelatives",
                           "AppuiFinancier"});
 }
 IXMLMORBatimentBilanEnergiePtr TXMLMORConsommation::Get_BatimentAvant() {
@@ -55,8 +55,8 @@ IXMLElementCoquillePtr TXMLMORConsommation::Get_AppuiFinancier() { return ChildA
 
 // ---------------------------------------------------------------------------------------------------------
 
-void TXMLMORLieuConsommation::AfterConstruction() {
-    RegisterCells(*this, {"Adresse1", "Adresse2", "Ville", "CodePostal"});
+void TXMLMORLieuConsommation::RegisterChildClasses(plat::TXMLRegistrations& r) const {
+    RegisterCells(r, {"Adresse1", "Adresse2", "Ville", "CodePostal"});
 }
 IXMLElementCoquillePtr TXMLMORLieuConsommation::Get_Adresse1() { return ChildAs<IXMLElementCoquille>("Adresse1"); }
 IXMLElementCoquillePtr TXMLMORLieuConsommation::Get_Adresse2() { return ChildAs<IXMLElementCoquille>("Adresse2"); }
@@ -65,11 +65,11 @@ IXMLElementCoquillePtr TXMLMORLieuConsommation::Get_CodePostal() { return ChildA
 
 // ---------------------------------------------------------------------------------------------------------
 
-void TXMLMORSite::AfterConstruction() {
-    RegisterChildNode("Nom", CellClass());
-    RegisterChildNode("Lieu", XmlClass<TXMLMORLieuConsommation>());
-    RegisterChildNode("Superficie", CellClass());
-    RegisterChildNode("Consommation", XmlClass<TXMLMORConsommation>());
+void TXMLMORSite::RegisterChildClasses(plat::TXMLRegistrations& r) const {
+    r.Add("Nom", CellClass());
+    r.Add("Lieu", XmlClass<TXMLMORLieuConsommation>());
+    r.Add("Superficie", CellClass());
+    r.Add("Consommation", XmlClass<TXMLMORConsommation>());
 }
 IXMLElementCoquillePtr TXMLMORSite::Get_Nom() { return ChildAs<IXMLElementCoquille>("Nom"); }
 IXMLMORLieuConsommationPtr TXMLMORSite::Get_Lieu() { return ChildAs<IXMLMORLieuConsommation>("Lieu"); }
@@ -88,9 +88,11 @@ IXMLMORSitePtr TXMLMORSiteList::Get_Item(int Index) {
     return plat::IntfCast<IXMLMORSite>(Nodes(Index));
 }
 
+void TXMLMORSiteMain::RegisterChildClasses(plat::TXMLRegistrations& r) const {
+    r.Add("NoDossier", CellClass());
+    r.Add("Site", XmlClass<TXMLMORSite>());
+}
 void TXMLMORSiteMain::AfterConstruction() {
-    RegisterChildNode("NoDossier", CellClass());
-    RegisterChildNode("Site", XmlClass<TXMLMORSite>());
     FSite = CreateCollection<TXMLMORSiteList>("Site", XmlClass<TXMLMORSite>());
 }
 IXMLElementCoquillePtr TXMLMORSiteMain::Get_NoDossier() { return ChildAs<IXMLElementCoquille>("NoDossier"); }
@@ -98,10 +100,10 @@ IXMLMORLesSitesPtr TXMLMORSiteMain::Get_Site() { return FSite; }
 
 // ---------------------------------------------------------------------------------------------------------
 
-void TXMLMORPhase::AfterConstruction() {
-    RegisterChildNode("NoDossier", CellClass());
-    RegisterChildNode("Consommation", XmlClass<TXMLMORConsommation>());
-    RegisterChildNode("Nom", CellClass());
+void TXMLMORPhase::RegisterChildClasses(plat::TXMLRegistrations& r) const {
+    r.Add("NoDossier", CellClass());
+    r.Add("Consommation", XmlClass<TXMLMORConsommation>());
+    r.Add("Nom", CellClass());
 }
 IXMLElementCoquillePtr TXMLMORPhase::Get_NoDossier() { return ChildAs<IXMLElementCoquille>("NoDossier"); }
 IXMLMORConsommationPtr TXMLMORPhase::Get_Consommation() {
@@ -117,11 +119,13 @@ IXMLMORPhasePtr TXMLMORPhaseList::Get_Item(int Index) {
     return plat::IntfCast<IXMLMORPhase>(Nodes(Index));
 }
 
+void TXMLMORPhaseMain::RegisterChildClasses(plat::TXMLRegistrations& r) const {
+    r.Add("Nom", CellClass());
+    r.Add("Lieu", XmlClass<TXMLMORLieuConsommation>());
+    r.Add("Superficie", CellClass());
+    r.Add("Phase", XmlClass<TXMLMORPhase>());
+}
 void TXMLMORPhaseMain::AfterConstruction() {
-    RegisterChildNode("Nom", CellClass());
-    RegisterChildNode("Lieu", XmlClass<TXMLMORLieuConsommation>());
-    RegisterChildNode("Superficie", CellClass());
-    RegisterChildNode("Phase", XmlClass<TXMLMORPhase>());
     FPhase = CreateCollection<TXMLMORPhaseList>("Phase", XmlClass<TXMLMORPhase>());
 }
 IXMLElementCoquillePtr TXMLMORPhaseMain::Get_Nom() { return ChildAs<IXMLElementCoquille>("Nom"); }
@@ -133,15 +137,15 @@ IXMLMORLesPhasesPtr TXMLMORPhaseMain::Get_Phase() { return FPhase; }
 
 // ---------------------------------------------------------------------------------------------------------
 
-void TXMLMORProjet::AfterConstruction() {
-    RegisterCells(*this, {"Nature", "Secteur", "Titre", "MultiPhase", "EconomiesElectriqueTotal",
+void TXMLMORProjet::RegisterChildClasses(plat::TXMLRegistrations& r) const {
+    RegisterCells(r, {"Nature", "Secteur", "Titre", "MultiPhase", "EconomiesElectriqueTotal",
                           "EconomiesAdmissibleTotal", "EconomiesRelativeTotal", "AppuiFinancierTotal",
                           "ConsommationTotaleElectriqueAvant", "DateDebutTravauxPrevue", "DateDebutTravauxReelle",
                           "DateFinTravauxPrevue"});
     // A second site container that older files may hold: bound, never reached.
-    RegisterChildNode("Sites", XmlClass<TXMLMORSiteMain>());
-    RegisterChildNode("PhaseMain", XmlClass<TXMLMORPhaseMain>());
-    RegisterChildNode("SiteMain", XmlClass<TXMLMORSiteMain>());
+    r.Add("Sites", XmlClass<TXMLMORSiteMain>());
+    r.Add("PhaseMain", XmlClass<TXMLMORPhaseMain>());
+    r.Add("SiteMain", XmlClass<TXMLMORSiteMain>());
 }
 IXMLElementCoquillePtr TXMLMORProjet::Get_Nature() { return ChildAs<IXMLElementCoquille>("Nature"); }
 IXMLElementCoquillePtr TXMLMORProjet::Get_Secteur() { return ChildAs<IXMLElementCoquille>("Secteur"); }
@@ -179,9 +183,9 @@ void TXMLMORProjet::Set_Valide(bool Value) {
 
 // ---------------------------------------------------------------------------------------------------------
 
-void TXMLMOR::AfterConstruction() {
-    RegisterChildNode("FileInfo", XmlClass<TXMLFileInfo>());
-    RegisterChildNode("Projet", XmlClass<TXMLMORProjet>());
+void TXMLMOR::RegisterChildClasses(plat::TXMLRegistrations& r) const {
+    r.Add("FileInfo", XmlClass<TXMLFileInfo>());
+    r.Add("Projet", XmlClass<TXMLMORProjet>());
 }
 IXMLFileInfoPtr TXMLMOR::Get_FileInfo() { return ChildAs<IXMLFileInfo>("FileInfo"); }
 IXMLMORProjetPtr TXMLMOR::Get_Projet() { return ChildAs<IXMLMORProjet>("Projet"); }

@@ -137,7 +137,8 @@ public:
 };
 
 // ---------------------------------------------------------------------------------------------------------
-// Binding classes. Each registers the classes of its children in AfterConstruction.
+// Binding classes. Each registers the classes of its children once for the class (RegisterChildClasses);
+// the two list holders also create their list view in AfterConstruction.
 
 class TXMLMORBatimentBilanEnergie : public IXMLMORBatimentBilanEnergie {
 public:
@@ -148,7 +149,7 @@ public:
     IXMLElementCoquillePtr Get_Total() override;
 
 protected:
-    void AfterConstruction() override;
+    void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
 };
 
 class TXMLMORConsommation : public IXMLMORConsommation {
@@ -162,7 +163,7 @@ public:
     IXMLElementCoquillePtr Get_AppuiFinancier() override;
 
 protected:
-    void AfterConstruction() override;
+    void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
 };
 
 class TXMLMORLieuConsommation : public IXMLMORLieuConsommation {
@@ -173,7 +174,7 @@ public:
     IXMLElementCoquillePtr Get_CodePostal() override;
 
 protected:
-    void AfterConstruction() override;
+    void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
 };
 
 class TXMLMORSite : public IXMLMORSite {
@@ -184,7 +185,7 @@ public:
     IXMLMORConsommationPtr Get_Consommation() override;
 
 protected:
-    void AfterConstruction() override;
+    void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
 };
 
 class TXMLMORSiteList : public IXMLMORLesSites {
@@ -200,6 +201,7 @@ public:
     IXMLMORLesSitesPtr Get_Site() override;
 
 protected:
+    void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
     void AfterConstruction() override;
 
 private:
@@ -213,7 +215,7 @@ public:
     IXMLElementCoquillePtr Get_Nom() override;
 
 protected:
-    void AfterConstruction() override;
+    void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
 };
 
 class TXMLMORPhaseList : public IXMLMORLesPhases {
@@ -231,6 +233,7 @@ public:
     IXMLMORLesPhasesPtr Get_Phase() override;
 
 protected:
+    void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
     void AfterConstruction() override;
 
 private:
@@ -257,7 +260,7 @@ public:
     void Set_Valide(bool Value) override;
 
 protected:
-    void AfterConstruction() override;
+    void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
 };
 
 class TXMLMOR : public IXMLMOR {
@@ -266,7 +269,7 @@ public:
     IXMLMORProjetPtr Get_Projet() override;
 
 protected:
-    void AfterConstruction() override;
+    void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
 };
 
 // The root element name and class the document wrapper is given for this document.

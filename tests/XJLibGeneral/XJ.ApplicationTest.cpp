@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -246,6 +248,12 @@ TEST_F(XJApplicationTest, ResourceLookup)
     inst.WriteFile("Ressources/vide.txt", "");
     RegisterProgramResource("DOELIB", "ressource");
     RegisterProgramResource("VIDE", "");
+    // Links: one that stays inside the folder is followed, one that leads out of it is not.
+    const std::string res = inst.Folder() + "Ressources/";
+    ASSERT_EQ(::symlink((inst.Folder() + "secret.txt").c_str(), (res + "fuite.txt").c_str()), 0);
+    ASSERT_EQ(::symlink(inst.Folder().c_str(), (res + "haut").c_str()), 0);
+    ASSERT_EQ(::symlink("doelib.txt", (res + "alias.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("sous", (res + "dossier").c_str()), 0);
 
     struct Case {
         const char* name;
@@ -269,6 +277,11 @@ TEST_F(XJApplicationTest, ResourceLookup)
         {"absolute name inside", "X", inst.Folder() + "Ressources/doelib.txt", 0, ""},
         {"empty resource counts as none", "VIDE", "", 0, ""},
         {"nothing", "AUTRE", "autre.txt", 0, ""},
+        {"link out of the folder", "DOELIB", "fuite.txt", 3, "ressource"},
+        {"link out, nothing else", "X", "FUITE.TXT", 0, ""},
+        {"folder link out", "X", "haut/secret.txt", 0, ""},
+        {"link inside the folder", "X", "alias.txt", 1, "fichier"},
+        {"folder link inside", "X", "dossier/varlib.txt", 1, "sous-dossier"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <functional>
 #include <optional>
 
@@ -469,6 +472,99 @@ TEST_F(TrashTest, FailuresGiveFalse)
     plat::AtomicWriteFile(Root + "a.txt", "a");
     EXPECT_FALSE(DeleteToRecycleBin(Root + "a.txt"));
     EXPECT_TRUE(plat::FileExists(Root + "a.txt"));
+}
+
+// A file on another file system than the home trash goes to that file system's own trash, at its top. The
+// shared memory file system stands for it: a folder at its top that anybody may create. Skipped when it is
+// not another file system here, or when its trash folders are in use.
+class TopTrashTest : public TrashTest {
+protected:
+    void SetUp() override
+    {
+        TrashTest::SetUp();
+        struct stat shm, home;
+        if (::stat(Top.c_str(), &shm) != 0 || ::stat(Root.c_str(), &home) != 0 || shm.st_dev == home.st_dev)
+            GTEST_SKIP() << Top << " is not another file system";
+        for (const std::string& t : {Own, Top + ".Trash"})
+            if (::lstat(t.c_str(), &shm) == 0) GTEST_SKIP() << t << " already exists";
+        Work = plat::CreateUniqueTempFolder("kallib-trash", Top);
+        plat::AtomicWriteFile(Work + "projet.xjicc", "contenu");
+    }
+    void TearDown() override
+    {
+        if (!Work.empty()) {
+            plat::DeleteTree(Work);
+            plat::DeleteTree(Own);
+            plat::DeleteTree(Top + ".Trash");
+        }
+        TrashTest::TearDown();
+    }
+    const std::string Top = "/dev/shm/";
+    const std::string Own = Top + ".Trash-" + std::to_string(::getuid());
+    std::string Work;
+};
+
+TEST_F(TopTrashTest, GoesToTheUsersOwnPrivateTrash)
+{
+    ASSERT_TRUE(DeleteToRecycleBin(Work + "projet.xjicc"));
+    EXPECT_FALSE(plat::FileExists(Work + "projet.xjicc"));
+    EXPECT_EQ(Slurp(Own + "/files/projet.xjicc"), "contenu");
+    const std::string relative = Work.substr(Top.size());
+    EXPECT_EQ(Slurp(Own + "/info/projet.xjicc.trashinfo"),
+              "[Trash Info]\nPath=" + relative + "projet.xjicc\nDeletionDate=2013-04-30T14:05:09\n");
+    struct stat st;
+    ASSERT_EQ(::lstat(Own.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+}
+
+// Somebody else planted the user's trash: a link to a folder of theirs, a folder of theirs, an open folder.
+// The file stays where it was (or goes to a proper shared ".Trash"), never into the planted one.
+TEST_F(TopTrashTest, PlantedTrashFoldersAreRefused)
+{
+    const std::string attacker = Work + "attaquant/";
+    ASSERT_TRUE(plat::ForceDirectories(attacker));
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+    };
+    const std::vector<Case> cases = {
+        {"link to another folder", [&] { ASSERT_EQ(::symlink(attacker.c_str(), Own.c_str()), 0); }},
+        {"folder of another user",
+         [&] {
+             ASSERT_EQ(::mkdir(Own.c_str(), 0700), 0);
+             ASSERT_EQ(::chown(Own.c_str(), ::getuid() + 1000, ::getgid()), 0);
+         }},
+        {"folder open to others",
+         [&] {
+             ASSERT_EQ(::mkdir(Own.c_str(), 0700), 0);
+             ASSERT_EQ(::chmod(Own.c_str(), 0777), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.name) == "folder of another user" && ::geteuid() != 0) continue;   // needs root
+        c.plant();
+        EXPECT_FALSE(DeleteToRecycleBin(Work + "projet.xjicc"));
+        EXPECT_EQ(Slurp(Work + "projet.xjicc"), "contenu");
+        EXPECT_TRUE(plat::FindFiles(attacker, "*", plat::fkAll).empty());
+        // A shared ".Trash" counts only when it is a real folder with the sticky bit.
+        ASSERT_EQ(::symlink(attacker.c_str(), (Top + ".Trash").c_str()), 0);
+        EXPECT_FALSE(DeleteToRecycleBin(Work + "projet.xjicc"));
+        EXPECT_TRUE(plat::FindFiles(attacker, "*", plat::fkAll).empty());
+        ASSERT_TRUE(plat::DeleteTree(Top + ".Trash"));
+        ASSERT_EQ(::mkdir((Top + ".Trash").c_str(), 0777), 0);
+        ASSERT_EQ(::chmod((Top + ".Trash").c_str(), 0777), 0);
+        EXPECT_FALSE(DeleteToRecycleBin(Work + "projet.xjicc"));   // not sticky
+        ASSERT_EQ(::chmod((Top + ".Trash").c_str(), 01777), 0);
+        EXPECT_TRUE(DeleteToRecycleBin(Work + "projet.xjicc"));
+        const std::string mine = Top + ".Trash/" + std::to_string(::getuid());
+        EXPECT_EQ(Slurp(mine + "/files/projet.xjicc"), "contenu");
+        EXPECT_TRUE(plat::FindFiles(attacker, "*", plat::fkAll).empty());
+        ASSERT_TRUE(plat::DeleteTree(Top + ".Trash"));
+        ASSERT_TRUE(plat::DeleteTree(Own));
+        plat::AtomicWriteFile(Work + "projet.xjicc", "contenu");
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------

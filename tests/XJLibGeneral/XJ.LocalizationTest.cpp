@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "Brel.Debug.h"
 #include "Plat.DateTime.h"
@@ -10,7 +13,8 @@
 #include "Plat.Files.h"
 #include "Plat.FormatSettings.h"
 #include "Plat.UIServices.h"
-#include "Plat.XmlDocument.Native.h"
+#include "Plat.XmlBinding.h"
+#include "Plat.XmlDocument.h"
 #include "TestSupport.h"
 #include "XJ.EE.CaptionsRes.h"
 
@@ -78,19 +82,26 @@ TEST_F(LocalizationTest, BuiltInTablesAfterStartUp)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-TEST_F(LocalizationTest, StartUpRecordsBothUnitsInTheDebugLog)
+TEST_F(LocalizationTest, EachStartUpRecordsItsOwnUnitLineOnce)
 {
-    auto logged = [](const std::string& unit) {
+    // The unit list lives for the whole process: compare what one start-up adds to it.
+    auto count = [](const char* unit) {
+        const std::string line = UnitVersionLine(unit);
         const plat::TStringList& lines = GetDebugInfo().UnitList();
+        int n = 0;
         for (int i = 0; i < lines.Count(); ++i)
-            if (lines[i].find(unit) != std::string::npos) return true;
-        return false;
+            n += lines[i] == line ? 1 : 0;
+        return n;
     };
+    const int captions = count("XJ.EE.CaptionsRes.cpp");
+    const int localizer = count("XJ.Localization.cpp");
     FinalizeLocalization();
     InitCaptionsRes();
-    EXPECT_TRUE(logged("XJ.EE.CaptionsRes.cpp"));
+    EXPECT_EQ(count("XJ.EE.CaptionsRes.cpp"), captions + 1);
+    EXPECT_EQ(count("XJ.Localization.cpp"), localizer);   // creating the localizer logs nothing
     InitializeLocalization();
-    EXPECT_TRUE(logged("XJ.Localization.cpp"));
+    EXPECT_EQ(count("XJ.Localization.cpp"), localizer + 1);
+    EXPECT_EQ(count("XJ.EE.CaptionsRes.cpp"), captions + 1);
 }
 
 TEST_F(LocalizationTest, BuiltInTexts)
@@ -342,25 +353,33 @@ TEST_F(CaptionFileTest, ExportKeepsWhatTheFileHolds)
     Loc().SaveToXMLFile(file);
 
     plat::XmlDocument doc = plat::XmlDocument::FromBytes(plat::ReadFileBytes(file));
-    const pugi::xml_node root = plat::XmlNative(doc).document_element();
-    EXPECT_STREQ(root.child_value("Autre"), "garder");
-    const pugi::xml_node captions = root.child("CaptionsRes");
-    EXPECT_EQ(std::distance(captions.children("String").begin(), captions.children("String").end()), 1092 + 2);
-    auto find = [&](const char* nom) {
-        for (pugi::xml_node s : captions.children("String"))
-            if (std::string(s.child_value("Nom")) == nom) return s;
-        return pugi::xml_node();
+    const std::shared_ptr<plat::TXMLNode> root = plat::DocumentElement(doc);
+    ASSERT_TRUE(root);
+    auto text = [](const std::shared_ptr<plat::TXMLNode>& n, const char* child) {
+        return n ? std::string(n->FindChildRef(child).Text()) : std::string("<absent>");
     };
-    EXPECT_STREQ(find("Ancien").child_value("Fr"), "vieux");
-    EXPECT_STREQ(find("strerreur").child_value("Fr"), "premier");   // the last of a name takes the texts
-    const pugi::xml_node err = find("STRErreur");
+    EXPECT_EQ(text(root, "Autre"), "garder");
+    const std::shared_ptr<plat::TXMLNode> captions = root->FindChildNode("CaptionsRes");
+    ASSERT_TRUE(captions);
+    std::vector<std::shared_ptr<plat::TXMLNode>> strings;
+    for (int i = 0; i < captions->ChildNodeCount(); ++i)
+        if (captions->ChildNodeAt(i)->NodeName() == "String") strings.push_back(captions->ChildNodeAt(i));
+    EXPECT_EQ(strings.size(), 1092u + 2u);
+    auto find = [&](const char* nom) -> std::shared_ptr<plat::TXMLNode> {
+        for (const auto& s : strings)
+            if (text(s, "Nom") == nom) return s;
+        return nullptr;
+    };
+    EXPECT_EQ(text(find("Ancien"), "Fr"), "vieux");
+    EXPECT_EQ(text(find("strerreur"), "Fr"), "premier");   // the last of a name takes the texts
+    const std::shared_ptr<plat::TXMLNode> err = find("STRErreur");
     ASSERT_TRUE(err);
-    EXPECT_STREQ(err.child_value("Fr"), "Erreur");
-    EXPECT_STREQ(err.child_value("En"), "Error");
-    EXPECT_STREQ(err.child_value("UsedCounter"), "0");
-    EXPECT_STREQ(err.child_value("Note"), "x");
-    EXPECT_STREQ(find("STROk").child_value("UsedCounter"), "1");
-    EXPECT_STREQ(find("STRErreurDurantLaCopieDe").child_value("Fr"), "Erreur durant la copie de \n\n%s\n\n vers \n\n%s");
+    EXPECT_EQ(text(err, "Fr"), "Erreur");
+    EXPECT_EQ(text(err, "En"), "Error");
+    EXPECT_EQ(text(err, "UsedCounter"), "0");
+    EXPECT_EQ(text(err, "Note"), "x");
+    EXPECT_EQ(text(find("STROk"), "UsedCounter"), "1");
+    EXPECT_EQ(text(find("STRErreurDurantLaCopieDe"), "Fr"), "Erreur durant la copie de \n\n%s\n\n vers \n\n%s");
 
     // A fresh localizer reads it back.
     FinalizeLocalization();

@@ -3,9 +3,6 @@
 #include <string>
 #include <vector>
 
-#include <cryptopp/blowfish.h>
-#include <cryptopp/cast.h>
-
 #include "Plat.Exceptions.h"
 #include "XJ.EE.EncryptionLib.h"
 
@@ -27,44 +24,42 @@ std::string ToHex(const std::string& bytes) {
     return out;
 }
 
-// One block enciphered with the hex key, in hex.
-template <class Cipher>
-std::string EncryptBlockHex(const std::string& keyHex, const std::string& plainHex) {
-    const std::string k = FromHex(keyHex), p = FromHex(plainHex);
-    std::string c(8, '\0');
-    typename Cipher::Encryption(reinterpret_cast<const CryptoPP::byte*>(k.data()), k.size())
-        .ProcessBlock(reinterpret_cast<const CryptoPP::byte*>(p.data()), reinterpret_cast<CryptoPP::byte*>(c.data()));
-    return ToHex(c);
-}
-
 // Test key; the ciphers use its first 16 (Blowfish) or 4 (CAST-128) characters.
 const std::string kKey = "0123456789ABCDEF0123456789ABCDEF";
 
-// Block cipher as configured here, against published vectors: Blowfish ECB vectors (Schneier / Young) and
-// CAST-128 (RFC 2144, B.1). The CAST-128 ones also show that a key of 80 bits or less runs the reduced rounds.
-TEST(EncryptionLib, CipherLibraryMatchesPublishedVectors) {
-    struct Vec { const char* key; const char* plain; const char* cipher; };
-    const std::vector<Vec> blowfish = {
-        {"0000000000000000", "0000000000000000", "4EF997456198DD78"},
-        {"FFFFFFFFFFFFFFFF", "FFFFFFFFFFFFFFFF", "51866FD5B85ECB8A"},
-        {"3000000000000000", "1000000000000001", "7D856F9A613063F2"},
-        {"1111111111111111", "1111111111111111", "2466DD878B963C9D"},
-        {"0123456789ABCDEF", "1111111111111111", "61F9C3802281B096"},
-        {"FEDCBA9876543210", "0123456789ABCDEF", "0ACEAB0FC6A0A28D"},
-        {"7CA110454A1A6E57", "01A1D6D039776742", "59C68245EB05282B"},
-        {"F0E1D2C3B4A5968778695A4B3C2D1E0F", "FEDCBA9876543210", "93142887EE3BE15C"},
+// Both stored forms with a key whose characters lie outside ASCII ("été!", Windows-1252 bytes E9 74 E9 21),
+// against answers computed from the forms' definition with another implementation of the two ciphers
+// (OpenSSL's): Blowfish ECB shows two equal blocks as two equal ciphertext blocks before the padding block;
+// CAST-128 chains the whole blocks from the encipherment of zero and combines the tail with the last block's.
+TEST(EncryptionLib, FormsMatchAnswersOfAnotherImplementation) {
+    struct Case { std::string key; std::string plain; const char* blowfish; const char* cast; };
+    const std::string blowfishKey = "\xC3\xA9t\xC3\xA9!0123456789AB";   // "été!0123456789AB"
+    const std::string castKey = "\xC3\xA9t\xC3\xA9!tail";             // only "été!" counts
+    const std::vector<Case> cases = {
+        {castKey, "<?xml version", "", "01EBDC23A648F4780E2381C837"},
+        {castKey, "ABCDEFGHABCDEFGH", "", "15794BD7D304B896A25485D48FBAC6EE"},
+        {blowfishKey, "<?xml version", "CCFC0A0965612663F9CDF6FD0AF4CF3D", ""},
+        {blowfishKey, "ABCDEFGHABCDEFGH", "7F86F0EE18A4B0047F86F0EE18A4B004E46F546F14FD65A6", ""},
     };
-    for (const auto& v : blowfish) EXPECT_EQ(EncryptBlockHex<CryptoPP::Blowfish>(v.key, v.plain), v.cipher) << v.key;
-    const std::vector<Vec> cast = {
-        {"0123456712345678234567893456789A", "0123456789ABCDEF", "238B4FE5847E44B2"},
-        {"01234567123456782345", "0123456789ABCDEF", "EB6A711A2C02271B"},
-        {"0123456712", "0123456789ABCDEF", "7AC816D16E9B302E"},
-    };
-    for (const auto& v : cast) EXPECT_EQ(EncryptBlockHex<CryptoPP::CAST128>(v.key, v.plain), v.cipher) << v.key;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plain);
+        std::string enc, dec;
+        if (*c.blowfish) {
+            EncryptStreamBlowfish(c.plain, enc, c.key);
+            EXPECT_EQ(ToHex(enc), c.blowfish);
+            EXPECT_TRUE(DecryptStreamBlowfish(FromHex(c.blowfish), dec, c.key));
+        } else {
+            EncryptStreamCast128(c.plain, enc, c.key);
+            EXPECT_EQ(ToHex(enc), c.cast);
+            EXPECT_TRUE(DecryptStreamCast128(FromHex(c.cast), dec, c.key));
+        }
+        EXPECT_EQ(dec, c.plain);
+    }
 }
 
-// The published variable-key vector through the stored form: the key text's characters are Windows-1252
-// bytes (here F0 E1 D2 ... 0F, given in UTF-8), only the first 16 count, and a padding block of 8 follows.
+// The published variable-key vector (Schneier's set, 128-bit key) through the stored form: the key text's
+// characters are Windows-1252 bytes (here F0 E1 D2 ... 0F, given in UTF-8), only the first 16 count, and a
+// padding block of 8 follows; deciphering gives the published plaintext back.
 TEST(EncryptionLib, BlowfishFormUsesFirstSixteenKeyCharactersAsBytes) {
     const std::string key16 =
         "\xC3\xB0\xC3\xA1\xC3\x92\xC3\x83\xC2\xB4\xC2\xA5\xE2\x80\x93\xE2\x80\xA1xiZK<-\x1E\x0F";
@@ -73,10 +68,14 @@ TEST(EncryptionLib, BlowfishFormUsesFirstSixteenKeyCharactersAsBytes) {
         std::string out;
         EncryptStreamBlowfish(FromHex("FEDCBA9876543210"), out, key);
         EXPECT_EQ(ToHex(out), "93142887EE3BE15C1CBCC9B59822BFC3");
+        std::string back;
+        EXPECT_TRUE(DecryptStreamBlowfish(out, back, key));
+        EXPECT_EQ(ToHex(back), "FEDCBA9876543210");
     }
 }
 
-// Expected bytes computed from the format's definition with an independent implementation of both ciphers.
+// Expected bytes computed from the format's definition with an independent implementation of both ciphers
+// (OpenSSL's).
 TEST(EncryptionLib, StoredFormsMatchKnownAnswers) {
     struct Case { std::string plain; const char* blowfish; const char* cast; };
     const std::vector<Case> cases = {
@@ -123,7 +122,9 @@ TEST(EncryptionLib, RoundTripsEveryLength) {
         EXPECT_EQ(dec, plain);
         EncryptStreamCast128(plain, enc, kKey);
         EXPECT_EQ(enc.size(), n);
-        if (n > 0) EXPECT_NE(enc, plain);
+        if (n > 0) {
+            EXPECT_NE(enc, plain);
+        }
         EXPECT_TRUE(DecryptStreamCast128(enc, dec, kKey));
         EXPECT_EQ(dec, plain);
     }

@@ -30,7 +30,9 @@ TEST(KeyTable, ChoosesTheEntryOfEachMember) {
         SCOPED_TRACE(std::to_string(c.client) + "/" + std::to_string(c.app) + "/" + std::to_string(c.version));
         const std::string key = table.GetEncryptionKey(c.client, c.app, c.version);
         EXPECT_EQ(key, c.entry ? table.Entry(c.entry) : std::string());
-        if (c.entry) EXPECT_EQ(key.size(), 32u);
+        if (c.entry) {
+            EXPECT_EQ(key.size(), 32u);
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Brel.App.h"
@@ -29,7 +31,107 @@ public:
     }
 };
 
+// Records its name in a shared log when freed; optionally asks the repository for itself while it goes.
+struct TTracked {
+    TTracked(std::vector<std::string>& Log, std::string Name) : Log(Log), Name(std::move(Name)) {}
+    ~TTracked()
+    {
+        if (Repository)
+            StillListed = Repository->Exists(Name);
+        Log.push_back(Name + (StillListed ? " (encore listé)" : ""));
+    }
+    std::vector<std::string>& Log;
+    std::string Name;
+    const TBrelVariableRepository* Repository = nullptr;
+    bool StillListed = false;
+};
+
+struct TOtherClass {
+    int Value = 0;
+};
+
 } // namespace
+
+TEST(BrelVariableRepository, AddedObjectsAreFoundByNameAndClass)
+{
+    std::vector<std::string> log;
+    TBrelVariableRepository rep;
+    TTracked& beta = rep.Add("Beta", std::make_unique<TTracked>(log, "Beta"));
+    rep.Add("alpha", std::make_unique<TOtherClass>()).Value = 7;
+    rep.Add("Gamma", std::make_unique<TTracked>(log, "Gamma"));
+
+    ASSERT_EQ(rep.Count(), 3);
+    EXPECT_EQ(rep.Names(0), "alpha");   // sorted without regard to case
+    EXPECT_EQ(rep.Names(1), "Beta");
+    EXPECT_EQ(rep.Names(2), "Gamma");
+    EXPECT_THROW(rep.Names(3), plat::EListError);
+    EXPECT_THROW(rep.Names(-1), plat::EListError);
+
+    EXPECT_EQ(rep.Find<TTracked>("BETA"), &beta);
+    EXPECT_EQ(&rep.Get<TTracked>("beta"), &beta);
+    EXPECT_EQ(rep.Get<TOtherClass>("ALPHA").Value, 7);
+    EXPECT_TRUE(rep.Exists("gamma"));
+    EXPECT_FALSE(rep.Exists("Delta"));
+    EXPECT_EQ(rep.Find<TTracked>("Delta"), nullptr);
+    EXPECT_THROW(rep.Get<TTracked>("Delta"), plat::EListError);
+    // Read back only as the class it was added as.
+    EXPECT_THROW(rep.Find<TOtherClass>("Beta"), plat::EIntfCastError);
+    EXPECT_THROW(rep.Get<TTracked>("alpha"), plat::EIntfCastError);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST(BrelVariableRepository, RefusedAdditionsKeepWhatIsThere)
+{
+    std::vector<std::string> log;
+    TBrelVariableRepository rep;
+    TTracked& first = rep.Add("Nom", std::make_unique<TTracked>(log, "premier"));
+    // A name already present, in any letter case: refused, the newcomer freed, the first one kept.
+    EXPECT_THROW(rep.Add("NOM", std::make_unique<TTracked>(log, "second")), plat::EListError);
+    EXPECT_EQ(log, std::vector<std::string>{"second"});
+    EXPECT_EQ(rep.Count(), 1);
+    EXPECT_EQ(rep.Find<TTracked>("nom"), &first);
+    EXPECT_THROW(rep.Add("Vide", std::unique_ptr<TOtherClass>()), plat::EArgumentError);
+    EXPECT_FALSE(rep.Exists("Vide"));
+}
+
+TEST(BrelVariableRepository, FreesItsObjectsLastToFirst)
+{
+    std::vector<std::string> log;
+    {
+        TBrelVariableRepository rep;
+        for (const char* name : {"c", "a", "b"})
+            rep.Add(name, std::make_unique<TTracked>(log, name));
+        // Removing frees that object only, and it is no longer listed while it goes.
+        rep.Find<TTracked>("b")->Repository = &rep;
+        EXPECT_TRUE(rep.Remove("B"));
+        EXPECT_FALSE(rep.Remove("b"));
+        EXPECT_EQ(log, std::vector<std::string>{"b"});
+        EXPECT_EQ(rep.Find<TTracked>("b"), nullptr);
+        rep.Add("d", std::make_unique<TTracked>(log, "d"));
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "d", "c", "a"}));
+
+    log.clear();
+    TBrelVariableRepository rep;
+    rep.Add("x", std::make_unique<TTracked>(log, "x"));
+    rep.Add("y", std::make_unique<TTracked>(log, "y")).Repository = &rep;
+    rep.Clear();
+    EXPECT_EQ(log, (std::vector<std::string>{"y", "x"}));
+    EXPECT_EQ(rep.Count(), 0);
+}
+
+TEST(BrelVariableRepository, LivesAndDiesWithTheApplicationObject)
+{
+    TFrameTestInstall inst;
+    std::vector<std::string> log;
+    ASSERT_TRUE(CreateApplicationObject<TBrelApplication>());
+    TBrelVariableRepository& rep = AppInstance()->Variables();
+    EXPECT_EQ(rep.Count(), 0);
+    rep.Add("Projet", std::make_unique<TTracked>(log, "Projet"));
+    EXPECT_NE(AppInstance()->Variables().Find<TTracked>("projet"), nullptr);
+    FreeApplicationObject();
+    EXPECT_EQ(log, std::vector<std::string>{"Projet"});
+}
 
 TEST(BrelOptions, CommandLineSwitchesAndValues)
 {

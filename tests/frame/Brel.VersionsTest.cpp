@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <cryptopp/osrng.h>
@@ -318,6 +322,8 @@ TEST(BrelVersionsInfo, RunUpdateStartsOnlyASignedInstaller)
         {"no signature", tmp.Url("unsigned.sh"), goodKey, false, "introuvable"},
         {"missing installer", tmp.Url("absent.sh"), goodKey, false, "introuvable"},
         {"plain http", "http://exemple.org/setup.sh", goodKey, false, "http"},
+        {"address with a query", tmp.Url("setup.sh") + "?version=9&canal=stable", goodKey, true, ""},
+        {"address with a fragment", tmp.Url("setup.sh") + "#notes", goodKey, true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -347,6 +353,42 @@ TEST(BrelVersionsInfo, RunUpdateStartsOnlyASignedInstaller)
     TBrelVersionsInfo info;
     info.UpdateInfo().SetText("URL_INSTALLER=" + tmp.Url("setup.sh"));
     EXPECT_FALSE(info.RunUpdate(nullptr, tmp.Path()));
+}
+
+TEST(BrelVersion, SignatureUrlAddsToThePath)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"https://exemple.org/setup.run", "https://exemple.org/setup.run.sig"},
+        {"https://exemple.org/setup.run?v=2", "https://exemple.org/setup.run.sig?v=2"},
+        {"https://exemple.org/setup.run?v=2&t=a.b#x", "https://exemple.org/setup.run.sig?v=2&t=a.b"},
+        {"https://exemple.org/setup.run#notes", "https://exemple.org/setup.run.sig"},
+        {"file:///srv/miroir/setup.run?v=2", "file:///srv/miroir/setup.run.sig?v=2"},
+    };
+    for (const auto& [url, sig] : cases)
+        EXPECT_EQ(SignatureUrl(url), sig) << url;
+}
+
+// The installer started after an update gets none of the program's open files (its project locks among them).
+TEST(BrelVersionsInfo, InstallerInheritsNoOpenDescriptor)
+{
+    TempFolder tmp;
+    TestKey key;
+    const int leaked = ::open(tmp.Path().c_str(), O_RDONLY);   // no close-on-exec on purpose
+    ASSERT_GE(leaked, 0);
+    const std::string installer = "#!/bin/sh\nif [ -e /proc/$$/fd/" + std::to_string(leaked) +
+                                  " ]; then r=hérité; else r=libre; fi\necho $r > \"$0.tmp\" && mv \"$0.tmp\" "
+                                  "\"$0.ran\"\n";
+    tmp.Write("setup.sh", installer);
+    tmp.Write("setup.sh.sig", key.Sign(installer));
+    TBrelOptions config;
+    config.SetParamValue("UPDATE_PUBLIC_KEY", Hex(key.publicKey));
+    TBrelVersionsInfo info;
+    info.UpdateInfo().SetText("URL_INSTALLER=" + tmp.Url("setup.sh"));
+    const bool started = info.RunUpdate(&config, tmp.Path());
+    ::close(leaked);
+    ASSERT_TRUE(started) << info.LastError();
+    ASSERT_TRUE(WaitForFile(info.InstallerFile() + ".ran"));
+    EXPECT_EQ(plat::ReadFileBytes(info.InstallerFile() + ".ran"), "libre\n");
 }
 
 TEST(BrelVersion, VerifyEd25519Signature)

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -179,6 +182,96 @@ TEST(PlatFiles, AtomicWriteKeepsOldFileOnFailure)
     ASSERT_EQ(::lstat((t.path + "link.xml").c_str(), &lst), 0);
     EXPECT_TRUE(S_ISLNK(lst.st_mode));
     EXPECT_EQ(plat::ReadFileBytes(target), "via link");
+}
+
+namespace {
+
+// Whether another open file (as another process would have) could take the file's exclusive lock now.
+bool FreeToLock(const std::string& name)
+{
+    const plat::TFileHandle fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+    return fd.Valid() && ::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0;
+}
+
+} // namespace
+
+// A save that was killed leaves its temporary file beside the target; the next write of that target removes
+// the ones that nobody holds and leaves a write still running (it holds its file) and other names alone.
+TEST(PlatFiles, AtomicWriteRemovesTemporaryFilesOfKilledWrites)
+{
+    TempDir t;
+    const std::string target = t.path + "Projet.xjicc";
+    plat::AtomicWriteFile(target, "v1");
+    const std::vector<std::string> stale = {".Projet.xjicc.a1B2c3", ".Projet.xjicc.ZZZZZZ"};
+    for (const std::string& n : stale)
+        plat::AtomicWriteFile(t.path + n, "à moitié écrit");
+    const std::string running = ".Projet.xjicc.Run123";
+    plat::AtomicWriteFile(t.path + running, "en cours");
+    plat::TFileHandle writer(::open((t.path + running).c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_EQ(::flock(writer.Get(), LOCK_EX | LOCK_NB), 0);
+    const std::vector<std::string> others = {".Projet.xjicc.abc", ".Autre.xjicc.a1B2c3", ".Projet.xjicc.a1B2c3d",
+                                             "Projet.xjicc.a1B2c3"};
+    for (const std::string& n : others)
+        plat::AtomicWriteFile(t.path + n, "autre");
+    ASSERT_EQ(::symlink(target.c_str(), (t.path + ".Projet.xjicc.Lien00").c_str()), 0);   // not a file: kept
+
+    plat::AtomicWriteFile(target, "v2");
+    EXPECT_EQ(plat::ReadFileBytes(target), "v2");
+    std::vector<std::string> expected = others;
+    expected.insert(expected.end(), {".Projet.xjicc.Lien00", running, "Projet.xjicc"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(plat::FindFiles(t.path, "*", plat::fkAll), expected);
+    // Once the running write is gone, its leftover goes at the next write; none accumulate.
+    writer.Reset();
+    for (int i = 0; i < 3; ++i)
+        plat::AtomicWriteFile(target, "v" + std::to_string(3 + i));
+    expected.erase(std::find(expected.begin(), expected.end(), running));
+    EXPECT_EQ(plat::FindFiles(t.path, "*", plat::fkAll), expected);
+}
+
+TEST(PlatFiles, AtomicWriteHeldHandsBackTheNewFileLocked)
+{
+    TempDir t;
+    const std::string target = t.path + "tenu.xml";
+    {
+        plat::TFileHandle held = plat::AtomicWriteFileHeld(target, "premier");
+        ASSERT_TRUE(held.Valid());
+        EXPECT_FALSE(FreeToLock(target));
+        EXPECT_EQ(plat::ReadAllFrom(held.Get(), target), "premier");
+        // Written anew: the new file comes locked as well.
+        plat::TFileHandle next = plat::AtomicWriteFileHeld(target, "second");
+        held = std::move(next);
+        EXPECT_FALSE(FreeToLock(target));
+        EXPECT_EQ(plat::ReadAllFrom(held.Get(), target), "second");
+    }
+    EXPECT_TRUE(FreeToLock(target));
+    // Without replacing, an existing target stays as it was and nothing is held.
+    EXPECT_FALSE(plat::AtomicWriteFileHeld(target, "troisième", false).Valid());
+    EXPECT_EQ(plat::ReadFileBytes(target), "second");
+    EXPECT_TRUE(plat::AtomicWriteFileHeld(t.path + "neuf.xml", "neuf", false).Valid());
+    EXPECT_EQ(plat::ReadFileBytes(t.path + "neuf.xml"), "neuf");
+    EXPECT_EQ(plat::FindFiles(t.path, "*", plat::fkAll), (std::vector<std::string>{"neuf.xml", "tenu.xml"}));
+}
+
+TEST(PlatFiles, ReadInsideAFolderRefusesLinksThatLeaveIt)
+{
+    TempDir outside, t;
+    plat::AtomicWriteFile(outside.path + "secret.txt", "secret");
+    ASSERT_TRUE(plat::ForceDirectories(t.path + "res/sous"));
+    plat::AtomicWriteFile(t.path + "res/sous/a.txt", "a");
+    const std::string res = t.path + "res/";
+    ASSERT_EQ(::symlink((outside.path + "secret.txt").c_str(), (res + "fuite.txt").c_str()), 0);
+    ASSERT_EQ(::symlink(outside.path.c_str(), (res + "dehors").c_str()), 0);
+    ASSERT_EQ(::symlink("sous/a.txt", (res + "alias.txt").c_str()), 0);
+    ASSERT_EQ(::mkfifo((res + "tube").c_str(), 0600), 0);
+
+    EXPECT_EQ(plat::ReadFileBytesInside(res, res + "sous/a.txt"), "a");
+    EXPECT_EQ(plat::ReadFileBytesInside(res, res + "alias.txt"), "a");
+    EXPECT_EQ(plat::ReadFileBytesInside(t.path + "./res", res + "../res/sous/a.txt"), "a");
+    for (const char* name : {"fuite.txt", "dehors/secret.txt", "../res/../../", "tube", "absent.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(plat::ReadFileBytesInside(res, res + name), plat::EFOpenError);   // and never blocks
+    }
 }
 
 TEST(PlatFiles, DeleteTreeNeverFollowsLinks)

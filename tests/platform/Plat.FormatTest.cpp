@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 #include <limits>
 
 #include "Plat.Exceptions.h"
@@ -300,4 +304,41 @@ TEST(PlatFormat, Rounding) {
     EXPECT_TRUE(SameValue(0.1 + 0.2, 0.3));
     EXPECT_FALSE(SameValue(1.0, 1.001));
     EXPECT_TRUE(SameValue(1.0, 1.001, 0.01));
+}
+
+// Widths, precisions and argument indexes past MaxFormatWidth are refused, not run into a signed overflow or
+// a string of gigabytes.
+TEST(PlatFormat, FormatRefusesWidthsBeyondTheBound)
+{
+    const std::string bound = std::to_string(plat::MaxFormatWidth);
+    const std::string over = std::to_string(plat::MaxFormatWidth + 1);
+    const std::vector<std::pair<std::string, std::vector<std::int64_t>>> refused = {
+        {"%" + over + "d", {1}},
+        {"%." + over + "d", {1}},
+        {"%-" + over + "s", {}},
+        {"%2147483648d", {1}},                       // past the 32-bit range
+        {"%99999999999999999999d", {1}},
+        {"%*d", {std::int64_t(plat::MaxFormatWidth) + 1, 1}},
+        {"%*d", {-std::int64_t(plat::MaxFormatWidth) - 1, 1}},
+        {"%*d", {std::int64_t(INT32_MIN), 1}},        // its negation overflowed
+        {"%*d", {std::int64_t(1) << 40, 1}},
+        {"%.*f", {std::int64_t(1) << 33, 1}},
+        {"%" + over + ":d", {1}},
+    };
+    for (const auto& [fmt, ints] : refused) {
+        SCOPED_TRACE(fmt);
+        if (fmt.find("%-") == 0) {
+            EXPECT_THROW(plat::Format(fmt, {"texte"}), plat::EConvertError);
+        } else if (fmt.find(".*f") != std::string::npos) {
+            EXPECT_THROW(plat::Format(fmt, {plat::FmtArg(ints[0]), 1.5}), plat::EConvertError);
+        } else if (ints.size() == 2) {
+            EXPECT_THROW(plat::Format(fmt, {plat::FmtArg(ints[0]), plat::FmtArg(ints[1])}), plat::EConvertError);
+        } else {
+            EXPECT_THROW(plat::Format(fmt, {plat::FmtArg(ints[0])}), plat::EConvertError);
+        }
+    }
+    // The bound itself still formats.
+    EXPECT_EQ(plat::Format("%" + bound + "d", {7}).size(), std::size_t(plat::MaxFormatWidth));
+    EXPECT_EQ(plat::Format("%*d", {-plat::MaxFormatWidth, 7}).size(), std::size_t(plat::MaxFormatWidth));
+    EXPECT_EQ(plat::Format("%." + bound + "d", {7}).size(), std::size_t(plat::MaxFormatWidth));
 }

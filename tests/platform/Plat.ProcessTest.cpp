@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -239,6 +240,48 @@ TEST(PlatProcess, StartDetachedOutlivesItsStarter)
     EXPECT_NE(ppid, ::getpid());
     EXPECT_NE(session, ::getsid(0));
     EXPECT_EQ(plat::ChildProcessIds(::getpid()).size(), 0u);   // the intermediate child is reaped
+    plat::DeleteTree(folder);
+}
+
+namespace {
+
+// A descriptor of this process opened without close-on-exec, as a library might leave one, at a number of
+// its own; closed again at the end.
+struct TLeakyDescriptor {
+    static constexpr int Number = 123;
+    TLeakyDescriptor()
+    {
+        const int fd = ::open("/dev/null", O_RDONLY);   // no O_CLOEXEC on purpose
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(::dup2(fd, Number), Number);
+        ::close(fd);
+    }
+    ~TLeakyDescriptor() { ::close(Number); }
+};
+
+const std::string ProbeDescriptor =
+    "if [ -e /proc/$$/fd/" + std::to_string(TLeakyDescriptor::Number) + " ]; then echo hérité; else echo libre; fi";
+
+} // namespace
+
+// Children get standard input, output and error only: not the files, locks or sockets of this process.
+TEST(PlatProcess, ChildrenInheritNoOtherDescriptor)
+{
+    TLeakyDescriptor leaky;
+    std::string out;
+    EXPECT_EQ(plat::RunProcess(Shell(ProbeDescriptor), 10000, &out), 0);
+    EXPECT_EQ(out, "libre\n");
+
+    const std::string folder = plat::CreateUniqueTempFolder("proctest");
+    const std::string file = folder + "fd";
+    std::string error;
+    ASSERT_TRUE(plat::StartDetached({"/bin/sh", "-c", "{ " + ProbeDescriptor + "; } > '" + file + ".tmp' && mv '" +
+                                                          file + ".tmp' '" + file + "'"},
+                                    error))
+        << error;
+    for (int i = 0; i < 500 && !plat::FileExists(file); ++i)
+        ::usleep(10000);
+    EXPECT_EQ(plat::ReadFileBytes(file), "libre\n");
     plat::DeleteTree(folder);
 }
 

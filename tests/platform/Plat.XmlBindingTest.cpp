@@ -1,8 +1,10 @@
 // Test data: a small library document bound by classes of its own.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <memory>
 #include <string>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -57,6 +59,7 @@ protected:
 class TLibrary : public virtual TXMLNode {
 public:
     std::shared_ptr<TBookList> Books;
+    std::shared_ptr<TBookList> Shelves;   // a second view over the same children
     std::shared_ptr<IShelf> Get_Shelf() { return ChildAs<IShelf>("Shelf"); }
 
 protected:
@@ -66,6 +69,7 @@ protected:
         RegisterChildNode("Broken", XmlClass<TBroken>());
         RegisterChildNode("BrokenLater", XmlClass<TBrokenLater>());
         Books = CreateCollection<TBookList>("Book", XmlClass<TBook>());
+        Shelves = CreateCollection<TBookList>("Shelf", XmlClass<TShelf>());
     }
 };
 
@@ -279,6 +283,8 @@ TEST_F(Fixture, RemovalDetachesTheSubtreeAndUseRaises) {
 TEST_F(Fixture, ClosingReloadingOrDestroyingTheDocumentDetaches) {
     auto books = root->Books;
     auto shelf = root->Get_Shelf();
+    EXPECT_TRUE(books->IsBound());   // a live list view is bound
+    EXPECT_TRUE(shelf->IsBound());
     doc->LoadFromBytes(kLibrary);   // new content: the old objects are gone
     EXPECT_FALSE(root->IsBound());
     EXPECT_FALSE(books->IsBound());
@@ -372,9 +378,12 @@ TEST_F(Fixture, CopiesNobodyHoldsAreReleased) {
         auto c = root->Get_Shelf()->CloneNode(true);
         dropped = c;
     }
-    EXPECT_FALSE(dropped.expired());   // still in the document's map
+    ASSERT_FALSE(dropped.expired());   // still in the document's map
+    EXPECT_TRUE(dropped.lock()->IsBound());
     auto third = root->CloneNode(false);
-    EXPECT_TRUE(dropped.expired());
+    // Released with its copy: detached (the object itself is let go a little later).
+    ASSERT_FALSE(dropped.expired());
+    EXPECT_FALSE(dropped.lock()->IsBound());
     EXPECT_TRUE(kept->IsBound());
     EXPECT_EQ(IntfCast<IShelf>(kept)->Count(), 2);
 }
@@ -479,6 +488,346 @@ TEST(XmlBindingDocument, Windows1252IsReadAndUtf8IsSavedWithTheDeclaration) {
     EXPECT_EQ(out, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Library><Name>Biblioth\xC3\xA8que</Name>"
                    "<Note>\xC3\xA9t\xC3\xA9</Note></Library>");
     EXPECT_EQ(doc.SaveToBytes().rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", 0), 0u);
+}
+
+
+// ---- Registration tables, identity across documents, detaching ---------------------------------------------
+
+// A class registering its children once for the class; counts how often it is asked.
+int gCatalogueAsked = 0;
+class TCatalogue : public virtual TXMLNode {
+protected:
+    void RegisterChildClasses(TXMLRegistrations& r) const override {
+        ++gCatalogueAsked;
+        r.Add("Shelf", XmlClass<TShelf>());
+        r.Add("Book", XmlClass<TBook>());
+    }
+};
+class TBigCatalogue : public TCatalogue {
+protected:
+    void RegisterChildClasses(TXMLRegistrations& r) const override {
+        TCatalogue::RegisterChildClasses(r);
+        r.Add("Shelf", XmlClass<TSpecialShelf>());   // the derived class's registration wins
+    }
+};
+class TCatalogueList : public virtual TXMLNodeCollection {
+protected:
+    void AfterConstruction() override { SetItemTag("Catalogue", XmlClass<TCatalogue>()); }
+};
+// Registered from outside the class, as a higher folder does at start-up.
+class TAnnex : public virtual TXMLNode {};
+class TAnnexOwner : public virtual TXMLNode {};
+
+TEST(XmlBindingRegistration, OneTablePerClassWithRunTimeAndStartUpAdditions) {
+    std::string text = "<Catalogues>";
+    for (int i = 0; i < 50; ++i) text += "<Catalogue><Shelf/><Book>T</Book><Other/></Catalogue>";
+    text += "</Catalogues>";
+    XmlDocument a, b;
+    a.LoadFromBytes(text);
+    b.LoadFromBytes(text);
+    gCatalogueAsked = 0;
+    for (XmlDocument* d : {&a, &b}) {
+        auto list = IntfCast<TCatalogueList>(GetDocBinding(*d, "Catalogues", XmlClass<TCatalogueList>()));
+        for (int i = 0; i < list->Count(); ++i) {
+            auto c = list->Nodes(i);
+            EXPECT_TRUE(Supports<IShelf>(c->ChildNode("Shelf")));
+            EXPECT_FALSE(Supports<TSpecialShelf>(c->ChildNode("Shelf")));
+            EXPECT_TRUE(Supports<IBook>(c->ChildNode("Book")));
+            EXPECT_FALSE(Supports<IBook>(c->ChildNode("Other")));
+        }
+    }
+    EXPECT_EQ(gCatalogueAsked, 1);   // built once for the class, shared by 100 objects in two documents
+
+    // A run-time registration counts for its object only, and wins over the class's.
+    XmlDocument c;
+    c.LoadFromBytes("<Catalogues><Catalogue/><Catalogue/></Catalogues>");
+    auto list = IntfCast<TCatalogueList>(GetDocBinding(c, "Catalogues", XmlClass<TCatalogueList>()));
+    list->Nodes(0)->RegisterChildNode("Book", XmlClass<TShelf>());
+    list->Nodes(0)->RegisterChildNode("Other", XmlClass<TBook>());
+    EXPECT_TRUE(Supports<IShelf>(list->Nodes(0)->ChildNode("Book")));
+    EXPECT_TRUE(Supports<IBook>(list->Nodes(0)->ChildNode("Other")));
+    EXPECT_TRUE(Supports<IBook>(list->Nodes(1)->ChildNode("Book")));
+    EXPECT_FALSE(Supports<IBook>(list->Nodes(1)->ChildNode("Other")));
+
+    // Derived classes build their own table from their base's.
+    XmlDocument d;
+    d.LoadFromBytes("<Catalogue><Shelf/><Book/></Catalogue>");
+    auto big = GetDocBinding(d, "Catalogue", XmlClass<TBigCatalogue>());
+    EXPECT_TRUE(Supports<TSpecialShelf>(big->ChildNode("Shelf")));
+    EXPECT_TRUE(Supports<IBook>(big->ChildNode("Book")));
+
+    RegisterChildClass(XmlClass<TAnnexOwner>(), "Annex", XmlClass<TAnnex>());
+    RegisterChildClass(XmlClass<TAnnexOwner>(), "Annex", XmlClass<TAnnex>());   // again: no change
+    XmlDocument e;
+    e.LoadFromBytes("<Owner><Annex/></Owner>");
+    EXPECT_TRUE(Supports<TAnnex>(GetDocBinding(e, "Owner", XmlClass<TAnnexOwner>())->ChildNode("Annex")));
+}
+
+TEST_F(Fixture, CopiesIntoAnotherDocumentLiveThereAndWritesLandThere) {
+    XmlDocument target;
+    target.LoadFromBytes("<Library><Name>Annexe</Name></Library>");
+    auto targetRoot = IntfCast<TLibrary>(GetDocBinding(target, "Library", XmlClass<TLibrary>()));
+
+    // A copy of this document made outside its tree, then inserted in the other document: the object the
+    // caller holds is the one in the target, and what is written through it is there.
+    auto copy = IntfCast<IShelf>(root->Get_Shelf()->CloneNode(true));
+    auto inCopy = IntfCast<IBook>(copy->Nodes(0));
+    inCopy->Marks = 4;
+    EXPECT_EQ(targetRoot->AppendNode(copy).get(), static_cast<TXMLNode*>(copy.get()));
+    EXPECT_EQ(&copy->OwnerDocument(), &target);
+    EXPECT_TRUE(copy->InDocumentTree());
+    EXPECT_EQ(copy->ParentNode().get(), static_cast<TXMLNode*>(targetRoot.get()));
+    inCopy->Set_Title("S1 annexe");
+    EXPECT_EQ(copy->Nodes(0).get(), static_cast<TXMLNode*>(inCopy.get()));
+    EXPECT_EQ(inCopy->Marks, 4);
+    EXPECT_EQ(targetRoot->XML(), "<Library><Name>Annexe</Name><Shelf><Book>S1 annexe</Book><Book>S2</Book></Shelf>"
+                                 "</Library>");
+    EXPECT_EQ(Xml(), kLibrary);   // the source document is as it was
+
+    // The same straight into the other document's scratch area.
+    auto imported = IntfCast<TFolder>(root->ChildNode("Folder")->ImportNode(target, true));
+    EXPECT_EQ(&imported->OwnerDocument(), &target);
+    EXPECT_FALSE(imported->InDocumentTree());
+    auto placed = targetRoot->InsertNode(0, imported);
+    EXPECT_EQ(placed.get(), static_cast<TXMLNode*>(imported.get()));
+    imported->AddItem()->SetAttribute("Neuf", 1);
+    EXPECT_EQ(targetRoot->ChildNodeAt(0)->XML(), "<Folder><Folder><Folder/></Folder><Folder Neuf=\"1\"/></Folder>");
+    EXPECT_EQ(Xml(), kLibrary);
+
+    // A node of the other document's tree is copied: the answer is the copy's binding, here.
+    auto name = targetRoot->ChildNode("Name");
+    auto copied = root->ReplaceChild(name, *root->ChildNode("Name"));
+    EXPECT_NE(copied, name);
+    EXPECT_EQ(&copied->OwnerDocument(), doc.get());
+    copied->SetText("Copie");
+    EXPECT_EQ(name->Text(), "Annexe");
+    EXPECT_EQ(root->ChildNodeAt(0)->Text(), "Copie");
+}
+
+TEST_F(Fixture, ReplaceChildPutsTheNodeInPlaceAndDetachesTheOld) {
+    auto name = root->ChildNode("Name");
+    auto book = root->Books->Nodes(1);
+    IntfCast<IBook>(book)->Marks = 8;
+    EXPECT_EQ(root->ReplaceChild(book, *name), book);   // moved, same object
+    EXPECT_FALSE(name->IsBound());
+    EXPECT_EQ(root->ChildNodeAt(0), book);
+    EXPECT_EQ(IntfCast<IBook>(root->Books->Nodes(0))->Marks, 8);
+    EXPECT_EQ(Xml(), "<Library><Book>B</Book><Book>A</Book><Shelf><Book>S1</Book><Book>S2</Book></Shelf>"
+                     "<Folder><Folder><Folder/></Folder></Folder></Library>");
+    EXPECT_EQ(root->ReplaceChild(book, *book), book);   // by itself: nothing changes
+    EXPECT_THROW(root->ReplaceChild(book, *root->Get_Shelf()->Nodes(0)), EXmlError);   // not a child
+    auto copy = root->Get_Shelf()->CloneNode(true);
+    EXPECT_EQ(root->ReplaceChild(copy, *root->Get_Shelf()), copy);
+    EXPECT_TRUE(copy->InDocumentTree());
+}
+
+TEST_F(Fixture, QueriesAddNothing) {
+    EXPECT_TRUE(root->FindChildValue("Missing").IsNull());
+    EXPECT_EQ(root->FindChildValue("Name"), Variant(std::string("Centrale")));
+    EXPECT_FALSE(root->FindChildRef("Missing"));
+    EXPECT_EQ(Xml(), kLibrary);
+}
+
+// A binding that keeps references to other bindings and drops them when it is detached.
+int gDetachedHooks = 0;
+bool gWatcherDestroyed = false;
+class TWatcher : public virtual TXMLNode {
+public:
+    std::vector<std::shared_ptr<TXMLNode>> Watched;
+    ~TWatcher() override { gWatcherDestroyed = true; }
+    // Removes its own element, then goes on using itself.
+    bool RemoveSelfThenCheck() {
+        ParentNode()->RemoveChild(*this);
+        const bool alive = !gWatcherDestroyed;
+        Watched.clear();
+        return alive && !IsBound();
+    }
+
+protected:
+    void Detached() override {
+        ++gDetachedHooks;
+        Watched.clear();
+    }
+};
+class TWatchers : public virtual TXMLNode {
+protected:
+    void RegisterChildClasses(TXMLRegistrations& r) const override { r.Add("W", XmlClass<TWatcher>()); }
+};
+
+TEST(XmlBindingDetach, HooksRunOnRemovalClearReloadAndClose) {
+    auto doc = std::make_unique<XmlDocument>();
+    const char* text = "<Ws><W><Y/></W><W/><X/></Ws>";
+    doc->LoadFromBytes(text);
+    auto root = GetDocBinding(*doc, "Ws", XmlClass<TWatchers>());
+    auto w0 = IntfCast<TWatcher>(root->ChildNodeAt(0));
+    auto w1 = IntfCast<TWatcher>(root->ChildNodeAt(1));
+    auto x = root->ChildNode("X");
+    w0->Watched = {x, w1};
+    w1->Watched = {w0};
+    gDetachedHooks = 0;
+    root->RemoveChild(*w0);
+    EXPECT_EQ(gDetachedHooks, 1);
+    EXPECT_TRUE(w0->Watched.empty());   // it let go of the others
+    EXPECT_EQ(w1->Watched.size(), 1u);
+
+    doc->LoadFromBytes(text);   // reload: every binding detached
+    EXPECT_EQ(gDetachedHooks, 2);
+    EXPECT_TRUE(w1->Watched.empty());
+
+    root = GetDocBinding(*doc, "Ws", XmlClass<TWatchers>());
+    IntfCast<TWatcher>(root->ChildNodeAt(1))->Watched = {root};
+    doc->Clear();
+    EXPECT_EQ(gDetachedHooks, 3);
+
+    doc->LoadFromBytes(text);
+    root = GetDocBinding(*doc, "Ws", XmlClass<TWatchers>());
+    auto held = IntfCast<TWatcher>(root->ChildNodeAt(0));
+    held->Watched = {root};
+    doc.reset();   // closed
+    EXPECT_EQ(gDetachedHooks, 4);
+    EXPECT_TRUE(held->Watched.empty());
+}
+
+TEST(XmlBindingDetach, ABindingThatRemovesItsOwnElementFinishesItsMethod) {
+    XmlDocument doc;
+    doc.LoadFromBytes("<Ws><W/><W/></Ws>");
+    auto root = GetDocBinding(doc, "Ws", XmlClass<TWatchers>());
+    TWatcher* raw = IntfCast<TWatcher>(root->ChildNodeAt(0)).get();   // only the document holds it now
+    gWatcherDestroyed = false;
+    EXPECT_TRUE(raw->RemoveSelfThenCheck());
+    EXPECT_EQ(root->ChildNodeCount(), 1);
+}
+
+// A class whose initialiser binds a child, then refuses copies marked so.
+std::weak_ptr<TXMLNode> gBoundByInit;
+class TPicky : public virtual TXMLNode {
+protected:
+    void AfterConstruction() override {
+        gBoundByInit = ChildNode("Part");
+        if (HasAttribute("Copie")) throw EArgumentError("copie refusée");
+    }
+};
+
+TEST(XmlBindingCopies, AFailedCopyDetachesWhatItBound) {
+    XmlDocument doc;
+    doc.LoadFromBytes("<Picky Copie=\"1\"><Part/></Picky>");
+    auto root = GetDocBinding(doc, "Other", XmlClass<TXMLNode>());   // a plain root: the element is not refused
+    EXPECT_THROW(root->CloneNodeAs(XmlClass<TPicky>(), true), EArgumentError);
+    ASSERT_FALSE(gBoundByInit.expired());
+    EXPECT_FALSE(gBoundByInit.lock()->IsBound());   // its copy is gone: the binding must not point into it
+}
+
+TEST_F(Fixture, TwoViewsOverOneParentAndItsOwnChildren) {
+    // Two lists over the root's children, of two tags, used in turn, appended to and cleared.
+    auto folders = root->ChildNodeAt(0);   // a plain node: walk by position beside the lists
+    auto& books = *root->Books;
+    auto shelves = root->Shelves;
+    for (int i = 0; i < 20; ++i) {
+        IntfCast<IBook>(books.AddItem())->Set_Title("N" + std::to_string(i));
+        shelves->AddItem();
+        EXPECT_EQ(books.Count(), 3 + i);
+        EXPECT_EQ(shelves->Count(), 2 + i);
+        EXPECT_EQ(IntfCast<IBook>(books.Nodes(2 + i))->Get_Title(), "N" + std::to_string(i));
+        EXPECT_EQ(root->ChildNodeCount(), 7 + 2 * i);
+        EXPECT_EQ(root->ChildNodeAt(root->ChildNodeCount() - 1), shelves->Nodes(1 + i));
+    }
+    books.Delete(0);
+    EXPECT_EQ(IntfCast<IBook>(books.Nodes(0))->Get_Title(), "B");
+    books.Clear();
+    EXPECT_EQ(books.Count(), 0);
+    EXPECT_EQ(shelves->Count(), 21);
+    EXPECT_EQ(folders->Text(), "Centrale");
+}
+
+TEST_F(Fixture, ReadOnlyFlagMovesWithTheNodeAndIsNeitherCopiedNorSaved) {
+    auto shelf = root->Get_Shelf();
+    shelf->SetReadOnly(true);
+    EXPECT_TRUE(shelf->ReadOnly());
+    EXPECT_FALSE(root->ReadOnly());
+    root->InsertNode(0, shelf);
+    EXPECT_TRUE(root->ChildNodeAt(0)->ReadOnly());
+    EXPECT_FALSE(shelf->CloneNode(true)->ReadOnly());
+    XmlDocument other;
+    auto imported = shelf->ImportNode(other, true);
+    EXPECT_FALSE(imported->ReadOnly());
+    EXPECT_EQ(Xml().find("ReadOnly"), std::string::npos);
+    std::string saved;
+    doc->SaveToBytes(saved, false);
+    XmlDocument again;
+    again.LoadFromBytes(saved);
+    EXPECT_FALSE(GetDocBinding(again, "Library", XmlClass<TLibrary>())->ChildNodeAt(0)->ReadOnly());
+}
+
+TEST(XmlBindingText, CdataStaysCdataAndStrictTextRaisesOnOtherContent) {
+    XmlDocument doc;
+    doc.LoadFromBytes("<R><Lib><![CDATA[a < b]]></Lib><Plain>x</Plain><Mixed>t<B/></Mixed><Empty/></R>");
+    auto root = DocumentElement(doc);
+    auto lib = root->ChildNode("Lib");
+    EXPECT_EQ(lib->TextContent(), "a < b");
+    lib->SetTextContent("c & d < e");
+    EXPECT_EQ(lib->XML(), "<Lib><![CDATA[c & d < e]]></Lib>");
+    lib->SetText("");
+    lib->SetText("f");   // emptied then written: a text node again
+    root->ChildNode("Plain")->SetTextContent("y < z");
+    EXPECT_EQ(root->ChildNode("Plain")->XML(), "<Plain>y &lt; z</Plain>");
+    EXPECT_EQ(root->ChildNode("Empty")->TextContent(), "");
+    root->ChildNode("Empty")->SetTextContent("w");
+    EXPECT_EQ(root->ChildNode("Empty")->Text(), "w");
+    EXPECT_THROW(root->ChildNode("Mixed")->TextContent(), EXmlError);
+    EXPECT_THROW(root->ChildNode("Mixed")->SetTextContent("v"), EXmlError);
+    EXPECT_EQ(root->ChildNode("Mixed")->XML(), "<Mixed>t<B/></Mixed>");
+    try {
+        root->TextContent();
+        FAIL();
+    } catch (const EXmlError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"R\""), std::string::npos) << e.what();
+    }
+}
+
+TEST(XmlBindingDocument, ACalculationRefusesClosingAndReloading) {
+    XmlDocument doc;
+    doc.LoadFromBytes("<R><A>1</A></R>");
+    auto a = DocumentElement(doc)->ChildNode("A");
+    {
+        TXmlCalculationGuard guard(doc);
+        EXPECT_TRUE(doc.InCalculation());
+        {
+            TXmlCalculationGuard nested(doc);
+        }
+        EXPECT_THROW(doc.Clear(), EXmlError);
+        EXPECT_THROW(doc.LoadFromBytes("<R/>"), EXmlError);
+        EXPECT_TRUE(a->IsBound());
+        EXPECT_EQ(a->Text(), "1");
+    }
+    EXPECT_FALSE(doc.InCalculation());
+    doc.LoadFromBytes("<R/>");
+    EXPECT_FALSE(a->IsBound());
+}
+
+#ifndef NDEBUG
+TEST(XmlBindingDocument, BindingsAreUsedOnTheThreadThatOpenedThem) {
+    XmlDocument doc;
+    doc.LoadFromBytes("<R><A>1</A></R>");
+    auto root = DocumentElement(doc);
+    bool raised = false;
+    std::thread([&] {
+        try {
+            root->ChildNode("A");
+        } catch (const EXmlError&) {
+            raised = true;
+        }
+    }).join();
+    EXPECT_TRUE(raised);
+    EXPECT_EQ(root->ChildNode("A")->Text(), "1");
+}
+#endif
+
+TEST(XmlBindingNumbers, EitherSeparatorAndTheLargestDouble) {
+    struct Case { const char* text; double expected; };
+    const std::vector<Case> cases = {{"1,5", 1.5},   {"1.5", 1.5},   {"+2", 2},   {"-0,25", -0.25},
+                                     {"1,234.5", -9}, {"1 234", -9},  {"+-1", -9}, {"1.79769313486232E308", DBL_MAX},
+                                     {"-1.79769313486232E308", -DBL_MAX}, {"1.8E308", -9}, {"4.94065645841247E-324", 4.94065645841247E-324}};
+    for (const auto& c : cases) EXPECT_EQ(XmlTextToDouble(c.text, -9), c.expected) << c.text;
 }
 
 } // namespace

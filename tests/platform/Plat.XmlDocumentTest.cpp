@@ -94,3 +94,48 @@ TEST(XmlDocument, NativeTreeIsTheDocumentThatIsSaved) {
 }
 
 } // namespace
+
+namespace {
+
+std::string Saved(const XmlDocument& doc) {
+    std::string out;
+    doc.SaveToBytes(out, false);
+    return out;
+}
+
+// What was written comes back after a save and a reload, indented or not.
+TEST(XmlDocumentValues, BlanksSurviveASaveAndAReload) {
+    XmlDocument doc;
+    doc.LoadFromBytes("<r><v>   </v><t> a </t><e></e>\n  <w>\n</w></r>");
+    for (bool indent : {false, true}) {
+        std::string bytes;
+        doc.SaveToBytes(bytes, indent);
+        XmlDocument again;
+        again.LoadFromBytes(bytes);
+        EXPECT_EQ(Saved(again), kDecl + "<r><v>   </v><t> a </t><e/><w>\n</w></r>") << indent;
+    }
+}
+
+TEST(XmlDocumentValues, ACharacterReferenceToNulIsRefused) {
+    XmlDocument doc;
+    doc.LoadFromBytes("<r>gardé</r>");
+    const std::vector<std::string> cases = {"<r>avant&#0;après</r>", "<r a=\"x&#x0000;y\"/>", "<r>&#00;</r>",
+                                            std::string("<r>a\0b</r>", 10)};
+    for (const std::string& bad : cases) {
+        try {
+            doc.LoadFromBytes(bad);
+            ADD_FAILURE() << bad;
+        } catch (const plat::EXmlError& e) {
+            EXPECT_NE(std::string(e.what()).find("caractère nul"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(Saved(doc), kDecl + "<r>gardé</r>");   // the previous content stays
+    // Literal text of a CDATA section or a comment, and other references, are fine.
+    doc.LoadFromBytes("<r><![CDATA[&#0;]]><!-- &#0; -->&#10;&#x41;&#100;</r>");
+    EXPECT_EQ(Saved(doc), kDecl + "<r><![CDATA[&#0;]]><!-- &#0; -->\nAd</r>");
+    // UTF-16: the reference is found before the conversion.
+    const std::string utf16 = std::string("\xFF\xFE<\0r\0>\0&\0#\0" "0\0;\0<\0/\0r\0>\0", 24);
+    EXPECT_THROW(doc.LoadFromBytes(utf16), plat::EXmlError);
+}
+
+} // namespace

@@ -1,32 +1,12 @@
 #pragma once
 // The HVAC systems "CVC", their list "Data" and one system.
-#include "XJ.EE.XML.Interfaces.h"
+#include "TXMLPlantContainer.h"
 
-class TXMLCVCContainer : public virtual IXMLCVCContainer {
+class TXMLCVC : public TXMLPlantItem<IXMLCVC> {};
+
+class TXMLCVCDataContainer : public TXMLPlantData<IXMLCVCDataContainer, IXMLCVC, TXMLCVC> {
 public:
-    IXMLCVCDataContainerPtr Get_Data() override;
-
-protected:
-    void AfterConstruction() override;
+    IXMLCVCPtr FindSystemById(const std::string& Id) override;   // from position 1, exact, none for ""
 };
 
-class TXMLCVCDataContainer : public virtual IXMLCVCDataContainer {
-public:
-    IXMLCVCPtr Get_Item(int Index) override;
-    IXMLCVCPtr Add() override;
-    IXMLCVCPtr Insert(int Index) override;
-    // The first item from position 1 (the model item is never found) whose "Id" equals Id exactly; none for
-    // an empty Id.
-    IXMLCVCPtr FindSystemById(const std::string& Id) override;
-
-protected:
-    void AfterConstruction() override;
-};
-
-class TXMLCVC : public virtual IXMLCVC {
-public:
-    std::string Get_Id() override;
-    void Set_Id(const std::string& Value) override;
-    // Three steps up: "Data", "CVC", "VocationItem".
-    IXMLVocationPtr GetVocation() override;
-};
+class TXMLCVCContainer : public TXMLPlantContainer<IXMLCVCContainer, IXMLCVCDataContainer, TXMLCVCDataContainer> {};

@@ -2,7 +2,7 @@
 
 #include "TXMLWaterTower.h"
 
-void TXMLEtudeContainer::AfterConstruction() {
-    RegisterChildNode("HeatPumpWaterTower", plat::XmlClass<TXMLWaterTower>());
-    RegisterChildNode("ChillerWaterTower", plat::XmlClass<TXMLWaterTower>());
+void TXMLEtudeContainer::RegisterChildClasses(plat::TXMLRegistrations& r) const {
+    r.Add("HeatPumpWaterTower", plat::XmlClass<TXMLWaterTower>());
+    r.Add("ChillerWaterTower", plat::XmlClass<TXMLWaterTower>());
 }

@@ -4,5 +4,5 @@
 
 class TXMLEtudeContainer : public virtual IXMLEtudeContainer {
 protected:
-    void AfterConstruction() override;
+    void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
 };

@@ -1,32 +1,12 @@
 #pragma once
 // The chiller groups "Refroidisseur", their list "Data" and one group.
-#include "XJ.EE.XML.Interfaces.h"
+#include "TXMLPlantContainer.h"
 
-class TXMLRefroidisseurContainer : public virtual IXMLRefroidisseurContainer {
+class TXMLRefroidisseur : public TXMLPlantItem<IXMLRefroidisseur> {};
+
+class TXMLRefroidisseurDataContainer : public TXMLPlantData<IXMLRefroidisseurDataContainer, IXMLRefroidisseur, TXMLRefroidisseur> {
 public:
-    IXMLRefroidisseurDataContainerPtr Get_Data() override;
-
-protected:
-    void AfterConstruction() override;
+    IXMLRefroidisseurPtr FindGroupById(const std::string& Id) override;   // from position 1, exact, none for ""
 };
 
-class TXMLRefroidisseurDataContainer : public virtual IXMLRefroidisseurDataContainer {
-public:
-    IXMLRefroidisseurPtr Get_Item(int Index) override;
-    IXMLRefroidisseurPtr Add() override;
-    IXMLRefroidisseurPtr Insert(int Index) override;
-    // The first item from position 1 (the model item is never found) whose "Id" equals Id exactly; none for
-    // an empty Id.
-    IXMLRefroidisseurPtr FindGroupById(const std::string& Id) override;
-
-protected:
-    void AfterConstruction() override;
-};
-
-class TXMLRefroidisseur : public virtual IXMLRefroidisseur {
-public:
-    std::string Get_Id() override;
-    void Set_Id(const std::string& Value) override;
-    // Three steps up: "Data", "Refroidisseur", "VocationItem".
-    IXMLVocationPtr GetVocation() override;
-};
+class TXMLRefroidisseurContainer : public TXMLPlantContainer<IXMLRefroidisseurContainer, IXMLRefroidisseurDataContainer, TXMLRefroidisseurDataContainer> {};

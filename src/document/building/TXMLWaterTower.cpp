@@ -2,7 +2,7 @@
 
 #include "TXMLElementCoquille.h"
 
-void TXMLWaterTower::AfterConstruction() {
-    RegisterChildNode("CoolingTowerType", plat::XmlClass<TXMLElementCoquille>());
-    RegisterChildNode("CoolingTowerHeight", plat::XmlClass<TXMLElementCoquille>());
+void TXMLWaterTower::RegisterChildClasses(plat::TXMLRegistrations& r) const {
+    r.Add("CoolingTowerType", plat::XmlClass<TXMLElementCoquille>());
+    r.Add("CoolingTowerHeight", plat::XmlClass<TXMLElementCoquille>());
 }

@@ -4,5 +4,5 @@
 
 class TXMLWaterTower : public virtual IXMLWaterTower {
 protected:
-    void AfterConstruction() override;
+    void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
 };

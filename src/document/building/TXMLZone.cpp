@@ -1,5 +1,6 @@
 #include "TXMLZone.h"
 
+#include "TXMLPlantContainer.h"
 #include "TXMLZonesChilledCounters.h"
 #include "TXMLZonesWalkInCoolers.h"
 #include "XJ.EE.VarConvert.h"
@@ -8,12 +9,12 @@ using plat::IntfCast;
 using plat::Supports;
 using plat::XmlClass;
 
-void TXMLZone::AfterConstruction() {
-    RegisterChildNode("ZonesChilledCounters", XmlClass<TXMLZonesChilledCounters>());
-    RegisterChildNode("ZonesWalkInCoolers", XmlClass<TXMLZonesWalkInCoolers>());
+void TXMLZone::RegisterChildClasses(plat::TXMLRegistrations& r) const {
+    r.Add("ZonesChilledCounters", XmlClass<TXMLZonesChilledCounters>());
+    r.Add("ZonesWalkInCoolers", XmlClass<TXMLZonesWalkInCoolers>());
 }
 
-std::string TXMLZone::Get_Id() { return VarToStringDef(ChildValue("Id"), ""); }
+std::string TXMLZone::Get_Id() { return ElementId(*this); }
 void TXMLZone::Set_Id(const std::string& Value) { SetChildValue("Id", Value); }
 
 IXMLZonesChilledCountersPtr TXMLZone::Get_ZonesChilledCounters() {

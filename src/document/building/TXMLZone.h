@@ -13,5 +13,5 @@ public:
     IXMLVocationPtr GetVocation() override;
 
 protected:
-    void AfterConstruction() override;
+    void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
 };

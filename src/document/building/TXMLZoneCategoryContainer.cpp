@@ -1,13 +1,14 @@
 #include "TXMLZoneCategoryContainer.h"
 
+#include "TXMLPlantContainer.h"
 #include "TXMLZone.h"
 #include "XJ.EE.VarConvert.h"
 
 using plat::IntfCast;
 using plat::XmlClass;
 
-void TXMLZoneCategoryContainer::AfterConstruction() {
-    RegisterChildNode("ZoneCategoryData", XmlClass<TXMLZoneCategoryDataContainer>());
+void TXMLZoneCategoryContainer::RegisterChildClasses(plat::TXMLRegistrations& r) const {
+    r.Add("ZoneCategoryData", XmlClass<TXMLZoneCategoryDataContainer>());
 }
 
 IXMLZoneCategoryDataContainerPtr TXMLZoneCategoryContainer::Get_ZoneCategoryData() {
@@ -32,7 +33,7 @@ IXMLZonePtr TXMLZoneCategoryDataContainer::FindZoneById(const std::string& Id) {
         auto zones = Get_Item(c)->Get_Data();
         for (int z = 1; z < zones->Count(); ++z) {
             auto zone = zones->Get_Item(z);
-            if (zone->Get_Id() == Id) return zone;
+            if (ElementId(*zone) == Id) return zone;
         }
     }
     return nullptr;
@@ -47,9 +48,11 @@ IXMLZoneContainerPtr TXMLZoneCategoryDataContainer::FindCategoryByIndex(int Inde
     return nullptr;
 }
 
-void TXMLZoneContainer::AfterConstruction() { RegisterChildNode("Data", XmlClass<TXMLDataContainer>()); }
+void TXMLZoneContainer::RegisterChildClasses(plat::TXMLRegistrations& r) const {
+    r.Add("Data", XmlClass<TXMLDataContainer>());
+}
 
-int TXMLZoneContainer::Get_Index() { return VarToIntegerDef(ChildValue("Index"), 0); }
+int TXMLZoneContainer::Get_Index() { return VarToIntegerDef(FindChildValue("Index"), 0); }
 void TXMLZoneContainer::Set_Index(int Value) { SetChildValue("Index", Value); }
 IXMLDataContainerPtr TXMLZoneContainer::Get_Data() { return ChildAs<IXMLDataContainer>("Data"); }
 

@@ -7,7 +7,7 @@ public:
     IXMLZoneCategoryDataContainerPtr Get_ZoneCategoryData() override;
 
 protected:
-    void AfterConstruction() override;
+    void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
 };
 
 class TXMLZoneCategoryDataContainer : public virtual IXMLZoneCategoryDataContainer {
@@ -18,7 +18,8 @@ public:
     // The first zone, categories and zones from position 1 (model items are never found), whose "Id" equals
     // Id exactly; none for an empty Id.
     IXMLZonePtr FindZoneById(const std::string& Id) override;
-    // The first category from position 0 whose "Index" equals Index; none for 0.
+    // The first category from position 0 whose "Index" equals Index; none for 0. Both finders add nothing to
+    // the items they read.
     IXMLZoneContainerPtr FindCategoryByIndex(int Index) override;
 
 protected:
@@ -27,12 +28,12 @@ protected:
 
 class TXMLZoneContainer : public virtual IXMLZoneContainer {
 public:
-    int Get_Index() override;
+    int Get_Index() override;   // 0 when absent; the read adds nothing
     void Set_Index(int Value) override;
     IXMLDataContainerPtr Get_Data() override;
 
 protected:
-    void AfterConstruction() override;
+    void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
 };
 
 class TXMLDataContainer : public virtual IXMLDataContainer {

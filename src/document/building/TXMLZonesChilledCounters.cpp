@@ -1,15 +1,16 @@
 #include "TXMLZonesChilledCounters.h"
 
 #include "TXMLElementCoquille.h"
+#include "TXMLPlantContainer.h"
 #include "XJ.EE.VarConvert.h"
 
 using plat::IntfCast;
 using plat::XmlClass;
 
-void TXMLZonesChilledCounters::AfterConstruction() {
-    RegisterChildNode("LowTempChilledCounter", XmlClass<TXMLChilledCounterLowTemperature>());
-    RegisterChildNode("MidTempChilledCounter", XmlClass<TXMLChilledCounterMidTemperature>());
-    RegisterChildNode("HighTempChilledCounter", XmlClass<TXMLChilledCounterHighTemperature>());
+void TXMLZonesChilledCounters::RegisterChildClasses(plat::TXMLRegistrations& r) const {
+    r.Add("LowTempChilledCounter", XmlClass<TXMLChilledCounterLowTemperature>());
+    r.Add("MidTempChilledCounter", XmlClass<TXMLChilledCounterMidTemperature>());
+    r.Add("HighTempChilledCounter", XmlClass<TXMLChilledCounterHighTemperature>());
 }
 
 IXMLChilledCounterTypePtr TXMLZonesChilledCounters::Get_LowTempChilledCounter() {
@@ -22,8 +23,8 @@ IXMLChilledCounterTypePtr TXMLZonesChilledCounters::Get_HighTempChilledCounter()
     return ChildAs<IXMLChilledCounterType>("HighTempChilledCounter");
 }
 
-void TXMLChilledCounterType::AfterConstruction() {
-    RegisterChildNode("ChilledCounter", XmlClass<TXMLChilledCounterContainer>());
+void TXMLChilledCounterType::RegisterChildClasses(plat::TXMLRegistrations& r) const {
+    r.Add("ChilledCounter", XmlClass<TXMLChilledCounterContainer>());
 }
 
 IXMLChilledCounterContainerPtr TXMLChilledCounterType::Get_ChilledCounter() {
@@ -37,8 +38,8 @@ std::string TXMLChilledCounterLowTemperature::GetCaption() { return "Comptoir ba
 std::string TXMLChilledCounterMidTemperature::GetCaption() { return "Comptoir moyenne température"; }
 std::string TXMLChilledCounterHighTemperature::GetCaption() { return "Comptoir haute température"; }
 
-void TXMLChilledCounterContainer::AfterConstruction() {
-    RegisterChildNode("Data", XmlClass<TXMLChilledCounterContainerData>());
+void TXMLChilledCounterContainer::RegisterChildClasses(plat::TXMLRegistrations& r) const {
+    r.Add("Data", XmlClass<TXMLChilledCounterContainerData>());
 }
 
 IXMLChilledCounterContainerDataPtr TXMLChilledCounterContainer::Get_Data() {
@@ -58,19 +59,20 @@ IXMLChilledCounterPtr TXMLChilledCounterContainerData::Insert(int Index) {
 IXMLChilledCounterPtr TXMLChilledCounterContainerData::FindCounterByClass(int ClassId) {
     for (int i = 0; i < Count(); ++i) {
         auto counter = Get_Item(i);
-        if (counter->Get_ChilledCounterClass()->ValueAsInteger(0) == ClassId) return counter;
+        const auto cell = counter->FindChildNode("ChilledCounterClass");
+        if ((cell ? CellIntegerOrDefault(*cell, 0) : 0) == ClassId) return counter;
     }
     return nullptr;
 }
 
-void TXMLChilledCounter::AfterConstruction() {
+void TXMLChilledCounter::RegisterChildClasses(plat::TXMLRegistrations& r) const {
     for (const char* cell : {"ChilledCounterClass", "ChilledCounterLength", "ChilledCounterAirFlow",
                              "ChilledCounterLightingDensity", "ChilledCounterAntiCondensation"})
-        RegisterChildNode(cell, XmlClass<TXMLElementCoquille>());
+        r.Add(cell, XmlClass<TXMLElementCoquille>());
 }
 
 IXMLElementCoquillePtr TXMLChilledCounter::Get_ChilledCounterClass() {
     return ChildAs<IXMLElementCoquille>("ChilledCounterClass");
 }
-std::string TXMLChilledCounter::Get_Id() { return VarToStringDef(ChildValue("Id"), ""); }
+std::string TXMLChilledCounter::Get_Id() { return ElementId(*this); }
 void TXMLChilledCounter::Set_Id(const std::string& Value) { SetChildValue("Id", Value); }

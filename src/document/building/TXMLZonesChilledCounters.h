@@ -10,7 +10,7 @@ public:
     IXMLChilledCounterTypePtr Get_HighTempChilledCounter() override;
 
 protected:
-    void AfterConstruction() override;
+    void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
 };
 
 // The base of the three classes: GetCaption and GetLevel belong to each class.
@@ -21,7 +21,7 @@ public:
     int GetLevel() override;             // abstract here
 
 protected:
-    void AfterConstruction() override;
+    void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
 };
 
 class TXMLChilledCounterLowTemperature : public TXMLChilledCounterType {
@@ -47,7 +47,7 @@ public:
     IXMLChilledCounterContainerDataPtr Get_Data() override;
 
 protected:
-    void AfterConstruction() override;
+    void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
 };
 
 class TXMLChilledCounterContainerData : public virtual IXMLChilledCounterContainerData {
@@ -55,7 +55,8 @@ public:
     IXMLChilledCounterPtr Get_Item(int Index) override;
     IXMLChilledCounterPtr Add() override;
     IXMLChilledCounterPtr Insert(int Index) override;
-    // The first counter from position 0 whose "ChilledCounterClass" integer (default 0) equals ClassId.
+    // The first counter from position 0 whose "ChilledCounterClass" integer (default 0) equals ClassId; the
+    // counters read are left as they were.
     IXMLChilledCounterPtr FindCounterByClass(int ClassId) override;
 
 protected:
@@ -69,5 +70,5 @@ public:
     void Set_Id(const std::string& Value) override;
 
 protected:
-    void AfterConstruction() override;
+    void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
 };

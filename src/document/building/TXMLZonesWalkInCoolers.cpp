@@ -2,9 +2,9 @@
 
 using plat::XmlClass;
 
-void TXMLZonesWalkInCoolers::AfterConstruction() {
-    RegisterChildNode("LowTempWalkInCooler", XmlClass<TXMLWalkInCoolerType>());
-    RegisterChildNode("MidTempWalkInCooler", XmlClass<TXMLWalkInCoolerType>());
+void TXMLZonesWalkInCoolers::RegisterChildClasses(plat::TXMLRegistrations& r) const {
+    r.Add("LowTempWalkInCooler", XmlClass<TXMLWalkInCoolerType>());
+    r.Add("MidTempWalkInCooler", XmlClass<TXMLWalkInCoolerType>());
 }
 
 IXMLWalkInCoolerTypePtr TXMLZonesWalkInCoolers::Get_LowTempWalkInCooler() {

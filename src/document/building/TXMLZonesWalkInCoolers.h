@@ -8,7 +8,7 @@ public:
     IXMLWalkInCoolerTypePtr Get_MidTempWalkInCooler() override;
 
 protected:
-    void AfterConstruction() override;
+    void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
 };
 
 // One class serves both temperatures; an element tells its class by its own tag.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "Plat.Format.h"
 #include "Plat.StringList.h"
@@ -27,10 +28,33 @@ plat::Variant LegacyValue(plat::TXMLNode& valueDouble, bool newBuilding) {
 
 std::string TextOf(const plat::Variant& v) { return VarToStringDef(v, ""); }
 
-// A child's number and text as the Variant readers give them (an empty text is no value), the child created
-// when missing, without a Variant or a copy of the text on the way.
+// The document's numbers: "." or "," as decimal separator, whatever the user's settings (a document moves
+// between users), no thousand separator. An empty text is no value.
+double Number(std::string_view text, double def) { return plat::XmlTextToDouble(text, def); }
+double Number(const plat::Variant& v, double def) {
+    return v.IsNull() ? def : plat::XmlTextToDouble(std::string_view(VarToStringDef(v, "")), def);
+}
+
+// An integer as VarToIntegerDef gives it (half to even, the default out of range), from the document's number.
+int Integer(std::string_view text, int def) {
+    const double d = Number(text, std::numeric_limits<double>::quiet_NaN());
+    if (!std::isfinite(d)) return def;
+    double r = std::floor(d);
+    const double diff = d - r;
+    if (diff > 0.5 || (diff == 0.5 && std::fmod(r, 2.0) != 0)) r += 1;
+    if (r < -2147483648.0 || r > 2147483647.0) return def;
+    return static_cast<int>(r);
+}
+int Integer(const plat::Variant& v, int def) {
+    return v.IsNull() ? def : Integer(std::string_view(VarToStringDef(v, "")), def);
+}
+bool Boolean(std::string_view text, bool def) { return Integer(text, def ? 1 : 0) > 0; }
+bool Boolean(const plat::Variant& v, bool def) { return Integer(v, def ? 1 : 0) > 0; }
+
+// A child's number and text (an empty text is no value), the child created when missing, without a Variant
+// or a copy of the text on the way.
 double NumberOf(plat::TXMLNode& cell, std::string_view child, double def) {
-    return TextToDoubleDef(cell.ChildRef(child).Text(), def);
+    return Number(cell.ChildRef(child).Text(), def);
 }
 std::string TextOf(plat::TXMLNode& cell, std::string_view child) { return std::string(cell.ChildRef(child).Text()); }
 
@@ -39,18 +63,39 @@ std::string TextOf(plat::TXMLNode& cell, std::string_view child) { return std::s
 // A handler may replace or clear itself while it runs (a control letting go of the cell): the call goes
 // through a copy, so the running handler is not destroyed under it.
 void TXMLElementCoquille::DoChange() {
-    if (!FOnChange) return;
-    const TXMLNotifyEvent handler = FOnChange;
+    if (!FEvents || !FEvents->FOnChange) return;
+    const TXMLNotifyEvent handler = FEvents->FOnChange;
     handler(this);
 }
 
 void TXMLElementCoquille::DoPEBCChange() {
-    if (!FOnPEBCChange) return;
-    const TXMLNotifyEvent handler = FOnPEBCChange;
+    if (!FEvents || !FEvents->FOnPEBCChange) return;
+    const TXMLNotifyEvent handler = FEvents->FOnPEBCChange;
     handler(this);
 }
 
-int TXMLElementCoquille::Get_Validated() { return VarToIntegerDef(ChildValue("Validated"), 0); }
+TXMLNotifyEvent TXMLElementCoquille::Get_OnChange() { return FEvents ? FEvents->FOnChange : TXMLNotifyEvent(); }
+TXMLNotifyEvent TXMLElementCoquille::Get_OnPEBCChange() {
+    return FEvents ? FEvents->FOnPEBCChange : TXMLNotifyEvent();
+}
+
+void TXMLElementCoquille::Set_OnChange(TXMLNotifyEvent Value) {
+    if (!FEvents) FEvents = std::make_unique<TEvents>();
+    FEvents->FOnChange = std::move(Value);
+}
+
+void TXMLElementCoquille::Set_OnPEBCChange(TXMLNotifyEvent Value) {
+    if (!FEvents) FEvents = std::make_unique<TEvents>();
+    FEvents->FOnPEBCChange = std::move(Value);
+}
+
+int CellIntegerOrDefault(const plat::TXMLNode& Cell, int Default) {
+    const int r = Integer(Cell.FindChildRef("ValueDouble").Text(), Default);
+    if (r != Default) return r;
+    return Integer(Cell.FindChildRef("Value").Text(), Default);
+}
+
+int TXMLElementCoquille::Get_Validated() { return Integer(ChildValue("Validated"), 0); }
 std::string TXMLElementCoquille::Get_NameDisplay() { return TextOf(*this, "NameDisplay"); }
 std::string TXMLElementCoquille::Get_Value() { return TextOf(*this, "Value"); }
 double TXMLElementCoquille::Get_ValueDouble() { return NumberOf(*this, "ValueDouble", 0); }
@@ -60,17 +105,17 @@ int TXMLElementCoquille::Get_ValueInteger() { return ValueAsInteger(0); }
 bool TXMLElementCoquille::Get_ValueBoolean() { return ValueAsBoolean(false); }
 int TXMLElementCoquille::Get_PEBCValueInteger() { return PEBCValueAsInteger(0); }
 bool TXMLElementCoquille::Get_PEBCValueBoolean() { return PEBCValueAsBoolean(false); }
-bool TXMLElementCoquille::Get_PropChanged() { return VarToBooleanDef(AttributeValue("PropChanged"), false); }
-int TXMLElementCoquille::Get_PropChangedMask() { return VarToIntegerDef(AttributeValue("PropChangedMask"), 0); }
-double TXMLElementCoquille::Get_Min() { return VarToDoubleDef(AttributeValue("Min"), kAbsentMin); }
-double TXMLElementCoquille::Get_Max() { return VarToDoubleDef(AttributeValue("Max"), kAbsentMax); }
+bool TXMLElementCoquille::Get_PropChanged() { return Boolean(AttributeValue("PropChanged"), false); }
+int TXMLElementCoquille::Get_PropChangedMask() { return Integer(AttributeValue("PropChangedMask"), 0); }
+double TXMLElementCoquille::Get_Min() { return Number(AttributeValue("Min"), kAbsentMin); }
+double TXMLElementCoquille::Get_Max() { return Number(AttributeValue("Max"), kAbsentMax); }
 bool TXMLElementCoquille::HasMin() { return !AttributeValue("Min").IsNull(); }
 bool TXMLElementCoquille::HasMax() { return !AttributeValue("Max").IsNull(); }
 double TXMLElementCoquille::Get_ValueFloat() { return NumberOf(*this, "ValueDouble", 0); }
 double TXMLElementCoquille::Get_PEBCValueFloat() { return NumberOf(*this, "PEBCValueDouble", 0); }
 
 double TXMLElementCoquille::Get_DefaultValueDouble() {
-    return VarToDoubleDef(ChildAttribute("ValueDouble", "DefMod"), 0);
+    return Number(ChildAttribute("ValueDouble", "DefMod"), 0);
 }
 
 void TXMLElementCoquille::Set_Validated(int Value) { SetChildValue("Validated", Value); }
@@ -119,7 +164,7 @@ void TXMLElementCoquille::Set_Modified(bool Value) {
     DoChange();
 }
 
-bool TXMLElementCoquille::Get_Modified() { return VarToBooleanDef(AttributeValue("Mod"), false); }
+bool TXMLElementCoquille::Get_Modified() { return Boolean(AttributeValue("Mod"), false); }
 
 std::string TXMLElementCoquille::Get_DefaultValue() { return TextOf(ChildAttribute("Value", "DefMod")); }
 
@@ -147,23 +192,23 @@ std::string TXMLElementCoquille::ValueAsString(const std::string& Default) {
 }
 
 int TXMLElementCoquille::ValueAsInteger(int Default) {
-    const int r = VarToIntegerDef(ChildValue("ValueDouble"), Default);
+    const int r = Integer(ChildRef("ValueDouble").Text(), Default);
     if (r != Default) return r;
-    return VarToIntegerDef(ChildValue("Value"), Default);
+    return Integer(ChildRef("Value").Text(), Default);
 }
 
-bool TXMLElementCoquille::ValueAsBoolean(bool Default) { return VarToBooleanDef(ChildValue("Value"), Default); }
+bool TXMLElementCoquille::ValueAsBoolean(bool Default) { return Boolean(ChildRef("Value").Text(), Default); }
 
 double TXMLElementCoquille::PEBCValueAsDouble(double Default) { return NumberOf(*this, "PEBCValueDouble", Default); }
 
 int TXMLElementCoquille::PEBCValueAsInteger(int Default) {
-    const int r = VarToIntegerDef(ChildValue("PEBCValueDouble"), Default);
+    const int r = Integer(ChildRef("PEBCValueDouble").Text(), Default);
     if (r != Default) return r;
-    return VarToIntegerDef(ChildValue("PEBCValue"), Default);
+    return Integer(ChildRef("PEBCValue").Text(), Default);
 }
 
 bool TXMLElementCoquille::PEBCValueAsBoolean(bool Default) {
-    return VarToBooleanDef(ChildValue("PEBCValue"), Default);
+    return Boolean(ChildRef("PEBCValue").Text(), Default);
 }
 
 int TXMLElementCoquille::ValueAsId(int /*Default*/) { return ValueAsInteger(0) & 0xFFFF; }
@@ -172,11 +217,11 @@ bool TXMLElementCoquille::IsSameId(int ID) { return (ValueAsInteger(0) & 0xFFFF)
 
 bool TXMLElementCoquille::IsEmpty() { return ValueAsString("").empty(); }
 
-double TXMLElementCoquille::Get_DefValueDouble() { return VarToDoubleDef(ChildAttribute("ValueDouble", "Def"), 0); }
+double TXMLElementCoquille::Get_DefValueDouble() { return Number(ChildAttribute("ValueDouble", "Def"), 0); }
 
 double TXMLElementCoquille::Get_ValueDoubleOrLegacy(bool Existing) {
     if (!plat::Trim(TextOf(ChildValue("ValueDouble"))).empty()) return Get_ValueDouble();
-    return VarToDoubleDef(LegacyValue(*ChildNode("ValueDouble"), !Existing), 0);
+    return Number(LegacyValue(*ChildNode("ValueDouble"), !Existing), 0);
 }
 
 void TXMLElementCoquille::Assign(IXMLElementCoquille& Source) {
@@ -266,7 +311,7 @@ void TXMLElementCoquille::SetValueAsString(const std::string& Text) {
 
 void TXMLElementCoquille::SetValueAsDouble(double X) {
     plat::TXMLChildRef number = ChildRef("ValueDouble");
-    const double old = TextToDoubleDef(number.Text(), 0);
+    const double old = Number(number.Text(), 0);
     number.SetText(DoubleToPointStr(X));
     const bool changed = !plat::SameValue(X, old);
     if (changed && number.HasAttribute("DefMod")) Set_Modified(true);
@@ -282,7 +327,7 @@ void TXMLElementCoquille::SetPEBCValueAsString(const std::string& Text) {
 
 void TXMLElementCoquille::SetPEBCValueAsDouble(double X) {
     plat::TXMLChildRef number = ChildRef("PEBCValueDouble");
-    const double old = TextToDoubleDef(number.Text(), 0);
+    const double old = Number(number.Text(), 0);
     number.SetText(DoubleToPointStr(X));
     if (X != old) DoPEBCChange();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The value cell: one element holding a text "Value", a number "ValueDouble", their defaults, a display name,
 // a validated flag, a second value set ("PEBCValue", "PEBCValueDouble"), the "Mod" flag and bounds. Nothing
-// is cached: every read goes to the element, every write into it at once.
+// is cached: every read goes to the element, every write into it at once. Numbers are written with "." and
+// read with either decimal separator, whatever the user's settings.
+#include <memory>
 #include <string>
 
 #include "XJ.EE.XML.Basics.interfaces.h"
@@ -45,10 +47,10 @@ public:
     void Set_DefaultValueDouble(double Value) override;
     void Set_Modified(bool Value) override;
     bool Get_Modified() override;
-    TXMLNotifyEvent Get_OnChange() override { return FOnChange; }
-    void Set_OnChange(TXMLNotifyEvent Value) override { FOnChange = std::move(Value); }
-    TXMLNotifyEvent Get_OnPEBCChange() override { return FOnPEBCChange; }
-    void Set_OnPEBCChange(TXMLNotifyEvent Value) override { FOnPEBCChange = std::move(Value); }
+    TXMLNotifyEvent Get_OnChange() override;
+    void Set_OnChange(TXMLNotifyEvent Value) override;
+    TXMLNotifyEvent Get_OnPEBCChange() override;
+    void Set_OnPEBCChange(TXMLNotifyEvent Value) override;
     std::string Get_DefaultValue() override;
     void Set_DefaultValue(const std::string& Value) override;
     bool HasDefaultValue() override;
@@ -85,8 +87,19 @@ public:
     virtual void SetValueAsBoolean(bool B);
 
 protected:
-    TXMLNotifyEvent FOnChange;
-    TXMLNotifyEvent FOnPEBCChange;
     void DoChange();       // fires OnChange when a handler is set
     void DoPEBCChange();   // fires OnPEBCChange when a handler is set
+
+private:
+    // The two events, made when a handler is first set: most cells never get one, and a cell is bound for
+    // every leaf of a document.
+    struct TEvents {
+        TXMLNotifyEvent FOnChange;
+        TXMLNotifyEvent FOnPEBCChange;
+    };
+    std::unique_ptr<TEvents> FEvents;
 };
+
+// The cell's number of "ValueDouble" as ValueAsInteger reads it, then of "Value", without creating either
+// child (for finders and queries that must add nothing); the default when neither holds a number.
+int CellIntegerOrDefault(const plat::TXMLNode& Cell, int Default);

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "Brel.ProgramInfo.h"
+#include "Plat.Debug.h"
+#include "Plat.Exceptions.h"
 #include "Plat.Files.h"
 #include "Plat.Text.h"
 #include "Plat.XmlDocument.h"
@@ -17,6 +19,14 @@ const char* const EarlierKeyVersionLabels[EarlierKeyCount] = {"1.0", "1.1", "1.2
 namespace {
 
 IXMLFileWrapperServices* GServices = nullptr;
+
+// A calculation keeps pointers into the open document (TXmlCalculationGuard): closing it or replacing it by
+// another meanwhile is refused, before anything changes.
+void RefuseDuringCalculation(const std::shared_ptr<plat::XmlDocument>& Doc)
+{
+    if (Doc && Doc->InCalculation())
+        throw plat::EInvalidOperation("Le document ne peut pas être fermé ni remplacé pendant un calcul.");
+}
 
 // Extension of the temporary copy of a project; shared by every document kind of the family.
 constexpr const char* TempCopyExtension = ".~WQA";
@@ -37,9 +47,15 @@ constexpr const char* UnknownFormatMessage = "Le format de ce fichier est inconn
 constexpr const char* FileInUseMessage =
     "Ce fichier est présentement utilisé par une autre application ou une autre instance du progiciel, "
     "il ne peut donc pas être ouvert.";
-constexpr const char* SaveFailedMessage =
-    "Impossible d'enregister le fichier.\n\nVeuillez vérifier l'espace disque disponible ainsi que vos droits "
-    "d'accès.";
+// The save's real cause follows the heading; the advice on disk space and rights only where the disk refused.
+std::string SaveFailedMessage(const plat::Exception& Cause)
+{
+    std::string msg = "Impossible d'enregister le fichier.\n\n" + Cause.Message();
+    if (dynamic_cast<const plat::EFileError*>(&Cause) && !dynamic_cast<const EXJFileReadOnlyError*>(&Cause) &&
+        !dynamic_cast<const EXJFileLockedError*>(&Cause))
+        msg += "\n\nVeuillez vérifier l'espace disque disponible ainsi que vos droits d'accès.";
+    return msg;
+}
 constexpr const char* VocationRefusedMessage =
     "Cette vocation ne peut pas être ouverte avec cette version du KAL. \n\nUtilisez la version du KAL avec "
     "laquelle vous avez créé ce fichier projet.";
@@ -116,6 +132,7 @@ std::string TXMLFileWrapper::TempFileName() const
 
 bool TXMLFileWrapper::CreateNew()
 {
+    RefuseDuringCalculation(FXMLDoc);
     if (!FFileName.empty()) UnlockFile(FFileName);
     FXMLRoot.reset();
     FXMLDoc = std::make_shared<plat::XmlDocument>();
@@ -124,22 +141,29 @@ bool TXMLFileWrapper::CreateNew()
     return true;
 }
 
-// The document is accepted only when its element is the expected root: another document read with the
-// right key is not this kind of file.
-bool TXMLFileWrapper::TryRead(const std::string& FileName, const std::string& Key,
-                              std::shared_ptr<plat::XmlDocument>& Doc, std::shared_ptr<plat::TXMLNode>& Root) const
+// The bytes read with the key. Only a text that does not parse (what a wrong key or a damaged file gives) is
+// a refusal, logged with the parser's position; any other failure, a binding constructor's included, passes
+// on. The document is accepted only when its element is the expected root: another document read with the
+// right key is not this kind of file. Without Bind only the element name is checked.
+bool TXMLFileWrapper::TryRead(const std::string& FileName, std::string_view Bytes, const std::string& Key,
+                              const char* KeyLabel, bool Bind, std::shared_ptr<plat::XmlDocument>& Doc,
+                              std::shared_ptr<plat::TXMLNode>& Root) const
 {
+    std::shared_ptr<plat::XmlDocument> doc;
     try {
-        std::shared_ptr<plat::XmlDocument> doc;
-        LoadEncryptedXMLFile(FileName, Key, doc);
-        if (!doc || doc->DocumentElementName() != FRootNodeName) return false;
-        std::shared_ptr<plat::TXMLNode> root = plat::GetDocBinding(*doc, FRootNodeName, FClassRoot);
-        Doc = std::move(doc);
-        Root = std::move(root);
-        return true;
-    } catch (const std::exception&) {
+        LoadEncryptedXMLStream(Bytes, Key, doc);
+    } catch (const plat::EXmlError& e) {
+        plat::DebugOutput("Ouverture de « " + FileName + " » avec " + KeyLabel + " : " + e.Message());
         return false;
     }
+    if (!doc || doc->DocumentElementName() != FRootNodeName) {
+        plat::DebugOutput("Ouverture de « " + FileName + " » avec " + KeyLabel + " : l'élément racine n'est pas « " +
+                          FRootNodeName + " ».");
+        return false;
+    }
+    if (Bind) Root = plat::GetDocBinding(*doc, FRootNodeName, FClassRoot);
+    Doc = std::move(doc);
+    return true;
 }
 
 // The new document replaces the one held; the file held before (if another) is released.
@@ -152,13 +176,15 @@ void TXMLFileWrapper::TakeOver(std::shared_ptr<plat::XmlDocument> Doc, std::shar
     FFileName = FileName;
 }
 
-bool TXMLFileWrapper::OpenFromFile(const std::string& afilename, bool Update, const std::string& EncrypKey,
-                                   bool ConfirmUpdate, bool Silent)
+bool TXMLFileWrapper::OpenFromFile(const std::string& afilename, bool /*Update*/, const std::string& EncrypKey,
+                                   bool /*ConfirmUpdate*/, bool Silent)
 {
+    RefuseDuringCalculation(FXMLDoc);
     const std::string key = ResolveEncryptionKey(EncrypKey);
     if (GServices) GServices->SetProjectUpdatedDuringOpen(false);
 
-    if (IsFileLocked(afilename)) {
+    // The lock comes first, so what is read is what stays held; the file is then read once, through the lock.
+    if (LockedFiles().IsHeld(afilename) || !LockFile(afilename)) {
         if (!Silent) {
             if (!plat::FileExists(afilename))
                 ShowError("Le fichier « " + afilename + " » est introuvable.");
@@ -167,28 +193,36 @@ bool TXMLFileWrapper::OpenFromFile(const std::string& afilename, bool Update, co
         }
         return false;
     }
+    // Released again unless the document is taken over, also when an exception passes on.
+    struct TReleaseUnlessKept {
+        const std::string& Name;
+        bool Kept = false;
+        ~TReleaseUnlessKept()
+        {
+            if (!Kept) UnlockFile(Name);
+        }
+    } hold{afilename};
 
+    const std::string bytes = LockedFiles().ReadHeldFile(afilename);
     std::shared_ptr<plat::XmlDocument> doc;
     std::shared_ptr<plat::TXMLNode> root;
-    if (!TryRead(afilename, key, doc, root)) {
+    if (!TryRead(afilename, bytes, key, "la clé de l'application", true, doc, root)) {
         // Only an enciphered file can hold another key; a plain one reads the same with any key.
         std::string label;
-        bool encrypted = false;
-        try {
-            encrypted = IsFileEncrypted(afilename);
-        } catch (const std::exception&) {
-        }
-        TVeltaApplication* app = encrypted ? GetVeltaApplication() : nullptr;
+        TVeltaApplication* app = IsStreamEncrypted(bytes) ? GetVeltaApplication() : nullptr;
         for (int version = 0; app && version < EarlierKeyCount && label.empty(); ++version) {
+            const std::string keyLabel = std::string("la clé de la version ") + EarlierKeyVersionLabels[version];
+            std::string earlier;
             try {
-                const std::string earlier =
-                    app->GetEncryptionKey(vakPLIM_TIV, vaaTIV_Evoluation_Prescriptif, version);
-                std::shared_ptr<plat::XmlDocument> probeDoc;
-                std::shared_ptr<plat::TXMLNode> probeRoot;
-                if (!earlier.empty() && TryRead(afilename, earlier, probeDoc, probeRoot))
-                    label = EarlierKeyVersionLabels[version];
-            } catch (const std::exception&) {
+                earlier = app->GetEncryptionKey(vakPLIM_TIV, vaaTIV_Evoluation_Prescriptif, version);
+            } catch (const plat::Exception& e) {
+                plat::DebugOutput("Ouverture de « " + afilename + " » : " + keyLabel + " : " + e.Message());
+                continue;
             }
+            std::shared_ptr<plat::XmlDocument> probeDoc;
+            std::shared_ptr<plat::TXMLNode> probeRoot;
+            if (!earlier.empty() && TryRead(afilename, bytes, earlier, keyLabel.c_str(), false, probeDoc, probeRoot))
+                label = EarlierKeyVersionLabels[version];
         }
         if (!Silent) {
             if (!label.empty())
@@ -199,11 +233,7 @@ bool TXMLFileWrapper::OpenFromFile(const std::string& afilename, bool Update, co
         return false;
     }
 
-    // Locked before the document is taken over: a lock taken by somebody else meanwhile refuses the open.
-    if (!LockFile(afilename)) {
-        if (!Silent) ShowError(FileInUseMessage);
-        return false;
-    }
+    hold.Kept = true;
     if (GServices) GServices->ClearUpdateFlags();
     TakeOver(std::move(doc), std::move(root), afilename);
     return true;
@@ -212,6 +242,7 @@ bool TXMLFileWrapper::OpenFromFile(const std::string& afilename, bool Update, co
 bool TXMLFileWrapper::OpenFromStream(std::string_view Stream, bool Update, const std::string& EncrypKey,
                                      bool ConfirmUpdate)
 {
+    RefuseDuringCalculation(FXMLDoc);
     const std::string key = ResolveEncryptionKey(EncrypKey);
     if (GServices) GServices->SetProjectUpdatedDuringOpen(false);
     std::shared_ptr<plat::XmlDocument> doc;
@@ -250,6 +281,7 @@ bool TXMLFileWrapper::OpenFromStream(std::string_view Stream, bool Update, const
 
 bool TXMLFileWrapper::QuickLoadFromStream(std::string_view Stream, const std::string& EncrypKey)
 {
+    RefuseDuringCalculation(FXMLDoc);
     std::shared_ptr<plat::XmlDocument> doc;
     LoadEncryptedXMLStream(Stream, EncrypKey, doc);
     std::shared_ptr<plat::TXMLNode> root = plat::GetDocBinding(*doc, FRootNodeName, FClassRoot);
@@ -266,23 +298,21 @@ bool TXMLFileWrapper::SaveToFile(const std::string& afilename, bool IsExport, co
     const std::string tempName = TempFileName();
     const bool export_ = !afilename.empty() && IsExport;
     const std::string target = afilename.empty() ? FFileName : afilename;
-    // The writer does not replace a held file, so the open file is released for the write and taken again
-    // whatever the outcome.
-    const bool held = !export_ && !FFileName.empty() && UnlockFile(FFileName);
+    // A save keeps its target locked from start to end: the new file is written under a lock of its own and
+    // renamed over the held one. An export writes a copy that nobody holds.
     try {
-        SaveEncryptedXMLFile(target, *FXMLDoc, key);
-    } catch (const plat::Exception&) {
-        if (held) LockFile(FFileName);
-        ShowError(SaveFailedMessage);
+        if (export_)
+            SaveEncryptedXMLFile(target, *FXMLDoc, key);
+        else
+            SaveEncryptedXMLFileHeld(target, *FXMLDoc, key);
+    } catch (const plat::Exception& e) {
+        plat::DebugOutput("Enregistrement de « " + target + " » : " + e.Message());
+        ShowError(SaveFailedMessage(e));
         return false;
-    } catch (...) {
-        if (held) LockFile(FFileName);
-        throw;
     }
-    if (!export_) {
-        if (!FFileName.empty() && FFileName != target) UnlockFile(FFileName);
+    if (!export_ && FFileName != target) {
+        if (!FFileName.empty()) UnlockFile(FFileName);
         FFileName = target;
-        LockFile(FFileName);
     }
     if (plat::FileExists(tempName)) plat::DeleteFile(tempName);
     return true;
@@ -298,6 +328,7 @@ bool TXMLFileWrapper::SaveToSteam(std::string& Stream, const std::string& Encryp
 
 bool TXMLFileWrapper::Close()
 {
+    RefuseDuringCalculation(FXMLDoc);
     if (!FFileName.empty()) UnlockFile(FFileName);
     FXMLRoot.reset();
     FXMLDoc.reset();

@@ -3,9 +3,13 @@
 //
 // While a document is open under a file name, the file is held locked (advisory flock: see
 // XJ.EE.kallib.LockedFiles.h). Saving writes a temporary file in the same folder renamed over the target, so a
-// failed save leaves the file on disk, the name and the lock of the open document as they were. A failed open
-// leaves the wrapper (its document, name and lock) as it was and takes no lock. Keys are the installation's:
+// failed save leaves the file on disk, the name and the lock of the open document as they were; a save keeps
+// its file locked from start to end (no moment in which another instance could take it). A failed open
+// leaves the wrapper (its document, name and lock) as it was and keeps no lock. A read-only file opens (held
+// through a read-only handle); saving over it is refused with a message that says so, saving as works. Keys are the installation's:
 // UseApplicationKey stands for the application's own key.
+// While a calculation holds the document (plat::TXmlCalculationGuard), closing it or replacing it (CreateNew,
+// the opens, Close) raises plat::EInvalidOperation and changes nothing. The guard must not outlive the wrapper.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,9 +31,7 @@ public:
     virtual void ClearUpdateFlags() = 0;
     // The flavour that takes streams of an older version without asking.
     virtual bool AcceptsStreamUpgrades() const = 0;
-
-protected:
-    ~IXMLFileWrapperServices() = default;
+    virtual ~IXMLFileWrapperServices() = default;
 };
 void SetFileWrapperServices(IXMLFileWrapperServices* Services);
 IXMLFileWrapperServices* GetFileWrapperServices();
@@ -66,10 +68,13 @@ public:
 
     // A new document holding only its root element; no file name, no lock. Always True.
     bool CreateNew();
-    // True when the document was opened and its file locked. Refused (with a French message unless Silent):
-    // a file held by this or another program, a missing file, a file that no key reads or whose document
-    // element is not RootNodeName, a file written with the key of an earlier version. Update and ConfirmUpdate
-    // are not used: files are never upgraded here.
+    // True when the document was opened and its file locked. The file is locked first and read once, through
+    // the lock. Refused (with a French message unless Silent): a file held by this or another program, a
+    // missing file, a file that no key reads or whose document element is not RootNodeName, a file written
+    // with the key of an earlier version. Only a text that does not parse is a refusal (logged to the debug
+    // output with the parser's position); any other exception (a binding constructor's, out of memory, a
+    // read error) passes on, the lock released. Update and ConfirmUpdate are not used: files are never
+    // upgraded here.
     bool OpenFromFile(const std::string& afilename, bool Update, const std::string& EncrypKey, bool ConfirmUpdate,
                       bool Silent);
     // A stream that cannot be read raises the reader's error and changes nothing. With Update, the version
@@ -79,7 +84,7 @@ public:
     bool QuickLoadFromStream(std::string_view Stream, const std::string& EncrypKey);
     // afilename empty: save under FileName. IsExport: write a copy under afilename; name and lock stay.
     // Otherwise save as afilename, which becomes the file name. False when there is no name at all (silently)
-    // or the write failed (with a French message).
+    // or the write failed (with a French message that gives the cause).
     bool SaveToFile(const std::string& afilename, bool IsExport, const std::string& EncrypKey);
     bool SaveToSteam(std::string& Stream, const std::string& EncrypKey);   // the stream is replaced; always True
     // Releases the lock, the document and the name. Always True.
@@ -105,8 +110,8 @@ private:
     plat::TXMLNodeClass FClassRoot = nullptr;
     std::string FRootNodeName;
 
-    bool TryRead(const std::string& FileName, const std::string& Key, std::shared_ptr<plat::XmlDocument>& Doc,
-                 std::shared_ptr<plat::TXMLNode>& Root) const;
+    bool TryRead(const std::string& FileName, std::string_view Bytes, const std::string& Key, const char* KeyLabel,
+                 bool Bind, std::shared_ptr<plat::XmlDocument>& Doc, std::shared_ptr<plat::TXMLNode>& Root) const;
     void TakeOver(std::shared_ptr<plat::XmlDocument> Doc, std::shared_ptr<plat::TXMLNode> Root,
                   const std::string& FileName);
 };

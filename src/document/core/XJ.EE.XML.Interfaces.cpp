@@ -3,6 +3,7 @@
 #include "Plat.Exceptions.h"
 #include "Plat.Text.h"
 #include "Plat.XmlDocument.h"
+#include "TXMLElementCoquille.h"
 
 using plat::IntfCast;
 
@@ -33,12 +34,34 @@ IXMLVocationPtr VocationOfList(const plat::TXMLNode& list) {
     return container ? Up<IXMLVocation>(*container) : nullptr;
 }
 
+// A child of the companion's path, looked up without adding it: a lookup that finds nothing gives none and
+// leaves the other variant as it was.
+template <class I>
+std::shared_ptr<I> Existing(const plat::TXMLNode& node, const char* tag) {
+    return IntfCast<I>(node.FindChildNode(tag));
+}
+
+template <class IContainer, class IData>
+std::shared_ptr<IData> ExistingData(const IXMLVocationPtr& target, const char* tag) {
+    auto container = target ? Existing<IContainer>(*target, tag) : nullptr;
+    return container ? Existing<IData>(*container, "Data") : nullptr;
+}
+
 // The zone holding a "ZonesChilledCounters" or "ZonesWalkInCoolers" element.
 IXMLZonePtr ZoneOf(const plat::TXMLNode& element) { return Up<IXMLZone>(element); }
 
 } // namespace
 
 // ---- TMesureItemList ---------------------------------------------------------------------------------------
+
+void TMesureItemList::Prune() const {
+    std::erase_if(FItems, [](const IXMLMesureItemPtr& item) { return item && !item->IsBound(); });
+}
+
+int TMesureItemList::Count() const {
+    Prune();
+    return static_cast<int>(FItems.size());
+}
 
 const IXMLMesureItemPtr& TMesureItemList::Items(int Index) const {
     if (Index < 0 || Index >= Count())
@@ -47,6 +70,7 @@ const IXMLMesureItemPtr& TMesureItemList::Items(int Index) const {
 }
 
 int TMesureItemList::Add(IXMLMesureItemPtr Item) {
+    Prune();
     FItems.push_back(std::move(Item));
     return Count() - 1;
 }
@@ -72,6 +96,7 @@ int TMesureItemList::Remove(const IXMLMesureItemPtr& Item) {
 }
 
 int TMesureItemList::IndexOf(const IXMLMesureItemPtr& Item) const {
+    Prune();
     for (std::size_t i = 0; i < FItems.size(); ++i)
         if (FItems[i] == Item) return static_cast<int>(i);
     return -1;
@@ -132,8 +157,9 @@ IXMLZoneContainerPtr FindCompanionZoneCategory(const IXMLZoneContainerPtr& Categ
 IXMLZonePtr FindCompanionZone(const IXMLZonePtr& Zone, const IXMLVocationPtr& Vocation) {
     if (!Zone) return nullptr;
     auto target = Target(Vocation, Vocation ? nullptr : Zone->GetVocation());
-    if (!target) return nullptr;
-    return target->Get_Zones()->Get_ZoneCategoryData()->FindZoneById(Zone->Get_Id());
+    auto zones = target ? Existing<IXMLZoneCategoryContainer>(*target, "Zones") : nullptr;
+    auto categories = zones ? Existing<IXMLZoneCategoryDataContainer>(*zones, "ZoneCategoryData") : nullptr;
+    return categories ? categories->FindZoneById(Zone->Get_Id()) : nullptr;
 }
 
 IXMLDataContainerPtr FindCompanionZoneList(const IXMLDataContainerPtr& ZoneList, const IXMLVocationPtr& Vocation) {
@@ -145,7 +171,9 @@ IXMLDataContainerPtr FindCompanionZoneList(const IXMLDataContainerPtr& ZoneList,
 }
 
 IXMLCVCPtr FindCompanionCVC(const IXMLCVCPtr& System, const IXMLVocationPtr& Vocation) {
-    auto list = FindCompanionCVCListOfCVC(System, Vocation);
+    if (!System) return nullptr;
+    auto target = Target(Vocation, Vocation ? nullptr : System->GetVocation());
+    auto list = ExistingData<IXMLCVCContainer, IXMLCVCDataContainer>(target, "CVC");
     return list ? list->FindSystemById(System->Get_Id()) : nullptr;
 }
 
@@ -164,7 +192,8 @@ IXMLCVCDataContainerPtr FindCompanionCVCListOfCVC(const IXMLCVCPtr& System, cons
 IXMLChaudierePtr FindCompanionChaudiere(const IXMLChaudierePtr& Group, const IXMLVocationPtr& Vocation) {
     if (!Group) return nullptr;
     auto target = Target(Vocation, Vocation ? nullptr : Group->GetVocation());
-    return target ? target->Get_Chaudiere()->Get_Data()->FindGroupById(Group->Get_Id()) : nullptr;
+    auto list = ExistingData<IXMLChaudiereContainer, IXMLChaudiereDataContainer>(target, "Chaudiere");
+    return list ? list->FindGroupById(Group->Get_Id()) : nullptr;
 }
 
 IXMLChaudiereDataContainerPtr FindCompanionChaudiereList(const IXMLChaudiereDataContainerPtr& GroupList,
@@ -177,7 +206,8 @@ IXMLChaudiereDataContainerPtr FindCompanionChaudiereList(const IXMLChaudiereData
 IXMLRefroidisseurPtr FindCompanionRefroidisseur(const IXMLRefroidisseurPtr& Group, const IXMLVocationPtr& Vocation) {
     if (!Group) return nullptr;
     auto target = Target(Vocation, Vocation ? nullptr : Group->GetVocation());
-    return target ? target->Get_Refroidisseur()->Get_Data()->FindGroupById(Group->Get_Id()) : nullptr;
+    auto list = ExistingData<IXMLRefroidisseurContainer, IXMLRefroidisseurDataContainer>(target, "Refroidisseur");
+    return list ? list->FindGroupById(Group->Get_Id()) : nullptr;
 }
 
 IXMLRefroidisseurDataContainerPtr FindCompanionRefroidisseurList(const IXMLRefroidisseurDataContainerPtr& GroupList,
@@ -218,8 +248,9 @@ IXMLChilledCounterPtr FindCompanionChilledCounter(const IXMLChilledCounterPtr& C
     auto counterClass = container ? Up<IXMLChilledCounterType>(*container) : nullptr;
     auto companionClass = FindCompanionChilledCounterType(counterClass, Vocation);
     if (!companionClass) return nullptr;
+    const auto cell = Counter->FindChildNode("ChilledCounterClass");   // read, not added
     return companionClass->Get_ChilledCounter()->Get_Data()->FindCounterByClass(
-        Counter->Get_ChilledCounterClass()->ValueAsInteger(0));
+        cell ? CellIntegerOrDefault(*cell, 0) : 0);
 }
 
 IXMLZonesWalkInCoolersPtr FindCompanionZonesWalkInCoolers(const IXMLZonesWalkInCoolersPtr& Coolers,

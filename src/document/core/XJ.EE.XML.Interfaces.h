@@ -325,7 +325,9 @@ enum TMeasureCompare : std::uint8_t {
 // A list of catalogue measures holding a reference on each item it contains.
 class TMesureItemList {
 public:
-    int Count() const { return static_cast<int>(FItems.size()); }
+    // A measure whose element was removed, or whose document was closed, is no longer an item: every
+    // operation first lets such entries go.
+    int Count() const;
     const IXMLMesureItemPtr& Items(int Index) const;   // EListError out of range
     int Add(IXMLMesureItemPtr Item);                    // its index
     void Insert(int Index, IXMLMesureItemPtr Item);     // EListError outside 0 .. Count
@@ -338,7 +340,8 @@ public:
     void Clear() { FItems.clear(); }
 
 private:
-    std::vector<IXMLMesureItemPtr> FItems;
+    mutable std::vector<IXMLMesureItemPtr> FItems;   // pruned of detached items on every use
+    void Prune() const;
 };
 
 // ---- Root binding and variants ----------------------------------------------------------------------------

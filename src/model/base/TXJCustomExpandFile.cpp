@@ -80,23 +80,21 @@ std::string TXJCustomExpandFile::GetFileName()
     return FFileName;
 }
 
-void TXJCustomExpandFile::SetBlockTitle(int index, const std::string& title) {}
+void TXJCustomExpandFile::SetBlockTitle(int /*index*/, const std::string& /*title*/) {}
 
 std::string TXJCustomExpandFile::NormalizeLine(const std::string& line)
 {
     return plat::Trim(line);
 }
 
-int TXJCustomExpandFile::GetHeaderLineCount(const std::string& line)
+int TXJCustomExpandFile::GetHeaderLineCount(const std::string& /*line*/)
 {
     return 0;
 }
 
-std::unique_ptr<plat::TStringList> TXJCustomExpandFile::GetBlockLines(bool withoutEnd)
+std::vector<std::string> TXJCustomExpandFile::GetBlockLines(bool /*withoutEnd*/)
 {
-    auto lines = std::make_unique<plat::TStringList>();
-    lines->Assign(slBlok);
-    return lines;
+    return slBlok.ToVector();
 }
 
 int TXJCustomExpandFile::GetNamesLengthBlok()
@@ -217,7 +215,8 @@ std::unique_ptr<plat::TStringList> TXJCustomExpandFile::FindBlocks(const std::st
     for (int i = 0; i < slList.Count(); ++i) {
         const TEntry e = SplitEntry(slList.Get(i));
         if (!TitleMatches(e.Title, TitleName)) continue;
-        const std::string number = "=" + plat::IntToStr(i);
+        std::string number = "=";   // built in two steps: GCC 12 warns falsely on "=" + a temporary
+        number += plat::IntToStr(i);
         if (!SectionName.empty()) {
             if (e.Section == SectionName) found->Add(e.Section + "." + e.Name + number);
         } else {
@@ -441,7 +440,7 @@ void TXJCustomExpandFile::FindCompound(const std::string& Name1, const std::stri
 }
 
 int TXJCustomExpandFile::FindValueName(const std::string& Name1, const std::string& Name2,
-                                       const std::string& value) const
+                                       const std::string& /*value*/) const
 {
     int item = -1, element = -1;
     FindCompound(Name1, Name2, item, element);
@@ -457,7 +456,9 @@ int TXJCustomExpandFile::FindValue(const std::string& vValue) const
 
 std::unique_ptr<plat::TStringList> TXJCustomExpandFile::GetStringsBlok()
 {
-    return GetBlockLines(false);
+    auto sl = std::make_unique<plat::TStringList>();
+    for (const std::string& line : GetBlockLines(false)) sl->Add(line);
+    return sl;
 }
 
 std::unique_ptr<plat::TStringList> TXJCustomExpandFile::GetNamesValuesBlok() const
@@ -632,13 +633,13 @@ void TXJCustomExpandFile::ModifBlock(int No)
     if (first < 0 || first > slFile.Count()) return;
     const int last = std::min(EndBlk[k], slFile.Count() - 1);
     const int room = std::max(last - first + 1, 0);
-    const auto lines = GetBlockLines(false);
-    const int n = lines->Count();
-    for (int i = 0; i < room; ++i) slFile.Put(first + i, i < n ? lines->Get(i) : std::string());
+    const std::vector<std::string> lines = GetBlockLines(false);
+    const int n = static_cast<int>(lines.size());
+    for (int i = 0; i < room; ++i)
+        slFile.Put(first + i, i < n ? lines[static_cast<std::size_t>(i)] : std::string());
     if (n > room) {
         // The block grew: its extra lines go in before the next block, which moves down.
-        std::vector<std::string> extra;
-        for (int i = room; i < n; ++i) extra.push_back(lines->Get(i));
+        const std::vector<std::string> extra(lines.begin() + room, lines.end());
         InsertFileLines(first + room, extra);
         BegBlk[k] = first;   // a block with an empty range starts where its lines went in
         EndBlk[k] = first + n - 1;
@@ -715,7 +716,7 @@ void TXJCustomExpandFile::DeleteBlockOfValue(int No)
 void TXJCustomExpandFile::AddBlock()
 {
     slFile.Add(std::string());
-    slFile.AddStrings(*GetBlockLines(false));
+    for (const std::string& line : GetBlockLines(false)) slFile.Add(line);
 }
 
 void TXJCustomExpandFile::AddBlock(const std::string& title)
@@ -739,7 +740,10 @@ void TXJCustomExpandFile::InsertBlock(const plat::TStringList& cStrings)
 
 void TXJCustomExpandFile::InsertBlock(int No)
 {
-    InsertBlock(No, *GetBlockLines(false));
+    std::vector<std::string> lines = GetBlockLines(false);
+    if (!ValidBlock(No)) return;
+    lines.emplace_back();
+    InsertFileLines(BegBlk[static_cast<std::size_t>(No)], lines);
 }
 
 void TXJCustomExpandFile::ReplaceBlock(int No)
@@ -786,5 +790,5 @@ void TXJCustomExpandFile::AddBlockPP(bool HaveTitle, bool EndSection)
 {
     ProduceBlock();
     if (HaveTitle) slFile.Add(std::string());
-    slFile.AddStrings(*GetBlockLines(!EndSection));
+    for (const std::string& line : GetBlockLines(!EndSection)) slFile.Add(line);
 }

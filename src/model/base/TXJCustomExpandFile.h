@@ -46,24 +46,28 @@ public:
     int NamesLengthBlok() { return GetNamesLengthBlok(); }
     TXJPageProducer& PP() { return *FPP; }
 
-    // Virtual operations, in slot order after Execute.
+    // Engine-specific operations; the base knows no dialect.
     // Reads the file (when it exists; its name is found whatever its letter case), then extract.
-    void Execute() override;                                             // slot 3
-    virtual std::string GetFileName();                                   // slot 4
-    virtual void SetBlockTitle(int index, const std::string& title);     // slot 5
-    // The item form of a file line.
-    virtual std::string NormalizeLine(const std::string& line);          // slot 6
-    // Number of header lines of a block, given its first line.
-    virtual int GetHeaderLineCount(const std::string& line);             // slot 7
-    // A new list of the current block in the form in which it is written to the file.
-    virtual std::unique_ptr<plat::TStringList> GetBlockLines(bool withoutEnd);   // slot 8
+    void Execute() override;
+    virtual std::string GetFileName();
+    // Gives block index a new title; nothing here.
+    virtual void SetBlockTitle(int index, const std::string& title);
+    // The item form of a file line; the line trimmed here.
+    virtual std::string NormalizeLine(const std::string& line);
+    // Number of header lines of a block, given its first line (0 here). GetBlock calls it once the block has
+    // been made current and its title cleared, and before the items are read: a dialect whose header carries
+    // the block's title (an EnergyPlus class line) may set it here (SetTitleBlok), and it stays.
+    virtual int GetHeaderLineCount(const std::string& line);
+    // The lines of the current block in the form in which they are written to the file; the items here.
+    // withoutEnd: the block is left open for more lines (a dialect's end mark is not written).
+    virtual std::vector<std::string> GetBlockLines(bool withoutEnd);
     // Length of the longest item name among the items with a value (0 when none).
-    virtual int GetNamesLengthBlok();                                    // slot 9
+    virtual int GetNamesLengthBlok();
     // Splits slFile into blocks (slList, BegBlk, EndBlk); the base finds none.
-    virtual void extract();                                              // slot 10
+    virtual void extract();
     // The entry Blkname "=" TitleName (Blkname alone without title), case ignored; -1 when absent.
-    virtual int FindBlock(const std::string& Blkname, const std::string& TitleName);   // slot 11
-    virtual std::string GetInfoBlok();                                   // slot 12
+    virtual int FindBlock(const std::string& Blkname, const std::string& TitleName);
+    virtual std::string GetInfoBlok();
 
     // Files.
     void extract(const plat::TStringList& cStrings);

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <istream>
 #include <iterator>
-#include <unordered_map>
+#include <utility>
 
 #include "Plat.Files.h"
 #include "Plat.Format.h"
 #include "Plat.Text.h"
+#include "Plat.Debug.h"
 #include "TXJPageProducer.h"
 #include "TXJvarList.h"
 #include "XJ.typesunit.h"
@@ -96,47 +97,11 @@ std::string ReadLibraryText(std::istream& s)
 
 } // namespace
 
-// Name lookups in the section and group indexes: a library holds a thousand sections or more, and every
-// emitted section looks its name up.
-struct TXJCustomInputFile::TNameIndex {
-    plat::TStringList::TVersion Version;
-    std::string Separator;
-    bool Built = false;
-    std::unordered_map<std::string, int> First;   // name (ASCII upper case unless case-sensitive) -> entry
-
-    static std::string Key(std::string_view name, bool caseSensitive)
-    {
-        std::string k(name);
-        if (!caseSensitive)
-            for (char& c : k)
-                if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-        return k;
-    }
-
-    int Find(const plat::TStringList& index, std::string_view name)
-    {
-        if (name.empty()) return -1;
-        if (!Built || !(Version == index.Version()) || Separator != index.NameValueSeparator) {
-            First.clear();
-            for (int i = 0; i < index.Count(); ++i) {
-                const std::string& line = index.Get(i);
-                const std::size_t p = line.find(index.NameValueSeparator);
-                if (p != std::string::npos)
-                    First.emplace(Key(std::string_view(line).substr(0, p), index.CaseSensitive()), i);
-            }
-            Version = index.Version();
-            Separator = index.NameValueSeparator;
-            Built = true;
-        }
-        const auto it = First.find(Key(name, index.CaseSensitive()));
-        return it == First.end() ? -1 : it->second;
-    }
-};
-
 // Construction
 
 TXJCustomInputFile::TXJCustomInputFile(const std::string& FileName)
-    : FPP(std::make_unique<TXJPageProducer>()), FLibToLoad(FileName)
+    : FPP(std::make_unique<TXJPageProducer>()),
+      FLibToLoad(FileName)
 {
     // The producer keeps the inner quotes of tag parameters; the handler is the template language.
     FPP->OnHTMLTag = [this](const std::string& name, const std::vector<std::string>& params) {
@@ -169,6 +134,8 @@ void TXJCustomInputFile::loadLib(const std::string& FileName)
     if (!path.empty() && plat::FileExists(path)) {
         FLibFileName = path;
         listLib.SetText(plat::DecodeTextBytes(plat::ReadFileBytes(path)));
+    } else if (!FileName.empty()) {
+        plat::DebugOutput("Bibliothèque introuvable, la précédente est gardée : " + FileName);
     }
     InitIndexLib();
 }
@@ -220,10 +187,9 @@ void TXJCustomInputFile::InitIndexLib()
 
 int TXJCustomInputFile::EntryOf(const plat::TStringList& index, const std::string& name) const
 {
-    std::unique_ptr<TNameIndex>& cache = &index == &indexLib ? FSectionIndex : FGroupIndex;
-    if (&index != &indexLib && &index != &indexLib2) return IndexOfKey(index, name);
-    if (!cache) cache = std::make_unique<TNameIndex>();
-    return cache->Find(index, name);
+    if (&index == &indexLib) return FSectionIndex.Find(index, name);
+    if (&index == &indexLib2) return FGroupIndex.Find(index, name);
+    return IndexOfKey(index, name);
 }
 
 bool TXJCustomInputFile::SectionRange(const plat::TStringList& index, const std::string& name, int& first,
@@ -362,9 +328,22 @@ void TXJCustomInputFile::clear()
 void TXJCustomInputFile::addText(const std::string& Field, const std::string& value)
 {
     if (Field.empty()) return;
-    const int i = IndexOfKey(ListVal, Field);
+    std::string line;
+    line.reserve(Field.size() + 1 + value.size());
+    line.append(Field).append(1, '=').append(value);
+    const plat::TStringList::TVersion before = ListVal.Version();
+    const bool plainName = Field.find('=') == std::string::npos && !ListVal.Sorted();
+    const int i = plainName ? FValueIndex.FindOrEnter(ListVal, Field) : FValueIndex.Find(ListVal, Field);
+    if (i >= 0 && i == ListVal.Count() - 1 && !ListVal.Sorted()) {
+        // Already the last line: rewritten where it stands, the name (and the index) unchanged.
+        ListVal.Put(i, line);
+        FValueIndex.Rewritten(ListVal, before);
+        return;
+    }
     if (i >= 0) ListVal.Delete(i);
-    ListVal.Add(Field + "=" + value);
+    const plat::TStringList::TVersion beforeAdd = ListVal.Version();
+    ListVal.Add(std::move(line));
+    if (i < 0 && plainName) FValueIndex.Appended(ListVal, beforeAdd, Field);
 }
 
 void TXJCustomInputFile::addValue(const std::string& Field, const std::string& value)

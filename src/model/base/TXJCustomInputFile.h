@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Plat.StringList.h"
+#include "TXJNameIndex.h"
 #include "TXJTemplateHandler.h"
 #include "XJ.basics.h"
 
@@ -27,7 +28,7 @@ class TXJvarList;
 
 class TXJCustomInputFile : public TXJObject0, protected IXJTemplateOwner {
 public:
-    // Slot 4 ("Create"): empty names, suffix 0, no prefix, no delimiter; FileName is the library to load.
+    // Empty names, suffix 0, no prefix, no delimiter; FileName is the library to load.
     explicit TXJCustomInputFile(const std::string& FileName = std::string());
     ~TXJCustomInputFile() override;
 
@@ -48,7 +49,7 @@ public:
 
     // Loading. A missing file keeps the library as it was; the name is found whatever its letter case.
     // Texts with a byte-order mark follow it; others are UTF-8 when they read as such, else Windows-1252.
-    virtual void loadLib(const std::string& FileName);   // slot 5
+    virtual void loadLib(const std::string& FileName);
     void loadLib(const plat::TStringList& Tsl);
     void loadLib(std::istream& LibStream);
     // Appends a library whose sections are indexed under the prefix (the EnergyPlus and DOE-2.2 dialects).
@@ -121,11 +122,10 @@ public:
     void AddSchedule(const std::string& field, const std::string& name, bool addTotal);
     void AddScheduleIdx(const std::string& field, const std::string& idx, bool addTotal);
     void AddSchedulePP(const std::string& field, const std::string& name);
-    virtual void AddSchedulePP(const std::string& field, const std::string& name,
-                               const std::string& section);   // slot 8
+    virtual void AddSchedulePP(const std::string& field, const std::string& name, const std::string& section);
     void AddSchedule2(const std::string& field, const std::string& name, const std::string& schedule);
-    virtual void AddSchedules();                                  // slot 6
-    virtual void AddCurves();                                     // slot 7
+    virtual void AddSchedules();
+    virtual void AddCurves();
     void addList();
     void AddScheduleTot(const std::string& name, const std::string& sectionGra, const std::string& SectionTxt);
     void AddScheduleTot(const std::string& name, const std::string& section);
@@ -181,9 +181,11 @@ private:
     int EntryOf(const plat::TStringList& index, const std::string& name) const;
     std::string ExpandText(const std::string& text);
 
-    struct TNameIndex;
-    mutable std::unique_ptr<TNameIndex> FSectionIndex;
-    mutable std::unique_ptr<TNameIndex> FGroupIndex;
+    // Name look-ups of the section and group indexes (a library holds a thousand sections or more, and every
+    // emitted section looks its name up) and of the template values (written by the thousand per run).
+    mutable TXJNameIndex FSectionIndex;
+    mutable TXJNameIndex FGroupIndex;
+    TXJNameIndex FValueIndex;
 
     std::unique_ptr<TXJPageProducer> FPP;
     std::string FLibToLoad;   // the constructor's library, loaded by AfterConstruction

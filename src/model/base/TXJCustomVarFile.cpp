@@ -9,20 +9,6 @@
 
 namespace {
 
-// ASCII case-insensitive equality without building strings: lookups run for every default value.
-bool SameTextView(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]);
-        unsigned char y = static_cast<unsigned char>(b[i]);
-        if (static_cast<unsigned>(x - 'a') < 26u) x = static_cast<unsigned char>(x - 32);
-        if (static_cast<unsigned>(y - 'a') < 26u) y = static_cast<unsigned char>(y - 32);
-        if (x != y) return false;
-    }
-    return true;
-}
-
 // Name of a "[name]" header line, false for any other line (a line with "=" is a variable, not a header).
 bool HeaderName(const std::string& line, std::string& name)
 {
@@ -115,19 +101,22 @@ void TXJCustomVarFile::UpdateVarLib()
 
 std::string TXJCustomVarFile::GetLine(std::string_view Name) const
 {
-    // A line's name is the text before its first "=": a name holding "=" names no line, and for any other
-    // the line must hold the name and then "=" at once.
+    // A line's name is the text before its first "=": a name holding "=" names no line. The look-up goes
+    // through the lines' hashed index, built once per load.
     if (Name.find('=') != std::string_view::npos) return std::string();
-    const std::size_t n = Name.size();
-    for (int i = 0; i < Fvl->Count(); ++i) {
-        const std::string& line = Fvl->Get(i);
-        if (line.size() <= n || line[n] != '=' || !SameTextView(std::string_view(line).substr(0, n), Name)) continue;
-        const std::string_view value = std::string_view(line).substr(n + 1);
-        const std::size_t comment = value.find("//");
-        if (comment == std::string_view::npos) return std::string(value);
-        return plat::Trim(value.substr(0, comment));
-    }
-    return std::string();
+    const int i = Name.empty() ? EmptyNameLine() : Fvl->IndexOfKey(Name);
+    if (i < 0) return std::string();
+    const std::string_view value = std::string_view(Fvl->Get(i)).substr(Name.size() + 1);
+    const std::size_t comment = value.find("//");
+    if (comment == std::string_view::npos) return std::string(value);
+    return plat::Trim(value.substr(0, comment));
+}
+
+int TXJCustomVarFile::EmptyNameLine() const
+{
+    for (int i = 0; i < Fvl->Count(); ++i)
+        if (!Fvl->Get(i).empty() && Fvl->Get(i)[0] == '=') return i;
+    return -1;
 }
 
 std::string_view TXJCustomVarFile::SelectField(std::string_view S, std::string_view Sep, int Selector, int First)

@@ -77,6 +77,9 @@ protected:
     static int ToInteger(std::string_view S);
 
 private:
+    // The first line with an empty name (one that begins with "="); the name index leaves those out.
+    int EmptyNameLine() const;
+
     TXJCustomInputFile* FvarLib = nullptr;
     std::unique_ptr<TXJvarList> Fvl;
     std::unique_ptr<plat::TStringList> FslVar;

@@ -135,10 +135,12 @@ std::vector<std::string> TXJPageProducer::ExtractParams(std::string_view t)
 
 std::string TXJPageProducer::ContentFromString(std::string_view text)
 {
-    if (FDepth == 0)
+    if (FDepth == 0) {
         FNested = 0;
-    else
+        FProduced = 0;
+    } else {
         ++FNested;
+    }
     TDepthGuard guard(FDepth);
     const bool stopped = FDepth > MaxDepth || FNested > MaxNestedExpansions;
 
@@ -146,13 +148,18 @@ std::string TXJPageProducer::ContentFromString(std::string_view text)
     out.reserve(text.size());
     const std::size_t n = text.size();
     std::size_t i = 0;
+    // Literal text is counted as it is copied; a tag's answer once it is in.
+    const auto append = [&](std::string_view piece) {
+        out.append(piece);
+        FProduced += static_cast<std::int64_t>(piece.size());
+    };
     while (i < n) {
         const std::size_t lt = text.find('<', i);
         if (lt == std::string_view::npos) {
-            out.append(text.substr(i));
+            append(text.substr(i));
             break;
         }
-        out.append(text.substr(i, lt - i));
+        append(text.substr(i, lt - i));
         std::size_t j = lt + 1;
         while (j < n && IsBlank(text[j])) ++j;
         if (j >= n || text[j] != '#') {
@@ -190,12 +197,12 @@ std::string TXJPageProducer::ContentFromString(std::string_view text)
         const std::string_view paramText = text.substr(k, p - k);
         i = p < n ? p + 1 : n;
 
-        if (stopped || !OnHTMLTag) {
-            out += UnresolvedTagText(name);
+        if (stopped || !OnHTMLTag || FProduced > MaxProducedBytes) {
+            append(UnresolvedTagText(name));
             continue;
         }
         const std::vector<std::string> params = ExtractParams(plat::Trim(paramText));
-        out += OnHTMLTag(name, params);
+        append(OnHTMLTag(name, params));
     }
     return out;
 }

@@ -14,7 +14,8 @@
 // Self-inclusion: a template that pulls itself in, directly or through others, would nest without end. At
 // MaxDepth nested expansions the handler is no longer asked and every tag gets its fault text (its name
 // followed by " ??? ***"); the same happens once one outermost expansion has run MaxNestedExpansions nested
-// ones, so a template that includes itself several times cannot run for ever either.
+// ones, or has produced MaxProducedBytes (the text written at every level counted, so the work is bounded
+// too): a template that includes itself several times can neither run for ever nor fill the memory.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -28,6 +29,8 @@ public:
 
     static constexpr int MaxDepth = 32;
     static constexpr std::int64_t MaxNestedExpansions = 100000;
+    // Far above any one section's expansion (a large building's whole input is a few megabytes).
+    static constexpr std::int64_t MaxProducedBytes = 16 * 1024 * 1024;
 
     TXJPageProducer() = default;
     explicit TXJPageProducer(TTagHandler handler) : OnHTMLTag(std::move(handler)) {}
@@ -52,5 +55,6 @@ public:
 
 private:
     int FDepth = 0;
-    std::int64_t FNested = 0;   // nested expansions run under the current outermost one
+    std::int64_t FNested = 0;     // nested expansions run under the current outermost one
+    std::int64_t FProduced = 0;   // bytes written under it, at every level
 };

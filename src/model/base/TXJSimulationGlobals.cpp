@@ -1,7 +1,30 @@
 #include "TXJSimulationGlobals.h"
 
+#include "Plat.Exceptions.h"
 #include "Plat.Startup.h"
 #include "Plat.StringList.h"
+#include "TXJInputFile.h"
+#include "TXJScheduleEdit.h"
+#include "TXJvarFile.h"
+
+void XJRaiseGlobalSlotFilled()
+{
+    throw plat::EInvalidOperation(
+        "Objet global du modèle déjà chargé : il se recharge en place, d'autres objets le désignent");
+}
+
+namespace {
+
+TXJInputFile& LoadLibrary(TXJGlobalSlot<TXJInputFile>& slot, const std::string& FileName)
+{
+    if (slot)
+        slot->loadLib(FileName);
+    else
+        slot.Fill(XJCreate<TXJInputFile>(FileName));
+    return *slot.Get();
+}
+
+} // namespace
 
 TXJSimulationGlobals::TXJSimulationGlobals() = default;
 
@@ -24,6 +47,28 @@ std::string TXJSimulationGlobals::ResultsCaption(int Index) const
 {
     if (!Strings || Index < 0 || Index >= Strings->Count()) return std::string();
     return Strings->Get(Index);
+}
+
+TXJInputFile& TXJSimulationGlobals::LoadTemplateLibrary(const std::string& FileName)
+{
+    return LoadLibrary(TemplateLibrary, FileName);
+}
+
+TXJInputFile& TXJSimulationGlobals::LoadVariableLibrary(const std::string& FileName)
+{
+    return LoadLibrary(VariableLibrary, FileName);
+}
+
+TXJInputFile& TXJSimulationGlobals::LoadRatesLibrary(const std::string& FileName)
+{
+    return LoadLibrary(RatesLibrary, FileName);
+}
+
+TXJScheduleEdit& TXJSimulationGlobals::LoadScheduleEdit(const plat::TStringList& LibraryText)
+{
+    if (!ScheduleEdit) ScheduleEdit.Fill(XJCreate<TXJScheduleEdit>());
+    ScheduleEdit->LoadText(LibraryText);
+    return *ScheduleEdit.Get();
 }
 
 void TXJSimulationGlobals::Free()

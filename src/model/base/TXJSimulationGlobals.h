@@ -5,9 +5,11 @@
 // rule type in library lookups. The current language itself is XJ.typesunit's CurrentLanguage, which every
 // bilingual table reads; the object only reaches it.
 //
-// The library and view classes belong to later units: the slots are typed and filled by those units (the
-// project's InitVar, the family's start-up) and stay absent until then. Readers treat an absent slot as
-// absent, never as an error.
+// The slots are filled by the project's start-up (InitVar) and the family's run path and stay absent until
+// then; readers treat an absent slot as absent, never as an error. Model objects keep plain pointers to the
+// libraries and views for their whole life, so a slot is filled once: the libraries and the schedule editor
+// are loaded again in place (Load...), and filling a slot that holds an object raises instead of freeing
+// what others point at. Only Free (process end, or a reset between tests) frees them.
 #include <array>
 #include <memory>
 #include <string>
@@ -20,6 +22,8 @@ class TXJCustomInputFile;
 class TXJInputFile;
 class TXJScheduleEdit;
 class TXJvarFile;
+
+[[noreturn]] void XJRaiseGlobalSlotFilled();
 
 // Owns one object of a class that may be incomplete here; Fill is instantiated where the class is complete
 // and records how to free it.
@@ -35,13 +39,14 @@ public:
     T* operator->() const { return FObject; }
     explicit operator bool() const { return FObject != nullptr; }
 
-    // Takes the object, freeing the one held before.
+    // Takes the object; raises EInvalidOperation when the slot already holds one (which stays).
     void Fill(std::unique_ptr<T> obj)
     {
-        Reset();
+        if (FObject) XJRaiseGlobalSlotFilled();
         FDeleter = [](T* p) { delete p; };
         FObject = obj.release();
     }
+    // Frees the object; only the model's shut-down and reset do this.
     void Reset()
     {
         if (!FObject) return;
@@ -85,6 +90,14 @@ public:
     // The lines of "V.STRG-" followed by the language letter: numbered captions (ResultsCaptions).
     std::unique_ptr<plat::TStringList> Strings;
     TXJGlobalSlot<TXJvarFile> CodeView;
+
+    // Loading: the first load creates the object, a later one reloads the same object in place (a missing
+    // file keeps the library it holds), so every pointer to it stays valid.
+    TXJInputFile& LoadTemplateLibrary(const std::string& FileName);
+    TXJInputFile& LoadVariableLibrary(const std::string& FileName);
+    TXJInputFile& LoadRatesLibrary(const std::string& FileName);
+    // The schedule library text of the project document, loaded and counted.
+    TXJScheduleEdit& LoadScheduleEdit(const plat::TStringList& LibraryText);
 
     // Stand for an undefined selector of a library lookup.
     TXJProjectType CurrentProjectType = ptUndefined;

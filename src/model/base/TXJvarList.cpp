@@ -302,9 +302,9 @@ void TXJvarList::addFmt(double v, TXJBool NoSpace, TXJBool UsePoint, int dg, int
 // ---------------------------------------------------------------------------------------------------------
 // Reading back
 
-int TXJvarList::IndexOfKey(const std::string& Key) const
+int TXJvarList::IndexOfKey(std::string_view Key) const
 {
-    return IndexOfName(Key);
+    return FKeyIndex.Find(*this, Key);
 }
 
 std::string TXJvarList::GetVarS(const std::string& Key, const std::string& defo) const

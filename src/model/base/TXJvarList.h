@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Plat.StringList.h"
+#include "TXJNameIndex.h"
 
 struct rTXJxyzValues;
 class TXJObject;
@@ -128,11 +130,15 @@ public:
     // Replaces the values of the lines vlNew names (an empty value removes the line), appends the others.
     void Update(const plat::TStringList& vlNew);
 
+    // The first line whose name (text before the first "=") equals Key, case ignored unless the list is
+    // case-sensitive; -1 when none. Through a hashed index once the lines have stopped changing (see
+    // TXJNameIndex): a list loaded once and read many times is not scanned at every read.
+    int IndexOfKey(std::string_view Key) const;
+
 private:
     void AddKeyed(const std::string& line);
     std::string FormatNumber(double v, int dg, int lg, bool noSpace, bool usePoint) const;
     std::string YesNo(bool TF, const std::string& sT, const std::string& sF) const;
-    int IndexOfKey(const std::string& Key) const;
 
     bool FEnabled = false;
     int FPtr = 0;
@@ -142,4 +148,5 @@ private:
     IXJvarTreeView* FTreeView = nullptr;
     std::array<IXJvarTreeView::Node, MaxLevel + 1> FPnode;
     std::unique_ptr<plat::TStringList> slSort;
+    mutable TXJNameIndex FKeyIndex;   // a cache: look-ups are const
 };

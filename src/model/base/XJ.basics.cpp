@@ -161,7 +161,7 @@ TXJObjectOfList::TXJObjectOfList(TXJObjectList* cList) : TXJObject(), FList(cLis
 
 std::int32_t TXJObjectOfList::GetRefNo() const
 {
-    if (FList) return FList->IndexOf(this);
+    if (!FOwnNumbering && FList) return FList->IndexOf(this);
     return FrefNo;
 }
 

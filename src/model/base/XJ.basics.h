@@ -3,8 +3,9 @@
 // name tags, the object held in a list, the owning list of model objects and the list of such lists.
 //
 // Construction runs in two steps: the constructor, then AfterConstruction, which XJCreate calls once the
-// most derived object exists. Defaults that depend on the class (the title taken from the class name) or on
-// overridden setters are set there, so the subclass's version is the one that runs.
+// most derived object exists. Defaults that depend on overridden setters are set there, so the subclass's
+// version is the one that runs. A title left empty reads as the class name, whether or not the object was
+// made through XJCreate.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -70,7 +71,8 @@ public:
     virtual std::string ClassName() const { return XJClassNameOf(typeid(*this)); }
 
     TXJClassVersion& Version() const { return *FVersion; }
-    const std::string& ObjectTitle() const { return FObjectTitle; }
+    // The title given, or the class name when none was (or an empty one was set).
+    std::string ObjectTitle() const { return FObjectTitle.empty() ? ClassName() : FObjectTitle; }
     void SetObjectTitle(const std::string& v) { FObjectTitle = v; }
 
     bool Enabled() const { return GetEnabled(); }
@@ -124,7 +126,13 @@ private:
 
 class TXJObjectList;
 
-// A model object held in a list; its reference number is its place in that list.
+// A model object held in a list, with a reference number.
+//
+// The number has one storage, FrefNo, here. By default RefNo is the object's index in its owner list, from
+// 0 (-1 once the object is no longer in it), and the stored number only for an object without a list. A
+// class that numbers its objects its own way (building spaces, HVAC systems, plant equipment, heat pumps)
+// calls NumberOwnWay in its constructor: from then on RefNo is the stored number whatever list holds the
+// object, and the class writes it with SetRefNo; it keeps no number field of its own.
 class TXJObjectOfList : public TXJObject {
 public:
     // cList: the list that holds the object (not owned, may be absent).
@@ -132,16 +140,32 @@ public:
 
     TXJObjectList* List() const { return FList; }
     std::int32_t RefNo() const { return GetRefNo(); }
+    // Writes the stored number; it is what RefNo reads without a list, or always under own numbering.
     void SetRefNo(std::int32_t v) { FrefNo = v; }
-    // The index in the owner list (-1 when not in it); FrefNo without a list.
+    // The stored number under own numbering; otherwise the index in the owner list (-1 when not in it), or
+    // the stored number without a list.
     virtual std::int32_t GetRefNo() const;
+    // True once the class has switched to its own numbering.
+    bool NumbersOwnWay() const { return FOwnNumbering; }
 
     using TXJObject::Vlist;
     void Vlist(TXJvarList& sl) override;
 
 protected:
+    // Switches to own numbering and stores the first number (the class's default: 0, 1 or -1).
+    void NumberOwnWay(std::int32_t Initial)
+    {
+        FOwnNumbering = true;
+        FrefNo = Initial;
+    }
+    // The stored number, whatever the numbering.
+    std::int32_t StoredRefNo() const { return FrefNo; }
+
     TXJObjectList* FList = nullptr;
+
+private:
     std::int32_t FrefNo = 0;
+    bool FOwnNumbering = false;
 };
 
 // A list of model objects that frees them when it owns them (the default). Index errors raise EListError.
@@ -287,7 +311,8 @@ public:
     void InitTags(const std::string& cTag0);
 
     TXJClassVersion& Version() const { return *FVersion; }
-    const std::string& ObjectTitle() const { return FObjectTitle; }
+    // The title given, or the class name when none was.
+    std::string ObjectTitle() const { return FObjectTitle.empty() ? ClassName() : FObjectTitle; }
     void SetObjectTitle(const std::string& v) { FObjectTitle = v; }
     TXJObjectListList* List() const { return FList; }
 
@@ -334,7 +359,8 @@ public:
     virtual void AfterConstruction();
     virtual std::string ClassName() const { return XJClassNameOf(typeid(*this)); }
 
-    const std::string& ObjectTitle() const { return FObjectTitle; }
+    // The title given, or the class name when none was.
+    std::string ObjectTitle() const { return FObjectTitle.empty() ? ClassName() : FObjectTitle; }
     void SetObjectTitle(const std::string& v) { FObjectTitle = v; }
     int NbActives() const { return GetNbActives(); }
     bool Enabled() const { return GetEnabled(); }

@@ -1,6 +1,7 @@
 // Test data: small documents of value cells written here.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -522,6 +523,84 @@ TEST_F(CellTest, AHandlerMayRemoveTheCellWhileASetterRuns) {
             EXPECT_EQ(cell->Get_Value(), "b");
         }
     }
+}
+
+
+// The document's numbers read the same for every user: either decimal separator, whatever the user's
+// settings (English Canada has "," as thousand separator, French Canada as decimal separator), "." written.
+TEST_F(CellTest, NumbersReadTheSameUnderEveryUsersSettings) {
+    struct Case {
+        const char* cellXml;
+        double number;     // ValueAsDouble(-999)
+        int integer;       // ValueAsInteger(0)
+        double minimum;    // Get_Min
+        double fallback;   // Get_ValueDoubleOrLegacy(false)
+    };
+    const std::vector<Case> cases = {
+        {"<Cell Min=\"0,5\"><ValueDouble>1,5</ValueDouble></Cell>", 1.5, 2, 0.5, 1.5},
+        {"<Cell Min=\"0.5\"><ValueDouble>1.5</ValueDouble></Cell>", 1.5, 2, 0.5, 1.5},
+        {"<Cell><ValueDouble>2,5</ValueDouble><Value>7</Value></Cell>", 2.5, 2, 4.9406564584124654E-324, 2.5},
+        {"<Cell><ValueDouble>1,234.5</ValueDouble></Cell>", -999, 0, 4.9406564584124654E-324, 0},
+        {"<Cell><ValueDouble New=\"3,25\"/></Cell>", -999, 0, 4.9406564584124654E-324, 3.25},
+        {"<Cell><Value>12,6</Value></Cell>", -999, 13, 4.9406564584124654E-324, 0},
+    };
+    for (const char* locale : {"fr_CA", "en_CA"}) {
+        InitTypesUnit(plat::TFormatSettings::ForLocale(locale));
+        for (const auto& c : cases) {
+            auto cell = Load(c.cellXml);
+            EXPECT_EQ(cell->ValueAsDouble(-999), c.number) << locale << " " << c.cellXml;
+            EXPECT_EQ(cell->ValueAsInteger(0), c.integer) << locale << " " << c.cellXml;
+            EXPECT_EQ(cell->Get_Min(), c.minimum) << locale << " " << c.cellXml;
+            EXPECT_EQ(cell->Get_ValueDoubleOrLegacy(false), c.fallback) << locale << " " << c.cellXml;
+        }
+        auto cell = Load("<Cell/>");
+        cell->Set_ValueDouble(1234.5);
+        EXPECT_EQ(cell->ChildNode("ValueDouble")->Text(), "1234.5") << locale;
+        cell->Set_DefaultValueDouble(0.25);
+        EXPECT_EQ(cell->ChildNode("ValueDouble")->GetAttribute("DefMod"), plat::Variant(std::string("0.25"))) << locale;
+        const IXMLElementCoquillePtr other = IntfCast<IXMLElementCoquille>(root->ChildNode("Other"));
+        other->Set_ValueDouble(0.1);
+        EXPECT_DOUBLE_EQ(other->Get_ValueDouble(), 0.1) << locale;
+    }
+}
+
+// Values survive a save and a reopen: blanks stay blanks, the largest double stays itself.
+TEST_F(CellTest, ValuesSurviveASaveAndAReopen) {
+    auto cell = Load("<Cell/>");
+    cell->Set_Value("   ");
+    cell->Set_ValueDouble(DBL_MAX);
+    cell->Set_PEBCValueDouble(-DBL_MAX);
+    auto tiny = IntfCast<IXMLElementCoquille>(root->ChildNode("Other"));
+    tiny->Set_ValueDouble(4.9406564584124654E-324);
+    for (bool indent : {false, true}) {
+        std::string bytes;
+        doc.SaveToBytes(bytes, indent);
+        plat::XmlDocument again;
+        again.LoadFromBytes(bytes);
+        auto r = plat::GetDocBinding(again, "Root", XmlClass<TCellRoot>());
+        auto c = IntfCast<IXMLElementCoquille>(r->ChildNode("Cell"));
+        EXPECT_EQ(c->Get_Value(), "   ") << indent;
+        EXPECT_FALSE(c->IsEmpty()) << indent;
+        EXPECT_EQ(c->ValueAsDouble(0), DBL_MAX) << indent;
+        EXPECT_EQ(c->PEBCValueAsDouble(0), -DBL_MAX) << indent;
+        EXPECT_EQ(IntfCast<IXMLElementCoquille>(r->ChildNode("Other"))->ValueAsDouble(0), 4.9406564584124654E-324);
+    }
+}
+
+// Most cells never get a handler; a cell that has one keeps it, and a copy of the handler can be read back.
+TEST_F(CellTest, HandlersAreKeptAndReadBack) {
+    auto cell = Load("<Cell/>");
+    auto other = IntfCast<IXMLElementCoquille>(root->ChildNode("Other"));
+    EXPECT_FALSE(other->Get_OnChange());
+    EXPECT_FALSE(other->Get_OnPEBCChange());
+    int seen = 0;
+    other->Set_OnPEBCChange([&](plat::TXMLNode*) { ++seen; });
+    EXPECT_FALSE(other->Get_OnChange());
+    other->Set_PEBCValueDouble(3);
+    other->Set_ValueDouble(3);
+    EXPECT_EQ(seen, 1);
+    cell->Get_OnChange()(cell.get());
+    EXPECT_EQ(changes, 1);
 }
 
 } // namespace

@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "FrameTestInstall.h"
+#include "Plat.Debug.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
 #include "Plat.XmlBinding.h"
@@ -29,6 +38,51 @@ protected:
     void AfterConstruction() override { RegisterChildNode("FileInfo", plat::XmlClass<TXMLFileInfo>()); }
 };
 constexpr plat::TXMLNodeClass TestRootClass = plat::XmlClass<TTestRoot>();
+
+// A root that notes, when it is bound, whether the file being opened is already locked against others.
+std::string gWatchedFile;
+bool gLockedWhenBound = false;
+class TWatchingRoot : public plat::TXMLNode {
+protected:
+    void AfterConstruction() override { gLockedWhenBound = TXJLockedFiles::IsLockedOnDisk(gWatchedFile); }
+};
+
+// A root whose construction fails, as a binding constructor may.
+class TFailingRoot : public plat::TXMLNode {
+protected:
+    void AfterConstruction() override { throw std::runtime_error("constructeur en échec"); }
+};
+
+// The key source as the writer sees it: the application's answers, noting whether the file was locked
+// against others each time the writer asks which form to write.
+class TLockSpy : public IXJEncryptionKeySource {
+public:
+    explicit TLockSpy(const IXJEncryptionKeySource& App) : FApp(App) {}
+    std::string EncryptionKey() const override { return FApp.EncryptionKey(); }
+    TVeltaApplicationClient Client() const override
+    {
+        Seen.push_back(TXJLockedFiles::IsLockedOnDisk(Watched));
+        return FApp.Client();
+    }
+    bool IsClientSupported(TVeltaApplicationClient c) const override { return FApp.IsClientSupported(c); }
+    std::string GetEncryptionKey(TVeltaApplicationClient c) const override { return FApp.GetEncryptionKey(c); }
+    std::string Watched;
+    mutable std::vector<bool> Seen;
+
+private:
+    const IXJEncryptionKeySource& FApp;
+};
+
+// Bytes this process has read so far (all read calls), from /proc/self/io.
+long long BytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    long long value = 0;
+    while (io >> name >> value)
+        if (name == "rchar:") return value;
+    return -1;
+}
 
 class TFakeServices : public IXMLFileWrapperServices {
 public:
@@ -210,6 +264,57 @@ TEST_F(FileWrapperTest, OpenKeepsOneBindingAndTheLockUntilClose)
     EXPECT_EQ(LockedFiles().Count(), 1);
 }
 
+// A calculation holds pointers into the open document: closing it or putting another in its place is
+// refused with a French message, and the document, its binding, its name and its lock stay; once the
+// calculation is over the same operations work.
+TEST_F(FileWrapperTest, CloseAndReplaceAreRefusedDuringACalculation)
+{
+    const std::string other = SavedProject("Autre.xjicc", "autre");
+    ASSERT_TRUE(w.Close());
+    const std::string file = SavedProject("Calcul.xjicc", "calcul");
+    std::string stream;
+    ASSERT_TRUE(w.SaveToSteam(stream, UseApplicationKey));
+
+    const struct {
+        const char* name;
+        std::function<bool()> run;
+    } cases[] = {
+        {"Close", [&] { return w.Close(); }},
+        {"CreateNew", [&] { return w.CreateNew(); }},
+        {"OpenFromFile", [&] { return w.OpenFromFile(other, false, UseApplicationKey, false, true); }},
+        {"OpenFromStream", [&] { return w.OpenFromStream(stream, false, UseApplicationKey, false); }},
+        {"QuickLoadFromStream", [&] { return w.QuickLoadFromStream(stream, UseApplicationKey); }},
+    };
+    const plat::XmlDocument* doc = w.XMLDoc().get();
+    const plat::TXMLNode* root = w.XMLRoot().get();
+    {
+        plat::TXmlCalculationGuard guard(*w.XMLDoc());
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            try {
+                c.run();
+                ADD_FAILURE() << "accepted during a calculation";
+            } catch (const plat::EInvalidOperation& e) {
+                EXPECT_EQ(e.Message(), "Le document ne peut pas être fermé ni remplacé pendant un calcul.");
+            }
+            EXPECT_EQ(w.XMLDoc().get(), doc);
+            EXPECT_EQ(w.XMLRoot().get(), root);
+            EXPECT_TRUE(root->IsBound());
+            EXPECT_EQ(Nom(), "calcul");
+            EXPECT_EQ(w.FileName(), file);
+            EXPECT_TRUE(LockedFiles().IsHeld(file));
+            EXPECT_FALSE(LockedFiles().IsHeld(other));
+        }
+        // Saving is no replacement: it stays allowed.
+        EXPECT_TRUE(w.SaveToFile("", false, UseApplicationKey));
+    }
+    EXPECT_TRUE(w.OpenFromFile(other, false, UseApplicationKey, false, true));
+    EXPECT_EQ(Nom(), "autre");
+    EXPECT_FALSE(LockedFiles().IsHeld(file));
+    EXPECT_TRUE(w.Close());
+    EXPECT_EQ(LockedFiles().Count(), 0);
+}
+
 // Every refused open: the right French message (none when Silent), no lock taken, the open document kept.
 TEST_F(FileWrapperTest, FailedOpensReportAndLeaveNoLock)
 {
@@ -315,9 +420,18 @@ TEST_F(FileWrapperTest, FailedSaveKeepsFileNameAndLock)
         w.XMLRoot()->SetChildValue("Nom", "après");
         EXPECT_FALSE(w.SaveToFile(target, false, UseApplicationKey));
         ASSERT_EQ(inst.UI.Dialogs.size(), 1u);
-        EXPECT_EQ(LastMessage(),
-                  "Impossible d'enregister le fichier.\n\nVeuillez vérifier l'espace disque disponible ainsi que vos "
-                  "droits d'accès.");
+        // The heading, the cause (with the file's name), and the advice where the disk refused.
+        const std::string shown = target.empty() ? file : target;
+        EXPECT_EQ(LastMessage().rfind("Impossible d'enregister le fichier.\n\nImpossible de créer le fichier \"" +
+                                          shown + "\". ",
+                                      0),
+                  0u)
+            << LastMessage();
+        const std::string advice = "Veuillez vérifier l'espace disque disponible ainsi que vos droits d'accès.";
+        EXPECT_EQ(LastMessage().find(advice) != std::string::npos, !c.targetHeldElsewhere) << LastMessage();
+        if (c.targetHeldElsewhere) {
+            EXPECT_NE(LastMessage().find("utilisé par une autre application"), std::string::npos);
+        }
         EXPECT_EQ(w.FileName(), file);
         if (!c.removeFolder) {   // a file that is gone cannot be held
             EXPECT_TRUE(LockedFiles().IsHeld(file));
@@ -342,6 +456,135 @@ TEST_F(FileWrapperTest, FailedSaveKeepsFileNameAndLock)
         plat::DeleteTree(sub);
         if (c.targetIsFolder) plat::DeleteTree(target);
     }
+}
+
+// The file is locked before anything of it is read, and read once: key attempts, cipher probe and the earlier
+// keys all work on those bytes.
+TEST_F(FileWrapperTest, OpenLocksFirstAndReadsTheFileOnce)
+{
+    gWatchedFile = SavedProject("Surveille.xjicc");
+    ASSERT_TRUE(w.Close());
+    gLockedWhenBound = false;
+    w.SetClassXMLRoot(plat::XmlClass<TWatchingRoot>());
+    ASSERT_TRUE(w.OpenFromFile(gWatchedFile, false, UseApplicationKey, false, true));
+    EXPECT_TRUE(gLockedWhenBound);
+    ASSERT_TRUE(w.Close());
+
+    // A large enciphered file that no key reads: every key is tried, the file is still read only once.
+    const std::string big = dir + "Gros.xjicc";
+    std::string bytes(4 << 20, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = char((i * 131 + 7) % 251);
+    plat::AtomicWriteFile(big, bytes);
+    const long long before = BytesReadSoFar();
+    ASSERT_GE(before, 0);
+    EXPECT_FALSE(w.OpenFromFile(big, false, UseApplicationKey, false, true));
+    EXPECT_LT(BytesReadSoFar() - before, (long long)bytes.size() * 3 / 2);
+    EXPECT_EQ(LockedFiles().Count(), 0);
+    EXPECT_FALSE(TXJLockedFiles::IsLockedOnDisk(big));
+}
+
+// Only a text that does not parse reads as an unknown format (its position logged); anything else passes on,
+// and the file is not left locked.
+TEST_F(FileWrapperTest, OnlyParseFailuresAreUnknownFormat)
+{
+    std::vector<std::string> log;
+    const plat::TDebugSink previous = plat::SetDebugSink([&](const std::string& t) { log.push_back(t); });
+    const std::string truncated = dir + "Tronque.xml";
+    plat::AtomicWriteFile(truncated, "<?xml version=\"1.0\"?><Essai><Nom>coupé");
+    inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
+    EXPECT_FALSE(w.OpenFromFile(truncated, false, UseApplicationKey, false, false));
+    EXPECT_EQ(LastMessage(), "Le format de ce fichier est inconnu !");
+    bool positionLogged = false;
+    for (const std::string& line : log)
+        positionLogged = positionLogged || (line.find("Tronque.xml") != std::string::npos &&
+                                            line.find("position") != std::string::npos);
+    EXPECT_TRUE(positionLogged);
+    for (const std::string& line : log) EXPECT_EQ(line.find(Key(2)), std::string::npos);   // never a key
+
+    const std::string file = SavedProject("Constructeur.xjicc");
+    ASSERT_TRUE(w.Close());
+    inst.UI.Dialogs.clear();
+    w.SetClassXMLRoot(plat::XmlClass<TFailingRoot>());
+    EXPECT_THROW(w.OpenFromFile(file, false, UseApplicationKey, false, false), std::runtime_error);
+    EXPECT_TRUE(inst.UI.Dialogs.empty());
+    EXPECT_EQ(LockedFiles().Count(), 0);
+    EXPECT_FALSE(TXJLockedFiles::IsLockedOnDisk(file));
+    plat::SetDebugSink(previous);
+}
+
+// A save never lets the file go: the form is chosen while it is held, another instance that keeps trying
+// to take it during saves never gets it, and afterwards it is held again.
+TEST_F(FileWrapperTest, SaveKeepsTheFileLockedThroughout)
+{
+    const std::string file = SavedProject("Tenu.xjicc");
+    TLockSpy spy(*app);
+    spy.Watched = file;
+    SetEncryptionKeySource(&spy);
+    ASSERT_TRUE(w.SaveToFile("", false, UseApplicationKey));
+    const std::string other = dir + "Nouveau.xjicc";
+    plat::AtomicWriteFile(other, "ancien");
+    spy.Watched = other;
+    ASSERT_TRUE(w.SaveToFile(other, false, UseApplicationKey));   // save as over a free file
+    SetEncryptionKeySource(app);
+    ASSERT_EQ(spy.Seen.size(), 2u);
+    EXPECT_TRUE(spy.Seen[0]);
+    EXPECT_FALSE(spy.Seen[1]);   // not ours yet: it is taken at the write
+    EXPECT_TRUE(TXJLockedFiles::IsLockedOnDisk(other));
+    EXPECT_FALSE(TXJLockedFiles::IsLockedOnDisk(file));
+
+    const std::string stop = dir + "stop";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        plat::SetDebugSink([](const std::string&) {});   // every refusal is expected here
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!plat::FileExists(stop) && std::chrono::steady_clock::now() < end) {
+            TXJLockedFiles otherInstance;
+            if (otherInstance.LockFile(other)) _exit(1);
+        }
+        _exit(0);
+    }
+    for (int i = 0; i < 60; ++i) {
+        w.XMLRoot()->SetChildValue("Nom", std::to_string(i));
+        ASSERT_TRUE(w.SaveToFile("", false, UseApplicationKey));
+    }
+    plat::AtomicWriteFile(stop, "");
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another instance took the file during a save";
+    EXPECT_TRUE(TXJLockedFiles::IsLockedOnDisk(other));
+    EXPECT_TRUE(inst.UI.Dialogs.empty());
+}
+
+// A read-only project opens; saving over it is refused with a message that says why; saving as works.
+TEST_F(FileWrapperTest, ReadOnlyProjectOpensAndSavesUnderAnotherName)
+{
+    const std::string file = SavedProject("Lecture.xjicc", "protégé");
+    ASSERT_TRUE(w.Close());
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    const std::string before = plat::ReadFileBytes(file);
+    ASSERT_TRUE(w.OpenFromFile(file, false, UseApplicationKey, false, false));
+    EXPECT_TRUE(inst.UI.Dialogs.empty());
+    EXPECT_EQ(Nom(), "protégé");
+    EXPECT_TRUE(LockedFiles().IsHeldReadOnly(file));
+    EXPECT_TRUE(TXJLockedFiles::IsLockedOnDisk(file));
+
+    inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
+    w.XMLRoot()->SetChildValue("Nom", "modifié");
+    EXPECT_FALSE(w.SaveToFile("", false, UseApplicationKey));
+    ASSERT_EQ(inst.UI.Dialogs.size(), 1u);
+    EXPECT_EQ(LastMessage(), "Impossible d'enregister le fichier.\n\n" + ReadOnlyFileMessage(file));
+    EXPECT_EQ(plat::ReadFileBytes(file), before);
+    EXPECT_EQ(w.FileName(), file);
+    EXPECT_TRUE(LockedFiles().IsHeld(file));
+
+    const std::string copy = dir + "Copie.xjicc";
+    ASSERT_TRUE(w.SaveToFile(copy, false, UseApplicationKey));
+    EXPECT_EQ(w.FileName(), copy);
+    EXPECT_FALSE(LockedFiles().IsHeld(file));
+    EXPECT_TRUE(LockedFiles().IsHeld(copy));
+    std::string text;
+    DecryptFileToString(copy, Key(2), text);
+    EXPECT_NE(text.find("<Nom>modifié</Nom>"), std::string::npos);
 }
 
 TEST_F(FileWrapperTest, StreamsAndVersionChecks)
@@ -417,6 +660,21 @@ TEST_F(FileWrapperTest, StreamsAndVersionChecks)
         static_cast<TTestRoot&>(*w.XMLRoot()).Get_FileInfo()->Set_AppVersionCourante(version);
         EXPECT_EQ(DefaultStreamVersionCheck(*w.XMLRoot()), expected);
     }
+}
+
+// The message of a refused save gives its cause: a missing key is not a full disk.
+TEST_F(FileWrapperTest, FailedSaveNamesItsCause)
+{
+    const std::string file = SavedProject("Cle.xjicc");
+    const std::string before = plat::ReadFileBytes(file);
+    app->SetEncryptionKey("");
+    inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
+    EXPECT_FALSE(w.SaveToFile("", false, UseApplicationKey));
+    ASSERT_EQ(inst.UI.Dialogs.size(), 1u);
+    EXPECT_EQ(LastMessage(), "Impossible d'enregister le fichier.\n\nEnregistrement refusé : aucune clé de "
+                             "chiffrement n'est définie pour ce fichier.");
+    EXPECT_EQ(plat::ReadFileBytes(file), before);
+    EXPECT_TRUE(TXJLockedFiles::IsLockedOnDisk(file));
 }
 
 TEST_F(FileWrapperTest, TempFileNameAndDestructorRelease)

@@ -11,6 +11,7 @@
 #include "Plat.XmlDocument.h"
 #include "TXMLElementCoquille.h"
 #include "TXMLVocationContainer.h"
+#include "XJ.EE.XML.Building.h"
 #include "XJ.EE.XML.Interfaces.h"
 
 using plat::IntfCast;
@@ -64,6 +65,7 @@ struct ProjectTest : ::testing::Test {
     std::vector<IXMLVocationPtr> v;   // the three variants
 
     void SetUp() override {
+        RegisterBuildingDocumentClasses();
         doc.LoadFromBytes("<Root>" + VariantXml("v1", true) + VariantXml("v2", true) + "<Mesure><Cost/></Mesure>" +
                           VariantXml("v3", false) + "</Root>");
         root = GetVocationRoot(doc, XmlClass<TTestRoot>());
@@ -314,6 +316,115 @@ TEST(MeasureCompare, FiftyThreeKindsInOrder) {
     EXPECT_EQ(mcWalkInCoolerLow, 27);
     EXPECT_EQ(mcOilOnAutonomousNetworkOnly, 48);
     EXPECT_EQ(mcDummy, 52);
+}
+
+
+// Walks and look-ups read "Id", "Index" and the counter classes without adding them: the saved document is
+// the one that was opened.
+TEST_F(ProjectTest, WalkingAndLookingUpLeaveTheDocumentUnchanged) {
+    // Items without "Id" or "Index", and a counter without its class cell.
+    plat::XmlDocument bare;
+    bare.LoadFromBytes("<Root><VocationItem><Zones><ZoneCategoryData><ZoneCategoryDataItem><Data><DataItem/>"
+                       "<DataItem><ZonesChilledCounters><LowTempChilledCounter><ChilledCounter><Data><DataItem/>"
+                       "</Data></ChilledCounter></LowTempChilledCounter></ZonesChilledCounters></DataItem></Data>"
+                       "</ZoneCategoryDataItem><ZoneCategoryDataItem><Data><DataItem/><DataItem/></Data>"
+                       "</ZoneCategoryDataItem></ZoneCategoryData></Zones><CVC><Data><DataItem/><DataItem/></Data>"
+                       "</CVC><Chaudiere><Data><DataItem/><DataItem/></Data></Chaudiere><Refroidisseur><Data>"
+                       "<DataItem/><DataItem/></Data></Refroidisseur></VocationItem><VocationItem/></Root>");
+    for (plat::XmlDocument* d : {&doc, &bare}) {
+        std::string before;
+        d->SaveToBytes(before, false);
+        auto r = GetVocationRoot(*d, XmlClass<TTestRoot>());
+        auto list = r->Get_VocationItem();
+        for (int i = 0; i < list->Count(); ++i) {
+            auto voc = list->Get_Item(i);
+            if (!voc->HasChild("Zones")) continue;
+            EXPECT_GE(voc->Get_Index(), 0);
+            auto categories = voc->Get_Zones()->Get_ZoneCategoryData();
+            EXPECT_EQ(categories->FindZoneById("absent"), nullptr);
+            EXPECT_EQ(categories->FindCategoryByIndex(42), nullptr);
+            for (int c = 0; c < categories->Count(); ++c) {
+                auto category = categories->Get_Item(c);
+                category->Get_Index();
+                auto zones = category->Get_Data();
+                for (int z = 0; z < zones->Count(); ++z) {
+                    auto zone = zones->Get_Item(z);
+                    zone->Get_Id();
+                    FindCompanionZone(zone, nullptr);
+                    if (!zone->HasChild("ZonesChilledCounters")) continue;
+                    auto counters = zone->Get_ZonesChilledCounters();
+                    for (const auto& type : {counters->FindChildNode("LowTempChilledCounter"),
+                                             counters->FindChildNode("MidTempChilledCounter")}) {
+                        if (!type) continue;
+                        auto data = IntfCast<IXMLChilledCounterType>(type)->Get_ChilledCounter()->Get_Data();
+                        EXPECT_EQ(data->FindCounterByClass(99), nullptr);
+                        for (int k = 0; k < data->Count(); ++k) FindCompanionChilledCounter(data->Get_Item(k), nullptr);
+                    }
+                }
+            }
+            for (int s = 0; s < voc->Get_CVC()->Get_Data()->Count(); ++s) {
+                voc->Get_CVC()->Get_Data()->Get_Item(s)->Get_Id();
+                FindCompanionCVC(voc->Get_CVC()->Get_Data()->Get_Item(s), nullptr);
+            }
+            EXPECT_EQ(voc->Get_CVC()->Get_Data()->FindSystemById("absent"), nullptr);
+            EXPECT_EQ(voc->Get_Chaudiere()->Get_Data()->FindGroupById("absent"), nullptr);
+            EXPECT_EQ(voc->Get_Refroidisseur()->Get_Data()->FindGroupById("absent"), nullptr);
+        }
+        std::string after;
+        d->SaveToBytes(after, false);
+        EXPECT_EQ(after, before);
+    }
+}
+
+// The three plant lists share one shape: item 0 is never found, "Id" is exact, three steps up to the variant.
+TEST_F(ProjectTest, PlantListsFindTheirItemsById) {
+    struct Case {
+        const char* name;
+        std::function<NodePtr(const IXMLVocationPtr&, const std::string&)> find;
+        std::function<NodePtr(const IXMLVocationPtr&, int)> item;
+        std::function<IXMLVocationPtr(const NodePtr&)> vocation;
+        std::string id;
+    };
+    const std::vector<Case> cases = {
+        {"CVC", [](auto& v, auto& id) { return NodePtr(v->Get_CVC()->Get_Data()->FindSystemById(id)); },
+         [](auto& v, int i) { return NodePtr(v->Get_CVC()->Get_Data()->Get_Item(i)); },
+         [](auto& n) { return IntfCast<IXMLCVC>(n)->GetVocation(); }, "S1"},
+        {"Chaudiere", [](auto& v, auto& id) { return NodePtr(v->Get_Chaudiere()->Get_Data()->FindGroupById(id)); },
+         [](auto& v, int i) { return NodePtr(v->Get_Chaudiere()->Get_Data()->Get_Item(i)); },
+         [](auto& n) { return IntfCast<IXMLChaudiere>(n)->GetVocation(); }, "B1"},
+        {"Refroidisseur",
+         [](auto& v, auto& id) { return NodePtr(v->Get_Refroidisseur()->Get_Data()->FindGroupById(id)); },
+         [](auto& v, int i) { return NodePtr(v->Get_Refroidisseur()->Get_Data()->Get_Item(i)); },
+         [](auto& n) { return IntfCast<IXMLRefroidisseur>(n)->GetVocation(); }, "R1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.find(v[1], c.id), c.item(v[1], 1)) << c.name;
+        EXPECT_EQ(c.find(v[1], ""), nullptr) << c.name;
+        EXPECT_EQ(c.find(v[1], std::string(c.id) + " "), nullptr) << c.name;
+        EXPECT_EQ(c.vocation(c.item(v[1], 1)), v[1]) << c.name;
+    }
+    // "CVC" and "Chaudiere" have their model item carrying the same Id: never found.
+    v[0]->Get_CVC()->Get_Data()->Get_Item(1)->Set_Id("autre");
+    EXPECT_EQ(v[0]->Get_CVC()->Get_Data()->FindSystemById("S1"), nullptr);
+}
+
+// A list of catalogue measures lets go of the measures whose element is gone.
+TEST(MesureItemList, SkipsMeasuresNoLongerInTheirDocument) {
+    plat::XmlDocument doc;
+    doc.LoadFromBytes("<Root><Item/><Item/><Item/></Root>");
+    auto root = GetVocationRoot(doc, XmlClass<TTestRoot>());
+    std::vector<IXMLMesureItemPtr> items;
+    for (int i = 0; i < 3; ++i) items.push_back(IntfCast<IXMLMesureItem>(root->ChildNodeAt(i)));
+    TMesureItemList list;
+    for (const auto& item : items) list.Add(item);
+    root->RemoveChild(*items[1]);
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Items(1), items[2]);
+    EXPECT_EQ(list.IndexOf(items[1]), -1);
+    EXPECT_EQ(list.Remove(items[1]), -1);
+    doc.Clear();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_THROW(list.First(), plat::EListError);
 }
 
 } // namespace

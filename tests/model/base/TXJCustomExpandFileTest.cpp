@@ -1,4 +1,5 @@
 // Test data: the block texts below and their small dialect are written here for these tests.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,23 +50,44 @@ public:
             }
         }
     }
-    int GetHeaderLineCount(const std::string& line) override { return 1; }
+    int GetHeaderLineCount(const std::string& /*line*/) override { return 1; }
     std::string NormalizeLine(const std::string& line) override
     {
         const std::size_t eq = line.find('=');
         if (eq == std::string::npos) return plat::Trim(line);
         return plat::Trim(line.substr(0, eq)) + "=" + plat::Trim(line.substr(eq + 1));
     }
-    std::unique_ptr<plat::TStringList> GetBlockLines(bool withoutEnd) override
+    std::vector<std::string> GetBlockLines(bool /*withoutEnd*/) override
     {
-        auto lines = std::make_unique<plat::TStringList>();
+        std::vector<std::string> lines;
         if (NoBlok() >= 0 && NoBlok() < NbBlocks())
-            lines->Add(plat::StringReplace(slList.Get(NoBlok()), "=", " = "));
+            lines.push_back(plat::StringReplace(slList.Get(NoBlok()), "=", " = "));
         else
-            lines->Add("NEW = " + TitleBlok());
-        for (int i = 0; i < slBlok.Count(); ++i) lines->Add("   " + plat::StringReplace(slBlok.Get(i), "=", " = ", 0));
+            lines.push_back("NEW = " + TitleBlok());
+        for (int i = 0; i < slBlok.Count(); ++i)
+            lines.push_back("   " + plat::StringReplace(slBlok.Get(i), "=", " = ", 0));
         return lines;
     }
+};
+
+// The same dialect with the title carried by the header line, as the EnergyPlus class line carries it: the
+// header count sets the block's title, and the block is written back under its (possibly changed) title.
+class TTitledExpandFile : public TTestExpandFile {
+public:
+    using TTestExpandFile::TTestExpandFile;
+    int GetHeaderLineCount(const std::string& line) override
+    {
+        ++HeaderCalls;
+        SetTitleBlok(plat::Trim(line.substr(line.find('=') + 1)));
+        return 1;
+    }
+    std::vector<std::string> GetBlockLines(bool withoutEnd) override
+    {
+        std::vector<std::string> lines{TitleBlok() + (withoutEnd ? "," : ";")};
+        for (int i = 0; i < slBlok.Count(); ++i) lines.push_back("   " + slBlok.Get(i));
+        return lines;
+    }
+    int HeaderCalls = 0;
 };
 
 const std::vector<std::string> Sample = {
@@ -537,6 +559,45 @@ TEST_F(TXJCustomExpandFileTest, TemplatesFillTheCurrentBlock)
     EXPECT_EQ(F->slFile[count + 2], "   B = 2.50");
     F->ClearList();
     EXPECT_EQ(F->ListVal.Count(), 0);
+}
+
+TEST_F(TXJCustomExpandFileTest, AHeaderThatCarriesTheTitleSetsIt)
+{
+    auto f = XJCreate<TTitledExpandFile>(TextOf(Sample));
+    // Every way of making a block current reads its header once, after the former title was cleared.
+    struct TCase {
+        std::string what;
+        std::function<void()> select;
+        std::string title;
+    };
+    const std::vector<TCase> cases = {
+        {"GetBlock(no)", [&] { f->GetBlock(1); }, "ZONE"},
+        {"GetBlock(name, title)", [&] { f->GetBlock("S1", "SPACE"); }, "SPACE"},
+        {"FindAndGetTitleBlock", [&] { f->FindAndGetTitleBlock("ZONE"); }, "ZONE.FLOOR1"},
+        {"NextBlock", [&] { f->NextBlock(); }, "ZONE"},
+        {"GetBlock(list, no)", [&] { f->GetBlock(*f->FindBlocks("SPACE", ""), 0); }, "SPACE"},
+    };
+    for (const auto& c : cases) {
+        f->SetTitleBlok("stale");
+        f->HeaderCalls = 0;
+        c.select();
+        EXPECT_EQ(f->TitleBlok(), c.title) << c.what;
+        EXPECT_EQ(f->HeaderCalls, 1) << c.what;
+    }
+
+    // The title set by the header is the one written back; the lines come back as a plain vector.
+    ASSERT_EQ(f->GetBlock(1), 1);
+    EXPECT_EQ(f->GetBlockLines(true), (std::vector<std::string>{"ZONE,", "   AREA=50"}));
+    f->SetTitleBlok("ZONE2");
+    f->ModifBlock();
+    EXPECT_EQ(f->slFile[6], "ZONE2;");
+    EXPECT_EQ(f->slFile[7], "   AREA=50");
+    // Blocks that do not exist read no header and leave no title.
+    f->HeaderCalls = 0;
+    EXPECT_FALSE(f->FindAndGetBlock(9));
+    f->GetBlock(-1);
+    EXPECT_EQ(f->TitleBlok(), "");
+    EXPECT_EQ(f->HeaderCalls, 0);
 }
 
 } // namespace

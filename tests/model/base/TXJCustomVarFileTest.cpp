@@ -170,4 +170,26 @@ TEST_F(TXJCustomVarFileLibraryTest, UpdateVarLibReplacesTheLibraryLines)
     EXPECT_EQ(again.GetVarI("K", 0), 9);
 }
 
+TEST_F(TXJCustomVarFileLibraryTest, LookupsFollowEveryChangeOfTheLines)
+{
+    TXJCustomVarFile vf(Lib.get(), {"V.SYS", "V.SYS3"});
+    // Several rounds, so that the look-ups go through the built index.
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(vf.GetLine("coil"), "3");
+        EXPECT_EQ(vf.GetLine("FAN"), "1");
+        EXPECT_EQ(vf.GetLine("MISSING"), "");
+    }
+    vf.GetStrings("V.PROJECT");   // a new load
+    EXPECT_EQ(vf.GetLine("FAN"), "");
+    EXPECT_EQ(vf.GetLine("NAME"), "Caf\xC3\xA9");
+    vf.vl().Add("FAN=7 // ajouté");   // the lines changed behind the view's back
+    EXPECT_EQ(vf.GetLine("FAN"), "7");
+    EXPECT_EQ(vf.GetLine("FAN"), "7");
+    vf.vl().Insert(0, "FAN=8");
+    EXPECT_EQ(vf.GetLine("FAN"), "8");
+    vf.vl().Insert(0, "=sans nom");
+    EXPECT_EQ(vf.GetLine(""), "sans nom");
+    EXPECT_EQ(vf.GetLine("FAN=8"), "");   // a name holding "=" names no line
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // files' variant). Libraries here are test data written for these tests.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -272,6 +273,25 @@ TEST_F(TTemplateLanguage, SelfInclusionStopsWithTheFaultText)
     auto k = NewBuilder();
     EXPECT_EQ(k->AddSection("GETSELF"), "g GETSELF\r\n");
     EXPECT_EQ(Lines(k->ListInput), std::vector<std::string>{"g GETSELF"});
+}
+
+TEST_F(TTemplateLanguage, ExpansionIsBoundedByTheSizeItProduces)
+{
+    // A 2 KB section that loads itself twice: bounded by depth and count alone it produced some 200 MB.
+    auto f = XJCreate<TXJCustomInputFile>();
+    plat::TStringList sl;
+    sl.Add("[== BIG ==]");
+    for (int i = 0; i < 32; ++i) sl.Add(std::string(60, 'a' + i % 26));
+    sl.Add("<#LOAD BIG><#LOAD BIG>");
+    f->loadLib(sl);
+    f->InitAll("out.inp", "", 0, true);
+    const std::string r = f->GetSectionPP("BIG");
+    EXPECT_LE(static_cast<std::int64_t>(r.size()), TXJPageProducer::MaxProducedBytes);
+    EXPECT_GT(r.size(), std::size_t(1024 * 1024));   // the bound is far above real sections
+    EXPECT_NE(r.find("LOAD ??? ***"), std::string::npos);
+    EXPECT_EQ(f->PP().Depth(), 0);
+    // The budget belongs to one outermost expansion: the next one starts afresh.
+    EXPECT_EQ(f->PP().ContentFromString("<#LOAD0 BIG>").substr(0, 60), std::string(60, 'a'));
 }
 
 namespace {

@@ -65,8 +65,9 @@ TEST(XJGeometry, PolygonAreaCentroidOrientationAndConvexity)
         aTXJxyzValues ccw = c.corners;
         MakeCounterClockwise(ccw);
         EXPECT_NEAR(PolygonArea(ccw, false), std::fabs(c.signedArea), kEps);
-        if (!ccw.empty())
+        if (!ccw.empty()) {
             EXPECT_EQ(ccw[0].x, c.corners[0].x);   // the first corner stays first
+        }
     }
 }
 

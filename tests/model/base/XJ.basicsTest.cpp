@@ -75,9 +75,21 @@ TEST_F(XJbasicsTest, ClassVersionTextAndAssign)
 
 TEST_F(XJbasicsTest, SecondConstructionStepReachesTheSubclass)
 {
-    // Constructed alone, the title waits for the class name; the factory gives the most derived one.
+    // Constructed without the factory, the title still reads as the most derived class's name.
     TTestItem bare(nullptr, "x");
-    EXPECT_EQ(bare.ObjectTitle(), "");
+    EXPECT_EQ(bare.ObjectTitle(), "TTestItem");
+    EXPECT_EQ(std::make_unique<TTestItems>()->ObjectTitle(), "TTestItems");
+    EXPECT_EQ(TXJObjectListList().ObjectTitle(), "TXJObjectListList");
+    EXPECT_EQ(TXJObject("Titre", "T").ObjectTitle(), "Titre");
+    bare.SetObjectTitle("Zone");
+    EXPECT_EQ(bare.ObjectTitle(), "Zone");
+    bare.SetObjectTitle("");   // an empty title reads as the class name again
+    EXPECT_EQ(bare.ObjectTitle(), "TTestItem");
+    // A dump reads the title the same way.
+    TXJvarList dump;
+    bare.Vlist(dump);
+    ASSERT_GT(dump.Count(), 0);
+    EXPECT_EQ(dump.Get(0), "--- TTestItem ---=");
     auto item = XJCreate<TTestItem>(nullptr, "x");
     EXPECT_EQ(item->ObjectTitle(), "TTestItem");
     EXPECT_EQ(XJCreate<TXJObject0>()->ObjectTitle(), "TXJObject0");
@@ -192,6 +204,35 @@ TEST_F(XJbasicsTest, ReferenceNumbers)
     TXJObjectList loose;
     loose.SetRefNo(4);
     EXPECT_EQ(loose.RefNo(), 4);
+}
+
+// A class that numbers its objects its own way (as building spaces are numbered from 1 in their building).
+class TNumberedItem : public TXJObjectOfList {
+public:
+    explicit TNumberedItem(TXJObjectList* list) : TXJObjectOfList(list) { NumberOwnWay(0); }
+};
+
+TEST_F(XJbasicsTest, OwnNumberingUsesTheOneStoredNumber)
+{
+    TTestItems list;
+    list.Add("a");
+    auto owned = XJCreate<TNumberedItem>(&list);
+    TNumberedItem* n = owned.get();
+    list.TXJObjectList::Add(std::move(owned));
+    EXPECT_TRUE(n->NumbersOwnWay());
+    EXPECT_EQ(n->RefNo(), 0);   // its own first number, not its index (1)
+    n->SetRefNo(5);
+    EXPECT_EQ(n->RefNo(), 5);
+    list.Exchange(0, 1);        // moving in the list does not renumber it
+    EXPECT_EQ(n->RefNo(), 5);
+    std::unique_ptr<TXJObject0> out = list.Extract(0);
+    EXPECT_EQ(n->RefNo(), 5);   // nor does leaving it
+
+    // Objects whose class says nothing keep the list's index, from 0; the stored number stays unread.
+    TTestItem* b = list.Add("b");
+    EXPECT_FALSE(b->NumbersOwnWay());
+    b->SetRefNo(9);
+    EXPECT_EQ(b->RefNo(), 1);
 }
 
 TEST_F(XJbasicsTest, EnabledCountAndExecuteFollowTheItems)

@@ -3,7 +3,7 @@
 // properties (internal variable name, description shown instead of the key, edit mask and style, pick list,
 // maximum length, read-only). This is the editor's state and behaviour without any display: the model uses
 // it as its store of configurable variables (LoadConfig, rows addressed by variable name, pick lists) and
-// a widget of the Qt layer shows and edits it as a grid through GetCellText / SetEditText / SelectCell.
+// the value-list grid (widgets) shows and edits it as a grid through GetCellText / SetEditText / SelectCell.
 //
 // Rows: grid row 0 is the title row when doColumnTitles is on; data row i (the index into Strings) is grid
 // row i + FixedRows().
@@ -44,6 +44,9 @@ using TOnValidateEvent = std::function<void(TBrelValueListEditor* sender, int AC
                                             const std::string& keyName, const std::string& keyValue)>;
 using TValueListNotifyEvent = std::function<void(TBrelValueListEditor* sender)>;
 using TGetEditEvent = std::function<void(TBrelValueListEditor* sender, int ACol, int ARow, std::string& value)>;
+// Asked from a reading of the editor: the sender is read only.
+using TGetEditTextEvent =
+    std::function<void(const TBrelValueListEditor* sender, int ACol, int ARow, std::string& value)>;
 using TSetEditEvent =
     std::function<void(TBrelValueListEditor* sender, int ACol, int ARow, const std::string& value)>;
 using TSelectCellEvent = std::function<void(TBrelValueListEditor* sender, int ACol, int ARow, bool& canSelect)>;
@@ -238,7 +241,7 @@ public:
     TValueListNotifyEvent OnStringsChange;
     TValueListNotifyEvent OnStringsChanging;
     TGetEditEvent OnGetEditMask;
-    TGetEditEvent OnGetEditText;
+    TGetEditTextEvent OnGetEditText;
     TSetEditEvent OnSetEditText;
     TSelectCellEvent OnSelectCell;
     // The view's hook: the rows, their count or the current cell changed and the grid must be repainted.

@@ -10,7 +10,8 @@
 #include "Plat.Files.h"
 #include "Plat.Format.h"
 #include "Plat.Text.h"
-#include "Plat.XmlDocument.Native.h"
+#include "Plat.XmlBinding.h"
+#include "Plat.XmlDocument.h"
 
 TBrelValueListEditor* SharedValueListEditor = nullptr;
 
@@ -423,7 +424,7 @@ std::string TBrelValueListEditor::GetEditText(int ACol, int ARow) const
 {
     std::string s = GetCellText(ACol, ARow);
     if (OnGetEditText)
-        OnGetEditText(const_cast<TBrelValueListEditor*>(this), ACol, ARow, s);
+        OnGetEditText(this, ACol, ARow, s);
     return s;
 }
 
@@ -879,34 +880,40 @@ void TBrelValueListEditor::LoadConfig(const std::string& sConfigName)
 {
     plat::XmlDocument doc;
     doc.LoadFromBytes(plat::ReadFileBytes(FConfigFileName));
-    const pugi::xml_node root = plat::XmlNative(doc).child("ValuesEditor");
+    std::shared_ptr<plat::TXMLNode> root = plat::DocumentElement(doc);
+    if (root && root->NodeName() != "ValuesEditor")
+        root.reset();
+    auto attr = [](const plat::TXMLNode& n, std::string_view name) {
+        return plat::XmlValueToText(n.GetAttribute(name));
+    };
     {
         TStringsUpdate update(*FStrings);
         FStrings->Clear();
-        for (pugi::xml_node config : root.children("Configuration")) {
-            const pugi::xml_attribute name = config.attribute("Name");
-            if (!name || sConfigName != name.value())
+        const int configCount = root ? root->ChildNodeCount() : 0;
+        for (int c = 0; c < configCount; ++c) {
+            const std::shared_ptr<plat::TXMLNode> config = root->ChildNodeAt(c);
+            if (config->NodeName() != "Configuration" || !config->HasAttribute("Name") ||
+                sConfigName != attr(*config, "Name"))
                 continue;
-            for (pugi::xml_node var : config.children()) {
-                if (var.type() != pugi::node_element)
-                    continue;
-                const int index = FStrings->Add(std::string(var.attribute("Desc").value()) + "=");
+            for (int v = 0; v < config->ChildNodeCount(); ++v) {
+                const std::shared_ptr<plat::TXMLNode> var = config->ChildNodeAt(v);
+                const int index = FStrings->Add(attr(*var, "Desc") + "=");
                 TItemProp& item = FStrings->ItemProps(index);
-                item.SetName(var.attribute("Name").value());
-                if (const pugi::xml_attribute a = var.attribute("EditMask"))
-                    item.SetEditMask(a.value());
-                if (const pugi::xml_attribute a = var.attribute("ReadOnly"))
-                    item.SetReadOnly(IsReadOnlyFlag(a.value()));
-                const pugi::xml_attribute list = var.attribute("List");
-                if (!list)
+                item.SetName(attr(*var, "Name"));
+                if (var->HasAttribute("EditMask"))
+                    item.SetEditMask(attr(*var, "EditMask"));
+                if (var->HasAttribute("ReadOnly"))
+                    item.SetReadOnly(IsReadOnlyFlag(attr(*var, "ReadOnly")));
+                if (!var->HasAttribute("List"))
                     continue;
-                const std::string text = list.value();
+                const std::string text = attr(*var, "List");
                 plat::TStringList& pick = item.PickList();
                 if (!text.empty() && text.front() == '@') {
-                    const pugi::xml_node named = root.child("Listes").child(text.substr(1).c_str());
-                    for (pugi::xml_node entry : named.children())
-                        if (entry.type() == pugi::node_element)
-                            pick.Add(entry.attribute("Desc").value());
+                    const std::shared_ptr<plat::TXMLNode> lists = root->FindChildNode("Listes");
+                    const std::shared_ptr<plat::TXMLNode> named =
+                        lists ? lists->FindChildNode(std::string_view(text).substr(1)) : nullptr;
+                    for (int e = 0; named && e < named->ChildNodeCount(); ++e)
+                        pick.Add(attr(*named->ChildNodeAt(e), "Desc"));
                 } else if (!text.empty()) {
                     for (const std::string& entry : plat::SplitText(text, "|"))
                         pick.Add(entry);

@@ -1,0 +1,320 @@
+// The binding layer at scale, each figure beside pugixml's own work on the same bytes in the same run:
+// - open + bind + read of 10,000 / 100,000 / 1,000,000 value cells (parse, bind every cell, read its number
+//   and its text) against pugixml's parse and walk reading the same texts; "ns_per_cell" shows linearity.
+// - memory per bound cell against pugixml's own memory per node of the same document (malloc statistics).
+// - 250 tags registered on one class, read on 1,000 elements: parse, bind every child by the class's
+//   table and read its text, against pugixml's parse and walk reading the same texts.
+// - the first recompute of the submission project after an open, 1,000 / 10,000 / 100,000 sites: open,
+//   bind, recompute, against pugixml's parse and the same reads and writes.
+// Counters: "work_ms", "floor_ms", "ratio" (work over floor), and the per-unit figures named below.
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "BenchSupport.h"
+#include "Plat.XmlBinding.h"
+#include "Plat.XmlDocument.h"
+#include "TXMLElementCoquille.h"
+#include "XJ.EE.TIV.MOR.Project.h"
+
+namespace {
+
+// ---- cells ----------------------------------------------------------------------------------------------
+
+class TBenchCells : public plat::TXMLNodeCollection {
+protected:
+    void AfterConstruction() override { SetItemTag("C", plat::XmlClass<TXMLElementCoquille>()); }
+};
+class TBenchRoot : public plat::TXMLNode {
+protected:
+    void RegisterChildClasses(plat::TXMLRegistrations& r) const override {
+        r.Add("Cellules", plat::XmlClass<TBenchCells>());
+    }
+};
+
+std::string MakeCells(int cells) {
+    std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Essai>\n<Cellules>\n";
+    for (int i = 0; i < cells; ++i) {
+        const std::string n = std::to_string(i);
+        s += "<C Mod=\"0\"><Value>Texte " + n + "</Value><ValueDouble DefMod=\"1.5\">" + n +
+             ".25</ValueDouble><NameDisplay>Cellule n\xC2\xB0" + n + "</NameDisplay></C>\n";
+    }
+    return s + "</Cellules>\n</Essai>\n";
+}
+
+const std::string& Cells(int cells) {
+    static const std::string c10k = MakeCells(10000), c100k = MakeCells(100000), c1m = MakeCells(1000000);
+    return cells == 10000 ? c10k : cells == 100000 ? c100k : c1m;
+}
+
+double BoundRead(plat::XmlDocument& doc) {
+    auto root = plat::GetDocBinding(doc, "Essai", plat::XmlClass<TBenchRoot>());
+    auto cells = plat::IntfCast<TBenchCells>(root->ChildNode("Cellules"));
+    double sum = 0;
+    const int n = cells->Count();
+    for (int i = 0; i < n; ++i) {
+        auto cell = plat::IntfCast<IXMLElementCoquille>(cells->Nodes(i));
+        sum += cell->ValueAsDouble(0) + double(cell->ValueAsString(std::string()).size());
+    }
+    return sum;
+}
+
+double OpenBindRead(const std::string& bytes) {
+    plat::XmlDocument doc;
+    doc.LoadFromBytes(std::string_view(bytes));
+    return BoundRead(doc);
+}
+
+double ReadNumber(const char* t) {
+    double v = 0;
+    std::from_chars(t, t + std::strlen(t), v);
+    return v;
+}
+
+double FloorRead(const pugi::xml_document& doc) {
+    double sum = 0;
+    for (pugi::xml_node c : doc.document_element().child("Cellules").children("C"))
+        sum += ReadNumber(c.child("ValueDouble").text().get()) + double(std::strlen(c.child("Value").text().get()));
+    return sum;
+}
+
+double FloorParseRead(const std::string& bytes) {
+    pugi::xml_document doc;
+    doc.load_buffer(bytes.data(), bytes.size());
+    return FloorRead(doc);
+}
+
+void BM_OpenBindReadCells(benchmark::State& state) {
+    const int cells = int(state.range(0));
+    const std::string& bytes = Cells(cells);
+    if (FloorParseRead(bytes) != OpenBindRead(bytes)) state.SkipWithError("the two readings differ");
+    const bench::TFloorTimes t = bench::WithFloor(
+        state, [&] { benchmark::DoNotOptimize(OpenBindRead(bytes)); },
+        [&] { benchmark::DoNotOptimize(FloorParseRead(bytes)); });
+    state.counters["ns_per_cell"] = t.workSec * 1e9 / cells;
+    state.counters["floor_ns_per_cell"] = t.floorSec * 1e9 / cells;
+}
+
+std::size_t Allocated() { return mallinfo2().uordblks; }
+
+// Bytes the binding adds per bound and read cell, against pugixml's own bytes per node (its copy of the text
+// and its nodes), both from malloc's statistics.
+void BM_MemoryPerBoundCell(benchmark::State& state) {
+    const int cells = 100000;
+    const std::string& bytes = Cells(cells);
+    double perCell = 0, perNode = 0;
+    for (auto _ : state) {
+        const std::size_t a0 = Allocated();
+        std::size_t nodes = 0;
+        {
+            pugi::xml_document raw;
+            raw.load_buffer(bytes.data(), bytes.size());
+            const std::size_t a1 = Allocated();
+            struct Counter : pugi::xml_tree_walker {
+                std::size_t n = 0;
+                bool for_each(pugi::xml_node&) override {
+                    ++n;
+                    return true;
+                }
+            } counter;
+            raw.traverse(counter);
+            nodes = counter.n;
+            perNode = double(a1 - a0) / double(nodes);
+        }
+        plat::XmlDocument doc;
+        doc.LoadFromBytes(std::string_view(bytes));
+        const std::size_t b0 = Allocated();
+        benchmark::DoNotOptimize(BoundRead(doc));
+        const std::size_t b1 = Allocated();
+        perCell = double(b1 - b0) / cells;
+    }
+    state.counters["bytes_per_cell"] = perCell;
+    state.counters["pugixml_bytes_per_node"] = perNode;
+    state.counters["ratio"] = perCell / perNode;
+}
+
+// ---- 250 registered tags --------------------------------------------------------------------------------
+
+constexpr int kTags = 250;
+constexpr int kElements = 1000;
+
+const std::string& TagName(int i) {
+    static const auto names = [] {
+        std::vector<std::string> v;
+        for (int t = 0; t < kTags; ++t) v.push_back("Champ" + std::to_string(t) + (t % 2 ? "Valeur" : "Texte"));
+        return v;
+    }();
+    return names[std::size_t(i)];
+}
+
+class TWideElement : public plat::TXMLNode {
+protected:
+    void RegisterChildClasses(plat::TXMLRegistrations& r) const override {
+        for (int t = 0; t < kTags; ++t) r.Add(TagName(t), plat::XmlClass<TXMLElementCoquille>());
+    }
+};
+class TWideList : public plat::TXMLNodeCollection {
+protected:
+    void AfterConstruction() override { SetItemTag("E", plat::XmlClass<TWideElement>()); }
+};
+
+const std::string& WideBytes() {
+    static const std::string bytes = [] {
+        std::string s = "<Liste>";
+        for (int e = 0; e < kElements; ++e) {
+            s += "<E>";
+            for (int t = 0; t < kTags; ++t) s += "<" + TagName(t) + ">" + std::to_string(t) + "</" + TagName(t) + ">";
+            s += "</E>";
+        }
+        return s + "</Liste>";
+    }();
+    return bytes;
+}
+
+std::size_t WideBound() {
+    plat::XmlDocument doc;
+    doc.LoadFromBytes(std::string_view(WideBytes()));
+    auto list = plat::IntfCast<TWideList>(plat::GetDocBinding(doc, "Liste", plat::XmlClass<TWideList>()));
+    std::size_t sum = 0;
+    for (int e = 0; e < list->Count(); ++e) {
+        auto element = list->Nodes(e);
+        const int n = element->ChildNodeCount();
+        for (int i = 0; i < n; ++i) {
+            auto cell = plat::IntfCast<IXMLElementCoquille>(element->ChildNodeAt(i));
+            sum += cell->Text().size();
+        }
+    }
+    return sum;
+}
+
+std::size_t WideFloor() {
+    pugi::xml_document doc;
+    doc.load_buffer(WideBytes().data(), WideBytes().size());
+    std::size_t sum = 0;
+    for (pugi::xml_node e : doc.document_element().children("E"))
+        for (pugi::xml_node c : e.children())
+            if (c.type() == pugi::node_element) sum += std::strlen(c.text().get());
+    return sum;
+}
+
+void BM_Bind250TagsOn1000Elements(benchmark::State& state) {
+    if (WideBound() != WideFloor()) state.SkipWithError("the two readings differ");
+    const bench::TFloorTimes t = bench::WithFloor(
+        state, [] { benchmark::DoNotOptimize(WideBound()); }, [] { benchmark::DoNotOptimize(WideFloor()); });
+    state.counters["ns_per_child"] = t.workSec * 1e9 / (kTags * kElements);
+}
+
+// ---- first recompute after an open ----------------------------------------------------------------------
+
+std::string MakeProject(int sites) {
+    plat::XmlDocument doc;
+    auto project = std::make_unique<TXJMORProject>(GetMOR(doc));
+    project->InitNewProject(false);
+    const auto list = project->Projet()->Get_SiteMain()->Get_Site();
+    for (int i = 1; i < sites; ++i) list->Add()->Get_Nom()->Set_Value("Site " + std::to_string(i + 1));
+    for (int i = 0; i < sites; ++i) {
+        const auto c = project->Site(i)->Get_Consommation();
+        const auto avant = c->Get_BatimentAvant();
+        const auto apres = c->Get_BatimentApres();
+        avant->Get_Electricite()->Set_ValueDouble(400000 + 137 * i);
+        avant->Get_GazNaturel()->Set_ValueDouble(120000 + 11 * i);
+        avant->Get_Propane()->Set_ValueDouble(3000);
+        avant->Get_Mazout()->Set_ValueDouble(1500.5);
+        apres->Get_Electricite()->Set_ValueDouble(250000 + 97 * i);
+        apres->Get_GazNaturel()->Set_ValueDouble(100000);
+        apres->Get_Propane()->Set_ValueDouble(2500);
+        apres->Get_Mazout()->Set_ValueDouble(0);
+    }
+    project->RecalculateAid();
+    std::string bytes;
+    doc.SaveToBytes(bytes, false);
+    return bytes;
+}
+
+const std::string& Project(int sites) {
+    static const std::string p1k = MakeProject(1000), p10k = MakeProject(10000), p100k = MakeProject(100000);
+    return sites == 1000 ? p1k : sites == 10000 ? p10k : p100k;
+}
+
+void Write(pugi::xml_node cell, double v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf - 1, v);
+    *r.ptr = '\0';
+    pugi::xml_node n = cell.child("ValueDouble");
+    if (!n) n = cell.append_child("ValueDouble");
+    n.text().set(buf);
+}
+double Read(pugi::xml_node cell) { return ReadNumber(cell.child("ValueDouble").text().get()); }
+
+double BuildingTotal(pugi::xml_node b) {
+    const double t = Read(b.child("Electricite")) + Read(b.child("GazNaturel")) + Read(b.child("Propane")) +
+                     Read(b.child("Mazout"));
+    Write(b.child("Total"), t);
+    return t;
+}
+
+// The floor of Submission.bench.cpp: the same reads and writes straight on the parser's tree.
+void FloorRecompute(pugi::xml_document& d) {
+    pugi::xml_node projet = d.child("MOR").child("Projet");
+    std::int64_t elec = 0, before = 0, adm = 0;
+    double aid = 0;
+    for (pugi::xml_node s = projet.child("SiteMain").child("Site"); s; s = s.next_sibling("Site")) {
+        pugi::xml_node c = s.child("Consommation");
+        pugi::xml_node av = c.child("BatimentAvant"), ap = c.child("BatimentApres");
+        const double tAv = BuildingTotal(av), tAp = BuildingTotal(ap);
+        const double eAv = Read(av.child("Electricite"));
+        const double e = eAv - Read(ap.child("Electricite"));
+        const double b = tAv - tAp;
+        const double a = std::max(0.0, std::min(e, b));
+        const double r = tAv != 0 ? a / tAv * 100 : 0;
+        const double x = 0.10 * a + 0.15 * std::min(a, a * r / 100);
+        Write(c.child("EconomiesElectrique"), e);
+        Write(c.child("EconomiesBatiment"), b);
+        Write(c.child("EconomiesAdmissibles"), a);
+        Write(c.child("EconomiesRelatives"), r);
+        Write(c.child("AppuiFinancier"), x);
+        elec += std::llround(e);
+        before += std::llround(eAv);
+        adm += std::llround(a);
+        aid += x;
+    }
+    Write(projet.child("AppuiFinancierTotal"), aid);
+    Write(projet.child("EconomiesAdmissibleTotal"), double(adm));
+    Write(projet.child("EconomiesElectriqueTotal"), double(elec));
+    Write(projet.child("ConsommationTotaleElectriqueAvant"), double(before));
+}
+
+void BM_FirstRecomputeAfterOpen(benchmark::State& state) {
+    const int sites = int(state.range(0));
+    const std::string& bytes = Project(sites);
+    const bench::TFloorTimes t = bench::WithFloor(
+        state,
+        [&] {
+            plat::XmlDocument doc;
+            doc.LoadFromBytes(std::string_view(bytes));
+            TXJMORProject project(GetMOR(doc));
+            project.RecalculateAid();
+        },
+        [&] {
+            pugi::xml_document raw;
+            raw.load_buffer(bytes.data(), bytes.size());
+            FloorRecompute(raw);
+        });
+    state.counters["us_per_site"] = t.workSec * 1e6 / sites;
+}
+
+} // namespace
+
+BENCHMARK(BM_OpenBindReadCells)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryPerBoundCell)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bind250TagsOn1000Elements)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstRecomputeAfterOpen)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,5 @@
+#pragma once
+// The building folder's part of the start-up sequence: registers its element classes under the building
+// variant ("Etude", "Zones", "CVC", "Chaudiere", "Refroidisseur"), which lives in the folder below. Call it
+// once, before any document is bound; calling it again changes nothing.
+void RegisterBuildingDocumentClasses();

@@ -1,0 +1,1 @@
+#include "XJ.EE.Ctrl.dxCustomLabels.h"
