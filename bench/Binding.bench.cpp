@@ -104,7 +104,12 @@ void BM_OpenBindReadCells(benchmark::State& state) {
     state.counters["floor_ns_per_cell"] = t.floorSec * 1e9 / cells;
 }
 
-std::size_t Allocated() { return mallinfo2().uordblks; }
+// Bytes in use, from the heap and from blocks malloc maps on its own (large blocks: the binding map and the
+// arena's 2 MB blocks are among them).
+std::size_t Allocated() {
+    const auto m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
 
 // Bytes the binding adds per bound and read cell, against pugixml's own bytes per node (its copy of the text
 // and its nodes), both from malloc's statistics.

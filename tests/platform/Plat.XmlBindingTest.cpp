@@ -450,6 +450,38 @@ TEST(XmlBindingMany, ObjectsSurviveGrowthRemovalsAndMoves) {
     EXPECT_EQ(IntfCast<IBook>(root->Books->Nodes(1))->Get_Title(), "2");
 }
 
+// A document's objects share its memory: objects held past a reload or the document's end stay usable
+// (they raise), removed objects' memory serves new ones without disturbing the objects still bound, and each
+// reload binds afresh.
+TEST(XmlBindingMany, ObjectsOutliveReloadsAndTheirDocument) {
+    auto doc = std::make_unique<XmlDocument>();
+    std::vector<std::shared_ptr<TXMLNode>> kept;
+    for (int round = 0; round < 3; ++round) {
+        doc->LoadFromBytes("<Library/>");
+        auto root = IntfCast<TLibrary>(GetDocBinding(*doc, "Library", XmlClass<TLibrary>()));
+        std::vector<std::shared_ptr<TXMLNode>> books;
+        for (int i = 0; i < 2000; ++i) {
+            books.push_back(root->Books->AddItem());
+            IntfCast<IBook>(books.back())->Set_Title(std::to_string(round * 10000 + i));
+        }
+        for (int i = 0; i < 2000; i += 2) root->RemoveChild(*books[std::size_t(i)]);
+        for (int i = 0; i < 1000; ++i) IntfCast<IBook>(root->Books->AddItem())->Set_Title("n" + std::to_string(i));
+        ASSERT_EQ(root->Books->Count(), 2000);
+        for (int i = 1; i < 2000; i += 2) {
+            EXPECT_TRUE(books[std::size_t(i)]->IsBound());
+            EXPECT_EQ(IntfCast<IBook>(books[std::size_t(i)])->Get_Title(), std::to_string(round * 10000 + i));
+        }
+        EXPECT_EQ(IntfCast<IBook>(root->Books->Nodes(1000))->Get_Title(), "n0");
+        for (int i = 0; i < 2000; i += 97) kept.push_back(books[std::size_t(i)]);
+        kept.push_back(root);
+    }
+    doc.reset();
+    for (const auto& b : kept) {
+        EXPECT_FALSE(b->IsBound());
+        EXPECT_THROW(b->Text(), EXmlError);
+    }
+}
+
 // The interface casts remember their last answer per class: objects of different classes, and failures,
 // in turn.
 TEST(XmlBindingCasts, AlternatingClassesAndFailures) {

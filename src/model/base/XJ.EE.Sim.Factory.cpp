@@ -1,0 +1,125 @@
+#include "XJ.EE.Sim.Factory.h"
+
+#include "TXJCustomBuildingGeometry.h"
+#include "TXJCustomBuildingSpace.h"
+#include "TXJCustomRefrigerationEquipment.h"
+#include "TXJCustomReport.h"
+#include "TXJCustomThermalSpace.h"
+#include "XJ.EE.Sim.Basics.CoilSpecs.h"
+#include "XJ.EE.Sim.Basics.HvacSystem.h"
+#include "XJ.EE.Sim.Basics.Plant.h"
+#include "XJ.EE.Sim.Basics.PlantAssignment.h"
+
+TXJModelFactories& ModelFactories()
+{
+    static TXJModelFactories factories;
+    return factories;
+}
+
+#define XJ_FACTORY_CALL(map, key, ...)                                                                                 \
+    do {                                                                                                               \
+        if (const auto* f = Find(map, key))                                                                            \
+            return (*f)(__VA_ARGS__);                                                                                  \
+        return nullptr;                                                                                                \
+    } while (false)
+
+std::unique_ptr<TXJCustomBuildingSpace> TXJModelFactories::NewSpace(TXJCalculationType Engine,
+                                                                    TXJCustomBuilding* Building) const
+{
+    XJ_FACTORY_CALL(FSpace, Engine, Building);
+}
+
+std::unique_ptr<TXJCustomBuildingSpace> TXJModelFactories::NewPlenumSpace(TXJCalculationType Engine,
+                                                                          TXJCustomBuilding* Building) const
+{
+    XJ_FACTORY_CALL(FPlenumSpace, Engine, Building);
+}
+
+std::unique_ptr<TXJCustomThermalSpace> TXJModelFactories::NewThermalSpace(TXJCalculationType Engine) const
+{
+    XJ_FACTORY_CALL(FThermalSpace, Engine);
+}
+
+std::unique_ptr<TXJHvacCustomSystem> TXJModelFactories::NewHvac(TXJCalculationType Engine, TXJCustomBuilding* Building,
+                                                                TXJHvacSystemType TypeOfHvac,
+                                                                TXJHvacSystemType SubType) const
+{
+    XJ_FACTORY_CALL(FSystem, Engine, Building, TypeOfHvac, SubType);
+}
+
+std::unique_ptr<TXJHvacCustomCoolingSystem> TXJModelFactories::NewCoolingSpec(TXJCalculationType Engine,
+                                                                              TXJHvacCustomSystem* System) const
+{
+    XJ_FACTORY_CALL(FCoolingSpec, Engine, System);
+}
+
+std::unique_ptr<TXJHvacCustomHeatingSystem> TXJModelFactories::NewHeatingSpec(TXJCalculationType Engine,
+                                                                              TXJHvacCustomSystem* System) const
+{
+    XJ_FACTORY_CALL(FHeatingSpec, Engine, System);
+}
+
+std::unique_ptr<TXJCustomPlant> TXJModelFactories::NewPlant(TXJCalculationType Engine,
+                                                            TXJCustomBuilding* Building) const
+{
+    XJ_FACTORY_CALL(FPlant, Engine, Building);
+}
+
+std::unique_ptr<TXJCustomDomesticHotWater> TXJModelFactories::NewDomesticHotWater(TXJCalculationType Engine,
+                                                                                  TXJPlantAssignment* PlantAssign) const
+{
+    XJ_FACTORY_CALL(FDomesticHotWater, Engine, PlantAssign);
+}
+
+std::unique_ptr<TXJCustomExtractor> TXJModelFactories::NewExtractor(TXJCalculationType Engine,
+                                                                    TXJCustomBuilding* Building) const
+{
+    XJ_FACTORY_CALL(FExtractor, Engine, Building);
+}
+
+std::unique_ptr<TXJCustomBuildingGeometry> TXJModelFactories::NewGeometry(TXJBuildingGeometryType Type) const
+{
+    XJ_FACTORY_CALL(FGeometry, Type);
+}
+
+std::unique_ptr<TXJPool> TXJModelFactories::NewPool(TXJCustomBuildingSpace* Space) const
+{
+    XJ_FACTORY_CALL(FPool, 0, Space);
+}
+
+std::unique_ptr<TXJRefrigeratedCounter> TXJModelFactories::NewRefrigeratedCounter(TXJCustomBuildingSpace* Space) const
+{
+    XJ_FACTORY_CALL(FRefrigeratedCounter, 0, Space);
+}
+
+std::unique_ptr<TXJColdRoom> TXJModelFactories::NewColdRoom(TXJCustomBuildingSpace* Space) const
+{
+    XJ_FACTORY_CALL(FColdRoom, 0, Space);
+}
+
+bool TXJModelFactories::Has(TXJFactoryRole Role, int Key) const
+{
+    switch (Role) {
+    case frSpace: return Find(FSpace, Key);
+    case frPlenumSpace: return Find(FPlenumSpace, Key);
+    case frThermalSpace: return Find(FThermalSpace, Key);
+    case frSystem: return Find(FSystem, Key);
+    case frCoolingSpec: return Find(FCoolingSpec, Key);
+    case frHeatingSpec: return Find(FHeatingSpec, Key);
+    case frPlant: return Find(FPlant, Key);
+    case frDomesticHotWater: return Find(FDomesticHotWater, Key);
+    case frExtractor: return Find(FExtractor, Key);
+    case frGeometry: return Find(FGeometry, Key);
+    case frCalculation: return Find(FCalculation, Key);
+    case frPool: return Find(FPool, Key);
+    case frRefrigeratedCounter: return Find(FRefrigeratedCounter, Key);
+    case frColdRoom: return Find(FColdRoom, Key);
+    case frBuilding: return Find(FBuilding, Key);
+    }
+    return false;
+}
+
+void TXJModelFactories::Clear()
+{
+    *this = TXJModelFactories();
+}

@@ -1,0 +1,161 @@
+#include "TXJCustomEquipment.h"
+
+#include "TXJCustomBuildingSpace.h"
+#include "TXJCustomRefrigerationEquipment.h"
+#include "XJ.EE.Sim.Abstract.h"
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJCustomEquipment
+
+TXJCustomEquipment::TXJCustomEquipment(TXJCustomBuildingSpace* cBuildingSpace)
+    : TXJObjectOfList(nullptr), FBuildingSpace(cBuildingSpace)
+{}
+
+TXJHvacCustomSystem* TXJCustomEquipment::HvacSystem() const
+{
+    return FBuildingSpace ? FBuildingSpace->HvacSystem() : nullptr;
+}
+
+bool TXJCustomEquipment::GetEnabled() const
+{
+    XJ_ABSTRACT(TXJCustomEquipment, GetEnabled);
+}
+
+void TXJCustomEquipment::Vlist(TXJvarList& /*sl*/)
+{
+    XJ_ABSTRACT(TXJCustomEquipment, Vlist);
+}
+
+void TXJCustomEquipment::ExecuteLoad()
+{
+    XJ_ABSTRACT(TXJCustomEquipment, ExecuteLoad);
+}
+
+void TXJCustomEquipment::ExecuteSystem()
+{
+    XJ_ABSTRACT(TXJCustomEquipment, ExecuteSystem);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJPool
+
+TXJPool::TXJPool(TXJCustomBuildingSpace* cBuildingSpace) : TXJCustomEquipment(cBuildingSpace)
+{
+    InitTags("POOL");
+    SetTagLogic("pool");
+    Ftag2 = "DESH";
+}
+
+bool TXJPool::GetEnabled() const
+{
+    XJ_ABSTRACT(TXJPool, GetEnabled);
+}
+
+void TXJPool::Vlist(TXJvarList& /*sl*/)
+{
+    XJ_ABSTRACT(TXJPool, Vlist);
+}
+
+void TXJPool::ExecuteLoad()
+{
+    XJ_ABSTRACT(TXJPool, ExecuteLoad);
+}
+
+void TXJPool::ExecuteSystem()
+{
+    XJ_ABSTRACT(TXJPool, ExecuteSystem);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJCustomEquipments
+
+TXJCustomEquipments::TXJCustomEquipments(TXJCustomBuilding* cBuilding) : FBuilding(cBuilding) {}
+
+TXJCustomEquipment* TXJCustomEquipments::Items(int i) const
+{
+    return static_cast<TXJCustomEquipment*>(Get(i));
+}
+
+bool TXJCustomEquipments::GetEnabledItems() const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (Items(i)->Enabled())
+            return true;
+    return false;
+}
+
+TXJCustomEquipment* TXJCustomEquipments::EquipmentOfSpace(const TXJCustomBuildingSpace* /*Space*/) const
+{
+    XJ_ABSTRACT(TXJCustomEquipments, EquipmentOfSpace);
+}
+
+TXJCustomEquipment* TXJCustomEquipments::EquipmentOfSystem(const TXJHvacCustomSystem* /*System*/) const
+{
+    XJ_ABSTRACT(TXJCustomEquipments, EquipmentOfSystem);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJPools
+
+TXJPools::TXJPools(TXJCustomBuilding* cBuilding) : TXJCustomEquipments(cBuilding) {}
+
+TXJPool* TXJPools::Items(int i) const
+{
+    return static_cast<TXJPool*>(Get(i));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJCustomRefrigerationEquipments
+
+TXJCustomRefrigerationEquipments::TXJCustomRefrigerationEquipments(TXJCustomBuilding* cBuilding)
+    : TXJCustomEquipments(cBuilding)
+{
+    InitTags("REFR");
+}
+
+TXJCustomRefrigerationEquipment* TXJCustomRefrigerationEquipments::Items(int i) const
+{
+    return static_cast<TXJCustomRefrigerationEquipment*>(Get(i));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJRefrigeratedCounters
+
+TXJRefrigeratedCounters::TXJRefrigeratedCounters(TXJCustomBuilding* cBuilding)
+    : TXJCustomRefrigerationEquipments(cBuilding)
+{}
+
+TXJRefrigeratedCounter* TXJRefrigeratedCounters::CounterOfSpace(const TXJCustomBuildingSpace* /*Space*/) const
+{
+    XJ_ABSTRACT(TXJRefrigeratedCounters, CounterOfSpace);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJColdRooms
+
+TXJColdRooms::TXJColdRooms(TXJCustomBuilding* cBuilding) : TXJCustomRefrigerationEquipments(cBuilding) {}
+
+TXJColdRoom* TXJColdRooms::ColdRoomOfSpace(const TXJCustomBuildingSpace* /*Space*/) const
+{
+    XJ_ABSTRACT(TXJColdRooms, ColdRoomOfSpace);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJRefrigerationEquipmentsList
+
+TXJRefrigerationEquipmentsList::TXJRefrigerationEquipmentsList(TXJCustomBuilding* cBuilding) : FBuilding(cBuilding) {}
+
+TXJCustomRefrigerationEquipments* TXJRefrigerationEquipmentsList::Items(int i) const
+{
+    return static_cast<TXJCustomRefrigerationEquipments*>(Get(i));
+}
+
+bool TXJRefrigerationEquipmentsList::IsValid() const
+{
+    return true;
+}
+
+void TXJRefrigerationEquipmentsList::Execute()
+{
+    XJ_ABSTRACT(TXJRefrigerationEquipmentsList, Execute);
+}

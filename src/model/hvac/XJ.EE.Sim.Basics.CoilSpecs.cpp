@@ -1,0 +1,210 @@
+#include "XJ.EE.Sim.Basics.CoilSpecs.h"
+
+#include "XJ.EE.Sim.Abstract.h"
+#include "XJ.EE.Sim.Basics.Heatings.h"
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJHvacCustomSpec
+
+TXJHvacCustomSpec::TXJHvacCustomSpec(TXJHvacCustomSystem* cHvacSystem, TXJEnergyTransfertMode cTypeOf)
+    : TXJObject(cTypeOf == etmHeating ? "CH" : "RF"), FTypeOf(cTypeOf), FHvacSystem(cHvacSystem),
+      FAirMixing(XJCreate<TXJHvacAirMixing>(this))
+{
+    SetEnabled(false);
+}
+
+TXJHvacCustomSpec::~TXJHvacCustomSpec() = default;
+
+void TXJHvacCustomSpec::SetCoilCapacity(double v)
+{
+    FCoilCapacity = v;
+    FCapacity = v;
+}
+
+void TXJHvacCustomSpec::SetEfficiency(double v)
+{
+    FEfficiency = v;
+}
+
+double TXJHvacCustomSpec::Efficiency()
+{
+    return GetEfficiency();
+}
+
+std::string TXJHvacCustomSpec::GetTag() const
+{
+    return GetTag0() + "_";
+}
+
+void TXJHvacCustomSpec::AssignTo(TXJHvacCustomSpec* /*Dest*/) const
+{
+    XJ_ABSTRACT(TXJHvacCustomSpec, AssignTo);
+}
+
+int TXJHvacCustomSpec::GetTemperatureControl() const
+{
+    return 0;
+}
+
+double TXJHvacCustomSpec::GetSetTemp() const
+{
+    return FSetTemp;
+}
+
+bool TXJHvacCustomSpec::UsesLoop(TXJWaterLoopType /*LoopType*/, TXJLoopUtilizationType /*Utilization*/) const
+{
+    XJ_ABSTRACT(TXJHvacCustomSpec, UsesLoop);
+}
+
+double TXJHvacCustomSpec::GetEfficiency()
+{
+    return FEfficiency;
+}
+
+TXJCustomWaterLoop* TXJHvacCustomSpec::GetWaterLoop() const
+{
+    XJ_ABSTRACT(TXJHvacCustomSpec, GetWaterLoop);
+}
+
+int TXJHvacCustomSpec::GetLimitMode() const
+{
+    return 0;
+}
+
+bool TXJHvacCustomSpec::GetGoAutoSize() const
+{
+    XJ_ABSTRACT(TXJHvacCustomSpec, GetGoAutoSize);
+}
+
+double TXJHvacCustomSpec::GetSimulatedCoilCapacity() const
+{
+    XJ_ABSTRACT(TXJHvacCustomSpec, GetSimulatedCoilCapacity);
+}
+
+void TXJHvacCustomSpec::InitVar()
+{
+    XJ_ABSTRACT(TXJHvacCustomSpec, InitVar);
+}
+
+void TXJHvacCustomSpec::Vlist(TXJvarList& /*sl*/)
+{
+    XJ_ABSTRACT(TXJHvacCustomSpec, Vlist);
+}
+
+void TXJHvacCustomSpec::Execute()
+{
+    XJ_ABSTRACT(TXJHvacCustomSpec, Execute);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJHvacAirMixing
+
+TXJHvacAirMixing::TXJHvacAirMixing(TXJHvacCustomSpec* cHvacSpec) : FHvacSpec(cHvacSpec) {}
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJHvacDehumidificationSystem
+
+TXJHvacDehumidificationSystem::TXJHvacDehumidificationSystem(TXJHvacCustomCoolingSystem* cCoolingSystem)
+    : TXJObject("DESH"), FCoolingSystem(cCoolingSystem)
+{
+    SetEnabled(false);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJHvacCustomCoolingSystem
+
+TXJHvacCustomCoolingSystem::TXJHvacCustomCoolingSystem(TXJHvacCustomSystem* cHvacSystem)
+    : TXJHvacCustomSpec(cHvacSystem, etmCooling), FDehumidificationSystem(XJCreate<TXJHvacDehumidificationSystem>(this))
+{}
+
+TXJHvacCustomCoolingSystem::~TXJHvacCustomCoolingSystem() = default;
+
+TXJCoolingSourceType TXJHvacCustomCoolingSystem::GetTypeOfSource() const
+{
+    return FTypeOfSource;
+}
+
+double TXJHvacCustomCoolingSystem::GetSetTemp() const
+{
+    XJ_ABSTRACT(TXJHvacCustomCoolingSystem, GetSetTemp);
+}
+
+bool TXJHvacCustomCoolingSystem::UsesLoop(TXJWaterLoopType /*LoopType*/, TXJLoopUtilizationType /*Utilization*/) const
+{
+    XJ_ABSTRACT(TXJHvacCustomCoolingSystem, UsesLoop);
+}
+
+double TXJHvacCustomCoolingSystem::GetEfficiency()
+{
+    XJ_ABSTRACT(TXJHvacCustomCoolingSystem, GetEfficiency);
+}
+
+TXJCustomWaterLoop* TXJHvacCustomCoolingSystem::GetWaterLoop() const
+{
+    XJ_ABSTRACT(TXJHvacCustomCoolingSystem, GetWaterLoop);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJHvacCustomHeatingSystem
+
+TXJHvacCustomHeatingSystem::TXJHvacCustomHeatingSystem(TXJHvacCustomSystem* cHvacSystem)
+    : TXJHvacCustomSpec(cHvacSystem, etmHeating), FHeatings(XJCreate<TXJHeatings>(this))
+{
+    FHeatings->Add(XJCreate<TXJVentilationHeating>(this));
+    FHeatings->Add(XJCreate<TXJTerminalHeating>(this));
+    FHeatings->Add(XJCreate<TXJBaseBoardHeating>(this));
+    FHeatings->Add(XJCreate<TXJPreHeating>(this));
+    FHeatings->Add(XJCreate<TXJHumidifyingSystem>(this));
+}
+
+TXJHvacCustomHeatingSystem::~TXJHvacCustomHeatingSystem() = default;
+
+TXJVentilationHeating* TXJHvacCustomHeatingSystem::GetVentilation() const
+{
+    return static_cast<TXJVentilationHeating*>(FHeatings->ItemOfType(hitVentilation));
+}
+
+TXJPreHeating* TXJHvacCustomHeatingSystem::GetPreHeat() const
+{
+    return static_cast<TXJPreHeating*>(FHeatings->ItemOfType(hitPreHeat));
+}
+
+TXJTerminalHeating* TXJHvacCustomHeatingSystem::GetTerminal() const
+{
+    return static_cast<TXJTerminalHeating*>(FHeatings->ItemOfType(hitZoneHeat));
+}
+
+TXJBaseBoardHeating* TXJHvacCustomHeatingSystem::GetBaseBoard() const
+{
+    return static_cast<TXJBaseBoardHeating*>(FHeatings->ItemOfType(hitBaseBoard));
+}
+
+TXJHumidifyingSystem* TXJHvacCustomHeatingSystem::GetHumidifier() const
+{
+    return static_cast<TXJHumidifyingSystem*>(FHeatings->ItemOfType(hitHumidifier));
+}
+
+bool TXJHvacCustomHeatingSystem::GetEnabled() const
+{
+    XJ_ABSTRACT(TXJHvacCustomHeatingSystem, GetEnabled);
+}
+
+double TXJHvacCustomHeatingSystem::GetSetTemp() const
+{
+    XJ_ABSTRACT(TXJHvacCustomHeatingSystem, GetSetTemp);
+}
+
+bool TXJHvacCustomHeatingSystem::UsesLoop(TXJWaterLoopType /*LoopType*/, TXJLoopUtilizationType /*Utilization*/) const
+{
+    XJ_ABSTRACT(TXJHvacCustomHeatingSystem, UsesLoop);
+}
+
+TXJCustomWaterLoop* TXJHvacCustomHeatingSystem::GetWaterLoop() const
+{
+    XJ_ABSTRACT(TXJHvacCustomHeatingSystem, GetWaterLoop);
+}
+
+int TXJHvacCustomHeatingSystem::GetLimitMode() const
+{
+    XJ_ABSTRACT(TXJHvacCustomHeatingSystem, GetLimitMode);
+}

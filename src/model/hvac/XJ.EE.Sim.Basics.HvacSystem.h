@@ -1,0 +1,138 @@
+#pragma once
+// One HVAC system of a simulated building, independent of the engine.
+#include <memory>
+#include <string>
+
+#include "XJ.EE.Sim.Types.h"
+#include "XJ.basics.h"
+
+namespace plat {
+class TStringList;
+}   // namespace plat
+class TXJCustomBuilding;
+class TXJHvacCustomCoolingSystem;
+class TXJHvacCustomHeatingSystem;
+class TXJHvacSystems;
+class TXJBuildingSpaces;
+class TXJThermalSpaces;
+class TXJHvacVentilationSystem;
+class TXJvarFile;
+class TXJSimulatedHvacSystem;
+class TXJCustomBuildingSpace;
+
+// One HVAC system of a simulated building. Its Create takes (building, sub-type, type) in the order the
+// building's NewHvac passes them; its reference number is the object's RefNo, set by the building.
+class TXJHvacCustomSystem : public TXJObjectOfList {
+public:
+    TXJHvacCustomSystem(TXJCustomBuilding* cBuilding, TXJHvacSystemType TypeOfSys, TXJHvacSystemType SType);
+    ~TXJHvacCustomSystem() override;
+
+    TXJCustomBuilding* Building() const { return FBuilding; }
+    // The coil specifications; none for a system of a building without engine.
+    TXJHvacCustomCoolingSystem* CoolingSystem() const { return FCoolingSystem.get(); }
+    TXJHvacCustomHeatingSystem* HeatingSystem() const { return FHeatingSystem.get(); }
+    TXJHvacVentilationSystem& VentilationSystem() const { return *FVentilationSystem; }
+    TXJBuildingSpaces& BuildingSpaces() const { return *FBuildingSpaces; }
+    TXJThermalSpaces& ThermalSpaces() const { return *FThermalSpaces; }
+    TXJHvacSystems& sysOutsideAirTo() const { return *FsysOutsideAirTo; }
+    const std::string& XMLID() const { return FXMLID; }
+    void SetXMLID(const std::string& v) { FXMLID = v; }
+    const std::string& Name() const { return FName; }
+    TXJHvacSystemType TypeOf() const { return FTypeOf; }
+    void SetTypeOf(TXJHvacSystemType v) { FTypeOf = v; }
+    TXJHvacSystemType SubType() const { return FSubType; }
+    void SetSubType(TXJHvacSystemType v) { FSubType = v; }
+    TXJHvacCustomSystem* sysAirMakeUp() const { return FsysAirMakeUp; }
+    void SetsysAirMakeUp(TXJHvacCustomSystem* v) { FsysAirMakeUp = v; }
+    TXJHvacSystems* HvacSystems() const { return FHvacSystems; }
+    void SetHvacSystems(TXJHvacSystems* v) { FHvacSystems = v; }
+    std::int32_t IdxAirMakeUp() const { return FIdxAirMakeUp; }
+    void SetIdxAirMakeUp(std::int32_t v) { FIdxAirMakeUp = v; }
+    TXJvarFile* vSyst() const { return FvSyst; }
+    TXJSimulatedHvacSystem* SimulatedSystem() const { return FSimulatedSystem; }
+    void SetSimulatedSystem(TXJSimulatedHvacSystem* v) { FSimulatedSystem = v; }
+    TXJCustomBuildingSpace* PlenumBuildingSpace() const { return FPlenumBuildingSpace; }
+    void SetPlenumBuildingSpace(TXJCustomBuildingSpace* v) { FPlenumBuildingSpace = v; }
+
+    bool HasCoolingSpec() const;
+    bool HasHeatingSpec() const;
+    void SetName(const std::string& Value);
+    std::string SystemTag() const;
+    bool IsBaseBoard() const;
+    bool IsHP() const;
+    bool IsPTAC() const;
+    bool IsTrueHVAC() const;
+    bool IsSingleZone() const;
+    bool IsSysAm() const;
+    bool IsSysAmMonoZone() const;
+    bool HasOutsideAirTo() const;
+    bool IsIndirectSupplier() const;
+    bool IsAirSupplier() const;
+    bool MatchesLoopUtilization(TXJLoopUtilizationType Utilization) const;
+    bool HasCooling() const;
+    bool IsAirSupplierAndHasRecovery() const;
+    bool HasPool() const;
+    bool HasRefrigeratedCounter() const;
+    bool HasColdRoom() const;
+    TXJHeatingSource CommonSourceTypeOf() const;
+    TXJHvacCustomSystem* OtherSystem() const;
+    void SetSystemFlags();
+    void AddOutSideAirto(TXJHvacCustomSystem* Sys);
+    void AddBuildingSpace(int Index);
+    void Assign(TXJHvacCustomSystem* Ptr, bool Links) const;
+    bool UsesLoop(TXJWaterLoopType LoopType, TXJLoopUtilizationType Utilization) const;
+    virtual void InitVar();
+    virtual void LoadVarList(const plat::TStringList& sl);
+    virtual bool IsValid();
+    bool GetEnabled() const override;
+    std::string GetTag() const override;
+    using TXJObjectOfList::Vlist;
+    void Vlist(TXJvarList& sl) override;
+    void Execute() override;
+    virtual void ExecuteHeader();
+    virtual void AdjustComponents();
+    virtual void ExecuteEnd();
+    virtual void ExecuteExpanded();
+    virtual void ExecuteZonal();
+    virtual void ExecuteSys1();
+    virtual void ExecuteSys2();
+    virtual void ExecuteSys3();
+    virtual void ExecuteMultiZoneConstant();
+    virtual void ExecuteMultiZoneVariable();
+    virtual void ExecuteBuiltUp();
+    virtual void ExecuteSingleZone();
+    virtual void ExecuteMultiZone();
+    virtual void ExecuteDualDuct();
+    virtual void ExecuteAirMakeUp();
+    virtual std::string GetNameSection() const;
+    virtual bool GetGoAutoSize() const;
+    virtual TXJZoneThermostatType GetThermostatType() const;
+    virtual TXJCustomBuildingSpace* NewAirMakeUpSpace();
+
+protected:
+    TXJCustomBuilding* FBuilding;
+    std::unique_ptr<TXJHvacCustomCoolingSystem> FCoolingSystem;
+    std::unique_ptr<TXJHvacCustomHeatingSystem> FHeatingSystem;
+    std::string FXMLID;
+    std::string FName;
+    TXJHvacCustomSystem* FsysAirMakeUp = nullptr;
+    std::unique_ptr<TXJHvacSystems> FsysOutsideAirTo;
+    TXJHvacSystems* FHvacSystems = nullptr;
+    std::unique_ptr<TXJBuildingSpaces> FBuildingSpaces;
+    std::unique_ptr<TXJThermalSpaces> FThermalSpaces;
+    TXJHvacSystemType FTypeOf;
+    std::unique_ptr<TXJHvacVentilationSystem> FVentilationSystem;
+    double FSizingRatio = 1.0;
+    std::int32_t FIdxAirMakeUp = -1;
+    TXJHvacSystemType FSubType;
+    TXJvarFile* FvSyst = nullptr;
+    bool FsysCentral = false;
+    bool FsysMultiZone = false;
+    bool FsysBuiltUp = false;
+    bool FsysDualDuct = false;
+    bool FsysMakeUpAir = false;
+    bool FsysIndirect = false;
+    bool FsysVariable = false;
+    TXJSimulatedHvacSystem* FSimulatedSystem = nullptr;
+    TXJCustomBuildingSpace* FPlenumBuildingSpace = nullptr;
+};

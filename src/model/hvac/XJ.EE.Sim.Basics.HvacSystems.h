@@ -1,0 +1,43 @@
+#pragma once
+// The list of HVAC systems of a building.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "XJ.EE.Sim.Types.h"
+#include "XJ.basics.h"
+
+class TXJCustomBuilding;
+class TXJHvacCustomSystem;
+
+// The HVAC systems of a building (owned), or a list that refers to systems (the outside-air-to list of a
+// system).
+class TXJHvacSystems : public TXJObjectList {
+public:
+    TXJHvacSystems(TXJCustomBuilding* cBuilding, bool cOwnsObjects = true);
+
+    std::int32_t ofsNo() const { return FofsNo; }
+    void SetofsNo(std::int32_t v) { FofsNo = v; }
+    TXJCustomBuilding* Building() const { return FBuilding; }
+
+    TXJHvacCustomSystem* Items(int i) const;
+    void DeleteAt(int Index);
+    void SetCorrRefgKwh(int Month, double Value);
+    void SetCorrSpaceHeat(int Month, double Value);
+    double GetCorrRefgKwh(int Month) const;
+    double GetCorrSpaceHeat(int Month) const;
+    bool NeedAutoSizing() const;
+    double Supply() const;
+    TXJHvacCustomSystem* ItemByXMLID(const std::string& XMLID) const;
+    TXJHvacCustomSystem* FindHvacFromTag(const std::string& Tag) const;
+    void LinkAirMakeUp();
+    bool LoopInUse(TXJWaterLoopType LoopType) const;
+    using TXJObjectList::Vlist;
+    void Vlist(TXJvarList& sl) override;
+
+protected:
+    std::int32_t FofsNo = 0;
+    std::array<double, 13> FCorrRefgKwh = {};
+    std::array<double, 13> FCorrSpaceHeat = {};
+    TXJCustomBuilding* FBuilding;
+};

@@ -1,0 +1,163 @@
+#include "XJ.EE.Sim.Basics.Plant.h"
+
+#include "XJ.EE.Sim.Abstract.h"
+#include "XJ.EE.Sim.Basics.HeatRejection.h"
+#include "XJ.EE.Sim.Basics.PlantLists.h"
+#include "XJ.EE.Sim.Basics.Views.h"
+#include "XJ.EE.Sim.Links.h"
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJCustomPlant
+
+TXJCustomPlant::TXJCustomPlant(TXJCustomBuilding* cBuilding)
+    : FBuilding(cBuilding), FBoilers(XJCreate<TXJBoilers>(this, std::string())), FChillers(XJCreate<TXJChillers>(this)),
+      FEquipments(XJCreate<TXJPlantEquipmentsList>(this)), FHeatRejections(XJCreate<TXJHeatRejections>(this, nullptr))
+{
+    FEquipments->AddRef(FBoilers.get());
+    FEquipments->AddRef(FChillers.get());
+    const int boilers = PlantEquipmentCounts[peBoiler];
+    for (int n = 1; n <= boilers; ++n)
+        NewBoiler(*FBoilers, XJBuildingWaterLoop(FBuilding, wltHot), n);
+    for (int k = 0; k < boilers; ++k)
+        NewBoiler(*FBoilers, XJBuildingWaterLoop(FBuilding, wltHotLT), boilers + k + 1);
+    for (int n = 1; n <= PlantEquipmentCounts[peChiller] + 1; ++n)
+        NewChiller(*FChillers, XJBuildingWaterLoop(FBuilding, wltChilled), n);
+    XJNewHeatRejection(hwltCoolingTower, XJBuildingWaterLoop(FBuilding, wltCooled), *FHeatRejections);
+    XJNewHeatRejection(hwltGeothermic, XJBuildingWaterLoop(FBuilding, wltCooledGeo), *FHeatRejections);
+}
+
+TXJCustomPlant::~TXJCustomPlant() = default;
+
+TXJBoiler* TXJCustomPlant::NewBoiler(TXJBoilers& List, TXJCustomWaterLoop* Loop, int Number)
+{
+    auto boiler = XJCreate<TXJBoiler>(List.Plant() ? List.Plant()->Building() : nullptr, Loop, Number, std::string(),
+                                      std::to_string(Number));
+    boiler->SetPlantEquipments(&List);
+    boiler->SetTypeOf((Number - 1) % 2 + 1 == 1 ? btHotWater : btSteam);
+    TXJBoiler* b = boiler.get();
+    List.Add(std::move(boiler));
+    return b;
+}
+
+TXJChiller* TXJCustomPlant::NewChiller(TXJChillers& List, TXJCustomWaterLoop* Loop, int Number)
+{
+    auto chiller = XJCreate<TXJChiller>(List.Plant() ? List.Plant()->Building() : nullptr, Loop, Number);
+    chiller->SetPlantEquipments(&List);
+    TXJChiller* c = chiller.get();
+    List.Add(std::move(chiller));
+    return c;
+}
+
+TXJCoolingTower* TXJCustomPlant::GetCoolingTower() const
+{
+    return static_cast<TXJCoolingTower*>(FHeatRejections->OfType(hwltCoolingTower));
+}
+
+TXJGeothermalExchange* TXJCustomPlant::GetGeoThermalExchange() const
+{
+    return static_cast<TXJGeothermalExchange*>(FHeatRejections->OfType(hwltGeothermic));
+}
+
+bool TXJCustomPlant::GetNeedFreeChiller() const
+{
+    return false;
+}
+
+bool TXJCustomPlant::GetNeedHeatRejection(TXJHeatRejectionType Kind) const
+{
+    const TXJCoolingSystemCondensationType wanted = Kind == hwltCoolingTower ? csctCoolingTower
+        : Kind == hwltGeothermic                                             ? csctGeothermal
+                                                                             : csctAirCondenser;
+    for (int i = 0; i < FChillers->Count(); ++i) {
+        const TXJChiller* c = FChillers->Items(i);
+        if (c->Enabled() && c->CondensationType() == wanted)
+            return true;
+    }
+    return false;
+}
+
+bool TXJCustomPlant::GetNeedDummyChiller() const
+{
+    XJ_ABSTRACT(TXJCustomPlant, GetNeedDummyChiller);
+}
+
+bool TXJCustomPlant::GetNeedCoolingTower() const
+{
+    return GetNeedHeatRejection(hwltCoolingTower);
+}
+
+bool TXJCustomPlant::GetNeedGeoThermalExchange() const
+{
+    return GetNeedHeatRejection(hwltGeothermic);
+}
+
+int TXJCustomPlant::GetNbOfEquipmentsVSD(TXJEnergyTransfertMode Mode) const
+{
+    return 5;
+}
+
+double TXJCustomPlant::GetSimulatedLoopPumpRatedFlowRate(TXJWaterLoopType LoopType) const
+{
+    return 0;
+}
+
+void TXJCustomPlant::ExecuteExpanded()
+{
+    // nothing here
+}
+
+void TXJCustomPlant::Execute0()
+{
+    XJ_ABSTRACT(TXJCustomPlant, Execute0);
+}
+
+bool TXJCustomPlant::GetIsAutoSize() const
+{
+    XJ_ABSTRACT(TXJCustomPlant, GetIsAutoSize);
+}
+
+double TXJCustomPlant::GetSimulatedBoilersCapacityRatio(int /*Group*/) const
+{
+    XJ_ABSTRACT(TXJCustomPlant, GetSimulatedBoilersCapacityRatio);
+}
+
+bool TXJCustomPlant::GetIsValid()
+{
+    XJ_ABSTRACT(TXJCustomPlant, GetIsValid);
+}
+
+void TXJCustomPlant::InitVar()
+{
+    const TXJvarFile* v = XJPlantView();
+    FBoilers->SetWaterPumpControl(XJViewPumpControl(v, FBoilers->GetTag() + "CTRL"));
+    FChillers->SetWaterPumpControl(XJViewPumpControl(v, FChillers->GetTag() + "CTRL"));
+    FChillers->SetThrottlingRange(XJViewF(v, FChillers->GetTag() + "BANDE_T"));
+    FChillers->SetAirCondenserTemp(XJViewF(v, FChillers->GetTag() + "T_AIR"));
+    for (int i = 0; i < FBoilers->Count(); ++i) {
+        TXJBoiler* b = FBoilers->Items(i);
+        b->SetOpeRatio(XJViewF(v, b->Tag2() + "OPE_RAT"));
+    }
+    for (int i = 0; i < FChillers->Count(); ++i) {
+        TXJChiller* c = FChillers->Items(i);
+        const std::string t = c->Tag2();
+        c->SetDoubleBundle(XJViewF(v, t + "DB_COND_GPM_TON"), XJViewF(v, t + "T_ENTREE_COND"),
+                           XJViewF(v, t + "T_SORTIE_COND"), XJViewF(v, t + "RATIO_RECUP_COND"),
+                           XJViewF(v, t + "T_MAX_REC"));
+    }
+    FHeatRejections->InitVar();
+}
+
+void TXJCustomPlant::LoadVarList(const plat::TStringList& /*sl*/)
+{
+    XJ_ABSTRACT(TXJCustomPlant, LoadVarList);
+}
+
+void TXJCustomPlant::Vlist(TXJvarList& /*sl*/)
+{
+    XJ_ABSTRACT(TXJCustomPlant, Vlist);
+}
+
+void TXJCustomPlant::Execute()
+{
+    XJ_ABSTRACT(TXJCustomPlant, Execute);
+}

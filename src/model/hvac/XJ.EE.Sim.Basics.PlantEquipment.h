@@ -1,0 +1,165 @@
+#pragma once
+// Plant equipment: boilers, the heat-pump-loop boiler and chillers, with their performance curves.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "XJ.EE.Sim.Types.h"
+#include "XJ.basics.h"
+
+class TXJCustomBuilding;
+class TXJCustomWaterLoop;
+class TXJCustomPlantEquipments;
+class TXJCustomSource;
+
+// The twelve named performance curves of a piece of equipment.
+class TXJCurveFit : public TXJObject {
+public:
+    explicit TXJCurveFit(const std::string& cTag);
+
+    const std::string& Curve(int Index) const;
+    void SetCurve(int Index, const std::string& Name);
+
+protected:
+    std::array<std::string, 12> Flist;
+};
+
+// A piece of plant equipment (boiler or chiller); it starts disabled.
+class TXJPlantEquipment : public TXJObjectOfList {
+public:
+    TXJPlantEquipment(TXJCustomBuilding* cBuilding, TXJPlantEquipmentType cTypeOfEqu, TXJCustomWaterLoop* cLoop,
+                      std::int32_t cRefNo, const std::string& cPreTag, const std::string& cSufTag);
+    ~TXJPlantEquipment() override;
+
+    TXJCustomPlantEquipments* PlantEquipments() const { return FPlantEquipments; }
+    void SetPlantEquipments(TXJCustomPlantEquipments* v) { FPlantEquipments = v; }
+    std::int32_t Priority() const { return FPriority; }
+    void SetPriority(std::int32_t v) { FPriority = v; }
+    std::int32_t Quantity() const { return FQuantity; }
+    void SetQuantity(std::int32_t v) { FQuantity = v; }
+    double ElectricEfficiency() const { return FElectricEfficiency; }
+    void SetElectricEfficiency(double v) { FElectricEfficiency = v; }
+    TXJCurveFit& Curves() const { return *FCurves; }
+    const std::string& XMLID() const { return FXMLID; }
+    void SetXMLID(const std::string& v) { FXMLID = v; }
+    TXJCustomSource& Source() const { return *FSource; }
+    bool VariableSpeedDrive() const { return FVariableSpeedDrive; }
+    void SetVariableSpeedDrive(bool v) { FVariableSpeedDrive = v; }
+    TXJPlantEquipmentType TypeOfEqu() const { return FTypeOfEqu; }
+    TXJCustomBuilding* Building() const { return FBuilding; }
+    bool Autosize() const { return FAutosize; }
+    void SetAutosize(bool v) { FAutosize = v; }
+    TXJCustomWaterLoop* WaterLoop() const { return FWaterLoop; }
+    void SetWaterLoop(TXJCustomWaterLoop* v) { FWaterLoop = v; }
+    const std::string& Tag1() const { return Ftag1; }
+    const std::string& Tag2() const { return FTag2; }
+    TXJEnergyTransfertMode TypeOfETM() const { return FTypeOfETM; }
+
+    double OpeRatio() const { return FOpeRatio; }
+    void SetOpeRatio(double v) { FOpeRatio = v; }
+    double MaxRatio() const { return FMaxRatio; }
+    void SetMaxRatio(double v) { FMaxRatio = v; }
+
+    virtual std::string GetTagCode() const;
+    virtual bool GetIsValid();
+    virtual std::string GetName() const;
+    virtual double GetSimulatedCapacity(TXJEnergyTransfertMode Mode) const;
+    virtual void AddLogic();
+    using TXJObjectOfList::Vlist;
+    void Vlist(TXJvarList& sl) override;
+    void Execute() override;
+
+protected:
+    TXJCustomPlantEquipments* FPlantEquipments = nullptr;
+    std::int32_t FPriority = 0;
+    std::int32_t FQuantity = 0;
+    double FElectricEfficiency = 0;
+    double FMaxRatio = 0;
+    double FOpeRatio = 0;
+    std::unique_ptr<TXJCurveFit> FCurves;
+    std::string FXMLID;
+    std::unique_ptr<TXJCustomSource> FSource;
+    bool FVariableSpeedDrive = false;
+    TXJPlantEquipmentType FTypeOfEqu;
+    TXJCustomBuilding* FBuilding;
+    bool FAutosize = false;
+    TXJCustomWaterLoop* FWaterLoop;
+    std::string Ftag1;
+    std::string FTag2;
+    bool FIsDummy = false;
+    bool FIsFree = false;
+    TXJEnergyTransfertMode FTypeOfETM = etmHeating;
+};
+
+// A boiler.
+class TXJBoiler : public TXJPlantEquipment {
+public:
+    TXJBoiler(TXJCustomBuilding* cBuilding, TXJCustomWaterLoop* cLoop, std::int32_t cRefNo, const std::string& cPreTag,
+              const std::string& cSufTag);
+
+    TXJBoilerType TypeOf() const { return FTypeOf; }
+    void SetTypeOf(TXJBoilerType v) { FTypeOf = v; }
+    TXJBoilerKind KindOf() const { return FKindOf; }
+    void SetKindOf(TXJBoilerKind v) { FKindOf = v; }
+    bool Modulation() const { return FModulation; }
+    void SetModulation(bool v) { FModulation = v; }
+
+protected:
+    TXJBoilerType FTypeOf = btNone;
+    TXJBoilerKind FKindOf = bkUndefined;
+    bool FModulation = false;
+};
+
+// The boiler of the heat-pump water loop, owned by the plant assignment.
+class TXJBoilerHPloop : public TXJBoiler {
+public:
+    TXJBoilerHPloop(TXJCustomBuilding* cBuilding, TXJCustomWaterLoop* cLoop);
+
+    double AutoSizedPower() const { return FAutoSizedPower; }
+    void SetAutoSizedPower(double v) { FAutoSizedPower = v; }
+
+    bool GetEnabled() const override;
+
+protected:
+    double FAutoSizedPower = 0;
+};
+
+// A chiller.
+class TXJChiller : public TXJPlantEquipment {
+public:
+    TXJChiller(TXJCustomBuilding* cBuilding, TXJCustomWaterLoop* cLoop, std::int32_t cRefNo);
+
+    TXJCoolingSystemCompressorType CompressorType() const { return FCompressorType; }
+    void SetCompressorType(TXJCoolingSystemCompressorType v) { FCompressorType = v; }
+    TXJCoolingSystemCondensationType CondensationType() const { return FCondensationType; }
+    void SetCondensationType(TXJCoolingSystemCondensationType v) { FCondensationType = v; }
+    TXJChillerType TypeOf() const { return FTypeOf; }
+    void SetTypeOf(TXJChillerType v) { FTypeOf = v; }
+
+    // The double-bundle (heat-recovery condenser) values.
+    void SetDoubleBundle(double WaterFlow, double InTemp, double OutTemp, double RecoveryRatio, double RecupTmax)
+    {
+        FDbunWaterFlow = WaterFlow;
+        FDbunInTemp = InTemp;
+        FDbunOutTemp = OutTemp;
+        FDbunRecoveryRatio = RecoveryRatio;
+        FRecupTmax = RecupTmax;
+    }
+    double DbunWaterFlow() const { return FDbunWaterFlow; }
+    double RecupTmax() const { return FRecupTmax; }
+
+protected:
+    TXJCoolingSystemCompressorType FCompressorType = cscUndefined;
+    TXJCoolingSystemCondensationType FCondensationType = csctUndefined;
+    TXJChillerType FTypeOf = ctNone;
+    double FDbunInTemp = 0;
+    double FDbunOutTemp = 0;
+    double FDbunWaterFlow = 0;
+    double FDbunRecoveryRatio = 0;
+    TXJWaterLoopType FHotWaterLoopType = wltUndefined;
+    double FRecupTmax = 0;
+};
+
+// The Tag0 of a loop (empty without one).
+std::string LoopTag0(const TXJCustomWaterLoop* Loop);

@@ -1,0 +1,76 @@
+#pragma once
+// Plant equipment lists: boilers, chillers and the list of both.
+#include <string>
+
+#include "XJ.EE.Sim.Basics.PlantEquipment.h"
+#include "XJ.EE.Sim.Types.h"
+#include "XJ.basics.h"
+
+class TXJCustomPlant;
+
+// A list of plant equipment of one type (owned).
+class TXJCustomPlantEquipments : public TXJObjectList {
+public:
+    TXJCustomPlantEquipments(TXJPlantEquipmentType cTypeOf, TXJCustomPlant* cPlant, const std::string& SufLogic);
+
+    TXJPlantEquipmentType TypeOf() const { return FTypeOf; }
+    TXJCustomPlant* Plant() const { return FPlant; }
+    double SizingRatio() const { return FSizingRatio; }
+    void SetSizingRatio(double v) { FSizingRatio = v; }
+    double AutoSizedCapacity() const { return FAutoSizedCapacity; }
+    void SetAutoSizedCapacity(double v) { FAutoSizedCapacity = v; }
+    TXJStartStopPumpControlType WaterPumpControl() const { return FWaterPumpControl; }
+    void SetWaterPumpControl(TXJStartStopPumpControlType v) { FWaterPumpControl = v; }
+    double ThrottlingRange() const { return FThrottlingRange; }
+    void SetThrottlingRange(double v) { FThrottlingRange = v; }
+    double AirCondenserTemp() const { return FAirCondenserTemp; }
+    void SetAirCondenserTemp(double v) { FAirCondenserTemp = v; }
+
+    TXJPlantEquipment* Items(int i) const;
+    TXJPlantEquipment* ItemByXMLID(const std::string& XMLID) const;
+    double GetTotalSizing() const;
+    bool GetIsEnabled() const;
+    using TXJObjectList::Vlist;
+    void Vlist(TXJvarList& sl) override;
+    void Execute() override;
+
+protected:
+    TXJPlantEquipmentType FTypeOf;
+    TXJStartStopPumpControlType FWaterPumpControl = sspcUndefined;
+    TXJCustomPlant* FPlant;
+    double FAirCondenserTemp = 0;
+    double FThrottlingRange = 0;
+    double FSizingRatio = 0;
+    TXJEnergyTransfertMode FTypeOfETM = etmHeating;
+    double FAutoSizedCapacity = 0;
+};
+
+// The boilers of a plant.
+class TXJBoilers : public TXJCustomPlantEquipments {
+public:
+    TXJBoilers(TXJCustomPlant* cPlant, const std::string& SufLogic);
+
+    TXJBoiler* Items(int i) const;
+};
+
+// The chillers of a plant.
+class TXJChillers : public TXJCustomPlantEquipments {
+public:
+    explicit TXJChillers(TXJCustomPlant* cPlant);
+
+    TXJChiller* Items(int i) const;
+};
+
+// The boiler and chiller lists of a plant (not owned).
+class TXJPlantEquipmentsList : public TXJObjectListList {
+public:
+    explicit TXJPlantEquipmentsList(TXJCustomPlant* cPlant);
+
+    TXJCustomPlant* Plant() const { return FPlant; }
+
+    bool IsValid() const;
+    bool HaveGeothermy() const;
+
+protected:
+    TXJCustomPlant* FPlant;
+};

@@ -1,0 +1,168 @@
+#pragma once
+// The ventilation of an HVAC system and its parts.
+#include <memory>
+#include <string>
+
+#include "XJ.EE.Sim.Types.h"
+#include "XJ.basics.h"
+
+class TXJHvacCustomSystem;
+class TXJHvacVentilationSystem;
+class TXJScheduleListVN;
+class TXJScheduleListOA;
+class TXJScheduleListDA;
+class TXJHumidifyingSystem;
+
+// The exhaust fan of a ventilation.
+class TXJHvacVentilationExhaustSystem : public TXJObject {
+public:
+    explicit TXJHvacVentilationExhaustSystem(TXJHvacVentilationSystem* cVentilationSystem);
+
+    double PowerFlowRatio() const { return FPowerFlowRatio; }
+    void SetPowerFlowRatio(double v) { FPowerFlowRatio = v; }
+    TXJHvacVentilationSystem* VentilationSystem() const { return FVentilationSystem; }
+
+protected:
+    double FPowerFlowRatio = 0;
+    TXJHvacVentilationSystem* FVentilationSystem;
+};
+
+// The heat recovery of a ventilation.
+class TXJHvacVentilationRecoverySystem : public TXJObject {
+public:
+    explicit TXJHvacVentilationRecoverySystem(TXJHvacVentilationSystem* cVentilationSystem);
+
+    TXJHvacRecoveryType TypeOf() const { return FTypeOf; }
+    void SetTypeOf(TXJHvacRecoveryType v) { FTypeOf = v; }
+    double efficiency() const { return Fefficiency; }
+    void Setefficiency(double v) { Fefficiency = v; }
+    TXJHvacRecoveryModeType Mode() const { return FMode; }
+    void SetMode(TXJHvacRecoveryModeType v) { FMode = v; }
+    TXJHvacVentilationSystem* VentilationSystem() const { return FVentilationSystem; }
+
+protected:
+    TXJHvacRecoveryType FTypeOf = hrtUndefined;
+    double Fefficiency = 0;
+    TXJHvacVentilationSystem* FVentilationSystem;
+    TXJHvacRecoveryModeType FMode = hrmtSensible;
+};
+
+// The return fan of a ventilation; a static pressure of -1 takes the project default.
+class TXJHvacVentilationReturnAirSystem : public TXJObject {
+public:
+    explicit TXJHvacVentilationReturnAirSystem(TXJHvacVentilationSystem* cVentilationSystem);
+
+    double MechEfficiency() const { return FMechEfficiency; }
+    void SetMechEfficiency(double v) { FMechEfficiency = v; }
+    double StaticPressure() const { return FStaticPressure; }
+    void SetStaticPressure(double v) { FStaticPressure = v; }
+    double MotorEfficiency() const { return FMotorEfficiency; }
+    void SetMotorEfficiency(double v) { FMotorEfficiency = v; }
+    double MaxStaticPressure() const { return FMaxStaticPressure; }
+    void SetMaxStaticPressure(double v) { FMaxStaticPressure = v; }
+    TXJHvacVentilationSystem* VentilationSystem() const { return FVentilationSystem; }
+
+protected:
+    double FMechEfficiency = 0;
+    double FStaticPressure = -1.0;
+    TXJHvacVentilationSystem* FVentilationSystem;
+    double FMotorEfficiency = 0;
+    double FMaxStaticPressure = 0;
+};
+
+// The outside air of a ventilation, with its outside-air and damper schedules.
+class TXJHvacVentilationOutsideAirSystem : public TXJObject {
+public:
+    explicit TXJHvacVentilationOutsideAirSystem(TXJHvacVentilationSystem* cVentilationSystem);
+    ~TXJHvacVentilationOutsideAirSystem() override;
+
+    double MaxFraction() const { return FMaxFraction; }
+    void SetMaxFraction(double v) { FMaxFraction = v; }
+    TXJScheduleListOA& ScheduleAN() const { return *FScheduleAN; }
+    TXJScheduleListDA& ScheduleDA() const { return *FScheduleDA; }
+    TXJOutsideAirControlType Control() const { return FControl; }
+    void SetControl(TXJOutsideAirControlType v) { FControl = v; }
+    bool CO2Sensor() const { return FCO2Sensor; }
+    void SetCO2Sensor(bool v) { FCO2Sensor = v; }
+    bool NoLocalOutsideAir() const { return FNoLocalOutsideAir; }
+    void SetNoLocalOutsideAir(bool v) { FNoLocalOutsideAir = v; }
+    TXJHvacVentilationSystem* VentilationSystem() const { return FVentilationSystem; }
+
+protected:
+    double FMaxFraction = 0;
+    std::unique_ptr<TXJScheduleListOA> FScheduleAN;
+    std::unique_ptr<TXJScheduleListDA> FScheduleDA;
+    TXJOutsideAirControlType FControl = oacUndefined;
+    bool FCO2Sensor = false;
+    TXJHvacVentilationSystem* FVentilationSystem;
+    bool FNoLocalOutsideAir = false;
+};
+
+// The ventilation of an HVAC system: supply fan, exhaust, heat recovery, return air and outside air.
+class TXJHvacVentilationSystem : public TXJObject {
+public:
+    explicit TXJHvacVentilationSystem(TXJHvacCustomSystem* cHvacSystem);
+    ~TXJHvacVentilationSystem() override;
+
+    TXJHvacVentilationExhaustSystem& ExhaustSystem() const { return *FExhaustSystem; }
+    TXJHvacVentilationRecoverySystem& RecoverySystem() const { return *FRecoverySystem; }
+    TXJHvacVentilationReturnAirSystem& ReturnAirSystem() const { return *FReturnAirSystem; }
+    TXJHvacVentilationOutsideAirSystem& OutsideAirSystem() const { return *FOutsideAirSystem; }
+    TXJScheduleListVN& Schedule() const { return *FSchedule; }
+    TXJHvacCustomSystem* HvacSystem() const { return FHvacSystem; }
+    double Flow() const { return FFlow; }
+    void SetFlow(double v) { FFlow = v; }
+    double Supply() const { return FSupply; }
+    TXJInputAirTemperatureMode InputAirTemperatureMode() const { return FInputAirTemperatureMode; }
+    void SetInputAirTemperatureMode(TXJInputAirTemperatureMode v) { FInputAirTemperatureMode = v; }
+    double FlowAutoSized() const { return FFlowAutoSized; }
+    void SetFlowAutoSized(double v) { FFlowAutoSized = v; }
+    double SizingRatio() const { return FSizingRatio; }
+    void SetSizingRatio(double v) { FSizingRatio = v; }
+    TXJVentilatorCurveType FanCurve() const { return FFanCurve; }
+    void SetFanCurve(TXJVentilatorCurveType v) { FFanCurve = v; }
+    bool CentralizedControl() const { return FCentralizedControl; }
+    void SetCentralizedControl(bool v) { FCentralizedControl = v; }
+    bool SetPointReset() const { return FSetPointReset; }
+    void SetSetPointReset(bool v) { FSetPointReset = v; }
+    bool Autosize() const { return FAutosize; }
+    void SetAutosize(bool v) { FAutosize = v; }
+
+    void SetSupply(double Value);
+    bool GetAutosize() const;
+    virtual bool GetGoAutosize() const;
+    virtual double GetSimulatedFlow() const;
+    virtual double GetFlow() const;
+    TXJHumidifyingSystem* GetHumidifyingSystem() const;
+    using TXJObject::Vlist;
+    void Vlist(TXJvarList& sl) override;
+    void Execute() override;
+
+protected:
+    std::unique_ptr<TXJHvacVentilationExhaustSystem> FExhaustSystem;
+    double FFlow = 0;
+    double FSupply = 0;
+    TXJInputAirTemperatureMode FInputAirTemperatureMode = iatmUndefined;
+    std::unique_ptr<TXJHvacVentilationRecoverySystem> FRecoverySystem;
+    std::unique_ptr<TXJHvacVentilationReturnAirSystem> FReturnAirSystem;
+    TXJHvacCustomSystem* FHvacSystem;
+    std::unique_ptr<TXJScheduleListVN> FSchedule;
+    std::unique_ptr<TXJHvacVentilationOutsideAirSystem> FOutsideAirSystem;
+    double FMechEfficiency = 0;
+    double FMotorEfficiency = 0;
+    double FDeltaT = 0;
+    std::string FMotorPlacement;
+    double FStaticPressure = 0;
+    double FCrankcaseHeat = 0;
+    TXJVentilationFanControlType FFanControl = vfcUndefined;
+    TXJVentilationLowSpeedRatiosType FLowSpeedRatios = vlsrUndefined;
+    TXJVentilatorCurveType FFanCurve = vcUndefined;
+    bool FSetPointReset = false;
+    bool FCentralizedControl = false;
+    double FAreaMinFlow = 0;
+    double FVavBoxMinAperture = 0;
+    double FSizingRatio = 0;
+    bool FAutosize = false;
+    double FMaxStaticPressure = 0;
+    double FFlowAutoSized = 0;
+};

@@ -1,0 +1,167 @@
+#pragma once
+// Water loops of a building and their list.
+#include <array>
+#include <string>
+
+#include "XJ.EE.Sim.Types.h"
+#include "XJ.basics.h"
+
+class TXJCustomBuilding;
+class TXJCoolingTower;
+class TXJGeothermalExchange;
+
+// One water loop of a building. Its enabled state is never stored: it follows what uses the loop when asked.
+class TXJCustomWaterLoop : public TXJObjectOfList {
+public:
+    TXJCustomWaterLoop(TXJWaterLoopType cTypeOf, TXJEnergyTransfertMode cMode, TXJCustomBuilding* cBuilding);
+
+    TXJWaterLoopType TypeOf() const { return FTypeOf; }
+    TXJCustomBuilding* Building() const { return FBuilding; }
+    TXJEnergyTransfertMode Mode() const { return Fmode; }
+    bool HavePump() const { return FHavePump; }
+    void SetHavePump(bool v) { FHavePump = v; }
+    bool VariableSpeedDrive() const { return FVariableSpeedDrive; }
+    void SetVariableSpeedDrive(bool v) { FVariableSpeedDrive = v; }
+    bool TempReset() const { return FTempReset; }
+    void SetTempReset(bool v) { FTempReset = v; }
+    const std::string& Name() const { return FName; }
+    void SetName(const std::string& v) { FName = v; }
+
+    double DeltaP() const { return FDeltaP; }
+    double Temperature() const { return FTemperature; }
+    double MotorEfficiency() const { return FMotorEfficiency; }
+    TXJStartStopPumpControlType PumpStartingMode() const { return FPumpStartingMode; }
+    double Tdesign(TXJEnergyTransfertMode Mode) const { return FTdesign.at(Mode); }
+    double TsetPt(TXJEnergyTransfertMode Mode) const { return FTsetPt.at(Mode); }
+    double Tlimit(int i) const { return FTlimit.at(static_cast<std::size_t>(i)); }
+    double MaxHead(int i) const { return FMaxHead.at(static_cast<std::size_t>(i)); }
+
+    virtual bool GetIsValid() const;
+    virtual bool GetVariableSpeedDrive() const;
+    virtual bool GetTempReset() const;
+    virtual bool GetUseGeothermalExchange() const;
+    virtual bool GetUseCoolingTower() const;
+    virtual double GetAutoSizedCapacity() const;
+    virtual double GetHeadPressure() const;
+    virtual TXJCoolingTower* GetCoolingTower() const;
+    virtual TXJGeothermalExchange* GetGeoThermalExchange() const;
+    virtual double GetSimulatedPumpFlowRate() const;
+    virtual void AddLogic();
+    virtual void InitVar();
+    virtual void ExecuteTalim();
+    bool GetEnabled() const override;
+    using TXJObjectOfList::Vlist;
+    void Vlist(TXJvarList& sl) override;
+    void Execute() override;
+
+protected:
+    double FDeltaP = 0;
+    std::array<double, 6> FAjustmentFactor = {};
+    std::array<double, 2> FMaxHead = {};
+    TXJStartStopPumpControlType FPumpStartingMode = sspcUndefined;
+    double FTemperature = 0;
+    double FMotorEfficiency = 0;
+    double FImpellerEfficiency = 0;
+    bool FTempReset = false;
+    bool FVariableSpeedDrive = false;
+    double FPumpFlow = 0;
+    double FHeadPressure = 0;
+    TXJWaterLoopType FTypeOf;
+    double FDeltaTlim = 0;
+    TXJCustomBuilding* FBuilding;
+    double FDeltaT = 0;
+    std::string FName;
+    bool FHavePump = true;
+    std::string FPumpName;
+    std::array<double, 2> FTdesign = {};
+    std::array<double, 2> FTsetPt = {};
+    std::array<double, 2> FTlimit = {};
+    std::string FTag1;
+    std::string FPumpTag;
+    TXJEnergyTransfertMode Fmode;
+};
+
+// A hot-water loop.
+class TXJHotWaterLoop : public TXJCustomWaterLoop {
+public:
+    TXJHotWaterLoop(TXJWaterLoopType cTypeOf, TXJCustomBuilding* cBuilding);
+
+    void AddLogic() override;
+    double GetHeadPressure() const override;
+    void ExecuteTalim() override;
+};
+
+// A chilled-water loop.
+class TXJChilledWaterLoop : public TXJCustomWaterLoop {
+public:
+    TXJChilledWaterLoop(TXJWaterLoopType cTypeOf, TXJCustomBuilding* cBuilding);
+
+    bool GetUseGeothermalExchange() const override;
+    bool GetUseCoolingTower() const override;
+    double GetHeadPressure() const override;
+    void ExecuteTalim() override;
+    void Execute() override;
+};
+
+// The heat-pump water loop.
+class TXJHpWaterLoop : public TXJCustomWaterLoop {
+public:
+    explicit TXJHpWaterLoop(TXJCustomBuilding* cBuilding);
+
+    double FluidVolume() const { return FFluidVolume; }
+    void SetFluidVolume(double v) { FFluidVolume = v; }
+    double WaterFlow() const { return FWaterFlow; }
+    void SetWaterFlow(double v) { FWaterFlow = v; }
+    TXJHeatRejectionType CoolingLoopType() const { return FCoolingLoopType; }
+    void SetCoolingLoopType(TXJHeatRejectionType v) { FCoolingLoopType = v; }
+
+    bool GetIsValid() const override;
+    bool GetUseGeothermalExchange() const override;
+    bool GetUseCoolingTower() const override;
+    double GetAutoSizedCapacity() const override;
+    double GetHeadPressure() const override;
+    TXJCoolingTower* GetCoolingTower() const override;
+    TXJGeothermalExchange* GetGeoThermalExchange() const override;
+    void InitVar() override;
+    void Execute() override;
+
+protected:
+    double FFluidVolume = 0;
+    double FWaterFlow = 0;
+    TXJHeatRejectionType FCoolingLoopType = hwltUndefined;
+};
+
+// The domestic hot-water loop.
+class TXJDHWaterLoop : public TXJCustomWaterLoop {
+public:
+    explicit TXJDHWaterLoop(TXJCustomBuilding* cBuilding);
+};
+
+// A cooled (condenser) water loop.
+class TXJCooledWaterLoop : public TXJCustomWaterLoop {
+public:
+    TXJCooledWaterLoop(TXJWaterLoopType cTypeOf, TXJCustomBuilding* cBuilding);
+
+    bool GetTempReset() const override;
+    bool GetUseGeothermalExchange() const override;
+    bool GetUseCoolingTower() const override;
+    double GetHeadPressure() const override;
+};
+
+// The water loops of a building: with GoLoops, one loop of each type, owned; without, an empty list that
+// refers to loops owned elsewhere.
+class TXJWaterLoops : public TXJObjectList {
+public:
+    TXJWaterLoops(TXJCustomBuilding* cBuilding, bool GoLoops);
+
+    TXJCustomBuilding* Building() const { return FBuilding; }
+
+    TXJCustomWaterLoop* Items(int i) const;
+    TXJCustomWaterLoop* LoopOfType(TXJWaterLoopType LoopType) const;
+    double GetAutoSizedCapacity() const;
+    using TXJObjectList::Vlist;
+    void Vlist(TXJvarList& sl) override;
+
+protected:
+    TXJCustomBuilding* FBuilding;
+};

@@ -1,0 +1,86 @@
+#pragma once
+// The hourly report definitions and results of one simulated building: one series per requested report
+// variable, one value per simulated hour counted from the project's overall first billing date, with up to
+// ten title lines. The engine writers request the variables and the report readers fill the series; the
+// billing-period statistics and the filter statistics read them.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TXJHourlyReportsDates.h"
+#include "XJ.EE.Sim.Types.h"
+#include "XJ.basics.h"
+
+class TXJCustomBuilding;
+namespace plat {
+class TStringList;
+}   // namespace plat
+
+// One hourly result series.
+struct rHourlyReportResults {
+    static constexpr int NbTitleLines = 10;
+    std::int32_t index = 0;
+    std::int32_t nbValues = 0;
+    std::int32_t nbDDvalues = 0;
+    std::array<std::string, NbTitleLines> title;
+    std::string titles;
+    // [kind: minimum, maximum, average, sum][period: the months 0 to 11, then the year]
+    std::array<std::array<double, 13>, 4> vStats{};
+    std::vector<double> values;
+    std::vector<std::array<double, 24>> DDvalues;
+};
+
+class TXJHourlyReports : public TXJObject {
+public:
+    static constexpr double StatMinStart = 999999999.0;
+    static constexpr double StatMaxStart = -999999999.0;
+
+    // cBuilding: the simulated building (not owned).
+    explicit TXJHourlyReports(TXJCustomBuilding* cBuilding);
+    ~TXJHourlyReports() override;
+
+    TXJCustomBuilding* Building() const { return FBuilding; }
+    std::int32_t NbResults() const { return FNbResults; }
+    std::int32_t NbValues() const { return FNbValues; }
+    // The building's number of title lines (at most 10).
+    int NbTitles() const;
+    TXJHourlyReportsDates& StatsDates() const { return *FStatsDates; }
+    TXJHourlyReportsFilterStats& FilterValues() const { return *FFilterValues; }
+
+    // "hr"
+    std::string GetTag() const override;
+    // The building's file name, the tag, then ".xls" (TextForm false) or ".txt".
+    std::string GetHourlyFilename(bool TextForm) const;
+
+    // Sets the series from outside (the report readers): count, hours per series, the month of each hour.
+    void SetResults(std::vector<rHourlyReportResults> cResults, std::vector<std::int32_t> cMonths);
+
+    // Monthly and yearly statistics of every series.
+    void ExecuteStats();
+    // Statistics of the listed series over the hours First to Last (Last cut to NbValues - 1). Accum is
+    // reset when FirstPeriod is set; it keeps the smallest minimum and the largest maximum and adds the sums
+    // (its average is left to the caller).
+    void ExecuteStats(bool FirstPeriod, int First, int Last, const std::vector<std::int32_t>& Series,
+                      std::vector<TXJStatsValue>& Stats, std::vector<TXJStatsValue>& Accum) const;
+
+    // Behaviour of the engine adapters, built with them.
+    virtual void Add(const std::string& Line);
+    virtual void Load();
+    virtual bool HasSectionReports(TXJDoe2SectionType Section) const;
+    virtual void WriteTable(plat::TStringList& Lines) const;
+    void Execute() override;
+
+    std::vector<rHourlyReportResults> Results;
+    std::vector<std::int32_t> Months;   // the month 0 to 11, or 12, of every hour read
+
+protected:
+    TXJCustomBuilding* FBuilding;
+    std::int32_t FNbResults = 0;
+    std::int32_t FNbValues = 0;
+
+private:
+    std::unique_ptr<TXJHourlyReportsDates> FStatsDates;
+    std::unique_ptr<TXJHourlyReportsFilterStats> FFilterValues;
+};

@@ -1,0 +1,17 @@
+#include "TXJInputExpandFile.h"
+
+#include "XJ.EE.Sim.Abstract.h"
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJInputExpandFile
+
+TXJInputExpandFile::TXJInputExpandFile(TXJCustomCalculation* cCalculation) : FCalculation(cCalculation) {}
+
+TXJInputExpandFile::TXJInputExpandFile(TXJCustomCalculation* cCalculation, const plat::TStringList& cStrings)
+    : TXJCustomExpandFile(cStrings), FCalculation(cCalculation)
+{}
+
+void TXJInputExpandFile::AddStringsPP(const plat::TStringList& /*sl*/)
+{
+    XJ_ABSTRACT(TXJInputExpandFile, AddStringsPP);
+}

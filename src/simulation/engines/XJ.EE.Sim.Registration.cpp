@@ -1,0 +1,63 @@
+// The default classes of the model's factory roles.
+#include "TXJCustomBuildingGeometry.h"
+#include "TXJCustomBuildingSpace.h"
+#include "TXJCustomRefrigerationEquipment.h"
+#include "TXJCustomReport.h"
+#include "TXJCustomThermalSpace.h"
+#include "XJ.EE.Sim.Basics.CoilSpecs.h"
+#include "XJ.EE.Sim.Basics.HvacSystem.h"
+#include "XJ.EE.Sim.Basics.Plant.h"
+#include "XJ.EE.Sim.Basics.PlantAssignment.h"
+#include "XJ.EE.Sim.DOE22.Basics.h"
+#include "XJ.EE.Sim.Eplus.Basics.h"
+#include "XJ.EE.Sim.Factory.h"
+#include "XJ.EE.Sim.Geom.h"
+
+namespace {
+
+template <class G>
+void Geometry(TXJModelFactories& f, TXJBuildingGeometryType type)
+{
+    f.SetGeometry(type, [] { return std::unique_ptr<TXJCustomBuildingGeometry>(XJCreate<G>()); });
+}
+
+}   // namespace
+
+void RegisterModelFactories()
+{
+    TXJModelFactories& f = ModelFactories();
+    f.Clear();
+    // The engine adapters replace these base classes with their own when they register.
+    for (TXJCalculationType engine : {ctDOE2, ctEPlus, ctDOE22}) {
+        f.SetSpace(engine, [](TXJCustomBuilding* b) { return XJCreate<TXJCustomBuildingSpace>(b); });
+        f.SetPlenumSpace(engine, [](TXJCustomBuilding* b) { return XJCreate<TXJCustomBuildingSpace>(b); });
+        f.SetThermalSpace(engine, [] { return XJCreate<TXJCustomThermalSpace>(); });
+        // NewHvac's order (type, sub-type) becomes the system's (sub-type, type).
+        f.SetSystem(engine, [](TXJCustomBuilding* b, TXJHvacSystemType TypeOfHvac, TXJHvacSystemType SubType) {
+            return XJCreate<TXJHvacCustomSystem>(b, SubType, TypeOfHvac);
+        });
+        f.SetCoolingSpec(engine, [](TXJHvacCustomSystem* s) { return XJCreate<TXJHvacCustomCoolingSystem>(s); });
+        f.SetHeatingSpec(engine, [](TXJHvacCustomSystem* s) { return XJCreate<TXJHvacCustomHeatingSystem>(s); });
+        f.SetPlant(engine, [](TXJCustomBuilding* b) { return XJCreate<TXJCustomPlant>(b); });
+        f.SetDomesticHotWater(engine, [](TXJPlantAssignment* p) { return XJCreate<TXJCustomDomesticHotWater>(p); });
+        f.SetExtractor(engine, [](TXJCustomBuilding* b) { return XJCreate<TXJCustomExtractor>(b); });
+    }
+    f.SetPool([](TXJCustomBuildingSpace* s) { return XJCreate<TXJPool>(s); });
+    f.SetRefrigeratedCounter([](TXJCustomBuildingSpace* s) { return XJCreate<TXJRefrigeratedCounter>(s); });
+    f.SetColdRoom([](TXJCustomBuildingSpace* s) { return XJCreate<TXJColdRoom>(s); });
+    Geometry<TXJKalBuildingGeometry>(f, bgtUndefined);
+    Geometry<TXJRectangleBuildingGeometry>(f, bgtRectangle);
+    Geometry<TXJCourtYardBuildingGeometry>(f, bgtCourtYard);
+    Geometry<TXJHshapeBuildingGeometry>(f, bgtHshape);
+    Geometry<TXJLshapeBuildingGeometry>(f, bgtLshape);
+    Geometry<TXJSshapeBuildingGeometry>(f, bgtSshape);
+    Geometry<TXJTshapeBuildingGeometry>(f, bgtTshape);
+    Geometry<TXJUshapeBuildingGeometry>(f, bgtUshape);
+    Geometry<TXJWshapeBuildingGeometry>(f, bgtWshape);
+    Geometry<TXJYshapeBuildingGeometry>(f, bgtYshape);
+    Geometry<TXJPlusShapeBuildingGeometry>(f, bgtPlusShape);
+    Geometry<TXJCutRectangleBuildingGeometry>(f, bgtCutRect);
+    Geometry<TXJTrapezeBuildingGeometry>(f, bgtTrapeze);
+    Geometry<TXJEplusBuildingGeometry>(f, bgtEplus);
+    Geometry<TXJDoe22BuildingGeometry>(f, bgtDoe22);
+}
