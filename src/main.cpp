@@ -1,8 +1,14 @@
-// The executable of the submission tool. Its main window is not built yet: until then the program starts
-// its services in order, says so and shuts them down again.
-#include <QApplication>
+// The executable of the submission tool: the ordered start-up of its units, the application object, the
+// main window on the message loop, and the shut-down in reverse.
+//
+// Command line: [project file] [/CAQ] [/BDPATH[:folder]] [/VersionEducationnelle] [/StartupCheck] and the
+// frame's switches ("-" or "/" and a name, "/name:value"). Without a graphical session the program says so and
+// ends with 2.
+#include <unistd.h>
 
 #include <iostream>
+
+#include <QTimer>
 
 #include "Brel.App.h"
 #include "Brel.Debug.h"
@@ -13,16 +19,25 @@
 #include "Plat.QtUI.h"
 #include "Plat.Startup.h"
 #include "Plat.UIServices.h"
+#include "TXJKALApplication.h"
+#include "TXMLVocationContainer.h"
 #include "TXJSimulationGlobals.h"
 #include "XJ.Application.h"
 #include "XJ.EE.CaptionsRes.h"
 #include "XJ.EE.Ctrl.Base.h"
+#include "XJ.EE.Ctrl.Looks.h"
+#include "XJ.EE.MOR.App.h"
+#include "XJ.EE.MOR.QtApplication.h"
+#include "XJ.EE.TIV.MOR.Main.h"
+#include "XJ.EE.TIV.MOR.KALServices.h"
+#include "XJ.EE.XML.GUIRootContainer.h"
 #include "XJ.EE.XML.Building.h"
 #include "XJ.EE.kallib.LockedFiles.h"
 #include "XJ.EE.kallib.h"
 #include "XJ.Localization.h"
 #include "XJ.Wait.h"
 #include "XJ.typesunit.h"
+#include "XJSkinsPrj.h"
 
 namespace {
 
@@ -41,6 +56,63 @@ void RegisterUnits()
     plat::RegisterUnit("XJ.Application", InitializeXJApplication, nullptr);
     plat::RegisterUnit("XJ.EE.XML.Building", RegisterBuildingDocumentClasses, nullptr);
     RegisterSimulationGlobals();
+    RegisterKALApplicationUnit();
+    plat::RegisterUnit("XJ.EE.XML.GUIRootContainer", InstallGUIRootContainerFactory,
+                       [] { SetProjectContainerFactory(nullptr); });
+    plat::RegisterUnit("XJ.EE.MOR.App", InitializeMORApp, nullptr);
+    plat::RegisterUnit("XJSkinsPrj", RegisterXJSkins, UnregisterXJSkins);
+}
+
+int Run(TMORQtApplication& qapp)
+{
+    GetDebugInfo().LogUnitUsed(UnitVersionLine("main.cpp"));
+    CreateApplicationObject<TXJAppMOR>();
+    TXJAppMOR* app = GetMORApplication();
+    if (!app) {
+        std::cerr << "MOR : l'objet application n'a pas pu être créé.\n";
+        return 1;
+    }
+    app->SetApp(vaaTIV_Evoluation_MOR);
+    app->SetAppVersion(2);
+    // Relative paths of the installation are read from the program's folder.
+    if (::chdir(ProgramFolder().c_str()) != 0) std::cerr << "MOR : dossier du programme inaccessible.\n";
+    SelectSkin(qapp, "XJOffice2010Blue");
+
+    TXJKALApplication& kal = KALApplication();
+    TMORKALServices services(kal);
+    // Exceptions that reach the event loop go to the project services; before it ends the program, the open
+    // request is saved to a recovery copy.
+    const TXJControlExceptionHandler previous =
+        SetControlExceptionHandler([&kal](std::exception_ptr e) { kal.HandleException(nullptr, e); });
+    int rc = 0;
+    {
+        TfrmMORMain window(services);
+        kal.SetRules(&window.Rules());
+        kal.OnSaveRecoveryCopy = [&window] { return window.LifeCycle().SaveRecoveryCopy(); };
+        window.OnShowHelp = [&kal](QWidget*) { return kal.ShowHelp(0); };
+        // The installation is checked once the forms exist; an incomplete one has been said and ends here.
+        if (!StartKALApplication(plat::XmlClass<TXMLVocationContainer>())) {
+            rc = 1;
+        } else {
+            window.show();
+            // Where the window system never activates the window (offscreen), the first activation's work runs
+            // once the loop starts.
+            QTimer::singleShot(0, &window, [&window] { GuardControl([&window] { window.FirstActivation(); }); });
+            // "/StartupCheck": the program ends with 0 as soon as its main window is shown and idle (a check
+            // of the installation and the display, and the start-up benchmark).
+            if (app->ParamOptions().GetSwitchState("StartupCheck", false))
+                QTimer::singleShot(0, &qapp, [] {
+                    std::cout << "MOR : fenêtre principale affichée.\n";
+                    QCoreApplication::quit();
+                });
+            rc = qapp.exec();
+        }
+        kal.OnSaveRecoveryCopy = nullptr;
+        kal.SetRules(nullptr);
+    }
+    SetControlExceptionHandler(previous);
+    FreeApplicationObject();
+    return rc;
 }
 
 } // namespace
@@ -48,7 +120,11 @@ void RegisterUnits()
 int main(int argc, char** argv)
 {
     SetProgramArguments(argc, argv);
-    QApplication qapp(argc, argv);
+    if (!HasGraphicalSession(std::vector<std::string>(argv + 1, argv + argc))) {
+        std::cerr << NoGraphicalSessionMessage << '\n';
+        return 2;
+    }
+    TMORQtApplication qapp(argc, argv);
     QtUI ui;
     plat::SetUI(&ui);
     TQtHttpsTransport https;
@@ -59,8 +135,7 @@ int main(int argc, char** argv)
     try {
         RegisterUnits();
         plat::RunStartup();
-        std::cout << "MOR : les services de l'application sont démarrés ; la fenêtre principale "
-                     "n'est pas encore construite.\n";
+        rc = Run(qapp);
     } catch (const std::exception& e) {
         std::cerr << "MOR : " << e.what() << '\n';
         rc = 1;

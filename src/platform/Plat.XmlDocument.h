@@ -3,8 +3,8 @@
 // UTF-8. Loading takes UTF-8 (with or without byte-order mark), UTF-16 with byte-order mark, and Windows-1252
 // (declared so, or bytes that are not valid UTF-8), transcoded to UTF-8 before parsing. Saving always writes
 // UTF-8 without byte-order mark, the declaration first: <?xml version="1.0" encoding="UTF-8"?>.
-// The parser's own tree is reached through Plat.XmlDocument.Native.h (the binding layer's only), so the
-// parser stays invisible outside the platform.
+// The parser's own tree is reached through Plat.XmlDocument.Native.h, in the platform's private folder for the
+// binding layer only, so the parser stays invisible outside the platform.
 //
 // Values survive a save and a reload: a text of blanks stays blanks, and a character reference to NUL
 // (which would cut the text) is refused as malformed XML.

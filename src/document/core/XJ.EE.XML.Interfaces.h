@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Plat.XmlBinding.h"
+#include "XJ.EE.StaticDeclaration.h"
 #include "XJ.EE.XML.Basics.interfaces.h"
 
 namespace plat {
@@ -47,26 +48,154 @@ XJ_XML_INTERFACE(IXMLZonesWalkInCoolers)
 XJ_XML_INTERFACE(IXMLWalkInCoolerType)
 XJ_XML_INTERFACE(IXMLWaterTower)
 XJ_XML_INTERFACE(IXMLMesureItem)
+XJ_XML_INTERFACE(IXMLPlenumContainer)
+XJ_XML_INTERFACE(IXMLMoteurContainer)
+XJ_XML_INTERFACE(IXMLRessources)
+XJ_XML_INTERFACE(IXMLListsContainer)
+XJ_XML_INTERFACE(IXMLLists)
+XJ_XML_INTERFACE(IXMLItemList)
+XJ_XML_INTERFACE(IXMLListDataList)
+XJ_XML_INTERFACE(IXMLListData)
+XJ_XML_INTERFACE(IXMLMesuresContainer)
+XJ_XML_INTERFACE(IXMLMesureCategoryContainer)
+XJ_XML_INTERFACE(IXMLHistoryContainer)
+XJ_XML_INTERFACE(IXMLValidationContainer)
+XJ_XML_INTERFACE(IXMLProject)
+XJ_XML_INTERFACE(IXMLFileContainer)
+XJ_XML_INTERFACE(IXMLPrevalidationTemplates)
+XJ_XML_INTERFACE(IXMLPrevalidationItems)
+XJ_XML_INTERFACE(IXMLRequiredDocumentTemplates)
+XJ_XML_INTERFACE(IXMLRequiredDocuments)
+XJ_XML_INTERFACE(IXMLListeAppuiUnitaire)
+XJ_XML_INTERFACE(IXMLWarningContainer)
+XJ_XML_INTERFACE(IXMLMonthlyUsageContainer)
+XJ_XML_INTERFACE(IXMLEnergyEndUsageContainer)
+XJ_XML_INTERFACE(IXMLVocationSummary)
+XJ_XML_INTERFACE(IXMLDOVSimulations)
+XJ_XML_INTERFACE(IXMLDOVHotWaterLoop)
+XJ_XML_INTERFACE(IXMLDOVChilledWaterLoop)
+XJ_XML_INTERFACE(IXMLDOVHPWaterLoop)
 #undef XJ_XML_INTERFACE
 
 // ---- Core -------------------------------------------------------------------------------------------------
 
-// "Root".
+// "Root": the building variants and the document-wide sections. Operations in declaration order.
 class IXMLVocationContainer : public virtual plat::TXMLNode {
 public:
     virtual IXMLVocationListPtr Get_VocationItem() = 0;
+    virtual IXMLHistoryContainerPtr Get_EnergyHistory() = 0;
+    virtual IXMLValidationContainerPtr Get_Validations() = 0;
+    virtual std::string Get_Version() = 0;
+    virtual std::string Get_GSUSVersion() = 0;
+    virtual std::string Get_SubmittedVersion() = 0;
+    virtual std::string Get_CurrentVersion() = 0;
+    virtual int Get_AcceptedTechnical() = 0;
+    virtual int Get_AcceptedAdm() = 0;
+    virtual int Get_Revision() = 0;
+    virtual IXMLMesuresContainerPtr Get_Mesures() = 0;
+    virtual IXMLMoteurContainerPtr Get_Moteur() = 0;
+    virtual double Get_AideFinanciere() = 0;
+    virtual IXMLRessourcesPtr Get_Ressources() = 0;
+    virtual IXMLProjectPtr Get_Project() = 0;
+    virtual IXMLFileContainerPtr Get_Files() = 0;
+    virtual IXMLPrevalidationTemplatesPtr Get_PrevalidationTemplates() = 0;
+    virtual IXMLPrevalidationItemsPtr Get_PrevalidationItems() = 0;
+    virtual IXMLRequiredDocumentTemplatesPtr Get_RequiredDocumentTemplates() = 0;
+    virtual IXMLRequiredDocumentsPtr Get_RequiredDocuments() = 0;
+    virtual void Set_Version(const std::string& Value) = 0;
+    virtual void Set_GSUSVersion(const std::string& Value) = 0;
+    virtual void Set_SubmittedVersion(const std::string& Value) = 0;
+    virtual void Set_CurrentVersion(const std::string& Value) = 0;
+    virtual void Set_AcceptedTechnical(int Value) = 0;
+    virtual void Set_AcceptedAdm(int Value) = 0;
+    virtual void Set_Revision(int Value) = 0;
+    virtual void Set_AideFinanciere(double Value) = 0;
+    virtual std::uint8_t GetProjectClass() = 0;
+    virtual std::uint8_t GetSavingsRatioClass() = 0;
+    virtual std::uint8_t GetCompletedWorkClass() = 0;
+    virtual bool HasNonStandardValues() = 0;
+    virtual IXMLListeAppuiUnitairePtr Get_AppuisUnitaire() = 0;
+    virtual void Repair() = 0;
+    virtual void AutoFill(std::uint8_t A, std::uint8_t B, double Value, int N1, int N2, std::uint8_t C,
+                          std::uint8_t D) = 0;
 };
 
-// "VocationItem": one building variant; "Index" is its vocation number.
+// "VocationItem": one building variant; "Index" is its vocation number. The measure-effect applicators that
+// come between UpdateHotWaterSetPointDefault and ResetToDefaults in the original's order belong to the
+// measures family and are added with it.
 class IXMLVocation : public virtual plat::TXMLNode {
 public:
     virtual int Get_Index() = 0;
-    virtual void Set_Index(int Value) = 0;
+    virtual int Get_NoSim() = 0;
+    virtual bool Get_NoSimPEBC() = 0;
+    virtual bool Get_SimOk() = 0;
+    virtual bool Get_CanGenerateMeasures() = 0;
+    virtual std::string Get_DisplayName() = 0;
+    virtual std::string Get_DisplayNameEn() = 0;
+    virtual std::string Get_ProjectTitle() = 0;
     virtual IXMLEtudeContainerPtr Get_Etude() = 0;
     virtual IXMLZoneCategoryContainerPtr Get_Zones() = 0;
+    virtual IXMLPlenumContainerPtr Get_Plenums() = 0;
     virtual IXMLCVCContainerPtr Get_CVC() = 0;
     virtual IXMLChaudiereContainerPtr Get_Chaudiere() = 0;
     virtual IXMLRefroidisseurContainerPtr Get_Refroidisseur() = 0;
+    virtual IXMLMesureCategoryContainerPtr Get_Mesures() = 0;
+    virtual bool IsProposed() = 0;
+    virtual int Get_AcceptedAdm() = 0;
+    virtual int Get_AcceptedSuperAdm() = 0;
+    virtual IXMLWarningContainerPtr Get_Warnings() = 0;
+    virtual IXMLMonthlyUsageContainerPtr Get_MonthlyUsage() = 0;
+    virtual IXMLEnergyEndUsageContainerPtr Get_EnergyEndUsage() = 0;
+    virtual bool Get_NoBuilding() = 0;
+    virtual bool Get_Hide() = 0;
+    virtual IXMLVocationSummaryPtr Get_VocationSummary() = 0;
+    virtual bool Get_DerogOnly() = 0;
+    virtual bool Get_Obsolete() = 0;
+    virtual bool Get_NoUpdate() = 0;
+    virtual int Get_ProjectKinds() = 0;
+    virtual bool Get_HousingUnits() = 0;
+    virtual bool Get_EEWizard() = 0;
+    virtual bool Get_EE4() = 0;
+    virtual IXMLElementCoquillePtr Get_FromTulvo() = 0;
+    virtual IXMLElementCoquillePtr Get_TulvoDifferenceComment() = 0;
+    virtual IXMLDOVHotWaterLoopPtr Get_HotWaterLoop() = 0;
+    virtual IXMLDOVChilledWaterLoopPtr Get_ChilledWaterLoop() = 0;
+    virtual IXMLDOVHPWaterLoopPtr Get_HPWaterLoop() = 0;
+    virtual IXMLDOVSimulationsPtr Get_Simulations() = 0;
+    virtual void Set_Index(int Value) = 0;
+    virtual void Set_NoSim(int Value) = 0;
+    virtual void Set_NoSimPEBC(bool Value) = 0;
+    virtual void Set_SimOk(bool Value) = 0;
+    virtual void Set_CanGenerateMeasures(bool Value) = 0;
+    virtual void Set_DisplayName(const std::string& Value) = 0;
+    virtual void Set_DisplayNameEn(const std::string& Value) = 0;
+    virtual void Set_ProjectTitle(const std::string& Value) = 0;
+    virtual void Set_AcceptedAdm(int Value) = 0;
+    virtual void Set_AcceptedSuperAdm(int Value) = 0;
+    virtual void Set_NoBuilding(bool Value) = 0;
+    virtual void Set_Hide(bool Value) = 0;
+    virtual void Set_DerogOnly(bool Value) = 0;
+    virtual void Set_Obsolete(bool Value) = 0;
+    virtual void Set_NoUpdate(bool Value) = 0;
+    virtual void Set_ProjectKinds(int Value) = 0;
+    virtual void Set_HousingUnits(bool Value) = 0;
+    virtual void Set_EEWizard(bool Value) = 0;
+    virtual void Set_EE4(bool Value) = 0;
+    virtual bool HasHeatPumpType1630Loop() = 0;
+    virtual bool UsesHotWater() = 0;
+    virtual bool UsesChilledWater() = 0;
+    virtual bool HasHeatPumpZones() = 0;
+    virtual bool NeedsCoolingTower() = 0;
+    virtual TXJSimEngine GetSimEngine() = 0;
+    virtual bool IsAllElectric() = 0;
+    virtual double GetEnergyForecastTotal() = 0;
+    virtual double GetTotalNetSaving() = 0;
+    virtual bool HasExploitationCategory() = 0;
+    virtual void ConvertToCustomValues(bool Windows, bool Slab, bool Basement, bool NewAirPerOccupant) = 0;
+    virtual void RepairWaterLoops() = 0;
+    virtual void UpdateHotWaterSetPointDefault() = 0;
+    virtual void ResetToDefaults() = 0;
+    virtual void UpdateMeasureTotals() = 0;
 };
 
 // The "VocationItem" children of the root. The position of a variant: IndexOf.
@@ -75,12 +204,70 @@ public:
     virtual IXMLVocationPtr Get_Item(int Index) = 0;   // none outside 0 .. Count - 1
     virtual IXMLVocationPtr Add() = 0;
     virtual IXMLVocationPtr Insert(int Index) = 0;
+    virtual IXMLVocationPtr FindByIndex(int VocationNumber) = 0;   // the first in list order; none
 };
 
-class IXMLMoteurContainer : public virtual plat::TXMLNode {};
-class IXMLLists : public virtual plat::TXMLNode {};
-class IXMLItemList : public virtual plat::TXMLNode {};
-class IXMLListDataList : public virtual plat::TXMLNodeCollection {};
+// "Moteur": the engine library texts of the template. Getters, then setters ("REFGLIB" before "VARLIB").
+class IXMLMoteurContainer : public virtual plat::TXMLNode {
+public:
+    virtual std::string Get_DOELIB() = 0;
+    virtual std::string Get_DOE22LIB() = 0;
+    virtual std::string Get_EPLUSLIB() = 0;
+    virtual std::string Get_VARLIB() = 0;
+    virtual std::string Get_REFGLIB() = 0;
+    virtual std::string Get_RATELIB() = 0;
+    virtual std::string Get_SCHEDULES() = 0;
+    virtual void Set_DOELIB(const std::string& Value) = 0;
+    virtual void Set_DOE22LIB(const std::string& Value) = 0;
+    virtual void Set_EPLUSLIB(const std::string& Value) = 0;
+    virtual void Set_REFGLIB(const std::string& Value) = 0;
+    virtual void Set_VARLIB(const std::string& Value) = 0;
+    virtual void Set_RATELIB(const std::string& Value) = 0;
+    virtual void Set_SCHEDULES(const std::string& Value) = 0;
+};
+
+// The choice lists "Ressources" / "Lists" / "ItemList" / "ListData".
+class IXMLRessources : public virtual plat::TXMLNode {
+public:
+    virtual IXMLListsContainerPtr Get_Lists() = 0;
+};
+class IXMLListsContainer : public virtual plat::TXMLNode {
+public:
+    virtual IXMLListsPtr Get_ItemList() = 0;
+};
+class IXMLLists : public virtual plat::TXMLNodeCollection {
+public:
+    virtual IXMLItemListPtr Get_Item(int Index) = 0;   // EListError out of range
+    virtual IXMLItemListPtr Add() = 0;
+    virtual IXMLItemListPtr Insert(int Index) = 0;
+};
+class IXMLItemList : public virtual plat::TXMLNode {
+public:
+    virtual std::string Get_Name() = 0;
+    virtual IXMLListDataListPtr Get_ListData() = 0;
+    virtual int Get_DefaultID() = 0;   // 0 when absent
+    virtual void Set_Name(const std::string& Value) = 0;
+    virtual void Set_DefaultID(int Value) = 0;
+};
+class IXMLListDataList : public virtual plat::TXMLNodeCollection {
+public:
+    virtual IXMLListDataPtr Get_Item(int Index) = 0;
+    virtual IXMLListDataPtr Add() = 0;
+    virtual IXMLListDataPtr Insert(int Index) = 0;
+};
+class IXMLListData : public virtual plat::TXMLNode {
+public:
+    virtual int Get_ID() = 0;                      // 0 when absent or not a number
+    virtual std::string Get_Description() = 0;
+    virtual std::string Get_DescriptionEn() = 0;
+    virtual int Get_ReplacedByID() = 0;            // -1 when absent or not a number
+    virtual std::string Get_ExtendedDescription() = 0;
+    virtual void Set_ID(int Value) = 0;
+    virtual void Set_Description(const std::string& Value) = 0;
+    virtual void Set_DescriptionEn(const std::string& Value) = 0;
+    virtual void Set_ReplacedByID(int Value) = 0;
+    virtual void Set_ExtendedDescription(const std::string& Value) = 0;
+};
 // IXMLFileInfo is declared with its class in XJ.EE.XML.FileInfo.h.
 
 // ---- Typed value cells ------------------------------------------------------------------------------------
@@ -114,7 +301,11 @@ class IXMLEC_Chiller_CondenserType : public virtual IXMLElementCoquille {};
 // ---- Building document ------------------------------------------------------------------------------------
 
 // "Etude": the study of a building variant; its cooling towers are children bound as IXMLWaterTower.
-class IXMLEtudeContainer : public virtual plat::TXMLNode {};
+class IXMLEtudeContainer : public virtual plat::TXMLNode {
+public:
+    // The study's repair pass, run by the root's Repair; the study's own step fills it.
+    virtual void Repair() {}
+};
 
 // "Zones".
 class IXMLZoneCategoryContainer : public virtual plat::TXMLNode {
@@ -130,6 +321,11 @@ public:
     virtual IXMLZoneContainerPtr Insert(int Index) = 0;
     virtual IXMLZonePtr FindZoneById(const std::string& Id) = 0;
     virtual IXMLZoneContainerPtr FindCategoryByIndex(int Index) = 0;
+    // The zones' repair pass, run by the root's Repair; the zone family's step fills it.
+    virtual void RepairZones() {}
+    // The zones and systems made from a wizard's answers (the root's AutoFill); the zone family's step fills it.
+    virtual void AutoFill(std::uint8_t /*A*/, std::uint8_t /*B*/, double /*Value*/, int /*N1*/, int /*N2*/,
+                          std::uint8_t /*C*/, std::uint8_t /*D*/) {}
 };
 
 // One zone category, with its "Index" and its zones "Data".
@@ -170,6 +366,8 @@ public:
     virtual IXMLCVCPtr Add() = 0;
     virtual IXMLCVCPtr Insert(int Index) = 0;
     virtual IXMLCVCPtr FindSystemById(const std::string& Id) = 0;
+    // The systems' repair pass, run by the root's Repair; the HVAC family's step fills it.
+    virtual void RepairSystems() {}
 };
 
 class IXMLCVC : public virtual plat::TXMLNode {
@@ -190,6 +388,8 @@ public:
     virtual IXMLChaudierePtr Add() = 0;
     virtual IXMLChaudierePtr Insert(int Index) = 0;
     virtual IXMLChaudierePtr FindGroupById(const std::string& Id) = 0;
+    // The groups' repair pass, run by the root's Repair; the boiler family's step fills it.
+    virtual void RepairGroups() {}
 };
 
 class IXMLChaudiere : public virtual plat::TXMLNode {
@@ -210,6 +410,8 @@ public:
     virtual IXMLRefroidisseurPtr Add() = 0;
     virtual IXMLRefroidisseurPtr Insert(int Index) = 0;
     virtual IXMLRefroidisseurPtr FindGroupById(const std::string& Id) = 0;
+    // The groups' repair pass, run by the root's Repair; the chiller family's step fills it.
+    virtual void RepairGroups() {}
 };
 
 class IXMLRefroidisseur : public virtual plat::TXMLNode {
@@ -283,7 +485,6 @@ class IXMLMesureDataContainer : public virtual plat::TXMLNodeCollection {};
 class IXMLMesure : public virtual plat::TXMLNode {};
 class IXMLAddInfoContentList : public virtual plat::TXMLNodeCollection {};
 class IXMLAddInfoContent : public virtual plat::TXMLNode {};
-class IXMLMesuresContainer : public virtual plat::TXMLNode {};
 class IXMLMesureList : public virtual plat::TXMLNodeCollection {};
 class IXMLMesureItem : public virtual plat::TXMLNode {};
 class IXMLFieldList : public virtual plat::TXMLNodeCollection {};
@@ -304,8 +505,17 @@ class IXMLPrevalidationItem : public virtual plat::TXMLNode {};
 class IXMLRequiredDocumentTemplateList : public virtual plat::TXMLNodeCollection {};
 class IXMLRequiredDocumentList : public virtual plat::TXMLNodeCollection {};
 class IXMLRequiredDocument : public virtual plat::TXMLNode {};
-class IXMLDerogationList : public virtual plat::TXMLNodeCollection {};
-class IXMLListeAppuiUnitaire : public virtual plat::TXMLNode {};
+class IXMLDerogation;
+// The derogations of "Project" (item tag "Derogation"), beside the sections.
+class IXMLDerogationList : public virtual plat::TXMLNodeCollection {
+public:
+    virtual std::shared_ptr<IXMLDerogation> Get_Item(int Index) = 0;   // EListError out of range
+    virtual std::shared_ptr<IXMLDerogation> FindByID(const std::string& ID) = 0;
+    virtual std::shared_ptr<IXMLDerogation> Add() = 0;
+    virtual std::shared_ptr<IXMLDerogation> Insert(int Index) = 0;
+    virtual void RemoveZeroDerogations() = 0;   // last to first, every "Value" reading 0
+    virtual int GetUsedCount() = 0;             // "Value" above 0
+};
 
 // ---- Catalogue measures -----------------------------------------------------------------------------------
 

@@ -109,20 +109,26 @@ int RepairChoiceCell(IXMLElementCoquille& Cell, const std::string& ListName, boo
     if (id != -1) id = ClearFlagBit(id);
     if (id == -1 && AllowNone) return rsKept;
 
+    // The item and its text are found before anything is written: a list without them leaves the cell as it was.
     int status = rsKept;
+    int target = id;
+    bool write = false;
     if (list.IndexOfID(id) < 0) {
-        Cell.Set_ValueDouble(list.DefaultID());
+        target = list.DefaultID();
+        write = true;
         status = rsResetToDefault;
     } else {
         const TXJItemOfList item = list.GetItemByID(id);
-        if (item.ReplacedByID > 0)
-            Cell.Set_ValueDouble(item.ReplacedByID);
-        else if (Cell.ValueAsDouble(-9999) != id)
-            Cell.Set_ValueDouble(id);
-        else if (Cell.Get_Value().empty())
-            Cell.Set_ValueDouble(id);
+        if (item.ReplacedByID > 0) {
+            target = item.ReplacedByID;
+            write = true;
+        } else {
+            write = Cell.ValueAsDouble(-9999) != id || Cell.Get_Value().empty();
+        }
     }
-    WriteDescription(Cell, list);
+    const std::string description = list.GetItemByID(target).Description;
+    if (write) Cell.Set_ValueDouble(target);
+    Cell.Set_Value(description);
     return status;
 }
 

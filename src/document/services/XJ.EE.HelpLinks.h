@@ -36,7 +36,7 @@ bool IsWebAddress(const std::string& URL);
 
 // What showing a topic came to.
 enum THelpTopicOutcome : std::uint8_t {
-    htoNoTopic,        // no topic: the caller shows STRAucuneAideAdditionnelle
+    htoNoTopic,        // no topic: the caller shows the caption STRAucuneAideAdditionnelle
     htoLocalPage,      // its page was opened
     htoExternalURL,    // its address was opened
     htoHelpContext,    // it names only a numeric context of the compiled guide (HelpID out)
@@ -50,4 +50,3 @@ enum THelpTopicOutcome : std::uint8_t {
 THelpTopicOutcome ShowHelpTopic(const std::shared_ptr<IXMLHelpTopic>& Topic, const std::string& HelpFolder,
                                 IXJDocumentOpener* Opener, int& HelpID);
 
-inline constexpr const char* STRAucuneAideAdditionnelle = "Aucune aide additionnelle disponbile.";

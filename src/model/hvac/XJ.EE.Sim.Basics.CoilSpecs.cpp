@@ -76,9 +76,9 @@ bool TXJHvacCustomSpec::GetGoAutoSize() const
     XJ_ABSTRACT(TXJHvacCustomSpec, GetGoAutoSize);
 }
 
-double TXJHvacCustomSpec::GetSimulatedCoilCapacity() const
+double TXJHvacCustomSpec::SimulatedCoilCapacity() const
 {
-    XJ_ABSTRACT(TXJHvacCustomSpec, GetSimulatedCoilCapacity);
+    XJ_ABSTRACT(TXJHvacCustomSpec, SimulatedCoilCapacity);
 }
 
 void TXJHvacCustomSpec::InitVar()
@@ -119,11 +119,6 @@ TXJHvacCustomCoolingSystem::TXJHvacCustomCoolingSystem(TXJHvacCustomSystem* cHva
 
 TXJHvacCustomCoolingSystem::~TXJHvacCustomCoolingSystem() = default;
 
-TXJCoolingSourceType TXJHvacCustomCoolingSystem::GetTypeOfSource() const
-{
-    return FTypeOfSource;
-}
-
 double TXJHvacCustomCoolingSystem::GetSetTemp() const
 {
     XJ_ABSTRACT(TXJHvacCustomCoolingSystem, GetSetTemp);
@@ -159,27 +154,27 @@ TXJHvacCustomHeatingSystem::TXJHvacCustomHeatingSystem(TXJHvacCustomSystem* cHva
 
 TXJHvacCustomHeatingSystem::~TXJHvacCustomHeatingSystem() = default;
 
-TXJVentilationHeating* TXJHvacCustomHeatingSystem::GetVentilation() const
+TXJVentilationHeating* TXJHvacCustomHeatingSystem::Ventilation() const
 {
     return static_cast<TXJVentilationHeating*>(FHeatings->ItemOfType(hitVentilation));
 }
 
-TXJPreHeating* TXJHvacCustomHeatingSystem::GetPreHeat() const
+TXJPreHeating* TXJHvacCustomHeatingSystem::PreHeat() const
 {
     return static_cast<TXJPreHeating*>(FHeatings->ItemOfType(hitPreHeat));
 }
 
-TXJTerminalHeating* TXJHvacCustomHeatingSystem::GetTerminal() const
+TXJTerminalHeating* TXJHvacCustomHeatingSystem::Terminal() const
 {
     return static_cast<TXJTerminalHeating*>(FHeatings->ItemOfType(hitZoneHeat));
 }
 
-TXJBaseBoardHeating* TXJHvacCustomHeatingSystem::GetBaseBoard() const
+TXJBaseBoardHeating* TXJHvacCustomHeatingSystem::BaseBoard() const
 {
     return static_cast<TXJBaseBoardHeating*>(FHeatings->ItemOfType(hitBaseBoard));
 }
 
-TXJHumidifyingSystem* TXJHvacCustomHeatingSystem::GetHumidifier() const
+TXJHumidifyingSystem* TXJHvacCustomHeatingSystem::Humidifier() const
 {
     return static_cast<TXJHumidifyingSystem*>(FHeatings->ItemOfType(hitHumidifier));
 }

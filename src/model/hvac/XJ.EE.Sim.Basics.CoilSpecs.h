@@ -55,7 +55,7 @@ public:
     virtual TXJCustomWaterLoop* GetWaterLoop() const;
     virtual int GetLimitMode() const;
     virtual bool GetGoAutoSize() const;
-    virtual double GetSimulatedCoilCapacity() const;
+    virtual double SimulatedCoilCapacity() const;
     virtual void InitVar();
     using TXJObject::Vlist;
     void Vlist(TXJvarList& sl) override;
@@ -130,7 +130,6 @@ public:
     TXJCoolingSourceType TypeOfSource() const { return FTypeOfSource; }
     void SetTypeOfSource(TXJCoolingSourceType v) { FTypeOfSource = v; }
 
-    TXJCoolingSourceType GetTypeOfSource() const;
     double GetSetTemp() const override;
     bool UsesLoop(TXJWaterLoopType LoopType, TXJLoopUtilizationType Utilization) const override;
     double GetEfficiency() override;
@@ -149,11 +148,11 @@ public:
 
     TXJHeatings& Heatings() const { return *FHeatings; }
 
-    TXJVentilationHeating* GetVentilation() const;
-    TXJPreHeating* GetPreHeat() const;
-    TXJTerminalHeating* GetTerminal() const;
-    TXJBaseBoardHeating* GetBaseBoard() const;
-    TXJHumidifyingSystem* GetHumidifier() const;
+    TXJVentilationHeating* Ventilation() const;
+    TXJPreHeating* PreHeat() const;
+    TXJTerminalHeating* Terminal() const;
+    TXJBaseBoardHeating* BaseBoard() const;
+    TXJHumidifyingSystem* Humidifier() const;
     bool GetEnabled() const override;
     double GetSetTemp() const override;
     bool UsesLoop(TXJWaterLoopType LoopType, TXJLoopUtilizationType Utilization) const override;

@@ -90,11 +90,6 @@ TXJPreHeating::TXJPreHeating(TXJHvacCustomSpec* cHeatingSystem)
     : TXJCustomHeating(cHeatingSystem, hitPreHeat, HeatingItemPrefix(cHeatingSystem, "PH"), lutCentral)
 {}
 
-double TXJPreHeating::GetSetPoint() const
-{
-    return FSetPoint;
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // TXJHumidifyingSystem
 

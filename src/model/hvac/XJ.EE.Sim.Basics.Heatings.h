@@ -107,8 +107,6 @@ public:
     double SetPoint() const { return FSetPoint; }
     void SetSetPoint(double v) { FSetPoint = v; }
 
-    double GetSetPoint() const;
-
 protected:
     double FSetPoint = 0;
 };

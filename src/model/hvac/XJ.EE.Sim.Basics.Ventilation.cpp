@@ -63,24 +63,24 @@ void TXJHvacVentilationSystem::SetSupply(double Value)
     FSupply = Value;
 }
 
-bool TXJHvacVentilationSystem::GetAutosize() const
+bool TXJHvacVentilationSystem::Autosize() const
 {
-    return FAutosize;
+    return (FHvacSystem && FHvacSystem->IsAirSupplier()) || FAutosize;
 }
 
-bool TXJHvacVentilationSystem::GetGoAutosize() const
+bool TXJHvacVentilationSystem::GoAutosize() const
 {
-    XJ_ABSTRACT(TXJHvacVentilationSystem, GetGoAutosize);
+    XJ_ABSTRACT(TXJHvacVentilationSystem, GoAutosize);
 }
 
-double TXJHvacVentilationSystem::GetSimulatedFlow() const
+double TXJHvacVentilationSystem::SimulatedFlow() const
 {
-    XJ_ABSTRACT(TXJHvacVentilationSystem, GetSimulatedFlow);
+    XJ_ABSTRACT(TXJHvacVentilationSystem, SimulatedFlow);
 }
 
-double TXJHvacVentilationSystem::GetFlow() const
+double TXJHvacVentilationSystem::Flow() const
 {
-    XJ_ABSTRACT(TXJHvacVentilationSystem, GetFlow);
+    XJ_ABSTRACT(TXJHvacVentilationSystem, Flow);
 }
 
 TXJHumidifyingSystem* TXJHvacVentilationSystem::GetHumidifyingSystem() const

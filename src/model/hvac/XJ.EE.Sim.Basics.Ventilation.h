@@ -110,7 +110,7 @@ public:
     TXJHvacVentilationOutsideAirSystem& OutsideAirSystem() const { return *FOutsideAirSystem; }
     TXJScheduleListVN& Schedule() const { return *FSchedule; }
     TXJHvacCustomSystem* HvacSystem() const { return FHvacSystem; }
-    double Flow() const { return FFlow; }
+    // Writes the stored flow; Flow reads the flow the system runs with.
     void SetFlow(double v) { FFlow = v; }
     double Supply() const { return FSupply; }
     TXJInputAirTemperatureMode InputAirTemperatureMode() const { return FInputAirTemperatureMode; }
@@ -125,14 +125,14 @@ public:
     void SetCentralizedControl(bool v) { FCentralizedControl = v; }
     bool SetPointReset() const { return FSetPointReset; }
     void SetSetPointReset(bool v) { FSetPointReset = v; }
-    bool Autosize() const { return FAutosize; }
     void SetAutosize(bool v) { FAutosize = v; }
 
     void SetSupply(double Value);
-    bool GetAutosize() const;
-    virtual bool GetGoAutosize() const;
-    virtual double GetSimulatedFlow() const;
-    virtual double GetFlow() const;
+    // An air supplier always sizes its flow; other systems when asked to.
+    bool Autosize() const;
+    virtual bool GoAutosize() const;
+    virtual double SimulatedFlow() const;
+    virtual double Flow() const;
     TXJHumidifyingSystem* GetHumidifyingSystem() const;
     using TXJObject::Vlist;
     void Vlist(TXJvarList& sl) override;

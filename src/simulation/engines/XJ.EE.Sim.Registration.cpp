@@ -12,8 +12,22 @@
 #include "XJ.EE.Sim.Eplus.Basics.h"
 #include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Geom.h"
+#include "XJ.EE.Sim.Registration.h"
+#include "TXJBuildingLinks.h"
+#include "TXJCustomBuilding.h"
+#include "TXJCustomCalculation.h"
+#include "TXJProject.h"
 
 namespace {
+
+template <class B, class C>
+void Engine(TXJModelFactories& f, TXJCalculationType engine)
+{
+    f.SetBuilding(engine, [](TXJProject* p, TXJCustomCalculation* c, TXJCustomRule* r) {
+        return std::unique_ptr<TXJCustomBuilding>(XJCreate<B>(p, c, r));
+    });
+    f.SetCalculation(engine, [] { return std::unique_ptr<TXJCustomCalculation>(XJCreate<C>()); });
+}
 
 template <class G>
 void Geometry(TXJModelFactories& f, TXJBuildingGeometryType type)
@@ -60,4 +74,22 @@ void RegisterModelFactories()
     Geometry<TXJTrapezeBuildingGeometry>(f, bgtTrapeze);
     Geometry<TXJEplusBuildingGeometry>(f, bgtEplus);
     Geometry<TXJDoe22BuildingGeometry>(f, bgtDoe22);
+}
+
+void RegisterEngineFactories()
+{
+    TXJModelFactories& f = ModelFactories();
+    Engine<TXJDoe2Building, TXJDOE2Calculation>(f, ctDOE2);
+    Engine<TXJEplusBuilding, TXJEplusCalculation>(f, ctEPlus);
+    Engine<TXJDoe22Building, TXJDOE22Calculation>(f, ctDOE22);
+}
+
+void RegisterSimulationModel()
+{
+    RegisterModelFactories();
+    RegisterBuildingFactories();
+    RegisterCalculationFactories();
+    RegisterEngineFactories();
+    RegisterBuildingModelLinks();
+    RegisterProjectLinks();
 }

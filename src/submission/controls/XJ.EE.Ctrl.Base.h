@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Plat.Set.h"
+#include "XJ.EE.KAL.Types.h"   // TXJUnitMode, TXJFileType, TXJApplicationEvent
 #include "XJ.EE.StaticDeclaration.h"
 #include "XJ.EE.XML.ControlParameters.h"
 
@@ -32,18 +33,8 @@ enum TXJControlOption : std::uint8_t {
 PLAT_ENUM_HIGH(TXJControlOption, coError)
 using TXJControlOptions = plat::TSet<TXJControlOption>;
 
-enum TXJUnitMode : std::uint8_t { umIP, umSi };
-PLAT_ENUM_HIGH(TXJUnitMode, umSi)
-
-enum TXJFileType : std::uint8_t { ftUndefined, ftValidated, ftProject };
-PLAT_ENUM_HIGH(TXJFileType, ftProject)
-
 enum TXJLinkType : std::uint8_t { ltTotal, ltPseudoTotal, ltNone };
 PLAT_ENUM_HIGH(TXJLinkType, ltNone)
-
-enum TXJApplicationEvent : std::uint8_t { aeProjectChanged, aeSimDataChanged, aeMeasureDataChanged };
-PLAT_ENUM_HIGH(TXJApplicationEvent, aeMeasureDataChanged)
-using TXJApplicationEvents = plat::TSet<TXJApplicationEvent>;
 
 enum TXJMeasureState : std::uint8_t { msNotUsed, msWontGenerated, msWillBeGenerated, msGenerated, msNonApplicable };
 PLAT_ENUM_HIGH(TXJMeasureState, msNonApplicable)

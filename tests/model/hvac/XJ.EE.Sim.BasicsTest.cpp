@@ -64,15 +64,15 @@ TEST_F(THvacTest, HeatingSpecificationHoldsItsFiveItemsWithTheirTags)
     EXPECT_EQ(h.GetTag(), "CH_");
     EXPECT_EQ(system.CoolingSystem()->GetTag(), "RF_");
     EXPECT_FALSE(system.CoolingSystem()->Enabled());
-    EXPECT_EQ(h.GetVentilation()->GetTag(), "CHVN_");
-    EXPECT_EQ(h.GetTerminal()->GetTag(), "CHZH_");
-    EXPECT_EQ(h.GetBaseBoard()->GetTag(), "CHBB_");
-    EXPECT_EQ(h.GetPreHeat()->GetTag(), "CHPH_");
-    EXPECT_EQ(h.GetHumidifier()->GetTag(), "HUMD_");
-    EXPECT_EQ(h.GetVentilation()->Source().GetTag(), "CHVN_");
-    EXPECT_EQ(h.GetHumidifier()->Source().NominalPower(), 1.0);
-    EXPECT_EQ(h.GetVentilation()->TypeOfLoop(), lutCentral);
-    EXPECT_EQ(h.GetTerminal()->TypeOfLoop(), lutPeripheral);
+    EXPECT_EQ(h.Ventilation()->GetTag(), "CHVN_");
+    EXPECT_EQ(h.Terminal()->GetTag(), "CHZH_");
+    EXPECT_EQ(h.BaseBoard()->GetTag(), "CHBB_");
+    EXPECT_EQ(h.PreHeat()->GetTag(), "CHPH_");
+    EXPECT_EQ(h.Humidifier()->GetTag(), "HUMD_");
+    EXPECT_EQ(h.Ventilation()->Source().GetTag(), "CHVN_");
+    EXPECT_EQ(h.Humidifier()->Source().NominalPower(), 1.0);
+    EXPECT_EQ(h.Ventilation()->TypeOfLoop(), lutCentral);
+    EXPECT_EQ(h.Terminal()->TypeOfLoop(), lutPeripheral);
 }
 
 TEST_F(THvacTest, SystemKindFromTheType)

@@ -1,6 +1,11 @@
 #include "XJ.EE.Sim.DOE2.Basics.h"
 
+#include "Plat.Files.h"
+#include "Plat.StringList.h"
+#include "TXJProject.h"
 #include "XJ.EE.Sim.Abstract.h"
+#include "XJ.EE.Sim.Utils.h"
+#include "XJ.utils.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDoe2BuildingSpace
@@ -107,3 +112,236 @@ void TXJDoe2Extractor::FreeReports()
 {
     XJ_ABSTRACT(TXJDoe2Extractor, FreeReports);
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJDOE2Calculation
+
+TXJDOE2Calculation::TXJDOE2Calculation()
+{
+    FInputFileExt = ".inp";
+    FIntermFileExt = ".bdl";
+    FOutputFileExt = ".sim";
+    FTagSpace = FTagZone;
+}
+
+void TXJDOE2Calculation::SetFileNameKind(TXJDoeFileNameType Value)
+{
+    FFileNameKind = Value;
+    if (Value == dfnCode && Project()) Project()->SetEraseFiles(true);
+}
+
+void TXJDOE2Calculation::LoadVar(plat::TStringList& sl)
+{
+    TXJCustomCalculation::LoadVar(sl);
+    const std::string tag = GetTag();
+    SetFileNameKind(PickListValueIndex(sl, tag + ".FDOE", 0) == 1 ? dfnCode : dfnKAL);
+    FEconomicsMode = PickListValueIndex(sl, tag + ".ECON", 0);
+    FHrReportsMode = PickListValueIndex(sl, tag + ".HRON", 0);
+    FMetricOutputs = PickListValueIndex(sl, tag + ".REPSI", 0) == 1;
+    FDoCommonSys = PickListValueIndex(sl, tag + ".CSYS", 0) == 1;
+}
+
+void TXJDOE2Calculation::LoadRunOptions()
+{
+    TXJCustomCalculation::LoadRunOptions();
+    SetFileNameKind(dfnKAL);
+    FMetricOutputs = false;
+    FEconomicsMode = 2;
+    FIdSurfaceMode = 2;
+    FHrReportsMode = 2;
+    // Marker files beside the data switch the settings on.
+    const std::string m = GetModifFileName();
+    if (plat::FileExists(m + "CODE")) SetFileNameKind(dfnCode);
+    if (plat::FileExists(m + "ECON")) FEconomicsMode = 1;
+    if (plat::FileExists(m + "IDSON")) FIdSurfaceMode = 1;
+    if (plat::FileExists(m + "HRREP")) FHrReportsMode = 1;
+    if (plat::FileExists(m + "METRIC")) FMetricOutputs = true;
+}
+
+std::string TXJDOE2Calculation::GetFileName() const
+{
+    const std::string inherited = TXJCustomCalculation::GetFileName();
+    if (!inherited.empty()) return inherited;
+    if (FFileNameKind == dfnKAL) return "Moteur";
+    // Drawn once: every run file of the calculation carries the same code.
+    if (FCodeName.empty()) FCodeName = NewUniqueCode(nullptr);
+    return FCodeName;
+}
+
+std::string TXJDOE2Calculation::GetModifyFileName(int autoSizeMode, const std::string& suffix) const
+{
+    if (FFileNameKind == dfnCode)
+        return GetFileName() + std::string(1, autoSizeMode == -1 ? 'M' : static_cast<char>('A' + autoSizeMode));
+    if (autoSizeMode >= 0) return "AutoSize" + suffix + std::to_string(autoSizeMode);
+    return "Moteur" + suffix;
+}
+
+void TXJDOE2Calculation::CopyFiles()
+{
+    XJ_ABSTRACT(TXJDOE2Calculation, CopyFiles);
+}
+
+void TXJDOE2Calculation::DeleteSimFiles(bool /*Flag*/)
+{
+    XJ_ABSTRACT(TXJDOE2Calculation, DeleteSimFiles);
+}
+
+void TXJDOE2Calculation::InitRunPeriod()
+{
+    XJ_ABSTRACT(TXJDOE2Calculation, InitRunPeriod);
+}
+
+void TXJDOE2Calculation::BuildInput()
+{
+    XJ_ABSTRACT(TXJDOE2Calculation, BuildInput);
+}
+
+std::int32_t TXJDOE2Calculation::GetTotalRuns() const
+{
+    XJ_ABSTRACT(TXJDOE2Calculation, GetTotalRuns);
+}
+
+std::string TXJDOE2Calculation::GetRunPeriod(int /*idx*/) const
+{
+    XJ_ABSTRACT(TXJDOE2Calculation, GetRunPeriod);
+}
+
+std::string TXJDOE2Calculation::FindInternalError(const plat::TStringList& /*sl*/)
+{
+    XJ_ABSTRACT(TXJDOE2Calculation, FindInternalError);
+}
+
+void TXJDOE2Calculation::Run(std::int32_t /*cRunMode*/)
+{
+    XJ_ABSTRACT(TXJDOE2Calculation, Run);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJDoe2Building
+
+TXJDoe2Building::TXJDoe2Building(TXJProject* cProject, TXJCustomCalculation* cCalculation, TXJCustomRule* cRule)
+    : TXJCustomBuilding(cProject, cCalculation, cRule)
+{}
+
+TXJDoe2Extractor* TXJDoe2Building::Ex1() const
+{
+    return dynamic_cast<TXJDoe2Extractor*>(Extractor1());
+}
+
+TXJDoe2Extractor* TXJDoe2Building::Ex2() const
+{
+    return dynamic_cast<TXJDoe2Extractor*>(Extractor2());
+}
+
+#define XJ_DOE2B(op) XJ_ABSTRACT(TXJDoe2Building, op)
+
+void TXJDoe2Building::ExecuteHourlyReports(TXJDoe2SectionType /*mode*/) { XJ_DOE2B(ExecuteHourlyReports); }
+void TXJDoe2Building::ExecuteGeometryInput() { XJ_DOE2B(ExecuteGeometryInput); }
+void TXJDoe2Building::ExecuteAutoSizeRuns() { XJ_DOE2B(ExecuteAutoSizeRuns); }
+void TXJDoe2Building::ExecuteSystemsInput(bool /*WithPlant*/, bool /*WithEconomics*/)
+{
+    XJ_DOE2B(ExecuteSystemsInput);
+}
+void TXJDoe2Building::ExecuteReportHead(TXJDoe2SectionType /*Section*/) { XJ_DOE2B(ExecuteReportHead); }
+void TXJDoe2Building::ExecuteSectionEnd(TXJDoe2SectionType /*Section*/) { XJ_DOE2B(ExecuteSectionEnd); }
+void TXJDoe2Building::ExecuteBuilding() { XJ_DOE2B(ExecuteBuilding); }
+void TXJDoe2Building::ExecuteSimulation() { XJ_DOE2B(ExecuteSimulation); }
+void TXJDoe2Building::ExecuteInput() { XJ_DOE2B(ExecuteInput); }
+void TXJDoe2Building::ExecuteSectionHead(TXJDoe2SectionType /*Section*/) { XJ_DOE2B(ExecuteSectionHead); }
+void TXJDoe2Building::ExecuteRun() { XJ_DOE2B(ExecuteRun); }
+void TXJDoe2Building::ReadHourlyReports() { XJ_DOE2B(ReadHourlyReports); }
+void TXJDoe2Building::ReadHourlyFiles() { XJ_DOE2B(ReadHourlyFiles); }
+void TXJDoe2Building::ConvertHourlyReports(bool /*Flag*/) { XJ_DOE2B(ConvertHourlyReports); }
+void TXJDoe2Building::ReadHourlyFile(const std::string& /*FileName*/, int /*Counter*/, int /*Limit*/)
+{
+    XJ_DOE2B(ReadHourlyFile);
+}
+void TXJDoe2Building::DeleteResultFiles() { XJ_DOE2B(DeleteResultFiles); }
+bool TXJDoe2Building::CheckRunMessage(const std::string& /*Text*/) { XJ_DOE2B(CheckRunMessage); }
+bool TXJDoe2Building::CheckRunWarning(const std::string& /*Text*/) { XJ_DOE2B(CheckRunWarning); }
+bool TXJDoe2Building::CheckRunMessages() { XJ_DOE2B(CheckRunMessages); }
+void TXJDoe2Building::ExecuteSimulatedSystems() { XJ_DOE2B(ExecuteSimulatedSystems); }
+void TXJDoe2Building::InitAutoSize() { XJ_DOE2B(InitAutoSize); }
+double TXJDoe2Building::GetSimulatedPeakLoad(TXJEnergyTransfertMode /*Mode*/) const
+{
+    XJ_DOE2B(GetSimulatedPeakLoad);
+}
+double TXJDoe2Building::GetSimulatedEnvelopeValue(int /*Index*/) const { XJ_DOE2B(GetSimulatedEnvelopeValue); }
+double TXJDoe2Building::GetSimulatedPeakComponent(int /*Index*/, int /*a*/, int /*b*/) const
+{
+    XJ_DOE2B(GetSimulatedPeakComponent);
+}
+double TXJDoe2Building::GetSimulatedModeMonthlyLoad(TXJEnergyTransfertMode /*Mode*/, int /*Month*/) const
+{
+    XJ_DOE2B(GetSimulatedModeMonthlyLoad);
+}
+double TXJDoe2Building::GetSimulatedPeakModeDate(TXJEnergyTransfertMode /*Mode*/) const
+{
+    XJ_DOE2B(GetSimulatedPeakModeDate);
+}
+double TXJDoe2Building::GetSimulatedPlantEquipmentsMaxLoad(TXJEnergyTransfertMode /*Mode*/) const
+{
+    XJ_DOE2B(GetSimulatedPlantEquipmentsMaxLoad);
+}
+double TXJDoe2Building::GetSimulatedBoilerSize() const { XJ_DOE2B(GetSimulatedBoilerSize); }
+double TXJDoe2Building::GetSimulatedBoilerLoad() const { XJ_DOE2B(GetSimulatedBoilerLoad); }
+double TXJDoe2Building::GetSimulatedPlantValue(const std::string& /*Text*/, int /*Index*/) const
+{
+    XJ_DOE2B(GetSimulatedPlantValue);
+}
+double TXJDoe2Building::GetComputedArea() const { XJ_DOE2B(GetComputedArea); }
+double TXJDoe2Building::GetTotalExhaustAir() const { XJ_DOE2B(GetTotalExhaustAir); }
+double TXJDoe2Building::GetTotalOutsideAirRatio() const { XJ_DOE2B(GetTotalOutsideAirRatio); }
+double TXJDoe2Building::GetTotalOutsideAirByPers() const { XJ_DOE2B(GetTotalOutsideAirByPers); }
+double TXJDoe2Building::GetDhwCorrection(TXJEnergyType /*Energy*/) const { XJ_DOE2B(GetDhwCorrection); }
+double TXJDoe2Building::GetCookingCorrection(TXJEnergyType /*Energy*/) const { XJ_DOE2B(GetCookingCorrection); }
+double TXJDoe2Building::GetProcessCorrection(TXJEnergyType /*Energy*/) const { XJ_DOE2B(GetProcessCorrection); }
+double TXJDoe2Building::GetCookingTransfertConsumption(TXJEnergyType /*Energy*/, int /*Month*/) const
+{
+    XJ_DOE2B(GetCookingTransfertConsumption);
+}
+double TXJDoe2Building::GetTotalCharge(TXJEnergyType /*Energy*/) const { XJ_DOE2B(GetTotalCharge); }
+double TXJDoe2Building::GetMonthlyCharge(TXJEnergyType /*Energy*/, int /*Month*/) const
+{
+    XJ_DOE2B(GetMonthlyCharge);
+}
+double TXJDoe2Building::GetTotalEnergyMonthlyCharge(int /*Month*/) const { XJ_DOE2B(GetTotalEnergyMonthlyCharge); }
+double TXJDoe2Building::GetMonthlyConsumption(TXJEnergyType /*Energy*/, int /*Month*/) const
+{
+    XJ_DOE2B(GetMonthlyConsumption);
+}
+double TXJDoe2Building::GetMonthlyDemand(TXJEnergyType /*Energy*/, int /*Month*/) const
+{
+    XJ_DOE2B(GetMonthlyDemand);
+}
+double TXJDoe2Building::GetUsageConsumption(TXJElectricalOrFuel /*Group*/, TXJUsageID /*EndUse*/, int /*Month*/) const
+{
+    XJ_DOE2B(GetUsageConsumption);
+}
+double TXJDoe2Building::GetEnergyYearUsage(TXJEnergyType /*Energy*/, TXJUsageID /*EndUse*/) const
+{
+    XJ_DOE2B(GetEnergyYearUsage);
+}
+double TXJDoe2Building::GetPeakBreakDownPourcentage(TXJEnergyType /*Energy*/, TXJUsageID /*EndUse*/,
+                                                     int /*Month*/) const
+{
+    XJ_DOE2B(GetPeakBreakDownPourcentage);
+}
+double TXJDoe2Building::GetAddedConsumption(TXJEnergyType /*Energy*/, int /*Month*/) const
+{
+    XJ_DOE2B(GetAddedConsumption);
+}
+double TXJDoe2Building::GetOverLoadedHours(TXJEnergyTransfertMode /*Mode*/) const { XJ_DOE2B(GetOverLoadedHours); }
+bool TXJDoe2Building::GetCoolingTowerDualUse() const { XJ_DOE2B(GetCoolingTowerDualUse); }
+int TXJDoe2Building::GetNbOfTitlesHourlyReports() const { XJ_DOE2B(GetNbOfTitlesHourlyReports); }
+double TXJDoe2Building::GetMonthlyEnergyUsage(TXJEnergyType /*Energy*/, TXJUsageID /*EndUse*/, int /*Month*/) const
+{
+    XJ_DOE2B(GetMonthlyEnergyUsage);
+}
+int TXJDoe2Building::Load(const std::string& /*cPath*/, const std::string& /*cFileName*/, bool /*CheckIni*/,
+                          std::string& /*oName*/, std::string& /*ErrMsg*/)
+{
+    XJ_DOE2B(Load);
+}
+
+#undef XJ_DOE2B

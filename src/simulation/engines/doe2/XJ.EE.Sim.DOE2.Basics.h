@@ -1,6 +1,12 @@
 #pragma once
-// The DOE-2.1E classes of the model: building space, thermal space, HVAC system and coils, extractor.
+// The DOE-2.1E classes of the model: calculation, building, building space, thermal space, HVAC system and
+// coils, extractor.
+#include <cstdint>
+#include <string>
+
+#include "TXJCustomBuilding.h"
 #include "TXJCustomBuildingSpace.h"
+#include "TXJCustomCalculation.h"
 #include "TXJCustomReport.h"
 #include "TXJCustomThermalSpace.h"
 #include "XJ.EE.Sim.Basics.CoilSpecs.h"
@@ -60,4 +66,134 @@ public:
 
     void Execute() override;
     void FreeReports() override;
+};
+
+// How the run files of a DOE-2 calculation are named: "Moteur" and "AutoSize" names, or a unique code.
+enum TXJDoeFileNameType : std::uint8_t { dfnKAL, dfnCode };
+
+// The DOE-2.1E calculation.
+class TXJDOE2Calculation : public TXJCustomCalculation {
+public:
+    TXJDOE2Calculation();
+
+    TXJDoeFileNameType FileNameKind() const { return FFileNameKind; }
+    // dfnCode also makes the project erase its run files.
+    void SetFileNameKind(TXJDoeFileNameType Value);
+    bool MetricOutputs() const { return FMetricOutputs; }
+    void SetMetricOutputs(bool v) { FMetricOutputs = v; }
+    bool DoCommonSys() const { return FDoCommonSys; }
+    void SetDoCommonSys(bool v) { FDoCommonSys = v; }
+    // 1 on, 2 off.
+    std::int32_t EconomicsMode() const { return FEconomicsMode; }
+    void SetEconomicsMode(std::int32_t v) { FEconomicsMode = v; }
+    std::int32_t IdSurfaceMode() const { return FIdSurfaceMode; }
+    void SetIdSurfaceMode(std::int32_t v) { FIdSurfaceMode = v; }
+    std::int32_t HrReportsMode() const { return FHrReportsMode; }
+    void SetHrReportsMode(std::int32_t v) { FHrReportsMode = v; }
+
+    void CopyFiles() override;
+    void DeleteSimFiles(bool Flag) override;
+    void LoadVar(plat::TStringList& sl) override;
+    void LoadRunOptions() override;
+    void InitRunPeriod() override;
+    void BuildInput() override;
+    std::string GetFileName() const override;
+    std::int32_t GetTotalRuns() const override;
+    std::string GetRunPeriod(int idx) const override;
+    std::string FindInternalError(const plat::TStringList& sl) override;
+    void Run(std::int32_t cRunMode) override;
+    std::string GetModifyFileName(int autoSizeMode, const std::string& suffix) const override;
+    int GetEconomicsMode() const override { return FEconomicsMode; }
+    int GetHrReportsMode() const override { return FHrReportsMode; }
+
+private:
+    TXJDoeFileNameType FFileNameKind = dfnKAL;
+    bool FMetricOutputs = false;
+    bool FDoCommonSys = false;
+    std::int32_t FEconomicsMode = 2;
+    std::int32_t FIdSurfaceMode = 2;
+    std::int32_t FHrReportsMode = 2;
+    // The unique code of a dfnCode calculation, drawn once on first use.
+    mutable std::string FCodeName;
+};
+
+// A simulated building of a DOE-2.1E calculation. The engine's own names of the building's slots map to the
+// building's: ExtractResults is ExecuteSimulation, ExecuteLoads ExecuteInput, LoadReportHourlyResults
+// ReadHourlyReports, LoadFileHourlyResults ReadHourlyFiles, ConvertHourlyResults ConvertHourlyReports,
+// ReadHourlyResultFile ReadHourlyFile, CheckEngineError/Warning/Messages CheckRunMessage/Warning/Messages,
+// GetSpaceLoadValue GetSimulatedPeakLoad, GetEnvelopeValue GetSimulatedEnvelopeValue, GetLoadComponentValue
+// GetSimulatedPeakComponent, GetSystemLoadValue GetSimulatedModeMonthlyLoad, GetPeakLoadDate
+// GetSimulatedPeakModeDate, GetSystemPeakValue GetSimulatedPlantEquipmentsMaxLoad, GetPlantEquipmentValue
+// GetSimulatedPlantValue, GetHotWaterFuel GetDhwCorrection, GetCookingTransfer GetCookingCorrection,
+// GetProcessTransfer GetProcessCorrection, GetCookingCorrection GetCookingTransfertConsumption,
+// GetMonthlyCost/GetEnergyCost/GetTotalCost GetTotalCharge/GetMonthlyCharge/GetTotalEnergyMonthlyCharge,
+// GetEndUseYearConsumption GetEnergyYearUsage, GetLoadShare GetPeakBreakDownPourcentage, GetPlantLoadValue
+// GetOverLoadedHours, GetEnergyLoadValue GetMonthlyEnergyUsage.
+class TXJDoe2Building : public TXJCustomBuilding {
+public:
+    TXJDoe2Building(TXJProject* cProject, TXJCustomCalculation* cCalculation, TXJCustomRule* cRule);
+
+    // The two extractors (loads run, then systems and plant runs); none while the extractor role of the
+    // registry holds another class.
+    TXJDoe2Extractor* Ex1() const;
+    TXJDoe2Extractor* Ex2() const;
+
+    // The hourly-report requests of one section, into the global input file.
+    void ExecuteHourlyReports(TXJDoe2SectionType mode);
+
+    // Introduced by the DOE-2 building, in slot order.
+    virtual void ExecuteGeometryInput();
+    virtual void ExecuteAutoSizeRuns();
+    virtual void ExecuteSystemsInput(bool WithPlant, bool WithEconomics);
+    virtual void ExecuteReportHead(TXJDoe2SectionType Section);
+    virtual void ExecuteSectionEnd(TXJDoe2SectionType Section);
+
+    void ExecuteBuilding() override;
+    void ExecuteSimulation() override;
+    void ExecuteInput() override;
+    void ExecuteSectionHead(TXJDoe2SectionType Section) override;
+    void ExecuteRun() override;
+    void ReadHourlyReports() override;
+    void ReadHourlyFiles() override;
+    void ConvertHourlyReports(bool Flag) override;
+    void ReadHourlyFile(const std::string& FileName, int Counter, int Limit) override;
+    void DeleteResultFiles() override;
+    bool CheckRunMessage(const std::string& Text) override;
+    bool CheckRunWarning(const std::string& Text) override;
+    bool CheckRunMessages() override;
+    void ExecuteSimulatedSystems() override;
+    void InitAutoSize() override;
+    double GetSimulatedPeakLoad(TXJEnergyTransfertMode Mode) const override;
+    double GetSimulatedEnvelopeValue(int Index) const override;
+    double GetSimulatedPeakComponent(int Index, int a, int b) const override;
+    double GetSimulatedModeMonthlyLoad(TXJEnergyTransfertMode Mode, int Month) const override;
+    double GetSimulatedPeakModeDate(TXJEnergyTransfertMode Mode) const override;
+    double GetSimulatedPlantEquipmentsMaxLoad(TXJEnergyTransfertMode Mode) const override;
+    double GetSimulatedBoilerSize() const override;
+    double GetSimulatedBoilerLoad() const override;
+    double GetSimulatedPlantValue(const std::string& Text, int Index) const override;
+    double GetComputedArea() const override;
+    double GetTotalExhaustAir() const override;
+    double GetTotalOutsideAirRatio() const override;
+    double GetTotalOutsideAirByPers() const override;
+    double GetDhwCorrection(TXJEnergyType Energy) const override;
+    double GetCookingCorrection(TXJEnergyType Energy) const override;
+    double GetProcessCorrection(TXJEnergyType Energy) const override;
+    double GetCookingTransfertConsumption(TXJEnergyType Energy, int Month) const override;
+    double GetTotalCharge(TXJEnergyType Energy) const override;
+    double GetMonthlyCharge(TXJEnergyType Energy, int Month) const override;
+    double GetTotalEnergyMonthlyCharge(int Month) const override;
+    double GetMonthlyConsumption(TXJEnergyType Energy, int Month) const override;
+    double GetMonthlyDemand(TXJEnergyType Energy, int Month) const override;
+    double GetUsageConsumption(TXJElectricalOrFuel Group, TXJUsageID EndUse, int Month) const override;
+    double GetEnergyYearUsage(TXJEnergyType Energy, TXJUsageID EndUse) const override;
+    double GetPeakBreakDownPourcentage(TXJEnergyType Energy, TXJUsageID EndUse, int Month) const override;
+    double GetAddedConsumption(TXJEnergyType Energy, int Month) const override;
+    double GetOverLoadedHours(TXJEnergyTransfertMode Mode) const override;
+    bool GetCoolingTowerDualUse() const override;
+    int GetNbOfTitlesHourlyReports() const override;
+    double GetMonthlyEnergyUsage(TXJEnergyType Energy, TXJUsageID EndUse, int Month) const override;
+    using TXJCustomBuilding::Load;
+    int Load(const std::string& cPath, const std::string& cFileName, bool CheckIni, std::string& oName,
+             std::string& ErrMsg) override;
 };

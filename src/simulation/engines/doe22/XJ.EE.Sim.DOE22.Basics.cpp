@@ -17,7 +17,7 @@ std::string TXJDoe22ThermalSpace::GetTag2() const
 
 TXJDoe22HvacSystem::TXJDoe22HvacSystem(TXJCustomBuilding* cBuilding, TXJHvacSystemType TypeOfSys,
                                        TXJHvacSystemType SType)
-    : TXJHvacCustomSystem(cBuilding, TypeOfSys, SType)
+    : TXJDoe2HvacSystem(cBuilding, TypeOfSys, SType)
 {}
 
 void TXJDoe22HvacSystem::Execute()
@@ -29,7 +29,7 @@ void TXJDoe22HvacSystem::Execute()
 // TXJDoe22HvacCoolingSystem
 
 TXJDoe22HvacCoolingSystem::TXJDoe22HvacCoolingSystem(TXJHvacCustomSystem* cHvacSystem)
-    : TXJHvacCustomCoolingSystem(cHvacSystem)
+    : TXJDoe2HvacCoolingSystem(cHvacSystem)
 {}
 
 void TXJDoe22HvacCoolingSystem::Execute()
@@ -61,3 +61,78 @@ void TXJDoe22BuildingGeometry::Load()
 {
     XJ_ABSTRACT(TXJDoe22BuildingGeometry, Load);
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJDOE22Calculation
+
+TXJDOE22Calculation::TXJDOE22Calculation()
+{
+    FTagSpace = "SP";
+    FPlenumEnabled = true;
+}
+
+#define XJ_DOE22C(op) XJ_ABSTRACT(TXJDOE22Calculation, op)
+
+void TXJDOE22Calculation::CopyFiles() { XJ_DOE22C(CopyFiles); }
+void TXJDOE22Calculation::DeleteSimFiles(bool /*Flag*/) { XJ_DOE22C(DeleteSimFiles); }
+void TXJDOE22Calculation::BuildInput() { XJ_DOE22C(BuildInput); }
+std::string TXJDOE22Calculation::GetTotalItemKeyword(int /*i*/) const { XJ_DOE22C(GetTotalItemKeyword); }
+std::string TXJDOE22Calculation::GetUsageItemKeyword(TXJUsageID /*u*/) const { XJ_DOE22C(GetUsageItemKeyword); }
+std::string TXJDOE22Calculation::GetMeterKeyword(TXJHeatingSource /*Source*/) const { XJ_DOE22C(GetMeterKeyword); }
+void TXJDOE22Calculation::Run(std::int32_t /*cRunMode*/) { XJ_DOE22C(Run); }
+void TXJDOE22Calculation::TransformSchedule(const std::string& /*Field*/, const std::string& /*SchName*/,
+                                            const std::string& /*Section*/, const std::string& /*Title*/)
+{
+    XJ_DOE22C(TransformSchedule);
+}
+void TXJDOE22Calculation::TransformCurve(const std::string& /*CrvName*/) { XJ_DOE22C(TransformCurve); }
+
+#undef XJ_DOE22C
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJDoe22Building
+
+TXJDoe22Building::TXJDoe22Building(TXJProject* cProject, TXJCustomCalculation* cCalculation, TXJCustomRule* cRule)
+    : TXJDoe2Building(cProject, cCalculation, cRule)
+{}
+
+#define XJ_DOE22B(op) XJ_ABSTRACT(TXJDoe22Building, op)
+
+void TXJDoe22Building::AddPolygon(const std::string& /*cTag*/, const std::vector<rTXJxyzValues>& /*Points*/)
+{
+    XJ_DOE22B(AddPolygon);
+}
+void TXJDoe22Building::ExecuteSectionHead(TXJDoe2SectionType /*Section*/) { XJ_DOE22B(ExecuteSectionHead); }
+void TXJDoe22Building::ExecuteRun() { XJ_DOE22B(ExecuteRun); }
+void TXJDoe22Building::ReadHourlyFiles() { XJ_DOE22B(ReadHourlyFiles); }
+void TXJDoe22Building::ConvertHourlyReports(bool /*Flag*/) { XJ_DOE22B(ConvertHourlyReports); }
+bool TXJDoe22Building::CheckRunMessage(const std::string& /*Text*/) { XJ_DOE22B(CheckRunMessage); }
+bool TXJDoe22Building::CheckRunMessages() { XJ_DOE22B(CheckRunMessages); }
+void TXJDoe22Building::InitAutoSize() { XJ_DOE22B(InitAutoSize); }
+void TXJDoe22Building::LoadFileGeometry(const std::string& /*FileName*/) { XJ_DOE22B(LoadFileGeometry); }
+double TXJDoe22Building::GetSimulatedBoilerSize() const { XJ_DOE22B(GetSimulatedBoilerSize); }
+double TXJDoe22Building::GetSimulatedBoilerLoad() const { XJ_DOE22B(GetSimulatedBoilerLoad); }
+double TXJDoe22Building::GetSimulatedPlantValue(const std::string& /*Text*/, int /*Index*/) const
+{
+    XJ_DOE22B(GetSimulatedPlantValue);
+}
+double TXJDoe22Building::GetSimulatedLoopRatedValue(TXJWaterLoopType /*LoopType*/,
+                                                    TXJEnergyTransfertMode /*Mode*/) const
+{
+    XJ_DOE22B(GetSimulatedLoopRatedValue);
+}
+double TXJDoe22Building::GetDhwCorrection(TXJEnergyType /*Energy*/) const { XJ_DOE22B(GetDhwCorrection); }
+double TXJDoe22Building::GetOverLoadedHours(TXJEnergyTransfertMode /*Mode*/) const
+{
+    XJ_DOE22B(GetOverLoadedHours);
+}
+bool TXJDoe22Building::GetCoolingTowerDualUse() const { XJ_DOE22B(GetCoolingTowerDualUse); }
+void TXJDoe22Building::ExecuteGeometryInput() { XJ_DOE22B(ExecuteGeometryInput); }
+void TXJDoe22Building::ExecuteAutoSizeRuns() { XJ_DOE22B(ExecuteAutoSizeRuns); }
+void TXJDoe22Building::ExecuteSystemsInput(bool /*WithPlant*/, bool /*WithEconomics*/)
+{
+    XJ_DOE22B(ExecuteSystemsInput);
+}
+void TXJDoe22Building::ExecuteSectionEnd(TXJDoe2SectionType /*Section*/) { XJ_DOE22B(ExecuteSectionEnd); }
+
+#undef XJ_DOE22B

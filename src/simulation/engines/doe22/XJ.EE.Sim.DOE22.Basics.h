@@ -1,10 +1,16 @@
 #pragma once
-// The DOE-2.2 classes of the model: thermal space, HVAC system and cooling coil, plant, imported geometry.
+// The DOE-2.2 classes of the model: calculation, building, thermal space, HVAC system and cooling coil, plant,
+// imported geometry.
+#include <string>
+#include <vector>
+
 #include "TXJCustomBuildingGeometry.h"
 #include "XJ.EE.Sim.Basics.CoilSpecs.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
 #include "XJ.EE.Sim.Basics.Plant.h"
 #include "XJ.EE.Sim.DOE2.Basics.h"
+
+struct rTXJxyzValues;
 
 // The thermal space of DOE-2.2.
 class TXJDoe22ThermalSpace : public TXJDoe2ThermalSpace {
@@ -15,7 +21,7 @@ public:
 };
 
 // The HVAC system of DOE-2.2.
-class TXJDoe22HvacSystem : public TXJHvacCustomSystem {
+class TXJDoe22HvacSystem : public TXJDoe2HvacSystem {
 public:
     TXJDoe22HvacSystem(TXJCustomBuilding* cBuilding, TXJHvacSystemType TypeOfSys, TXJHvacSystemType SType);
 
@@ -23,7 +29,7 @@ public:
 };
 
 // The cooling coil of DOE-2.2.
-class TXJDoe22HvacCoolingSystem : public TXJHvacCustomCoolingSystem {
+class TXJDoe22HvacCoolingSystem : public TXJDoe2HvacCoolingSystem {
 public:
     explicit TXJDoe22HvacCoolingSystem(TXJHvacCustomSystem* cHvacSystem);
 
@@ -45,4 +51,57 @@ public:
     TXJDoe22BuildingGeometry();
 
     void Load() override;
+};
+
+// The DOE-2.2 calculation: the DOE-2.1E one with the DOE-2.2 files, names and input rework. The engine's
+// GetPlantHourlyVariable is the calculation's GetTotalItemKeyword, GetEndUseHourlyVariable its
+// GetUsageItemKeyword.
+class TXJDOE22Calculation : public TXJDOE2Calculation {
+public:
+    TXJDOE22Calculation();
+
+    void CopyFiles() override;
+    void DeleteSimFiles(bool Flag) override;
+    void BuildInput() override;
+    std::string GetTotalItemKeyword(int i) const override;
+    std::string GetUsageItemKeyword(TXJUsageID u) const override;
+    std::string GetMeterKeyword(TXJHeatingSource Source) const override;
+    void Run(std::int32_t cRunMode) override;
+    using TXJDOE2Calculation::TransformSchedule;
+    void TransformSchedule(const std::string& Field, const std::string& SchName, const std::string& Section,
+                           const std::string& Title) override;
+    void TransformCurve(const std::string& CrvName) override;
+};
+
+// A simulated building of a DOE-2.2 calculation: one input for every section. GetLoopAutoSizedCapacity is the
+// building's GetSimulatedLoopRatedValue; the other engine names map as for the DOE-2.1E building.
+class TXJDoe22Building : public TXJDoe2Building {
+public:
+    TXJDoe22Building(TXJProject* cProject, TXJCustomCalculation* cCalculation, TXJCustomRule* cRule);
+
+    // One entry per floor level: the FLOOR command of that level has been written.
+    std::vector<bool> FloorDefined;
+
+    // A POLYGON command named cTag through the given points (metres).
+    void AddPolygon(const std::string& cTag, const std::vector<rTXJxyzValues>& Points);
+
+    void ExecuteSectionHead(TXJDoe2SectionType Section) override;
+    void ExecuteRun() override;
+    void ReadHourlyFiles() override;
+    void ConvertHourlyReports(bool Flag) override;
+    bool CheckRunMessage(const std::string& Text) override;
+    bool CheckRunMessages() override;
+    void InitAutoSize() override;
+    void LoadFileGeometry(const std::string& FileName) override;
+    double GetSimulatedBoilerSize() const override;
+    double GetSimulatedBoilerLoad() const override;
+    double GetSimulatedPlantValue(const std::string& Text, int Index) const override;
+    double GetSimulatedLoopRatedValue(TXJWaterLoopType LoopType, TXJEnergyTransfertMode Mode) const override;
+    double GetDhwCorrection(TXJEnergyType Energy) const override;
+    double GetOverLoadedHours(TXJEnergyTransfertMode Mode) const override;
+    bool GetCoolingTowerDualUse() const override;
+    void ExecuteGeometryInput() override;
+    void ExecuteAutoSizeRuns() override;
+    void ExecuteSystemsInput(bool WithPlant, bool WithEconomics) override;
+    void ExecuteSectionEnd(TXJDoe2SectionType Section) override;
 };

@@ -1,5 +1,6 @@
 #include "XJ.EE.Sim.Eplus.Basics.h"
 
+#include "TXJEplusExpandFile.h"
 #include "XJ.EE.Sim.Abstract.h"
 
 // ---------------------------------------------------------------------------------------------------------
@@ -152,3 +153,118 @@ void TXJKalBuildingGeometry::ExecuteSum()
 {
     XJ_ABSTRACT(TXJKalBuildingGeometry, ExecuteSum);
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJEplusCalculation
+
+TXJEplusCalculation::TXJEplusCalculation()
+{
+    FFileName = "Moteur";
+    FInputFileExt = ".idf";
+    FIntermFileExt = ".expidf";
+    FOutputFileExt = "table.tab";
+    // Spaces and zones share one tag under EnergyPlus.
+    FTagSpace = FTagZone;
+    FPlenumEnabled = true;
+    FExpand = XJCreate<TXJEplusExpandFile>(this);
+}
+
+TXJEplusCalculation::~TXJEplusCalculation() = default;
+
+std::string TXJEplusCalculation::GetModifyFileName(int autoSizeMode, const std::string& suffix) const
+{
+    return (autoSizeMode >= 0 ? "AutoSize" : "Moteur") + suffix;
+}
+
+#define XJ_EPC(op) XJ_ABSTRACT(TXJEplusCalculation, op)
+
+void TXJEplusCalculation::DeleteSimFiles(bool /*Flag*/) { XJ_EPC(DeleteSimFiles); }
+void TXJEplusCalculation::BuildInput() { XJ_EPC(BuildInput); }
+std::int32_t TXJEplusCalculation::GetTotalRuns() const { XJ_EPC(GetTotalRuns); }
+std::string TXJEplusCalculation::GetRunPeriod(int /*idx*/) const { XJ_EPC(GetRunPeriod); }
+std::string TXJEplusCalculation::GetTotalItemKeyword(int /*i*/) const { XJ_EPC(GetTotalItemKeyword); }
+std::string TXJEplusCalculation::GetUsageItemKeyword(TXJUsageID /*u*/) const { XJ_EPC(GetUsageItemKeyword); }
+std::string TXJEplusCalculation::GetHourlyItemKeyword(int /*i*/) const { XJ_EPC(GetHourlyItemKeyword); }
+std::string TXJEplusCalculation::FindInternalError(const plat::TStringList& /*sl*/) { XJ_EPC(FindInternalError); }
+void TXJEplusCalculation::ParseRunOutput(const std::string& /*S*/, int& /*RunNo*/, int& /*SecondsLeft*/,
+                                         std::string& /*Msg*/)
+{
+    XJ_EPC(ParseRunOutput);
+}
+void TXJEplusCalculation::Run(std::int32_t /*cRunMode*/) { XJ_EPC(Run); }
+void TXJEplusCalculation::TransformSchedule(const std::string& /*Field*/, const std::string& /*SchName*/,
+                                            const std::string& /*Section*/, const std::string& /*Title*/)
+{
+    XJ_EPC(TransformSchedule);
+}
+
+#undef XJ_EPC
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJEplusBuilding
+
+TXJEplusBuilding::TXJEplusBuilding(TXJProject* cProject, TXJCustomCalculation* cCalculation, TXJCustomRule* cRule)
+    : TXJCustomBuilding(cProject, cCalculation, cRule)
+{}
+
+TXJEplusExtractor* TXJEplusBuilding::Ex1() const
+{
+    return dynamic_cast<TXJEplusExtractor*>(Extractor1());
+}
+
+#define XJ_EPB(op) XJ_ABSTRACT(TXJEplusBuilding, op)
+
+void TXJEplusBuilding::WriteAndRun(int /*a*/) { XJ_EPB(WriteAndRun); }
+void TXJEplusBuilding::PatchExpandedInput() { XJ_EPB(PatchExpandedInput); }
+void TXJEplusBuilding::ExecuteGeothermalHeatPumps() { XJ_EPB(ExecuteGeothermalHeatPumps); }
+void TXJEplusBuilding::ExecuteBuilding() { XJ_EPB(ExecuteBuilding); }
+void TXJEplusBuilding::ExecuteSimulation() { XJ_EPB(ExecuteSimulation); }
+void TXJEplusBuilding::ExecuteHead() { XJ_EPB(ExecuteHead); }
+void TXJEplusBuilding::ExecuteHeadEnd() { XJ_EPB(ExecuteHeadEnd); }
+void TXJEplusBuilding::ExecuteInput() { XJ_EPB(ExecuteInput); }
+void TXJEplusBuilding::ExecuteSwitches(int /*Mode*/) { XJ_EPB(ExecuteSwitches); }
+void TXJEplusBuilding::ExecuteSectionHead(TXJDoe2SectionType /*Section*/) { XJ_EPB(ExecuteSectionHead); }
+void TXJEplusBuilding::RunCalculation(int /*Mode*/) { XJ_EPB(RunCalculation); }
+void TXJEplusBuilding::ReadHourlyFiles() { XJ_EPB(ReadHourlyFiles); }
+void TXJEplusBuilding::ConvertHourlyReports(bool /*Flag*/) { XJ_EPB(ConvertHourlyReports); }
+void TXJEplusBuilding::DeleteResultFiles() { XJ_EPB(DeleteResultFiles); }
+void TXJEplusBuilding::ExecuteSimulatedSystems() { XJ_EPB(ExecuteSimulatedSystems); }
+void TXJEplusBuilding::InitAutoSize() { XJ_EPB(InitAutoSize); }
+void TXJEplusBuilding::LoadFileGeometry(const std::string& /*FileName*/) { XJ_EPB(LoadFileGeometry); }
+double TXJEplusBuilding::GetSimulatedPlantEquipmentsMaxLoad(TXJEnergyTransfertMode /*Mode*/) const
+{
+    XJ_EPB(GetSimulatedPlantEquipmentsMaxLoad);
+}
+double TXJEplusBuilding::GetSimulatedBoilerSize() const { XJ_EPB(GetSimulatedBoilerSize); }
+double TXJEplusBuilding::GetComputedArea() const { XJ_EPB(GetComputedArea); }
+double TXJEplusBuilding::GetMonthlyConsumption(TXJEnergyType /*Energy*/, int /*Month*/) const
+{
+    XJ_EPB(GetMonthlyConsumption);
+}
+double TXJEplusBuilding::GetMonthlyDemand(TXJEnergyType /*Energy*/, int /*Month*/) const
+{
+    XJ_EPB(GetMonthlyDemand);
+}
+double TXJEplusBuilding::GetUsageConsumption(TXJElectricalOrFuel /*Group*/, TXJUsageID /*EndUse*/,
+                                             int /*Month*/) const
+{
+    XJ_EPB(GetUsageConsumption);
+}
+double TXJEplusBuilding::GetEnergyYearUsage(TXJEnergyType /*Energy*/, TXJUsageID /*EndUse*/) const
+{
+    XJ_EPB(GetEnergyYearUsage);
+}
+double TXJEplusBuilding::GetUnderSizingHours(TXJEnergyTransfertMode /*Mode*/) const
+{
+    XJ_EPB(GetUnderSizingHours);
+}
+std::string TXJEplusBuilding::GetTagLayer() const { XJ_EPB(GetTagLayer); }
+std::string TXJEplusBuilding::GetTagConst() const { XJ_EPB(GetTagConst); }
+double TXJEplusBuilding::GetFlowToAreaRatio() const { XJ_EPB(GetFlowToAreaRatio); }
+int TXJEplusBuilding::Load(const std::string& /*cPath*/, const std::string& /*cFileName*/, bool /*CheckIni*/,
+                           std::string& /*oName*/, std::string& /*ErrMsg*/)
+{
+    XJ_EPB(Load);
+}
+
+#undef XJ_EPB

@@ -1,14 +1,21 @@
 #pragma once
-// The EnergyPlus classes of the model: building space, thermal space and zone, HVAC system and coils, plant,
-// domestic hot water, extractor, imported geometry and the box geometry.
+// The EnergyPlus classes of the model: calculation, building, building space, thermal space and zone, HVAC
+// system and coils, plant, domestic hot water, extractor, imported geometry and the box geometry.
+#include <memory>
+#include <string>
+
+#include "TXJCustomBuilding.h"
 #include "TXJCustomBuildingGeometry.h"
 #include "TXJCustomBuildingSpace.h"
+#include "TXJCustomCalculation.h"
 #include "TXJCustomReport.h"
 #include "TXJCustomThermalSpace.h"
 #include "XJ.EE.Sim.Basics.CoilSpecs.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
 #include "XJ.EE.Sim.Basics.Plant.h"
 #include "XJ.EE.Sim.Basics.PlantAssignment.h"
+
+class TXJEplusExpandFile;
 
 // The building space of EnergyPlus.
 class TXJEplusBuildingSpace : public TXJCustomBuildingSpace {
@@ -102,4 +109,81 @@ public:
     TXJKalBuildingGeometry();
 
     void ExecuteSum() override;
+};
+
+// The EnergyPlus calculation. The engine's GetPlantHourlyVariable is the calculation's GetTotalItemKeyword,
+// GetEndUseHourlyVariable its GetUsageItemKeyword, ParseRunProgress its ParseRunOutput.
+class TXJEplusCalculation : public TXJCustomCalculation {
+public:
+    TXJEplusCalculation();
+    ~TXJEplusCalculation() override;
+
+    // The EnergyPlus input of the runs (owned).
+    TXJEplusExpandFile& Expand() const { return *FExpand; }
+
+    void DeleteSimFiles(bool Flag) override;
+    void BuildInput() override;
+    std::int32_t GetTotalRuns() const override;
+    std::string GetRunPeriod(int idx) const override;
+    std::string GetTotalItemKeyword(int i) const override;
+    std::string GetUsageItemKeyword(TXJUsageID u) const override;
+    std::string GetHourlyItemKeyword(int i) const override;
+    std::string FindInternalError(const plat::TStringList& sl) override;
+    void ParseRunOutput(const std::string& S, int& RunNo, int& SecondsLeft, std::string& Msg) override;
+    void Run(std::int32_t cRunMode) override;
+    using TXJCustomCalculation::TransformSchedule;
+    void TransformSchedule(const std::string& Field, const std::string& SchName, const std::string& Section,
+                           const std::string& Title) override;
+    // "AutoSize" + suffix for a sizing run (mode 0 or more), else "Moteur" + suffix.
+    std::string GetModifyFileName(int autoSizeMode, const std::string& suffix) const override;
+
+private:
+    std::unique_ptr<TXJEplusExpandFile> FExpand;
+};
+
+// A simulated building of an EnergyPlus calculation. The engine's names map to the building's slots:
+// ExtractResults is ExecuteSimulation, ExecuteLoads ExecuteInput, ExecuteOutputSwitches ExecuteSwitches,
+// LoadFileHourlyResults ReadHourlyFiles, ConvertHourlyResults ConvertHourlyReports, GetSystemPeakValue
+// GetSimulatedPlantEquipmentsMaxLoad, GetMonthlyUnitConsumption GetMonthlyConsumption, GetYearConsumption
+// GetEnergyYearUsage. Its file name is the building's own (results folder + the calculation's run name).
+class TXJEplusBuilding : public TXJCustomBuilding {
+public:
+    TXJEplusBuilding(TXJProject* cProject, TXJCustomCalculation* cCalculation, TXJCustomRule* cRule);
+
+    // The first extractor; none while the extractor role of the registry holds another class.
+    TXJEplusExtractor* Ex1() const;
+
+    // The whole input, then both batch runs of step a (0 the sizing pre-run, 1 the final run).
+    void WriteAndRun(int a);
+    void PatchExpandedInput();
+    void ExecuteGeothermalHeatPumps();
+
+    void ExecuteBuilding() override;
+    void ExecuteSimulation() override;
+    void ExecuteHead() override;
+    void ExecuteHeadEnd() override;
+    void ExecuteInput() override;
+    void ExecuteSwitches(int Mode) override;
+    void ExecuteSectionHead(TXJDoe2SectionType Section) override;
+    void RunCalculation(int Mode) override;
+    void ReadHourlyFiles() override;
+    void ConvertHourlyReports(bool Flag) override;
+    void DeleteResultFiles() override;
+    void ExecuteSimulatedSystems() override;
+    void InitAutoSize() override;
+    void LoadFileGeometry(const std::string& FileName) override;
+    double GetSimulatedPlantEquipmentsMaxLoad(TXJEnergyTransfertMode Mode) const override;
+    double GetSimulatedBoilerSize() const override;
+    double GetComputedArea() const override;
+    double GetMonthlyConsumption(TXJEnergyType Energy, int Month) const override;
+    double GetMonthlyDemand(TXJEnergyType Energy, int Month) const override;
+    double GetUsageConsumption(TXJElectricalOrFuel Group, TXJUsageID EndUse, int Month) const override;
+    double GetEnergyYearUsage(TXJEnergyType Energy, TXJUsageID EndUse) const override;
+    double GetUnderSizingHours(TXJEnergyTransfertMode Mode) const override;
+    std::string GetTagLayer() const override;
+    std::string GetTagConst() const override;
+    double GetFlowToAreaRatio() const override;
+    using TXJCustomBuilding::Load;
+    int Load(const std::string& cPath, const std::string& cFileName, bool CheckIni, std::string& oName,
+             std::string& ErrMsg) override;
 };

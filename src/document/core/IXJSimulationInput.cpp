@@ -1,0 +1,16 @@
+#include "IXJSimulationInput.h"
+
+#include "XJ.EE.KAL.Types.h"
+
+namespace {
+IXJSimulationInput* Installed = nullptr;
+}
+
+void SetSimulationInput(IXJSimulationInput* Value) { Installed = Value; }
+IXJSimulationInput* GetSimulationInput() { return Installed; }
+
+IXJSimulationInput& RequireSimulationInput()
+{
+    if (!Installed) throw eKALException("La conversion du projet pour la simulation n'est pas disponible.");
+    return *Installed;
+}

@@ -1,0 +1,565 @@
+#include "XJ.EE.XML.GUIRootContainer.h"
+
+#include "Brel.ProgramInfo.h"
+#include "Plat.Clock.h"
+#include "Plat.DateTime.h"
+#include "Plat.Debug.h"
+#include "Plat.Exceptions.h"
+#include "Plat.Files.h"
+#include "Plat.Text.h"
+#include "Plat.XmlDocument.h"
+#include "TXMLVocationContainer.h"
+#include "XJ.Application.h"
+#include "XJ.EE.VarConvert.h"
+#include "XJ.EE.XML.FileInfo.h"
+#include "XJ.EE.XML.LegacyValues.h"
+#include "XJ.EE.XML.Mesures.h"
+#include "XJ.EE.XML.NewDocument.h"
+#include "XJ.EE.XML.Project.h"
+#include "XJ.EE.XML.Records.h"
+#include "XJ.EE.XML.RootServices.h"
+#include "XJ.EE.XML.VersionTexts.h"
+#include "XJ.EE.kallib.LockedFiles.h"
+#include "XJ.EE.kallib.XmlFiles.h"
+#include "XJ.EE.kallib.h"
+#include "XJ.Localization.h"
+#include "XJ.typesunit.h"
+
+using plat::IntfCast;
+
+namespace {
+
+bool GNoSimulation = false;
+TGUIRootContainerFactory GFactory;
+
+constexpr plat::TXMLNodeClass RootClass = plat::XmlClass<TXMLVocationContainer>();
+
+void ShowError(const std::string& Msg) { FrameMessageDlg(Msg, plat::mtError, plat::TSet<plat::TMsgDlgBtn>{plat::mbOK}, 0); }
+
+constexpr const char* LockedMessage =
+    "Impossible d'ouvrir le fichier. Veuillez vérifier qu'il n'est pas utilisé par une autre application!";
+constexpr const char* CorruptValidatedMessage =
+    "Fichier projet validé corrompu. Veuillez fermer ce projet et en ouvrir un autre.";
+constexpr const char* VocationRefusedMessage =
+    "Cette vocation ne peut pas être ouverte avec cette version du KAL. \n\nUtilisez la version du KAL avec "
+    "laquelle vous avez créé ce fichier projet.";
+constexpr const char* UpgradeMissingMessage =
+    "Ce fichier projet a été créé avec une version antérieure du KAL. Sa mise à jour vers cette version n'est "
+    "pas encore disponible : il ne peut donc pas être ouvert.";
+constexpr const char* SaveFailedMessage =
+    "Impossible d'enregister le fichier.\n\nVeuillez vérifier l'espace disque disponible ainsi que vos droits "
+    "d'accès.";
+
+IXJRootContainerHost* Host() { return GetRootContainerHost(); }
+
+IXMLVocationContainerPtr Bind(plat::XmlDocument& Doc) { return GetVocationRoot(Doc, RootClass); }
+
+int ValidationState(IXMLVocationContainer& Root)
+{
+    auto first = Root.Get_VocationItem()->Get_Item(0);
+    if (!first) return 0;
+    return CellOf(*first->Get_Etude(), "AdmProjectPhase")->Get_Validated();
+}
+
+bool FirstIsNew(IXMLVocationContainer& Root)
+{
+    auto first = Root.Get_VocationItem()->Get_Item(0);
+    return first && CellAsBoolean(*first->Get_Etude(), "New");
+}
+
+// The verdict on a document read for an open (steps 3 to 7): empty when it may be opened, else the message.
+struct TVerdict {
+    bool Refused = false;
+    std::string Message;
+};
+
+TVerdict Judge(IXMLVocationContainer& Root, bool Update, bool ConfirmWithDialog)
+{
+    if (!Update) return {};
+    IXJRootContainerHost* host = Host();
+    IXMLVocationContainerPtr templ = host ? host->TemplateRoot() : nullptr;
+    const std::string templateVersion = templ ? templ->Get_Version() : std::string();
+    // Older: the template's version above the document's, by major and minor.
+    const bool older = CompareDocumentVersionWith(templateVersion, Root.Get_Version(), templateVersion) > 0;
+    auto derogations = Root.Get_Project()->Get_Derogations();
+    derogations->RemoveZeroDerogations();
+    const bool withDerogations = derogations->Count() > 0;
+    bool locked = true;
+    if (templ) {
+        auto first = Root.Get_VocationItem()->Get_Item(0);
+        auto same = first ? templ->Get_VocationItem()->FindByIndex(first->Get_Index()) : nullptr;
+        locked = same ? same->Get_NoUpdate() : true;
+    }
+    if (locked || (older && withDerogations)) return {true, VocationRefusedMessage};
+    if (older) {
+        // The upgrade of older documents is not built yet: the confirmation would lead nowhere.
+        (void)ConfirmWithDialog;
+        return {true, UpgradeMissingMessage};
+    }
+    return {};
+}
+
+} // namespace
+
+bool NoSimulationFlag() { return GNoSimulation; }
+
+// ---- Life cycle ----------------------------------------------------------------------------------------------
+
+TGUIRootContainer::TGUIRootContainer(int VocationID, TXJProjectKind KindOfProject)
+    : FUpdateInfo(std::make_unique<TUpdateInfo>())
+{
+    IXJRootContainerHost* host = Host();
+    std::shared_ptr<plat::XmlDocument> templ = host ? host->TemplateDoc() : nullptr;
+    if (!templ) throw plat::EInvalidOperation("Aucun modèle de projet (Vocation.xml) n'est chargé.");
+    auto doc = std::make_shared<plat::XmlDocument>();
+    doc->LoadFromBytes(templ->SaveToBytes());
+    IXMLVocationContainerPtr root = Bind(*doc);
+
+    IXMLVocationListPtr list = root->Get_VocationItem();
+    for (int i = list->Count() - 1; i >= 0; --i)
+        if (list->Get_Item(i)->Get_Index() != VocationID) list->Delete(i);
+    if (list->Count() == 0) throw Ex_VocationNotFound("Numéro de vocation invalide!");
+
+    auto reference = list->Get_Item(0);
+    auto study = reference->Get_Etude();
+    CellOf(*study, "New")->Set_ValueBoolean(KindOfProject == pkNewConstruction);
+    CellOf(*study, "Vocation")->Set_Value(reference->Get_DisplayName());
+
+    PrepareDocumentFromTemplate(*root, KindOfProject == pkNewConstruction, false);
+    const TVeltaApplication* app = GetVeltaApplication();
+    if (host && !(app && app->App() == vaaNUV_TORVA)) host->SetProjectKind(KindOfProject);
+    FXMLDoc = std::move(doc);
+    FXMLRoot = std::move(root);
+    CreateProposedBuildingXML();
+    // The auto-fill dialog of the family has no counterpart in this application: the step is left out.
+}
+
+TGUIRootContainer::TGUIRootContainer(const std::string& FileName, bool Update, const std::string& EncrypKey,
+                                     bool ConfirmUpdate)
+    : FUpdateInfo(std::make_unique<TUpdateInfo>())
+{
+    OpenVocationFromFile(FileName, Update, EncrypKey, ConfirmUpdate);
+}
+
+TGUIRootContainer::TGUIRootContainer(std::string_view Stream, bool Update, const std::string& EncrypKey,
+                                     bool ConfirmUpdate)
+    : FUpdateInfo(std::make_unique<TUpdateInfo>())
+{
+    OpenVocationFromStream(Stream, Update, EncrypKey, ConfirmUpdate);
+}
+
+TGUIRootContainer::~TGUIRootContainer()
+{
+    if (!FFileName.empty()) UnlockFile(FFileName);
+    FXMLRoot.reset();
+}
+
+std::string TGUIRootContainer::TempFileName() const
+{
+    if (FFileName.empty()) return ProgramFolder() + "Nouveaux" + ".~WQA";
+    return plat::ChangeFileExt(FFileName, ".~WQA");
+}
+
+void TGUIRootContainer::TakeOver(std::shared_ptr<plat::XmlDocument> Doc, IXMLVocationContainerPtr Root,
+                                 const std::string& FileName)
+{
+    if (!FFileName.empty() && FFileName != FileName) UnlockFile(FFileName);
+    FXMLRoot = std::move(Root);
+    FXMLDoc = std::move(Doc);
+    FFileName = FileName;
+    CreateProposedBuildingXML();
+    if (IXJRootContainerHost* host = Host()) host->SetProjectKind(FirstIsNew(*FXMLRoot) ? pkNewConstruction : pkExistingBuilding);
+}
+
+bool TGUIRootContainer::OpenVocationFromFile(const std::string& afilename, bool Update, const std::string& EncrypKey,
+                                             bool ConfirmUpdate)
+{
+    const std::string key = ResolveEncryptionKey(EncrypKey);
+    IXJRootContainerHost* host = Host();
+    if (host) host->SetProjectUpdatedDuringOpen(false);
+
+    // Locked first, then read once through the lock; released again unless the document is kept.
+    if (LockedFiles().IsHeld(afilename) || !LockFile(afilename)) {
+        ShowError(LockedMessage);
+        return false;
+    }
+    struct TReleaseUnlessKept {
+        const std::string& Name;
+        bool Kept = false;
+        ~TReleaseUnlessKept()
+        {
+            if (!Kept) UnlockFile(Name);
+        }
+    } hold{afilename};
+
+    const std::string bytes = LockedFiles().ReadHeldFile(afilename);
+    std::shared_ptr<plat::XmlDocument> doc;
+    LoadEncryptedXMLStream(bytes, key, doc);
+    IXMLVocationContainerPtr root = Bind(*doc);
+
+    const int state = ValidationState(*root);
+    if (plat::SameText(plat::ExtractFileExt(afilename), ".WQV") && state == 0) {
+        ShowError(CorruptValidatedMessage);
+        return false;
+    }
+    const TVerdict verdict = Judge(*root, Update, ConfirmUpdate);
+    if (verdict.Refused) {
+        ShowError(verdict.Message);
+        return false;
+    }
+    hold.Kept = true;
+    if (host) host->ClearUpdateFlags();
+    TakeOver(std::move(doc), std::move(root), afilename);
+    return true;
+}
+
+bool TGUIRootContainer::OpenVocationFromStream(std::string_view Stream, bool Update, const std::string& EncrypKey,
+                                               bool ConfirmUpdate)
+{
+    const std::string key = ResolveEncryptionKey(EncrypKey);
+    IXJRootContainerHost* host = Host();
+    if (host) host->SetProjectUpdatedDuringOpen(false);
+    std::shared_ptr<plat::XmlDocument> doc;
+    LoadEncryptedXMLStream(Stream, key, doc);
+    IXMLVocationContainerPtr root = Bind(*doc);
+    const TVerdict verdict = Judge(*root, Update, ConfirmUpdate);
+    if (verdict.Refused) {
+        ShowError(verdict.Message);
+        return false;
+    }
+    if (host) host->ClearUpdateFlags();
+    TakeOver(std::move(doc), std::move(root), std::string());
+    return true;
+}
+
+bool TGUIRootContainer::QuickLoadFromStream(std::string_view Stream, const std::string& EncrypKey)
+{
+    std::shared_ptr<plat::XmlDocument> doc;
+    LoadEncryptedXMLStream(Stream, ResolveEncryptionKey(EncrypKey), doc);
+    IXMLVocationContainerPtr root = Bind(*doc);
+    TakeOver(std::move(doc), std::move(root), std::string());
+    return true;
+}
+
+bool TGUIRootContainer::SaveVocationtoFile(const std::string& afilename, bool bReopen, bool IsExport,
+                                           bool /*bCleanXML*/, const std::string& EncrypKey)
+{
+    const std::string key = ResolveEncryptionKey(EncrypKey);
+    if (FFileName.empty() && afilename.empty()) return false;
+    if (!FXMLDoc || !FXMLRoot) return false;
+    const std::string tempName = TempFileName();
+    const bool export_ = !afilename.empty() && IsExport;
+    const std::string target = afilename.empty() ? FFileName : afilename;
+    try {
+        FXMLRoot->Set_CurrentVersion(ProgramVersionText());
+        if (export_)
+            SaveEncryptedXMLFile(target, *FXMLDoc, key);
+        else
+            SaveEncryptedXMLFileHeld(target, *FXMLDoc, key);   // the target stays locked throughout
+    } catch (const plat::Exception& e) {
+        plat::DebugOutput("Enregistrement de « " + target + " » : " + e.Message());
+        ShowError(SaveFailedMessage);
+        return false;
+    }
+    if (!export_ && FFileName != target) {
+        if (!FFileName.empty()) UnlockFile(FFileName);
+        FFileName = target;
+    }
+    if (bReopen) {
+        // The file is held: reread it through the lock.
+        std::shared_ptr<plat::XmlDocument> doc;
+        LoadEncryptedXMLStream(LockedFiles().ReadHeldFile(FFileName), key, doc);
+        IXMLVocationContainerPtr root = Bind(*doc);
+        TakeOver(std::move(doc), std::move(root), FFileName);
+    }
+    if (plat::FileExists(tempName)) plat::DeleteFile(tempName);
+    return true;
+}
+
+void TGUIRootContainer::SaveVocationtoFile(const std::string& FileName)
+{
+    if (!SaveVocationtoFile(FileName, false, false, false, UseApplicationKey))
+        throw plat::EFCreateError("Impossible d'enregistrer le fichier!");
+}
+
+bool TGUIRootContainer::SaveVocationtoSteam(std::string& Stream, const std::string& EncrypKey)
+{
+    if (!FXMLDoc || !FXMLRoot) throw plat::EInvalidOperation("Aucun document de chargé !");
+    FXMLRoot->Set_CurrentVersion(ProgramVersionText());
+    Stream.clear();
+    SaveEncryptedXMLStream(Stream, *FXMLDoc, ResolveEncryptionKey(EncrypKey));
+    return true;
+}
+
+IXMLVocationPtr TGUIRootContainer::GetVocation(int Index)
+{
+    return FXMLRoot ? FXMLRoot->Get_VocationItem()->Get_Item(Index) : nullptr;
+}
+
+IXMLVocationPtr TGUIRootContainer::GetVocationFromBuildingKind(TXJBuildingKind Kind)
+{
+    return GetVocation(Kind == bkReference ? 0 : 1);
+}
+
+void TGUIRootContainer::CreateProposedBuildingXML()
+{
+    if (!FXMLRoot) return;
+    IXMLVocationListPtr list = FXMLRoot->Get_VocationItem();
+    if (list->Count() != 1) return;
+    FXMLRoot->AppendNode(list->Get_Item(0)->CloneNode(true));
+}
+
+void TGUIRootContainer::CopyDataToProposedBuilding()
+{
+    IXJRootContainerHost* host = Host();
+    if (host) host->SetIsProjectLoading(true);
+    struct TLower {
+        IXJRootContainerHost* H;
+        ~TLower()
+        {
+            if (H) H->SetIsProjectLoading(false);
+        }
+    } lower{host};
+    if (!FXMLRoot) return;
+    IXMLVocationListPtr list = FXMLRoot->Get_VocationItem();
+    if (list->Count() > 1) list->Delete(1);
+    CreateProposedBuildingXML();
+    // The systems' lists of served zones are rebuilt by the HVAC family (its RefreshAllZoneLists).
+}
+
+IXMLZoneContainerPtr TGUIRootContainer::ImportZoneCategory(const IXMLZoneContainerPtr& xZoneCat)
+{
+    auto reference = GetVocation(0);
+    if (!reference || !xZoneCat) return nullptr;
+    auto categories = reference->Get_Zones()->Get_ZoneCategoryData();
+    if (categories->FindCategoryByIndex(xZoneCat->Get_Index())) return nullptr;
+
+    auto copy = IntfCast<IXMLZoneContainer>(xZoneCat->CloneNode(true));
+    auto sourceList = xZoneCat->ParentNode();
+    auto sourceZones = sourceList ? sourceList->ParentNode() : nullptr;
+    auto sourceVocation = sourceZones ? std::dynamic_pointer_cast<IXMLVocation>(sourceZones->ParentNode()) : nullptr;
+    if (sourceVocation) {
+        if (CurrentLanguage == lgFrench)
+            copy->SetChildValue("DisplayName", VarToStringDef(copy->FindChildValue("DisplayName"), std::string()) +
+                                                   " [" + sourceVocation->Get_DisplayName() + "]");
+        else if (CurrentLanguage == lgEnglish)
+            copy->SetChildValue("DisplayNameEn", VarToStringDef(copy->FindChildValue("DisplayNameEn"), std::string()) +
+                                                     " [" + sourceVocation->Get_DisplayNameEn() + "]");
+    }
+    auto zones = copy->Get_Data();
+    while (zones->Count() > 1) zones->Delete(zones->Count() - 1);
+    IXJRootContainerHost* host = Host();
+    ConvertLegacyValues(*copy, host && host->CurrentProjectIsNew());
+
+    auto added = IntfCast<IXMLZoneContainer>(categories->InsertItem(-1, copy));
+    if (auto proposed = GetVocation(1))
+        proposed->Get_Zones()->Get_ZoneCategoryData()->InsertItem(-1, added->CloneNode(true));
+    return added;
+}
+
+// ---- Queries and flags ---------------------------------------------------------------------------------------
+
+IXMLEtudeContainerPtr TGUIRootContainer::ReferenceStudy()
+{
+    auto reference = GetVocation(0);
+    if (!reference) throw plat::EInvalidOperation("Aucun document de chargé !");
+    return reference->Get_Etude();
+}
+
+bool TGUIRootContainer::IsNew() { return CellAsBoolean(*ReferenceStudy(), "New"); }
+TXJProjectKind TGUIRootContainer::ProjectKind() { return IsNew() ? pkNewConstruction : pkExistingBuilding; }
+bool TGUIRootContainer::IsCustomVocation() { return GetVocation(0)->Get_Index() == 999; }
+
+bool TGUIRootContainer::IsProjectValidated()
+{
+    const int state = CellOf(*ReferenceStudy(), "AdmProjectPhase")->Get_Validated();
+    return state >= 1 && state <= 3;
+}
+
+void TGUIRootContainer::SetProjectValidated()
+{
+    auto study = ReferenceStudy();
+    CellOf(*study, "AdmProjectPhase")->Set_Validated(1);
+    CellOf(*study, "AdmSoumissionCreationDate")->Set_Value(plat::DateToStr(plat::Clock().Now(), UserFormatSettings));
+    FXMLRoot->Set_SubmittedVersion(ProgramVersionText());
+}
+
+void TGUIRootContainer::SetProjectUnValidated()
+{
+    CellOf(*ReferenceStudy(), "AdmProjectPhase")->Set_Validated(0);
+    FXMLRoot->Set_SubmittedVersion(std::string());
+}
+
+void TGUIRootContainer::SetVersionInXML() { FXMLRoot->Set_GSUSVersion(ProgramVersionText()); }
+bool TGUIRootContainer::IsProjectAccepted() { return GetVocation(0)->Get_AcceptedAdm() == 3; }
+bool TGUIRootContainer::CanGenerateMeasures() { return GetVocation(0)->Get_CanGenerateMeasures(); }
+
+void TGUIRootContainer::UnSetCanGenerateMeasures()
+{
+    if (!FXMLRoot) return;
+    GetVocation(0)->Set_CanGenerateMeasures(false);
+    CellOf(*ReferenceStudy(), "NoMesuresGenerated")->Set_ValueBoolean(false);
+}
+
+bool TGUIRootContainer::MesuresGenerated() const
+{
+    auto self = const_cast<TGUIRootContainer*>(this);
+    return CellAsBoolean(*self->ReferenceStudy(), "MesuresGenerated");
+}
+
+void TGUIRootContainer::SetMesuresGenerated(bool Value)
+{
+    CellOf(*ReferenceStudy(), "MesuresGenerated")->Set_ValueBoolean(Value);
+}
+
+bool TGUIRootContainer::IsSimOK()
+{
+    if (!GetVocation(0)->Get_SimOk()) return false;
+    auto proposed = GetVocation(1);
+    return proposed && proposed->Get_SimOk();
+}
+
+bool TGUIRootContainer::SetNOTSimOK()
+{
+    IXJRootContainerHost* host = Host();
+    if ((host && host->IsProjectLoading()) || !FXMLRoot) return false;
+    GetVocation(0)->Set_SimOk(false);
+    if (!IsNew())
+        if (auto proposed = GetVocation(1)) proposed->Set_SimOk(false);
+    return true;
+}
+
+bool TGUIRootContainer::CanSimPEBC() { return !GetVocation(0)->Get_NoSimPEBC(); }
+void TGUIRootContainer::GetNoSimFlag() { GNoSimulation = GetVocation(0)->Get_NoSim() == 1; }
+
+TXJSimEngine TGUIRootContainer::SimEngine() const
+{
+    auto first = const_cast<TGUIRootContainer*>(this)->GetVocation(0);
+    return first ? first->GetSimEngine() : seManual;
+}
+
+TXJBuildingForm TGUIRootContainer::BuildingForm()
+{
+    const TXJSimEngine engine = SimEngine();
+    if (GetVocation(0)->Get_NoBuilding() || engine == seEE4 || engine == seWizard) return bfSummary;
+    return bfNormal;
+}
+
+std::string TGUIRootContainer::GetProjectTitle()
+{
+    auto study = ReferenceStudy();
+    std::string title = CellAsString(*study, "AdmProjectNo");
+    if (title.empty()) title = CellAsString(*study, "ProjectTitle");
+    return title.empty() ? "Projet sans titre" : title;
+}
+
+double TGUIRootContainer::GetProjectRun() { return CellAsDouble(*ReferenceStudy(), "ProjectRun"); }
+
+int TGUIRootContainer::GetDirectParentMesure(int aMesureID)
+{
+    if (aMesureID <= 0) return 0;
+    IXJRootContainerHost* host = Host();
+    IXMLVocationContainerPtr templ = host ? host->TemplateRoot() : nullptr;
+    if (!templ || !templ->HasChild("Mesures")) return 0;
+    auto entry = templ->Get_Mesures()->FindMesureByID(aMesureID);
+    return entry ? MesureItemAncestor(*entry) : 0;
+}
+
+bool TGUIRootContainer::ExistsBEMBoiler(const IXMLVocationPtr& Vocation)
+{
+    IXMLVocationPtr voc = Vocation ? Vocation : GetVocation(0);
+    auto groups = voc->Get_Chaudiere()->Get_Data();
+    for (int i = 0; i < groups->Count(); ++i)
+        if (VarToBooleanDef(groups->Get_Item(i)->FindChildValue("ReadOnly"), false)) return true;
+    return false;
+}
+
+bool TGUIRootContainer::IsHistoryEmpty()
+{
+    auto history = FXMLRoot->Get_EnergyHistory();
+    for (const auto& list : {history->Get_ElectricityHistory(), history->Get_PropaneHistory(), history->Get_GazHistory(),
+                             history->Get_Mazout2History(), history->Get_Mazout6History()}) {
+        for (int i = 0; i < list->Count(); ++i)
+            if (TolerantStrToFloat(CellAsString(*list->Nodes(i), "Quantity")) != 0) return false;
+    }
+    return true;
+}
+
+int TGUIRootContainer::GetMesureCount()
+{
+    auto categories = GetVocation(0)->Get_Mesures()->Get_MesureCategoryData();
+    int n = 0;
+    for (int c = 1; c < categories->Count(); ++c) {
+        const int count = MesureCategoryData(*categories->Get_Item(c))->Count();
+        if (count >= 2) n += count - 1;
+    }
+    return n;
+}
+
+bool TGUIRootContainer::AreAllMesuresAccepted()
+{
+    auto categories = GetVocation(0)->Get_Mesures()->Get_MesureCategoryData();
+    for (int c = 1; c < categories->Count(); ++c) {
+        auto measures = MesureCategoryData(*categories->Get_Item(c));
+        for (int m = 1; m < measures->Count(); ++m) {
+            const int state = MesureRevisionValidate(*measures->Nodes(m));
+            if (state == 0 || state == 10) return false;
+        }
+    }
+    return true;
+}
+
+bool TGUIRootContainer::WaterHeatingZones(const IXMLVocationPtr& xVoc)
+{
+    bool result = false;
+    auto categories = xVoc->Get_Zones()->Get_ZoneCategoryData();
+    for (int c = 1; c < categories->Count(); ++c) {
+        auto zones = categories->Get_Item(c)->Get_Data();
+        for (int z = 0; z < zones->Count(); ++z) {
+            auto zone = zones->Get_Item(z);
+            const int type = CellAsInteger(*zone, "ZonesCVCTerminalHeatingType");
+            if (CellAsInteger(*zone, "ZonesCVCTerminalPerimHeatingType") == 1470 || type == 1441 ||
+                ((type == 1445 || type == 1443 || type == 1444) &&
+                 CellAsInteger(*zone, "ZonesCVCTerminalHeatingEnergy") == 1415))
+                result = true;
+        }
+    }
+    return result;
+}
+
+bool TGUIRootContainer::WaterHeatingCVC(const IXMLVocationPtr& xVoc)
+{
+    auto systems = xVoc->Get_CVC()->Get_Data();
+    for (int i = 1; i < systems->Count(); ++i) {
+        auto s = systems->Get_Item(i);
+        if ((CellAsInteger(*s, "CVCCentralPreheatingEnergy") == 1033 && CellAsBoolean(*s, "CVCCentralPreheatingEnabled")) ||
+            (CellAsInteger(*s, "CVCCentralAirHumidifierEnergy") == 1091 &&
+             CellAsBoolean(*s, "CVCCentralAirHumidifierEnabled")) ||
+            CellAsInteger(*s, "CVCCentralHeatingEnergy") == 1033)
+            return true;
+    }
+    return false;
+}
+
+// ---- Factory ---------------------------------------------------------------------------------------------------
+
+std::unique_ptr<IXJProjectContainer> TGUIRootContainerFactory::CreateFromTemplate(int VocationNumber, TXJProjectKind Kind)
+{
+    return std::make_unique<TGUIRootContainer>(VocationNumber, Kind);
+}
+
+std::unique_ptr<IXJProjectContainer> TGUIRootContainerFactory::CreateFromFile(const std::string& FileName,
+                                                                              bool ConfirmUpdate,
+                                                                              const std::string& Key, bool Update)
+{
+    return std::make_unique<TGUIRootContainer>(FileName, Update, Key, ConfirmUpdate);
+}
+
+std::unique_ptr<IXJProjectContainer> TGUIRootContainerFactory::CreateFromStream(std::string_view Bytes,
+                                                                                bool ConfirmUpdate,
+                                                                                const std::string& Key, bool Update)
+{
+    return std::make_unique<TGUIRootContainer>(Bytes, Update, Key, ConfirmUpdate);
+}
+
+void InstallGUIRootContainerFactory() { SetProjectContainerFactory(&GFactory); }

@@ -1,0 +1,53 @@
+#pragma once
+// What the family's project root, its building variants and the project container ask of the project
+// services: the template, the choice lists, the user's options, the busy and update state, and the two
+// questions of an upgrade. The project services install themselves at start-up (non-owning; nullptr
+// detaches). Without them: no template, no list, options off, nothing is told, and every question is
+// answered No.
+#include <memory>
+#include <string>
+
+#include "XJ.EE.StaticDeclaration.h"
+#include "XJ.EE.XML.Interfaces.h"
+
+class TXJItemList;
+class TXJProject;
+
+class IXJRootContainerHost {
+public:
+    virtual ~IXJRootContainerHost() = default;
+    virtual IXMLVocationContainerPtr TemplateRoot() = 0;
+    virtual std::shared_ptr<plat::XmlDocument> TemplateDoc() = 0;
+    virtual TXJItemList* GetList(const std::string& Name) = 0;   // none (after telling the user) when unknown
+    virtual bool AutoFillOption() = 0;
+    virtual bool ShowAllWarnings() = 0;
+    virtual void SetProjectKind(TXJProjectKind Kind) = 0;
+    virtual bool IsProjectLoading() = 0;
+    virtual void SetIsProjectLoading(bool Value) = 0;
+    virtual void SetProjectUpdatedDuringOpen(bool Value) = 0;
+    virtual void ClearUpdateFlags() = 0;
+    // The flavour that takes streams of an older version without asking.
+    virtual bool AcceptsStreamUpgrades() = 0;
+    // The reference study's "New" of the project the services hold; false without one.
+    virtual bool CurrentProjectIsNew() = 0;
+    // The simulation model object, for the model's defaults; none before start-up.
+    virtual TXJProject* SimulationProject() = 0;
+    // The upgrade confirmation (the validated form when Validated); True for Yes.
+    virtual bool ConfirmUpgrade(bool Validated) = 0;
+    // The save-as dialog proposing Proposed; False when cancelled.
+    virtual bool AskSaveAsName(const std::string& Proposed, std::string& Chosen) = 0;
+};
+
+void SetRootContainerHost(IXJRootContainerHost* Host);
+IXJRootContainerHost* GetRootContainerHost();
+
+// A value cell child of an element, created when missing (the accessors' rule). The child must be registered
+// as a cell by its parent's class: otherwise EIntfCastError.
+IXMLElementCoquillePtr CellOf(plat::TXMLNode& Parent, const char* Name);
+// Readers with the defaults the Parts use (0, False, "").
+double CellAsDouble(plat::TXMLNode& Parent, const char* Name);
+double CellNumber(plat::TXMLNode& Parent, const char* Name);   // Get_ValueDouble
+int CellAsInteger(plat::TXMLNode& Parent, const char* Name);
+int CellAsId(plat::TXMLNode& Parent, const char* Name);
+bool CellAsBoolean(plat::TXMLNode& Parent, const char* Name);
+std::string CellAsString(plat::TXMLNode& Parent, const char* Name);

@@ -1,0 +1,40 @@
+#pragma once
+// The file dialogs of the main window: saving a project ("Enregistrer sous"), saving a submission file,
+// opening a project (and, unless the educational version runs, a submission file) and opening a submission
+// file. The filters and default extension are rebuilt before each use from the application object's two
+// extensions. Shown through the user-interface services, so tests answer them.
+//
+// A save dialog cannot be confirmed on a file that is held (open here, or locked by another instance): the
+// close check says so and the dialog comes back until another name is chosen or the user cancels.
+#include <string>
+
+#include "Plat.UIServices.h"
+
+class TDM {
+public:
+    // The extensions of the running application object (".xjicc", ".xjvcc" without one).
+    TDM();
+    TDM(std::string ProjectExtension, std::string ValidatedExtension);
+
+    const std::string& FileExtensionProject() const { return FProjectExt; }
+    const std::string& FileExtensionValidated() const { return FValidatedExt; }
+    // The command-line switch "VersionEducationnelle": the open dialog offers project files only.
+    bool Educational = false;
+
+    // The requests as the dialogs are prepared (filters, default extension, title, options).
+    plat::TFileDialogRequest SaveDialog3(const std::string& FileName) const;   // "Enregistrer sous" of a project
+    plat::TFileDialogRequest SaveDialog1(const std::string& FileName) const;   // the submission file
+    plat::TFileDialogRequest OpenDlgWQA() const;                               // "Ouvrir..."
+    plat::TFileDialogRequest OpenDlgWQV() const;                               // a submission file
+
+    // Shows the dialog; True and the chosen name (with the extension added when the name has none).
+    bool ExecuteSave(const plat::TFileDialogRequest& Request, std::string& FileName) const;
+    bool ExecuteOpen(const plat::TFileDialogRequest& Request, std::string& FileName) const;
+
+    // The close check of the save dialogs: a held file cannot be chosen; a new name always can.
+    static bool CanOverwrite(const std::string& FileName);
+
+private:
+    std::string FProjectExt;
+    std::string FValidatedExt;
+};

@@ -1,0 +1,200 @@
+#pragma once
+// The one window of the submission tool: a ribbon of its own (the "Fichier" backstage page and the "Projet"
+// tab with its groups of actions), four content pages of which one shows at a time, the site navigator, the
+// site fields and the consumption grid, the support summary, the validation tree, and the status bar with
+// the 25,000 kWh indicator. The request's life cycle (new, open, save, close, the save question) is the
+// plain TMORProjectLifeCycle, which the window drives and tells what to show.
+//
+// Every handler runs guarded: an exception goes to the control exception handler that the program installs
+// (the project-services object's), never through Qt's event loop. Commands whose work belongs to the
+// submission file and the input report are present and follow their rules; their work is done elsewhere.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "XJ.EE.Ctrl.Base.h"
+#include "XJ.EE.TIV.MOR.LifeCycle.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QListWidget;
+class QStackedWidget;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+class TXJDateTimePicker;
+class TXJIdleHook;
+class TXJLabel;
+class TXJMaskEdit;
+class TXJProjectKindRules;
+class TXJValidationTree;
+class TXJdxEdit;
+class TXJdxEditNumber;
+class IXJOptionTarget;
+class IMORProjectServices;
+
+// The state indicator of the status bar.
+enum TMORIndicator : std::uint8_t { miOff, miGreen, miRed };
+
+class TfrmMORMain : public QMainWindow, private IMORLifeCycleView {
+    Q_OBJECT
+public:
+    // The services are not owned and must outlive the window.
+    explicit TfrmMORMain(IMORProjectServices& Services, QWidget* Parent = nullptr);
+    ~TfrmMORMain() override;
+
+    TMORProjectLifeCycle& LifeCycle() { return FLifeCycle; }
+    TXJProjectKindRules& Rules() { return *FRules; }
+    // One idle moment: the rules (and the savings when invalidated), then the control to bring forward.
+    void AppIdle();
+    // The first activation's work (opening the file of the command line), once.
+    void FirstActivation();
+
+    // Help (the project-services object's), the calculator's start and the programme's page: hooks the
+    // program fills; the calculator's default starts the parameters' program from an argument vector.
+    std::function<bool(QWidget* Ctrl)> OnShowHelp;
+    std::function<bool(const std::vector<std::string>& Args)> OnStartProgram;
+    // The calculator's argument vector (the parameters' setting, else the system's calculator).
+    std::vector<std::string> CalculatorCommand() const;
+
+    // ---- what tests and the program reach ----
+    QAction* Action(const std::string& Name) const;   // by object name; null when none
+    QWidget* Page() const;                             // the page shown
+    QWidget* PageByName(const std::string& Name) const;
+    QListWidget* Navigator() const { return FNavigator; }
+    QTableWidget* SupportSummary() const { return FSummary; }
+    QLabel* SummaryFooter() const { return FSummaryFooter; }
+    QWidget* BelowMinimumMessage() const { return FBelowMinimum; }
+    QTreeWidget* ValidationTree() const { return FValidationView; }
+    QLabel* StatusPanel(int Index) const;
+    TMORIndicator Indicator() const { return FIndicatorState; }
+    QWidget* Backstage() const { return FBackstage; }
+    QTabWidget* BackstageTabs() const { return FBackstageTabs; }
+    QWidget* Field(const std::string& Name) const;      // a field of the pages by object name
+    QLabel* ConsumptionHeading() const { return FHeadingBefore; }
+    int SelectedSite() const;
+    void SelectSite(int Index);
+    // Double-click on a finding of the validation tree.
+    void ActivateFinding(QTreeWidgetItem* Item);
+    void ShowBackstage(bool Show);
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+
+private:
+    // IMORLifeCycleView
+    void CommitPendingEntry() override;
+    void DisplayProject() override;
+    void UnbindProjectControls() override;
+    void ShowStartPage() override;
+    void UpdateCaption() override;
+    void UpdateStatusBar(const std::string& Message) override;
+    void ApplyUnitMode() override;
+    void UpdateReadOnlyState() override;
+    void InvalidateSavings() override;
+    bool RulesEvaluating() const override;
+
+    void BuildActions();
+    void BuildRibbon();
+    void BuildBackstage();
+    void BuildPages();
+    QWidget* BuildInformationPage();
+    QWidget* BuildSavingsPage();
+    QWidget* BuildPreparationPage();
+    void BuildStatusBar();
+    void SetupRules();
+    void InitRequiredFields();
+
+    QAction* NewAction(const char* Name, const QString& Caption, const QString& Hint, std::function<void()> Run);
+    void Guarded(const std::function<void()>& Run);
+
+    // commands
+    void NewProjectCommand(bool NewConstruction);
+    void AddSiteCommand();
+    void DeleteSiteCommand();
+    void ShowPage(QWidget* Page);
+    void ShowSupportSummary();
+    void SIUnitsACTExecute(bool Toggle);
+    void SetUnitMode(TXJUnitMode Mode);
+    void ValidateProject();
+    void ShowCalculator();
+    void HelpCommand();
+    void ActivateControlPage(QWidget* Control);
+    void RecalculateAid();
+
+    // sites
+    void LoadSites();
+    void nbSitesLinkClick(int Index);
+    void BindSiteControls(int Index);
+    void UnbindSiteControls();
+    void BindProjectControls();
+    void UpdateSiteTotal(bool Before);
+    void ValidatePostalCode();
+    void ValidateFileNumber();
+
+    void HandleApplicationEvents(TXJSender Sender, TXJApplicationEvents Events);
+    void RefreshActionStates();
+
+    IMORProjectServices& FServices;
+    TMORProjectLifeCycle FLifeCycle;
+    std::unique_ptr<TXJProjectKindRules> FRules;
+    std::vector<std::unique_ptr<IXJOptionTarget>> FTargets;
+    std::unique_ptr<TXJValidationTree> FValidation;
+    QPointer<TXJIdleHook> FIdle;
+    bool m_bStartup = true;
+    QPointer<QWidget> m_CtrlToActivate;
+    std::vector<TXJdxEditNumber*> m_LstUnitCtrl;
+    bool FBindingSite = false;
+
+    // ribbon and pages
+    QToolButton* FFileButton = nullptr;
+    QTabWidget* FRibbon = nullptr;
+    QWidget* FRibbonSites = nullptr;
+    QStackedWidget* FStack = nullptr;
+    QWidget* FBackstage = nullptr;
+    QTabWidget* FBackstageTabs = nullptr;
+    QLabel* FVersionLabel = nullptr;
+    QWidget* lcFond = nullptr;
+    QWidget* lcTechnicalData = nullptr;
+    QWidget* lcIncentive = nullptr;
+    QWidget* lcSubmitProject = nullptr;
+    QActionGroup* FPageGroup = nullptr;
+    QActionGroup* FUnitGroup = nullptr;
+
+    // information page
+    QListWidget* FNavigator = nullptr;
+    TXJMaskEdit* edMultiSiteNumeroDossier = nullptr;
+    QToolButton* FFileNumberError = nullptr;
+    TXJdxEdit* edMultiSiteTitle = nullptr;
+    TXJdxEdit* edMultiSiteLieuxAdresse1 = nullptr;
+    TXJdxEdit* edMultiSiteLieuxVille = nullptr;
+    TXJMaskEdit* meMultiSiteLieuxCodePostal = nullptr;
+    QToolButton* FPostalCodeError = nullptr;
+    TXJdxEditNumber* edMultiSiteTotalArea = nullptr;
+    TXJLabel* lcTechnicalDataLabeledItem1 = nullptr;
+    TXJdxEditNumber* FBefore[5] = {};   // electricity, natural gas, propane, fuel oil, total
+    TXJdxEditNumber* FAfter[5] = {};
+    QLabel* FHeadingBefore = nullptr;
+
+    // savings and preparation pages
+    QTableWidget* FSummary = nullptr;
+    QLabel* FSummaryFooter = nullptr;
+    QWidget* FBelowMinimum = nullptr;
+    TXJDateTimePicker* FDates[3] = {};
+    QTreeWidget* FValidationView = nullptr;
+    QLabel* FValidationStatus = nullptr;
+
+    // status bar
+    std::vector<QLabel*> FPanels;
+    TMORIndicator FIndicatorState = miOff;
+};

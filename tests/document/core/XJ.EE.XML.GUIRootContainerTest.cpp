@@ -1,0 +1,644 @@
+// The family's project container from the template: creation, files and streams with keys, the root's repair,
+// the queries and flags; and the document services it runs (versions, legacy values, section refresh,
+// preparation, choice lists, engine library texts).
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "FrameTestInstall.h"
+#include "Plat.Exceptions.h"
+#include "Plat.Files.h"
+#include "Plat.XmlDocument.h"
+#include "TXMLChaudiereContainer.h"
+#include "TXMLCVCContainer.h"
+#include "TXMLElementCoquille.h"
+#include "TXMLEtudeContainer.h"
+#include "TXMLRefroidisseurContainer.h"
+#include "TXMLRessources.h"
+#include "TXMLVocation.h"
+#include "TXMLVocationContainer.h"
+#include "TXMLZoneCategoryContainer.h"
+#include "TestApplication.h"
+#include "XJ.EE.VarConvert.h"
+#include "XJ.EE.XML.Building.h"
+#include "XJ.EE.XML.GUIRootContainer.h"
+#include "XJ.EE.XML.LegacyValues.h"
+#include "XJ.EE.XML.Mesures.h"
+#include "XJ.EE.XML.NewDocument.h"
+#include "XJ.EE.XML.Project.h"
+#include "XJ.EE.XML.Records.h"
+#include "XJ.EE.XML.RootServices.h"
+#include "XJ.EE.XML.SectionRefresh.h"
+#include "XJ.EE.XML.Vocation.Repair.h"
+#include "XJ.EE.XML.VersionTexts.h"
+#include "XJ.EE.kallib.LockedFiles.h"
+#include "XJ.EE.kallib.XmlFiles.h"
+#include "XJ.EE.kallib.h"
+
+namespace {
+
+const std::string InstallTemplate = std::string(MOR_INSTALL_DIR) + "/Vocation.xml";
+const std::string FamilyFixtures = std::string(MOR_TEST_FIXTURES) + "/family/";
+
+// The project services as the container sees them, over a template read from a file.
+class THost : public IXJRootContainerHost {
+public:
+    explicit THost(const std::string& TemplateFile)
+    {
+        Doc = std::make_shared<plat::XmlDocument>();
+        Doc->LoadFromBytes(plat::ReadFileBytes(TemplateFile));
+        Root = GetVocationRoot(*Doc, plat::XmlClass<TXMLVocationContainer>());
+        for (auto& l : ReadItemLists(*Root)) Lists.push_back(std::move(l));
+    }
+    IXMLVocationContainerPtr TemplateRoot() override { return Root; }
+    std::shared_ptr<plat::XmlDocument> TemplateDoc() override { return Doc; }
+    TXJItemList* GetList(const std::string& Name) override
+    {
+        for (auto& l : Lists)
+            if (l->Name() == Name) return l.get();
+        return nullptr;
+    }
+    bool AutoFillOption() override { return false; }
+    bool ShowAllWarnings() override { return ShowAll; }
+    void SetProjectKind(TXJProjectKind Kind) override { Kinds.push_back(Kind); }
+    bool IsProjectLoading() override { return Loading > 0; }
+    void SetIsProjectLoading(bool Value) override { Loading += Value ? 1 : -1; }
+    void SetProjectUpdatedDuringOpen(bool Value) override { Updated = Value; }
+    void ClearUpdateFlags() override { ++Cleared; }
+    bool AcceptsStreamUpgrades() override { return false; }
+    bool CurrentProjectIsNew() override { return false; }
+    TXJProject* SimulationProject() override { return nullptr; }
+    bool ConfirmUpgrade(bool) override { return true; }
+    bool AskSaveAsName(const std::string&, std::string&) override { return false; }
+
+    std::shared_ptr<plat::XmlDocument> Doc;
+    IXMLVocationContainerPtr Root;
+    std::vector<std::unique_ptr<TXJItemList>> Lists;
+    std::vector<TXJProjectKind> Kinds;
+    bool ShowAll = false;
+    int Loading = 0;
+    bool Updated = true;
+    int Cleared = 0;
+};
+
+// The passes the root's Repair calls, noted in order by classes derived from the real ones.
+std::vector<std::string> gPasses;
+class TSpyEtude : public TXMLEtudeContainer {
+public:
+    void Repair() override { gPasses.push_back("Etude.Repair"); }
+
+protected:
+    void RegisterChildClasses(plat::TXMLRegistrations& r) const override
+    {
+        TXMLEtudeContainer::RegisterChildClasses(r);
+        for (const char* cell : {"New", "Vocation"}) r.Add(cell, plat::XmlClass<TXMLElementCoquille>());
+    }
+};
+class TSpyZones : public TXMLZoneCategoryDataContainer {
+public:
+    void RepairZones() override { gPasses.push_back("RepairZones"); }
+};
+class TSpyZoneRoot : public TXMLZoneCategoryContainer {
+protected:
+    void RegisterChildClasses(plat::TXMLRegistrations& r) const override { r.Add("ZoneCategoryData", plat::XmlClass<TSpyZones>()); }
+};
+
+class TContainerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        inst.WriteFile("XJKeys.ini", plat::ReadFileBytes(std::string(MOR_TEST_FIXTURES) + "/XJKeys.test.ini"));
+        ASSERT_TRUE(CreateApplicationObject<TTestApp>());
+        RegisterBuildingDocumentClasses();
+        SetRootContainerHost(&host);
+        dir = plat::CreateUniqueTempFolder("famille");
+    }
+    void TearDown() override
+    {
+        SetRootContainerHost(nullptr);
+        FinalizeLockedFiles();
+        FreeApplicationObject();
+        plat::DeleteTree(dir);
+    }
+    std::string LastMessage() const
+    {
+        return inst.UI.Dialogs.empty() ? std::string() : inst.UI.Dialogs.back().Instruction + inst.UI.Dialogs.back().Content;
+    }
+    TFrameTestInstall inst;
+    THost host{InstallTemplate};
+    std::string dir;
+};
+
+std::string Cell(plat::TXMLNode& Parent, const char* Name) { return CellAsString(Parent, Name); }
+
+} // namespace
+
+// ---- Creation from the installation's template ------------------------------------------------------------------
+
+TEST_F(TContainerTest, The888ContainerIsMadeFromTheInstalledTemplateForBothKinds)
+{
+    for (TXJProjectKind kind : {pkNewConstruction, pkExistingBuilding}) {
+        SCOPED_TRACE(int(kind));
+        host.Kinds.clear();
+        TGUIRootContainer c(888, kind);
+        ASSERT_TRUE(c.Active());
+        auto list = c.XMLRoot()->Get_VocationItem();
+        ASSERT_EQ(list->Count(), 2);
+        EXPECT_EQ(list->Get_Item(0)->Get_Index(), 888);
+        EXPECT_EQ(list->Get_Item(1)->Get_Index(), 888);
+        EXPECT_FALSE(list->Get_Item(0)->IsProposed());
+        EXPECT_TRUE(list->Get_Item(1)->IsProposed());
+        EXPECT_EQ(c.IsNew(), kind == pkNewConstruction);
+        EXPECT_EQ(CellAsBoolean(*list->Get_Item(1)->Get_Etude(), "New"), kind == pkNewConstruction);
+        EXPECT_EQ(Cell(*list->Get_Item(0)->Get_Etude(), "Vocation"), "Projet MOR");
+        EXPECT_EQ(c.ProjectKind(), kind);
+        EXPECT_EQ(host.Kinds, std::vector<TXJProjectKind>{kind});
+        // The template-only sections are gone, the repair's last pass ran.
+        for (const char* s : {"Mesures", "Moteur", "Ressources", "PrevalidationTemplates", "RequiredDocumentTemplates"})
+            EXPECT_FALSE(c.XMLRoot()->HasChild(s)) << s;
+        EXPECT_TRUE(CellAsBoolean(*c.XMLRoot()->Get_Project()->Get_Velta(), "VeltaEnabled"));
+        EXPECT_EQ(c.SimEngine(), seManual);   // "NoSim" 1
+        EXPECT_EQ(c.FileName(), "");
+        EXPECT_EQ(LockedFiles().Count(), 0);
+    }
+    // The template itself is not changed by a creation.
+    EXPECT_EQ(host.Root->Get_VocationItem()->Count(), 1);
+    EXPECT_TRUE(host.Root->HasChild("Moteur"));
+}
+
+TEST_F(TContainerTest, TheInstalledTemplateHoldsEveryChoiceListTheRootAndSystemsName)
+{
+    for (const char* name : {"WeatherData", "CVCCentralHeatingEnergy", "CVCCentralPreHeatingEnergy",
+                             "CVCCentralAirHumidifierEnergy"}) {
+        TXJItemList* list = host.GetList(name);
+        ASSERT_NE(list, nullptr) << name;
+        EXPECT_GE(list->IndexOfID(list->DefaultID()), 0) << name;
+    }
+    EXPECT_EQ(host.GetList("WeatherData")->GetItemByID(1).Description, "Montréal");
+}
+
+TEST_F(TContainerTest, AnUnknownVocationIsRefused)
+{
+    try {
+        TGUIRootContainer c(42, pkNewConstruction);
+        FAIL();
+    } catch (const Ex_VocationNotFound& e) {
+        EXPECT_EQ(e.Message(), "Numéro de vocation invalide!");
+    }
+}
+
+TEST_F(TContainerTest, RepairCallsEachPassUnderItsOwnersName)
+{
+    plat::RegisterChildClass(plat::XmlClass<TXMLVocation>(), "Etude", plat::XmlClass<TSpyEtude>());
+    plat::RegisterChildClass(plat::XmlClass<TXMLVocation>(), "Zones", plat::XmlClass<TSpyZoneRoot>());
+    gPasses.clear();
+    {
+        TGUIRootContainer c(888, pkNewConstruction);   // the template holds one variant when it is prepared
+        gPasses.clear();
+        c.XMLRoot()->Repair();
+    }
+    RegisterBuildingDocumentClasses();   // back to the real classes
+    EXPECT_EQ(gPasses, (std::vector<std::string>{"Etude.Repair", "RepairZones", "Etude.Repair", "RepairZones"}));
+}
+
+TEST_F(TContainerTest, RepairGivesEveryVariantTheReferencesNewFlag)
+{
+    TGUIRootContainer c(888, pkNewConstruction);
+    auto proposed = c.GetVocation(1);
+    CellOf(*proposed->Get_Etude(), "New")->Set_ValueBoolean(false);
+    c.XMLRoot()->Repair();
+    EXPECT_TRUE(CellAsBoolean(*proposed->Get_Etude(), "New"));
+    EXPECT_TRUE(c.IsNew());
+}
+
+// ---- Files and streams --------------------------------------------------------------------------------------
+
+TEST_F(TContainerTest, AFamilyDocumentRoundTripsThroughFileAndStreamWithItsKey)
+{
+    const std::string file = dir + "projet.wqa";
+    {
+        TGUIRootContainer c(888, pkExistingBuilding);
+        CellOf(*c.GetVocation(0)->Get_Etude(), "ProjectTitle")->Set_Value("Tour A");
+        ASSERT_TRUE(c.SaveVocationtoFile(file, false, false, false, UseApplicationKey));
+        EXPECT_EQ(c.FileName(), file);
+        EXPECT_TRUE(LockedFiles().IsHeld(file));   // kept locked after the save
+        EXPECT_TRUE(IsFileEncrypted(file));
+        EXPECT_FALSE(c.XMLRoot()->Get_CurrentVersion().empty());
+    }
+    EXPECT_FALSE(LockedFiles().IsHeld(file));   // released with the container
+    std::string stream;
+    {
+        TGUIRootContainer opened(file, true, UseApplicationKey, true);
+        ASSERT_TRUE(opened.Active()) << LastMessage();
+        EXPECT_EQ(opened.GetProjectTitle(), "Tour A");
+        EXPECT_FALSE(opened.IsNew());
+        EXPECT_TRUE(LockedFiles().IsHeld(file));
+        ASSERT_TRUE(opened.SaveVocationtoSteam(stream, UseApplicationKey));
+    }
+    TGUIRootContainer fromStream(std::string_view(stream), true, UseApplicationKey, true);
+    ASSERT_TRUE(fromStream.Active());
+    EXPECT_EQ(fromStream.GetProjectTitle(), "Tour A");
+    EXPECT_EQ(fromStream.FileName(), "");
+
+    // Another key does not read it: the reader's error, nothing locked by the attempt.
+    EXPECT_THROW(TGUIRootContainer(file, true, std::string("une autre clé secrète"), true), plat::Exception);
+    EXPECT_FALSE(LockedFiles().IsHeld(file));
+}
+
+TEST_F(TContainerTest, AFailedOpenLeavesNothingLockedAndTheSavedFileIntact)
+{
+    const std::string file = dir + "ancien.wqa";
+    plat::XmlDocument older;
+    older.LoadFromBytes(plat::ReadFileBytes(FamilyFixtures + "Older.test.xml"));
+    SaveEncryptedXMLFile(file, older, UseApplicationKey);
+    const std::string before = plat::ReadFileBytes(file);
+    inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
+
+    TGUIRootContainer c(file, true, UseApplicationKey, true);
+    EXPECT_FALSE(c.Active());
+    EXPECT_NE(LastMessage().find("version antérieure du KAL"), std::string::npos) << LastMessage();
+    EXPECT_FALSE(LockedFiles().IsHeld(file));
+    EXPECT_EQ(plat::ReadFileBytes(file), before);
+
+    // Without the upgrade asked, the same document opens as it is.
+    TGUIRootContainer asIs(file, false, UseApplicationKey, true);
+    EXPECT_TRUE(asIs.Active());
+
+    // A ".wqv" whose study is not validated is refused as corrupt.
+    const std::string wqv = dir + "projet.wqv";
+    plat::CopyFile(file, wqv);
+    TGUIRootContainer corrupt(wqv, false, UseApplicationKey, true);
+    EXPECT_FALSE(corrupt.Active());
+    EXPECT_EQ(LastMessage(), "Fichier projet validé corrompu. Veuillez fermer ce projet et en ouvrir un autre.");
+    EXPECT_FALSE(LockedFiles().IsHeld(wqv));
+}
+
+TEST_F(TContainerTest, SavingWithoutAnyNameFailsAndStampsNothing)
+{
+    TGUIRootContainer c(888, pkNewConstruction);
+    const std::string version = c.XMLRoot()->Get_CurrentVersion();
+    EXPECT_FALSE(c.SaveVocationtoFile("", false, false, false, UseApplicationKey));
+    EXPECT_EQ(c.XMLRoot()->Get_CurrentVersion(), version);
+}
+
+TEST_F(TContainerTest, AFailedSaveKeepsTheOldFileAndItsLock)
+{
+    const std::string file = dir + "projet.wqa";
+    TGUIRootContainer c(888, pkNewConstruction);
+    ASSERT_TRUE(c.SaveVocationtoFile(file, false, false, false, UseApplicationKey));
+    const std::string before = plat::ReadFileBytes(file);
+    ::chmod(dir.c_str(), 0500);   // the temporary file cannot be made
+    CellOf(*c.GetVocation(0)->Get_Etude(), "ProjectTitle")->Set_Value("changé");
+    const bool saved = c.SaveVocationtoFile("", false, false, false, UseApplicationKey);
+    ::chmod(dir.c_str(), 0700);
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(plat::ReadFileBytes(file), before);
+    }
+    EXPECT_TRUE(LockedFiles().IsHeld(file));
+}
+
+// ---- Queries and flags --------------------------------------------------------------------------------------
+
+TEST_F(TContainerTest, QueriesAnswerFromTheReferenceBuilding)
+{
+    TGUIRootContainer c(888, pkNewConstruction);
+    auto study = c.GetVocation(0)->Get_Etude();
+    EXPECT_EQ(c.GetProjectTitle(), "Projet sans titre");
+    CellOf(*study, "ProjectTitle")->Set_Value("Titre");
+    EXPECT_EQ(c.GetProjectTitle(), "Titre");
+    CellOf(*study, "AdmProjectNo")->Set_Value("P-12");
+    EXPECT_EQ(c.GetProjectTitle(), "P-12");
+
+    const struct {
+        int state;
+        bool validated;
+    } states[] = {{0, false}, {1, true}, {2, true}, {3, true}, {4, false}};
+    for (const auto& s : states) {
+        CellOf(*study, "AdmProjectPhase")->Set_Validated(s.state);
+        EXPECT_EQ(c.IsProjectValidated(), s.validated) << s.state;
+    }
+    c.SetProjectValidated();
+    EXPECT_TRUE(c.IsProjectValidated());
+    EXPECT_FALSE(c.XMLRoot()->Get_SubmittedVersion().empty());
+    c.SetProjectUnValidated();
+    EXPECT_FALSE(c.IsProjectValidated());
+    EXPECT_EQ(c.XMLRoot()->Get_SubmittedVersion(), "");
+
+    EXPECT_TRUE(c.IsHistoryEmpty());
+    auto gaz = c.XMLRoot()->Get_EnergyHistory()->Get_GazHistory();
+    CellOf(*gaz->AddItem(), "Quantity")->Set_Value("");
+    EXPECT_TRUE(c.IsHistoryEmpty());
+    CellOf(*gaz->AddItem(), "Quantity")->Set_Value("12");
+    EXPECT_FALSE(c.IsHistoryEmpty());
+
+    EXPECT_EQ(c.GetMesureCount(), 0);
+    EXPECT_TRUE(c.AreAllMesuresAccepted());
+
+    // SetNOTSimOK: refused while loading; for a new construction only the reference is cleared.
+    c.GetVocation(0)->Set_SimOk(true);
+    c.GetVocation(1)->Set_SimOk(true);
+    host.Loading = 1;
+    EXPECT_FALSE(c.SetNOTSimOK());
+    EXPECT_TRUE(c.IsSimOK());
+    host.Loading = 0;
+    EXPECT_TRUE(c.SetNOTSimOK());
+    EXPECT_FALSE(c.GetVocation(0)->Get_SimOk());
+    EXPECT_TRUE(c.GetVocation(1)->Get_SimOk());
+}
+
+TEST_F(TContainerTest, WaterHeatingZonesSkipsTheFirstCategoryAndNeedsHotWaterFor1444)
+{
+    TGUIRootContainer c(888, pkNewConstruction);
+    auto voc = c.GetVocation(0);
+    auto categories = voc->Get_Zones()->Get_ZoneCategoryData();
+    auto model = categories->Get_Item(0)->Get_Data()->Get_Item(0);
+    CellOf(*model, "ZonesCVCTerminalHeatingType")->Set_ValueDouble(1441);
+    EXPECT_FALSE(c.WaterHeatingZones(voc));
+    auto category = categories->Add();
+    auto zone = category->Get_Data()->Add();
+    CellOf(*zone, "ZonesCVCTerminalHeatingType")->Set_ValueDouble(1444);
+    CellOf(*zone, "ZonesCVCTerminalHeatingEnergy")->Set_ValueDouble(1411);
+    EXPECT_FALSE(c.WaterHeatingZones(voc));
+    CellOf(*zone, "ZonesCVCTerminalHeatingEnergy")->Set_ValueDouble(1415);
+    EXPECT_TRUE(c.WaterHeatingZones(voc));
+}
+
+TEST_F(TContainerTest, ImportingACategoryAddsOneCategoryWithItsModelZoneToEachBuilding)
+{
+    TGUIRootContainer c(888, pkNewConstruction);
+    plat::XmlDocument other;
+    other.LoadFromBytes(plat::ReadFileBytes(FamilyFixtures + "Vocations.test.xml"));
+    auto root = GetVocationRoot(other, plat::XmlClass<TXMLVocationContainer>());
+    auto source = root->Get_VocationItem()->FindByIndex(5)->Get_Zones()->Get_ZoneCategoryData()->Get_Item(1);
+    auto added = c.ImportZoneCategory(source);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(VarToStringDef(added->FindChildValue("DisplayName"), ""), "Bureaux [Bureaux et commerces]");
+    EXPECT_EQ(added->Get_Data()->Count(), 1);
+    EXPECT_EQ(c.GetVocation(1)->Get_Zones()->Get_ZoneCategoryData()->Count(), 2);
+    EXPECT_EQ(c.ImportZoneCategory(source), nullptr);   // its "Index" exists now
+    EXPECT_EQ(c.GetVocation(0)->Get_Zones()->Get_ZoneCategoryData()->Count(), 2);
+}
+
+// ---- Root classifications and building variant ------------------------------------------------------------
+
+TEST_F(TContainerTest, ProjectClassFollowsAidAndSavings)
+{
+    TGUIRootContainer c(888, pkNewConstruction);
+    auto root = c.XMLRoot();
+    auto study = c.GetVocation(0)->Get_Etude();
+    const struct {
+        double aid, pct;
+        int cls;
+    } cases[] = {{15000, 50, 0}, {50000, 20, 1}, {50000.01, 10, 2}, {150000, 16, 3}, {150000.01, 0, 3}, {30000, 25, 3}};
+    for (const auto& k : cases) {
+        root->Set_AideFinanciere(k.aid);
+        CellOf(*study, "NetEnergySavingsPct")->Set_ValueDouble(k.pct);
+        EXPECT_EQ(root->GetProjectClass(), k.cls) << k.aid << " " << k.pct;
+    }
+    EXPECT_EQ(root->GetCompletedWorkClass(), 0);   // 888
+}
+
+TEST_F(TContainerTest, EngineHideAndProjectKindsOfAVariant)
+{
+    TGUIRootContainer c(888, pkNewConstruction);
+    auto v = c.GetVocation(0);
+    v->Set_NoSim(0);
+    EXPECT_EQ(v->GetSimEngine(), seKAL);
+    v->Set_EEWizard(true);
+    v->Set_EE4(true);
+    EXPECT_EQ(v->GetSimEngine(), seWizard);   // new construction
+    CellOf(*v->Get_Etude(), "New")->Set_ValueBoolean(false);
+    EXPECT_EQ(v->GetSimEngine(), seEE4);
+    v->Set_EE4(false);
+    EXPECT_EQ(v->GetSimEngine(), seManual);
+    v->Set_EEWizard(false);
+    v->Set_Index(886);
+    v->Set_NoSim(1);
+    EXPECT_EQ(v->GetSimEngine(), seIIE);
+
+    v->Set_Hide(true);
+    EXPECT_TRUE(v->Get_Hide());
+    host.ShowAll = true;
+    EXPECT_FALSE(v->Get_Hide());
+
+    EXPECT_EQ(v->Get_ProjectKinds(), 3);
+    v->Set_ProjectKinds(2);
+    EXPECT_EQ(v->Get_ProjectKinds(), 2);
+    v->Set_ProjectKinds(3);
+    EXPECT_EQ(VarToStringDef(v->FindChildValue("ProjectKinds"), "x"), "x");
+    EXPECT_EQ(v->Get_ProjectKinds(), 3);
+    EXPECT_EQ(c.GetVocation(2), nullptr);
+}
+
+TEST_F(TContainerTest, AutoFillLeavesTheWeatherCellAsItWasWhenItsItemIsMissing)
+{
+    TGUIRootContainer c(888, pkNewConstruction);
+    auto weather = CellOf(*c.GetVocation(0)->Get_Etude(), "WeatherData");
+    weather->Set_ValueDouble(4);
+    weather->Set_Value("Québec");
+    TXJItemList* list = host.GetList("WeatherData");
+    TXJItemList without("WeatherData");
+    without.AddItem(3, "Sherbrooke", "Sherbrooke", -1);
+    std::swap(*list, without);
+    EXPECT_THROW(c.XMLRoot()->AutoFill(0, 0, 0, 0, 0, 0, 0), plat::Exception);
+    EXPECT_EQ(weather->Get_ValueDouble(), 4);
+    EXPECT_EQ(weather->Get_Value(), "Québec");
+    std::swap(*list, without);
+    c.XMLRoot()->AutoFill(0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(weather->Get_ValueDouble(), 1);
+    EXPECT_EQ(weather->Get_Value(), "Montréal");
+}
+
+// ---- Document services --------------------------------------------------------------------------------------
+
+TEST(TVersionTextsTest, ComparisonsTable)
+{
+    const struct {
+        const char *a, *b;
+        int versions, release;
+    } cases[] = {{"2.7", "2.8", -1, -1}, {"4.1", "4.1.5", 0, -1}, {"3.0", "2.10", 1, 1}, {"2.10", "2.9", 1, 1},
+                 {"", "2.0", -1, -1},    {"", "0", 0, 0},          {"3", "3.0", 0, 0},   {"4.1.7", "4.1", 0, 1}};
+    for (const auto& k : cases) {
+        EXPECT_EQ(CompareVersionStrings(k.a, k.b), k.versions) << k.a << " " << k.b;
+        EXPECT_EQ(CompareReleaseVersion(k.a, k.b), k.release) << k.a << " " << k.b;
+    }
+    EXPECT_EQ(CompareDocumentVersionWith("2.0", "4.2", "4.1"), 0);
+    EXPECT_EQ(CompareDocumentVersionWith("2.0", "4.2", "4.2"), -1);
+    EXPECT_EQ(CompareDocumentVersionWith("2.0", "4.2", "4.3"), -1);
+    EXPECT_THROW(CompareVersionStrings("2.x", "2.1"), plat::EConvertError);
+    EXPECT_EQ(CountChar("4.1.0.12", '.'), 3);
+    EXPECT_EQ(PosOfNthChar('.', "4.1.0", 2), 4);
+    EXPECT_EQ(PosOfNthChar('.', "4.1", 2), -1);
+}
+
+TEST(TLegacyValuesTest, ValuesAndConversionOnAFixture)
+{
+    plat::XmlDocument doc;
+    doc.LoadFromBytes(plat::ReadFileBytes(FamilyFixtures + "Legacy.test.xml"));
+    auto root = plat::DocumentElement(doc);
+    auto el = [&](const char* name) { return root->FindChildNode(name); };
+    EXPECT_EQ(VarToStringDef(GetLegacyValue(*el("Both"), false), ""), "20");
+    EXPECT_EQ(VarToStringDef(GetLegacyValue(*el("Both"), true), ""), "10");
+    EXPECT_TRUE(GetLegacyValue(*el("EmptyExist"), false).IsNull());
+    EXPECT_EQ(VarToStringDef(GetLegacyValue(*el("DefOnly"), false), ""), "5");
+    ConvertLegacyValues(*root, false);
+    EXPECT_EQ(el("DefOnly")->Text(), "5");
+    EXPECT_EQ(VarToStringDef(el("DefOnly")->GetAttribute("Def"), ""), "5");
+    EXPECT_FALSE(el("Both")->HasAttribute("New"));
+    EXPECT_FALSE(el("Both")->HasAttribute("Exist"));
+    EXPECT_EQ(el("Both")->Text(), "20");
+    EXPECT_EQ(el("EmptyExist")->Text(), "");
+    EXPECT_TRUE(el("EmptyExist")->HasAttribute("Exist"));
+    EXPECT_EQ(el("WithText")->Text(), "2");
+    EXPECT_TRUE(el("WithText")->HasAttribute("New"));
+}
+
+TEST_F(TContainerTest, VocationNumberIsThePositionAmongTheRootsChildren)
+{
+    TGUIRootContainer c(888, pkNewConstruction);
+    auto root = c.XMLRoot();
+    auto study = c.GetVocation(1)->Get_Etude();
+    EXPECT_EQ(GetVocationNumber(*study), root->IndexOfChild(*c.GetVocation(1)));
+    try {
+        GetVocationNumber(*root);
+        FAIL();
+    } catch (const plat::Exception& e) {
+        EXPECT_EQ(e.Message(), "Autoupdate - GetVocationNumber - Node = nil");
+    }
+}
+
+TEST_F(TContainerTest, SectionRefreshReadsTheTemplateOnlyAndKeepsProtectedCellsByExactName)
+{
+    // "Light" lies within "ExitLightType": the original's substring test would have protected it.
+    plat::RegisterChildClass(plat::XmlClass<TXMLEtudeContainer>(), "Light", plat::XmlClass<TXMLElementCoquille>());
+    plat::XmlDocument templ, user;
+    templ.LoadFromBytes(plat::ReadFileBytes(FamilyFixtures + "Section.template.test.xml"));
+    user.LoadFromBytes(plat::ReadFileBytes(FamilyFixtures + "Section.user.test.xml"));
+    const std::string templateBefore = templ.SaveToBytes();
+    auto troot = GetVocationRoot(templ, plat::XmlClass<TXMLVocationContainer>());
+    auto uroot = GetVocationRoot(user, plat::XmlClass<TXMLVocationContainer>());
+    auto tstudy = troot->Get_VocationItem()->Get_Item(0)->Get_Etude();
+    auto ustudy = uroot->Get_VocationItem()->Get_Item(1)->Get_Etude();   // not the first: all four protected
+
+    int fired = 0;
+    CellOf(*ustudy, "New")->Set_OnChange([&](plat::TXMLNode*) { ++fired; });
+    UpdateSection(tstudy.get(), ustudy.get(), true, true);
+    EXPECT_EQ(templ.SaveToBytes(), templateBefore);   // the template is never changed
+    EXPECT_EQ(fired, 0);
+
+    auto number = [&](const char* cell) { return ustudy->FindChildNode(cell)->FindChildNode("ValueDouble"); };
+    EXPECT_EQ(number("New")->Text(), "12");          // value and default from the template
+    EXPECT_EQ(VarToStringDef(number("New")->GetAttribute("Def"), ""), "12");
+    EXPECT_EQ(number("ExitLightType")->Text(), "15");   // protected, the user's own
+    EXPECT_EQ(VarToStringDef(number("ExitLightType")->GetAttribute("Def"), ""), "12");
+    EXPECT_EQ(number("Light")->Text(), "12");   // a part of a protected name is not protected
+    EXPECT_EQ(VarToStringDef(ustudy->FindChildNode("New")->GetAttribute("Min"), ""), "0");
+    EXPECT_FALSE(ustudy->FindChildNode("Light")->HasAttribute("Min"));   // the template has none
+    EXPECT_TRUE(ustudy->HasChild("AideFinanciere"));     // gained from the template
+    EXPECT_THROW(UpdateSection(nullptr, ustudy.get(), true, true), plat::Exception);
+}
+
+TEST_F(TContainerTest, PreparationGivesIdsThatNeverCollideAndConvertsPositions)
+{
+    plat::XmlDocument doc;
+    doc.LoadFromBytes(plat::ReadFileBytes(FamilyFixtures + "Vocations.test.xml"));
+    auto root = GetVocationRoot(doc, plat::XmlClass<TXMLVocationContainer>());
+    auto first = root->Get_VocationItem()->Get_Item(0);
+    auto systems = first->Get_CVC()->Get_Data();
+    const std::string existing = systems->Get_Item(1)->Get_Id();
+    ASSERT_FALSE(existing.empty());
+    PrepareDocumentFromTemplate(*root, true, false);
+    EXPECT_FALSE(root->HasChild("Ressources"));
+    EXPECT_EQ(systems->Get_Item(0)->Get_Id(), "");          // the model item keeps an empty "Id"
+    EXPECT_EQ(systems->Get_Item(1)->Get_Id(), existing);    // an existing one is kept
+    const std::string third = systems->Get_Item(2)->Get_Id();
+    EXPECT_FALSE(third.empty());
+    EXPECT_NE(third, existing);
+    auto zone = first->Get_Zones()->Get_ZoneCategoryData()->Get_Item(1)->Get_Data()->Get_Item(1);
+    EXPECT_EQ(VarToStringDef(zone->FindChildValue("CVC"), ""), third);   // "2": the third system
+    EXPECT_FALSE(zone->Get_Id().empty());
+    EXPECT_NE(zone->Get_Id(), third);
+}
+
+TEST(TItemListsTest, ListsAreReadInDocumentOrderWithTheirDefaults)
+{
+    RegisterBuildingDocumentClasses();
+    plat::XmlDocument doc;
+    doc.LoadFromBytes(plat::ReadFileBytes(FamilyFixtures + "Vocations.test.xml"));
+    auto root = GetVocationRoot(doc, plat::XmlClass<TXMLVocationContainer>());
+    auto lists = ReadItemLists(*root);
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_EQ(lists[0]->Name(), "Sans");
+    EXPECT_EQ(lists[0]->DefaultID(), 0);   // no "DefaultID"
+    ASSERT_EQ(lists[1]->Count(), 3);
+    EXPECT_EQ(lists[1]->Items(0).ReplacedByID, -1);   // none
+    EXPECT_EQ(lists[1]->Items(1).ReplacedByID, 0);    // the number 0
+    EXPECT_EQ(lists[1]->Items(2).ID, 0);              // not a number, still appended
+    auto item = root->Get_Ressources()->Get_Lists()->Get_ItemList()->Get_Item(0);
+    item->Set_DefaultID(12);
+    EXPECT_EQ(VarToStringDef(item->GetAttribute("DefaultID"), ""), "12");
+    EXPECT_EQ(item->Get_DefaultID(), 12);
+    EXPECT_THROW(root->Get_Ressources()->Get_Lists()->Get_ItemList()->Get_Item(5), plat::EListError);
+
+    plat::XmlDocument empty;
+    empty.LoadFromBytes("<Root><Ressources><Lists/></Ressources></Root>");
+    EXPECT_TRUE(ReadItemLists(*GetVocationRoot(empty, plat::XmlClass<TXMLVocationContainer>())).empty());
+}
+
+TEST(TMoteurTest, LibraryTextsComeBackUnchanged)
+{
+    plat::XmlDocument doc;
+    doc.LoadFromBytes("<Root><Moteur><DOELIB><![CDATA[a < b & c]]></DOELIB><VARLIB/></Moteur></Root>");
+    auto root = GetVocationRoot(doc, plat::XmlClass<TXMLVocationContainer>());
+    auto moteur = root->Get_Moteur();
+    EXPECT_EQ(moteur->Get_DOELIB(), "a < b & c");
+    EXPECT_EQ(moteur->Get_VARLIB(), "");
+    EXPECT_EQ(moteur->Get_RATELIB(), "");
+    EXPECT_FALSE(moteur->HasChild("RATELIB"));   // reading adds nothing
+    moteur->Set_RATELIB("x > y && \"z\"");
+    plat::XmlDocument again;
+    again.LoadFromBytes(doc.SaveToBytes());
+    auto m2 = GetVocationRoot(again, plat::XmlClass<TXMLVocationContainer>())->Get_Moteur();
+    EXPECT_EQ(m2->Get_RATELIB(), "x > y && \"z\"");
+    EXPECT_EQ(m2->Get_DOELIB(), "a < b & c");
+}
+
+TEST(TDerogationsTest, ZeroDerogationsGoAndUsedOnesCount)
+{
+    plat::XmlDocument doc;
+    doc.LoadFromBytes("<Root><Project><Derogation><Value>0</Value></Derogation><Derogation><Value/></Derogation>"
+                      "<Derogation><Value>abc</Value></Derogation><Derogation><ID>a</ID><Value>3</Value></Derogation>"
+                      "<Derogation><ID>A</ID><Value>-1</Value></Derogation><Velta/></Project></Root>");
+    auto list = GetVocationRoot(doc, plat::XmlClass<TXMLVocationContainer>())->Get_Project()->Get_Derogations();
+    list->RemoveZeroDerogations();
+    ASSERT_EQ(list->Count(), 2);
+    EXPECT_EQ(list->Get_Item(0)->Get_Value(), 3);
+    EXPECT_EQ(list->GetUsedCount(), 1);
+    EXPECT_EQ(list->FindByID("A")->Get_Value(), -1);
+    EXPECT_EQ(list->FindByID("b"), nullptr);
+}
+
+TEST_F(TContainerTest, AChoiceRepairThatCannotFindItsTextLeavesTheCell)
+{
+    TGUIRootContainer c(888, pkNewConstruction);
+    auto cell = CellOf(*c.GetVocation(0)->Get_Etude(), "WeatherData");
+    cell->Set_ValueDouble(77);
+    cell->Set_Value("Inconnu");
+    TXJItemList broken("Cassée");
+    broken.SetDefaultID(99);   // the default is not an item
+    broken.AddItem(1, "Un", "One", -1);
+    SetRepairListLookup([&](const std::string&) { return &broken; });
+    EXPECT_THROW(RepairChoiceCell(*cell, "Cassée", false), plat::Exception);
+    EXPECT_EQ(cell->Get_ValueDouble(), 77);
+    EXPECT_EQ(cell->Get_Value(), "Inconnu");
+    broken.SetDefaultID(1);
+    EXPECT_EQ(RepairChoiceCell(*cell, "Cassée", false), rsResetToDefault);
+    EXPECT_EQ(cell->Get_ValueDouble(), 1);
+    EXPECT_EQ(cell->Get_Value(), "Un");
+    SetRepairListLookup(nullptr);
+}

@@ -1,0 +1,479 @@
+// The real main window, offscreen, started on the installation's files: a whole request typed in, the support
+// summary and the threshold indicator following, units switched, saved, closed with and without changes
+// through the save question, reopened with every value; the command-line file and "/CAQ"; the rules of the
+// commands; the finding that leads to its site; exceptions kept out of the event loop.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "FrameTestInstall.h"
+#include "ScopedEnv.h"
+#include "TXJBuildingLinks.h"
+#include "TXJCustomBuilding.h"
+#include "TXJCustomCalculation.h"
+#include "TXJKALApplication.h"
+#include "TXJProject.h"
+#include "TXMLVocationContainer.h"
+#include "XJ.EE.Sim.Factory.h"
+#include "XJ.EE.TIV.MOR.KALServices.h"
+#include "XJ.EE.XML.Building.h"
+#include "XJ.EE.XML.GUIRootContainer.h"
+#include "Plat.Text.h"
+#include "Brel.ProgramInfo.h"
+#include "Plat.Files.h"
+#include "TXJParameters.h"
+#include "QtTestApp.h"
+#include "TXMLElementCoquille.h"
+#include "WindowsTestSupport.h"
+#include "XJ.EE.CaptionsRes.h"
+#include "XJ.EE.MOR.App.h"
+#include "XJ.EE.MOR.QtApplication.h"
+#include "XJ.EE.TIV.MOR.Main.h"
+#include "XJ.EE.TIV.MOR.Project.h"
+#include "XJ.EE.TIV.MOR.ProjectServices.h"
+#include "XJ.EE.kallib.LockedFiles.h"
+#include "XJ.typesunit.h"
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    std::unique_ptr<TFrameTestInstall> inst;
+    std::string dir;
+    std::unique_ptr<ScopedEnv> config;
+    std::unique_ptr<TMORKALServices> services;
+    std::unique_ptr<TfrmMORMain> w;
+    std::vector<std::string> Reported;   // exceptions that reached the control exception handler
+    TXJControlExceptionHandler FPrevious;
+
+    void SetUp() override
+    {
+        App();
+        InitTypesUnit(plat::TFormatSettings::ForLocale("en_CA"));
+        static const bool captions = (InitCaptionsRes(), true);
+        (void)captions;
+        InitializeCtrlBase();
+        RegisterBuildingDocumentClasses();
+        RegisterModelFactories();
+        RegisterBuildingFactories();
+        RegisterCalculationFactories();
+        RegisterBuildingModelLinks();
+        RegisterProjectLinks();
+        dir = plat::CreateUniqueTempFolder("mainwin");
+        // The user's own options stay out of the test.
+        config = std::make_unique<ScopedEnv>("XDG_CONFIG_HOME", dir + "config");
+        inst = std::make_unique<TFrameTestInstall>();
+        // The program starts on its installation: every file of install/ beside it.
+        for (const std::string& f : plat::FindFiles(MOR_INSTALL_DIR, "*"))
+            inst->WriteFile(f, plat::ReadFileBytes(std::string(MOR_INSTALL_DIR) + "/" + f));
+        ASSERT_TRUE(CreateApplicationObject<TXJAppMOR>());
+        GetMORApplication()->SetApp(vaaTIV_Evoluation_MOR);
+        GetMORApplication()->SetAppVersion(2);
+        InstallGUIRootContainerFactory();
+        FPrevious = SetControlExceptionHandler([this](std::exception_ptr e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::exception& x) {
+                Reported.push_back(x.what());
+            }
+        });
+    }
+    void TearDown() override
+    {
+        w.reset();
+        services.reset();
+        FreeKALApplication();
+        SetProjectContainerFactory(nullptr);
+        SetControlExceptionHandler(FPrevious);
+        EXPECT_EQ(Reported, std::vector<std::string>{});
+        FinalizeLockedFiles();
+        FreeApplicationObject();
+        inst.reset();
+        config.reset();
+        FinalizeCtrlBase();
+        plat::DeleteTree(dir);
+    }
+
+    // The program's start with these arguments: the project services on the installation, then the window.
+    void Open(std::vector<std::string> args = {})
+    {
+        w.reset();
+        services.reset();
+        FreeKALApplication();
+        inst->SetArgs(args);
+        ASSERT_TRUE(StartKALApplication(plat::XmlClass<TXMLVocationContainer>()));
+        services = std::make_unique<TMORKALServices>(KALApplication());
+        w = std::make_unique<TfrmMORMain>(*services);
+        w->show();
+        w->FirstActivation();
+        Idle();
+    }
+    void Idle()
+    {
+        QApplication::processEvents();
+        w->AppIdle();
+    }
+    void Do(const char* action)
+    {
+        QAction* a = w->Action(action);
+        ASSERT_NE(a, nullptr) << action;
+        ASSERT_TRUE(a->isEnabled()) << action;
+        a->trigger();
+        Idle();
+    }
+    QLineEdit& Edit(const char* name)
+    {
+        auto* e = qobject_cast<QLineEdit*>(w->Field(name));
+        EXPECT_NE(e, nullptr) << name;
+        return *e;
+    }
+    void Type(const char* name, const QString& text)
+    {
+        QLineEdit& e = Edit(name);
+        e.setFocus();
+        e.selectAll();
+        if (text.isEmpty())
+            PressKey(e, Qt::Key_Backspace, QString(QChar('\b')));
+        else
+            TypeText(e, text);
+        LeaveField(e);
+    }
+    TXJMORProject& Project() { return *w->LifeCycle().Project(); }
+    std::string Dialog() const { return inst->UI.Dialogs.empty() ? "" : inst->UI.Dialogs.back().Instruction; }
+
+    // Title, address, city, postal code, area and the electricity before and after the works.
+    void FillSite(const QString& title, const QString& address, const QString& city, const QString& postal,
+                  const QString& area, const QString& before, const QString& after)
+    {
+        Type("edMultiSiteTitle", title);
+        Type("edMultiSiteLieuxAdresse1", address);
+        Type("edMultiSiteLieuxVille", city);
+        Type("meMultiSiteLieuxCodePostal", postal);
+        Type("edMultiSiteTotalArea", area);
+        Type("edMultiSiteExtSimBat1ElectricConsumption", before);
+        Type("edMultiSiteExtSimBat2ElectricConsumption", after);
+        Idle();
+    }
+};
+
+TEST_F(MainWindowTest, AWholeRequestTypedInSavedClosedAndReopened)
+{
+    Open();
+    EXPECT_EQ(w->Page(), w->PageByName("lcFond"));
+    EXPECT_EQ(w->windowTitle(), "XJ-MOR");
+    // Without a project the commands are there and disabled; the version panel still shows.
+    for (const char* a : {"SaveProjectACT", "SaveAsProjectACT", "mnuFermer1", "ActRappSaisie", "ChangeUnitsACT",
+                          "actUnitSI", "actUnitIP", "SubmitProjectACT"}) {
+        EXPECT_TRUE(w->Action(a)->isVisible()) << a;
+        EXPECT_FALSE(w->Action(a)->isEnabled()) << a;
+    }
+    EXPECT_FALSE(w->StatusPanel(3)->text().isEmpty());
+    EXPECT_EQ(w->Indicator(), miOff);
+    w->ShowBackstage(true);
+    EXPECT_EQ(w->BackstageTabs()->tabText(w->BackstageTabs()->currentIndex()), "Nouveau projet");
+
+    Do("actNewProjNouvBat");
+    EXPECT_EQ(w->Page(), w->PageByName("lcTechnicalData"));
+    EXPECT_EQ(w->ConsumptionHeading()->text(), "Bâtiment de référence");
+    ASSERT_EQ(w->Navigator()->count(), 1);
+    EXPECT_EQ(w->Navigator()->item(0)->text(), "Site 1");
+    EXPECT_TRUE(w->LifeCycle().ProjectModified());
+    EXPECT_EQ(w->StatusPanel(0)->text(), "Nouveau projet");
+    EXPECT_EQ(w->StatusPanel(1)->text(), "Nouveau bâtiment");
+    EXPECT_EQ(w->windowTitle(), "XJ-MOR :: Sans titre");
+    EXPECT_FALSE(w->Action("actDelMultiSites")->isEnabled());
+    EXPECT_TRUE(w->Action("SaveProjectACT")->isEnabled());
+    // A new project shows metric; the areas below are typed in square feet.
+    EXPECT_EQ(services->UnitMode(), umSi);
+    EXPECT_EQ(qobject_cast<QLabel*>(w->Field("lcTechnicalDataLabeledItem1"))->text(), "m²");
+    Do("actUnitIP");
+
+    FillSite("Siège social", "1 rue Principale", "Laval", "h7n1a1", "1000", "100000", "80000");
+    EXPECT_EQ(w->Navigator()->item(0)->text(), "Siège social");
+    // Below 25,000 kWh of admissible savings: red, and the message under the summary.
+    EXPECT_EQ(Project().Projet()->Get_EconomiesAdmissibleTotal()->ValueAsDouble(0), 20000);
+    EXPECT_EQ(w->Indicator(), miRed);
+    EXPECT_EQ(Edit("edMultiSiteExtSimBat1Total").text(), "100,000");
+
+    Do("actAddMultiSites");
+    ASSERT_EQ(w->Navigator()->count(), 2);
+    EXPECT_EQ(w->SelectedSite(), 1);
+    EXPECT_EQ(w->Navigator()->item(1)->text(), "Site 2");
+    EXPECT_TRUE(w->Action("actDelMultiSites")->isEnabled());
+    FillSite("Entrepôt", "25 boulevard Nord", "Québec", "G1K2B2", "2500", "20000", "10000");
+    Type("edMultiSiteExtSimBat2NaturalGasConsumption", "500");
+    Idle();
+    EXPECT_EQ(Edit("edMultiSiteExtSimBat2Total").text(), "10,500");
+    EXPECT_EQ(Project().Projet()->Get_EconomiesAdmissibleTotal()->ValueAsDouble(0), 29500);
+    EXPECT_EQ(w->Indicator(), miGreen);
+
+    Do("actShowSavings");
+    QTableWidget* grid = w->SupportSummary();
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->item(0, 0)->text(), "Siège social");
+    EXPECT_EQ(grid->item(0, 1)->text(), "20,000");
+    EXPECT_EQ(grid->item(1, 0)->text(), "Entrepôt");
+    EXPECT_EQ(grid->item(1, 2)->text(), "9,500");
+    EXPECT_EQ(grid->item(1, 3)->text(), "9,500");
+    EXPECT_EQ(w->SummaryFooter()->text(), "29,500");
+    EXPECT_FALSE(w->BelowMinimumMessage()->isVisibleTo(w.get()));
+
+    // Units: the area is shown in m² in metric mode and stays stored in square feet.
+    Do("actShowInformations");
+    w->SelectSite(0);
+    EXPECT_EQ(services->UnitMode(), umIP);
+    EXPECT_EQ(Edit("edMultiSiteTotalArea").text(), "1,000.0");
+    EXPECT_EQ(w->Action("ChangeUnitsACT")->text(), "Utiliser unités SI");
+    EXPECT_EQ(qobject_cast<QLabel*>(w->Field("lcTechnicalDataLabeledItem1"))->text(), "pi²");
+    Do("ChangeUnitsACT");
+    EXPECT_EQ(services->UnitMode(), umSi);
+    EXPECT_EQ(Edit("edMultiSiteTotalArea").text(), "92.9");
+    EXPECT_EQ(qobject_cast<QLabel*>(w->Field("lcTechnicalDataLabeledItem1"))->text(), "m²");
+    EXPECT_TRUE(w->Action("actUnitSI")->isChecked());
+    EXPECT_EQ(Project().Site(0)->Get_Superficie()->ValueAsDouble(0), 1000);
+
+    // Save under a name.
+    const std::string file = dir + "demande.xjicc";
+    inst->UI.QueueFile(file);
+    Do("SaveProjectACT");
+    EXPECT_FALSE(w->LifeCycle().ProjectModified());
+    EXPECT_EQ(w->StatusPanel(4)->text().toStdString(), file);
+    EXPECT_FALSE(w->Action("SaveProjectACT")->isEnabled());
+
+    // A change, then close answering No: the file keeps the saved value.
+    Type("edMultiSiteLieuxVille", "Montréal");
+    Idle();
+    EXPECT_TRUE(w->LifeCycle().ProjectModified());
+    EXPECT_EQ(w->StatusPanel(0)->text(), "Données modifiées");
+    EXPECT_TRUE(w->Action("SaveProjectACT")->isEnabled());
+    inst->UI.QueueButton(plat::mbNo);
+    Do("mnuFermer1");
+    EXPECT_EQ(Dialog(), "Voulez-vous enregistrer vos modifications?");
+    EXPECT_FALSE(w->LifeCycle().ProjectOpen());
+    EXPECT_EQ(w->Page(), w->PageByName("lcFond"));
+    EXPECT_EQ(w->Indicator(), miOff);
+
+    ASSERT_TRUE(w->LifeCycle().OpenProjectFileByName(file));
+    Idle();
+    EXPECT_EQ(Edit("edMultiSiteLieuxVille").text(), "Laval");
+    // A change, then close answering Yes: saved.
+    Type("edMultiSiteLieuxVille", "Gatineau");
+    inst->UI.QueueButton(plat::mbYes);
+    Do("mnuFermer1");
+    EXPECT_FALSE(w->LifeCycle().ProjectOpen());
+    // Closing without changes asks nothing.
+    ASSERT_TRUE(w->LifeCycle().OpenProjectFileByName(file));
+    Idle();
+    const std::size_t asked = inst->UI.Dialogs.size();
+    Do("mnuFermer1");
+    EXPECT_EQ(inst->UI.Dialogs.size(), asked);
+
+    // Reopened: every value is there.
+    ASSERT_TRUE(w->LifeCycle().OpenProjectFileByName(file));
+    Idle();
+    EXPECT_FALSE(w->LifeCycle().ProjectModified());
+    ASSERT_EQ(w->Navigator()->count(), 2);
+    EXPECT_EQ(Edit("edMultiSiteTitle").text(), "Siège social");
+    EXPECT_EQ(Edit("edMultiSiteLieuxAdresse1").text(), "1 rue Principale");
+    EXPECT_EQ(Edit("edMultiSiteLieuxVille").text(), "Gatineau");
+    EXPECT_EQ(Edit("meMultiSiteLieuxCodePostal").text(), "H7N 1A1");
+    EXPECT_EQ(Edit("edMultiSiteTotalArea").text(), "92.9");   // metric is kept when a project is opened
+    EXPECT_EQ(Edit("edMultiSiteExtSimBat1ElectricConsumption").text(), "100,000");
+    EXPECT_EQ(Edit("edMultiSiteExtSimBat2ElectricConsumption").text(), "80,000");
+    w->SelectSite(1);
+    EXPECT_EQ(Edit("edMultiSiteTitle").text(), "Entrepôt");
+    EXPECT_EQ(Edit("edMultiSiteLieuxVille").text(), "Québec");
+    EXPECT_EQ(Edit("meMultiSiteLieuxCodePostal").text(), "G1K 2B2");
+    EXPECT_EQ(Edit("edMultiSiteExtSimBat2NaturalGasConsumption").text(), "500");
+    EXPECT_EQ(Edit("edMultiSiteExtSimBat2Total").text(), "10,500");
+    EXPECT_EQ(w->Indicator(), miGreen);
+    EXPECT_EQ(Project().Site(1)->Get_Superficie()->ValueAsDouble(0), 2500);
+}
+
+TEST_F(MainWindowTest, FileOfTheCommandLineIsOpenedAndCAQSavesWithoutAsking)
+{
+    // A project on disk, made by a first window.
+    Open();
+    Do("actNewProjBatExist");
+    const std::string file = dir + "ligne.xjicc";
+    inst->UI.QueueFile(file);
+    Do("SaveProjectACT");
+    w.reset();
+
+    Open({file, "/CAQ"});
+    ASSERT_TRUE(w->LifeCycle().ProjectOpen());
+    EXPECT_EQ(w->LifeCycle().FileName(), file);
+    EXPECT_EQ(w->ConsumptionHeading()->text(), "Bâtiment existant");
+    Type("edMultiSiteTitle", "Sans question");
+    const std::size_t asked = inst->UI.Dialogs.size();
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(inst->UI.Dialogs.size(), asked);
+    w.reset();
+
+    Open({file});
+    EXPECT_EQ(Edit("edMultiSiteTitle").text(), "Sans question");
+    w.reset();
+
+    // A missing file says so and the window stays on the start page; another extension is refused.
+    inst->UI.QueueButton(plat::mbOK);
+    Open({dir + "absent.xjicc"});
+    EXPECT_EQ(Dialog(), "Le fichier \"" + dir + "absent.xjicc\" n'existe pas !");
+    EXPECT_EQ(w->Page(), w->PageByName("lcFond"));
+    w.reset();
+    plat::AtomicWriteFile(dir + "notes.txt", "x");
+    inst->UI.QueueButton(plat::mbOK);
+    Open({dir + "notes.txt"});
+    EXPECT_EQ(Dialog(), "Invalide File Extension");
+    EXPECT_FALSE(w->LifeCycle().ProjectOpen());
+}
+
+TEST_F(MainWindowTest, CancellingTheSaveQuestionKeepsTheWindowOpen)
+{
+    Open();
+    Do("actNewProjBatExist");
+    inst->UI.QueueButton(plat::mbCancel);
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->LifeCycle().ProjectOpen());
+    // Yes, then cancelling the save dialog: still open and modified.
+    inst->UI.QueueButton(plat::mbYes);
+    inst->UI.QueueFile(std::nullopt);
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->LifeCycle().ProjectModified());
+    inst->UI.QueueButton(plat::mbNo);
+    EXPECT_TRUE(w->close());
+}
+
+TEST_F(MainWindowTest, DoubleClickOnAFindingGoesToItsSite)
+{
+    Open();
+    Do("actNewProjBatExist");
+    FillSite("Premier", "1 rue A", "Laval", "H7N1A1", "1000", "100000", "50000");
+    Do("actAddMultiSites");
+    // Site 2 lacks its city; the navigator is left on site 1 before validating.
+    FillSite("Deuxième", "2 rue B", "", "H7N1A2", "1000", "100000", "50000");
+    w->SelectSite(0);
+    Do("SubmitProjectACT");
+    EXPECT_EQ(w->Page(), w->PageByName("lcSubmitProject"));
+    QTreeWidgetItem* city = nullptr;
+    for (QTreeWidgetItem* it : w->ValidationTree()->findItems("", Qt::MatchContains | Qt::MatchRecursive))
+        if (it->text(0).contains("Ville")) city = it;
+    ASSERT_NE(city, nullptr);
+    w->ActivateFinding(city);
+    w->activateWindow();
+    Idle();
+    EXPECT_EQ(w->Page(), w->PageByName("lcTechnicalData"));
+    EXPECT_EQ(w->SelectedSite(), 1);
+    EXPECT_EQ(Edit("edMultiSiteTitle").text(), "Deuxième");
+}
+
+TEST_F(MainWindowTest, DeletingSitesFollowsTheQuestionAndSelectsTheNeighbour)
+{
+    Open();
+    Do("actNewProjBatExist");
+    Do("actAddMultiSites");
+    Do("actAddMultiSites");
+    w->SelectSite(2);
+    inst->UI.QueueButton(plat::mbNo);
+    Do("actDelMultiSites");
+    EXPECT_EQ(Dialog(), "Supprimer le Site 3 (Site 3) ?");
+    EXPECT_EQ(w->Navigator()->count(), 3);
+    inst->UI.QueueButton(plat::mbYes);
+    Do("actDelMultiSites");
+    ASSERT_EQ(w->Navigator()->count(), 2);
+    EXPECT_EQ(w->SelectedSite(), 1);
+    EXPECT_EQ(Edit("edMultiSiteTitle").text(), "Site 2");
+}
+
+TEST_F(MainWindowTest, CalculatorStartsFromAnArgumentVectorOfTheSettingAndFailuresStayInTheWindow)
+{
+    inst->WriteFile("mor.INI", "[Tools]\nCalc=/opt/outils/calc; rm -rf ~\n");
+    Open();
+    std::vector<std::string> started;
+    w->OnStartProgram = [&](const std::vector<std::string>& args) {
+        started = args;
+        return true;
+    };
+    Do("actShowCalculator");
+    // The whole setting is the program's name: nothing of it reaches a shell.
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0], "/opt/outils/calc; rm -rf ~");
+
+    // A command that raises hands its exception to the installed handler; the window goes on.
+    std::vector<std::string> reported;
+    const auto previous = SetControlExceptionHandler([&](std::exception_ptr e) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& x) {
+            reported.push_back(x.what());
+        }
+    });
+    w->OnStartProgram = [](const std::vector<std::string>&) -> bool { throw std::runtime_error("panne"); };
+    Do("actShowCalculator");
+    SetControlExceptionHandler(previous);
+    ASSERT_EQ(reported, std::vector<std::string>{"panne"});
+    Do("actNewProjBatExist");
+    EXPECT_TRUE(w->LifeCycle().ProjectOpen());
+}
+
+TEST_F(MainWindowTest, AFatalErrorSavesTheRequestToARecoveryCopyBeforeTheProgramEnds)
+{
+    Open();
+    TXJKALApplication& kal = KALApplication();
+    kal.OnSaveRecoveryCopy = [this] { return w->LifeCycle().SaveRecoveryCopy(); };
+    Do("actNewProjBatExist");
+    const std::string file = dir + "travail.xjicc";
+    inst->UI.QueueFile(file);
+    Do("SaveProjectACT");
+    const std::string saved = plat::ReadFileBytes(file);
+    Type("edMultiSiteTitle", "Non enregistré");
+
+    // A user error: its message, and the work goes on.
+    inst->UI.QueueButton(plat::mbOK);
+    EXPECT_TRUE(kal.HandleException(nullptr, std::make_exception_ptr(eKALException("Valeur refusée"))));
+    EXPECT_EQ(Dialog(), "Valeur refusée");
+    EXPECT_FALSE(inst->UI.TerminateRequested);
+
+    // Anything else ends the program, after the request went to a new file beside it.
+    inst->UI.QueueButton(plat::mbOK);
+    EXPECT_FALSE(kal.HandleException(nullptr, std::make_exception_ptr(std::runtime_error("panne"))));
+    EXPECT_TRUE(inst->UI.TerminateRequested);
+    const std::string copy = dir + "Recup - travail.xjicc";
+    EXPECT_NE(Dialog().find("Votre fichier a été enregistré sous le nom:"), std::string::npos) << Dialog();
+    EXPECT_NE(Dialog().find(copy), std::string::npos) << Dialog();
+    EXPECT_EQ(plat::ReadFileBytes(file), saved);
+    TMORProjectServices other;
+    TMORProjectLifeCycle reader(other);
+    ASSERT_TRUE(reader.OpenProjectFile(copy));
+    EXPECT_EQ(reader.Project()->Site(0)->Get_Nom()->ValueAsString(""), "Non enregistré");
+    reader.CloseFile(false, true);
+    kal.OnSaveRecoveryCopy = nullptr;
+}
+
+TEST(MainProgram, WithoutADisplayTheProgramSaysSo)
+{
+    const char* names[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const char* n : names)
+        if (const char* v = std::getenv(n)) saved.emplace_back(n, v);
+    for (const char* n : names) ::unsetenv(n);
+    EXPECT_FALSE(HasGraphicalSession({}));
+    EXPECT_TRUE(HasGraphicalSession({"-platform", "offscreen"}));
+    ::setenv("WAYLAND_DISPLAY", "wayland-0", 1);
+    EXPECT_TRUE(HasGraphicalSession({}));
+    ::unsetenv("WAYLAND_DISPLAY");
+    for (const auto& [n, v] : saved) ::setenv(n.c_str(), v.c_str(), 1);
+    EXPECT_EQ(std::string(NoGraphicalSessionMessage).find('\n'), std::string::npos);
+}
+
+} // namespace
