@@ -89,7 +89,6 @@ int Run(TMORQtApplication& qapp)
         TfrmMORMain window(services);
         kal.SetRules(&window.Rules());
         kal.OnSaveRecoveryCopy = [&window] { return window.LifeCycle().SaveRecoveryCopy(); };
-        window.OnShowHelp = [&kal](QWidget*) { return kal.ShowHelp(0); };
         // The installation is checked once the forms exist; an incomplete one has been said and ends here.
         if (!StartKALApplication(plat::XmlClass<TXMLVocationContainer>())) {
             rc = 1;
@@ -97,7 +96,7 @@ int Run(TMORQtApplication& qapp)
             window.show();
             // Where the window system never activates the window (offscreen), the first activation's work runs
             // once the loop starts.
-            QTimer::singleShot(0, &window, [&window] { GuardControl([&window] { window.FirstActivation(); }); });
+            QTimer::singleShot(0, &window, [&window] { GuardControl([&window] { window.FormActivate(); }); });
             // "/StartupCheck": the program ends with 0 as soon as its main window is shown and idle (a check
             // of the installation and the display, and the start-up benchmark).
             if (app->ParamOptions().GetSwitchState("StartupCheck", false))

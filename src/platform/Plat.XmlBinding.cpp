@@ -128,9 +128,71 @@ struct StringWriter final : pugi::xml_writer {
 
 // The registration tables of the classes, one per class for the whole process, built when the first object
 // of the class is bound. Guarded for documents bound on different threads.
-struct TransparentHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+//
+// A table is read once per element bound (a class may register hundreds of tags): open addressing over a
+// hash of the length and the first and last eight bytes, which tells apart the tags of one class without
+// reading the whole name twice.
+class TagTable {
+public:
+    bool empty() const { return FCount == 0; }
+    void clear() {
+        FSlots.clear();
+        FCount = 0;
+    }
+    TXMLNodeClass* Find(std::string_view tag) {
+        if (FCount == 0) return nullptr;
+        const std::uint64_t h = Hash(tag);
+        for (std::size_t i = h & (FSlots.size() - 1);; i = (i + 1) & (FSlots.size() - 1)) {
+            Slot& e = FSlots[i];
+            if (!e.used) return nullptr;
+            if (e.hash == h && e.tag == tag) return &e.cls;
+        }
+    }
+    void Set(std::string_view tag, TXMLNodeClass cls) {
+        if (TXMLNodeClass* c = Find(tag)) {
+            *c = cls;
+            return;
+        }
+        if ((FCount + 1) * 2 > FSlots.size()) Rehash(FSlots.empty() ? 16 : FSlots.size() * 2);
+        Insert(std::string(tag), Hash(tag), cls);
+        ++FCount;
+    }
+
+private:
+    struct Slot {
+        std::string tag;
+        std::uint64_t hash = 0;
+        TXMLNodeClass cls = nullptr;
+        bool used = false;
+    };
+    std::vector<Slot> FSlots;
+    std::size_t FCount = 0;
+
+    static std::uint64_t Hash(std::string_view t) {
+        std::uint64_t head = 0, tail = 0;
+        const std::size_t n = t.size();
+        if (n >= 8) {
+            std::memcpy(&head, t.data(), 8);
+            std::memcpy(&tail, t.data() + n - 8, 8);
+        } else {
+            std::memcpy(&head, t.data(), n);
+        }
+        std::uint64_t h = (head ^ (tail * 0x9E3779B97F4A7C15ull) ^ n) * 0xBF58476D1CE4E5B9ull;
+        return h ^ (h >> 31);
+    }
+    void Insert(std::string&& tag, std::uint64_t h, TXMLNodeClass cls) {
+        std::size_t i = h & (FSlots.size() - 1);
+        while (FSlots[i].used) i = (i + 1) & (FSlots.size() - 1);
+        FSlots[i].tag = std::move(tag);
+        FSlots[i].hash = h;
+        FSlots[i].cls = cls;
+        FSlots[i].used = true;
+    }
+    void Rehash(std::size_t n) {
+        std::vector<Slot> old = std::exchange(FSlots, std::vector<Slot>(n));
+        for (Slot& e : old)
+            if (e.used) Insert(std::move(e.tag), e.hash, e.cls);
+    }
 };
 
 std::mutex& ClassesMutex() {
@@ -143,20 +205,15 @@ std::mutex& ClassesMutex() {
 struct XmlClassInfo final : TXMLRegistrations {
     TXMLNodeClass cls = nullptr;
     bool built = false;
-    std::unordered_map<std::string, TXMLNodeClass, TransparentHash, std::equal_to<>> table;
+    mutable TagTable table;
     std::vector<std::pair<std::string, TXMLNodeClass>> external;   // from RegisterChildClass
 
     void Add(std::string_view tag, TXMLNodeClass c) override {
-        auto it = table.find(tag);
-        if (it != table.end())
-            it->second = c;
-        else
-            table.emplace(std::string(tag), c);
+        table.Set(tag, c);
     }
     TXMLNodeClass Find(std::string_view tag) const {
-        if (table.empty()) return nullptr;
-        const auto it = table.find(tag);
-        return it == table.end() ? nullptr : it->second;
+        const TXMLNodeClass* c = table.Find(tag);
+        return c ? *c : nullptr;
     }
 };
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "XJ.EE.XML.Interfaces.h"
+#include "XJ.EE.XML.Building.TagImpl.h"
 
 // The "Id" of an element, read without adding it (walks and look-ups must leave the document unchanged).
 std::string ElementId(const plat::TXMLNode& Element);
@@ -42,6 +42,17 @@ protected:
         for (int i = 1; i < count; ++i) {
             auto item = Get_Item(i);
             if (ElementId(*item) == Id) return item;
+        }
+        return nullptr;
+    }
+    // The first item from position 1 whose "DisplayName" equals Name, every "§ " dropped and ASCII case
+    // ignored; none for an empty Name. Adds nothing.
+    std::shared_ptr<IItem> FindItemByName(const std::string& Name) {
+        if (Name.empty()) return nullptr;
+        const int count = this->Count();
+        for (int i = 1; i < count; ++i) {
+            auto item = Get_Item(i);
+            if (SameNameIgnoringSection(XmlScalarText(*item, "DisplayName"), Name)) return item;
         }
         return nullptr;
     }

@@ -1,6 +1,19 @@
 #pragma once
-// "Plenums" of a building variant, bound under its name; the plenums' content comes with their family.
-#include "XJ.EE.XML.Interfaces.h"
+// "Plenums" of a building variant: the plenum spaces ("Plenum") that HVAC systems name by "Id".
+#include "XJ.EE.XML.Building.TagImpl.h"
 
-class IXMLPlenumContainer : public virtual plat::TXMLNode {};
-class TXMLPlenumContainer : public virtual IXMLPlenumContainer {};
+class TXMLPlenumContainer : public virtual IXMLPlenumContainer {
+public:
+    IXMLPlenumPtr Get_Item(int Index) override;
+    IXMLPlenumPtr Add() override;
+    IXMLPlenumPtr Insert(int Index) override;
+
+protected:
+    void AfterConstruction() override;
+};
+
+// "GeometryIndex" reads -1 when empty or not a number.
+class TXMLPlenum : public virtual IXMLPlenum {
+public:
+    XJ_PLENUM_TAGS(XJ_TAG_IMPL)
+};

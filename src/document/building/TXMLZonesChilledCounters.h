@@ -1,13 +1,17 @@
 #pragma once
 // The refrigerated counters of a zone: "ZonesChilledCounters", its three temperature classes, each class's
-// counter list "ChilledCounter"/"Data" and the counters.
-#include "XJ.EE.XML.Interfaces.h"
+// counter list "ChilledCounter"/"Data" and the counters. Counter lists have no model item; the zone-level
+// count and search skip position 0 of each list all the same. Queries add nothing.
+#include "XJ.EE.XML.Building.TagImpl.h"
 
 class TXMLZonesChilledCounters : public virtual IXMLZonesChilledCounters {
 public:
-    IXMLChilledCounterTypePtr Get_LowTempChilledCounter() override;
-    IXMLChilledCounterTypePtr Get_MidTempChilledCounter() override;
-    IXMLChilledCounterTypePtr Get_HighTempChilledCounter() override;
+    XJ_ZONES_CHILLED_COUNTERS_TAGS(XJ_TAG_IMPL)
+    double GetTotalCounterLength() override;
+    int GetCounterCount() override;
+    // The Index-th (from 0) class, low to high, whose counters have a total length above 0; none otherwise.
+    IXMLChilledCounterTypePtr GetUsedClass(int Index) override;
+    IXMLChilledCounterPtr FindCounterById(const std::string& Id) override;
 
 protected:
     void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
@@ -16,35 +20,53 @@ protected:
 // The base of the three classes: GetCaption and GetLevel belong to each class.
 class TXMLChilledCounterType : public virtual IXMLChilledCounterType {
 public:
-    IXMLChilledCounterContainerPtr Get_ChilledCounter() override;
+    XJ_CHILLED_COUNTER_TYPE_TAGS(XJ_TAG_IMPL)
     std::string GetCaption() override;   // abstract here
     int GetLevel() override;             // abstract here
+    double GetTotalLength() override;
 
 protected:
     void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
+    IXMLChilledCounterPtr CounterOfClass(int ClassId);   // in the class's list, none when absent
 };
 
-class TXMLChilledCounterLowTemperature : public TXMLChilledCounterType {
+class TXMLChilledCounterLowTemperature : public TXMLChilledCounterType,
+                                         public virtual IXMLChilledCounterLowTemperature {
 public:
     std::string GetCaption() override;
     int GetLevel() override { return 0; }
+    IXMLChilledCounterPtr Get_Class1() override { return CounterOfClass(3100); }
+    IXMLChilledCounterPtr Get_Class4a() override { return CounterOfClass(3103); }
+    IXMLChilledCounterPtr Get_Class5() override { return CounterOfClass(3105); }
+    IXMLChilledCounterPtr Get_Class8a() override { return CounterOfClass(3109); }
 };
 
-class TXMLChilledCounterMidTemperature : public TXMLChilledCounterType {
+class TXMLChilledCounterMidTemperature : public TXMLChilledCounterType,
+                                         public virtual IXMLChilledCounterMidTemperature {
 public:
     std::string GetCaption() override;
     int GetLevel() override { return 1; }
+    IXMLChilledCounterPtr Get_Class2() override { return CounterOfClass(3101); }
+    IXMLChilledCounterPtr Get_Class3() override { return CounterOfClass(3102); }
+    IXMLChilledCounterPtr Get_Class4b() override { return CounterOfClass(3104); }
+    IXMLChilledCounterPtr Get_Class6() override { return CounterOfClass(3106); }
+    IXMLChilledCounterPtr Get_Class8b() override { return CounterOfClass(3110); }
 };
 
-class TXMLChilledCounterHighTemperature : public TXMLChilledCounterType {
+class TXMLChilledCounterHighTemperature : public TXMLChilledCounterType,
+                                          public virtual IXMLChilledCounterHighTemperature {
 public:
     std::string GetCaption() override;
     int GetLevel() override { return 2; }
+    IXMLChilledCounterPtr Get_Class7a() override { return CounterOfClass(3107); }
+    IXMLChilledCounterPtr Get_Class7b() override { return CounterOfClass(3108); }
+    IXMLChilledCounterPtr Get_Class7c() override { return CounterOfClass(3112); }
+    IXMLChilledCounterPtr Get_Class8c() override { return CounterOfClass(3111); }
 };
 
 class TXMLChilledCounterContainer : public virtual IXMLChilledCounterContainer {
 public:
-    IXMLChilledCounterContainerDataPtr Get_Data() override;
+    XJ_CHILLED_COUNTER_CONTAINER_TAGS(XJ_TAG_IMPL)
 
 protected:
     void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
@@ -58,6 +80,9 @@ public:
     // The first counter from position 0 whose "ChilledCounterClass" integer (default 0) equals ClassId; the
     // counters read are left as they were.
     IXMLChilledCounterPtr FindCounterByClass(int ClassId) override;
+    double GetTotalLength() override;
+    int CountUsedCounters() override;
+    IXMLChilledCounterPtr GetUsedCounter(int Index) override;
 
 protected:
     void AfterConstruction() override;
@@ -65,9 +90,11 @@ protected:
 
 class TXMLChilledCounter : public virtual IXMLChilledCounter {
 public:
-    IXMLElementCoquillePtr Get_ChilledCounterClass() override;
+    XJ_CHILLED_COUNTER_TAGS(XJ_TAG_IMPL)
     std::string Get_Id() override;
     void Set_Id(const std::string& Value) override;
+    // Five steps up: "Data", "ChilledCounter", the class, "ZonesChilledCounters", the zone.
+    IXMLZonePtr GetZone() override;
 
 protected:
     void RegisterChildClasses(plat::TXMLRegistrations& r) const override;

@@ -1,17 +1,20 @@
 #include "TXMLZonesWalkInCoolers.h"
 
-using plat::XmlClass;
+#include "TXMLElementCoquille.h"
 
 void TXMLZonesWalkInCoolers::RegisterChildClasses(plat::TXMLRegistrations& r) const {
-    r.Add("LowTempWalkInCooler", XmlClass<TXMLWalkInCoolerType>());
-    r.Add("MidTempWalkInCooler", XmlClass<TXMLWalkInCoolerType>());
+    XJ_ZONES_WALK_IN_COOLERS_TAGS(XJ_TAG_REG)
 }
 
-IXMLWalkInCoolerTypePtr TXMLZonesWalkInCoolers::Get_LowTempWalkInCooler() {
-    return ChildAs<IXMLWalkInCoolerType>("LowTempWalkInCooler");
+double TXMLZonesWalkInCoolers::GetTotalCoolerArea() {
+    double total = 0;
+    for (const char* tag : {"LowTempWalkInCooler", "MidTempWalkInCooler"})
+        if (auto cls = FindChildNode(tag)) total += CellNumberOf(*cls, "CoolerArea", 0);
+    return total;
 }
-IXMLWalkInCoolerTypePtr TXMLZonesWalkInCoolers::Get_MidTempWalkInCooler() {
-    return ChildAs<IXMLWalkInCoolerType>("MidTempWalkInCooler");
+
+void TXMLWalkInCoolerType::RegisterChildClasses(plat::TXMLRegistrations& r) const {
+    XJ_WALK_IN_COOLER_TYPE_TAGS(XJ_TAG_REG)
 }
 
 int TXMLWalkInCoolerType::GetLevel() {

@@ -584,6 +584,7 @@ TXJReferenceCity CityOfLocation(const std::string& LocationID)
 
 IXMLVocationPtr TemplateVocation(const IXMLVocationContainerPtr& Root, const std::string& VocID)
 {
+    if (!Root) throw plat::EInvalidOperation("Aucun modèle de projet (Vocation.xml) n'est chargé.");
     const int number = std::stoi(VocID);   // a non-numeric ID fails the step
     IXMLVocationListPtr list = Root->Get_VocationItem();
     for (int i = 0; i < list->Count(); ++i)

@@ -193,15 +193,7 @@ bool TXMLFileWrapper::OpenFromFile(const std::string& afilename, bool /*Update*/
         }
         return false;
     }
-    // Released again unless the document is taken over, also when an exception passes on.
-    struct TReleaseUnlessKept {
-        const std::string& Name;
-        bool Kept = false;
-        ~TReleaseUnlessKept()
-        {
-            if (!Kept) UnlockFile(Name);
-        }
-    } hold{afilename};
+    TXJHeldFileRelease hold(afilename);
 
     const std::string bytes = LockedFiles().ReadHeldFile(afilename);
     std::shared_ptr<plat::XmlDocument> doc;
@@ -233,7 +225,7 @@ bool TXMLFileWrapper::OpenFromFile(const std::string& afilename, bool /*Update*/
         return false;
     }
 
-    hold.Kept = true;
+    hold.Keep();
     if (GServices) GServices->ClearUpdateFlags();
     TakeOver(std::move(doc), std::move(root), afilename);
     return true;

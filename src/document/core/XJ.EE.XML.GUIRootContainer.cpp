@@ -183,14 +183,7 @@ bool TGUIRootContainer::OpenVocationFromFile(const std::string& afilename, bool 
         ShowError(LockedMessage);
         return false;
     }
-    struct TReleaseUnlessKept {
-        const std::string& Name;
-        bool Kept = false;
-        ~TReleaseUnlessKept()
-        {
-            if (!Kept) UnlockFile(Name);
-        }
-    } hold{afilename};
+    TXJHeldFileRelease hold(afilename);
 
     const std::string bytes = LockedFiles().ReadHeldFile(afilename);
     std::shared_ptr<plat::XmlDocument> doc;
@@ -207,7 +200,7 @@ bool TGUIRootContainer::OpenVocationFromFile(const std::string& afilename, bool 
         ShowError(verdict.Message);
         return false;
     }
-    hold.Kept = true;
+    hold.Keep();
     if (host) host->ClearUpdateFlags();
     TakeOver(std::move(doc), std::move(root), afilename);
     return true;
@@ -359,16 +352,18 @@ IXMLZoneContainerPtr TGUIRootContainer::ImportZoneCategory(const IXMLZoneContain
 
 // ---- Queries and flags ---------------------------------------------------------------------------------------
 
-IXMLEtudeContainerPtr TGUIRootContainer::ReferenceStudy()
+IXMLVocationPtr TGUIRootContainer::Reference()
 {
     auto reference = GetVocation(0);
     if (!reference) throw plat::EInvalidOperation("Aucun document de chargé !");
-    return reference->Get_Etude();
+    return reference;
 }
+
+IXMLEtudeContainerPtr TGUIRootContainer::ReferenceStudy() { return Reference()->Get_Etude(); }
 
 bool TGUIRootContainer::IsNew() { return CellAsBoolean(*ReferenceStudy(), "New"); }
 TXJProjectKind TGUIRootContainer::ProjectKind() { return IsNew() ? pkNewConstruction : pkExistingBuilding; }
-bool TGUIRootContainer::IsCustomVocation() { return GetVocation(0)->Get_Index() == 999; }
+bool TGUIRootContainer::IsCustomVocation() { return Reference()->Get_Index() == 999; }
 
 bool TGUIRootContainer::IsProjectValidated()
 {
@@ -391,13 +386,13 @@ void TGUIRootContainer::SetProjectUnValidated()
 }
 
 void TGUIRootContainer::SetVersionInXML() { FXMLRoot->Set_GSUSVersion(ProgramVersionText()); }
-bool TGUIRootContainer::IsProjectAccepted() { return GetVocation(0)->Get_AcceptedAdm() == 3; }
-bool TGUIRootContainer::CanGenerateMeasures() { return GetVocation(0)->Get_CanGenerateMeasures(); }
+bool TGUIRootContainer::IsProjectAccepted() { return Reference()->Get_AcceptedAdm() == 3; }
+bool TGUIRootContainer::CanGenerateMeasures() { return Reference()->Get_CanGenerateMeasures(); }
 
 void TGUIRootContainer::UnSetCanGenerateMeasures()
 {
     if (!FXMLRoot) return;
-    GetVocation(0)->Set_CanGenerateMeasures(false);
+    Reference()->Set_CanGenerateMeasures(false);
     CellOf(*ReferenceStudy(), "NoMesuresGenerated")->Set_ValueBoolean(false);
 }
 
@@ -414,7 +409,7 @@ void TGUIRootContainer::SetMesuresGenerated(bool Value)
 
 bool TGUIRootContainer::IsSimOK()
 {
-    if (!GetVocation(0)->Get_SimOk()) return false;
+    if (!Reference()->Get_SimOk()) return false;
     auto proposed = GetVocation(1);
     return proposed && proposed->Get_SimOk();
 }
@@ -423,14 +418,14 @@ bool TGUIRootContainer::SetNOTSimOK()
 {
     IXJRootContainerHost* host = Host();
     if ((host && host->IsProjectLoading()) || !FXMLRoot) return false;
-    GetVocation(0)->Set_SimOk(false);
+    Reference()->Set_SimOk(false);
     if (!IsNew())
         if (auto proposed = GetVocation(1)) proposed->Set_SimOk(false);
     return true;
 }
 
-bool TGUIRootContainer::CanSimPEBC() { return !GetVocation(0)->Get_NoSimPEBC(); }
-void TGUIRootContainer::GetNoSimFlag() { GNoSimulation = GetVocation(0)->Get_NoSim() == 1; }
+bool TGUIRootContainer::CanSimPEBC() { return !Reference()->Get_NoSimPEBC(); }
+void TGUIRootContainer::GetNoSimFlag() { GNoSimulation = Reference()->Get_NoSim() == 1; }
 
 TXJSimEngine TGUIRootContainer::SimEngine() const
 {
@@ -441,7 +436,7 @@ TXJSimEngine TGUIRootContainer::SimEngine() const
 TXJBuildingForm TGUIRootContainer::BuildingForm()
 {
     const TXJSimEngine engine = SimEngine();
-    if (GetVocation(0)->Get_NoBuilding() || engine == seEE4 || engine == seWizard) return bfSummary;
+    if (Reference()->Get_NoBuilding() || engine == seEE4 || engine == seWizard) return bfSummary;
     return bfNormal;
 }
 
@@ -467,7 +462,7 @@ int TGUIRootContainer::GetDirectParentMesure(int aMesureID)
 
 bool TGUIRootContainer::ExistsBEMBoiler(const IXMLVocationPtr& Vocation)
 {
-    IXMLVocationPtr voc = Vocation ? Vocation : GetVocation(0);
+    IXMLVocationPtr voc = Vocation ? Vocation : Reference();
     auto groups = voc->Get_Chaudiere()->Get_Data();
     for (int i = 0; i < groups->Count(); ++i)
         if (VarToBooleanDef(groups->Get_Item(i)->FindChildValue("ReadOnly"), false)) return true;
@@ -476,6 +471,7 @@ bool TGUIRootContainer::ExistsBEMBoiler(const IXMLVocationPtr& Vocation)
 
 bool TGUIRootContainer::IsHistoryEmpty()
 {
+    if (!FXMLRoot) throw plat::EInvalidOperation("Aucun document de chargé !");
     auto history = FXMLRoot->Get_EnergyHistory();
     for (const auto& list : {history->Get_ElectricityHistory(), history->Get_PropaneHistory(), history->Get_GazHistory(),
                              history->Get_Mazout2History(), history->Get_Mazout6History()}) {
@@ -487,7 +483,7 @@ bool TGUIRootContainer::IsHistoryEmpty()
 
 int TGUIRootContainer::GetMesureCount()
 {
-    auto categories = GetVocation(0)->Get_Mesures()->Get_MesureCategoryData();
+    auto categories = Reference()->Get_Mesures()->Get_MesureCategoryData();
     int n = 0;
     for (int c = 1; c < categories->Count(); ++c) {
         const int count = MesureCategoryData(*categories->Get_Item(c))->Count();
@@ -498,7 +494,7 @@ int TGUIRootContainer::GetMesureCount()
 
 bool TGUIRootContainer::AreAllMesuresAccepted()
 {
-    auto categories = GetVocation(0)->Get_Mesures()->Get_MesureCategoryData();
+    auto categories = Reference()->Get_Mesures()->Get_MesureCategoryData();
     for (int c = 1; c < categories->Count(); ++c) {
         auto measures = MesureCategoryData(*categories->Get_Item(c));
         for (int m = 1; m < measures->Count(); ++m) {
@@ -539,6 +535,95 @@ bool TGUIRootContainer::WaterHeatingCVC(const IXMLVocationPtr& xVoc)
             return true;
     }
     return false;
+}
+
+int TGUIRootContainer::GetAutoMesureCount(const IXMLVocationPtr& /*Vocation*/)
+{
+    // The automatic-generation test belongs to the measures family, which is not built yet.
+    plat::RaiseAbstractError("TGUIRootContainer", "GetAutoMesureCount");
+}
+
+bool TGUIRootContainer::HadOneHeatPumpWaterCircuit(const IXMLVocationPtr& Vocation)
+{
+    return Vocation && Vocation->HasHeatPumpType1630Loop();
+}
+
+void TGUIRootContainer::CopyCellToCompanion(const IXMLElementCoquillePtr& Cell)
+{
+    auto companion = std::dynamic_pointer_cast<IXMLElementCoquille>(FindCompanion(Cell));
+    if (companion && !companion->Get_PropChanged()) companion->Assign(*Cell);
+}
+
+namespace {
+
+// Zone cell, study cell: the windows' options, in the order they are pushed and offered to the companion.
+constexpr std::pair<const char*, const char*> WindowCells[] = {
+    {"ZonesWindowTypeN", "WindowTypeN"},       {"ZonesWindowTypeS", "WindowTypeS"},
+    {"ZonesWindowTypeE", "WindowTypeE"},       {"ZonesWindowTypeW", "WindowTypeW"},
+    {"ZonesWindowUN", "WindowUN"},             {"ZonesWindowUS", "WindowUS"},
+    {"ZonesWindowUE", "WindowUE"},             {"ZonesWindowUW", "WindowUW"},
+    {"ZonesWindowSCN", "WindowSCN"},           {"ZonesWindowSCS", "WindowSCS"},
+    {"ZonesWindowSCE", "WindowSCE"},           {"ZonesWindowSCW", "WindowSCW"},
+    {"ZonesWindowCARSN", "WindowCARSN"},       {"ZonesWindowCARSS", "WindowCARSS"},
+    {"ZonesWindowCARSE", "WindowCARSE"},       {"ZonesWindowCARSW", "WindowCARSW"},
+    {"ZonesWindowsMountType", "WindowsMountType"}};
+
+// The zone's cell takes the study cell's number, then its text.
+void TakeNumberAndText(plat::TXMLNode& Zone, const char* ZoneCell, plat::TXMLNode& Study, const char* StudyCell)
+{
+    auto cell = CellOf(Zone, ZoneCell);
+    cell->Set_ValueDouble(CellAsDouble(Study, StudyCell));
+    cell->Set_Value(CellAsString(Study, StudyCell));
+}
+
+} // namespace
+
+void TGUIRootContainer::UpdateBuildingOptions(TXJBuildingKind BuildingKind)
+{
+    auto vocation = GetVocationFromBuildingKind(BuildingKind);
+    if (!vocation) return;
+    auto study = vocation->Get_Etude();
+    const bool reference = BuildingKind == bkReference;
+    IXMLVocationPtr proposed = reference ? GetVocation(1) : nullptr;
+    IXMLEtudeContainerPtr proposedStudy = proposed ? proposed->Get_Etude() : nullptr;
+    // The companion copies are made for the reference building only (there is none without a proposed one).
+    auto offer = [&](plat::TXMLNode& Zone, const char* Name) { CopyCellToCompanion(CellOf(Zone, Name)); };
+    auto proposedLacks = [&](const char* Option) { return proposedStudy && !CellAsBoolean(*proposedStudy, Option); };
+
+    auto categories = vocation->Get_Zones()->Get_ZoneCategoryData();
+    for (int c = 1; c < categories->Count(); ++c) {
+        auto zones = categories->Get_Item(c)->Get_Data();
+        for (int z = 0; z < zones->Count(); ++z) {
+            auto zone = zones->Get_Item(z);
+            if (CellAsBoolean(*study, "cbxBasementWallsIsolation")) {
+                TakeNumberAndText(*zone, "ZonesBasementWallIsolation", *study, "BasementWallIsolation");
+                CellOf(*zone, "ZonesBasementWallThermalFactor")->Set_ValueDouble(CellAsDouble(*study, "BasementThermalFactor"));
+                if (proposedLacks("cbxBasementWallsIsolation")) offer(*zone, "ZonesBasementWallIsolation");
+            }
+            if (CellAsBoolean(*study, "cbxSlabOnGrade")) {
+                TakeNumberAndText(*zone, "ZonesSlabOnGradeIsolation", *study, "SlabOnGrade");
+                CellOf(*zone, "ZonesSlabOnGradeThermalFactor")->Set_ValueDouble(CellAsDouble(*study, "SlabOnGradeThermalFactor"));
+                if (proposedStudy) offer(*zone, "ZonesSlabOnGradeIsolation");
+            }
+            if (CellAsBoolean(*study, "WindowsType")) {
+                for (const auto& [zoneCell, studyCell] : WindowCells) CellOf(*zone, zoneCell)->Assign(*CellOf(*study, studyCell));
+                if (proposedLacks("WindowsType"))
+                    for (const auto& [zoneCell, studyCell] : WindowCells) offer(*zone, zoneCell);
+            }
+            if (CellAsBoolean(*study, "cbxWallsIsolation")) {
+                TakeNumberAndText(*zone, "ZonesWallIsolation", *study, "WallsIsolation");
+                if (proposedLacks("cbxWallsIsolation")) offer(*zone, "ZonesWallIsolation");
+            }
+            if (CellAsBoolean(*study, "cbxRoofsIsolation")) {
+                TakeNumberAndText(*zone, "ZonesRoofType", *study, "RoofsType");
+                TakeNumberAndText(*zone, "ZonesRoofIsolation", *study, "RoofsIsolation");
+                if (proposedLacks("cbxRoofsIsolation")) {
+                    offer(*zone, "ZonesRoofType");
+                    offer(*zone, "ZonesRoofIsolation");
+                }
+            }
+        }
+    }
 }
 
 // ---- Factory ---------------------------------------------------------------------------------------------------

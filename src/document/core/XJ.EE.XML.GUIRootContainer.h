@@ -93,6 +93,15 @@ public:
     bool AreAllMesuresAccepted();
     bool WaterHeatingZones(const IXMLVocationPtr& xVoc);
     bool WaterHeatingCVC(const IXMLVocationPtr& xVoc);
+    // The reference vocation when Vocation is none.
+    int GetAutoMesureCount(const IXMLVocationPtr& Vocation);
+    bool HadOneHeatPumpWaterCircuit(const IXMLVocationPtr& Vocation);
+    // Pushes the envelope options of the study of BuildingKind into every zone of that building; for the
+    // reference building, also into the proposed building's zones the user has not changed there.
+    void UpdateBuildingOptions(TXJBuildingKind BuildingKind);
+    // The cell's companion in the other building variant gets the cell's whole value set, unless the user
+    // changed it ("PropChanged").
+    static void CopyCellToCompanion(const IXMLElementCoquillePtr& Cell);
     void UpdateMesureImages(void* /*Control*/) {}
 
 private:
@@ -101,6 +110,8 @@ private:
     IXMLVocationContainerPtr FXMLRoot;
     std::string FFileName;
 
+    // The reference vocation; EInvalidOperation when there is no document (an open that failed).
+    IXMLVocationPtr Reference();
     IXMLEtudeContainerPtr ReferenceStudy();
     void TakeOver(std::shared_ptr<plat::XmlDocument> Doc, IXMLVocationContainerPtr Root, const std::string& FileName);
 };

@@ -13,6 +13,7 @@
 #include "Plat.XmlBinding.h"
 #include "XJ.EE.StaticDeclaration.h"
 #include "XJ.EE.XML.Basics.interfaces.h"
+#include "XJ.EE.XML.Building.Tags.h"
 
 namespace plat {
 class XmlDocument;
@@ -75,7 +76,64 @@ XJ_XML_INTERFACE(IXMLDOVSimulations)
 XJ_XML_INTERFACE(IXMLDOVHotWaterLoop)
 XJ_XML_INTERFACE(IXMLDOVChilledWaterLoop)
 XJ_XML_INTERFACE(IXMLDOVHPWaterLoop)
+XJ_XML_INTERFACE(IXMLPlenum)
+XJ_XML_INTERFACE(IXMLCVCDuct)
+XJ_XML_INTERFACE(IXMLFinancialAidDetails)
+XJ_XML_INTERFACE(IXMLChilledCounterLowTemperature)
+XJ_XML_INTERFACE(IXMLChilledCounterMidTemperature)
+XJ_XML_INTERFACE(IXMLChilledCounterHighTemperature)
+XJ_XML_INTERFACE(IXMLEC_Plant_Regulation)
+XJ_XML_INTERFACE(IXMLEC_CVC_Regulation)
+XJ_XML_INTERFACE(IXMLEC_CVCA_TERMINAL)
+XJ_XML_INTERFACE(IXMLEC_CVCA_PERIPHERAL)
+XJ_XML_INTERFACE(IXMLEC_CVCA_TERMINAL_ENERGY)
+XJ_XML_INTERFACE(IXMLEC_CVC_ENERGY)
+XJ_XML_INTERFACE(IXMLEC_CVC_HEATING_ENERGY)
+XJ_XML_INTERFACE(IXMLEC_CVC_PREHEATING_ENERGY)
+XJ_XML_INTERFACE(IXMLEC_CVC_HUMIDIFIER_ENERGY)
+XJ_XML_INTERFACE(IXMLEC_CVC_HEATING_EFFICIENCY)
+XJ_XML_INTERFACE(IXMLEC_CVC_PREHEATING_EFFICIENCY)
+XJ_XML_INTERFACE(IXMLEC_CVC_HUMIDIFIER_EFFICIENCY)
+XJ_XML_INTERFACE(IXMLEC_CVC_AIR_HEAT_RECOVERY_TYPE)
+XJ_XML_INTERFACE(IXMLEC_CVC_COOLING_SYSTEM)
+XJ_XML_INTERFACE(IXMLEC_Boiler_Energy)
+XJ_XML_INTERFACE(IXMLEC_Boiler_Type)
+XJ_XML_INTERFACE(IXMLEC_Boiler_Number)
+XJ_XML_INTERFACE(IXMLEC_DHW_Energy)
+XJ_XML_INTERFACE(IXMLEC_BldgAzimuth)
+XJ_XML_INTERFACE(IXMLEC_BldgOrientation)
+XJ_XML_INTERFACE(IXMLEC_OccupationDensity)
+XJ_XML_INTERFACE(IXMLEC_NewAirPerOccupant)
+XJ_XML_INTERFACE(IXMLEC_NewAirPerSurface)
+XJ_XML_INTERFACE(IXMLEC_DistributionNetwork)
+XJ_XML_INTERFACE(IXMLEC_Chiller_Number)
+XJ_XML_INTERFACE(IXMLEC_Chiller_CondenserType)
+XJ_XML_INTERFACE(IXMLEC_Chiller_VariableSpeedCompressor)
 #undef XJ_XML_INTERFACE
+
+// The accessors an interface declares from its tag table (XJ.EE.XML.Building.Tags.h).
+#define XJ_TAG_DECL(Kind, Tag, Class, Intf, Default) XJ_TAG_DECL_##Kind(Tag, Intf)
+#define XJ_TAG_DECL_Cell(Tag, Intf) virtual Intf##Ptr Get_##Tag() = 0;
+#define XJ_TAG_DECL_Fill(Tag, Intf) virtual Intf##Ptr Get_##Tag() = 0;
+#define XJ_TAG_DECL_Known(Tag, Intf)
+#define XJ_TAG_DECL_Reg(Tag, Intf)
+#define XJ_TAG_DECL_Int(Tag, Intf) \
+    virtual int Get_##Tag() = 0;   \
+    virtual void Set_##Tag(int Value) = 0;
+#define XJ_TAG_DECL_Text(Tag, Intf)          \
+    virtual std::string Get_##Tag() = 0; \
+    virtual void Set_##Tag(const std::string& Value) = 0;
+#define XJ_TAG_DECL_Bool(Tag, Intf) \
+    virtual bool Get_##Tag() = 0;   \
+    virtual void Set_##Tag(bool Value) = 0;
+// A category's option keys: X(Kind, Key).
+#define XJ_OPTION_DECL(Kind, Key) XJ_OPTION_DECL_##Kind(Key)
+#define XJ_OPTION_DECL_Bool(Key)    \
+    virtual bool Get_##Key() = 0;   \
+    virtual void Set_##Key(bool Value) = 0;
+#define XJ_OPTION_DECL_Int(Key)    \
+    virtual int Get_##Key() = 0;   \
+    virtual void Set_##Key(int Value) = 0;
 
 // ---- Core -------------------------------------------------------------------------------------------------
 
@@ -297,12 +355,17 @@ class IXMLEC_NewAirPerSurface : public virtual IXMLElementCoquille {};
 class IXMLEC_DistributionNetwork : public virtual IXMLElementCoquille {};
 class IXMLEC_Chiller_Number : public virtual IXMLElementCoquille {};
 class IXMLEC_Chiller_CondenserType : public virtual IXMLElementCoquille {};
+class IXMLEC_CVC_COOLING_SYSTEM : public virtual IXMLElementCoquille {};
+class IXMLEC_Chiller_VariableSpeedCompressor : public virtual IXMLElementCoquille {};
 
 // ---- Building document ------------------------------------------------------------------------------------
 
 // "Etude": the study of a building variant; its cooling towers are children bound as IXMLWaterTower.
 class IXMLEtudeContainer : public virtual plat::TXMLNode {
 public:
+    XJ_ETUDE_TAGS(XJ_TAG_DECL)
+    // The cell "RegulationChaudiereAjustementTempExt" again.
+    virtual IXMLEC_Plant_RegulationPtr Get_PlantRegulation() = 0;
     // The study's repair pass, run by the root's Repair; the study's own step fills it.
     virtual void Repair() {}
 };
@@ -311,6 +374,7 @@ public:
 class IXMLZoneCategoryContainer : public virtual plat::TXMLNode {
 public:
     virtual IXMLZoneCategoryDataContainerPtr Get_ZoneCategoryData() = 0;
+    XJ_ZONES_TAGS(XJ_TAG_DECL)
 };
 
 // "ZoneCategoryData": the categories ("ZoneCategoryDataItem"), position 0 the model category.
@@ -321,6 +385,12 @@ public:
     virtual IXMLZoneContainerPtr Insert(int Index) = 0;
     virtual IXMLZonePtr FindZoneById(const std::string& Id) = 0;
     virtual IXMLZoneContainerPtr FindCategoryByIndex(int Index) = 0;
+    // The first zone, categories and zones from position 1, whose "DisplayName" equals Name ignoring every
+    // "§ " and ASCII case; none for an empty Name.
+    virtual IXMLZonePtr FindZoneByName(const std::string& Name) = 0;
+    virtual int GetZoneCount() = 0;
+    // The counters of the zones of the categories with CHILLED_COUNTER, zones whose "Id" is ExceptZoneId apart.
+    virtual int GetChilledCounterCount(const std::string& ExceptZoneId) = 0;
     // The zones' repair pass, run by the root's Repair; the zone family's step fills it.
     virtual void RepairZones() {}
     // The zones and systems made from a wizard's answers (the root's AutoFill); the zone family's step fills it.
@@ -334,6 +404,10 @@ public:
     virtual int Get_Index() = 0;
     virtual void Set_Index(int Value) = 0;
     virtual IXMLDataContainerPtr Get_Data() = 0;
+    XJ_ZONE_CATEGORY_TAGS(XJ_TAG_DECL)
+    XJ_ZONE_CATEGORY_OPTIONS(XJ_OPTION_DECL)
+    // Removes the category, after its companion when the category belongs to the reference building.
+    virtual void DeleteCategory() = 0;
 };
 
 // The zones "Data" of a category ("DataItem"), position 0 the model zone.
@@ -342,6 +416,8 @@ public:
     virtual IXMLZonePtr Get_Item(int Index) = 0;
     virtual IXMLZonePtr Add() = 0;
     virtual IXMLZonePtr Insert(int Index) = 0;
+    virtual int GetZoneCount() = 0;   // the items less the model zone
+    virtual int GetChilledCounterCount(const std::string& ExceptZoneId) = 0;
 };
 
 // One zone "DataItem".
@@ -353,11 +429,13 @@ public:
     virtual IXMLZonesWalkInCoolersPtr Get_ZonesWalkInCoolers() = 0;
     virtual IXMLZoneContainerPtr GetZoneCategory() = 0;   // none when the zone is not in a category
     virtual IXMLVocationPtr GetVocation() = 0;            // none when the chain up breaks
+    XJ_ZONE_TAGS(XJ_TAG_DECL)
 };
 
 class IXMLCVCContainer : public virtual plat::TXMLNode {
 public:
     virtual IXMLCVCDataContainerPtr Get_Data() = 0;
+    XJ_CVC_CONTAINER_TAGS(XJ_TAG_DECL)
 };
 
 class IXMLCVCDataContainer : public virtual plat::TXMLNodeCollection {
@@ -366,6 +444,7 @@ public:
     virtual IXMLCVCPtr Add() = 0;
     virtual IXMLCVCPtr Insert(int Index) = 0;
     virtual IXMLCVCPtr FindSystemById(const std::string& Id) = 0;
+    virtual IXMLCVCPtr FindSystemByName(const std::string& Name) = 0;   // "§ " and ASCII case ignored
     // The systems' repair pass, run by the root's Repair; the HVAC family's step fills it.
     virtual void RepairSystems() {}
 };
@@ -375,11 +454,16 @@ public:
     virtual std::string Get_Id() = 0;
     virtual void Set_Id(const std::string& Value) = 0;
     virtual IXMLVocationPtr GetVocation() = 0;
+    XJ_CVC_TAGS(XJ_TAG_DECL)
+    virtual bool IsProposedChanged() = 0;
+    virtual void SetProposedChangedFlag(bool Value) = 0;
+    virtual bool AlwaysFalse() { return false; }
 };
 
 class IXMLChaudiereContainer : public virtual plat::TXMLNode {
 public:
     virtual IXMLChaudiereDataContainerPtr Get_Data() = 0;
+    XJ_PLANT_CONTAINER_TAGS(XJ_TAG_DECL)
 };
 
 class IXMLChaudiereDataContainer : public virtual plat::TXMLNodeCollection {
@@ -388,6 +472,14 @@ public:
     virtual IXMLChaudierePtr Add() = 0;
     virtual IXMLChaudierePtr Insert(int Index) = 0;
     virtual IXMLChaudierePtr FindGroupById(const std::string& Id) = 0;
+    virtual IXMLChaudierePtr FindGroupByName(const std::string& Name) = 0;   // "§ " and ASCII case ignored
+    virtual bool IsAllElectric() = 0;
+    virtual bool HasReadOnlyGroup() = 0;
+    virtual IXMLChaudierePtr GetReadOnlyGroup() = 0;
+    virtual bool HasGroundSourceHeatPump() = 0;
+    virtual double GetFuelBoilerCapacity() = 0;
+    virtual double GetElectricBoilerCapacity() = 0;
+    virtual int CountUsedGroups() = 0;
     // The groups' repair pass, run by the root's Repair; the boiler family's step fills it.
     virtual void RepairGroups() {}
 };
@@ -397,11 +489,19 @@ public:
     virtual std::string Get_Id() = 0;
     virtual void Set_Id(const std::string& Value) = 0;
     virtual IXMLVocationPtr GetVocation() = 0;
+    XJ_CHAUDIERE_TAGS(XJ_TAG_DECL)
+    virtual void SetReadOnlyFlag(bool Value) = 0;
+    virtual bool IsReadOnly() = 0;
+    virtual bool IsProposedChanged() = 0;
+    virtual bool IsElectric() = 0;
+    virtual bool IsInUse() = 0;
+    virtual void SetProposedChangedFlag(bool Value) = 0;
 };
 
 class IXMLRefroidisseurContainer : public virtual plat::TXMLNode {
 public:
     virtual IXMLRefroidisseurDataContainerPtr Get_Data() = 0;
+    XJ_PLANT_CONTAINER_TAGS(XJ_TAG_DECL)
 };
 
 class IXMLRefroidisseurDataContainer : public virtual plat::TXMLNodeCollection {
@@ -410,6 +510,12 @@ public:
     virtual IXMLRefroidisseurPtr Add() = 0;
     virtual IXMLRefroidisseurPtr Insert(int Index) = 0;
     virtual IXMLRefroidisseurPtr FindGroupById(const std::string& Id) = 0;
+    virtual bool HasNonAirCooledChiller() = 0;
+    virtual IXMLRefroidisseurPtr FindGroupByName(const std::string& Name) = 0;   // "§ " and ASCII case ignored
+    virtual int CountUsedGroups() = 0;                                          // from position 0
+    virtual double GetTotalCapacity() = 0;
+    virtual int CountGroupsWithCondenser(int CondenserType, const IXMLRefroidisseurPtr& Except) = 0;
+    virtual bool HasTowerCondenserChiller() = 0;
     // The groups' repair pass, run by the root's Repair; the chiller family's step fills it.
     virtual void RepairGroups() {}
 };
@@ -419,6 +525,10 @@ public:
     virtual std::string Get_Id() = 0;
     virtual void Set_Id(const std::string& Value) = 0;
     virtual IXMLVocationPtr GetVocation() = 0;
+    XJ_REFROIDISSEUR_TAGS(XJ_TAG_DECL)
+    virtual bool IsProposedChanged() = 0;
+    virtual bool IsInUse() = 0;
+    virtual void SetProposedChangedFlag(bool Value) = 0;
 };
 
 // "ZonesChilledCounters" of a zone: three temperature classes.
@@ -427,6 +537,11 @@ public:
     virtual IXMLChilledCounterTypePtr Get_LowTempChilledCounter() = 0;
     virtual IXMLChilledCounterTypePtr Get_MidTempChilledCounter() = 0;
     virtual IXMLChilledCounterTypePtr Get_HighTempChilledCounter() = 0;
+    XJ_ZONES_CHILLED_COUNTERS_TAGS(XJ_TAG_DECL)
+    virtual double GetTotalCounterLength() = 0;
+    virtual int GetCounterCount() = 0;   // each list from position 1
+    virtual IXMLChilledCounterTypePtr GetUsedClass(int Index) = 0;
+    virtual IXMLChilledCounterPtr FindCounterById(const std::string& Id) = 0;   // each list from position 1
 };
 
 // A temperature class of refrigerated counters: level 0 low, 1 mid, 2 high.
@@ -435,11 +550,38 @@ public:
     virtual IXMLChilledCounterContainerPtr Get_ChilledCounter() = 0;
     virtual std::string GetCaption() = 0;
     virtual int GetLevel() = 0;
+    XJ_CHILLED_COUNTER_TYPE_TAGS(XJ_TAG_DECL)
+    virtual double GetTotalLength() = 0;
+};
+
+// The own readers of the three classes: the counter of that cabinet class, none when absent.
+class IXMLChilledCounterLowTemperature : public virtual IXMLChilledCounterType {
+public:
+    virtual IXMLChilledCounterPtr Get_Class1() = 0;
+    virtual IXMLChilledCounterPtr Get_Class4a() = 0;
+    virtual IXMLChilledCounterPtr Get_Class5() = 0;
+    virtual IXMLChilledCounterPtr Get_Class8a() = 0;
+};
+class IXMLChilledCounterMidTemperature : public virtual IXMLChilledCounterType {
+public:
+    virtual IXMLChilledCounterPtr Get_Class2() = 0;
+    virtual IXMLChilledCounterPtr Get_Class3() = 0;
+    virtual IXMLChilledCounterPtr Get_Class4b() = 0;
+    virtual IXMLChilledCounterPtr Get_Class6() = 0;
+    virtual IXMLChilledCounterPtr Get_Class8b() = 0;
+};
+class IXMLChilledCounterHighTemperature : public virtual IXMLChilledCounterType {
+public:
+    virtual IXMLChilledCounterPtr Get_Class7a() = 0;
+    virtual IXMLChilledCounterPtr Get_Class7b() = 0;
+    virtual IXMLChilledCounterPtr Get_Class7c() = 0;
+    virtual IXMLChilledCounterPtr Get_Class8c() = 0;
 };
 
 class IXMLChilledCounterContainer : public virtual plat::TXMLNode {
 public:
     virtual IXMLChilledCounterContainerDataPtr Get_Data() = 0;
+    XJ_CHILLED_COUNTER_CONTAINER_TAGS(XJ_TAG_DECL)
 };
 
 class IXMLChilledCounterContainerData : public virtual plat::TXMLNodeCollection {
@@ -448,6 +590,9 @@ public:
     virtual IXMLChilledCounterPtr Add() = 0;
     virtual IXMLChilledCounterPtr Insert(int Index) = 0;
     virtual IXMLChilledCounterPtr FindCounterByClass(int ClassId) = 0;
+    virtual double GetTotalLength() = 0;   // every counter, from position 0
+    virtual int CountUsedCounters() = 0;   // length above 0
+    virtual IXMLChilledCounterPtr GetUsedCounter(int Index) = 0;
 };
 
 class IXMLChilledCounter : public virtual plat::TXMLNode {
@@ -455,6 +600,9 @@ public:
     virtual IXMLElementCoquillePtr Get_ChilledCounterClass() = 0;
     virtual std::string Get_Id() = 0;
     virtual void Set_Id(const std::string& Value) = 0;
+    XJ_CHILLED_COUNTER_TAGS(XJ_TAG_DECL)
+    virtual IXMLZonePtr GetZone() = 0;   // none when the chain up breaks
+    virtual bool AlwaysTrue() { return true; }
 };
 
 // "ZonesWalkInCoolers" of a zone: two temperature classes.
@@ -462,6 +610,8 @@ class IXMLZonesWalkInCoolers : public virtual plat::TXMLNode {
 public:
     virtual IXMLWalkInCoolerTypePtr Get_LowTempWalkInCooler() = 0;
     virtual IXMLWalkInCoolerTypePtr Get_MidTempWalkInCooler() = 0;
+    XJ_ZONES_WALK_IN_COOLERS_TAGS(XJ_TAG_DECL)
+    virtual double GetTotalCoolerArea() = 0;
 };
 
 // A class of walk-in coolers, told by its own tag: level 0 low, 1 mid, -1 any other tag.
@@ -469,10 +619,36 @@ class IXMLWalkInCoolerType : public virtual plat::TXMLNode {
 public:
     virtual int GetLevel() = 0;
     virtual std::string GetCaption() = 0;
+    XJ_WALK_IN_COOLER_TYPE_TAGS(XJ_TAG_DECL)
 };
 
-class IXMLCVCDuct : public virtual plat::TXMLNode {};
-class IXMLWaterTower : public virtual plat::TXMLNode {};
+// "CVCCentralDuct1" / "CVCCentralDuct2" of an HVAC system.
+class IXMLCVCDuct : public virtual plat::TXMLNode {
+public:
+    XJ_CVC_DUCT_TAGS(XJ_TAG_DECL)
+    virtual void Repair() = 0;
+    virtual void ApplyDefaultTemperatures() = 0;
+};
+
+// A cooling tower of the study.
+class IXMLWaterTower : public virtual plat::TXMLNode {
+public:
+    XJ_WATER_TOWER_TAGS(XJ_TAG_DECL)
+    virtual void Repair() = 0;
+    virtual bool IsRequired() = 0;   // whether the building needs the tower
+};
+
+// "Plenums" of a building variant, items "Plenum".
+class IXMLPlenumContainer : public virtual plat::TXMLNodeCollection {
+public:
+    virtual IXMLPlenumPtr Get_Item(int Index) = 0;   // EListError out of range
+    virtual IXMLPlenumPtr Add() = 0;
+    virtual IXMLPlenumPtr Insert(int Index) = 0;
+};
+class IXMLPlenum : public virtual plat::TXMLNode {
+public:
+    XJ_PLENUM_TAGS(XJ_TAG_DECL)
+};
 class IXMLIIEBuildingGroupList : public virtual plat::TXMLNodeCollection {};
 class IXMLIIEChillerList : public virtual plat::TXMLNodeCollection {};
 class IXMLIIEExploitationScheduleList : public virtual plat::TXMLNodeCollection {};
@@ -505,6 +681,11 @@ class IXMLPrevalidationItem : public virtual plat::TXMLNode {};
 class IXMLRequiredDocumentTemplateList : public virtual plat::TXMLNodeCollection {};
 class IXMLRequiredDocumentList : public virtual plat::TXMLNodeCollection {};
 class IXMLRequiredDocument : public virtual plat::TXMLNode {};
+// The study's "FinancialAidDetails" (items "FinancialAidDetail").
+class IXMLFinancialAidDetails : public virtual plat::TXMLNodeCollection {
+public:
+    virtual void Repair() = 0;
+};
 class IXMLDerogation;
 // The derogations of "Project" (item tag "Derogation"), beside the sections.
 class IXMLDerogationList : public virtual plat::TXMLNodeCollection {

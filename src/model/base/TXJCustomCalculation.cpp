@@ -327,7 +327,9 @@ void TXJCustomCalculation::RunProcess(const std::string& Folder, const std::stri
                         consumed += n;
                         log.Line("\tReadfile (" + std::to_string(n) + ")");
                         log.Line("\tMSG=(" + Msg + ")");
-                        ParseRunOutput(Msg, RunNo, SecondsLeft, Msg);
+                        // The chunk is passed as a copy: a parser that rewrites Msg first still reads it.
+                        const std::string chunk = Msg;
+                        ParseRunOutput(chunk, RunNo, SecondsLeft, Msg);
                     } else {
                         log.Line("\tReadFile Failed =(" + std::string(std::strerror(EAGAIN)) + ")");
                         Msg.clear();
@@ -627,10 +629,12 @@ std::string TXJCustomCalculation::FindInternalError(const plat::TStringList& /*s
     return std::string();
 }
 
-void TXJCustomCalculation::ParseRunOutput(const std::string& /*S*/, int& /*RunNo*/, int& /*SecondsLeft*/,
-                                          std::string& /*Msg*/)
+void TXJCustomCalculation::ParseRunOutput(const std::string& /*S*/, int& RunNo, int& SecondsLeft, std::string& Msg)
 {
-    // The base reads no progress: the run number, the seconds and the message stay as they were.
+    // An engine without a progress parser reports no run and no message.
+    RunNo = -1;
+    SecondsLeft = 0;
+    Msg.clear();
 }
 
 void TXJCustomCalculation::Run(std::int32_t /*cRunMode*/)

@@ -1,6 +1,8 @@
 #include "TXJCustomRule.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
@@ -15,6 +17,7 @@
 #include "TXJvarFile.h"
 #include "TXJvarList.h"
 #include "XJ.EE.Sim.Abstract.h"
+#include "XJ.EE.Sim.Doe2.ExtractType.h"
 #include "XJ.EE.Sim.Factory.h"
 #include "XJ.typesunit.h"
 #include "XJ.utils.h"
@@ -419,32 +422,511 @@ void TXJCustomRule::ComputeFinancialAid()
     ResetFinancialAid();
 }
 
-// The reference derivation, the savings and aid arithmetic and the results table.
-void TXJCustomRule::WriteResultsTable(plat::TStringList&) { XJ_ABSTRACT(TXJCustomRule, WriteResultsTable); }
-double TXJCustomRule::GetLevelAid(int, int) { XJ_ABSTRACT(TXJCustomRule, GetLevelAid); }
-double TXJCustomRule::GetGroupAidByLevels(int) { XJ_ABSTRACT(TXJCustomRule, GetGroupAidByLevels); }
-double TXJCustomRule::GetTotalFinancialAid() { XJ_ABSTRACT(TXJCustomRule, GetTotalFinancialAid); }
-double TXJCustomRule::GetTotalFinancialAid2() { XJ_ABSTRACT(TXJCustomRule, GetTotalFinancialAid2); }
-double TXJCustomRule::GetFullFinancialAid() { XJ_ABSTRACT(TXJCustomRule, GetFullFinancialAid); }
-double TXJCustomRule::GetStudyFinancialAid() { XJ_ABSTRACT(TXJCustomRule, GetStudyFinancialAid); }
-double TXJCustomRule::GetAllowedCostsFinancialAid() { XJ_ABSTRACT(TXJCustomRule, GetAllowedCostsFinancialAid); }
-double TXJCustomRule::GetStudyAidRatio() { XJ_ABSTRACT(TXJCustomRule, GetStudyAidRatio); }
-double TXJCustomRule::GetFinancialAidRatio() { XJ_ABSTRACT(TXJCustomRule, GetFinancialAidRatio); }
-std::int32_t TXJCustomRule::GetFinancialAidVersion() { XJ_ABSTRACT(TXJCustomRule, GetFinancialAidVersion); }
-double TXJCustomRule::GetFinancialAidMax() { XJ_ABSTRACT(TXJCustomRule, GetFinancialAidMax); }
-double TXJCustomRule::GetStudyMaximumAid() { XJ_ABSTRACT(TXJCustomRule, GetStudyMaximumAid); }
-double TXJCustomRule::GetGroupAid(int) { XJ_ABSTRACT(TXJCustomRule, GetGroupAid); }
-double TXJCustomRule::GetFinancialFactor() { XJ_ABSTRACT(TXJCustomRule, GetFinancialFactor); }
-double TXJCustomRule::GetFinancialLevels() { XJ_ABSTRACT(TXJCustomRule, GetFinancialLevels); }
-double TXJCustomRule::GetFinancialAidMin() { XJ_ABSTRACT(TXJCustomRule, GetFinancialAidMin); }
-std::int32_t TXJCustomRule::GetMaxNbOfFinancialProjects() { XJ_ABSTRACT(TXJCustomRule, GetMaxNbOfFinancialProjects); }
-double TXJCustomRule::GetEligibleSavings() { XJ_ABSTRACT(TXJCustomRule, GetEligibleSavings); }
-bool TXJCustomRule::GetIsEligible() { XJ_ABSTRACT(TXJCustomRule, GetIsEligible); }
-bool TXJCustomRule::GetMazoutSavingsOk() { XJ_ABSTRACT(TXJCustomRule, GetMazoutSavingsOk); }
-double TXJCustomRule::GetEligibleSavingsRatio() { XJ_ABSTRACT(TXJCustomRule, GetEligibleSavingsRatio); }
-double TXJCustomRule::GetElectricalSavings() { XJ_ABSTRACT(TXJCustomRule, GetElectricalSavings); }
-double TXJCustomRule::GetReferenceConsumption(TXJEnergyType) { XJ_ABSTRACT(TXJCustomRule, GetReferenceConsumption); }
-double TXJCustomRule::GetReportedCostSavings(int) { XJ_ABSTRACT(TXJCustomRule, GetReportedCostSavings); }
+// ---- Savings and financial aid
+
+namespace {
+
+double Cents(double v)
+{
+    return plat::RoundHalfEven(v, 2);
+}
+
+double RatioOrZero(double Numerator, double Denominator)
+{
+    return Denominator > 0 ? Numerator / Denominator : 0;
+}
+
+TXJEnergyType Energy(int e)
+{
+    return static_cast<TXJEnergyType>(e);
+}
+
+} // namespace
+
+double TXJCustomRule::ProjectVarF(const std::string& Suffix, int Index, TXJProjectType TypeProject) const
+{
+    const TXJvarFile* view = SimulationGlobals().ProjectView.Get();
+    if (!view) return 0;
+    const std::string v = plat::Trim(view->GetVarS(Abrev() + "_" + Suffix, Index, TypeProject, ctUndefined, FTypeOf));
+    return plat::StrToFloatDef(v, 0, FileFormatSettings);
+}
+
+int TXJCustomRule::ProjectVarI(const std::string& Suffix, int Index) const
+{
+    const TXJvarFile* view = SimulationGlobals().ProjectView.Get();
+    if (!view) return 0;
+    const std::string v = plat::Trim(view->GetVarS(Abrev() + "_" + Suffix, Index, ptUndefined, ctUndefined, FTypeOf));
+    return plat::StrToIntDef(v, 0);
+}
+
+std::string TXJCustomRule::ProjectVarS(const std::string& Suffix, int Index) const
+{
+    const TXJvarFile* view = SimulationGlobals().ProjectView.Get();
+    if (!view) return std::string();
+    return plat::Trim(view->GetVarS(Abrev() + "_" + Suffix, Index, ptUndefined, ctUndefined, FTypeOf));
+}
+
+std::vector<double> TXJCustomRule::ProjectVarList(const std::string& Suffix, int Count, TXJProjectType TypeProject) const
+{
+    std::vector<double> v(static_cast<std::size_t>(std::max(Count, 0)), 0.0);
+    for (int i = 0; i < Count; ++i) v[static_cast<std::size_t>(i)] = ProjectVarF(Suffix, i, TypeProject);
+    return v;
+}
+
+void TXJCustomRule::CheckAidTableSize(int nPro, int nLev) const
+{
+    if (nPro > FaidNpro + 1 || nLev > FaidNlev + 1)
+        throw plat::ERangeError("Aide financière " + Abrev() + " : " + std::to_string(nPro) + " projet(s) et " +
+                                std::to_string(nLev) + " niveau(x) demandés, les tables en tiennent au plus " +
+                                std::to_string(FaidNpro + 1) + " et " + std::to_string(FaidNlev + 1));
+}
+
+double TXJCustomRule::BuildingKwh(const TXJCustomBuilding* B, TXJEnergyType e) const
+{
+    return B ? B->GetKwhConsumption(e) : 0;
+}
+
+double TXJCustomRule::GetEnergySavings(TXJEnergyType e)
+{
+    const double d = BuildingKwh(FBreference, e) - BuildingKwh(FBproposed, e) + GetEnergyAddOnSavings(e);
+    return std::fabs(d) < 1 ? 0 : d;
+}
+
+double TXJCustomRule::GetEnergySavingsRatio(TXJEnergyType e)
+{
+    return RatioOrZero(GetEnergySavings(e), BuildingKwh(FBreference, e));
+}
+
+double TXJCustomRule::GetUnitSavings(TXJEnergyType e)
+{
+    const double ref = FBreference ? FBreference->GetUnitConsumption(e) : 0;
+    const double pro = FBproposed ? FBproposed->GetUnitConsumption(e) : 0;
+    return ref - pro + GetEnergyAddOnUnitSavings(e);
+}
+
+double TXJCustomRule::GetUnitSavingsRatio(TXJEnergyType e)
+{
+    const double ref = FBreference ? FBreference->GetUnitConsumption(e) : 0;
+    const double pro = FBproposed ? FBproposed->GetUnitConsumption(e) : 0;
+    return ref > 0 && pro > 0 ? GetUnitSavings(e) / ref : 0;
+}
+
+double TXJCustomRule::GetTotalKwhSavings()
+{
+    const double ref = FBreference ? FBreference->TotalKwhConsumption() : 0;
+    const double pro = FBproposed ? FBproposed->TotalKwhConsumption() : 0;
+    double d = ref - pro + TotalAddOnKwhSavings();
+    if (std::fabs(d) < 1) d = 0;
+    return std::min(d, ref);
+}
+
+double TXJCustomRule::GetTotalSavingsRatio()
+{
+    const double ref = FBreference ? FBreference->TotalKwhConsumption() : 0;
+    const double pro = FBproposed ? FBproposed->TotalKwhConsumption() : 0;
+    return ref > 0 && pro > 0 ? GetTotalKwhSavings() / ref : 0;
+}
+
+double TXJCustomRule::GetElectricalSavings()
+{
+    return GetEnergySavings(etElectricity);
+}
+
+double TXJCustomRule::GetReferenceConsumption(TXJEnergyType e)
+{
+    return BuildingKwh(FBreference, e);
+}
+
+double TXJCustomRule::TotalReferenceConsumption()
+{
+    double t = 0;
+    for (int e = etElectricity; e <= etMazoutOil; ++e) t += GetReferenceConsumption(Energy(e));
+    return t;
+}
+
+double TXJCustomRule::GetEligibleSavings()
+{
+    return GetTotalKwhSavings();
+}
+
+double TXJCustomRule::GetEligibleSavingsRatio()
+{
+    return RatioOrZero(GetEligibleSavings(), TotalReferenceConsumption());
+}
+
+bool TXJCustomRule::EligibleSavingsIsElectric()
+{
+    return GetTotalKwhSavings() >= GetElectricalSavings();
+}
+
+bool TXJCustomRule::GetMazoutSavingsOk()
+{
+    return false;
+}
+
+// The buildings expose no energy-cost report of the engine: every index is one the engine reports none for.
+double TXJCustomRule::GetReportedCostSavings(int /*Index*/)
+{
+    return 0;
+}
+
+double TXJCustomRule::GetEnergyAddOnSavings(TXJEnergyType e) const
+{
+    double t = 0;
+    for (int s = 0; s <= 4; ++s) t += AddOnKwhSavings(s, e);
+    return t;
+}
+
+double TXJCustomRule::GetEnergyAddOnUnitSavings(TXJEnergyType e) const
+{
+    const double unit = EnergyUnitToKWh(e);
+    return unit != 0 ? GetEnergyAddOnSavings(e) / unit : 0;
+}
+
+double TXJCustomRule::GetSlotAddOnSavings(int Slot) const
+{
+    double t = 0;
+    for (int e = etElectricity; e <= etMazoutOil; ++e) t += AddOnKwhSavings(Slot, e);
+    return t;
+}
+
+double TXJCustomRule::TotalAddOnKwhSavings() const
+{
+    double t = 0;
+    for (int e = etElectricity; e <= etMazoutOil; ++e) t += GetEnergyAddOnSavings(Energy(e));
+    return t;
+}
+
+std::int32_t TXJCustomRule::GetFinancialAidVersion()
+{
+    if (FFinancialAidVersion == 0 && FProject)
+        FFinancialAidVersion = std::min(FProject->VersionIndex(), FFinancialAidVersionMax);
+    return FFinancialAidVersion;
+}
+
+double TXJCustomRule::GetFinancialFactor()
+{
+    return ProjectVarF("FCT", GetFinancialAidVersion());
+}
+
+double TXJCustomRule::GetFinancialLevels()
+{
+    return ProjectVarI("NBL", GetFinancialAidVersion());
+}
+
+double TXJCustomRule::GetStudyAidRatio()
+{
+    return ProjectVarF("STRAT", GetFinancialAidVersion());
+}
+
+double TXJCustomRule::GetFinancialAidMin()
+{
+    return ProjectVarF("MIN", GetFinancialAidVersion());
+}
+
+double TXJCustomRule::GetFinancialAidMax()
+{
+    return ProjectVarF("MAX", GetFinancialAidVersion());
+}
+
+double TXJCustomRule::GetStudyMaximumAid()
+{
+    return ProjectVarF("STMAX", FProject ? static_cast<int>(FProject->TypeOfRate()) : 0);
+}
+
+std::int32_t TXJCustomRule::GetMaxNbOfFinancialProjects()
+{
+    return ProjectVarI("PRO", GetFinancialAidVersion());
+}
+
+double TXJCustomRule::GetFinancialAidRatio()
+{
+    return 0;
+}
+
+bool TXJCustomRule::GetIsEligible()
+{
+    return !(GetFinancialAidMin() > GetEligibleSavings());
+}
+
+double TXJCustomRule::GetFinancialAidAmount(int Pro, int Lev)
+{
+    return GetFinancialFactor() * Financial(Pro, Lev);
+}
+
+double TXJCustomRule::GetLevelFinancialAid(int Level)
+{
+    const double f = GetFinancialFactor();
+    double t = 0;
+    for (int p = 0; p <= FaidNpro; ++p) t += Financial(p, Level) * f;
+    return Cents(t);
+}
+
+double TXJCustomRule::GetTotalFinancialAid()
+{
+    const double f = GetFinancialFactor();
+    double t = 0;
+    for (int p = 0; p <= FaidNpro; ++p)
+        for (int l = 0; l <= FaidNlev; ++l) t += Financial(p, l) * f;
+    const double cap = GetMaxNbOfFinancialProjects() * GetFinancialAidMax();
+    return std::max(0.0, std::min(Cents(t), cap));
+}
+
+double TXJCustomRule::GetAllowedCostsFinancialAid()
+{
+    const double costs = FProject ? FProject->AllowedCosts() : 0;
+    return Cents(std::min(GetFinancialAidRatio() * costs, GetMaxNbOfFinancialProjects() * GetFinancialAidMax()));
+}
+
+double TXJCustomRule::GetTotalFinancialAid2()
+{
+    if (FProject && FProject->TypeOf() == ptExistingBuilding)
+        return std::min(GetAllowedCostsFinancialAid(), GetTotalFinancialAid());
+    return GetTotalFinancialAid();
+}
+
+double TXJCustomRule::GetFullFinancialAid()
+{
+    const double t = GetTotalFinancialAid2();
+    return t > 0 ? t + GetStudyFinancialAid() : t;
+}
+
+double TXJCustomRule::BaseStudyFinancialAid()
+{
+    const double cost = FProject ? FProject->StudyCost() : 0;
+    return Cents(std::min(GetStudyMaximumAid(), GetStudyAidRatio() * cost));
+}
+
+double TXJCustomRule::GetStudyFinancialAid()
+{
+    return BaseStudyFinancialAid();
+}
+
+std::int32_t TXJCustomRule::GetNumberOfFinancialProjects()
+{
+    const double m = GetFinancialAidMax();
+    if (m == 0) return 1;
+    return static_cast<std::int32_t>(std::max(GetTotalFinancialAid2() - 1, 0.0) / m) + 1;
+}
+
+bool TXJCustomRule::GetIsOverMaxFinancialAid()
+{
+    return !(GetFinancialAidMax() >= GetTotalFinancialAid2());
+}
+
+double TXJCustomRule::GetLevelAid(int, int)
+{
+    return 0;
+}
+
+double TXJCustomRule::GetGroupAidByLevels(int Group)
+{
+    double t = 0;
+    const int levels = static_cast<int>(GetFinancialLevels());
+    for (int l = 1; l <= levels; ++l) t += GetLevelAid(l, Group);
+    return Cents(t);
+}
+
+double TXJCustomRule::GetGroupAid(int)
+{
+    return 0;
+}
+
+// ---- Results table
+
+double TXJCustomRule::GetSignificantDifference(double Reference, double Proposed) const
+{
+    const double d = Reference - Proposed;
+    const double minKwh = FCalculation ? FCalculation->MinKwh() : 0;
+    return std::fabs(d) > minKwh ? d : 0;
+}
+
+namespace {
+
+// Reference minus proposed of one building value, through the significance threshold.
+template <class F>
+double Difference(const TXJCustomRule& r, F value)
+{
+    const TXJCustomBuilding* ref = r.Breference();
+    const TXJCustomBuilding* pro = r.Bproposed();
+    return r.GetSignificantDifference(ref ? value(*ref) : 0, pro ? value(*pro) : 0);
+}
+
+double ReferenceValue(const TXJCustomRule& r, const std::function<double(const TXJCustomBuilding&)>& value)
+{
+    return r.Breference() ? value(*r.Breference()) : 0;
+}
+
+double ZeroRatio(double Numerator, double Denominator)
+{
+    return Denominator != 0 ? Numerator / Denominator : 0;
+}
+
+} // namespace
+
+double TXJCustomRule::GetMonthlyGroupSavings(TXJElectricalOrFuel Group, int Month) const
+{
+    return Difference(*this, [=](const TXJCustomBuilding& b) { return b.GetMonthlyEnergy(Group, Month); });
+}
+
+double TXJCustomRule::GetMonthlyUnitSavings(TXJEnergyType e, int Month) const
+{
+    return Difference(*this, [=](const TXJCustomBuilding& b) { return b.GetMonthlyConsumption(e, Month); });
+}
+
+double TXJCustomRule::GetMonthlyUsageSavings(TXJElectricalOrFuel Group, TXJUsageID EndUse, int Month) const
+{
+    return Difference(*this, [=](const TXJCustomBuilding& b) { return b.GetUsageConsumption(Group, EndUse, Month); });
+}
+
+double TXJCustomRule::GetMonthlyConsumptionSavings(TXJElectricalOrFuel Group, int Month) const
+{
+    return Difference(*this, [=](const TXJCustomBuilding& b) { return b.GetTotalConsumption(Group, Month); });
+}
+
+double TXJCustomRule::GetUsageSavings(TXJElectricalOrFuel Group, TXJUsageID EndUse) const
+{
+    return Difference(*this, [=](const TXJCustomBuilding& b) { return b.GetUsageConsumption(Group, EndUse, 12); });
+}
+
+double TXJCustomRule::GetUsageSavingsRatio(TXJElectricalOrFuel Group, TXJUsageID EndUse) const
+{
+    return ZeroRatio(GetUsageSavings(Group, EndUse),
+                     ReferenceValue(*this, [=](const TXJCustomBuilding& b) { return b.GetTotalConsumption(Group, 12); }));
+}
+
+double TXJCustomRule::GetGroupTotalSavings(TXJElectricalOrFuel Group) const
+{
+    return Difference(*this, [=](const TXJCustomBuilding& b) { return b.GetTotalConsumption(Group, 12); });
+}
+
+double TXJCustomRule::GetGroupTotalSavingsRatio(TXJElectricalOrFuel Group) const
+{
+    return ZeroRatio(GetGroupTotalSavings(Group),
+                     ReferenceValue(*this, [=](const TXJCustomBuilding& b) { return b.GetTotalConsumption(Group, 12); }));
+}
+
+double TXJCustomRule::GetEndUseSavings(TXJEnergyType e, TXJUsageID EndUse) const
+{
+    return Difference(*this, [=](const TXJCustomBuilding& b) { return b.GetEnergyYearUsage(e, EndUse); });
+}
+
+double TXJCustomRule::GetEndUseSavingsRatio(TXJEnergyType e, TXJUsageID EndUse) const
+{
+    return ZeroRatio(GetEndUseSavings(e, EndUse),
+                     ReferenceValue(*this, [=](const TXJCustomBuilding& b) { return b.GetYearConsumption(e); }));
+}
+
+double TXJCustomRule::GetYearSavings(TXJEnergyType e) const
+{
+    return Difference(*this, [=](const TXJCustomBuilding& b) { return b.GetYearConsumption(e); });
+}
+
+double TXJCustomRule::GetYearSavingsRatio(TXJEnergyType e) const
+{
+    return ZeroRatio(GetYearSavings(e),
+                     ReferenceValue(*this, [=](const TXJCustomBuilding& b) { return b.GetYearConsumption(e); }));
+}
+
+std::string ResultsT2(double v)
+{
+    return FormatFloatTab(2, 15, v);
+}
+
+std::string ResultsT0(double v)
+{
+    return FormatFloatTab(0, 15, v);
+}
+
+void TXJCustomRule::WriteResultsTable(plat::TStringList& sl)
+{
+    const bool refOn = FBreference && FBreference->Enabled();
+    const bool proOn = FBproposed && FBproposed->Enabled();
+    if (refOn) FBreference->WriteMonthlyTable(sl);
+    if (proOn) FBproposed->WriteMonthlyTable(sl);
+    if (refOn && proOn) WriteSavingsTables(sl);
+}
+
+void TXJCustomRule::WriteSavingsTables(plat::TStringList& sl)
+{
+    if (!FBreference || !FBproposed) return;
+    auto C = [](int k) { return SimulationGlobals().ResultsCaption(k); };
+    auto T2 = ResultsT2;
+    auto T0 = ResultsT0;
+    auto P = RatioToPercentClamped;
+    auto energyName = [](int e) { return std::string(EnergyCaptions(static_cast<TXJEnergyType>(e))); };
+    const TXJCustomBuilding& ref = *FBreference;
+    const TXJCustomBuilding& pro = *FBproposed;
+
+    sl.Add("#\t" + C(15) + "\t" + Abrev());
+    sl.Add("");
+
+    // Energies in kWh
+    sl.Add(C(5) + "\t" + C(32) + "\t" + C(32) + "\t" + C(6) + "\t" + C(6));
+    sl.Add("kWh\t" + C(0) + "\t" + C(1) + "\tkWh\t%");
+    for (int e = etElectricity; e <= etMazoutOil; ++e)
+        sl.Add(energyName(e) + "\t" + T2(ref.GetKwhConsumption(Energy(e))) + T2(pro.GetKwhConsumption(Energy(e))) +
+               T2(GetEnergySavings(Energy(e))) + T2(P(GetEnergySavingsRatio(Energy(e)))));
+    sl.Add("Total\t" + T2(ref.TotalKwhConsumption()) + T2(pro.TotalKwhConsumption()) + T2(GetTotalKwhSavings()) +
+           T2(P(GetTotalSavingsRatio())));
+    sl.Add("");
+
+    // Fuels in their own units
+    sl.Add(C(7) + "\t" + C(32) + "\t" + C(32) + "\t" + C(6) + "\t" + C(6));
+    sl.Add("\t" + C(0) + "\t" + C(1) + "\t" + C(7) + "\t%");
+    for (int e = etNaturalGas; e <= etMazoutOil; ++e)
+        sl.Add(energyName(e) + " [" + (e == etNaturalGas ? "m³" : "litres") + "]\t" +
+               T0(ref.GetUnitConsumption(Energy(e))) + T0(pro.GetUnitConsumption(Energy(e))) +
+               T0(GetUnitSavings(Energy(e))) + T2(P(GetUnitSavingsRatio(Energy(e)))));
+    sl.Add("");
+
+    // Monthly savings
+    std::string head = "\t" + std::string(ElectricalOrFuelCaptions(uElectrical)) + "\t" +
+                       std::string(ElectricalOrFuelCaptions(uFuel)) + "\t";
+    for (int e = etNaturalGas; e <= etMazoutOil; ++e) head += energyName(e) + "\t";
+    for (TXJElectricalOrFuel g : {uElectrical, uFuel})
+        for (TXJUsageID u : ReportedEndUses)
+            head += std::string(EndUseCaptions(u)) + std::string(ElectricalOrFuelSuffixes[g]) + "\t";
+    sl.Add(head + C(8));
+    std::string units = "\t";
+    for (int i = 0; i < 27; ++i) units += "kWh\t";
+    sl.Add(units + "kWh");
+    for (int m = 0; m <= 12; ++m) {
+        std::string line = std::string(MonthNames(static_cast<TXJMonth>(m))) + "\t" +
+                           T2(GetMonthlyGroupSavings(uElectrical, m)) + T2(GetMonthlyGroupSavings(uFuel, m));
+        for (int e = etNaturalGas; e <= etMazoutOil; ++e) line += T2(GetMonthlyUnitSavings(Energy(e), m));
+        for (TXJElectricalOrFuel g : {uElectrical, uFuel})
+            for (TXJUsageID u : ReportedEndUses) line += T2(GetMonthlyUsageSavings(g, u, m));
+        line += T2(GetMonthlyConsumptionSavings(uElectrical, m) + GetMonthlyConsumptionSavings(uFuel, m));
+        sl.Add(line);
+    }
+    sl.Add("");
+
+    // Yearly savings by end use
+    std::string head2 = "\t" + std::string(ElectricalOrFuelCaptions(uElectrical)) + "\t\t" +
+                        std::string(ElectricalOrFuelCaptions(uFuel)) + "\t\t";
+    for (int e = etNaturalGas; e <= etMazoutOil; ++e) head2 += energyName(e) + "\t\t";
+    sl.Add(head2);
+    std::string units2 = "\t";
+    for (int i = 0; i < 5; ++i) units2 += "kWh\t%\t";
+    sl.Add(units2);
+    for (TXJUsageID u : ReportedEndUses) {
+        std::string line = std::string(EndUseCaptions(u)) + "\t";
+        for (TXJElectricalOrFuel g : {uElectrical, uFuel})
+            line += T2(GetUsageSavings(g, u)) + T2(GetUsageSavingsRatio(g, u) * 100);
+        for (int e = etNaturalGas; e <= etMazoutOil; ++e)
+            line += T2(GetEndUseSavings(Energy(e), u)) + T2(GetEndUseSavingsRatio(Energy(e), u) * 100);
+        sl.Add(line);
+    }
+    std::string total = C(8) + "\t";
+    for (TXJElectricalOrFuel g : {uElectrical, uFuel})
+        total += T2(GetGroupTotalSavings(g)) + T2(GetGroupTotalSavingsRatio(g) * 100);
+    for (int e = etNaturalGas; e <= etMazoutOil; ++e)
+        total += T2(GetYearSavings(Energy(e))) + T2(GetYearSavingsRatio(Energy(e)) * 100);
+    sl.Add(total);
+    sl.Add("");
+}
+
 void TXJCustomRule::SetBuildingRules(TXJCustomBuilding*) { XJ_ABSTRACT(TXJCustomRule, SetBuildingRules); }
 void TXJCustomRule::SetBuildingSpacesRules() { XJ_ABSTRACT(TXJCustomRule, SetBuildingSpacesRules); }
 void TXJCustomRule::SetGeometryRules() { XJ_ABSTRACT(TXJCustomRule, SetGeometryRules); }
@@ -487,11 +969,30 @@ void TXJCustomRule::Vlist(TXJvarList& sl)
     sl.addFmt("TypeOf", Abrev());
     sl.addFmt("Name", Name());
     sl.addFmt("ElectricalSavings", GetElectricalSavings(), 4, 15);
+    sl.addFmt("TotalKwhSavings", GetTotalKwhSavings(), 4, 15);
+    sl.addFmt("TotalSavingsRatio", GetTotalSavingsRatio(), 4, 15);
+    sl.addFmt("TotalFinancialAid", GetTotalFinancialAid(), 4, 15);
+    sl.addFmt("TotalFinancialAid2", GetTotalFinancialAid2(), 4, 15);
+    sl.addFmt("FullFinancialAid", GetFullFinancialAid(), 4, 15);
     sl.addFmt("EligibleSavings", GetEligibleSavings(), 4, 15);
+    sl.addFmt("EligibleSavingsIsElectric", EligibleSavingsIsElectric(), "", "");
+    sl.addFmt("EligibleSavingsRatio", GetEligibleSavingsRatio(), 4, 15);
+    sl.addFmt("TotalAddOnKwhSavings", TotalAddOnKwhSavings(), 4, 15);
+    sl.addFmt("TotalReferenceConsumption", TotalReferenceConsumption(), 4, 15);
     sl.addFmt("IsEligible", GetIsEligible(), "", "");
     sl.addFmt("MazoutSavingsOk", GetMazoutSavingsOk(), "", "");
     sl.addFmt("Abrev", Abrev());
+    sl.addFmt("FinancialLevels", GetFinancialLevels(), 4, 15);
+    sl.addFmt("StudyFinancialAid", GetStudyFinancialAid(), 4, 15);
+    sl.addFmt("AllowedCostsFinancialAid", GetAllowedCostsFinancialAid(), 4, 15);
+    sl.addFmt("FinancialAidMax", GetFinancialAidMax(), 4, 15);
+    sl.addFmt("FinancialAidRatio", GetFinancialAidRatio(), 4, 15);
+    sl.addFmt("FinancialAidVersion", static_cast<int>(GetFinancialAidVersion()));
     sl.addFmt("FinancialAidVersionMax", static_cast<int>(FFinancialAidVersionMax));
+    sl.addFmt("NumberOfFinancialProjects", static_cast<int>(GetNumberOfFinancialProjects()));
+    sl.addFmt("MaxNbOfFinancialProjects", static_cast<int>(GetMaxNbOfFinancialProjects()));
+    sl.addFmt("StudyMaximumAid", GetStudyMaximumAid(), 4, 15);
+    sl.addFmt("IsOverMaxFinancialAid", GetIsOverMaxFinancialAid(), "", "");
     sl.addFmt("DoEstDemand", DoEstDemand(), "", "");
     sl.addFmt("DoHrSimAnalysis", DoHrSimAnalysis(), "", "");
     sl.addFmt("Mode", std::string(ProjectBuildingTypeCodes[GetMode()]));

@@ -7,8 +7,11 @@
 // Construction runs in two steps (XJCreate): the constructor sets the fields; AfterConstruction creates the
 // buildings and the rates, then each rule class sets its own defaults on them.
 //
-// Operations whose behaviour is that of the reference derivation, the savings and aid arithmetic and the
-// results table are virtual slots here; until those are built they raise the abstract-call error.
+// The aid tables, thresholds and caps are variables of the library section "V.PROJECT" named after the rule
+// code; a variable missing from the library counts as 0, never as a negative amount.
+//
+// The set-rules operations that derive the reference building are virtual slots here; until they are built
+// they raise the abstract-call error.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -35,6 +38,9 @@ struct TXJRuleTypeInfo {
     std::int32_t NumberStep;
 };
 const TXJRuleTypeInfo& RuleTypeInfo(TXJRuleType TypeOf);
+// Cells of the results tables: 2 or 0 decimals and a tab, a lone tab for 0.
+std::string ResultsT2(double v);
+std::string ResultsT0(double v);
 
 class TXJCustomRule : public TXJObjectOfList {
 public:
@@ -104,6 +110,64 @@ public:
     void SetFinancial(int Pro, int Lev, double Value);
     double FinDetails(int Pro, int Lev, int k) const;
     void SetFinDetails(int Pro, int Lev, int k, double Value);
+
+    // ---- Savings (kWh unless called unit savings) and financial aid
+    double GetEnergySavings(TXJEnergyType Energy);
+    double GetEnergySavingsRatio(TXJEnergyType Energy);
+    double GetUnitSavings(TXJEnergyType Energy);
+    double GetUnitSavingsRatio(TXJEnergyType Energy);
+    double GetTotalKwhSavings();
+    double TotalKwhSavings() { return GetTotalKwhSavings(); }
+    double GetTotalSavingsRatio();
+    double TotalSavingsRatio() { return GetTotalSavingsRatio(); }
+    double ElectricalSavings() { return GetElectricalSavings(); }
+    double EligibleSavings() { return GetEligibleSavings(); }
+    bool EligibleSavingsIsElectric();
+    double EligibleSavingsRatio() { return GetEligibleSavingsRatio(); }
+    double TotalReferenceConsumption();
+    bool IsEligible() { return GetIsEligible(); }
+    bool MazoutSavingsOk() { return GetMazoutSavingsOk(); }
+    double GetEnergyAddOnSavings(TXJEnergyType Energy) const;
+    double GetEnergyAddOnUnitSavings(TXJEnergyType Energy) const;
+    double GetSlotAddOnSavings(int Slot) const;
+    double TotalAddOnKwhSavings() const;
+    double GetFinancialAidAmount(int Pro, int Lev);
+    double GetFinDetail(int Pro, int Lev, int k) const { return FinDetails(Pro, Lev, k); }
+    double GetLevelFinancialAid(int Level);
+    double TotalFinancialAid() { return GetTotalFinancialAid(); }
+    double TotalFinancialAid2() { return GetTotalFinancialAid2(); }
+    double FullFinancialAid() { return GetFullFinancialAid(); }
+    double StudyFinancialAid() { return GetStudyFinancialAid(); }
+    double AllowedCostsFinancialAid() { return GetAllowedCostsFinancialAid(); }
+    double FinancialAidMax() { return GetFinancialAidMax(); }
+    double FinancialAidRatio() { return GetFinancialAidRatio(); }
+    double FinancialLevels() { return GetFinancialLevels(); }
+    std::int32_t FinancialAidVersion() { return GetFinancialAidVersion(); }
+    std::int32_t MaxNbOfFinancialProjects() { return GetMaxNbOfFinancialProjects(); }
+    double StudyMaximumAid() { return GetStudyMaximumAid(); }
+    std::int32_t GetNumberOfFinancialProjects();
+    std::int32_t NumberOfFinancialProjects() { return GetNumberOfFinancialProjects(); }
+    bool GetIsOverMaxFinancialAid();
+    bool IsOverMaxFinancialAid() { return GetIsOverMaxFinancialAid(); }
+
+    // ---- Savings of the results table: reference minus proposed, 0 unless larger than the calculation's
+    // MinKwh; ratios over the reference value, 0 when it is 0.
+    double GetSignificantDifference(double Reference, double Proposed) const;
+    double GetMonthlyGroupSavings(TXJElectricalOrFuel Group, int Month) const;
+    double GetMonthlyUnitSavings(TXJEnergyType Energy, int Month) const;
+    double GetMonthlyUsageSavings(TXJElectricalOrFuel Group, TXJUsageID EndUse, int Month) const;
+    double GetMonthlyConsumptionSavings(TXJElectricalOrFuel Group, int Month) const;
+    double GetUsageSavings(TXJElectricalOrFuel Group, TXJUsageID EndUse) const;
+    double GetUsageSavingsRatio(TXJElectricalOrFuel Group, TXJUsageID EndUse) const;
+    double GetGroupTotalSavings(TXJElectricalOrFuel Group) const;
+    double GetGroupTotalSavingsRatio(TXJElectricalOrFuel Group) const;
+    double GetEndUseSavings(TXJEnergyType Energy, TXJUsageID EndUse) const;
+    double GetEndUseSavingsRatio(TXJEnergyType Energy, TXJUsageID EndUse) const;
+    double GetYearSavings(TXJEnergyType Energy) const;
+    double GetYearSavingsRatio(TXJEnergyType Energy) const;
+    // The part of the results table after the buildings' own monthly tables: energies, fuels in their units,
+    // monthly savings, yearly savings by end use.
+    void WriteSavingsTables(plat::TStringList& sl);
 
     // Run and information
     void MakeCurrent();
@@ -188,6 +252,17 @@ public:
     void Vlist(TXJvarList& sl) override;
 
 protected:
+    // Variables of "V.PROJECT" named after the rule code and Suffix; absent or unreadable gives 0 (or "").
+    double ProjectVarF(const std::string& Suffix, int Index, TXJProjectType TypeProject = ptUndefined) const;
+    int ProjectVarI(const std::string& Suffix, int Index) const;
+    std::string ProjectVarS(const std::string& Suffix, int Index) const;
+    // Values 0 .. Count-1 of a list variable.
+    std::vector<double> ProjectVarList(const std::string& Suffix, int Count, TXJProjectType TypeProject) const;
+    // Refuses a number of levels or financial projects that the aid tables cannot hold.
+    void CheckAidTableSize(int nPro, int nLev) const;
+    double BaseStudyFinancialAid();
+    double BuildingKwh(const TXJCustomBuilding* B, TXJEnergyType Energy) const;
+
     // The buildings' Execute in the rule's order (new construction: proposed first).
     void ExecuteBuildings();
     void ExecuteBuilding(TXJCustomBuilding* B);

@@ -13,7 +13,17 @@ public:
     explicit TXJNaruRule(TXJCustomCalculation* cCalculation);
     void AfterConstruction() override;
 
+    // Aid by levels of relative savings, project after project up to each one's maximum.
     void ComputeFinancialAid() override;
+    double GetElectricalSavings() override;
+    double GetEligibleSavings() override;
+    bool GetMazoutSavingsOk() override;
+    double GetFinancialAidRatio() override;
+    double GetAllowedCostsFinancialAid() override;
+    double GetStudyFinancialAid() override;
+    // The base table, then the add-on savings, the eligible savings and the aid level by level.
+    void WriteResultsTable(plat::TStringList& sl) override;
+    void WriteAidTables(plat::TStringList& sl);
 
 protected:
     // For the rule classes built on NARU with another type.
@@ -40,7 +50,17 @@ public:
     std::int32_t GetTotalDOE2Runs() const override;
     void ResetFinancialAid() override;
 
+    // Aid of the two parts (A and B) of the eligible savings by levels.
     void ComputeFinancialAid() override;
+    // Savings of part A (0), part B (1) or both (2); 0 when the rule is not eligible.
+    double GetPartSavings(int Part);
+    double GetTotalFinancialAid() override;
+    double GetFullFinancialAid() override;
+    double GetFinancialAidMax() override;
+    double GetFinancialAidRatio() override;
+    double GetGroupAid(int Group) override;
+    double GetStudyFinancialAid() override;
+    double StudyBonusAid();
 
 private:
     TXJCustomBuilding* FBproposed2 = nullptr;
@@ -56,6 +76,14 @@ public:
     void AfterConstruction() override;
 
     TXJReferenceCity GetWeatherCity() const override;
+    // The DOV methods give no aid.
+    double GetFinancialAidMax() override { return 0; }
+    double GetFinancialLevels() override { return 0; }
+    double GetFinancialFactor() override { return 0; }
+    double GetStudyAidRatio() override { return 0; }
+    double GetFinancialAidMin() override { return 0; }
+    double GetStudyMaximumAid() override { return 0; }
+    std::int32_t GetMaxNbOfFinancialProjects() override { return 0; }
 };
 
 class TXJDovAsRule : public TXJDovRule {
@@ -70,7 +98,14 @@ public:
     void AfterConstruction() override;
 
     TXJReferenceCity GetWeatherCity() const override;
-    void ComputeFinancialAid() override;
+    // No aid: the tables keep what they hold.
+    void ComputeFinancialAid() override {}
+    double GetElectricalSavings() override { return 0; }
+    double GetEligibleSavings() override { return 0; }
+    double GetFinancialAidRatio() override { return 0; }
+    double GetAllowedCostsFinancialAid() override { return 0; }
+    double GetStudyFinancialAid() override { return 0; }
+    bool GetMazoutSavingsOk() override { return false; }
 
 protected:
     TXJXJRule(TXJCustomCalculation* cCalculation, TXJRuleType cTypeOf);

@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
@@ -28,6 +30,7 @@
 #include "Plat.Format.h"
 #include "Plat.Process.h"
 #include "Plat.Text.h"
+#include "TXJKALApplication.h"
 #include "TXJParameters.h"
 #include "TXMLElementCoquille.h"
 #include "XJ.EE.Ctrl.Containers.h"
@@ -69,26 +72,32 @@ QToolButton* RibbonButton(QAction* Action, QWidget* Parent)
 {
     auto* b = new QToolButton(Parent);
     b->setDefaultAction(Action);
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setToolButtonStyle(Action->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
     b->setAutoRaise(true);
+    // A caption is never cut: the ribbon scrolls instead.
+    b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     return b;
 }
 
+// A group of the ribbon: its buttons in columns of two.
 QGroupBox* RibbonGroup(const QString& Title, const std::vector<QAction*>& Actions, QWidget* Parent)
 {
     auto* g = new QGroupBox(Title, Parent);
-    auto* l = new QHBoxLayout(g);
+    auto* l = new QGridLayout(g);
     l->setContentsMargins(4, 2, 4, 2);
-    for (QAction* a : Actions) l->addWidget(RibbonButton(a, g));
+    l->setSpacing(1);
+    for (int i = 0; i < int(Actions.size()); ++i) l->addWidget(RibbonButton(Actions[i], g), i % 2, i / 2, Qt::AlignLeft);
     return g;
 }
 
 // The error button beside a masked field.
 QToolButton* ErrorButton(QWidget* Parent)
 {
+    // A plain sign: the style's icons would be read from the icon theme at start-up.
     auto* b = new QToolButton(Parent);
-    b->setIcon(Parent->style()->standardIcon(QStyle::SP_MessageBoxWarning));
-    b->setAutoRaise(true);
+    b->setText("!");
+    b->setStyleSheet("color: white; background-color: #d00000; font-weight: bold;");
+    b->setToolTip("Format invalide");
     b->setVisible(false);
     return b;
 }
@@ -125,12 +134,11 @@ TfrmMORMain::TfrmMORMain(IMORProjectServices& Services, QWidget* Parent)
     if (TBrelApplication* app = AppInstance())
         FLifeCycle.Dialogs().Educational = app->ParamOptions().GetSwitchState("VersionEducationnelle", false);
     BuildActions();
-    BuildBackstage();
     BuildPages();
     BuildRibbon();
     BuildStatusBar();
-    resize(1000, 700);
-    setMinimumSize(800, 560);
+    resize(1180, 760);
+    setMinimumSize(900, 600);
 
     FIdle = new TXJIdleHook([this] { AppIdle(); }, this);
     m_CtrlToActivate = nullptr;
@@ -144,8 +152,9 @@ TfrmMORMain::TfrmMORMain(IMORProjectServices& Services, QWidget* Parent)
     Action("SaveProjectACT")->setEnabled(false);
     UpdateCaption();
     UpdateStatusBar("");
+    InitUnitControls();
     SetupRules();
-    SetUnitMode(umSi);
+    actUnitSIExecute();
     FLifeCycle.SetProjectModified(false);
     if (TXJParameters* p = FServices.Parameters()) {
         TFormPlacement placement(*this);
@@ -227,8 +236,8 @@ void TfrmMORMain::BuildActions()
         UpdateCaption();
     });
     NewAction("mnuQuit", "Quitter", "", [this] { close(); });
-    NewAction("actAddMultiSites", "Nouveau site", "Ajouter un nouveau site", [this] { AddSiteCommand(); });
-    NewAction("actDelMultiSites", "Supprimer site", "Supprimer le site courant", [this] { DeleteSiteCommand(); });
+    NewAction("actAddMultiSites", "Nouveau site", "Ajouter un nouveau site", [this] { actAddMultiSitesExecute(); });
+    NewAction("actDelMultiSites", "Supprimer site", "Supprimer le site courant", [this] { actDelMultiSitesExecute(); });
     NewAction("actNouvellePhase", "Nouvelle phase", "", nullptr);
     NewAction("actSupprimerPhase", "Supprimer phase", "", nullptr);
     NewAction("SubmitProjectACT", "Valider le projet pour soumission", "", [this] { ValidateProject(); });
@@ -236,8 +245,8 @@ void TfrmMORMain::BuildActions()
     NewAction("ActRappSaisie", "Rapport de saisie", "", nullptr);
     NewAction("ChangeUnitsACT", "Utiliser unités IP", "Changement du système d'unités",
               [this] { SIUnitsACTExecute(true); });
-    QAction* ip = NewAction("actUnitIP", "Impériale", "", [this] { SetUnitMode(umIP); });
-    QAction* si = NewAction("actUnitSI", "Métrique ", "", [this] { SetUnitMode(umSi); });
+    QAction* ip = NewAction("actUnitIP", "Impériale", "", [this] { actUnitIPExecute(); });
+    QAction* si = NewAction("actUnitSI", "Métrique ", "", [this] { actUnitSIExecute(); });
     ip->setCheckable(true);
     si->setCheckable(true);
     FUnitGroup = new QActionGroup(this);
@@ -258,9 +267,9 @@ void TfrmMORMain::BuildActions()
         a->setCheckable(true);
         FPageGroup->addAction(a);
     }
-    NewAction("HelpACT", "Aide...", "", [this] { HelpCommand(); });
-    NewAction("mnuAide1", "Guide méthodologique", "", [this] { HelpCommand(); });
-    NewAction("actShowCalculator", "Calculatrice", "", [this] { ShowCalculator(); });
+    NewAction("HelpACT", "Aide...", "", [this] { HelpACTExecute(); });
+    NewAction("mnuAide1", "Guide méthodologique", "", [this] { HelpACTExecute(); });
+    NewAction("actShowCalculator", "Calculatrice", "", [this] { actShowCalculatorExecute(); });
     NewAction("NewProjectAct", "Nouveau projet...", "", nullptr);
     NewAction("mnuWebsite", "Site du programme d'Aviro", "", nullptr);
     NewAction("mnuAbout", "À propos...", "", nullptr);
@@ -299,14 +308,22 @@ void TfrmMORMain::BuildRibbon()
                                              Action("ActRappSaisie")}, tab));
     tl->addWidget(RibbonGroup("Outils", {Action("actShowCalculator"), Action("HelpACT"), Action("mnuAide1")}, tab));
     tl->addStretch(1);
-    FRibbon->addTab(tab, "Projet");
+    auto* scroll = new QScrollArea(FRibbon);
+    scroll->setWidget(tab);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumHeight(tab->sizeHint().height() + scroll->horizontalScrollBar()->sizeHint().height());
+    FRibbon->addTab(scroll, "Projet");
     l->addWidget(FRibbon, 1);
     setMenuWidget(top);
 }
 
+// Made when the "Fichier" page is first asked for: the window shows sooner.
 void TfrmMORMain::BuildBackstage()
 {
-    FBackstage = new QWidget(this);
+    if (FBackstage) return;
+    FBackstage = new QWidget(FStack);
     FBackstage->setObjectName("Backstage");
     auto* l = new QHBoxLayout(FBackstage);
     auto* cmds = new QVBoxLayout;
@@ -331,14 +348,7 @@ void TfrmMORMain::BuildBackstage()
     il->addWidget(FVersionLabel);
     auto* programme = new QLabel("<a href=\"programme\">Programme Bâtiments de Velta-Ostral</a>", info);
     programme->setObjectName("Label1");
-    connect(programme, &QLabel::linkActivated, this, [this](const QString&) {
-        Guarded([this] {
-            // Only a web address of the parameters opens.
-            const std::string url = FServices.Parameters() ? FServices.Parameters()->InternetAddress() : std::string();
-            if (plat::SameText(url.substr(0, 8), "https://") || plat::SameText(url.substr(0, 7), "http://"))
-                QDesktopServices::openUrl(QUrl(Q(url)));
-        });
-    });
+    connect(programme, &QLabel::linkActivated, this, [this](const QString&) { Guarded([this] { Label1Click(); }); });
     il->addWidget(programme);
     il->addStretch(1);
     FBackstageTabs->addTab(info, "Info");
@@ -377,12 +387,12 @@ void TfrmMORMain::BuildBackstage()
     nl->addStretch(1);
     FBackstageTabs->addTab(np, "Nouveau projet");
     l->addWidget(FBackstageTabs, 1);
+    FStack->addWidget(FBackstage);
 }
 
 void TfrmMORMain::BuildPages()
 {
     FStack = new QStackedWidget(this);
-    FStack->addWidget(FBackstage);
     lcFond = new QWidget(FStack);
     lcFond->setObjectName("lcFond");
     auto* fl = new QVBoxLayout(lcFond);
@@ -540,8 +550,8 @@ QWidget* TfrmMORMain::BuildSavingsPage()
     FBelowMinimum = new QWidget(page);
     FBelowMinimum->setObjectName("pnlSeuilMinimum");
     auto* bl = new QHBoxLayout(FBelowMinimum);
-    auto* pic = new QLabel(FBelowMinimum);
-    pic->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(24, 24));
+    auto* pic = new QLabel("\u26A0", FBelowMinimum);
+    pic->setStyleSheet("color: #d00000; font-size: 18px;");
     bl->addWidget(pic);
     auto* text = new QLabel(MORBelowMinimumText, FBelowMinimum);
     text->setStyleSheet("color: red;");
@@ -615,17 +625,31 @@ void TfrmMORMain::InitRequiredFields()
         m->SetRequired(true);
         m->Init();
     }
-    // Unit set-up of the area: stored in square feet, shown in m² in metric mode, one decimal.
-    TXJEditNumberCore& area = edMultiSiteTotalArea->NumberCore();
+}
+
+void TfrmMORMain::SetUnitControls(const std::vector<TXJdxEditNumber*>& Controls, const std::string& UnitIP,
+                                  const std::string& UnitSI, double SIConversion, double SIOffset, int Decimals,
+                                  bool PositiveOnly)
+{
     TMORDisplayGuard display(FServices);
-    m_LstUnitCtrl.push_back(edMultiSiteTotalArea);
-    area.UnitIP = "pi²";
-    area.UnitSI = "m²";
-    area.Model().UnitSIConversion = SquareFeetPerSquareMetre;
-    area.Model().UnitOffsetSIConversion = 0;
-    area.SetPositiveOnly(true);
-    area.SetDecimals(1);
-    area.SetDisplaySIUnit(false);
+    for (TXJdxEditNumber* e : Controls) {
+        if (SIConversion != 1) m_LstUnitCtrl.push_back(e);
+        TXJEditNumberCore& core = e->NumberCore();
+        core.UnitIP = UnitIP;
+        core.UnitSI = UnitSI;
+        core.Model().UnitSIConversion = SIConversion;
+        core.Model().UnitOffsetSIConversion = SIOffset;
+        core.SetPositiveOnly(PositiveOnly);
+        core.SetDecimals(Decimals);
+        core.SetDisplaySIUnit(false);
+        if (TXJLabelCore* unit = core.AssociateUnit()) unit->SetCaption(UnitIP);
+    }
+}
+
+// The area: stored in square feet, shown in m² in metric mode, one decimal.
+void TfrmMORMain::InitUnitControls()
+{
+    SetUnitControls({edMultiSiteTotalArea}, "pi²", "m²", SquareFeetPerSquareMetre, 0, 1, true);
     lcTechnicalDataLabeledItem1->setText("pi²");
 }
 
@@ -709,10 +733,10 @@ void TfrmMORMain::changeEvent(QEvent* Event)
 {
     QMainWindow::changeEvent(Event);
     if (Event->type() == QEvent::ActivationChange && isActiveWindow() && m_bStartup)
-        Guarded([this] { FirstActivation(); });
+        Guarded([this] { FormActivate(); });
 }
 
-void TfrmMORMain::FirstActivation()
+void TfrmMORMain::FormActivate()
 {
     if (!m_bStartup) return;
     m_bStartup = false;
@@ -750,25 +774,51 @@ void TfrmMORMain::closeEvent(QCloseEvent* Event)
 
 void TfrmMORMain::keyPressEvent(QKeyEvent* Event)
 {
+    if (!FormKeyDown(Event)) QMainWindow::keyPressEvent(Event);
+}
+
+bool TfrmMORMain::FormKeyDown(QKeyEvent* Event)
+{
+    if (Event->key() == Qt::Key_F1) {
+        Guarded([this] { ShowHelp(nullptr); });
+        return true;
+    }
     if (Event->key() == Qt::Key_F2 && (Event->modifiers() & Qt::ControlModifier) &&
         (Event->modifiers() & Qt::ShiftModifier)) {
         Guarded([this] {
-            auto* s = dynamic_cast<TMORProjectServices*>(&FServices);
-            const int displaying = s ? s->DisplayingDataCount() : 0;
-            const int loading = s ? s->ProjectLoadingCount() : 0;
-            if (TBrelApplication* app = AppInstance())
-                app->ShowMessage("DisplayingDataCount : " + std::to_string(displaying) +
-                                 "\nProjectLoadingCount : " + std::to_string(loading) +
-                                 "\nUpdatingDataCount : 0\nComponentUpdatingDataCount: 0"
-                                 "\nUpdatingTerminalHVACCount : 0\nUpdatingTerminalHVACBPCount : 0");
+            if (TBrelApplication* app = AppInstance()) app->ShowMessage(DiagnosticText());
         });
-        return;
+        return true;
     }
-    if (Event->key() == Qt::Key_Escape && FStack->currentWidget() == FBackstage && FLifeCycle.ProjectOpen()) {
+    if (Event->key() == Qt::Key_Escape && FBackstage && FStack->currentWidget() == FBackstage &&
+        FLifeCycle.ProjectOpen()) {
         ShowBackstage(false);
-        return;
+        return true;
     }
-    QMainWindow::keyPressEvent(Event);
+    return false;
+}
+
+std::string TfrmMORMain::DiagnosticText() const
+{
+    int c[6] = {};
+    if (KALApplicationExists()) {
+        const TXJKALApplication& k = KALApplication();
+        c[0] = k.DisplayingDataCount();
+        c[1] = k.ProjectLoadingCount();
+        c[2] = k.UpdatingDataCount();
+        c[3] = k.ComponentUpdatingDataCount();
+        c[4] = k.UpdatingTerminalHVACCount();
+        c[5] = k.UpdatingTerminalHVACBPCount();
+    } else if (auto* s = dynamic_cast<const TMORProjectServices*>(&FServices)) {
+        c[0] = s->DisplayingDataCount();
+        c[1] = s->ProjectLoadingCount();
+    }
+    const char* labels[6] = {"DisplayingDataCount : ", "ProjectLoadingCount : ", "UpdatingDataCount : ",
+                             "ComponentUpdatingDataCount: ", "UpdatingTerminalHVACCount : ",
+                             "UpdatingTerminalHVACBPCount : "};
+    std::string text;
+    for (int i = 0; i < 6; ++i) text += (i ? "\n" : "") + std::string(labels[i]) + std::to_string(c[i]);
+    return text;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -916,10 +966,11 @@ void TfrmMORMain::NewProjectCommand(bool NewConstruction)
 void TfrmMORMain::ShowBackstage(bool Show)
 {
     if (Show) {
+        BuildBackstage();
         if (FStack->currentWidget() != FBackstage) FBackstage->setProperty("pageUnder", QVariant::fromValue(FStack->currentWidget()));
         FBackstageTabs->setCurrentIndex(FLifeCycle.ProjectOpen() ? 0 : 2);
         FStack->setCurrentWidget(FBackstage);
-    } else if (FStack->currentWidget() == FBackstage) {
+    } else if (FBackstage && FStack->currentWidget() == FBackstage) {
         auto* under = FBackstage->property("pageUnder").value<QWidget*>();
         FStack->setCurrentWidget(under ? under : lcFond);
     }
@@ -983,9 +1034,15 @@ void TfrmMORMain::RecalculateAid()
     if (FStack->currentWidget() == lcIncentive) ShowSupportSummary();
 }
 
-void TfrmMORMain::SetUnitMode(TXJUnitMode Mode)
+void TfrmMORMain::actUnitIPExecute()
 {
-    FServices.SetUnitMode(Mode);
+    FServices.SetUnitMode(umIP);
+    SIUnitsACTExecute(false);
+}
+
+void TfrmMORMain::actUnitSIExecute()
+{
+    FServices.SetUnitMode(umSi);
     SIUnitsACTExecute(false);
 }
 
@@ -1000,19 +1057,38 @@ void TfrmMORMain::SIUnitsACTExecute(bool Toggle)
     if (FLifeCycle.ProjectOpen()) (si ? Action("actUnitSI") : Action("actUnitIP"))->setChecked(true);
 }
 
-void TfrmMORMain::AddSiteCommand()
+int TfrmMORMain::AddSite()
 {
     TXJMORProject* p = FLifeCycle.Project();
-    if (!p) return;
+    if (!p) return -1;
     const int index = p->AddSite();
     FBindingSite = true;
     FNavigator->addItem(Q(p->Site(index)->Get_Nom()->ValueAsString("")));
     FBindingSite = false;
+    return index;
+}
+
+void TfrmMORMain::actAddMultiSitesExecute()
+{
+    const int index = AddSite();
+    if (index < 0) return;
     FLifeCycle.ProjectDataChanged();
     SelectSite(index);
 }
 
-void TfrmMORMain::DeleteSiteCommand()
+bool TfrmMORMain::DeleteSite(int Index)
+{
+    TXJMORProject* p = FLifeCycle.Project();
+    if (!p) return false;
+    UnbindSiteControls();
+    if (!p->DeleteSite(Index)) return false;
+    FBindingSite = true;
+    delete FNavigator->takeItem(Index);
+    FBindingSite = false;
+    return true;
+}
+
+void TfrmMORMain::actDelMultiSitesExecute()
 {
     TXJMORProject* p = FLifeCycle.Project();
     if (!p || !p->CanDeleteSite()) return;
@@ -1022,13 +1098,10 @@ void TfrmMORMain::DeleteSiteCommand()
     const int answer = app ? app->ShowDialogQuestion(p->DeleteSiteQuestion(index), {bmbYes, bmbNo}, "Projet")
                            : plat::mrNo;
     if (answer != plat::mrYes) return;
-    UnbindSiteControls();
-    if (!p->DeleteSite(index)) return;
-    FBindingSite = true;
-    delete FNavigator->takeItem(index);
-    FBindingSite = false;
-    FLifeCycle.ProjectDataChanged();
-    SelectSite(p->SiteIndexAfterDelete(index));
+    const bool deleted = DeleteSite(index);
+    if (deleted) FLifeCycle.ProjectDataChanged();
+    // After a failure the fields show again what the document still holds.
+    SelectSite(deleted ? p->SiteIndexAfterDelete(index) : index);
 }
 
 int TfrmMORMain::SelectedSite() const
@@ -1189,6 +1262,14 @@ void TfrmMORMain::ActivateControlPage(QWidget* Control)
     if (Control->focusPolicy() != Qt::NoFocus) Control->setFocus();
 }
 
+// The programme's page: the installation's address, opened only when it is a web address.
+void TfrmMORMain::Label1Click()
+{
+    const std::string url = FServices.Parameters() ? FServices.Parameters()->InternetAddress() : std::string();
+    if (plat::SameText(url.substr(0, 8), "https://") || plat::SameText(url.substr(0, 7), "http://"))
+        QDesktopServices::openUrl(QUrl(Q(url)));
+}
+
 std::vector<std::string> TfrmMORMain::CalculatorCommand() const
 {
     std::string program = DefaultCalculatorApplication;
@@ -1199,7 +1280,7 @@ std::vector<std::string> TfrmMORMain::CalculatorCommand() const
     return {program};
 }
 
-void TfrmMORMain::ShowCalculator()
+void TfrmMORMain::actShowCalculatorExecute()
 {
     const std::vector<std::string> args = CalculatorCommand();
     if (OnStartProgram) {
@@ -1211,20 +1292,72 @@ void TfrmMORMain::ShowCalculator()
     plat::StartDetached(args, error);
 }
 
-void TfrmMORMain::HelpCommand()
+void TfrmMORMain::HelpACTExecute()
 {
     TXJParameters* p = FServices.Parameters();
-    if (!p || !OnShowHelp) return;
+    if (!p) return;
     if (p->HelpExists()) {
         try {
-            OnShowHelp(nullptr);
+            ShowHelp(nullptr);
         } catch (...) {
         }
     } else if (p->MethExists()) {
         try {
-            OnShowHelp(nullptr);
+            ShowHelp(nullptr);
         } catch (...) {
             FrameMessageDlg("Guide méthodologique introuvable", plat::mtError, {plat::mbOK}, 0);
         }
     }
+}
+
+namespace {
+
+// A widget as the help looks it up: the window's class as the forms' owner, the widget's name; a tab widget
+// is a page control whose active page names the key. The chain of parents is made as it is asked for.
+class TQtHelpControl final : public IXJHelpControl {
+public:
+    TQtHelpControl(QWidget* W, QWidget* Form) : FW(W), FForm(Form) {}
+    std::string ClassName() const override
+    {
+        return FW == FForm ? "TfrmMORMain" : std::string(FW->metaObject()->className());
+    }
+    std::string Name() const override { return S(FW->objectName()); }
+    bool IsForm() const override { return FW->isWindow(); }
+    bool IsPageControl() const override { return qobject_cast<QTabWidget*>(FW) != nullptr; }
+    std::string ActivePageName() const override
+    {
+        auto* t = qobject_cast<QTabWidget*>(FW);
+        return t && t->currentWidget() ? S(t->currentWidget()->objectName()) : std::string();
+    }
+    const IXJHelpControl* Owner() const override
+    {
+        if (FW->isWindow()) return nullptr;
+        if (!FOwner) FOwner = std::make_unique<TQtHelpControl>(FW->window(), FForm);
+        return FOwner.get();
+    }
+    const IXJHelpControl* Parent() const override
+    {
+        QWidget* p = FW->parentWidget();
+        if (!p) return nullptr;
+        if (!FParent) FParent = std::make_unique<TQtHelpControl>(p, FForm);
+        return FParent.get();
+    }
+
+private:
+    QWidget* FW;
+    QWidget* FForm;
+    mutable std::unique_ptr<TQtHelpControl> FOwner;
+    mutable std::unique_ptr<TQtHelpControl> FParent;
+};
+
+} // namespace
+
+bool TfrmMORMain::ShowHelp(QWidget* Ctrl)
+{
+    if (!Ctrl) Ctrl = QApplication::focusWidget();
+    if (!Ctrl || Ctrl->window() != this) Ctrl = this;
+    if (!KALApplicationExists()) return false;
+    TQtHelpControl control(Ctrl, this);
+    KALApplication().ShowHelp(control);
+    return true;
 }

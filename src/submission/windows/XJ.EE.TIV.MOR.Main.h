@@ -56,11 +56,13 @@ public:
     // One idle moment: the rules (and the savings when invalidated), then the control to bring forward.
     void AppIdle();
     // The first activation's work (opening the file of the command line), once.
-    void FirstActivation();
+    void FormActivate();
+    // The six counters of the project services, one line each (the diagnostic key).
+    std::string DiagnosticText() const;
+    // Help on a control (the focused one when none): its topic through the hints, else the contents.
+    bool ShowHelp(QWidget* Ctrl);
 
-    // Help (the project-services object's), the calculator's start and the programme's page: hooks the
-    // program fills; the calculator's default starts the parameters' program from an argument vector.
-    std::function<bool(QWidget* Ctrl)> OnShowHelp;
+    // Starts a program from its argument vector; none: started detached, a failure ignored.
     std::function<bool(const std::vector<std::string>& Args)> OnStartProgram;
     // The calculator's argument vector (the parameters' setting, else the system's calculator).
     std::vector<std::string> CalculatorCommand() const;
@@ -76,8 +78,17 @@ public:
     QTreeWidget* ValidationTree() const { return FValidationView; }
     QLabel* StatusPanel(int Index) const;
     TMORIndicator Indicator() const { return FIndicatorState; }
-    QWidget* Backstage() const { return FBackstage; }
-    QTabWidget* BackstageTabs() const { return FBackstageTabs; }
+    // The "Fichier" page, made on first use.
+    QWidget* Backstage()
+    {
+        BuildBackstage();
+        return FBackstage;
+    }
+    QTabWidget* BackstageTabs()
+    {
+        BuildBackstage();
+        return FBackstageTabs;
+    }
     QWidget* Field(const std::string& Name) const;      // a field of the pages by object name
     QLabel* ConsumptionHeading() const { return FHeadingBefore; }
     int SelectedSite() const;
@@ -90,6 +101,8 @@ protected:
     void closeEvent(QCloseEvent* Event) override;
     void changeEvent(QEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
+    // F1 (help), Ctrl+Shift+F2 (the counters of the project services), Escape (leaves the "Fichier" page).
+    bool FormKeyDown(QKeyEvent* Event);
 
 private:
     // IMORLifeCycleView
@@ -120,15 +133,26 @@ private:
 
     // commands
     void NewProjectCommand(bool NewConstruction);
-    void AddSiteCommand();
-    void DeleteSiteCommand();
+    // Adds a site and its link; the link's index.
+    int AddSite();
+    void actAddMultiSitesExecute();
+    // Removes the site and its link; False when that failed.
+    bool DeleteSite(int Index);
+    void actDelMultiSitesExecute();
+    void Label1Click();
     void ShowPage(QWidget* Page);
     void ShowSupportSummary();
     void SIUnitsACTExecute(bool Toggle);
-    void SetUnitMode(TXJUnitMode Mode);
+    void actUnitIPExecute();
+    void actUnitSIExecute();
+    // The number fields that switch units: their unit captions, metric factor and offset, decimals, sign.
+    void SetUnitControls(const std::vector<TXJdxEditNumber*>& Controls, const std::string& UnitIP,
+                         const std::string& UnitSI, double SIConversion, double SIOffset, int Decimals,
+                         bool PositiveOnly);
+    void InitUnitControls();
     void ValidateProject();
-    void ShowCalculator();
-    void HelpCommand();
+    void actShowCalculatorExecute();
+    void HelpACTExecute();
     void ActivateControlPage(QWidget* Control);
     void RecalculateAid();
 

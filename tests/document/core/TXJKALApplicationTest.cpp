@@ -251,6 +251,19 @@ TEST_F(KALApplicationTest, ListsByNameAndDuplicates)
     EXPECT_EQ(Messages(), std::vector<std::string>{"Liste :Inconnueest inexistante"});
 }
 
+TEST_F(KALApplicationTest, ValueProvidersWithoutATemplateReportInsteadOfCrashing)
+{
+    TXJKALApplication k;   // never initialised: no template
+    plat::Variant value;
+    bool handled = true;
+    k.GetVocationValue("RToit", "888", "1", value, handled);
+    EXPECT_FALSE(handled);
+    handled = true;
+    k.GetZoneValue("AirNeuf", "888", "1", "888001", value, handled);
+    EXPECT_FALSE(handled);
+    EXPECT_EQ(Messages().size(), 2u);
+}
+
 TEST_F(KALApplicationTest, FailureHandlerGoesOnForKALExceptionsAndEndsOtherwise)
 {
     ASSERT_TRUE(Start());

@@ -277,6 +277,31 @@ TEST_F(TContainerTest, AFailedOpenLeavesNothingLockedAndTheSavedFileIntact)
     EXPECT_FALSE(LockedFiles().IsHeld(wqv));
 }
 
+TEST_F(TContainerTest, AContainerWhoseOpenFailedRefusesQueriesInsteadOfCrashing)
+{
+    const std::string wqv = dir + "projet.wqv";
+    plat::XmlDocument older;
+    older.LoadFromBytes(plat::ReadFileBytes(FamilyFixtures + "Older.test.xml"));
+    SaveEncryptedXMLFile(wqv, older, UseApplicationKey);
+    inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
+    TGUIRootContainer c(wqv, false, UseApplicationKey, true);   // refused as corrupt: no document
+    ASSERT_EQ(c.XMLRoot(), nullptr);
+    EXPECT_THROW(c.IsCustomVocation(), plat::EInvalidOperation);
+    EXPECT_THROW(c.IsProjectAccepted(), plat::EInvalidOperation);
+    EXPECT_THROW(c.CanGenerateMeasures(), plat::EInvalidOperation);
+    EXPECT_THROW(c.IsSimOK(), plat::EInvalidOperation);
+    EXPECT_THROW(c.CanSimPEBC(), plat::EInvalidOperation);
+    EXPECT_THROW(c.GetNoSimFlag(), plat::EInvalidOperation);
+    EXPECT_THROW(c.BuildingForm(), plat::EInvalidOperation);
+    EXPECT_THROW(c.ExistsBEMBoiler(nullptr), plat::EInvalidOperation);
+    EXPECT_THROW(c.IsHistoryEmpty(), plat::EInvalidOperation);
+    EXPECT_THROW(c.GetMesureCount(), plat::EInvalidOperation);
+    EXPECT_THROW(c.AreAllMesuresAccepted(), plat::EInvalidOperation);
+    EXPECT_FALSE(c.SetNOTSimOK());
+    c.UnSetCanGenerateMeasures();   // nothing on a missing document
+    c.UpdateBuildingOptions(bkReference);
+}
+
 TEST_F(TContainerTest, SavingWithoutAnyNameFailsAndStampsNothing)
 {
     TGUIRootContainer c(888, pkNewConstruction);
@@ -366,6 +391,63 @@ TEST_F(TContainerTest, WaterHeatingZonesSkipsTheFirstCategoryAndNeedsHotWaterFor
     EXPECT_FALSE(c.WaterHeatingZones(voc));
     CellOf(*zone, "ZonesCVCTerminalHeatingEnergy")->Set_ValueDouble(1415);
     EXPECT_TRUE(c.WaterHeatingZones(voc));
+}
+
+TEST_F(TContainerTest, BuildingOptionsReachEveryZoneAndOnlyTheCompanionsTheUserLeftAlone)
+{
+    TGUIRootContainer c(888, pkNewConstruction);
+    auto category = c.GetVocation(0)->Get_Zones()->Get_ZoneCategoryData()->Add();
+    for (const char* id : {"", "Z1", "Z2"}) category->Get_Data()->Add()->Set_Id(id);   // a model zone first
+    c.CopyDataToProposedBuilding();
+    auto refStudy = c.GetVocation(0)->Get_Etude();
+    auto propStudy = c.GetVocation(1)->Get_Etude();
+    auto refZones = c.GetVocation(0)->Get_Zones()->Get_ZoneCategoryData();
+    auto propZones = c.GetVocation(1)->Get_Zones()->Get_ZoneCategoryData();
+    auto model = refZones->Get_Item(0)->Get_Data()->Get_Item(0);
+    const std::string modelWall = Cell(*model, "ZonesWallIsolation");
+
+    CellOf(*refStudy, "cbxWallsIsolation")->Set_ValueBoolean(true);
+    CellOf(*refStudy, "WallsIsolation")->Set_ValueDouble(17.5);
+    CellOf(*refStudy, "WallsIsolation")->Set_Value("R-17,5");
+    CellOf(*refStudy, "cbxSlabOnGrade")->Set_ValueBoolean(true);
+    CellOf(*refStudy, "SlabOnGrade")->Set_ValueDouble(1685);
+    CellOf(*propStudy, "cbxSlabOnGrade")->Set_ValueBoolean(true);
+    auto kept = CellOf(*propZones->FindZoneById("Z2"), "ZonesWallIsolation");
+    kept->Set_ValueDouble(5);
+    kept->Set_PropChanged(true);
+
+    c.UpdateBuildingOptions(bkReference);
+    for (const char* id : {"Z1", "Z2"}) {
+        auto zone = refZones->FindZoneById(id);
+        EXPECT_DOUBLE_EQ(CellOf(*zone, "ZonesWallIsolation")->Get_ValueDouble(), 17.5) << id;
+        EXPECT_EQ(Cell(*zone, "ZonesWallIsolation"), "R-17,5") << id;
+        EXPECT_DOUBLE_EQ(CellOf(*zone, "ZonesSlabOnGradeIsolation")->Get_ValueDouble(), 1685) << id;
+        // The slab is offered whatever the proposed study says.
+        EXPECT_DOUBLE_EQ(CellOf(*propZones->FindZoneById(id), "ZonesSlabOnGradeIsolation")->Get_ValueDouble(), 1685) << id;
+    }
+    EXPECT_DOUBLE_EQ(CellOf(*propZones->FindZoneById("Z1"), "ZonesWallIsolation")->Get_ValueDouble(), 17.5);
+    EXPECT_DOUBLE_EQ(kept->Get_ValueDouble(), 5);   // changed by the user in the proposed building
+    EXPECT_EQ(Cell(*model, "ZonesWallIsolation"), modelWall);   // the first category is the template's
+
+    // The proposed study's own option keeps the reference's walls out of its zones.
+    CellOf(*propStudy, "cbxWallsIsolation")->Set_ValueBoolean(true);
+    CellOf(*refStudy, "WallsIsolation")->Set_ValueDouble(20);
+    c.UpdateBuildingOptions(bkReference);
+    EXPECT_DOUBLE_EQ(CellOf(*propZones->FindZoneById("Z1"), "ZonesWallIsolation")->Get_ValueDouble(), 17.5);
+
+    // The proposed building's options never reach the reference building.
+    CellOf(*propStudy, "cbxRoofsIsolation")->Set_ValueBoolean(true);
+    CellOf(*propStudy, "RoofsIsolation")->Set_ValueDouble(30);
+    c.UpdateBuildingOptions(bkProposed);
+    EXPECT_DOUBLE_EQ(CellOf(*propZones->FindZoneById("Z1"), "ZonesRoofIsolation")->Get_ValueDouble(), 30);
+    EXPECT_NE(CellOf(*refZones->FindZoneById("Z1"), "ZonesRoofIsolation")->Get_ValueDouble(), 30);
+}
+
+TEST_F(TContainerTest, MeasureCountByGenerationIsNotAnsweredWrongly)
+{
+    TGUIRootContainer c(888, pkNewConstruction);
+    EXPECT_THROW(c.GetAutoMesureCount(nullptr), plat::EAbstractError);
+    EXPECT_FALSE(c.HadOneHeatPumpWaterCircuit(nullptr));
 }
 
 TEST_F(TContainerTest, ImportingACategoryAddsOneCategoryWithItsModelZoneToEachBuilding)

@@ -10,6 +10,7 @@
 #include "Plat.XmlBinding.h"
 #include "Plat.XmlDocument.h"
 #include "TempDir.h"
+#include "TestKeySource.h"
 #include "TestSupport.h"
 #include "XJ.EE.HelpLinks.h"
 #include "XJ.EE.XML.Hints.h"
@@ -21,21 +22,6 @@ namespace {
 std::string Fixture() {
     return std::string(MOR_TEST_FIXTURES) + "/services/Hints.test.xml";
 }
-
-// The application object as the encrypted files see it, with the test key table.
-class TestKeySource : public IXJEncryptionKeySource {
-public:
-    TestKeySource() {
-        table.LoadFromFile(std::string(MOR_TEST_FIXTURES) + "/XJKeys.test.ini");
-        SetEncryptionKeySource(this);
-    }
-    ~TestKeySource() override { SetEncryptionKeySource(nullptr); }
-    std::string EncryptionKey() const override { return table.GetEncryptionKey(vakPLIM_TIV, vaaTIV_Evoluation_MOR, 2); }
-    TVeltaApplicationClient Client() const override { return vakPLIM_TIV; }
-    bool IsClientSupported(TVeltaApplicationClient c) const override { return c == vakPLIM_TIV; }
-    std::string GetEncryptionKey(TVeltaApplicationClient) const override { return EncryptionKey(); }
-    TXJKeyTable table;
-};
 
 class HintsDoc : public ::testing::Test {
 protected:

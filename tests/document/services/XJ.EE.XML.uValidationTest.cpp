@@ -6,6 +6,7 @@
 #include "Plat.Files.h"
 #include "Plat.XmlDocument.h"
 #include "TempDir.h"
+#include "TestKeySource.h"
 #include "TestSupport.h"
 #include "XJ.EE.EncryptionLib.h"
 #include "XJ.EE.XML.uValidation.h"
@@ -17,20 +18,6 @@ namespace {
 std::string Fixture() {
     return std::string(MOR_TEST_FIXTURES) + "/services/validation.test.xml";
 }
-
-class TestKeySource : public IXJEncryptionKeySource {
-public:
-    TestKeySource() {
-        table.LoadFromFile(std::string(MOR_TEST_FIXTURES) + "/XJKeys.test.ini");
-        SetEncryptionKeySource(this);
-    }
-    ~TestKeySource() override { SetEncryptionKeySource(nullptr); }
-    std::string EncryptionKey() const override { return table.GetEncryptionKey(vakPLIM_TIV, vaaTIV_Evoluation_MOR, 2); }
-    TVeltaApplicationClient Client() const override { return vakPLIM_TIV; }
-    bool IsClientSupported(TVeltaApplicationClient c) const override { return c == vakPLIM_TIV; }
-    std::string GetEncryptionKey(TVeltaApplicationClient) const override { return EncryptionKey(); }
-    TXJKeyTable table;
-};
 
 class ValidationDoc : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <functional>
 #include <cstdlib>
 
 #include "ModelProjectTestSupport.h"
@@ -61,6 +62,25 @@ public:
     std::string LastField, LastSchedule;
     int Executed = 0;
     bool FailOnExecute = false;
+};
+
+// An engine that keeps the base's progress reading (the DOE-2 adapters have no parser of their own).
+class TNoParserCalc : public TFakeEngineCalc {
+public:
+    void ParseRunOutput(const std::string& S, int& RunNo, int& SecondsLeft, std::string& Msg) override
+    {
+        TXJCustomCalculation::ParseRunOutput(S, RunNo, SecondsLeft, Msg);
+    }
+};
+
+// A parser that empties its message before reading the chunk.
+class TClearingParserCalc : public TFakeEngineCalc {
+public:
+    void ParseRunOutput(const std::string& S, int& RunNo, int& SecondsLeft, std::string& Msg) override
+    {
+        Msg.clear();
+        TFakeEngineCalc::ParseRunOutput(S, RunNo, SecondsLeft, Msg);
+    }
 };
 
 class TXJCustomCalculationTest : public TModelProjectFixture {
@@ -276,6 +296,45 @@ TEST_F(TXJCustomCalculationTest, ProgressReachesTheHandlerAndSilenceCountsAsNoRu
     EXPECT_TRUE(sawSilence);
     EXPECT_TRUE(keptAfterPlainLine);
     EXPECT_NE(ProcessLog().find("\tReadFile Failed =("), std::string::npos);
+}
+
+// What the handler sees for an engine printing "RUN 4 LEFT 9", with the given calculation class: every step
+// (everyStep) or at least one step (else) gives this run number, these seconds and this message.
+struct TParserCase {
+    const char* name;
+    std::function<std::unique_ptr<TXJCustomCalculation>()> make;
+    bool everyStep;
+    int runNo;
+    int left;
+    const char* msg;
+};
+
+TEST_F(TXJCustomCalculationTest, ProgressOfAReadChunkFollowsTheEngineParser)
+{
+    const TParserCase cases[] = {
+        {"base parser: no run, no message", [] { return XJCreate<TNoParserCalc>(); }, true, -1, 0, ""},
+        {"parser that empties its message first", [] { return XJCreate<TClearingParserCalc>(); }, false, 4, 9,
+         "Simulation 4"},
+    };
+    for (const TParserCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelFactories().SetCalculation(ctDOE2, c.make);
+        MakeProject();
+        int steps = 0, matching = 0;
+        Project->OnCalcRunCalculating = [&](TXJCustomCalculation*, const std::string& Msg, bool&, int RunNo,
+                                            int Left) {
+            ++steps;
+            if (RunNo == c.runNo && Left == c.left && Msg == c.msg) ++matching;
+        };
+        Run(Engine("echo 'RUN 4 LEFT 9'\nsleep 1"));
+        EXPECT_TRUE(Calc->RunOK());
+        ASSERT_GT(steps, 0);
+        if (c.everyStep)
+            EXPECT_EQ(matching, steps);
+        else
+            EXPECT_GT(matching, 0);
+        Project.reset();
+    }
 }
 
 TEST_F(TXJCustomCalculationTest, BeginRunChecksTheWeatherFileUnlessNoSimulation)

@@ -42,7 +42,9 @@
 #include "XJ.EE.TIV.MOR.Main.h"
 #include "XJ.EE.TIV.MOR.Project.h"
 #include "XJ.EE.TIV.MOR.ProjectServices.h"
+#include "XJ.EE.XML.FileInfo.h"
 #include "XJ.EE.kallib.LockedFiles.h"
+#include "XJ.EE.kallib.XmlFiles.h"
 #include "XJ.typesunit.h"
 
 namespace {
@@ -116,7 +118,7 @@ protected:
         services = std::make_unique<TMORKALServices>(KALApplication());
         w = std::make_unique<TfrmMORMain>(*services);
         w->show();
-        w->FirstActivation();
+        w->FormActivate();
         Idle();
     }
     void Idle()
@@ -198,6 +200,11 @@ TEST_F(MainWindowTest, AWholeRequestTypedInSavedClosedAndReopened)
     EXPECT_EQ(services->UnitMode(), umSi);
     EXPECT_EQ(qobject_cast<QLabel*>(w->Field("lcTechnicalDataLabeledItem1"))->text(), "m²");
     Do("actUnitIP");
+
+    // The file number: completed to five digits when the field is left, and shown in the caption.
+    Type("edMultiSiteNumeroDossier", "abc11234");
+    EXPECT_EQ(Project().Projet()->Get_SiteMain()->Get_NoDossier()->ValueAsString(""), "ABC1-01234");
+    EXPECT_EQ(w->windowTitle(), "XJ-MOR :: ABC1-01234");
 
     FillSite("Siège social", "1 rue Principale", "Laval", "h7n1a1", "1000", "100000", "80000");
     EXPECT_EQ(w->Navigator()->item(0)->text(), "Siège social");
@@ -393,6 +400,14 @@ TEST_F(MainWindowTest, DeletingSitesFollowsTheQuestionAndSelectsTheNeighbour)
     ASSERT_EQ(w->Navigator()->count(), 2);
     EXPECT_EQ(w->SelectedSite(), 1);
     EXPECT_EQ(Edit("edMultiSiteTitle").text(), "Site 2");
+
+    // A new project shows metric again even when the previous one was shown in imperial units.
+    Do("actUnitIP");
+    inst->UI.QueueButton(plat::mbNo);
+    Do("actNewProjNouvBat");
+    EXPECT_EQ(services->UnitMode(), umSi);
+    EXPECT_EQ(qobject_cast<QLabel*>(w->Field("lcTechnicalDataLabeledItem1"))->text(), "m²");
+    EXPECT_EQ(w->Navigator()->count(), 1);
 }
 
 TEST_F(MainWindowTest, CalculatorStartsFromAnArgumentVectorOfTheSettingAndFailuresStayInTheWindow)
@@ -458,6 +473,48 @@ TEST_F(MainWindowTest, AFatalErrorSavesTheRequestToARecoveryCopyBeforeTheProgram
     EXPECT_EQ(reader.Project()->Site(0)->Get_Nom()->ValueAsString(""), "Non enregistré");
     reader.CloseFile(false, true);
     kal.OnSaveRecoveryCopy = nullptr;
+}
+
+TEST_F(MainWindowTest, SubmissionFileIsReadOnlyUntilSavedAsAProject)
+{
+    Open();
+    Do("actNewProjBatExist");
+    FillSite("Usine", "3 rue C", "Laval", "H7N1A1", "1000", "100000", "50000");
+    // The submission file as the submission step writes it: the same document flagged "Valide".
+    TMORProjectLifeCycle& lc = w->LifeCycle();
+    lc.Root()->Get_FileInfo()->Set_Valide(true);
+    const std::string submission = dir + "envoi.xjvcc";
+    ASSERT_TRUE(lc.File().SaveToFile(submission, true, UseApplicationKey));
+    inst->UI.QueueButton(plat::mbNo);
+    Do("mnuFermer1");
+
+    ASSERT_TRUE(lc.OpenProjectFileByName(submission));
+    Idle();
+    EXPECT_EQ(services->FileType(), ftValidated);
+    EXPECT_FALSE(w->Action("SaveProjectACT")->isEnabled());
+    EXPECT_FALSE(w->Action("SubmitProjectACT")->isEnabled());
+    EXPECT_TRUE(w->Action("SaveAsProjectACT")->isEnabled());
+    EXPECT_FALSE(w->Action("actAddMultiSites")->isEnabled());
+    EXPECT_TRUE(Edit("edMultiSiteLieuxVille").isReadOnly());
+    Type("edMultiSiteLieuxVille", "Autre");
+    EXPECT_EQ(Project().Site(0)->Get_Lieu()->Get_Ville()->ValueAsString(""), "Laval");
+
+    // Saved as a project file: the flag goes, the pages open again.
+    inst->UI.QueueFile(dir + "repris.xjicc");
+    Do("SaveAsProjectACT");
+    EXPECT_EQ(services->FileType(), ftProject);
+    EXPECT_FALSE(lc.Root()->Get_FileInfo()->Get_Valide());
+    EXPECT_FALSE(Edit("edMultiSiteLieuxVille").isReadOnly());
+    EXPECT_TRUE(w->Action("SubmitProjectACT")->isEnabled());
+}
+
+TEST_F(MainWindowTest, DiagnosticKeyShowsTheSixCountersOfTheProjectServices)
+{
+    Open();
+    inst->UI.QueueButton(plat::mbOK);
+    PressKey(*w, Qt::Key_F2, QString(), Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Dialog(), "DisplayingDataCount : 0\nProjectLoadingCount : 0\nUpdatingDataCount : 0\n"
+                        "ComponentUpdatingDataCount: 0\nUpdatingTerminalHVACCount : 0\nUpdatingTerminalHVACBPCount : 0");
 }
 
 TEST(MainProgram, WithoutADisplayTheProgramSaysSo)

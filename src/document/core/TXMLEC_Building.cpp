@@ -1,0 +1,1 @@
+#include "TXMLEC_Building.h"

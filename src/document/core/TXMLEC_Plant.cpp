@@ -1,0 +1,1 @@
+#include "TXMLEC_Plant.h"

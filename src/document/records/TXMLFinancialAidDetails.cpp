@@ -1,0 +1,3 @@
+#include "TXMLFinancialAidDetails.h"
+
+void TXMLFinancialAidDetails::AfterConstruction() { SetItemTag("FinancialAidDetail", plat::XmlClass<plat::TXMLNode>()); }

@@ -1,0 +1,436 @@
+// Calculation messages and the calculation and console tools of the project services: messages filed once
+// under the right variant, counted when visible; the console calculation of a mask of project files with its
+// return codes and texts, the engine's lock, the engine work files; the file generator's syntax help.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <map>
+#include <sstream>
+
+#include "FrameTestInstall.h"
+#include "IXJProjectContainer.h"
+#include "IXJSimulationInput.h"
+#include "Plat.Clock.h"
+#include "Plat.Debug.h"
+#include "Plat.Files.h"
+#include "Plat.FormatSettings.h"
+#include "Plat.UIServices.h"
+#include "Plat.XmlDocument.h"
+#include "ScopedEnv.h"
+#include "TXJBuildingLinks.h"
+#include "TXJCustomBuilding.h"
+#include "TXJCustomCalculation.h"
+#include "TXJKALApplication.h"
+#include "TXJParameters.h"
+#include "TXJSimulationGlobals.h"
+#include "TXMLVocationContainer.h"
+#include "TempDir.h"
+#include "XJ.EE.CaptionsRes.h"
+#include "XJ.EE.KAL.Calculation.h"
+#include "XJ.EE.Sim.Factory.h"
+#include "XJ.EE.Sim.Links.h"
+#include "XJ.EE.XML.Building.h"
+#include "XJ.EE.XML.CalculationMessages.h"
+#include "XJ.typesunit.h"
+
+namespace {
+
+const std::string Install = MOR_INSTALL_DIR "/";
+const std::string Fixtures = MOR_TEST_FIXTURES "/rules/";
+
+// The warning list of one variant, kept by the test.
+struct TFakeWarning {
+    int ID, SimCalcType, SimBuilding, MessageType;
+    std::string Message, Solution;
+    bool Hide;
+};
+class TFakeWarnings : public IXJCalculationWarnings {
+public:
+    int CountVisible(int MessageType) override
+    {
+        int n = 0;
+        for (const auto& w : Items) n += !w.Hide && w.MessageType == MessageType;
+        return n;
+    }
+    bool Exists(int ID, const std::string& Message, int SimCalcType, int SimBuilding, int MessageType) override
+    {
+        for (const auto& w : Items)
+            if (w.ID == ID && w.Message == Message && w.SimCalcType == SimCalcType && w.SimBuilding == SimBuilding &&
+                w.MessageType == MessageType)
+                return true;
+        return false;
+    }
+    void Add(int ID, const std::string& Message, bool Hide, int SimCalcType, int SimBuilding, int MessageType,
+             const std::string& Solution) override
+    {
+        Items.push_back({ID, SimCalcType, SimBuilding, MessageType, Message, Solution, Hide});
+    }
+    void Clear() override { Items.clear(); }
+    std::vector<TFakeWarning> Items;
+};
+
+// A project container over a plain XML file; saving writes the document back.
+class TPlainContainer : public IXJProjectContainer {
+public:
+    explicit TPlainContainer(const std::string& FileName)
+    {
+        auto doc = std::make_shared<plat::XmlDocument>();
+        try {
+            doc->LoadFromBytes(plat::ReadFileBytes(FileName));
+            FRoot = GetVocationRoot(*doc, plat::XmlClass<TXMLVocationContainer>());
+            FDoc = doc;
+        } catch (const std::exception&) {
+        }
+    }
+    std::shared_ptr<plat::XmlDocument> XMLDoc() const override { return FDoc; }
+    bool Active() const override { return FDoc != nullptr; }
+    IXMLVocationContainerPtr XMLRoot() const override { return FRoot; }
+    std::string FileName() const override { return ""; }
+    std::string TempFileName() const override { return ""; }
+    TXJSimEngine SimEngine() const override { return seManual; }
+    bool MesuresGenerated() const override { return false; }
+    void SetMesuresGenerated(bool) override {}
+    IXMLVocationPtr GetVocationFromBuildingKind(TXJBuildingKind Kind) override
+    {
+        return FRoot->Get_VocationItem()->Get_Item(Kind == bkReference ? 0 : 1);
+    }
+    bool IsNew() override { return true; }
+    bool IsProjectValidated() override { return false; }
+    void SaveVocationtoFile(const std::string& FileName) override { ++Saves[FileName]; }
+    static inline std::map<std::string, int> Saves;
+
+private:
+    std::shared_ptr<plat::XmlDocument> FDoc;
+    IXMLVocationContainerPtr FRoot;
+};
+
+class TPlainFactory : public IXJProjectContainerFactory {
+public:
+    std::unique_ptr<IXJProjectContainer> CreateFromTemplate(int, TXJProjectKind) override { return nullptr; }
+    std::unique_ptr<IXJProjectContainer> CreateFromFile(const std::string& FileName, bool, const std::string&,
+                                                        bool) override
+    {
+        return std::make_unique<TPlainContainer>(FileName);
+    }
+    std::unique_ptr<IXJProjectContainer> CreateFromStream(std::string_view, bool, const std::string&, bool) override
+    {
+        return nullptr;
+    }
+};
+
+// The engine's part: a project whose run succeeds or fails as the test says, reporting its runs.
+class TFakeSimProject : public TXJProject {
+public:
+    using TXJProject::TXJProject;
+    bool GetIsValid() override { return Valid; }
+    void Execute() override
+    {
+        TXJCustomCalculation* c = Calculations().CalculationOfType(ctDOE2);
+        for (int i = 1; i <= 2; ++i)
+            if (OnCalcRunStart) OnCalcRunStart(c, i, 2);
+        if (AddMessages > 0) AddCalculationMessage(11, 5000, false, "Corriger", "Problème", 2);
+        if (AddMessages > 1) AddCalculationMessage(11, 5001, false, "Corriger", "Autre problème", 2);
+        if (!EngineFolder.empty()) plat::AtomicWriteFile(EngineFolder + "/Moteur.out", "résultats");
+        if (Throw) throw plat::EInvalidOperation("Le moteur a échoué");
+        c->SetRunOK(Succeed);
+    }
+    bool Valid = true;
+    bool Succeed = true;
+    bool Throw = false;
+    int AddMessages = 0;
+    std::string EngineFolder;
+};
+
+class TFakeInput : public IXJSimulationInput {
+public:
+    std::unique_ptr<TXJProject> BuildSimulationProject(const IXMLVocationContainerPtr&, const IXMLVocationContainerPtr&,
+                                                       TXJBuildingErrorEvent Handler, TXJRuleTypes RuleTypes) override
+    {
+        Rules = RuleTypes;
+        auto p = XJCreate<TFakeSimProject>(ptNewConstruction, TXJCalcTypes{ctDOE2}, RuleTypes);
+        p->OnBuildingError = Handler;
+        p->Succeed = Succeed;
+        p->Throw = Throw;
+        p->AddMessages = AddMessages;
+        p->EngineFolder = EngineFolder;
+        return p;
+    }
+    void LoadEngineLibraries() override {}
+    void LoadStudyIntoProject(TXJProject&, const IXMLEtudeContainerPtr&, const IXMLEtudeContainerPtr&) override {}
+    void UpdateStudyFinancialAid(TXJProject&, const IXMLVocationContainerPtr&) override {}
+    void StoreSimulationResults(TXJProject&, const IXMLVocationContainerPtr&) override { ++Stored; }
+    TXJRuleTypes Rules;
+    bool Succeed = true;
+    bool Throw = false;
+    int AddMessages = 0;
+    int Stored = 0;
+    std::string EngineFolder;
+};
+
+class TKALCalculationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InitTypesUnit(plat::TFormatSettings::ForLocale("fr_CA"));
+        InitSimulationGlobals();
+        InitCaptionsRes();
+        RegisterBuildingDocumentClasses();
+        RegisterModelFactories();
+        RegisterBuildingFactories();
+        RegisterCalculationFactories();
+        RegisterBuildingModelLinks();
+        RegisterProjectLinks();
+        Inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
+        for (const char* f : {"Vocation.xml", "Hints.xml", "mor.INI"})
+            Inst.WriteFile(f, plat::ReadFileBytes(Install + f));
+        ASSERT_TRUE(StartKALApplication(plat::XmlClass<TXMLVocationContainer>()));
+        SetProjectContainerFactory(&Factory);
+        SetSimulationInput(&Input);
+        SetCalculationWarningsAccess([this](const IXMLVocationPtr& v) -> IXJCalculationWarningsPtr {
+            IXMLVocationContainerPtr root = KALApplication().Project()->XMLRoot();
+            return v == root->Get_VocationItem()->Get_Item(0) ? Ref : Pro;
+        });
+        TPlainContainer::Saves.clear();
+        for (const char* f : {"velta.xml", "sansmode.xml", "endommage.xml"})
+            plat::CopyFile(Fixtures + f, Files.Path() + "/" + f);
+    }
+    void TearDown() override
+    {
+        SetCalculationWarningsAccess(nullptr);
+        SetSimulationInput(nullptr);
+        SetProjectContainerFactory(nullptr);
+        FreeKALApplication();
+        InitSimulationGlobals();
+    }
+
+    TXJKALCalculation Tool(std::vector<std::string> Params = {})
+    {
+        TXJKALCalculation t(KALApplication(), Console, std::move(Params));
+        t.EnginePresent = [] { return true; };
+        return t;
+    }
+    std::string File(const std::string& Name) const { return Files.Path() + "/" + Name; }
+
+    TempDir Config{"calccfg"};
+    ScopedEnv Xdg{"XDG_CONFIG_HOME", Config.Path()};
+    TempDir Runtime{"calcrun"};
+    ScopedEnv XdgRuntime{"XDG_RUNTIME_DIR", Runtime.Path()};
+    TempDir Files{"calcfiles"};
+    TFrameTestInstall Inst;
+    TXJScopedFactory Factories;
+    TXJScopedModelLinks ModelLinks;
+    TXJScopedBuildingLinks BuildingLinks;
+    TPlainFactory Factory;
+    TFakeInput Input;
+    std::shared_ptr<TFakeWarnings> Ref = std::make_shared<TFakeWarnings>();
+    std::shared_ptr<TFakeWarnings> Pro = std::make_shared<TFakeWarnings>();
+    std::ostringstream Console;
+};
+
+// ---- Calculation messages
+
+TEST_F(TKALCalculationTest, MessagesGoToTheRightVariantOnceWithTheirCodes)
+{
+    ASSERT_TRUE(KALApplication().OpenProject(File("velta.xml"), false, ""));
+    struct Case {
+        TXJProjectKind Kind;
+        int Number, ID;
+        bool ToReference;
+        int SimBuilding;
+        bool Hidden;
+    } cases[] = {
+        {pkExistingBuilding, 0, 1, true, 1, false},      {pkExistingBuilding, 11, 2, false, 1, false},
+        {pkExistingBuilding, 13, 100060, false, 1, false}, {pkExistingBuilding, 13, 200008, false, 1, true},
+        {pkExistingBuilding, 13, 300000, false, 1, false}, {pkExistingBuilding, 14, 3, false, 6, false},
+        {pkNewConstruction, 0, 4, false, 1, true},        {pkNewConstruction, 10, 5, false, 1, true},
+        {pkNewConstruction, 1, 6, true, 1, false},        {pkNewConstruction, 17, 7, true, 7, false},
+    };
+    for (const Case& c : cases) {
+        Ref->Clear();
+        Pro->Clear();
+        KALApplication().SetProjectKind(c.Kind);
+        AddCalculationMessage(c.Number, c.ID, false, "Solution", "Texte", 2);
+        AddCalculationMessage(c.Number, c.ID, false, "Solution", "Texte", 2);   // no duplicate
+        TFakeWarnings& target = c.ToReference ? *Ref : *Pro;
+        ASSERT_EQ(target.Items.size(), 1u) << c.Number << " " << c.ID;
+        EXPECT_TRUE((c.ToReference ? Pro : Ref)->Items.empty());
+        EXPECT_EQ(target.Items[0].SimBuilding, c.SimBuilding) << c.Number;
+        EXPECT_EQ(target.Items[0].SimCalcType, 1);
+        EXPECT_EQ(target.Items[0].Hide, c.Hidden) << c.Number << " " << c.ID;
+        EXPECT_EQ(target.Items[0].Solution, "Solution");
+    }
+    // A forced hiding wins; the fourth building of a new construction is dropped.
+    Ref->Clear();
+    Pro->Clear();
+    KALApplication().SetProjectKind(pkExistingBuilding);
+    AddCalculationMessage(1, 8, true, "", "Caché", 2);
+    EXPECT_TRUE(Pro->Items.at(0).Hide);
+    KALApplication().SetProjectKind(pkNewConstruction);
+    AddCalculationMessage(4, 9, false, "", "Jamais", 2);
+    EXPECT_EQ(Ref->Items.size() + Pro->Items.size(), 1u);
+}
+
+TEST_F(TKALCalculationTest, UnknownBuildingsAndEnginesAreRefused)
+{
+    ASSERT_TRUE(KALApplication().OpenProject(File("velta.xml"), false, ""));
+    for (int n : {8, 9, 18, -1}) {
+        try {
+            AddCalculationMessage(n, 1, false, "", "x", 2);
+            ADD_FAILURE() << n;
+        } catch (const plat::Exception& e) {
+            EXPECT_STREQ(e.what(), "Building Inconnu");
+        }
+    }
+    KALApplication().SetCurrentCalculation(ctUndefined);
+    try {
+        AddCalculationMessage(1, 1, false, "", "x", 2);
+        ADD_FAILURE();
+    } catch (const plat::Exception& e) {
+        EXPECT_STREQ(e.what(), "simCalctype Inconnu");
+    }
+    EXPECT_TRUE(Ref->Items.empty() && Pro->Items.empty());
+}
+
+TEST_F(TKALCalculationTest, CountIgnoresHiddenMessagesAndOtherTypes)
+{
+    ASSERT_TRUE(KALApplication().OpenProject(File("velta.xml"), false, ""));
+    KALApplication().SetProjectKind(pkExistingBuilding);
+    AddCalculationMessage(0, 1, false, "", "a", 2);
+    AddCalculationMessage(1, 2, false, "", "b", 2);
+    AddCalculationMessage(1, 3, true, "", "c", 2);
+    AddCalculationMessage(1, 4, false, "", "d", 1);
+    EXPECT_EQ(CountCalculationMessages(), 2);
+}
+
+// ---- Calculation
+
+TEST_F(TKALCalculationTest, CalculateNeedsACalculationMode)
+{
+    ASSERT_TRUE(KALApplication().OpenProject(File("sansmode.xml"), false, ""));
+    TXJKALCalculation t = Tool();
+    IXMLVocationContainerPtr root = KALApplication().Project()->XMLRoot();
+    EXPECT_THROW(t.Calculate(root, nullptr), eKALException);
+    EXPECT_THROW(t.Calculate(root, nullptr, TXJRuleTypes{}), eKALException);
+
+    std::vector<std::string> progress;
+    Input.Throw = true;
+    auto project = t.Calculate(root, [&](const std::string& s) { progress.push_back(s); }, TXJRuleTypes{rtNaru});
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(progress, std::vector<std::string>{"Le moteur a échoué"});
+    EXPECT_EQ(Input.Stored, 0);
+    Input.Throw = false;
+    project = t.Calculate(root, nullptr, TXJRuleTypes{rtNaru});
+    EXPECT_EQ(Input.Stored, 1);
+    EXPECT_TRUE(KALApplication().CalculateAndQuit());
+}
+
+// ---- Console calculation
+
+TEST_F(TKALCalculationTest, ConsoleCalculationOfOneFile)
+{
+    struct Case {
+        std::string File;
+        bool Succeed;
+        int Messages;
+        int Code;
+        std::string Text;
+    } cases[] = {
+        {"endommage.xml", true, 0, -5, ""},
+        {"absent.xml", true, 0, -5, ""},
+        {"sansmode.xml", true, 0, -2, "Aucun mode de calcul sélectionné!\n"},
+        {"velta.xml", true, 0, 0, "\x1b[HPasse 2 de "},
+        {"velta.xml", false, 0, 1, "Erreur(s) inconnues lors de la simulation !\n"},
+        {"velta.xml", false, 1, 1, "1 erreur lors de la simulation!\n"},
+        {"velta.xml", false, 2, 1, "2 erreurs lors de la simulation!\n"},
+    };
+    plat::FixedClock clock(1000.0);
+    plat::SetClock(&clock);
+    for (const Case& c : cases) {
+        Console.str("");
+        Input.Succeed = c.Succeed;
+        Input.AddMessages = c.Messages;
+        TXJKALCalculation t = Tool();
+        EXPECT_EQ(t.ConsoleCalculate(File(c.File)), c.Code) << c.File;
+        const std::string out = Console.str();
+        if (c.Code == -5) EXPECT_EQ(out, "") << c.File;
+        else if (c.Code == -2) EXPECT_EQ(out, c.Text);
+        else {
+            EXPECT_NE(out.find(c.Text), std::string::npos) << out;
+            EXPECT_NE(out.find("Temps de simulation: 0 minutes, 0 secondes et 0 millisecondes\n"), std::string::npos)
+                << out;
+            EXPECT_TRUE(Input.Rules == TXJRuleTypes{rtNaru2});
+        }
+        EXPECT_EQ(KALApplication().Project(), nullptr) << c.File;   // closed in every case
+    }
+    plat::SetClock(nullptr);
+    EXPECT_EQ(TPlainContainer::Saves[File("velta.xml")], 4);
+}
+
+TEST_F(TKALCalculationTest, ConsoleCalculationOverAMask)
+{
+    const std::string out = Files.Path() + "/sortie";
+    Inst.WriteFile("Calc.Ini", "[Output]\nPath=" + out + "\n");
+    const std::string engine = KALApplication().Parameters().DOEPath();
+    ASSERT_TRUE(plat::ForceDirectories(engine));
+    auto touch = [](const std::string& f) { plat::AtomicWriteFile(f, "x"); };
+    touch(engine + "/AutoSize1.inp");
+    touch(engine + "/Moteur.log");
+    touch(engine + "/garder.txt");
+    ASSERT_TRUE(plat::ForceDirectories(engine + "/Moteur.dossier"));
+
+    // Without the engine: nothing else happens, but the old work files are gone.
+    {
+        TXJKALCalculation t = Tool({File("velta*.xml")});
+        t.EnginePresent = [] { return false; };
+        EXPECT_EQ(t.ConsoleCalculate(), -7);
+        EXPECT_EQ(Console.str(), "Le moteur n'est pas présent!\n");
+        EXPECT_FALSE(plat::FileExists(engine + "/AutoSize1.inp"));
+        EXPECT_FALSE(plat::FileExists(engine + "/Moteur.log"));
+        EXPECT_TRUE(plat::FileExists(engine + "/garder.txt"));
+        EXPECT_TRUE(plat::DirectoryExists(engine + "/Moteur.dossier"));   // folders are never deleted
+    }
+    Console.str("");
+    EXPECT_EQ(Tool().ConsoleCalculate(), -4);
+
+    // Another process holds the engine.
+    {
+        const std::string lock = TXJKALCalculation::EngineLockFileName();
+        EXPECT_EQ(lock.rfind(Runtime.Path(), 0), 0u);
+        const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        Console.str("");
+        EXPECT_EQ(Tool({File("velta*.xml")}).ConsoleCalculate(), -1);
+        EXPECT_EQ(Console.str(), "Le moteur de simulation est actuellement utilisé par une autre instance du progiciel. "
+                                 "Relancer le calcul dès que cette instance aura complétée ses calculs.\n");
+        ::close(fd);
+    }
+
+    Input.EngineFolder = engine;   // the run writes its work file there
+    Console.str("");
+    EXPECT_EQ(Tool({File("*.xml")}).ConsoleCalculate(), 0);   // the last file (velta) succeeds
+    EXPECT_NE(Console.str().find("Simulation déroulée avec succès\n"), std::string::npos);
+    for (const char* name : {"endommage", "sansmode", "velta"}) {
+        EXPECT_TRUE(plat::FileExists(out + "/" + name + "/" + name + ".xml")) << name;
+        EXPECT_EQ(plat::FileExists(out + "/" + name + "/Moteur.out"), std::string(name) == "velta") << name;
+        EXPECT_FALSE(plat::FileExists(out + "/" + name + "/garder.txt")) << name;
+    }
+    EXPECT_EQ(Tool({File("rien*.xml")}).ConsoleCalculate(), -5);   // no file matches
+}
+
+TEST_F(TKALCalculationTest, FileGeneratorShowsItsSyntaxOnBadArguments)
+{
+    EXPECT_EQ(Tool({"-3", "1", File("a.wqa")}).GenerateUserFile(), -1);
+    EXPECT_EQ(Console.str(), "Vocation introuvable!\nSyntaxe: FileCreator <Index> <Nouvelle> <Fichier>\nOù :\n"
+                             "  'Index' = Index de la vocation.\n"
+                             "  'Nouvelle' = 1 si le fichier est une nouvelle construction, sinon 0.\n"
+                             "  'Fichier' = Nom du fichier à exporter.\n");
+    Console.str("");
+    EXPECT_EQ(Tool({"888", "1", ""}).GenerateUserFile(), -2);
+    EXPECT_EQ(Console.str().rfind("Erreur lors de la création du fichier!\n", 0), 0u);
+}
+
+} // namespace
