@@ -21,6 +21,7 @@
 #include <pugixml.hpp>
 
 #include "BenchSupport.h"
+#include "SubmissionBenchSupport.h"
 #include "Plat.XmlBinding.h"
 #include "Plat.XmlDocument.h"
 #include "TXMLElementCoquille.h"
@@ -223,23 +224,7 @@ void BM_Bind250TagsOn1000Elements(benchmark::State& state) {
 std::string MakeProject(int sites) {
     plat::XmlDocument doc;
     auto project = std::make_unique<TXJMORProject>(GetMOR(doc));
-    project->InitNewProject(false);
-    const auto list = project->Projet()->Get_SiteMain()->Get_Site();
-    for (int i = 1; i < sites; ++i) list->Add()->Get_Nom()->Set_Value("Site " + std::to_string(i + 1));
-    for (int i = 0; i < sites; ++i) {
-        const auto c = project->Site(i)->Get_Consommation();
-        const auto avant = c->Get_BatimentAvant();
-        const auto apres = c->Get_BatimentApres();
-        avant->Get_Electricite()->Set_ValueDouble(400000 + 137 * i);
-        avant->Get_GazNaturel()->Set_ValueDouble(120000 + 11 * i);
-        avant->Get_Propane()->Set_ValueDouble(3000);
-        avant->Get_Mazout()->Set_ValueDouble(1500.5);
-        apres->Get_Electricite()->Set_ValueDouble(250000 + 97 * i);
-        apres->Get_GazNaturel()->Set_ValueDouble(100000);
-        apres->Get_Propane()->Set_ValueDouble(2500);
-        apres->Get_Mazout()->Set_ValueDouble(0);
-    }
-    project->RecalculateAid();
+    bench::FillSites(*project, sites);
     std::string bytes;
     doc.SaveToBytes(bytes, false);
     return bytes;
@@ -248,54 +233,6 @@ std::string MakeProject(int sites) {
 const std::string& Project(int sites) {
     static const std::string p1k = MakeProject(1000), p10k = MakeProject(10000), p100k = MakeProject(100000);
     return sites == 1000 ? p1k : sites == 10000 ? p10k : p100k;
-}
-
-void Write(pugi::xml_node cell, double v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf - 1, v);
-    *r.ptr = '\0';
-    pugi::xml_node n = cell.child("ValueDouble");
-    if (!n) n = cell.append_child("ValueDouble");
-    n.text().set(buf);
-}
-double Read(pugi::xml_node cell) { return ReadNumber(cell.child("ValueDouble").text().get()); }
-
-double BuildingTotal(pugi::xml_node b) {
-    const double t = Read(b.child("Electricite")) + Read(b.child("GazNaturel")) + Read(b.child("Propane")) +
-                     Read(b.child("Mazout"));
-    Write(b.child("Total"), t);
-    return t;
-}
-
-// The floor of Submission.bench.cpp: the same reads and writes straight on the parser's tree.
-void FloorRecompute(pugi::xml_document& d) {
-    pugi::xml_node projet = d.child("MOR").child("Projet");
-    std::int64_t elec = 0, before = 0, adm = 0;
-    double aid = 0;
-    for (pugi::xml_node s = projet.child("SiteMain").child("Site"); s; s = s.next_sibling("Site")) {
-        pugi::xml_node c = s.child("Consommation");
-        pugi::xml_node av = c.child("BatimentAvant"), ap = c.child("BatimentApres");
-        const double tAv = BuildingTotal(av), tAp = BuildingTotal(ap);
-        const double eAv = Read(av.child("Electricite"));
-        const double e = eAv - Read(ap.child("Electricite"));
-        const double b = tAv - tAp;
-        const double a = std::max(0.0, std::min(e, b));
-        const double r = tAv != 0 ? a / tAv * 100 : 0;
-        const double x = 0.10 * a + 0.15 * std::min(a, a * r / 100);
-        Write(c.child("EconomiesElectrique"), e);
-        Write(c.child("EconomiesBatiment"), b);
-        Write(c.child("EconomiesAdmissibles"), a);
-        Write(c.child("EconomiesRelatives"), r);
-        Write(c.child("AppuiFinancier"), x);
-        elec += std::llround(e);
-        before += std::llround(eAv);
-        adm += std::llround(a);
-        aid += x;
-    }
-    Write(projet.child("AppuiFinancierTotal"), aid);
-    Write(projet.child("EconomiesAdmissibleTotal"), double(adm));
-    Write(projet.child("EconomiesElectriqueTotal"), double(elec));
-    Write(projet.child("ConsommationTotaleElectriqueAvant"), double(before));
 }
 
 void BM_FirstRecomputeAfterOpen(benchmark::State& state) {
@@ -312,7 +249,7 @@ void BM_FirstRecomputeAfterOpen(benchmark::State& state) {
         [&] {
             pugi::xml_document raw;
             raw.load_buffer(bytes.data(), bytes.size());
-            FloorRecompute(raw);
+            bench::FloorRecompute(raw);
         });
     state.counters["us_per_site"] = t.workSec * 1e6 / sites;
 }
