@@ -902,7 +902,7 @@ std::string TXJCustomBuilding::GetSourceEfficiencyCode(const TXJCustomSource* so
     if (!source)
         return {};
     std::string c;
-    if (source->GetMustHave100pcEfficiency())
+    if (source->MustHave100pcEfficiency())
         c = "1";
     else if (!code.empty())
         c = code;
@@ -1779,7 +1779,7 @@ bool TXJCustomBuilding::HasElectricalHumidifier() const
         const TXJHvacCustomSystem* sys = FHvacSystems->Items(i);
         if (!sys->Enabled())
             continue;
-        const TXJHumidifyingSystem* h = sys->VentilationSystem().GetHumidifyingSystem();
+        const TXJHumidifyingSystem* h = sys->VentilationSystem().HumidifyingSystem();
         if (h && h->Enabled() && h->Source().TypeOf() == hsElectricity)
             return true;
     }
@@ -1792,8 +1792,8 @@ bool TXJCustomBuilding::HasHotWaterHumidifier() const
         const TXJHvacCustomSystem* sys = FHvacSystems->Items(i);
         if (!sys->Enabled())
             continue;
-        const TXJHumidifyingSystem* h = sys->VentilationSystem().GetHumidifyingSystem();
-        if (h && h->Enabled() && h->Source().GetIsHotWater())
+        const TXJHumidifyingSystem* h = sys->VentilationSystem().HumidifyingSystem();
+        if (h && h->Enabled() && h->Source().IsHotWater())
             return true;
     }
     return false;

@@ -11,17 +11,17 @@ TXJCustomSource::TXJCustomSource(TXJCustomHeating* cHeating, const std::string& 
     SetTag(cTag);
 }
 
-bool TXJCustomSource::GetIsHotWater() const
+bool TXJCustomSource::IsHotWater() const
 {
     return FTypeOf == hsHotWater || FTypeOf == hsHotLtWater;
 }
 
-bool TXJCustomSource::GetMustHave100pcEfficiency() const
+bool TXJCustomSource::MustHave100pcEfficiency() const
 {
     if (HeatingSourceToHeatingType(FTypeOf) != htFuel)
         return true;
     // a fuel source asks the project by its source type
-    XJ_ABSTRACT(TXJCustomSource, GetMustHave100pcEfficiency);
+    XJ_ABSTRACT(TXJCustomSource, MustHave100pcEfficiency);
 }
 
 void TXJCustomSource::Vlist(TXJvarList& /*sl*/)

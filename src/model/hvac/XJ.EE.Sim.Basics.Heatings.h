@@ -26,8 +26,8 @@ public:
     TXJCustomBuilding* Building() const { return FBuilding; }
     void SetBuilding(TXJCustomBuilding* v) { FBuilding = v; }
 
-    bool GetIsHotWater() const;
-    virtual bool GetMustHave100pcEfficiency() const;
+    bool IsHotWater() const;
+    virtual bool MustHave100pcEfficiency() const;
     using TXJObject::Vlist;
     void Vlist(TXJvarList& sl) override;
     void Execute() override;

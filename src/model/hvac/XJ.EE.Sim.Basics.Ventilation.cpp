@@ -83,9 +83,9 @@ double TXJHvacVentilationSystem::Flow() const
     XJ_ABSTRACT(TXJHvacVentilationSystem, Flow);
 }
 
-TXJHumidifyingSystem* TXJHvacVentilationSystem::GetHumidifyingSystem() const
+TXJHumidifyingSystem* TXJHvacVentilationSystem::HumidifyingSystem() const
 {
-    XJ_ABSTRACT(TXJHvacVentilationSystem, GetHumidifyingSystem);
+    XJ_ABSTRACT(TXJHvacVentilationSystem, HumidifyingSystem);
 }
 
 void TXJHvacVentilationSystem::Vlist(TXJvarList& /*sl*/)

@@ -133,7 +133,7 @@ public:
     virtual bool GoAutosize() const;
     virtual double SimulatedFlow() const;
     virtual double Flow() const;
-    TXJHumidifyingSystem* GetHumidifyingSystem() const;
+    TXJHumidifyingSystem* HumidifyingSystem() const;
     using TXJObject::Vlist;
     void Vlist(TXJvarList& sl) override;
     void Execute() override;

@@ -653,7 +653,7 @@ TEST_F(TBuildingTest, SourceEfficiencyCode)
     public:
         TTestSource() : TXJCustomSource(nullptr, "SRC") {}
         bool Must = false;
-        bool GetMustHave100pcEfficiency() const override { return Must; }
+        bool MustHave100pcEfficiency() const override { return Must; }
     };
     auto b = NewBuilding();
     TTestSource src;

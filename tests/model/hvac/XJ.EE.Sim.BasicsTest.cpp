@@ -187,12 +187,12 @@ TEST_F(THvacTest, OnlyFuelSourcesAskTheProjectForFullEfficiency)
     TXJCustomSource source(nullptr, "CHVN_");
     for (TXJHeatingSource s : {hsNone, hsElectricity, hsHotWater, hsHeatPump}) {
         source.SetTypeOf(s);
-        EXPECT_TRUE(source.GetMustHave100pcEfficiency()) << int(s);
+        EXPECT_TRUE(source.MustHave100pcEfficiency()) << int(s);
     }
     source.SetTypeOf(hsNaturalGas);
-    EXPECT_THROW(source.GetMustHave100pcEfficiency(), plat::EAbstractError);
+    EXPECT_THROW(source.MustHave100pcEfficiency(), plat::EAbstractError);
     source.SetTypeOf(hsHotLtWater);
-    EXPECT_TRUE(source.GetIsHotWater());
+    EXPECT_TRUE(source.IsHotWater());
 }
 
 }   // namespace
