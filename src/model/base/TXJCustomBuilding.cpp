@@ -1438,13 +1438,17 @@ double TXJCustomBuilding::GetTotalMonthlyConsumption(TXJEnergyType Energy) const
     return GetMonthlyConsumption(Energy, 12);
 }
 
-double TXJCustomBuilding::GetMonthlyEnergy(TXJElectricalOrFuel Group, int Month) const
+namespace {
+
+// Electricity, the fuels or both, summed from one figure per energy.
+template <class F>
+double SumByGroup(TXJElectricalOrFuel Group, F&& perEnergy)
 {
-    const double elec = Group == uFuel ? 0 : GetMonthlyConsumption(etElectricity, Month);
+    const double elec = Group == uFuel ? 0 : perEnergy(etElectricity);
     double fuel = 0;
     if (Group != uElectrical)
         for (int e = etNaturalGas; e <= etMazoutOil; ++e)
-            fuel += GetMonthlyConsumption(static_cast<TXJEnergyType>(e), Month);
+            fuel += perEnergy(static_cast<TXJEnergyType>(e));
     switch (Group) {
     case uElectrical: return elec;
     case uFuel: return fuel;
@@ -1453,19 +1457,16 @@ double TXJCustomBuilding::GetMonthlyEnergy(TXJElectricalOrFuel Group, int Month)
     return 0;
 }
 
+}   // namespace
+
+double TXJCustomBuilding::GetMonthlyEnergy(TXJElectricalOrFuel Group, int Month) const
+{
+    return SumByGroup(Group, [&](TXJEnergyType e) { return GetMonthlyConsumption(e, Month); });
+}
+
 double TXJCustomBuilding::GetCorrectedUsage(TXJElectricalOrFuel Group, int Month) const
 {
-    const double elec = Group == uFuel ? 0 : GetAddedConsumption(etElectricity, Month);
-    double fuel = 0;
-    if (Group != uElectrical)
-        for (int e = etNaturalGas; e <= etMazoutOil; ++e)
-            fuel += GetAddedConsumption(static_cast<TXJEnergyType>(e), Month);
-    switch (Group) {
-    case uElectrical: return elec;
-    case uFuel: return fuel;
-    case uBoth: return elec + fuel;
-    }
-    return 0;
+    return SumByGroup(Group, [&](TXJEnergyType e) { return GetAddedConsumption(e, Month); });
 }
 
 double TXJCustomBuilding::GetUsageConsumption(TXJElectricalOrFuel Group, TXJUsageID EndUse, int Month) const
