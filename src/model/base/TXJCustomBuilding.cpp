@@ -376,24 +376,28 @@ TXJPool* TXJCustomBuilding::NewPool(TXJCustomBuildingSpace* Space)
     return p;
 }
 
+namespace {
+
+// The list takes what the registry created; the caller keeps a non-owning pointer (none when nothing was created).
+template <class L, class T>
+T* AddCreated(L& list, std::unique_ptr<T> created)
+{
+    T* r = created.get();
+    if (r)
+        list.Add(std::move(created));
+    return r;
+}
+
+}   // namespace
+
 TXJRefrigeratedCounter* TXJCustomBuilding::NewRefrigeratedCounter(TXJCustomBuildingSpace* Space)
 {
-    std::unique_ptr<TXJRefrigeratedCounter> c = ModelFactories().NewRefrigeratedCounter(Space);
-    if (!c)
-        return nullptr;
-    TXJRefrigeratedCounter* r = c.get();
-    FRefrigeratedCounters->Add(std::move(c));
-    return r;
+    return AddCreated(*FRefrigeratedCounters, ModelFactories().NewRefrigeratedCounter(Space));
 }
 
 TXJColdRoom* TXJCustomBuilding::NewColdRoom(TXJCustomBuildingSpace* Space)
 {
-    std::unique_ptr<TXJColdRoom> c = ModelFactories().NewColdRoom(Space);
-    if (!c)
-        return nullptr;
-    TXJColdRoom* r = c.get();
-    FColdRooms->Add(std::move(c));
-    return r;
+    return AddCreated(*FColdRooms, ModelFactories().NewColdRoom(Space));
 }
 
 TXJHeatPump* TXJCustomBuilding::NewHeatPump(TXJHeatPumpType cTypeOf, TXJEnergyTransfertMode cMode)
