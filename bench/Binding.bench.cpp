@@ -24,6 +24,7 @@
 #include "SubmissionBenchSupport.h"
 #include "Plat.XmlBinding.h"
 #include "Plat.XmlDocument.h"
+#include "Plat.XmlDocument.Native.h"
 #include "TXMLElementCoquille.h"
 #include "XJ.EE.TIV.MOR.Project.h"
 
@@ -106,10 +107,10 @@ void BM_OpenBindReadCells(benchmark::State& state) {
 }
 
 // Bytes in use, from the heap and from blocks malloc maps on its own (large blocks: the binding map and the
-// arena's 2 MB blocks are among them).
+// arena's 2 MB blocks are among them), less the blocks closed documents left idle for the next bindings.
 std::size_t Allocated() {
     const auto m = mallinfo2();
-    return m.uordblks + m.hblkhd;
+    return m.uordblks + m.hblkhd - plat::XmlBindingPooledBytes();
 }
 
 // Bytes the binding adds per bound and read cell, against pugixml's own bytes per node (its copy of the text

@@ -31,7 +31,10 @@
 #include "XJ.EE.TIV.MOR.Main.h"
 #include "XJ.EE.TIV.MOR.KALServices.h"
 #include "XJ.EE.XML.GUIRootContainer.h"
+#include "TFrm_NewHVACDlg.View.h"
 #include "XJ.EE.XML.Building.h"
+#include "XJ.EE.XML.Mesures.Generation.h"
+#include "XJ.EE.XML.Vocation.Consts.h"
 #include "XJ.EE.kallib.LockedFiles.h"
 #include "XJ.EE.kallib.h"
 #include "XJ.Localization.h"
@@ -55,8 +58,12 @@ void RegisterUnits()
     plat::RegisterUnit("XJ.Wait", InitializeXJWait, nullptr);
     plat::RegisterUnit("XJ.Application", InitializeXJApplication, nullptr);
     plat::RegisterUnit("XJ.EE.XML.Building", RegisterBuildingDocumentClasses, nullptr);
+    plat::RegisterUnit("XJ.EE.XML.Vocation.Consts", InitializeXMLVocationConsts, FinalizeXMLVocationConsts);
+    plat::RegisterUnit("TFrm_NewHVACDlg", InitializeNewHVACDlg, FinalizeNewHVACDlg);
+    plat::RegisterUnit("TFrm_NewHVACDlg.View", InstallNewHVACDlgView, UninstallNewHVACDlgView);
     RegisterSimulationGlobals();
     RegisterKALApplicationUnit();
+    plat::RegisterUnit("XJ.EE.XML.Mesures.Generation", RegisterMeasureGeneration, UnregisterMeasureGeneration);
     plat::RegisterUnit("XJ.EE.XML.GUIRootContainer", InstallGUIRootContainerFactory,
                        [] { SetProjectContainerFactory(nullptr); });
     plat::RegisterUnit("XJ.EE.MOR.App", InitializeMORApp, nullptr);

@@ -24,6 +24,7 @@ private:
 
 PLAT_DECLARE_EXCEPTION(EConvertError, Exception)      // a text that does not read as the asked type
 PLAT_DECLARE_EXCEPTION(ERangeError, Exception)        // a value outside its range
+PLAT_DECLARE_EXCEPTION(EIntOverflow, Exception)       // an integer sum or product outside its type
 PLAT_DECLARE_EXCEPTION(EListError, Exception)         // a list index out of bounds, duplicates refused
 PLAT_DECLARE_EXCEPTION(EIntfCastError, Exception)     // an object that does not offer the asked interface
 PLAT_DECLARE_EXCEPTION(EAbstractError, Exception)     // an abstract method called on a base class

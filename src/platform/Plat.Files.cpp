@@ -634,9 +634,62 @@ bool RenameNoReplace(const char* from, const char* to)
     return ::rename(from, to) == 0;
 }
 
+// 100-nanosecond ticks since 1601-01-01 (UTC) and back.
+constexpr std::int64_t kTicksPerSecond = 10000000;
+constexpr std::int64_t kEpochDifference = 11644473600;   // seconds from 1601-01-01 to 1970-01-01
+
+std::int64_t TicksOf(std::int64_t sec, long nsec) { return (sec + kEpochDifference) * kTicksPerSecond + nsec / 100; }
+
+struct timespec TimespecOf(std::int64_t ticks)
+{
+    std::int64_t sec = ticks / kTicksPerSecond - kEpochDifference;
+    std::int64_t rest = ticks % kTicksPerSecond;
+    if (rest < 0) {
+        rest += kTicksPerSecond;
+        --sec;
+    }
+    struct timespec ts;
+    ts.tv_sec = static_cast<time_t>(sec);
+    ts.tv_nsec = static_cast<long>(rest * 100);
+    return ts;
+}
+
+TFileHandle AtomicWrite(const std::string& fileName, std::string_view bytes, bool replace, const struct timespec* times);
+
 } // namespace
 
 TFileHandle AtomicWriteFileHeld(const std::string& fileName, std::string_view bytes, bool replace)
+{
+    return AtomicWrite(fileName, bytes, replace, nullptr);
+}
+
+void AtomicWriteFileWithTimes(const std::string& fileName, std::string_view bytes, std::int64_t lastAccess,
+                              std::int64_t lastWrite)
+{
+    const struct timespec times[2] = {TimespecOf(lastAccess), TimespecOf(lastWrite)};
+    AtomicWrite(fileName, bytes, true, times);
+}
+
+bool GetFileTimes(const std::string& fileName, TFileTimes& out)
+{
+    struct statx stx;
+    if (::statx(AT_FDCWD, fileName.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &stx) != 0) return false;
+    out.LastAccess = TicksOf(stx.stx_atime.tv_sec, stx.stx_atime.tv_nsec);
+    out.LastWrite = TicksOf(stx.stx_mtime.tv_sec, stx.stx_mtime.tv_nsec);
+    // Not every file system keeps a birth time.
+    out.Creation = (stx.stx_mask & STATX_BTIME) ? TicksOf(stx.stx_btime.tv_sec, stx.stx_btime.tv_nsec) : out.LastWrite;
+    return true;
+}
+
+bool SetFileTimes(const std::string& fileName, std::int64_t lastAccess, std::int64_t lastWrite)
+{
+    const struct timespec times[2] = {TimespecOf(lastAccess), TimespecOf(lastWrite)};
+    return ::utimensat(AT_FDCWD, fileName.c_str(), times, 0) == 0;
+}
+
+namespace {
+
+TFileHandle AtomicWrite(const std::string& fileName, std::string_view bytes, bool replace, const struct timespec* times)
 {
     // Write through a link to the file it names, so the link survives.
     std::string target = fileName;
@@ -671,6 +724,8 @@ TFileHandle AtomicWriteFileHeld(const std::string& fileName, std::string_view by
     int err = 0;
     if (!WriteAll(fd.Get(), bytes))
         err = errno;
+    else if (times && ::futimens(fd.Get(), times) != 0)
+        err = errno;
     else if (::fsync(fd.Get()) != 0)
         err = errno;
     if (err == 0) {
@@ -689,6 +744,8 @@ TFileHandle AtomicWriteFileHeld(const std::string& fileName, std::string_view by
         ::fsync(dfd.Get());
     return fd;
 }
+
+} // namespace
 
 void AtomicWriteFile(const std::string& fileName, std::string_view bytes)
 {

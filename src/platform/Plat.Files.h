@@ -119,6 +119,20 @@ void AtomicWriteFile(const std::string& fileName, std::string_view bytes);
 // is not replaced and an empty handle is returned (nothing written).
 TFileHandle AtomicWriteFileHeld(const std::string& fileName, std::string_view bytes, bool replace = true);
 
+// File times as 100-nanosecond ticks since 1601-01-01 UTC (the Windows file time), as the file system gives
+// them. The creation time is the birth time where the file system keeps one, else the last modification.
+struct TFileTimes {
+    std::int64_t Creation = 0;
+    std::int64_t LastAccess = 0;
+    std::int64_t LastWrite = 0;
+};
+bool GetFileTimes(const std::string& fileName, TFileTimes& out);   // false when the file is missing
+// Linux cannot set a creation time: only the access and modification times are set.
+bool SetFileTimes(const std::string& fileName, std::int64_t lastAccess, std::int64_t lastWrite);
+// AtomicWriteFile whose new file carries these access and modification times before it replaces the target.
+void AtomicWriteFileWithTimes(const std::string& fileName, std::string_view bytes, std::int64_t lastAccess,
+                              std::int64_t lastWrite);
+
 // Last modification, as local date-time; false (or 0) when the file is missing.
 bool FileAge(const std::string& fileName, TDateTime& out);
 TDateTime FileDate(const std::string& fileName);

@@ -51,24 +51,6 @@ long DecodeAt(std::string_view s, std::size_t& i) {
     return cp;
 }
 
-void AppendUtf8(std::string& out, long cp) {
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-}
-
 // Windows-1252 0x80..0x9F; the five holes map to the C1 controls of the same value, as Windows does.
 constexpr std::array<char16_t, 32> kCp1252High = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
@@ -99,6 +81,46 @@ long AnsiLowerCp(long cp) {
     }
 }
 
+// The base letter of an accented Latin letter, lower case; ligatures give their first letter (the second
+// one is appended by the caller). Other code points are only lowered.
+long BaseLetterCp(long cp, long& second) {
+    second = -1;
+    cp = AnsiLowerCp(cp);
+    if (cp < 0xDF) return cp;
+    switch (cp) {
+    case 0xDF: second = 's'; return 's';
+    case 0xE6: second = 'e'; return 'a';
+    case 0x153: second = 'e'; return 'o';
+    case 0xE7: return 'c';
+    case 0xF1: return 'n';
+    case 0xFD: case 0xFF: return 'y';
+    case 0x161: return 's';
+    case 0x17E: return 'z';
+    default: break;
+    }
+    if (cp >= 0xE0 && cp <= 0xE5) return 'a';
+    if (cp >= 0xE8 && cp <= 0xEB) return 'e';
+    if (cp >= 0xEC && cp <= 0xEF) return 'i';
+    if ((cp >= 0xF2 && cp <= 0xF6) || cp == 0xF8) return 'o';
+    if (cp >= 0xF9 && cp <= 0xFC) return 'u';
+    return cp;
+}
+
+// Code points of a text for comparing; malformed bytes count as themselves, above every code point.
+template <class F>
+std::vector<long> CompareKey(std::string_view s, F f) {
+    std::vector<long> out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const std::size_t start = i;
+        const long cp = DecodeAt(s, i);
+        if (cp < 0) out.push_back(0x110000 + static_cast<unsigned char>(s[start]));
+        else f(cp, out);
+    }
+    return out;
+}
+
 template <class F>
 std::string MapCodePoints(std::string_view s, F f) {
     std::string out;
@@ -108,7 +130,7 @@ std::string MapCodePoints(std::string_view s, F f) {
         const std::size_t start = i;
         const long cp = DecodeAt(s, i);
         if (cp < 0) out.append(s.substr(start, i - start));   // malformed bytes pass through
-        else AppendUtf8(out, f(cp));
+        else AppendUtf8(out, char32_t(f(cp)));
     }
     return out;
 }
@@ -152,6 +174,23 @@ std::string LowerCase(std::string_view s) {
 
 std::string AnsiUpperCase(std::string_view s) { return MapCodePoints(s, AnsiUpperCp); }
 std::string AnsiLowerCase(std::string_view s) { return MapCodePoints(s, AnsiLowerCp); }
+
+bool AnsiSameText(std::string_view a, std::string_view b) { return AnsiLowerCase(a) == AnsiLowerCase(b); }
+
+int AnsiCompareText(std::string_view a, std::string_view b) {
+    auto base = [](long cp, std::vector<long>& out) {
+        long second = -1;
+        out.push_back(BaseLetterCp(cp, second));
+        if (second >= 0) out.push_back(second);
+    };
+    auto folded = [](long cp, std::vector<long>& out) { out.push_back(AnsiLowerCp(cp)); };
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::vector<long> ka = pass == 0 ? CompareKey(a, base) : CompareKey(a, folded);
+        const std::vector<long> kb = pass == 0 ? CompareKey(b, base) : CompareKey(b, folded);
+        if (ka != kb) return ka < kb ? -1 : 1;
+    }
+    return 0;
+}
 
 int CompareStr(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
@@ -362,7 +401,7 @@ std::string Cp1252ToUtf8(std::string_view s) {
         const auto c = static_cast<unsigned char>(ch);
         if (c < 0x80) out += ch;
         else if (c < 0xA0) AppendUtf8(out, kCp1252High[c - 0x80]);
-        else AppendUtf8(out, c);
+        else AppendUtf8(out, char32_t(c));
     }
     return out;
 }
@@ -443,9 +482,29 @@ std::string Utf16ToUtf8(std::u16string_view s) {
         } else if (cp >= 0xD800 && cp <= 0xDFFF) {
             cp = 0xFFFD;   // lone surrogate
         }
-        AppendUtf8(out, cp);
+        AppendUtf8(out, char32_t(cp));
     }
     return out;
+}
+
+void AppendUtf8(std::string& out, char32_t cp)
+{
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+    if (cp < 0x80) {
+        out += char(cp);
+    } else if (cp < 0x800) {
+        out += char(0xC0 | (cp >> 6));
+        out += char(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += char(0xE0 | (cp >> 12));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    } else {
+        out += char(0xF0 | (cp >> 18));
+        out += char(0x80 | ((cp >> 12) & 0x3F));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    }
 }
 
 int HexDigitValue(char c)

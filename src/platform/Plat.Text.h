@@ -17,6 +17,12 @@ std::string AnsiLowerCase(std::string_view s);
 int CompareStr(std::string_view a, std::string_view b);    // <0, 0, >0 by bytes
 int CompareText(std::string_view a, std::string_view b);   // ASCII case-insensitive
 bool SameText(std::string_view a, std::string_view b);
+// Case folded over accented Latin letters too ("ÉCART.PDF" and "écart.pdf" are the same text).
+bool AnsiSameText(std::string_view a, std::string_view b);
+// Ordering for people: accents folded to the base letter and case ignored ("Éclairage" sorts among the
+// "E"); texts equal that way are ordered by their case-folded text, accents kept, so only AnsiSameText
+// texts compare 0. <0, 0, >0.
+int AnsiCompareText(std::string_view a, std::string_view b);
 bool StartsText(std::string_view prefix, std::string_view s);
 bool EndsText(std::string_view suffix, std::string_view s);
 bool ContainsText(std::string_view s, std::string_view sub);
@@ -66,5 +72,7 @@ bool IsValidUtf8(std::string_view s);
 std::string DecodeTextBytes(std::string_view bytes);
 std::u16string Utf8ToUtf16(std::string_view s);
 std::string Utf16ToUtf8(std::u16string_view s);
+// Appends one code point; surrogates and values past U+10FFFF are written as U+FFFD.
+void AppendUtf8(std::string& out, char32_t cp);
 
 } // namespace plat

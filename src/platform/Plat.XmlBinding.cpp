@@ -129,23 +129,23 @@ struct StringWriter final : pugi::xml_writer {
 // The registration tables of the classes, one per class for the whole process, built when the first object
 // of the class is bound. Guarded for documents bound on different threads.
 //
-// A table is read once per element bound (a class may register hundreds of tags): open addressing over a
-// hash of the length and the first and last eight bytes, which tells apart the tags of one class without
-// reading the whole name twice.
+// A table is read once per element bound (a class may register hundreds of tags, many alike but for a few
+// letters): open addressing over a hash of every byte of the tag, slots of 24 bytes holding the hash, so a
+// look-up reads one or two slots and compares one name.
 class TagTable {
 public:
-    bool empty() const { return FCount == 0; }
+    bool empty() const { return FTags.empty(); }
     void clear() {
         FSlots.clear();
-        FCount = 0;
+        FTags.clear();
     }
     TXMLNodeClass* Find(std::string_view tag) {
-        if (FCount == 0) return nullptr;
+        if (FTags.empty()) return nullptr;
         const std::uint64_t h = Hash(tag);
         for (std::size_t i = h & (FSlots.size() - 1);; i = (i + 1) & (FSlots.size() - 1)) {
             Slot& e = FSlots[i];
             if (!e.used) return nullptr;
-            if (e.hash == h && e.tag == tag) return &e.cls;
+            if (e.hash == h && FTags[e.tag] == tag) return &e.cls;
         }
     }
     void Set(std::string_view tag, TXMLNodeClass cls) {
@@ -153,45 +153,53 @@ public:
             *c = cls;
             return;
         }
-        if ((FCount + 1) * 2 > FSlots.size()) Rehash(FSlots.empty() ? 16 : FSlots.size() * 2);
-        Insert(std::string(tag), Hash(tag), cls);
-        ++FCount;
+        if ((FTags.size() + 1) * 3 > FSlots.size()) Rehash(FSlots.empty() ? 16 : FSlots.size() * 2);
+        FTags.emplace_back(tag);
+        Insert(Hash(tag), static_cast<std::uint32_t>(FTags.size() - 1), cls);
     }
 
 private:
     struct Slot {
-        std::string tag;
         std::uint64_t hash = 0;
         TXMLNodeClass cls = nullptr;
+        std::uint32_t tag = 0;   // in FTags
         bool used = false;
     };
     std::vector<Slot> FSlots;
-    std::size_t FCount = 0;
+    std::vector<std::string> FTags;
 
-    static std::uint64_t Hash(std::string_view t) {
-        std::uint64_t head = 0, tail = 0;
-        const std::size_t n = t.size();
-        if (n >= 8) {
-            std::memcpy(&head, t.data(), 8);
-            std::memcpy(&tail, t.data() + n - 8, 8);
-        } else {
-            std::memcpy(&head, t.data(), n);
-        }
-        std::uint64_t h = (head ^ (tail * 0x9E3779B97F4A7C15ull) ^ n) * 0xBF58476D1CE4E5B9ull;
-        return h ^ (h >> 31);
+    static std::uint64_t Mix(std::uint64_t x) {
+        x ^= x >> 30;
+        x *= 0xBF58476D1CE4E5B9ull;
+        x ^= x >> 27;
+        x *= 0x94D049BB133111EBull;
+        return x ^ (x >> 31);
     }
-    void Insert(std::string&& tag, std::uint64_t h, TXMLNodeClass cls) {
+    static std::uint64_t Hash(std::string_view t) {
+        std::uint64_t h = t.size() * 0x9E3779B97F4A7C15ull;
+        std::size_t i = 0;
+        for (; i + 8 <= t.size(); i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, t.data() + i, 8);
+            h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 29;
+        }
+        if (i < t.size()) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, t.data() + i, t.size() - i);
+            h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        }
+        return Mix(h);   // every byte reaches the low bits, which choose the slot
+    }
+    void Insert(std::uint64_t h, std::uint32_t tag, TXMLNodeClass cls) {
         std::size_t i = h & (FSlots.size() - 1);
         while (FSlots[i].used) i = (i + 1) & (FSlots.size() - 1);
-        FSlots[i].tag = std::move(tag);
-        FSlots[i].hash = h;
-        FSlots[i].cls = cls;
-        FSlots[i].used = true;
+        FSlots[i] = Slot{h, cls, tag, true};
     }
     void Rehash(std::size_t n) {
         std::vector<Slot> old = std::exchange(FSlots, std::vector<Slot>(n));
-        for (Slot& e : old)
-            if (e.used) Insert(std::move(e.tag), e.hash, e.cls);
+        for (const Slot& e : old)
+            if (e.used) Insert(e.hash, e.tag, e.cls);
     }
 };
 
@@ -302,8 +310,8 @@ namespace {
 
 constexpr std::size_t kHugePage = std::size_t(2) << 20;
 
-// A block of `size` bytes (a multiple of kHugePage from kHugePage on).
-void* AllocateLarge(std::size_t size) {
+// Straight from the allocator; see AllocateLarge.
+void* AllocateFresh(std::size_t size) {
     if (size < kHugePage) return ::operator new(size);
     void* p = std::aligned_alloc(kHugePage, size);
     if (!p) throw std::bad_alloc();
@@ -313,16 +321,69 @@ void* AllocateLarge(std::size_t size) {
     return p;
 }
 
-void FreeLarge(void* p, std::size_t size) noexcept {
+void FreeFresh(void* p, std::size_t size) noexcept {
     if (size < kHugePage)
         ::operator delete(p);
     else
         std::free(p);
 }
 
+// Blocks let go by closed documents, kept for the next bindings (the allocator would hand most of them back
+// to the system, and the next document would fault every page in again): up to kPoolBytes in all.
+struct BlockPool {
+    static constexpr std::size_t kPoolBytes = std::size_t(64) << 20;
+    std::mutex mutex;
+    std::vector<std::pair<std::size_t, void*>> blocks;
+    std::size_t bytes = 0;
+};
+
+BlockPool& Pool() {
+    static BlockPool* const pool = new BlockPool;   // never destroyed: documents may close at exit
+    return *pool;
+}
+
+// A block of `size` bytes (a multiple of kHugePage from kHugePage on), its content undefined.
+void* AllocateLarge(std::size_t size) {
+    {
+        BlockPool& pool = Pool();
+        std::lock_guard<std::mutex> lock(pool.mutex);
+        for (auto it = pool.blocks.rbegin(); it != pool.blocks.rend(); ++it)
+            if (it->first == size) {
+                void* p = it->second;
+                pool.blocks.erase(std::next(it).base());
+                pool.bytes -= size;
+                return p;
+            }
+    }
+    return AllocateFresh(size);
+}
+
+void FreeLarge(void* p, std::size_t size) noexcept {
+    BlockPool& pool = Pool();
+    {
+        std::lock_guard<std::mutex> lock(pool.mutex);
+        if (pool.bytes + size <= BlockPool::kPoolBytes) {
+            try {
+                pool.blocks.emplace_back(size, p);
+                pool.bytes += size;
+                return;
+            } catch (...) {
+                // No room to keep it: freed below.
+            }
+        }
+    }
+    FreeFresh(p, size);
+}
+
 thread_local XmlArena* tCurrentArena = nullptr;
 
 } // namespace
+
+std::size_t XmlBindingPooledBytes() {
+    BlockPool& pool = Pool();
+    std::lock_guard<std::mutex> lock(pool.mutex);
+    return pool.bytes;
+}
 
 // The arena of one document's binding objects: blocks of 64 KB doubling up to 2 MB, bump-allocated. While
 // the document uses it, freed objects are kept by size and reused; once the document lets it go (closed,
@@ -418,23 +479,22 @@ void XmlArenaFree(XmlArena* arena, void* p, std::size_t size) noexcept {
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// The map from elements to their binding objects: open addressing with linear probing, so that a look-up
-// usually reads one slot (a node-based hash map reads a bucket, then a node, each a cache miss on a large
-// document).
+// The map from elements to their binding objects, in two levels: the parser's memory by blocks of 4 KB (a
+// hashed directory), then a leaf of 64 entries per block, one per 64 bytes. The parser's node takes 64
+// bytes, so two nodes of a block do not share an entry; should they (another build of the parser), the
+// later one goes to an overflow table. Elements used together sit in the same few blocks, so a walk over a
+// document reads one leaf after the other instead of a scattered slot per element, and no look-up probes
+// further than its block's directory entry. The map does not own: each object holds its own reference
+// while it is bound (TXMLNode::FSelf).
 
 class BindingMap {
 public:
     BindingMap() = default;
-    BindingMap(BindingMap&& o) noexcept
-        : FSlots(std::exchange(o.FSlots, nullptr)), FSize(std::exchange(o.FSize, 0)), FMask(std::exchange(o.FMask, 0)),
-          FCount(std::exchange(o.FCount, 0)) {}
+    BindingMap(BindingMap&& o) noexcept { Steal(o); }
     BindingMap& operator=(BindingMap&& o) noexcept {
         if (this != &o) {
             clear();
-            FSlots = std::exchange(o.FSlots, nullptr);
-            FSize = std::exchange(o.FSize, 0);
-            FMask = std::exchange(o.FMask, 0);
-            FCount = std::exchange(o.FCount, 0);
+            Steal(o);
         }
         return *this;
     }
@@ -443,102 +503,182 @@ public:
     std::size_t size() const { return FCount; }
     bool empty() const { return FCount == 0; }
 
-    std::shared_ptr<TXMLNode>* Find(NodePtr key) {
+    TXMLNode* Find(NodePtr key) const {
         if (FCount == 0) return nullptr;
-        for (std::size_t i = Home(key);; i = (i + 1) & FMask) {
-            Slot& s = FSlots[i];
-            if (s.key == key) return &s.value;
-            if (!s.key) return nullptr;
+        const Leaf* leaf = LeafOf(Block(key));
+        if (leaf) {
+            TXMLNode* b = leaf->at[Entry(key)];
+            if (b && NodeOf(b) == key) return b;
+        }
+        if (!FOverflow.empty())
+            if (const auto it = FOverflow.find(key); it != FOverflow.end()) return it->second;
+        return nullptr;
+    }
+
+    // Records b (not null) for key, replacing what was recorded for it.
+    void Set(NodePtr key, TXMLNode* b) {
+        Leaf& leaf = LeafFor(Block(key));
+        TXMLNode*& e = leaf.at[Entry(key)];
+        if (!e) {
+            e = b;
+            ++leaf.used;
+            ++FCount;
+        } else if (NodeOf(e) == key || NodeOf(e) == nullptr) {
+            e = b;
+        } else {
+            if (FOverflow.insert_or_assign(key, b).second) ++FCount;
         }
     }
-    const std::shared_ptr<TXMLNode>* Find(NodePtr key) const { return const_cast<BindingMap*>(this)->Find(key); }
 
-    void Set(NodePtr key, std::shared_ptr<TXMLNode> value) {
-        if ((FCount + 1) * 2 > FSize) Grow();
-        std::size_t i = Home(key);
-        while (FSlots[i].key && FSlots[i].key != key) i = (i + 1) & FMask;
-        if (!FSlots[i].key) ++FCount;
-        FSlots[i].key = key;
-        FSlots[i].value = std::move(value);
-    }
-
-    // Removes the entry and hands its object over; none when there was no entry.
-    std::shared_ptr<TXMLNode> Take(NodePtr key) {
+    // Removes the entry and answers its object; none when there was no entry.
+    TXMLNode* Take(NodePtr key) {
         if (FCount == 0) return nullptr;
-        std::size_t i = Home(key);
-        while (FSlots[i].key != key) {
-            if (!FSlots[i].key) return nullptr;
-            i = (i + 1) & FMask;
+        if (Leaf* leaf = LeafOf(Block(key))) {
+            TXMLNode*& e = leaf->at[Entry(key)];
+            if (e && NodeOf(e) == key) {
+                --leaf->used;
+                --FCount;
+                return std::exchange(e, nullptr);
+            }
         }
-        std::shared_ptr<TXMLNode> out = std::move(FSlots[i].value);
-        // Backward shift: later entries of the run move up so that no look-up stops early at the hole.
-        for (std::size_t j = (i + 1) & FMask; FSlots[j].key; j = (j + 1) & FMask) {
-            const std::size_t home = Home(FSlots[j].key);
-            const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
-            if (stays) continue;
-            FSlots[i].key = FSlots[j].key;
-            FSlots[i].value = std::move(FSlots[j].value);
-            i = j;
-        }
-        FSlots[i].key = nullptr;
-        FSlots[i].value.reset();
-        --FCount;
-        return out;
+        if (!FOverflow.empty())
+            if (const auto it = FOverflow.find(key); it != FOverflow.end()) {
+                TXMLNode* b = it->second;
+                FOverflow.erase(it);
+                --FCount;
+                return b;
+            }
+        return nullptr;
     }
 
+    // Every object, leaves in the order they were made (about the document's order). f must not change the
+    // map.
     template <class F>
-    void ForEach(F f) {
-        for (std::size_t i = 0; i < FSize; ++i)
-            if (FSlots[i].key) f(FSlots[i].key, FSlots[i].value);
+    void ForEach(F f) const {
+        std::size_t left = FCount - FOverflow.size();
+        for (std::size_t c = 0; c < FChunks.size() && left > 0; ++c) {
+            const std::size_t leaves = c + 1 == FChunks.size() ? FChunkUsed : kLeavesPerChunk;
+            for (std::size_t l = 0; l < leaves && left > 0; ++l) {
+                const Leaf& leaf = FChunks[c][l];
+                if (leaf.used == 0) continue;
+                for (TXMLNode* b : leaf.at)
+                    if (b) {
+                        f(b);
+                        --left;
+                    }
+            }
+        }
+        for (const auto& [key, b] : FOverflow) f(b);
     }
 
     void clear() {
-        if (FSlots) {
-            std::destroy_n(FSlots, FSize);
-            FreeLarge(FSlots, Bytes(FSize));
-        }
-        FSlots = nullptr;
-        FSize = FMask = FCount = 0;
+        for (Leaf* chunk : FChunks) FreeLarge(chunk, kChunkBytes);
+        FChunks.clear();
+        FChunkUsed = 0;
+        if (FDir) FreeLarge(FDir, FDirSize * sizeof(DirSlot));
+        FDir = nullptr;
+        FDirSize = FDirMask = FDirCount = 0;
+        FLastBlock = ~std::uint64_t(0);
+        FLastLeaf = nullptr;
+        FOverflow.clear();
+        FCount = 0;
     }
 
 private:
-    struct Slot {
-        NodePtr key = nullptr;
-        std::shared_ptr<TXMLNode> value;
+    struct Leaf {
+        TXMLNode* at[64];
+        std::size_t used;
     };
-    Slot* FSlots = nullptr;
-    std::size_t FSize = 0;
-    std::size_t FMask = 0;
+    struct DirSlot {
+        std::uint64_t block;   // address / 4 KB, plus one (0: free)
+        Leaf* leaf;
+    };
+    static constexpr std::size_t kLeavesPerChunk = 64;
+    static constexpr std::size_t kChunkBytes = kLeavesPerChunk * sizeof(Leaf);
+
+    DirSlot* FDir = nullptr;
+    std::size_t FDirSize = 0, FDirMask = 0, FDirCount = 0;
+    std::vector<Leaf*> FChunks;
+    std::size_t FChunkUsed = 0;   // leaves used in the last chunk
+    mutable std::uint64_t FLastBlock = ~std::uint64_t(0);
+    mutable Leaf* FLastLeaf = nullptr;
+    std::unordered_map<NodePtr, TXMLNode*> FOverflow;
     std::size_t FCount = 0;
 
-    static std::size_t Bytes(std::size_t slots) {
-        const std::size_t b = slots * sizeof(Slot);
-        return b < kHugePage ? b : (b + kHugePage - 1) / kHugePage * kHugePage;
+    static NodePtr NodeOf(const TXMLNode* b) { return Raw(b->FNode); }
+    static std::uint64_t Block(NodePtr key) {
+        return (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key)) >> 12) + 1;
+    }
+    static std::size_t Entry(NodePtr key) {
+        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(key) >> 6) & 63);
+    }
+    std::size_t Home(std::uint64_t block) const {
+        return static_cast<std::size_t>((block * 0x9E3779B97F4A7C15ull) >> 24) & FDirMask;
     }
 
-    std::size_t Home(NodePtr key) const {
-        // Blocks of 4 KB of the parser's memory are scattered (Fibonacci hashing), while the nodes of one
-        // block keep neighbouring slots: elements near each other in the document are usually near each
-        // other in memory and are used together, so their slots share cache lines.
-        const auto a = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
-        const std::uint64_t block = ((a >> 12) * 0x9E3779B97F4A7C15ull) >> 32;
-        return static_cast<std::size_t>((block << 6) + ((a >> 6) & 63)) & FMask;
+    void Steal(BindingMap& o) noexcept {
+        FDir = std::exchange(o.FDir, nullptr);
+        FDirSize = std::exchange(o.FDirSize, 0);
+        FDirMask = std::exchange(o.FDirMask, 0);
+        FDirCount = std::exchange(o.FDirCount, 0);
+        FChunks = std::move(o.FChunks);
+        o.FChunks.clear();
+        FChunkUsed = std::exchange(o.FChunkUsed, 0);
+        FLastBlock = std::exchange(o.FLastBlock, ~std::uint64_t(0));
+        FLastLeaf = std::exchange(o.FLastLeaf, nullptr);
+        FOverflow = std::move(o.FOverflow);
+        o.FOverflow.clear();
+        FCount = std::exchange(o.FCount, 0);
     }
 
-    void Grow() {
-        const std::size_t n = FSize == 0 ? 64 : FSize * 2;
-        Slot* fresh = static_cast<Slot*>(AllocateLarge(Bytes(n)));
-        std::uninitialized_value_construct_n(fresh, n);
-        Slot* old = std::exchange(FSlots, fresh);
-        const std::size_t oldSize = std::exchange(FSize, n);
-        FMask = n - 1;
-        FCount = 0;
-        for (std::size_t i = 0; i < oldSize; ++i)
-            if (old[i].key) Set(old[i].key, std::move(old[i].value));
-        if (old) {
-            std::destroy_n(old, oldSize);
-            FreeLarge(old, Bytes(oldSize));
+    Leaf* LeafOf(std::uint64_t block) const {
+        if (block == FLastBlock) return FLastLeaf;
+        if (FDirCount == 0) return nullptr;
+        for (std::size_t i = Home(block);; i = (i + 1) & FDirMask) {
+            const DirSlot& d = FDir[i];
+            if (d.block == block) {
+                FLastBlock = block;
+                FLastLeaf = d.leaf;
+                return d.leaf;
+            }
+            if (d.block == 0) return nullptr;
         }
+    }
+
+    Leaf& LeafFor(std::uint64_t block) {
+        if (Leaf* leaf = LeafOf(block)) return *leaf;
+        if ((FDirCount + 1) * 2 > FDirSize) GrowDir();
+        if (FChunks.empty() || FChunkUsed == kLeavesPerChunk) {
+            FChunks.reserve(FChunks.size() + 1);
+            auto* chunk = static_cast<Leaf*>(AllocateLarge(kChunkBytes));
+            std::memset(static_cast<void*>(chunk), 0, kChunkBytes);
+            FChunks.push_back(chunk);
+            FChunkUsed = 0;
+        }
+        Leaf* leaf = &FChunks.back()[FChunkUsed++];
+        Place(block, leaf);
+        ++FDirCount;
+        FLastBlock = block;
+        FLastLeaf = leaf;
+        return *leaf;
+    }
+
+    void Place(std::uint64_t block, Leaf* leaf) {
+        std::size_t i = Home(block);
+        while (FDir[i].block) i = (i + 1) & FDirMask;
+        FDir[i] = {block, leaf};
+    }
+
+    void GrowDir() {
+        const std::size_t n = FDirSize == 0 ? 64 : FDirSize * 2;
+        auto* fresh = static_cast<DirSlot*>(AllocateLarge(n * sizeof(DirSlot)));
+        std::memset(static_cast<void*>(fresh), 0, n * sizeof(DirSlot));
+        DirSlot* old = std::exchange(FDir, fresh);
+        const std::size_t oldSize = std::exchange(FDirSize, n);
+        FDirMask = n - 1;
+        for (std::size_t i = 0; i < oldSize; ++i)
+            if (old[i].block) Place(old[i].block, old[i].leaf);
+        if (old) FreeLarge(old, oldSize * sizeof(DirSlot));
     }
 };
 
@@ -569,6 +709,28 @@ struct XmlBindingState {
         std::vector<Items> items;   // one per tag listed (usually one)
     };
     std::unordered_map<NodePtr, ChildIndex> index;
+    // The parent last asked for (a list read item after item asks for the same one); dropped with any erase.
+    NodePtr lastParent = nullptr;
+    ChildIndex* lastIndex = nullptr;
+
+    ChildIndex& IndexOf(NodePtr parent) {
+        if (parent != lastParent) {
+            lastIndex = &index[parent];
+            lastParent = parent;
+        }
+        return *lastIndex;
+    }
+    void DropIndex(NodePtr n) {
+        if (index.empty()) return;
+        index.erase(n);
+        lastParent = nullptr;
+        lastIndex = nullptr;
+    }
+    void ClearIndex() {
+        index.clear();
+        lastParent = nullptr;
+        lastIndex = nullptr;
+    }
 
     // The registration tables of the classes bound here (a copy of the process-wide answers, read without
     // taking the lock).
@@ -584,6 +746,21 @@ struct XmlBindingState {
     static constexpr std::size_t kKeptObjects = 4096;
 
     pugi::xml_document& Doc() { return XmlNative(*doc); }
+
+    // The map's entries: the object keeps the reference while it is recorded.
+    static const std::shared_ptr<TXMLNode>* Found(const BindingMap& m, NodePtr key) {
+        TXMLNode* b = m.Find(key);
+        return b ? &b->FSelf : nullptr;
+    }
+    static void Record(BindingMap& m, NodePtr key, std::shared_ptr<TXMLNode> b) {
+        TXMLNode* raw = b.get();
+        m.Set(key, raw);   // may raise: nothing is recorded then
+        raw->FSelf = std::move(b);
+    }
+    static std::shared_ptr<TXMLNode> Forget(BindingMap& m, NodePtr key) {
+        TXMLNode* b = m.Take(key);
+        return b ? std::move(b->FSelf) : nullptr;
+    }
     static XmlBindingState& Of(const TXMLNode& n) { return n.State(); }
 
     void CheckThread() const {
@@ -596,7 +773,7 @@ struct XmlBindingState {
     // ---- positions of children ----
 
     void Touch(pugi::xml_node parent) {
-        if (!index.empty()) index.erase(parent.internal_object());
+        DropIndex(parent.internal_object());
     }
 
     // `child` was just appended as the last child of `parent`.
@@ -611,7 +788,7 @@ struct XmlBindingState {
     }
 
     const std::vector<NodePtr>& Elements(pugi::xml_node parent) {
-        ChildIndex& ci = index[parent.internal_object()];
+        ChildIndex& ci = IndexOf(parent.internal_object());
         if (!ci.elementsBuilt) {
             ci.elements.clear();
             for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
@@ -622,7 +799,7 @@ struct XmlBindingState {
     }
 
     const std::vector<NodePtr>& ItemsOf(pugi::xml_node parent, const std::string& tag) {
-        ChildIndex& ci = index[parent.internal_object()];
+        ChildIndex& ci = IndexOf(parent.internal_object());
         for (Items& items : ci.items)
             if (items.tag == tag) return items.nodes;
         Items& items = ci.items.emplace_back();
@@ -634,7 +811,7 @@ struct XmlBindingState {
 
     void ForgetIndex(pugi::xml_node n) {
         if (index.empty()) return;
-        index.erase(n.internal_object());
+        DropIndex(n.internal_object());
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
             if (c.type() == pugi::node_element) ForgetIndex(c);
     }
@@ -688,7 +865,7 @@ struct XmlBindingState {
             held = Bind(p, nullptr);
             parentBinding = held.get();
         }
-        const char* name = n.name();
+        const std::string_view name = n.name();
         if (parentBinding->FExtra)
             for (const auto& r : parentBinding->FExtra->registrations)
                 if (r.first == name) return r.second;
@@ -719,11 +896,11 @@ struct XmlBindingState {
         b->FClassInfo = InfoFor(cls, *b);
         b->FState = this;
         b->FNode = Opaque(n.internal_object());
-        map.Set(n.internal_object(), b);
+        Record(map, n.internal_object(), b);
         try {
             b->AfterConstruction();
         } catch (...) {
-            map.Take(n.internal_object());
+            Forget(map, n.internal_object());
             Batch dead;
             Unbind(*b, dead, false);
             throw;
@@ -733,7 +910,7 @@ struct XmlBindingState {
 
     std::shared_ptr<TXMLNode> Bind(pugi::xml_node n, TXMLNode* parentBinding) {
         if (!n) return nullptr;
-        if (const auto* b = map.Find(n.internal_object())) return *b;
+        if (TXMLNode* b = map.Find(n.internal_object())) return b->FSelf;
         return Create(n, ClassFor(n, parentBinding));
     }
 
@@ -754,8 +931,8 @@ struct XmlBindingState {
     // Detaches the bindings of n and of everything under it into `dead`.
     void DetachSubtree(pugi::xml_node n, Batch& dead) {
         if (n.type() != pugi::node_element) return;
-        index.erase(n.internal_object());
-        if (std::shared_ptr<TXMLNode> b = map.Take(n.internal_object())) {
+        DropIndex(n.internal_object());
+        if (std::shared_ptr<TXMLNode> b = Forget(map, n.internal_object())) {
             Unbind(*b, dead, true);
             dead.push_back(std::move(b));
         }
@@ -793,11 +970,11 @@ struct XmlBindingState {
     void DetachAll() {
         BindingMap old = std::move(map);
         map.clear();
-        index.clear();
+        ClearIndex();
         // Every object is detached before the first hook runs; the map's own order serves all three passes
         // (unbind, hooks, release), without a list of a million objects on the side.
         Batch views;
-        old.ForEach([&](NodePtr, std::shared_ptr<TXMLNode>& b) { Unbind(*b, views, true); });
+        old.ForEach([&](TXMLNode* b) { Unbind(*b, views, true); });
         auto frags = std::move(fragments);
         fragments.clear();
         const auto hook = [](TXMLNode& b) {
@@ -806,13 +983,16 @@ struct XmlBindingState {
             } catch (...) {
             }
         };
-        old.ForEach([&](NodePtr, std::shared_ptr<TXMLNode>& b) { hook(*b); });
+        old.ForEach([&](TXMLNode* b) { hook(*b); });
         for (const auto& v : views) hook(*v);
         auto graves = std::move(graveyard);
         graveyard.clear();
         buried = 0;
         // The objects still held elsewhere keep the arena; the next bindings start a new one.
         if (arena) std::exchange(arena, nullptr)->Close();
+        // An object released here may release others it held; those were visited already (each object is
+        // visited once), or are still held by their own reference until visited.
+        old.ForEach([](TXMLNode* b) { const std::shared_ptr<TXMLNode> last = std::move(b->FSelf); });
         old.clear();
     }
 
@@ -845,15 +1025,15 @@ struct XmlBindingState {
     // Moves the bindings of a subtree of `from`'s state onto its copy here (two trees of the same shape).
     void Rekey(XmlBindingState& source, pugi::xml_node from, pugi::xml_node to) {
         if (from.type() == pugi::node_element) {
-            source.index.erase(from.internal_object());
-            if (std::shared_ptr<TXMLNode> b = source.map.Take(from.internal_object())) {
+            source.DropIndex(from.internal_object());
+            if (std::shared_ptr<TXMLNode> b = Forget(source.map, from.internal_object())) {
                 b->FNode = Opaque(to.internal_object());
                 if (&source != this) {
                     b->FState = this;
                     if (b->FExtra)
                         for (auto& v : b->FExtra->views) v->FState = this;
                 }
-                map.Set(to.internal_object(), std::move(b));
+                Record(map, to.internal_object(), std::move(b));
             }
         }
         pugi::xml_node cb = to.first_child();
@@ -863,7 +1043,7 @@ struct XmlBindingState {
 
     static bool HeldOutside(pugi::xml_node n, const XmlBindingState& s) {
         if (n.type() != pugi::node_element && n.type() != pugi::node_document) return false;
-        if (const auto* b = s.map.Find(n.internal_object())) {
+        if (const auto* b = Found(s.map, n.internal_object())) {
             if (b->use_count() > 1) return true;
             if ((*b)->FExtra)
                 for (const auto& v : (*b)->FExtra->views)
@@ -1444,10 +1624,10 @@ std::shared_ptr<TXMLNode> GetDocBinding(XmlDocument& doc, std::string_view tag, 
     pugi::xml_node el = x.document_element();
     if (!el) el = x.append_child(state.docTag.c_str());   // the document node has no position index
     if (!NameIs(el.name(), tag)) return state.Bind(el, nullptr);
-    if (const auto* b = state.map.Find(el.internal_object())) {
+    if (const auto* b = XmlBindingState::Found(state.map, el.internal_object())) {
         if ((*b)->NodeClass() == cls) return *b;
         Batch dead;
-        std::shared_ptr<TXMLNode> old = state.map.Take(el.internal_object());
+        std::shared_ptr<TXMLNode> old = XmlBindingState::Forget(state.map, el.internal_object());
         XmlBindingState::Unbind(*old, dead, true);
         dead.push_back(std::move(old));
         state.Bury(std::move(dead));

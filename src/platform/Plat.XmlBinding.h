@@ -305,6 +305,7 @@ protected:
 private:
     friend struct XmlBindingState;
     friend class TXMLNodeCollection;
+    friend class BindingMap;
     struct Extra;
 
     XmlBindingState* FState = nullptr;
@@ -312,6 +313,7 @@ private:
     const XmlClassInfo* FClassInfo = nullptr;   // the class and its registrations; none on a list view
     TXMLNode* FViewOwner = nullptr;          // set on a list view: the element's own binding
     std::unique_ptr<Extra> FExtra;           // run-time registrations and views, when there are any
+    std::shared_ptr<TXMLNode> FSelf;         // the document's reference, while the object is in its map
     bool FReadOnly = false;
     bool FIsList = false;                    // a list element with its own item tag
 

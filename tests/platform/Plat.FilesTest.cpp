@@ -346,3 +346,35 @@ TEST(PlatFiles, ProgramAndSystemNames)
     EXPECT_FALSE(plat::GetCurrentUserName().empty());
     EXPECT_FALSE(plat::GetHostName().empty());
 }
+
+TEST(PlatFiles, FileTimesReadAndSetAccessAndModification)
+{
+    constexpr std::int64_t Second = 10000000;
+    // 2024-03-05 12:00:00 UTC and 2023-11-14 08:30:00 UTC as file times.
+    constexpr std::int64_t Access = (1709640000LL + 11644473600LL) * Second;
+    constexpr std::int64_t Write = (1699950600LL + 11644473600LL) * Second + 1234567;
+    TempDir dir;
+    const std::string f = dir.path + "a.bin";
+    plat::AtomicWriteFile(f, "abc");
+    ASSERT_TRUE(plat::SetFileTimes(f, Access, Write));
+    plat::TFileTimes t;
+    ASSERT_TRUE(plat::GetFileTimes(f, t));
+    EXPECT_EQ(t.LastAccess, Access);
+    EXPECT_EQ(t.LastWrite, Write);
+    EXPECT_GT(t.Creation, 0);
+    EXPECT_FALSE(plat::GetFileTimes(dir.path + "absent", t));
+    EXPECT_FALSE(plat::SetFileTimes(dir.path + "absent", Access, Write));
+
+    // The replacing write carries its times before it takes the target's place.
+    plat::AtomicWriteFileWithTimes(f, "xyz", Write, Access);
+    ASSERT_TRUE(plat::GetFileTimes(f, t));
+    EXPECT_EQ(t.LastAccess, Write);
+    EXPECT_EQ(t.LastWrite, Access);
+    EXPECT_EQ(plat::ReadFileBytes(f), "xyz");
+    // Before 1970 too.
+    constexpr std::int64_t Old = (11644473600LL - 86400) * Second + 5;
+    ASSERT_TRUE(plat::SetFileTimes(f, Old, Old));
+    ASSERT_TRUE(plat::GetFileTimes(f, t));
+    EXPECT_EQ(t.LastWrite, Old);
+    EXPECT_THROW(plat::AtomicWriteFileWithTimes(dir.path + "absent/x", "x", Access, Write), plat::EFCreateError);
+}

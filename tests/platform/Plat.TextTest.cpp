@@ -146,9 +146,56 @@ TEST(PlatText, Utf8ValidityAndDecoding) {
     EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
 }
 
+TEST(PlatText, AppendUtf8EncodesEachLengthAndReplacesNonCodePoints)
+{
+    const std::pair<char32_t, std::string> cases[] = {
+        {U'a', "a"}, {0x7F, "\x7F"}, {0x80, "\xC2\x80"}, {U'é', "é"}, {0x7FF, "\xDF\xBF"},
+        {0x800, "\xE0\xA0\x80"}, {U'€', "€"}, {0xFFFF, "\xEF\xBF\xBF"}, {U'𝄞', "𝄞"},
+        {0x10FFFF, "\xF4\x8F\xBF\xBF"}, {0xD800, "\xEF\xBF\xBD"}, {0xDFFF, "\xEF\xBF\xBD"},
+        {0x110000, "\xEF\xBF\xBD"},
+    };
+    for (const auto& [cp, utf8] : cases) {
+        std::string out = "x";
+        AppendUtf8(out, cp);
+        EXPECT_EQ(out, "x" + utf8) << std::hex << std::uint32_t(cp);
+    }
+}
+
 TEST(PlatText, HexDigitValue)
 {
     const std::pair<char, int> cases[] = {{'0', 0}, {'9', 9}, {'a', 10}, {'F', 15}, {'g', -1}, {'/', -1}, {' ', -1}};
     for (const auto& [c, v] : cases)
         EXPECT_EQ(plat::HexDigitValue(c), v) << c;
+}
+
+TEST(PlatText, AnsiSameTextAndCompareTextFoldAccentsForPeople) {
+    struct Case {
+        const char* A;
+        const char* B;
+        int Sign;     // of AnsiCompareText
+        bool Same;    // AnsiSameText
+    } cases[] = {
+        {"écart.PDF", "Écart.pdf", 0, true},
+        {"ÉCOLE", "école", 0, true},
+        {"Œuvre", "œuvre", 0, true},
+        {"ecart", "écart", -1, false},      // same letters: the accent comes after the bare letter
+        {"Éclairage", "Fenêtre", -1, false},  // É sorts among the E, before F
+        {"Éclairage", "Eau", 1, false},
+        {"Zèbre", "éclairage", 1, false},
+        {"abc", "abcd", -1, false},
+        {"", "", 0, true},
+        {"a", "", 1, false},
+        {"Ça", "cb", -1, false},
+        {"oeuvre", "œuvre", -1, false},     // the ligature sorts as "oe", after it
+        {"Straße", "strasse", 1, false},
+    };
+    for (const Case& c : cases) {
+        const int r = AnsiCompareText(c.A, c.B);
+        EXPECT_EQ((r > 0) - (r < 0), c.Sign) << c.A << " / " << c.B;
+        const int back = AnsiCompareText(c.B, c.A);
+        EXPECT_EQ((back > 0) - (back < 0), -c.Sign) << c.B << " / " << c.A;
+        EXPECT_EQ(AnsiSameText(c.A, c.B), c.Same) << c.A << " / " << c.B;
+    }
+    // SameText stays ASCII-only.
+    EXPECT_FALSE(SameText("écart", "ÉCART"));
 }

@@ -482,6 +482,29 @@ TEST(XmlBindingMany, ObjectsOutliveReloadsAndTheirDocument) {
     }
 }
 
+// A closed document's memory serves the next one: its elements get objects of their own, never one left
+// over from the closed document.
+TEST(XmlBindingMany, TheNextDocumentBindsAfreshInTheMemoryOfAClosedOne) {
+    std::string text = "<Library>";
+    for (int i = 0; i < 5000; ++i) text += "<Book>" + std::to_string(i) + "</Book>";
+    text += "</Library>";
+    for (int round = 0; round < 3; ++round) {
+        XmlDocument doc;
+        doc.LoadFromBytes(text);
+        auto root = IntfCast<TLibrary>(GetDocBinding(doc, "Library", XmlClass<TLibrary>()));
+        ASSERT_EQ(root->Books->Count(), 5000);
+        // Every other book bound first, then all: the ones bound late must not find a stale object.
+        for (int i = 0; i < 5000; i += 2) IntfCast<IBook>(root->Books->Nodes(i))->Marks = round + 1;
+        for (int i = 0; i < 5000; ++i) {
+            auto book = IntfCast<IBook>(root->Books->Nodes(i));
+            ASSERT_TRUE(book->IsBound());
+            ASSERT_EQ(book->Get_Title(), std::to_string(i));
+            ASSERT_EQ(book->Marks, i % 2 == 0 ? round + 1 : 0) << i;
+            ASSERT_EQ(book->ParentNode().get(), root.get());
+        }
+    }
+}
+
 // The interface casts remember their last answer per class: objects of different classes, and failures,
 // in turn.
 TEST(XmlBindingCasts, AlternatingClassesAndFailures) {

@@ -1,7 +1,17 @@
 #include "TXMLZoneCategoryContainer.h"
 
+#include <cmath>
+
 #include "TXMLPlantContainer.h"
 #include "TXMLZone.h"
+#include "TXJKALApplication.h"
+#include "Plat.UIServices.h"
+#include "XJ.EE.CaptionsRes.h"
+#include "XJ.Localization.h"
+#include "XJ.EE.XML.SectionRefresh.h"
+#include "XJ.EE.XML.Vocation.Consts.h"
+#include "XJ.EE.XML.Building.Defaults.h"
+#include "XJ.EE.XML.Building.Repair.h"
 #include "XJ.EE.VarConvert.h"
 #include "XJ.EE.kallib.h"
 
@@ -109,6 +119,12 @@ void TXMLZoneContainer::DeleteCategory() {
         auto self = std::dynamic_pointer_cast<IXMLZoneContainer>(shared_from_this());
         if (auto companion = FindCompanionZoneCategory(self)) companion->DeleteCategory();
     }
+    // The zones leave their systems first, so that no system keeps counting them.
+    if (auto zones = std::dynamic_pointer_cast<IXMLDataContainer>(FindChildNode("Data")))
+        for (int z = 1; z < zones->Count(); ++z) {
+            auto zone = zones->Get_Item(z);
+            if (!ZoneSystemId(*zone).empty()) zone->AssignCVC("", false);
+        }
     list->RemoveChild(*this);
 }
 
@@ -129,4 +145,346 @@ int TXMLDataContainer::GetChilledCounterCount(const std::string& ExceptZoneId) {
             n += counters->GetCounterCount();
     }
     return n;
+}
+
+// ---- Walks over all zones -------------------------------------------------------------------------------------
+
+IXMLZoneCategoryDataContainerPtr ZoneCategoriesOf(const plat::TXMLNode* Vocation) {
+    auto zones = Vocation ? Vocation->FindChildNode("Zones") : nullptr;
+    return std::dynamic_pointer_cast<IXMLZoneCategoryDataContainer>(zones ? zones->FindChildNode("ZoneCategoryData")
+                                                                          : nullptr);
+}
+
+std::string ZoneSystemId(const plat::TXMLNode& Zone) { return XmlScalarText(Zone, "CVC"); }
+bool IsIndirectlyServed(const plat::TXMLNode& Zone) { return XmlScalarInt(Zone, "IsIndirectCVC", 0) > 0; }
+
+double TXMLZoneCategoryDataContainer::SumOver(const char* Tag) {
+    double sum = 0;
+    WalkZones(*this, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
+        sum += CellNumberOf(*z, Tag, 0);
+        return false;
+    });
+    return sum;
+}
+
+bool TXMLZoneCategoryDataContainer::AllZonesElectricOrHotWater() {
+    return !WalkZones(*this, [](IXMLZoneContainer&, const IXMLZonePtr& z) { return !z->IsElectricOrHotWaterZone(); });
+}
+
+IXMLZonePtr TXMLZoneCategoryDataContainer::GetZone(int Position) {
+    if (Position < 0) return nullptr;
+    int n = 0;
+    return WalkZones(*this, [&](IXMLZoneContainer&, const IXMLZonePtr&) { return n++ == Position; });
+}
+
+IXMLZonePtr TXMLZoneCategoryDataContainer::FindOtherZoneOfCVC(const std::string& CVCId, const std::string& ExceptZoneId) {
+    return WalkZones(*this, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
+        return ZoneSystemId(*z) == CVCId && ElementId(*z) != ExceptZoneId;
+    });
+}
+
+IXMLZonePtr TXMLZoneCategoryDataContainer::FindLargestZoneOfCVC(const std::string& CVCId) {
+    IXMLZonePtr largest;
+    double area = 0;
+    WalkZones(*this, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
+        if (ZoneSystemId(*z) != CVCId) return false;
+        const double a = CellNumberOf(*z, "ZonesArea", 0);
+        if (!largest || a > area) {
+            largest = z;
+            area = a;
+        }
+        return false;
+    });
+    return largest;
+}
+
+IXMLZonePtr TXMLZoneCategoryDataContainer::GetZoneOfCVC(const std::string& CVCId, int Position) {
+    int n = 0;
+    return WalkZones(*this, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
+        return ZoneSystemId(*z) == CVCId && n++ == Position;
+    });
+}
+
+IXMLZonePtr TXMLZoneCategoryDataContainer::GetDirectZoneOfCVC(const std::string& CVCId, int Position) {
+    int n = 0;
+    return WalkZones(*this, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
+        return ZoneSystemId(*z) == CVCId && !IsIndirectlyServed(*z) && n++ == Position;
+    });
+}
+
+IXMLZonePtr TXMLZoneCategoryDataContainer::GetIndirectZoneOfCVC(const std::string& CVCId, int Position) {
+    int n = 0;
+    return WalkZones(*this, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
+        return ZoneSystemId(*z) == CVCId && IsIndirectlyServed(*z) && n++ == Position;
+    });
+}
+
+int TXMLZoneCategoryDataContainer::CountZonesOfCVC(const std::string& CVCId, int& Direct, int& Indirect) {
+    Direct = 0;
+    Indirect = 0;
+    WalkZones(*this, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
+        if (ZoneSystemId(*z) == CVCId) ++(IsIndirectlyServed(*z) ? Indirect : Direct);
+        return false;
+    });
+    return Direct + Indirect;
+}
+
+double TXMLZoneCategoryDataContainer::GetTotalArea() { return SumOver("ZonesArea"); }
+double TXMLZoneCategoryDataContainer::GetTotalZonesArea() { return SumOver("ZonesArea"); }
+double TXMLZoneCategoryDataContainer::GetTotalExhaustDevicesFlow() { return SumOver("ZonesEshaustDevicesFlow"); }
+double TXMLZoneCategoryDataContainer::GetTotalRoofArea() { return SumOver("ZonesRoofArea"); }
+
+double TXMLZoneCategoryDataContainer::GetTotalGroundContactFloorArea() {
+    double sum = 0;
+    WalkZones(*this, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
+        sum += z->GetGroundContactFloorArea();
+        return false;
+    });
+    return sum;
+}
+
+bool TXMLZoneCategoryDataContainer::HasCooking() {
+    return WalkZones(*this, [](IXMLZoneContainer&, const IXMLZonePtr& z) { return z->HasCooking(); }) != nullptr;
+}
+
+bool TXMLZoneCategoryDataContainer::HasUnassignedTerminalZone() {
+    return WalkZones(*this, [](IXMLZoneContainer&, const IXMLZonePtr& z) {
+               const int type = CellIntOf(*z, "ZonesCVCTerminalHeatingType", 0);
+               return type >= 1442 && type <= 1445 && ZoneSystemId(*z).empty();
+           }) != nullptr;
+}
+
+bool TXMLZoneCategoryDataContainer::HasUnassignedPerimeterHeatingZone() {
+    return WalkZones(*this, [](IXMLZoneContainer&, const IXMLZonePtr& z) {
+               return CellIntOf(*z, "ZonesCVCTerminalHeatingType", 0) == 0 &&
+                      CellIntOf(*z, "ZonesCVCTerminalPerimHeatingType", 0) != 0 && ZoneSystemId(*z).empty();
+           }) != nullptr;
+}
+
+bool TXMLZoneCategoryDataContainer::HasChilledCounters() {
+    return WalkZones(*this, [](IXMLZoneContainer& c, const IXMLZonePtr& z) {
+               if (!c.Get_CHILLED_COUNTER()) return false;
+               auto counters =
+                   std::dynamic_pointer_cast<IXMLZonesChilledCounters>(z->FindChildNode("ZonesChilledCounters"));
+               return counters && counters->GetTotalCounterLength() > 0;
+           }) != nullptr;
+}
+
+bool TXMLZoneCategoryDataContainer::HasWalkInCoolers() {
+    return WalkZones(*this, [](IXMLZoneContainer& c, const IXMLZonePtr& z) {
+               if (!c.Get_WALK_IN_COOLER()) return false;
+               auto coolers = std::dynamic_pointer_cast<IXMLZonesWalkInCoolers>(z->FindChildNode("ZonesWalkInCoolers"));
+               return coolers && coolers->GetTotalCoolerArea() > 0;
+           }) != nullptr;
+}
+
+bool TXMLZoneCategoryDataContainer::HasPools() {
+    return WalkZones(*this, [](IXMLZoneContainer& c, const IXMLZonePtr& z) {
+               return c.Get_POOL() && CellNumberOf(*z, "ZonesPoolArea", 0) > 0;
+           }) != nullptr;
+}
+
+namespace {
+double Ratio(double Dividend, double Divisor) { return Divisor > 0 ? Dividend / Divisor : 0; }
+} // namespace
+
+double TXMLZoneCategoryDataContainer::GetRoofToFloorRatio() {
+    return Ratio(GetTotalRoofArea(), GetTotalGroundContactFloorArea());
+}
+double TXMLZoneCategoryDataContainer::GetAreaToRoofRatio() { return Ratio(GetTotalArea(), GetTotalRoofArea()); }
+double TXMLZoneCategoryDataContainer::GetAreaToFloorRatio() {
+    return Ratio(GetTotalArea(), GetTotalGroundContactFloorArea());
+}
+double TXMLZoneCategoryDataContainer::GetNorthToSouthWallRatio() {
+    return Ratio(SumOver("ZonesWallAreaN"), SumOver("ZonesWallAreaS"));
+}
+double TXMLZoneCategoryDataContainer::GetEastToWestWallRatio() {
+    return Ratio(SumOver("ZonesWallAreaE"), SumOver("ZonesWallAreW"));
+}
+
+bool TXMLZoneCategoryDataContainer::GetWallAreas(double& North, double& East, double& South, double& West) {
+    North = SumOver("ZonesWallAreaN");
+    East = SumOver("ZonesWallAreaE");
+    South = SumOver("ZonesWallAreaS");
+    West = SumOver("ZonesWallAreW");
+    return true;
+}
+
+bool TXMLZoneCategoryDataContainer::GetWindowToWallRatios(double& North, double& East, double& South, double& West) {
+    North = Ratio(SumOver("ZonesWindowAreaN"), SumOver("ZonesWallAreaN"));
+    East = Ratio(SumOver("ZonesWindowAreaE"), SumOver("ZonesWallAreaE"));
+    South = Ratio(SumOver("ZonesWindowAreaS"), SumOver("ZonesWallAreaS"));
+    West = Ratio(SumOver("ZonesWindowAreaW"), SumOver("ZonesWallAreW"));
+    return true;
+}
+
+double TXMLZoneCategoryDataContainer::GetWallToAreaShapeFactor() {
+    double north, east, south, west;
+    GetWallAreas(north, east, south, west);
+    const double area = GetTotalArea();
+    return area > 0 ? std::sqrt((north + east + south + west) / area) : 0;
+}
+
+// ---- Zones of one system ----------------------------------------------------------------------------------------
+
+void TXMLZoneCategoryDataContainer::CopyTerminalSettingsToCVCZones(const std::string& CVCId,
+                                                                   const IXMLZonePtr& SourceZone) {
+    if (CVCId.empty() || !SourceZone) return;
+    auto zones = ParentNode();
+    auto vocation = zones ? zones->ParentNode() : nullptr;
+    auto cvc = vocation ? vocation->FindChildNode("CVC") : nullptr;
+    auto systems = std::dynamic_pointer_cast<IXMLCVCDataContainer>(cvc ? cvc->FindChildNode("Data") : nullptr);
+    auto system = systems ? systems->FindSystemById(CVCId) : nullptr;
+    if (!system || !system->IsPolyzone() || system->IsMakeUpAir()) return;
+    const std::string sourceId = SourceZone->Get_Id();
+    IXMLZone& source = *SourceZone;
+    WalkZones(*this, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
+        if (ElementId(*z) == sourceId || ZoneSystemId(*z) != CVCId) return false;
+        auto type = z->Get_ZonesCVCTerminalHeatingType();
+        type->Set_Value(source.Get_ZonesCVCTerminalHeatingType()->Get_Value());
+        type->Set_ValueDouble(source.Get_ZonesCVCTerminalHeatingType()->Get_ValueDouble());
+        auto energy = z->Get_ZonesCVCTerminalHeatingEnergy();
+        energy->Set_Value(source.Get_ZonesCVCTerminalHeatingEnergy()->Get_Value());
+        energy->Set_ValueDouble(source.Get_ZonesCVCTerminalHeatingEnergy()->Get_ValueDouble());
+        z->Get_ZonesCVCTerminalHeatingEnabled()->Set_Value(source.Get_ZonesCVCTerminalHeatingEnabled()->Get_Value());
+        auto heating = z->Get_ZonesCVCTerminalHeatingEfficiency();
+        heating->Set_ValueDouble(source.Get_ZonesCVCTerminalHeatingEfficiency()->Get_ValueDouble());
+        heating->Set_PEBCValueDouble(source.Get_ZonesCVCTerminalHeatingEfficiency()->Get_PEBCValueDouble());
+        z->Get_ZonesCVCTerminalCoolingEnabled()->Set_Value(source.Get_ZonesCVCTerminalCoolingEnabled()->Get_Value());
+        z->Get_ZonesCVCTerminalCoolingEfficiency()->Set_ValueDouble(
+            source.Get_ZonesCVCTerminalCoolingEfficiency()->Get_ValueDouble());
+        auto perimeter = z->Get_ZonesCVCTerminalPerimHeatingType();
+        perimeter->Set_Value(source.Get_ZonesCVCTerminalPerimHeatingType()->Get_Value());
+        perimeter->Set_ValueDouble(source.Get_ZonesCVCTerminalPerimHeatingType()->Get_ValueDouble());
+        return false;
+    });
+}
+
+void TXMLZoneCategoryDataContainer::UnassignCVC(const std::string& CVCId) {
+    if (CVCId.empty()) return;
+    WalkZones(*this, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
+        if (ZoneSystemId(*z) == CVCId) z->AssignCVC("", false);
+        return false;
+    });
+}
+
+void TXMLZoneCategoryDataContainer::ApplyDefaultTerminalEfficiencies() {
+    auto vocation = std::dynamic_pointer_cast<IXMLVocation>(ParentNode() ? ParentNode()->ParentNode() : nullptr);
+    if (!vocation) return;
+    const bool asDefaults = vocation->Get_Etude()->Get_New()->ValueAsBoolean(false) || vocation->IsProposed();
+    WalkZones(*this, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
+        if (z->Get_ZonesCVCTerminalHeatingType()->ValueAsInteger(0) != 1442) return false;
+        double heating = -1;
+        double cooling = -1;
+        GetDefaultTerminalEfficiencies(z, heating, cooling);
+        auto h = z->Get_ZonesCVCTerminalHeatingEfficiency();
+        auto c = z->Get_ZonesCVCTerminalCoolingEfficiency();
+        // A missing model value (negative) is written nowhere.
+        if (asDefaults) {
+            if (heating >= 0) h->Set_DefaultValueDouble(heating);
+            if (cooling >= 0) c->Set_DefaultValueDouble(cooling);
+        } else {
+            if (heating >= 0) h->Set_ValueDouble(heating);
+            if (cooling >= 0) c->Set_ValueDouble(cooling);
+        }
+        return false;
+    });
+}
+
+void TXMLZoneCategoryDataContainer::RepairZones() {
+    const TXJFlavour flavour = KALApplicationExists() ? KALApplication().Flavour() : flUnknown;
+    WalkZones(*this, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
+        RepairZone(*z, flavour);
+        return false;
+    });
+}
+
+bool TXMLDataContainer::CanAddZone() {
+    if (Count() == 0) return false;
+    auto category = std::dynamic_pointer_cast<IXMLZoneContainer>(ParentNode());
+    const int count = GetZoneCount();
+    if (category && category->Get_MaxOccurs() <= count) return false;
+    auto vocation = Get_Item(0)->GetVocation();
+    if (vocation && vocation->IsProposed()) return false;
+    return count < 9999;
+}
+
+IXMLZonePtr TXMLDataContainer::AddZone(const std::string& Name, bool ReadOnly, bool Mirror) {
+    if (!CanAddZone()) {
+        FrameMessageDlg("Vous ne pouvez pas ajouter de zones car vous avez dépassé le nombre maximum.",
+                        plat::mtWarning, {plat::mbOK}, 0);
+        return nullptr;
+    }
+    std::string name = Name;
+    if (name.empty()) {
+        auto& loc = GetLocalizer();
+        const std::string untitled = loc.GetRessString(&STRSanstitre);
+        name = untitled;
+        if (!InputQueryDlg(loc.GetRessString(&STRCreationZone), loc.GetRessString(&STRIndiquelenomDelaZone) + " :", name))
+            return nullptr;
+        if (name.empty()) name = untitled;
+    }
+    auto self = std::dynamic_pointer_cast<IXMLDataContainer>(shared_from_this());
+    IXMLDataContainerPtr companion = Mirror ? FindCompanionZoneList(self) : nullptr;
+
+    auto zone = plat::IntfCast<IXMLZone>(InsertItem(-1, Get_Item(0)->CloneNode(true)));
+    zone->Set_DisplayName(name);
+    zone->Set_Id(NewUniqueID());
+    if (ReadOnly) zone->Set_ReadOnly(1);
+    RepairZone(*zone, KALApplicationExists() ? KALApplication().Flavour() : flUnknown);
+
+    IXMLZonePtr copy;
+    if (companion) copy = plat::IntfCast<IXMLZone>(companion->InsertItem(-1, zone->CloneNode(true)));
+    auto vocation = zone->GetVocation();
+    if (vocation && vocation->Get_Etude()->Get_New()->Get_ValueBoolean()) {
+        for (const IXMLZonePtr& z : {zone, copy}) {
+            if (!z) continue;
+            ApplyDefaultRoofIsolation(z, true);
+            ApplyDefaultWallIsolation(z, true);
+        }
+    }
+    return zone;
+}
+
+bool TXMLDataContainer::ImportZone(const IXMLZonePtr& Source, bool Move, bool Update) {
+    return ImportZoneAs(Source, Move, Update, "");
+}
+
+bool TXMLDataContainer::ImportZoneAs(const IXMLZonePtr& Source, bool Move, bool Update, const std::string& Id) {
+    if (!Source || Count() == 0) return false;
+    const bool reference = IsReferenceZone(*Source);
+    IXMLZonePtr companionSource = Update && reference ? FindCompanionZone(Source) : nullptr;
+
+    // Two zones of one building never share an "Id": a copy of one already here takes a fresh one.
+    std::string id = Id;
+    auto model = Get_Item(0);
+    if (id.empty()) {
+        auto vocation = model->GetVocation();
+        auto categories = vocation ? vocation->Get_Zones()->Get_ZoneCategoryData() : nullptr;
+        auto holder = categories ? categories->FindZoneById(Source->Get_Id()) : nullptr;
+        if (holder && !(Move && holder.get() == Source.get())) id = NewUniqueID();
+    }
+
+    // A zone of another document is imported into this one, so that the copy is bound here.
+    plat::XmlDocument& doc = OwnerDocument();
+    auto node = &Source->OwnerDocument() == &doc ? Source->CloneNode(true) : Source->ImportNode(doc, true);
+    auto copy = plat::IntfCast<IXMLZone>(InsertItem(-1, node));
+    if (!id.empty()) copy->Set_Id(id);
+    copy->Set_CVC("");
+    if (!copy->IsTerminalHeatingTypeAllowed()) copy->SetTerminalHeatingType(0);
+
+    if (Update) {
+        const bool newConstruction = !KALApplicationExists() || KALApplication().ProjectKind() == pkNewConstruction;
+        UpdateSection(model.get(), copy.get(), newConstruction, true);
+        if (companionSource) {
+            auto category = std::dynamic_pointer_cast<IXMLZoneContainer>(ParentNode());
+            auto companion = category ? FindCompanionZoneCategory(category) : nullptr;
+            auto list = companion ? std::dynamic_pointer_cast<TXMLDataContainer>(companion->FindChildNode("Data")) : nullptr;
+            if (list) list->ImportZoneAs(companionSource, Move, Update, id);
+        }
+        RepairZone(*copy, KALApplicationExists() ? KALApplication().Flavour() : flUnknown);
+    }
+    if (Move)
+        if (auto parent = Source->ParentNode()) parent->RemoveChild(*Source);
+    return true;
 }

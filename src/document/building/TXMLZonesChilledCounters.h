@@ -12,6 +12,14 @@ public:
     // The Index-th (from 0) class, low to high, whose counters have a total length above 0; none otherwise.
     IXMLChilledCounterTypePtr GetUsedClass(int Index) override;
     IXMLChilledCounterPtr FindCounterById(const std::string& Id) override;
+    // Classes with counters, when the zone's category has CHILLED_COUNTER and its system is a packaged
+    // monozone one that is not make-up air; 0 otherwise (no system, or a "CVC" naming none).
+    int CountServedClasses() override;
+    // Counters with a length, served by a packaged monozone system, neither indirect nor make-up air.
+    bool CountersServedBySystem() override;
+    // The plant's choices, the heat recovery (default 0 in a new construction, 2501 in an existing building),
+    // then the low, medium and high classes.
+    void Repair() override;
 
 protected:
     void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
@@ -22,8 +30,14 @@ class TXMLChilledCounterType : public virtual IXMLChilledCounterType {
 public:
     XJ_CHILLED_COUNTER_TYPE_TAGS(XJ_TAG_IMPL)
     std::string GetCaption() override;   // abstract here
-    int GetLevel() override;             // abstract here
+    int GetLevel() override;   // abstract here
     double GetTotalLength() override;
+    bool ApplyDefaultEfficiency() override;   // "Efficiency" takes the model's value; always true
+    // The model's refrigeration recovery efficiency of the class's temperature level, to two decimals
+    // (the model's -1 when it has none).
+    double GetDefaultEfficiency() override;
+    // The class's cells, then its counters (RepairCounters).
+    void Repair() override;
 
 protected:
     void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
@@ -83,6 +97,15 @@ public:
     double GetTotalLength() override;
     int CountUsedCounters() override;
     IXMLChilledCounterPtr GetUsedCounter(int Index) override;
+    // A new counter (no model item: an empty item) with a fresh "Id"; an empty Name is asked for, Cancel
+    // adds nothing. In a reference zone Mirror copies it into the same class of the companion zone.
+    // ReadOnly has no effect.
+    IXMLChilledCounterPtr AddCounter(const std::string& Name, bool ReadOnly, bool Mirror) override;
+    bool CanAddCounter() override { return true; }
+    // A counter for every cabinet class of the class's choice list that has none (named after the item),
+    // then from the last position down: counters without a class go, the others are repaired. A missing
+    // choice list raises "Liste <name> non existante".
+    void RepairCounters() override;
 
 protected:
     void AfterConstruction() override;
@@ -95,6 +118,12 @@ public:
     void Set_Id(const std::string& Value) override;
     // Five steps up: "Data", "ChilledCounter", the class, "ZonesChilledCounters", the zone.
     IXMLZonePtr GetZone() override;
+    // A proposed counter with a companion is neither renamed nor deleted (False, nothing asked).
+    bool RenameCounter(const std::string& NewName) override;
+    bool DeleteCounter(bool DeleteCompanion, bool Ask) override;
+    // Reference: the length bounded, air flow, lighting and anti-condensation from the model's constants of
+    // the cabinet class as recorded defaults. Proposed: the companion's four cells; none, nothing changes.
+    void Repair() override;
 
 protected:
     void RegisterChildClasses(plat::TXMLRegistrations& r) const override;

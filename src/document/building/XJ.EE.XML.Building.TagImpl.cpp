@@ -57,3 +57,8 @@ int CellIntOf(const plat::TXMLNode& Element, const char* Tag, int Default) {
     auto cell = Element.FindChildNode(Tag);
     return cell ? CellIntegerOrDefault(*cell, Default) : Default;
 }
+
+bool CellBoolOf(const plat::TXMLNode& Element, const char* Tag, bool Default) {
+    auto cell = Element.FindChildNode(Tag);
+    return cell ? VarToBooleanDef(cell->FindChildValue("Value"), Default) : Default;
+}

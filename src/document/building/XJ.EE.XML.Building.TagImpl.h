@@ -47,3 +47,5 @@ bool SameNameIgnoringSection(const std::string& A, const std::string& B);
 // Element, without adding the cell or its children; the default when the cell is missing or holds none.
 double CellNumberOf(const plat::TXMLNode& Element, const char* Tag, double Default);
 int CellIntOf(const plat::TXMLNode& Element, const char* Tag, int Default);
+// A value cell's boolean (its "Value" above 0) by tag, without adding anything; the default when absent.
+bool CellBoolOf(const plat::TXMLNode& Element, const char* Tag, bool Default);

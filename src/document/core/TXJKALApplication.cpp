@@ -741,6 +741,13 @@ public:
         return p && p->IsNew();
     }
     TXJProject* SimulationProject() override { return KALApplication().Engine(); }
+    bool SilentMode() override { return KALApplication().SilentMode(); }
+    void AddUpdateFlag(TXJUpdateFlag Flag) override
+    {
+        TXJUpdateFlags flags = KALApplication().UpdateFlags();
+        flags.Include(Flag);
+        KALApplication().SetUpdateFlags(flags);
+    }
     bool ConfirmUpgrade(bool Validated) override
     {
         const auto& hook = KALApplication().OnConfirmUpgrade;

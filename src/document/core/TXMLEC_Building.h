@@ -1,19 +1,77 @@
 #pragma once
 // Typed value cells of the building and its envelope: orientation, weather, windows, ground contact and the
-// zone's occupancy and fresh air. Each behaves as the plain cell until its rules come with its element's
-// operations.
+// zone's occupancy and fresh air. Pairs that describe one thing two ways (azimuth and orientation, the three
+// fresh-air values) write each other only raw, so neither rule runs the other.
 #include "TXMLElementCoquille.h"
 #include "XJ.EE.XML.Interfaces.h"
 
-class TXMLEC_BldgAzimuth : public TXMLElementCoquille, public virtual IXMLEC_BldgAzimuth {};
-class TXMLEC_BldgOrientation : public TXMLElementCoquille, public virtual IXMLEC_BldgOrientation {};
-class TXMLEC_WeatherData : public TXMLElementCoquille {};
-class TXMLEC_WindowType : public TXMLElementCoquille {};
-class TXMLEC_ZonesWindowType : public TXMLElementCoquille {};
-class TXMLEC_BasementWallIsolation : public TXMLElementCoquille {};
-class TXMLEC_SlabOnGradeIsolation : public TXMLElementCoquille {};
-class TXMLEC_ZonesBasementWallIsolation : public TXMLElementCoquille {};
-class TXMLEC_ZonesSlabOnGradeIsolation : public TXMLElementCoquille {};
-class TXMLEC_OccupationDensity : public TXMLElementCoquille, public virtual IXMLEC_OccupationDensity {};
-class TXMLEC_NewAirPerOccupant : public TXMLElementCoquille, public virtual IXMLEC_NewAirPerOccupant {};
-class TXMLEC_NewAirPerSurface : public TXMLElementCoquille, public virtual IXMLEC_NewAirPerSurface {};
+// Rewrites the study's orientation and its text, even for the azimuth it already holds.
+class TXMLEC_BldgAzimuth : public TXMLElementCoquille, public virtual IXMLEC_BldgAzimuth {
+public:
+    void SetValueAsDouble(double X) override;
+};
+class TXMLEC_BldgOrientation : public TXMLElementCoquille, public virtual IXMLEC_BldgOrientation {
+public:
+    void SetValueAsDouble(double X) override;
+};
+// Derives the weather region (second value pair) from the station's reference city; a city outside the
+// regions A to C is refused before anything is stored.
+class TXMLEC_WeatherData : public TXMLElementCoquille {
+public:
+    void SetValueAsDouble(double X) override;
+};
+// A new window type other than 1399 (custom) fills the side's U and CARS from the model.
+class TXMLEC_WindowType : public TXMLElementCoquille {
+public:
+    void SetValueAsDouble(double X) override;
+
+protected:
+    virtual const char* UPrefix() const { return "WindowU"; }
+    virtual const char* CarsPrefix() const { return "WindowCARS"; }
+};
+class TXMLEC_ZonesWindowType : public TXMLEC_WindowType {
+protected:
+    const char* UPrefix() const override { return "ZonesWindowU"; }
+    const char* CarsPrefix() const override { return "ZonesWindowCARS"; }
+};
+// A new insulation other than the custom item fills the thermal factor from the model.
+class TXMLEC_InsulationBase : public TXMLElementCoquille {
+public:
+    void SetValueAsDouble(double X) override;
+
+protected:
+    struct TInsulationKind {
+        int Custom;            // the item that leaves the factor alone
+        bool Slab;             // soil floor (else underground wall)
+        const char* Target;
+    };
+    virtual const TInsulationKind& InsulationKind() const = 0;
+};
+class TXMLEC_BasementWallIsolation : public TXMLEC_InsulationBase {
+protected:
+    const TInsulationKind& InsulationKind() const override;
+};
+class TXMLEC_SlabOnGradeIsolation : public TXMLEC_InsulationBase {
+protected:
+    const TInsulationKind& InsulationKind() const override;
+};
+class TXMLEC_ZonesBasementWallIsolation : public TXMLEC_InsulationBase {
+protected:
+    const TInsulationKind& InsulationKind() const override;
+};
+class TXMLEC_ZonesSlabOnGradeIsolation : public TXMLEC_InsulationBase {
+protected:
+    const TInsulationKind& InsulationKind() const override;
+};
+class TXMLEC_OccupationDensity : public TXMLElementCoquille, public virtual IXMLEC_OccupationDensity {
+public:
+    void SetValueAsDouble(double X) override;
+};
+class TXMLEC_NewAirPerOccupant : public TXMLElementCoquille, public virtual IXMLEC_NewAirPerOccupant {
+public:
+    void SetValueAsDouble(double X) override;
+};
+class TXMLEC_NewAirPerSurface : public TXMLElementCoquille, public virtual IXMLEC_NewAirPerSurface {
+public:
+    void SetValueAsDouble(double X) override;
+};

@@ -1,6 +1,7 @@
 #include "TXMLVocation.h"
 
 #include "Plat.Exceptions.h"
+#include "Plat.Format.h"
 #include "TXMLCVCContainer.h"
 #include "TXMLChaudiereContainer.h"
 #include "TXMLElementCoquille.h"
@@ -8,10 +9,12 @@
 #include "TXMLPlenumContainer.h"
 #include "TXMLRefroidisseurContainer.h"
 #include "TXMLZoneCategoryContainer.h"
+#include "XJ.EE.XML.Building.Defaults.h"
 #include "XJ.EE.VarConvert.h"
 #include "XJ.EE.XML.Mesures.h"
 #include "XJ.EE.XML.Records.h"
 #include "XJ.EE.XML.RootServices.h"
+#include "XJ.EE.XML.Vocation.Applicators.h"
 #include "XJ.EE.XML.Vocation.Repair.h"
 #include "XJ.EE.kallib.h"
 
@@ -252,11 +255,88 @@ void TXMLVocation::UpdateHotWaterSetPointDefault()
     Get_HotWaterLoop()->Get_SetPoint()->Set_DefaultValueDouble(flag ? 105 : 180);
 }
 
-bool TXMLVocation::UsesChilledWater() { plat::RaiseAbstractError("TXMLVocation", "UsesChilledWater"); }
-bool TXMLVocation::IsAllElectric() { plat::RaiseAbstractError("TXMLVocation", "IsAllElectric"); }
-void TXMLVocation::ConvertToCustomValues(bool, bool, bool, bool)
+// The applicators: rows of data run by one walker.
+#define XJ_APPLICATOR_BODY_Z(Name) \
+    ApplicatorResult TXMLVocation::Name(double Pct) { return RunApplicator(*this, ap##Name, Pct); }
+#define XJ_APPLICATOR_BODY_H(Name)                                      \
+    ApplicatorResult TXMLVocation::Name(int SystemType, double Pct)     \
+    {                                                                   \
+        return RunApplicator(*this, ap##Name, Pct, SystemType);         \
+    }
+XJ_VOCATION_APPLICATORS(XJ_APPLICATOR_BODY_Z, XJ_APPLICATOR_BODY_H)
+#undef XJ_APPLICATOR_BODY_Z
+#undef XJ_APPLICATOR_BODY_H
+
+bool TXMLVocation::UsesChilledWater()
 {
-    plat::RaiseAbstractError("TXMLVocation", "ConvertToCustomValues");
+    auto systems = Get_CVC()->Get_Data();
+    for (int i = 1; i < systems->Count(); ++i) {
+        auto s = systems->Get_Item(i);
+        if (s->IsCentralSystem() && CellAsId(*s, "CVCCentralCoolingSystem") != 0) return true;
+    }
+    return AnyZone(*this, [](IXMLZone& z) {
+        return CellAsBoolean(z, "ZonesCVCTerminalCoolingEnabled") && CellAsId(z, "ZonesCVCTerminalHeatingEnergy") == 1033;
+    });
 }
-void TXMLVocation::ResetToDefaults() { plat::RaiseAbstractError("TXMLVocation", "ResetToDefaults"); }
-void TXMLVocation::UpdateMeasureTotals() { plat::RaiseAbstractError("TXMLVocation", "UpdateMeasureTotals"); }
+bool TXMLVocation::IsAllElectric()
+{
+    return CellAsId(*Get_Etude(), "DHWEnergy") == 1001 && Get_CVC()->Get_Data()->IsAllElectric() &&
+           Get_Chaudiere()->Get_Data()->IsAllElectric() && Get_Zones()->Get_ZoneCategoryData()->AllZonesElectricOrHotWater();
+}
+void TXMLVocation::ConvertToCustomValues(bool Windows, bool Slab, bool Basement, bool NewAirPerOccupant)
+{
+    AnyZone(*this, [&](IXMLZone& z) {
+        ConvertZoneToCustomValues(IntfCast<IXMLZone>(z.shared_from_this()), Windows, Slab, Basement, NewAirPerOccupant);
+        return false;
+    });
+}
+// The control options back to their reference settings: the study's, every zone's, every system's.
+void TXMLVocation::ResetToDefaults()
+{
+    Get_Etude()->ResetRegulationOptions();
+    AnyZone(*this, [](IXMLZone& z) {
+        ResetToReferenceValues(IntfCast<IXMLZone>(z.shared_from_this()));
+        return false;
+    });
+    auto systems = Get_CVC()->Get_Data();
+    for (int i = 1; i < systems->Count(); ++i) ResetRegulation(systems->Get_Item(i));
+}
+void TXMLVocation::UpdateMeasureTotals()
+{
+    double installation = 0, equipment = 0, electricity = 0, gas = 0, propane = 0, oil = 0;
+    auto add = [&](IXMLMesure& m) {
+        installation += m.Get_InstallationCostsEE()->ValueAsDouble(0);
+        equipment += m.Get_EquipmentCostsEE()->ValueAsDouble(0);
+        electricity += m.Get_ElectricityR()->ValueAsDouble(0);
+        gas += m.Get_NaturalGasR()->ValueAsDouble(0);
+        propane += m.Get_PropaneR()->ValueAsDouble(0);
+        oil += m.Get_MazoutR()->ValueAsDouble(0);
+    };
+    auto categories = Get_Mesures()->Get_MesureCategoryData();
+    for (int c = 1; c < categories->Count(); ++c) {
+        auto measures = categories->Get_Item(c)->Get_Data();
+        if (measures->Count() == 0) continue;
+        // An automatic category counts once, through its model measure.
+        if (auto model = measures->Get_Item(0); model->IsAutomatic()) {
+            add(*model);
+            continue;
+        }
+        for (int m = 1; m < measures->Count(); ++m) add(*measures->Get_Item(m));
+    }
+    auto study = Get_Etude();
+    auto set = [&](const char* tag, double value) {
+        std::dynamic_pointer_cast<TXMLElementCoquille>(CellOf(*study, tag))->SetValueAsDouble(value);
+    };
+    set("EEMesureInstallationCosts", installation);
+    set("EEMesureEquipmentCosts", equipment);
+    set("EEMesureTotalCosts", installation + equipment + CellAsDouble(*study, "EEMesureOtherCosts"));
+    const std::pair<const char*, double> energies[] = {{"EEnergyElectricityR", electricity},
+                                                       {"EEnergyNaturalGasR", gas},
+                                                       {"EEnergyPropaneR", propane},
+                                                       {"EEnergyMazoutR", oil}};
+    for (const auto& [tag, sum] : energies) set(tag, sum);
+    if (!CellAsBoolean(*study, "New"))
+        for (const auto& [tag, sum] : energies)   // kWh to MJ
+            std::dynamic_pointer_cast<TXMLElementCoquille>(CellOf(*study, tag))
+                ->SetPEBCValueAsDouble(plat::RoundTo(sum * 3.6, 0));
+}

@@ -72,6 +72,7 @@ public:
     bool HasExploitationCategory() override;
     void RepairWaterLoops() override;
     void UpdateHotWaterSetPointDefault() override;
+    XJ_VOCATION_APPLICATORS(XJ_APPLICATOR_OVERRIDE_Z, XJ_APPLICATOR_OVERRIDE_H)
     // Their rules rest on operations of the zone, HVAC and measure families (electric systems and zones, the
     // central-system types, defaults, measure totals) that come with those families: until then they raise
     // plat::EAbstractError rather than answer wrongly.

@@ -173,6 +173,20 @@ bool TXMLVocationContainer::HasNonStandardValues()
 {
     auto first = FVocationItem->Get_Item(0);
     if (!first) return false;
+    // The systems' static pressures: every reference system, then the proposed systems of an existing
+    // building that have no reference companion.
+    auto systems = first->Get_CVC()->Get_Data();
+    for (int i = 1; i < systems->Count(); ++i)
+        if (systems->Get_Item(i)->HasModifiedStaticPressure()) return true;
+    auto study = std::dynamic_pointer_cast<IXMLElementCoquille>(first->Get_Etude()->FindChildNode("New"));
+    auto second = FVocationItem->Get_Item(1);
+    if (second && !(study && study->ValueAsBoolean(false))) {
+        auto proposed = second->Get_CVC()->Get_Data();
+        for (int i = 1; i < proposed->Count(); ++i) {
+            auto system = proposed->Get_Item(i);
+            if (!FindCompanionCVC(system) && system->HasModifiedStaticPressure()) return true;
+        }
+    }
     auto categories = first->Get_Zones()->Get_ZoneCategoryData();
     for (int c = 1; c < categories->Count(); ++c) {
         auto category = categories->Get_Item(c);

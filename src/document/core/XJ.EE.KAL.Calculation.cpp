@@ -29,6 +29,7 @@
 #include "XJ.EE.KAL.Types.h"
 #include "XJ.EE.XML.CalculationMessages.h"
 #include "XJ.EE.XML.Hints.h"
+#include "XJ.EE.XML.RootServices.h"
 #include "XJ.EE.XML.Project.h"
 #include "XJ.EE.kallib.XmlFiles.h"
 #include "XJ.EE.StaticDeclaration.h"
@@ -73,12 +74,22 @@ bool VeltaEnabled(const IXMLVocationContainerPtr& Root)
     return cell && cell->ValueAsBoolean(false);
 }
 
+TXJMeasureGenerator& Generator()
+{
+    static TXJMeasureGenerator g;
+    return g;
+}
+
 } // namespace
+
+void SetMeasureGenerator(TXJMeasureGenerator Generator) { ::Generator() = std::move(Generator); }
+const TXJMeasureGenerator& MeasureGenerator() { return ::Generator(); }
 
 TXJKALCalculation::TXJKALCalculation(TXJKALApplication& App, std::ostream& Console, std::vector<std::string> Params)
     : FApp(App), FConsole(Console), FParams(std::move(Params))
 {
     EnginePresent = [this] { return FApp.EnginePresent(); };
+    GenerateMeasures = MeasureGenerator();
 }
 
 std::string TXJKALCalculation::EngineLockFileName()
@@ -156,6 +167,7 @@ bool TXJKALCalculation::StoreResults(TXJProject& Project, const IXMLVocationCont
 {
     IXJSimulationInput& input = RequireSimulationInput();
     input.StoreSimulationResults(Project, Root);
+    GenerateProjectMeasures(Root);
     if (RuleTypes.Contains(rtNaru)) {
         IXMLVocationPtr ref = Root->Get_VocationItem()->Get_Item(0);
         IXMLVocationPtr pro = Root->Get_VocationItem()->Get_Item(1);
@@ -163,6 +175,19 @@ bool TXJKALCalculation::StoreResults(TXJProject& Project, const IXMLVocationCont
         input.UpdateStudyFinancialAid(Project, Root);
     }
     return true;
+}
+
+void TXJKALCalculation::GenerateProjectMeasures(const IXMLVocationContainerPtr& Root)
+{
+    IXJProjectContainer* container = FApp.Project();
+    if (!container || !GenerateMeasures || container->MesuresGenerated()) return;
+    const int count = GenerateMeasures();
+    IXMLVocationPtr reference = Root ? Root->Get_VocationItem()->Get_Item(0) : nullptr;
+    IXMLEtudeContainerPtr study = reference ? reference->Get_Etude() : nullptr;
+    if (study) CellOf(*study, "NoMesuresGenerated")->Set_ValueBoolean(false);
+    if (count != 0) container->SetMesuresGenerated(true);
+    else if (study) CellOf(*study, "NoMesuresGenerated")->Set_ValueBoolean(true);
+    if (reference) reference->UpdateMeasureTotals();
 }
 
 std::unique_ptr<TXJProject> TXJKALCalculation::Calculate(const IXMLVocationContainerPtr& ProjectRoot,

@@ -19,6 +19,12 @@
 class TXJKALApplication;
 class TXJCustomCalculation;
 
+// The measure catalogue's generation for the open project, registered at start-up by the measures family:
+// the number of measures created.
+using TXJMeasureGenerator = std::function<int()>;
+void SetMeasureGenerator(TXJMeasureGenerator Generator);
+const TXJMeasureGenerator& MeasureGenerator();
+
 class TXJKALCalculation {
 public:
     using TProgress = std::function<void(const std::string& Text)>;
@@ -49,8 +55,11 @@ public:
     // The file whose lock keeps two processes from running the engine at once.
     static std::string EngineLockFileName();
 
-    // Seams: whether the engine programs are there (the project services' answer unless set), the clock.
+    // Seams: whether the engine programs are there (the project services' answer unless set), the clock, the
+    // generation of the open project's automatic measures (the registered generator unless set; the number
+    // created). Without a generator the step is left out and the project keeps its marks.
     std::function<bool()> EnginePresent;
+    std::function<int()> GenerateMeasures;
     std::function<double()> Now;
 
     std::int32_t CurrentRun() const { return FCurrentRun; }
@@ -60,6 +69,8 @@ private:
     void ClearMessages(const IXMLVocationContainerPtr& Root) const;
     void AddRunFailureError(TXJProject& Project, TXJRuleTypes RuleTypes) const;
     bool StoreResults(TXJProject& Project, const IXMLVocationContainerPtr& Root, TXJRuleTypes RuleTypes);
+    // Once per project: after its first successful calculation that yields measures.
+    void GenerateProjectMeasures(const IXMLVocationContainerPtr& Root);
     void CopyRunResults(const std::string& FileName, const std::string& OutputFolder) const;
     std::string EngineFolder() const;
 

@@ -90,11 +90,22 @@ public:
     virtual int ApplyPercentChangeToChoice(const plat::TStringList& Table, double& Percent) = 0;
 };
 
-// Simulated usage and summaries; their operations come with the records family.
-class IXMLEC_MonthlyAjustedDemand : public virtual IXMLElementCoquille {};
-class IXMLMonthlyUsage : public virtual plat::TXMLNode {};
-class IXMLSourceUsage : public virtual plat::TXMLNode {};
-class IXMLVocationSummary : public virtual plat::TXMLNode {};
-class IXMLZoneSummaryList : public virtual plat::TXMLNodeCollection {};
-class IXMLSummaryElement : public virtual plat::TXMLNode {};
-class IXMLEnergyEndUsage : public virtual plat::TXMLNode {};
+// Simulated usage and summaries: declared with their operations by the records family (XJ.EE.XML.Usage.h).
+class IXMLEC_MonthlyAjustedDemand;
+class IXMLMonthlyUsage;
+class IXMLSourceUsage;
+class IXMLVocationSummary;
+class IXMLZoneSummaryList;
+// A summary element: a named pair of numbers ("Value1", "Value2" read 0 when empty, written with ".").
+class IXMLSummaryElement : public virtual plat::TXMLNode {
+public:
+    virtual std::string Get_ZoneID() = 0;
+    virtual std::string Get_Name() = 0;
+    virtual double Get_Value1() = 0;
+    virtual double Get_Value2() = 0;
+    virtual void Set_ZoneID(const std::string& Value) = 0;
+    virtual void Set_Name(const std::string& Value) = 0;
+    virtual void Set_Value1(double Value) = 0;
+    virtual void Set_Value2(double Value) = 0;
+};
+class IXMLEnergyEndUsage;

@@ -317,7 +317,8 @@ void TGUIRootContainer::CopyDataToProposedBuilding()
     IXMLVocationListPtr list = FXMLRoot->Get_VocationItem();
     if (list->Count() > 1) list->Delete(1);
     CreateProposedBuildingXML();
-    // The systems' lists of served zones are rebuilt by the HVAC family (its RefreshAllZoneLists).
+    // The copy's systems list the copy's zones.
+    if (auto proposed = GetVocation(1)) proposed->Get_CVC()->Get_Data()->RefreshAllZoneLists();
 }
 
 IXMLZoneContainerPtr TGUIRootContainer::ImportZoneCategory(const IXMLZoneContainerPtr& xZoneCat)
@@ -456,8 +457,8 @@ int TGUIRootContainer::GetDirectParentMesure(int aMesureID)
     IXJRootContainerHost* host = Host();
     IXMLVocationContainerPtr templ = host ? host->TemplateRoot() : nullptr;
     if (!templ || !templ->HasChild("Mesures")) return 0;
-    auto entry = templ->Get_Mesures()->FindMesureByID(aMesureID);
-    return entry ? MesureItemAncestor(*entry) : 0;
+    auto entry = templ->Get_Mesures()->FindMesureItem(aMesureID);
+    return entry ? entry->Get_Ancestor() : 0;
 }
 
 bool TGUIRootContainer::ExistsBEMBoiler(const IXMLVocationPtr& Vocation)
@@ -537,10 +538,17 @@ bool TGUIRootContainer::WaterHeatingCVC(const IXMLVocationPtr& xVoc)
     return false;
 }
 
-int TGUIRootContainer::GetAutoMesureCount(const IXMLVocationPtr& /*Vocation*/)
+int TGUIRootContainer::GetAutoMesureCount(const IXMLVocationPtr& Vocation)
 {
-    // The automatic-generation test belongs to the measures family, which is not built yet.
-    plat::RaiseAbstractError("TGUIRootContainer", "GetAutoMesureCount");
+    IXMLVocationPtr voc = Vocation ? Vocation : Reference();
+    auto categories = voc->Get_Mesures()->Get_MesureCategoryData();
+    int n = 0;
+    for (int c = 1; c < categories->Count(); ++c) {
+        auto measures = categories->Get_Item(c)->Get_Data();
+        for (int m = 1; m < measures->Count(); ++m)
+            if (measures->Get_Item(m)->IsAutomatic()) ++n;
+    }
+    return n;
 }
 
 bool TGUIRootContainer::HadOneHeatPumpWaterCircuit(const IXMLVocationPtr& Vocation)

@@ -6,6 +6,7 @@
 // the platform's node, so a binding class implements it and inherits the node once.
 // References to elements are shared_ptr (see Plat.XmlBinding.h); none is an empty pointer.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,10 +15,15 @@
 #include "XJ.EE.StaticDeclaration.h"
 #include "XJ.EE.XML.Basics.interfaces.h"
 #include "XJ.EE.XML.Building.Tags.h"
+#include "XJ.EE.XML.Vocation.Applicators.h"
 
 namespace plat {
 class XmlDocument;
 }
+enum TXJVentilatorCurveType : std::uint8_t;
+enum TXJOutsideAirControlType : std::uint8_t;
+enum TXJInputAirTemperatureMode : std::uint8_t;
+enum TXJWaterTowerRegulation : std::uint8_t;
 
 #define XJ_XML_INTERFACE(Name) \
     class Name;                      \
@@ -178,9 +184,8 @@ public:
                           std::uint8_t D) = 0;
 };
 
-// "VocationItem": one building variant; "Index" is its vocation number. The measure-effect applicators that
-// come between UpdateHotWaterSetPointDefault and ResetToDefaults in the original's order belong to the
-// measures family and are added with it.
+// "VocationItem": one building variant; "Index" is its vocation number. The measure-effect applicators come
+// between UpdateHotWaterSetPointDefault and ResetToDefaults (XJ.EE.XML.Vocation.Applicators.h).
 class IXMLVocation : public virtual plat::TXMLNode {
 public:
     virtual int Get_Index() = 0;
@@ -252,6 +257,7 @@ public:
     virtual void ConvertToCustomValues(bool Windows, bool Slab, bool Basement, bool NewAirPerOccupant) = 0;
     virtual void RepairWaterLoops() = 0;
     virtual void UpdateHotWaterSetPointDefault() = 0;
+    XJ_VOCATION_APPLICATORS(XJ_APPLICATOR_DECL_Z, XJ_APPLICATOR_DECL_H)
     virtual void ResetToDefaults() = 0;
     virtual void UpdateMeasureTotals() = 0;
 };
@@ -330,29 +336,127 @@ public:
 
 // ---- Typed value cells ------------------------------------------------------------------------------------
 
-class IXMLEC_Plant_Regulation : public virtual IXMLElementCoquille {};
-class IXMLEC_CVC_Regulation : public virtual IXMLElementCoquille {};
-class IXMLEC_CVCA_TERMINAL : public virtual IXMLElementCoquille {};
-class IXMLEC_CVCA_PERIPHERAL : public virtual IXMLElementCoquille {};
-class IXMLEC_CVCA_TERMINAL_ENERGY : public virtual IXMLElementCoquille {};
-class IXMLEC_CVC_ENERGY : public virtual IXMLElementCoquille {};
+// The study's plant regulation word; readers use the word in the current layout (documents below "4.1" stored
+// the bits from 5 up two places lower), writers change the stored integer and write it back as text.
+class IXMLEC_Plant_Regulation : public virtual IXMLElementCoquille {
+public:
+    virtual int Get_Flags() = 0;
+    virtual bool Get_Option10() = 0;
+    virtual bool Get_Option3() = 0;
+    virtual bool Get_Option2() = 0;
+    virtual bool Get_Option7() = 0;
+    virtual bool Get_Option8() = 0;
+    virtual bool Get_Option6() = 0;
+    virtual bool Get_Option15() = 0;
+    virtual std::uint8_t Get_Mode() = 0;   // 1 for bit 13, else 2 for bit 14, else 1
+    virtual void Set_Option10(bool Value) = 0;
+    virtual void Set_Option3(bool Value) = 0;
+    virtual void Set_Option2(bool Value) = 0;
+    virtual void Set_Option7(bool Value) = 0;
+    virtual void Set_Option8(bool Value) = 0;
+    virtual void Set_Option6(bool Value) = 0;
+    virtual void Set_Option15(bool Value) = 0;
+    virtual void Set_Mode(std::uint8_t Value) = 0;   // above 2: no change
+};
+// "CVCCentralRegulation": the regulation flags of an HVAC system of the types 1211 to 1224.
+class IXMLEC_CVC_Regulation : public virtual IXMLElementCoquille {
+public:
+    virtual int Get_Flags() = 0;
+    virtual std::uint8_t Get_FanCurveType() = 0;
+    virtual bool Get_OptionBit11() = 0;
+    virtual bool Get_SetPointReset() = 0;
+    virtual std::uint8_t Get_OutsideAirControl() = 0;
+    virtual std::uint8_t Get_InputAirTemperatureMode() = 0;
+    virtual bool Get_CO2Sensor() = 0;
+    virtual void Set_FanCurveType(std::uint8_t Value) = 0;
+    virtual void Set_OptionBit11(bool Value) = 0;
+    virtual void Set_SetPointReset(bool Value) = 0;
+    virtual void Set_OutsideAirControl(std::uint8_t Value) = 0;
+    virtual void Set_InputAirTemperatureMode(std::uint8_t Value) = 0;
+    virtual void Set_CO2Sensor(bool Value) = 0;
+    virtual bool FanCurveAvailable() = 0;
+    virtual bool OptionAvailable1() = 0;
+    virtual bool OptionAvailable2() = 0;
+    virtual bool OptionAvailable3() = 0;
+    virtual bool OptionAvailable4() = 0;
+    virtual int VariableFlowFanCurve() = 0;
+};
+// A zone's terminal heating type; the zone's system is the one whose "Id" is the zone's "CVC".
+class IXMLEC_CVCA_TERMINAL : public virtual IXMLElementCoquille {
+public:
+    virtual bool TerminalAllowed() = 0;
+    virtual bool HasTerminal() = 0;
+    virtual bool IsTerminal1442Or1444Or1445() = 0;
+    virtual bool HasTerminalType() = 0;
+    virtual bool IsTerminal1445() = 0;
+    virtual bool IsTerminal1442Or1444With1416() = 0;
+    virtual bool IsTerminal1442Or1444() = 0;
+    virtual bool IsStandaloneTerminal() = 0;
+};
+class IXMLEC_CVCA_PERIPHERAL : public virtual IXMLElementCoquille {
+public:
+    virtual bool PeripheralAllowed() = 0;
+};
+class IXMLEC_CVCA_TERMINAL_ENERGY : public virtual IXMLElementCoquille {
+public:
+    virtual bool IsEnergy1411() = 0;
+    virtual bool IsEnergy1412To1414() = 0;
+    virtual bool IsEnergy1414OnAutonomousNetwork() = 0;
+};
+class IXMLEC_CVC_ENERGY : public virtual IXMLElementCoquille {
+public:
+    virtual bool IsElectric() = 0;       // 1030 or 1090
+    virtual bool IsGasOrPropane() = 0;   // 1031, 1032, 1092 or 1093
+};
 class IXMLEC_CVC_HEATING_ENERGY : public virtual IXMLEC_CVC_ENERGY {};
 class IXMLEC_CVC_PREHEATING_ENERGY : public virtual IXMLEC_CVC_ENERGY {};
 class IXMLEC_CVC_HUMIDIFIER_ENERGY : public virtual IXMLEC_CVC_ENERGY {};
-class IXMLEC_CVC_HEATING_EFFICIENCY : public virtual IXMLElementCoquille {};
+class IXMLEC_CVC_HEATING_EFFICIENCY : public virtual IXMLElementCoquille {
+public:
+    virtual bool IsHeatPump() = 0;   // the system heats with 1034: the efficiency is a coefficient
+};
 class IXMLEC_CVC_PREHEATING_EFFICIENCY : public virtual IXMLElementCoquille {};
 class IXMLEC_CVC_HUMIDIFIER_EFFICIENCY : public virtual IXMLElementCoquille {};
 class IXMLEC_CVC_AIR_HEAT_RECOVERY_TYPE : public virtual IXMLElementCoquille {};
-class IXMLEC_Boiler_Energy : public virtual IXMLElementCoquille {};
+class IXMLEC_Boiler_Energy : public virtual IXMLElementCoquille {
+public:
+    virtual bool IsElectric() = 0;                 // 1530
+    virtual bool IsFossil() = 0;                   // 1531, 1532 or 1533
+    virtual bool IsOilOnAutonomousNetwork() = 0;   // 1533 on the reference study's autonomous network
+};
 class IXMLEC_Boiler_Type : public virtual IXMLElementCoquille {};
 class IXMLEC_Boiler_Number : public virtual IXMLElementCoquille {};
-class IXMLEC_DHW_Energy : public virtual IXMLElementCoquille {};
-class IXMLEC_BldgAzimuth : public virtual IXMLElementCoquille {};
-class IXMLEC_BldgOrientation : public virtual IXMLElementCoquille {};
-class IXMLEC_OccupationDensity : public virtual IXMLElementCoquille {};
-class IXMLEC_NewAirPerOccupant : public virtual IXMLElementCoquille {};
-class IXMLEC_NewAirPerSurface : public virtual IXMLElementCoquille {};
-class IXMLEC_DistributionNetwork : public virtual IXMLElementCoquille {};
+class IXMLEC_DHW_Energy : public virtual IXMLElementCoquille {
+public:
+    virtual bool IsElectric() = 0;
+    virtual bool IsFossil() = 0;
+    virtual bool IsOilOnAutonomousNetwork() = 0;
+};
+class IXMLEC_BldgAzimuth : public virtual IXMLElementCoquille {
+public:
+    virtual void SetValueAsDouble(double X) = 0;
+};
+class IXMLEC_BldgOrientation : public virtual IXMLElementCoquille {
+public:
+    virtual void SetValueAsDouble(double X) = 0;
+};
+class IXMLEC_OccupationDensity : public virtual IXMLElementCoquille {
+public:
+    virtual void SetValueAsDouble(double X) = 0;
+};
+class IXMLEC_NewAirPerOccupant : public virtual IXMLElementCoquille {
+public:
+    virtual void SetValueAsDouble(double X) = 0;
+};
+class IXMLEC_NewAirPerSurface : public virtual IXMLElementCoquille {
+public:
+    virtual void SetValueAsDouble(double X) = 0;
+};
+class IXMLEC_DistributionNetwork : public virtual IXMLElementCoquille {
+public:
+    virtual bool IsNetwork17To22() = 0;
+    virtual bool IsAutonomousNetwork() = 0;   // 17 to 22 but 21
+};
 class IXMLEC_Chiller_Number : public virtual IXMLElementCoquille {};
 class IXMLEC_Chiller_CondenserType : public virtual IXMLElementCoquille {};
 class IXMLEC_CVC_COOLING_SYSTEM : public virtual IXMLElementCoquille {};
@@ -368,6 +472,26 @@ public:
     virtual IXMLEC_Plant_RegulationPtr Get_PlantRegulation() = 0;
     // The study's repair pass, run by the root's Repair; the study's own step fills it.
     virtual void Repair() {}
+    // The study's rules (TXMLEtudeContainer.cpp).
+    virtual bool IsDHWElectric() = 0;
+    virtual bool GetTerminalRegulationFlag10() = 0;
+    virtual bool GetBoilerRegulationFlag3() = 0;
+    virtual bool GetBoilerRegulationFlag2() = 0;
+    virtual bool GetChillerRegulationFlag7() = 0;
+    virtual bool GetChillerRegulationFlag8() = 0;
+    virtual bool GetChillerRegulationFlag6() = 0;
+    virtual bool GetTowerRegulationFlag15() = 0;
+    virtual TXJWaterTowerRegulation GetTowerRegulation() = 0;
+    virtual bool IsLargeProject() = 0;
+    virtual bool UpdateProposedExteriorLightingPower() = 0;
+    virtual double GetDefaultDHWEfficiency() = 0;
+    virtual bool ApplyDefaultDHWEfficiency() = 0;
+    virtual int GetChecksum() = 0;
+    virtual void ResetRegulationOptions() = 0;
+    virtual double GetDefaultRoofIsolation() = 0;
+    virtual bool ApplyDefaultRoofIsolation(bool Force) = 0;
+    virtual double GetDefaultWallIsolation() = 0;
+    virtual bool ApplyDefaultWallIsolation(bool Force) = 0;
 };
 
 // "Zones".
@@ -391,6 +515,40 @@ public:
     virtual int GetZoneCount() = 0;
     // The counters of the zones of the categories with CHILLED_COUNTER, zones whose "Id" is ExceptZoneId apart.
     virtual int GetChilledCounterCount(const std::string& ExceptZoneId) = 0;
+    // Every walk below visits the categories from position 1 and their zones from position 1.
+    virtual bool AllZonesElectricOrHotWater() = 0;   // True without zones
+    virtual IXMLZonePtr GetZone(int Position) = 0;    // counted over all zones; none outside
+    // A zone belongs to the system whose "Id" equals its "CVC" exactly.
+    virtual IXMLZonePtr FindOtherZoneOfCVC(const std::string& CVCId, const std::string& ExceptZoneId) = 0;
+    virtual IXMLZonePtr FindLargestZoneOfCVC(const std::string& CVCId) = 0;   // the first of equal areas
+    virtual IXMLZonePtr GetZoneOfCVC(const std::string& CVCId, int Position) = 0;
+    virtual IXMLZonePtr GetDirectZoneOfCVC(const std::string& CVCId, int Position) = 0;
+    virtual IXMLZonePtr GetIndirectZoneOfCVC(const std::string& CVCId, int Position) = 0;
+    virtual int CountZonesOfCVC(const std::string& CVCId, int& Direct, int& Indirect) = 0;
+    virtual double GetTotalArea() = 0;
+    virtual bool HasCooking() = 0;
+    virtual double GetTotalExhaustDevicesFlow() = 0;
+    virtual bool HasUnassignedTerminalZone() = 0;
+    virtual bool HasUnassignedPerimeterHeatingZone() = 0;
+    virtual bool HasChilledCounters() = 0;
+    virtual bool HasWalkInCoolers() = 0;
+    virtual bool HasPools() = 0;
+    virtual double GetTotalZonesArea() = 0;
+    virtual double GetTotalGroundContactFloorArea() = 0;
+    virtual double GetTotalRoofArea() = 0;
+    // Ratios of sums; 0 when the divisor sum is not above 0.
+    virtual double GetRoofToFloorRatio() = 0;
+    virtual double GetAreaToRoofRatio() = 0;
+    virtual double GetAreaToFloorRatio() = 0;
+    virtual double GetNorthToSouthWallRatio() = 0;
+    virtual double GetEastToWestWallRatio() = 0;
+    virtual bool GetWindowToWallRatios(double& North, double& East, double& South, double& West) = 0;
+    virtual bool GetWallAreas(double& North, double& East, double& South, double& West) = 0;
+    virtual double GetWallToAreaShapeFactor() = 0;
+    // Gives the other zones of a polyzone (not make-up air) system the terminal settings of SourceZone.
+    virtual void CopyTerminalSettingsToCVCZones(const std::string& CVCId, const IXMLZonePtr& SourceZone) = 0;
+    // Takes every zone served by the system off it (AssignCVC with an empty Id).
+    virtual void UnassignCVC(const std::string& CVCId) = 0;
     // The zones' repair pass, run by the root's Repair; the zone family's step fills it.
     virtual void RepairZones() {}
     // The zones and systems made from a wizard's answers (the root's AutoFill); the zone family's step fills it.
@@ -430,6 +588,55 @@ public:
     virtual IXMLZoneContainerPtr GetZoneCategory() = 0;   // none when the zone is not in a category
     virtual IXMLVocationPtr GetVocation() = 0;            // none when the chain up breaks
     XJ_ZONE_TAGS(XJ_TAG_DECL)
+    // The system named by "CVC" in the zone's variant; none for an empty "CVC" or one naming no system.
+    virtual IXMLCVCPtr GetCVC() = 0;
+    virtual bool HasCompanion() = 0;
+    // Terminal units.
+    virtual int GetDefaultTerminalHeatingType() = 0;
+    virtual int GetDefaultTerminalPerimHeatingType() = 0;
+    virtual int GetDefaultTerminalHeatingEnergy() = 0;
+    virtual bool IsTerminalHeatingTypeAllowed() = 0;
+    virtual bool IsTerminalHeatingEnergyAllowed() = 0;
+    virtual bool IsTerminalPerimHeatingTypeAllowed() = 0;
+    virtual void SetTerminalHeatingType(int ID) = 0;
+    virtual void SetTerminalHeatingEnergy(int ID) = 0;
+    virtual void SetTerminalPerimHeatingType(int ID) = 0;
+    // An empty SystemId takes the zone off its system; an Id naming no system changes nothing.
+    virtual void AssignCVC(const std::string& SystemId, bool Indirect) = 0;
+    virtual void ApplyCategoryRules() = 0;
+    virtual bool Rename(const std::string& NewName) = 0;
+    virtual bool Delete(bool Ask) = 0;
+    virtual bool Merge(const IXMLZonePtr& Other) = 0;
+    virtual void Duplicate(IXMLZonePtr& Copy) = 0;
+    // Tests and derived values; they write nothing (a missing cell read is added).
+    virtual bool DefaultNewAirIsPerOccupant() = 0;
+    virtual bool IsHeatPumpTerminal() = 0;
+    virtual bool IsNightSetBackSchedule() = 0;
+    virtual bool CanHaveNightSetBack() = 0;
+    virtual bool CanHaveLightingRegulation() = 0;
+    virtual bool IsHeated() = 0;
+    virtual bool IsCooled() = 0;
+    virtual bool IsElectricOrHotWaterZone() = 0;
+    virtual bool IsElectricTerminal() = 0;
+    virtual bool IsElectricOrHeatPumpTerminal() = 0;
+    virtual bool HasCooking() = 0;
+    virtual double GetElectricCookingPower() = 0;
+    virtual double GetFuelCookingPower() = 0;
+    virtual double GetTotalWallArea() = 0;
+    virtual double GetTotalWindowArea() = 0;
+    virtual double GetGroundContactFloorArea() = 0;
+    virtual double GetReducedLightingDensity() = 0;
+    virtual bool IsNewAirDifferentFromRate() = 0;
+    // A window area above 0 and a U at most 0.9 times the reference U.
+    virtual bool IsWindowNEfficient() = 0;
+    virtual bool IsWindowEEfficient() = 0;
+    virtual bool IsWindowSEfficient() = 0;
+    virtual bool IsWindowWEfficient() = 0;
+    virtual int CountEfficientWindowOrientations() = 0;
+    virtual bool IsPoolZoneOfPackagedSystem() = 0;
+    virtual bool IsFirstPoolZoneOfPackagedSystem() = 0;
+    virtual bool IsFirstCounterZoneOfPackagedSystem() = 0;
+    virtual bool IsWalkInCoolerZoneOfPackagedSystem() = 0;
 };
 
 class IXMLCVCContainer : public virtual plat::TXMLNode {
@@ -445,6 +652,13 @@ public:
     virtual IXMLCVCPtr Insert(int Index) = 0;
     virtual IXMLCVCPtr FindSystemById(const std::string& Id) = 0;
     virtual IXMLCVCPtr FindSystemByName(const std::string& Name) = 0;   // "§ " and ASCII case ignored
+    virtual bool IsAllElectric() = 0;   // every system from position 1 IsElectric; True without any
+    virtual int CountSystemsOfType(int TypeId) = 0;   // an empty type cell counts as 65535
+    // Adds a copy of the model named Name (asked when empty); Mirror copies it into the companion list.
+    virtual IXMLCVCPtr AddSystem(const std::string& Name, bool Mirror) = 0;
+    virtual bool DeleteSystemById(const std::string& Id, bool DeleteCompanion, bool Ask) = 0;
+    virtual bool CanAddSystem() = 0;   // 9999 systems in the reference building, 19998 in the proposed one
+    virtual void RefreshAllZoneLists() = 0;
     // The systems' repair pass, run by the root's Repair; the HVAC family's step fills it.
     virtual void RepairSystems() {}
 };
@@ -457,7 +671,65 @@ public:
     XJ_CVC_TAGS(XJ_TAG_DECL)
     virtual bool IsProposedChanged() = 0;
     virtual void SetProposedChangedFlag(bool Value) = 0;
+    // Classification by the "SystemType" ID and a few cells.
+    virtual bool AreEnergiesCompatible() = 0;   // natural gas and propane not both in use
+    virtual bool IsPackaged() = 0;
+    virtual bool IsBuiltUp() = 0;
+    virtual bool IsConstantVolume() = 0;
+    virtual bool IsVariableVolume() = 0;
+    virtual bool IsMakeUpAir() = 0;
+    virtual bool IsDualDuct() = 0;
+    virtual bool IsIndirect() = 0;
+    virtual bool IsPolyzone() = 0;
+    virtual bool IsMonozone() = 0;
+    virtual bool IsUndefined() = 0;
+    virtual bool IsNotDirectExpansion() = 0;
+    virtual bool IsNotType2006() = 0;
+    virtual bool IsCentralSystem() = 0;        // not 0, 1211, 1213, 1214, 1217, 1218 nor 1223
+    virtual int GetVariableFlowFanCurve() = 0;  // the fan-curve ID of a polyzone, not make-up air type; else 0
+    // Structure and zones served ("IsIndirectCVC" above 0 is indirect, anything else direct).
+    virtual bool HasCompanion() = 0;
+    virtual int GetDirectZoneCount() = 0;     // counted in the document
+    virtual int GetIndirectZoneCount() = 0;
+    virtual bool IsElectric() = 0;
+    virtual IXMLZonePtr GetDirectZone(int Index) = 0;     // the in-memory list; ERangeError outside it
+    virtual IXMLZonePtr GetIndirectZone(int Index) = 0;
+    virtual double GetAirFlowPerArea() = 0;
+    virtual bool IsMakeUpAirOrIndirect() = 0;
+    virtual bool ServesOnlyExploitationZones() = 0;
+    // Effective regulation, from the regulation word for the types 1211 to 1224, else from the cells.
+    virtual TXJVentilatorCurveType GetFanCurve() = 0;
+    virtual bool GetCentralizedControl() = 0;
+    virtual bool IsSetPointResetOn() = 0;
+    virtual TXJOutsideAirControlType GetOutsideAirControl() = 0;
+    virtual TXJInputAirTemperatureMode GetInputAirTemperatureMode() = 0;
+    virtual bool GetCO2Sensor() = 0;
+    virtual bool HasModifiedStaticPressure() = 0;
+    virtual bool HasPreheating() = 0;
+    virtual bool HasCooling() = 0;
+    virtual bool HasHumidifier() = 0;
+    virtual bool HasSameConfiguration(IXMLCVC& Other) = 0;
+    virtual std::string GetDescription() = 0;
+    virtual bool HasHeatRecovery() = 0;
+    // Life-cycle and bookkeeping.
+    virtual bool IsUsedByOtherZone(const IXMLZonePtr& Zone) = 0;
+    virtual bool DeleteSystem(bool DeleteCompanion, bool Ask) = 0;
+    virtual bool RenameSystem(const std::string& NewName) = 0;
+    virtual int IncAssigned() = 0;
+    virtual int DecAssigned() = 0;   // never below 0
+    virtual int IncIndirectAssigned() = 0;
+    virtual int DecIndirectAssigned() = 0;
+    virtual std::string UpdateSystemCode() = 0;
+    virtual bool HasSameZones(IXMLCVC& Other) = 0;
     virtual bool AlwaysFalse() { return false; }
+    virtual void RefreshZoneLists() = 0;
+    // The system's repair pass; its own step fills it.
+    virtual void Repair() {}
+    virtual void AddDirectZone(const IXMLZonePtr& Zone) = 0;
+    virtual void AddIndirectZone(const IXMLZonePtr& Zone) = 0;
+    virtual void RemoveDirectZone(const IXMLZonePtr& Zone) = 0;
+    virtual void RemoveIndirectZone(const IXMLZonePtr& Zone) = 0;
+    virtual IXMLCVCPtr CloneSystem() = 0;
 };
 
 class IXMLChaudiereContainer : public virtual plat::TXMLNode {
@@ -482,6 +754,10 @@ public:
     virtual int CountUsedGroups() = 0;
     // The groups' repair pass, run by the root's Repair; the boiler family's step fills it.
     virtual void RepairGroups() {}
+    virtual IXMLChaudierePtr AddBoilerGroup(const std::string& Name, bool ReadOnly, bool Mirror) = 0;
+    virtual void LimitPriorities() = 0;
+    virtual bool DeleteGroupById(const std::string& Id, bool DeleteCompanion, bool Ask) = 0;
+    virtual bool CanAddGroup() = 0;
 };
 
 class IXMLChaudiere : public virtual plat::TXMLNode {
@@ -496,6 +772,14 @@ public:
     virtual bool IsElectric() = 0;
     virtual bool IsInUse() = 0;
     virtual void SetProposedChangedFlag(bool Value) = 0;
+    virtual bool HasCompanion() = 0;
+    virtual bool DeleteGroup(bool DeleteCompanion, bool Ask) = 0;
+    virtual bool RenameGroup(const std::string& NewName) = 0;
+    virtual double GetDefaultEfficiency() = 0;
+    virtual bool ApplyDefaultEfficiency() = 0;
+    virtual void BoilerTypeChanged(double PreviousType) = 0;
+    virtual IXMLChaudierePtr CloneGroup() = 0;
+    virtual void Repair() = 0;
 };
 
 class IXMLRefroidisseurContainer : public virtual plat::TXMLNode {
@@ -518,6 +802,10 @@ public:
     virtual bool HasTowerCondenserChiller() = 0;
     // The groups' repair pass, run by the root's Repair; the chiller family's step fills it.
     virtual void RepairGroups() {}
+    virtual IXMLRefroidisseurPtr AddChillerGroup(const std::string& Name, bool Force, bool Mirror) = 0;
+    virtual void LimitPriorities() = 0;
+    virtual bool DeleteGroupById(const std::string& Id, bool DeleteCompanion, bool Ask) = 0;
+    virtual bool CanAddGroup() = 0;
 };
 
 class IXMLRefroidisseur : public virtual plat::TXMLNode {
@@ -529,6 +817,13 @@ public:
     virtual bool IsProposedChanged() = 0;
     virtual bool IsInUse() = 0;
     virtual void SetProposedChangedFlag(bool Value) = 0;
+    virtual bool HasCompanion() = 0;
+    virtual bool RenameGroup(const std::string& NewName) = 0;
+    virtual bool DeleteGroup(bool DeleteCompanion, bool Ask) = 0;
+    virtual bool ApplyDefaultEfficiency() = 0;
+    virtual double GetDefaultEfficiency() = 0;
+    virtual IXMLRefroidisseurPtr CloneGroup() = 0;
+    virtual void Repair() = 0;
 };
 
 // "ZonesChilledCounters" of a zone: three temperature classes.
@@ -542,6 +837,9 @@ public:
     virtual int GetCounterCount() = 0;   // each list from position 1
     virtual IXMLChilledCounterTypePtr GetUsedClass(int Index) = 0;
     virtual IXMLChilledCounterPtr FindCounterById(const std::string& Id) = 0;   // each list from position 1
+    virtual int CountServedClasses() = 0;
+    virtual bool CountersServedBySystem() = 0;
+    virtual void Repair() = 0;
 };
 
 // A temperature class of refrigerated counters: level 0 low, 1 mid, 2 high.
@@ -552,6 +850,9 @@ public:
     virtual int GetLevel() = 0;
     XJ_CHILLED_COUNTER_TYPE_TAGS(XJ_TAG_DECL)
     virtual double GetTotalLength() = 0;
+    virtual bool ApplyDefaultEfficiency() = 0;
+    virtual double GetDefaultEfficiency() = 0;
+    virtual void Repair() = 0;
 };
 
 // The own readers of the three classes: the counter of that cabinet class, none when absent.
@@ -593,6 +894,9 @@ public:
     virtual double GetTotalLength() = 0;   // every counter, from position 0
     virtual int CountUsedCounters() = 0;   // length above 0
     virtual IXMLChilledCounterPtr GetUsedCounter(int Index) = 0;
+    virtual IXMLChilledCounterPtr AddCounter(const std::string& Name, bool ReadOnly, bool Mirror) = 0;
+    virtual bool CanAddCounter() = 0;
+    virtual void RepairCounters() = 0;
 };
 
 class IXMLChilledCounter : public virtual plat::TXMLNode {
@@ -603,6 +907,9 @@ public:
     XJ_CHILLED_COUNTER_TAGS(XJ_TAG_DECL)
     virtual IXMLZonePtr GetZone() = 0;   // none when the chain up breaks
     virtual bool AlwaysTrue() { return true; }
+    virtual bool RenameCounter(const std::string& NewName) = 0;
+    virtual bool DeleteCounter(bool DeleteCompanion, bool Ask) = 0;
+    virtual void Repair() = 0;
 };
 
 // "ZonesWalkInCoolers" of a zone: two temperature classes.
@@ -612,6 +919,10 @@ public:
     virtual IXMLWalkInCoolerTypePtr Get_MidTempWalkInCooler() = 0;
     XJ_ZONES_WALK_IN_COOLERS_TAGS(XJ_TAG_DECL)
     virtual double GetTotalCoolerArea() = 0;
+    virtual int CountServedClasses() = 0;
+    virtual IXMLWalkInCoolerTypePtr GetUsedClass(int Index) = 0;
+    virtual bool CoolersServedBySystem() = 0;
+    virtual void Repair() = 0;
 };
 
 // A class of walk-in coolers, told by its own tag: level 0 low, 1 mid, -1 any other tag.
@@ -620,6 +931,9 @@ public:
     virtual int GetLevel() = 0;
     virtual std::string GetCaption() = 0;
     XJ_WALK_IN_COOLER_TYPE_TAGS(XJ_TAG_DECL)
+    virtual bool ApplyDefaultEfficiency() = 0;
+    virtual double GetDefaultEfficiency() = 0;
+    virtual void Repair() = 0;
 };
 
 // "CVCCentralDuct1" / "CVCCentralDuct2" of an HVAC system.
@@ -649,42 +963,628 @@ class IXMLPlenum : public virtual plat::TXMLNode {
 public:
     XJ_PLENUM_TAGS(XJ_TAG_DECL)
 };
-class IXMLIIEBuildingGroupList : public virtual plat::TXMLNodeCollection {};
-class IXMLIIEChillerList : public virtual plat::TXMLNodeCollection {};
-class IXMLIIEExploitationScheduleList : public virtual plat::TXMLNodeCollection {};
+// The federal section's lists: declared with their operations in TXMLIIEProject.h.
+class IXMLIIEBuildingGroupList;
+class IXMLIIEChillerList;
+class IXMLIIEExploitationScheduleList;
 class IXMLPMEProjets : public virtual plat::TXMLNode {};
 
 // ---- Measures document ------------------------------------------------------------------------------------
 
-class IXMLMesureContainer : public virtual plat::TXMLNode {};
-class IXMLMesureDataContainer : public virtual plat::TXMLNodeCollection {};
-class IXMLMesure : public virtual plat::TXMLNode {};
-class IXMLAddInfoContentList : public virtual plat::TXMLNodeCollection {};
-class IXMLAddInfoContent : public virtual plat::TXMLNode {};
-class IXMLMesureList : public virtual plat::TXMLNodeCollection {};
-class IXMLMesureItem : public virtual plat::TXMLNode {};
-class IXMLFieldList : public virtual plat::TXMLNodeCollection {};
-class IXMLConditionList : public virtual plat::TXMLNodeCollection {};
-class IXMLAdditionalInformationContainer : public virtual plat::TXMLNode {};
+class IXMLMesureDataContainer;
+class IXMLMesure;
+class IXMLAddInfoContentList;
+class IXMLAddInfoContent;
+class IXMLMesureContainer;
+class IXMLMesureCategoryDataContainer;
+class IXMLMesureList;
+class IXMLConditionList;
+class IXMLCondition;
+class IXMLFieldList;
+class IXMLField;
+class IXMLSpec;
+class IXMLEcono;
+class IXMLAdditionalInformationContainer;
+class IXMLAdditionalInformation;
+class TMesureItemList;
+using IXMLMesureDataContainerPtr = std::shared_ptr<IXMLMesureDataContainer>;
+using IXMLMesurePtr = std::shared_ptr<IXMLMesure>;
+using IXMLAddInfoContentListPtr = std::shared_ptr<IXMLAddInfoContentList>;
+using IXMLAddInfoContentPtr = std::shared_ptr<IXMLAddInfoContent>;
+using IXMLMesureContainerPtr = std::shared_ptr<IXMLMesureContainer>;
+using IXMLMesureCategoryDataContainerPtr = std::shared_ptr<IXMLMesureCategoryDataContainer>;
+using IXMLMesureListPtr = std::shared_ptr<IXMLMesureList>;
+using IXMLConditionListPtr = std::shared_ptr<IXMLConditionList>;
+using IXMLConditionPtr = std::shared_ptr<IXMLCondition>;
+using IXMLFieldListPtr = std::shared_ptr<IXMLFieldList>;
+using IXMLFieldPtr = std::shared_ptr<IXMLField>;
+using IXMLSpecPtr = std::shared_ptr<IXMLSpec>;
+using IXMLEconoPtr = std::shared_ptr<IXMLEcono>;
+using IXMLAdditionalInformationContainerPtr = std::shared_ptr<IXMLAdditionalInformationContainer>;
+using IXMLAdditionalInformationPtr = std::shared_ptr<IXMLAdditionalInformation>;
+using IXMLValidationInformationPtr = std::shared_ptr<class IXMLValidationInformation>;
+
+// A building variant's "Mesures": its measure categories ("MesureCategoryData").
+class IXMLMesureCategoryContainer : public virtual plat::TXMLNode {
+public:
+    virtual int Get_Index() = 0;
+    virtual std::string Get_DisplayName() = 0;
+    virtual int Get_MinOccurs() = 0;
+    virtual int Get_MaxOccurs() = 0;   // 99 when empty
+    virtual IXMLMesureCategoryDataContainerPtr Get_MesureCategoryData() = 0;
+    virtual void Set_Index(int Value) = 0;
+    virtual void Set_DisplayName(const std::string& Value) = 0;
+    virtual void Set_MinOccurs(int Value) = 0;
+    virtual void Set_MaxOccurs(int Value) = 0;
+    // The savings of the measures of type A, and of the other types, added up by source.
+    virtual void Get_TotalTypeA(double& Elec, double& GazNat, double& Propane, double& mazout) = 0;
+    virtual void Get_TotalTypeB(double& Elec, double& GazNat, double& Propane, double& mazout) = 0;
+    // The measures' repair pass, run by the root's Repair on the reference building.
+    virtual void Repair() {}
+};
+
+// The categories ("MesureCategoryDataItem"); position 0 is the model category.
+class IXMLMesureCategoryDataContainer : public virtual plat::TXMLNodeCollection {
+public:
+    virtual IXMLMesureContainerPtr Get_Item(int Index) = 0;   // EListError out of range
+    virtual IXMLMesureContainerPtr Add() = 0;
+    virtual IXMLMesureContainerPtr Insert(int Index) = 0;
+    // The category of a catalogue measure, made from the model category when Create; refreshed from the
+    // catalogue whenever found. None when absent and not Create.
+    virtual IXMLMesureContainerPtr FindCategory(int CategoryID, bool Create) = 0;
+    virtual IXMLMesurePtr AddMesure(const IXMLMesureItemPtr& CatalogueItem) = 0;
+    // An automatic measure for one object of the proposed building; Unused is not read. Always true.
+    virtual bool GenerateMesure(const IXMLMesureItemPtr& CatalogueItem,
+                                const std::shared_ptr<plat::TXMLNode>& BuildingObject, const std::string& Unused,
+                                const std::string& AttributeName, const std::string& ObjectID, bool Hidden) = 0;
+    virtual bool DeleteAutomaticMesures(bool Confirm) = 0;   // false when the user refused
+    virtual void DeleteAllMesures() = 0;
+    virtual IXMLMesurePtr FindMesureByUniqueID(const std::string& UniqueID) = 0;
+    virtual int GetMesureCount() = 0;
+    virtual int GetAutomaticMesureCount() = 0;
+    virtual int GetLineCount() = 0;
+    virtual int GetLineCountByUniqueID() = 0;
+    virtual IXMLMesurePtr FindMesureByIndex(int Index) = 0;
+    virtual IXMLMesurePtr GetLine(int N) = 0;
+    virtual IXMLMesurePtr GetLineByUniqueID(int N) = 0;
+    virtual IXMLMesurePtr GetListedMesure(int N) = 0;
+    virtual bool HasImplementation() = 0;
+    virtual bool IsObjectInCategory(int CategoryID, const std::string& ObjectID) = 0;
+    virtual bool IsZoneInCategory(int CategoryID, const std::string& ZoneID) = 0;
+    virtual bool IsCVCInCategory(int CategoryID, const std::string& CVCID) = 0;
+    virtual bool IsChillerInCategory(int CategoryID, const std::string& RefroidisseurID) = 0;
+    virtual bool HasMesures(int CategoryID) = 0;
+    virtual bool GetCostsValidationStatus(std::string& Text) = 0;
+    virtual bool GetSavingsValidationStatus(std::string& Text) = 0;
+    virtual void Repair() = 0;
+};
+
+// One category: the measures made from one catalogue measure ("ID").
+class IXMLMesureContainer : public virtual plat::TXMLNode {
+public:
+    virtual int Get_Index() = 0;
+    virtual IXMLElementCoquillePtr Get_ID() = 0;
+    virtual int Get_MinOccurs() = 0;
+    virtual int Get_MaxOccurs() = 0;   // 99 when empty
+    virtual IXMLMesureDataContainerPtr Get_Data() = 0;
+    virtual void Set_Index(int Value) = 0;
+    virtual void Set_MinOccurs(int Value) = 0;
+    virtual void Set_MaxOccurs(int Value) = 0;
+    virtual void Repair() = 0;
+};
+
+// The measures of a category ("DataItem"); position 0 is the category's model measure.
+class IXMLMesureDataContainer : public virtual plat::TXMLNodeCollection {
+public:
+    virtual IXMLMesurePtr Get_Item(int Index) = 0;   // EListError out of range
+    virtual IXMLMesurePtr Add() = 0;
+    virtual IXMLMesurePtr Insert(int Index) = 0;
+    virtual void Repair() = 0;
+    virtual IXMLMesurePtr FindMesureByIndex(int Index) = 0;   // from position 1
+    virtual IXMLMesurePtr FindMesureByName(const std::string& Name) = 0;   // case and "§ " ignored
+};
+
+// One project measure.
+class IXMLMesure : public virtual plat::TXMLNode {
+public:
+    virtual int Get_IsTemplate() = 0;
+    virtual int Get_Index() = 0;
+    virtual IXMLElementCoquillePtr Get_ID() = 0;
+    virtual IXMLElementCoquillePtr Get_DisplayName() = 0;
+    virtual IXMLElementCoquillePtr Get_EquipmentCosts() = 0;
+    virtual IXMLElementCoquillePtr Get_InstallationCosts() = 0;
+    virtual IXMLElementCoquillePtr Get_CostsTotal() = 0;
+    virtual IXMLElementCoquillePtr Get_EquipmentCostsEE() = 0;
+    virtual IXMLElementCoquillePtr Get_InstallationCostsEE() = 0;
+    virtual IXMLElementCoquillePtr Get_CostsEETotal() = 0;
+    virtual IXMLElementCoquillePtr Get_EquipmentCostsDiff() = 0;
+    virtual IXMLElementCoquillePtr Get_InstallationCostsDiff() = 0;
+    virtual IXMLElementCoquillePtr Get_CostsComment() = 0;
+    virtual IXMLElementCoquillePtr Get_ElectricityR() = 0;
+    virtual IXMLElementCoquillePtr Get_NaturalGasR() = 0;
+    virtual IXMLElementCoquillePtr Get_PropaneR() = 0;
+    virtual IXMLElementCoquillePtr Get_MazoutR() = 0;
+    virtual IXMLElementCoquillePtr Get_EnergyComment() = 0;
+    virtual IXMLElementCoquillePtr Get_CostsDiffTotal() = 0;
+    virtual IXMLElementCoquillePtr Get_Implementation() = 0;
+    virtual IXMLElementCoquillePtr Get_CVCAssigned() = 0;
+    virtual IXMLElementCoquillePtr Get_ZoneAssigned() = 0;
+    virtual IXMLElementCoquillePtr Get_IsInReport() = 0;
+    virtual std::string Get_UniqueID() = 0;
+    virtual std::string Get_ZoneID() = 0;
+    virtual std::string Get_CVCID() = 0;
+    virtual std::string Get_ChaudiereID() = 0;
+    virtual std::string Get_RefroidisseurID() = 0;
+    virtual plat::Variant Get_SpecFieldEffect1() = 0;
+    virtual plat::Variant Get_SpecFieldEffect2() = 0;
+    virtual plat::Variant Get_EconoFieldEffect1() = 0;
+    virtual plat::Variant Get_EconoFieldEffect2() = 0;
+    virtual std::string Get_SpecFieldCaption1() = 0;
+    virtual std::string Get_SpecFieldCaption2() = 0;
+    virtual std::string Get_EconoFieldCaption1() = 0;
+    virtual std::string Get_EconoFieldCaption2() = 0;
+    virtual std::string Get_SpecSubject() = 0;
+    virtual std::string Get_SpecMessage() = 0;
+    virtual std::string Get_EconoMessage() = 0;
+    virtual bool Get_Obsolete() = 0;
+    virtual int Get_RevisionValidate() = 0;
+    virtual std::string Get_RevisionComment() = 0;
+    // The model measure answers for its category: the "Hide" of the measure after it, true when alone.
+    virtual bool Get_Hide() = 0;
+    virtual bool Get_Auto() = 0;
+    virtual IXMLAddInfoContentListPtr Get_AddInfo() = 0;
+    virtual IXMLValidationInformationPtr Get_SavingsValidation() = 0;
+    virtual IXMLValidationInformationPtr Get_CostsValidation() = 0;
+    virtual IXMLElementCoquillePtr Get_MesureType() = 0;
+    virtual IXMLElementCoquillePtr Get_AddCategoryName() = 0;
+
+    virtual void Set_IsTemplate(int Value) = 0;
+    virtual void Set_Index(int Value) = 0;
+    virtual void Set_UniqueID(const std::string& Value) = 0;
+    virtual void Set_ZoneID(const std::string& Value) = 0;
+    virtual void Set_CVCID(const std::string& Value) = 0;
+    virtual void Set_ChaudiereID(const std::string& Value) = 0;
+    virtual void Set_RefroidisseurID(const std::string& Value) = 0;
+    virtual void Set_SpecFieldEffect1(const plat::Variant& Value) = 0;
+    virtual void Set_SpecFieldEffect2(const plat::Variant& Value) = 0;
+    virtual void Set_EconoFieldEffect1(const plat::Variant& Value) = 0;
+    virtual void Set_EconoFieldEffect2(const plat::Variant& Value) = 0;
+    virtual void Set_SpecFieldCaption1(const std::string& Value) = 0;
+    virtual void Set_SpecFieldCaption2(const std::string& Value) = 0;
+    virtual void Set_EconoFieldCaption1(const std::string& Value) = 0;
+    virtual void Set_EconoFieldCaption2(const std::string& Value) = 0;
+    virtual void Set_SpecSubject(const std::string& Value) = 0;
+    virtual void Set_SpecMessage(const std::string& Value) = 0;
+    virtual void Set_EconoMessage(const std::string& Value) = 0;
+    virtual void Set_Obsolete(bool Value) = 0;
+    virtual void Set_RevisionValidate(int Value) = 0;
+    virtual void Set_RevisionComment(const std::string& Value) = 0;
+    virtual void Set_Hide(bool Value) = 0;
+    virtual void Set_Auto(bool Value) = 0;
+
+    virtual IXMLMesureItemPtr GetCatalogueItem() = 0;   // none without a catalogue or such an entry
+    virtual bool IsFirstInList() = 0;
+    virtual bool AlwaysTrue() = 0;
+    virtual std::string GetSavingsText() = 0;
+    virtual std::string GetEECostsText() = 0;
+    virtual IXMLVocationPtr GetVocation() = 0;   // none when the chain up breaks
+    virtual bool IsTypeA() = 0;
+    virtual bool IsAutomatic() = 0;
+    virtual bool IsAutomaticByUniqueID() = 0;
+    virtual bool Delete(bool Confirm) = 0;
+    virtual bool HasImplementation() = 0;
+    virtual void RemoveEmptyDuplicateAddInfo() = 0;
+    virtual void ComputeEECosts() = 0;
+    virtual void Repair() = 0;
+    virtual int GetAddInfoWithDataCount() = 0;
+    virtual IXMLAddInfoContentPtr GetAddInfoWithData(int N) = 0;
+};
+
+// The "AddInfo" children of a measure, among its other children.
+class IXMLAddInfoContentList : public virtual plat::TXMLNodeCollection {
+public:
+    virtual IXMLAddInfoContentPtr Get_Item(int Index) = 0;   // EListError out of range
+    virtual IXMLAddInfoContentPtr FindOrAddAddInfo(const std::string& ID) = 0;
+    virtual IXMLAddInfoContentPtr FindOrAddNthAddInfo(const std::string& ID, int N) = 0;
+    virtual bool HasAddInfo(const std::string& ID) = 0;
+    virtual int CountAddInfo(const std::string& ID) = 0;
+    virtual IXMLAddInfoContentPtr Add() = 0;
+    virtual IXMLAddInfoContentPtr Insert(int Position) = 0;
+    virtual void SortAddInfo() = 0;
+};
+
+// One additional-information entry of a measure; filled when the number of "Data" is not 0.
+class IXMLAddInfoContent : public virtual plat::TXMLNode {
+public:
+    virtual std::string Get_ID() = 0;
+    virtual IXMLElementCoquillePtr Get_Caption() = 0;
+    virtual IXMLElementCoquillePtr Get_Data() = 0;
+    virtual IXMLElementCoquillePtr Get_Comment() = 0;
+    virtual IXMLElementCoquillePtr Get_EquipmentCosts() = 0;
+    virtual IXMLElementCoquillePtr Get_InstallationCosts() = 0;
+    virtual void Set_ID(const std::string& Value) = 0;
+};
+
+// ---- Measure catalogue ------------------------------------------------------------------------------------
+
+// Called once per catalogue measure while measures are generated.
+using TProgressionEvent = std::function<void(plat::TXMLNode* Sender, int Current, int Max)>;
+
+// The template's catalogue "Mesures" (entries "Mesure").
+class IXMLMesuresContainer : public virtual plat::TXMLNode {
+public:
+    virtual IXMLMesureListPtr Get_Mesure() = 0;
+    virtual const TProgressionEvent& Get_OnProgressionEvent() = 0;
+    virtual void Set_OnProgressionEvent(TProgressionEvent Value) = 0;
+    virtual IXMLMesureItemPtr FindMesureItem(int ID) = 0;   // none for an ID of 0 or below
+    virtual IXMLMesureItemPtr FindItemByIDAndField(int ID, const std::string& FieldName) = 0;
+    virtual int FindItemsByConditionValue(const std::string& FieldName, std::uint32_t Value,
+                                          TMesureItemList* List) = 0;
+    virtual int FindItemsByConditionField(const std::string& FieldName, TMesureItemList* List) = 0;
+    // Every condition of Item holds on the pair (none: false); either object may be missing.
+    virtual bool EvaluateConditions(const std::shared_ptr<plat::TXMLNode>& Reference,
+                                    const std::shared_ptr<plat::TXMLNode>& Proposed, const IXMLMesureItemPtr& Item) = 0;
+    // The project's automatic measures: created less deleted. Missing buildings: the open project's.
+    virtual int GenerateMeasures(const IXMLVocationPtr& Reference, const IXMLVocationPtr& Proposed, bool Hide) = 0;
+    virtual int GenerateHiddenMeasures() = 0;
+    virtual bool IsAutomaticMeasure(int ID) = 0;
+    virtual std::string GetCategoryPath(int ID) = 0;
+    virtual void UpdateActiveCounts(const IXMLVocationPtr& Vocation) = 0;   // none: every count 0
+};
+
+class IXMLMesureList : public virtual plat::TXMLNodeCollection {
+public:
+    virtual IXMLMesureItemPtr Get_Item(int Index) = 0;   // EListError out of range
+    virtual IXMLMesureItemPtr Add() = 0;
+    virtual IXMLMesureItemPtr Insert(int Index) = 0;
+};
+
+// One catalogue measure.
+class IXMLMesureItem : public virtual plat::TXMLNode {
+public:
+    virtual int Get_ID() = 0;   // -1 when empty
+    virtual std::string Get_DisplayName() = 0;
+    virtual std::string Get_CategoryName() = 0;
+    virtual std::string Get_FieldLocation() = 0;
+    virtual IXMLSpecPtr Get_Spec() = 0;
+    virtual IXMLEconoPtr Get_Econo() = 0;
+    virtual double Get_Effect() = 0;
+    virtual IXMLConditionListPtr Get_Condition() = 0;
+    virtual int Get_MesureType() = 0;   // below 0 a group, 0 generated from its conditions, 1 always offered
+    virtual bool Get_AddCategoryName() = 0;
+    virtual int Get_Ancestor() = 0;   // -1 when empty
+    virtual bool IsShownIn(std::uint8_t ProjectKind, std::uint8_t Engine) = 0;
+    virtual int Get_ShowInFlags() = 0;
+    virtual IXMLAdditionalInformationContainerPtr Get_AdditionalInformations() = 0;
+    virtual std::string Get_Vocations() = 0;
+    virtual bool Get_CustomMeasure() = 0;
+    virtual bool Get_ShowInEE4() = 0;
+    virtual std::string Get_SavingsCaption() = 0;
+    virtual IXMLRequiredDocumentTemplatesPtr Get_RequiredDocumentTemplates() = 0;
+    virtual std::string Get_Nature() = 0;
+    virtual void Set_ID(int Value) = 0;
+    virtual void Set_DisplayName(const std::string& Value) = 0;
+    virtual void Set_CategoryName(const std::string& Value) = 0;
+    virtual void Set_FieldLocation(const std::string& Value) = 0;
+    virtual void Set_Effect(double Value) = 0;
+    virtual void Set_MesureType(int Value) = 0;
+    virtual void Set_Ancestor(int Value) = 0;
+    virtual void SetShownIn(std::uint8_t ProjectKind, std::uint8_t Engine, bool Value) = 0;
+    virtual void Set_ShowInFlags(int Value) = 0;   // 0 removes the attribute
+    virtual void Set_Vocations(const std::string& Value) = 0;
+    virtual void Set_CustomMeasure(bool Value) = 0;
+    virtual void Set_ShowInEE4(bool Value) = 0;
+    virtual void Set_SavingsCaption(const std::string& Value) = 0;
+    virtual void Set_Nature(const std::string& Value) = 0;
+    virtual int Get_ActiveCount() = 0;
+    virtual bool IsGroup() = 0;
+    virtual bool IsAvailable() = 0;
+    virtual void Set_ActiveCount(int Value) = 0;
+    virtual IXMLMesureItemPtr GetAncestorItem() = 0;
+    // The measures of this entry's category in the variant, its model measure left out.
+    virtual int UpdateActiveCount(const IXMLVocationPtr& Vocation) = 0;
+    virtual bool IsForVocation(int Index) = 0;
+};
+
+// A field sheet of a catalogue measure: "Spec" (specification) and "Econo" (economics) alike.
+class IXMLFieldSheet : public virtual plat::TXMLNode {
+public:
+    virtual std::string Get_Subject() = 0;
+    virtual std::string Get_Message() = 0;
+    virtual IXMLFieldListPtr Get_Field() = 0;
+    virtual void Set_Subject(const std::string& Value) = 0;
+    virtual void Set_Message(const std::string& Value) = 0;
+};
+class IXMLSpec : public virtual IXMLFieldSheet {};
+class IXMLEcono : public virtual IXMLFieldSheet {};
+
+class IXMLFieldList : public virtual plat::TXMLNodeCollection {
+public:
+    virtual IXMLFieldPtr FindField(int Index) = 0;   // by the fields' "Index"; none
+    virtual IXMLFieldPtr Add() = 0;
+    virtual IXMLFieldPtr Insert(int Index) = 0;
+};
+
+class IXMLField : public virtual plat::TXMLNode {
+public:
+    virtual bool Get_ReadOnly() = 0;
+    virtual bool Get_LabelOnly() = 0;
+    virtual int Get_Index() = 0;   // -1 when empty
+    virtual std::string Get_Caption() = 0;
+    virtual std::string Get_Unit() = 0;
+    virtual std::string Get_Value() = 0;
+    virtual std::string Get_Default() = 0;
+    virtual std::string Get_Type() = 0;   // "Edit" when empty
+    virtual int Get_ContentType() = 0;
+    virtual void Set_ReadOnly(bool Value) = 0;
+    virtual void Set_LabelOnly(bool Value) = 0;
+    virtual void Set_Index(int Value) = 0;
+    virtual void Set_Caption(const std::string& Value) = 0;
+    virtual void Set_Unit(const std::string& Value) = 0;
+    virtual void Set_Value(const std::string& Value) = 0;
+    virtual void Set_Default(const std::string& Value) = 0;
+    virtual void Set_Type(const std::string& Value) = 0;
+    virtual void Set_ContentType(int Value) = 0;
+};
+
+class IXMLAdditionalInformationContainer : public virtual plat::TXMLNodeCollection {
+public:
+    virtual IXMLAdditionalInformationPtr Get_Item(int Index) = 0;   // EListError out of range
+    virtual IXMLAdditionalInformationPtr FindAdditionalInformation(const std::string& ID) = 0;   // exact
+    virtual IXMLAdditionalInformationPtr Add() = 0;
+    virtual IXMLAdditionalInformationPtr Insert(int Index) = 0;
+};
+
+class IXMLAdditionalInformation : public virtual plat::TXMLNode {
+public:
+    virtual std::string Get_ID() = 0;
+    virtual std::string Get_Caption() = 0;
+    virtual int Get_Input() = 0;
+    virtual std::string Get_ListName() = 0;
+    virtual bool Get_ShowDescription() = 0;
+    virtual bool Get_ShowEqCosts() = 0;    // true when empty
+    virtual bool Get_ShowInsCosts() = 0;   // true when empty
+    virtual bool Get_Mandatory() = 0;
+    virtual int Get_MandatoryGroup() = 0;
+    virtual void Set_ID(const std::string& Value) = 0;
+    virtual void Set_Caption(const std::string& Value) = 0;
+    virtual void Set_Input(std::uint8_t Value) = 0;
+    virtual void Set_ListName(const std::string& Value) = 0;
+    virtual void Set_ShowDescription(bool Value) = 0;
+    virtual void Set_ShowEqCosts(bool Value) = 0;
+    virtual void Set_ShowInsCosts(bool Value) = 0;
+    virtual void Set_Mandatory(bool Value) = 0;
+    virtual void Set_MandatoryGroup(int Value) = 0;
+};
+
+class IXMLConditionList : public virtual plat::TXMLNodeCollection {
+public:
+    virtual IXMLConditionPtr Get_Item(int Index) = 0;   // EListError out of range
+    virtual IXMLConditionPtr Add() = 0;
+    virtual IXMLConditionPtr Insert(int Index) = 0;
+};
 
 // ---- Programme, validation and energy records -------------------------------------------------------------
 
-class IXMLHistoryDataContainer : public virtual plat::TXMLNodeCollection {};
-class IXMLWarningList : public virtual plat::TXMLNodeCollection {};
-class IXMLWarning : public virtual plat::TXMLNode {};
-class IXMLFileList : public virtual plat::TXMLNodeCollection {};
-class IXMLFileIDList : public virtual plat::TXMLNodeCollection {};
-class IXMLPrevalidationTemplateList : public virtual plat::TXMLNodeCollection {};
-class IXMLPrevalidationTemplate : public virtual plat::TXMLNode {};
-class IXMLPrevalidationItemList : public virtual plat::TXMLNodeCollection {};
-class IXMLPrevalidationItem : public virtual plat::TXMLNode {};
-class IXMLRequiredDocumentTemplateList : public virtual plat::TXMLNodeCollection {};
-class IXMLRequiredDocumentList : public virtual plat::TXMLNodeCollection {};
-class IXMLRequiredDocument : public virtual plat::TXMLNode {};
-// The study's "FinancialAidDetails" (items "FinancialAidDetail").
+// "HistorySummary" of the energy history.
+class IXMLHistorySummary : public virtual plat::TXMLNode {
+public:
+    virtual std::shared_ptr<IXMLSummaryElement> Get_TotalConsumption() = 0;
+    virtual std::shared_ptr<IXMLSummaryElement> Get_SpecificConsumption() = 0;
+};
+// One billing period ("DataItem"); its values are the cells' texts.
+class IXMLHistory : public virtual plat::TXMLNode {
+public:
+    virtual int Get_IsTemplate() = 0;
+    virtual int Get_Index() = 0;
+    virtual std::string Get_DisplayName() = 0;
+    virtual IXMLElementCoquillePtr Get_DayCount() = 0;
+    virtual IXMLElementCoquillePtr Get_Quantity() = 0;
+    virtual IXMLElementCoquillePtr Get_Power() = 0;
+    virtual void Set_IsTemplate(int Value) = 0;
+    virtual void Set_Index(int Value) = 0;
+    virtual void Set_DisplayName(const std::string& Value) = 0;
+    virtual void CleanValues() = 0;
+};
+// The billing periods of one energy source (item tag "DataItem").
+class IXMLHistoryDataContainer : public virtual plat::TXMLNodeCollection {
+public:
+    virtual std::shared_ptr<IXMLHistory> Get_Item(int Index) = 0;   // EListError out of range
+    virtual int TotalDays() = 0;
+    virtual double TotalQuantity() = 0;
+    virtual double TotalPower() = 0;
+    virtual double AnnualQuantity() = 0;   // per 365 days; 0 when the days add up to 0
+    virtual double AnnualPower() = 0;
+    virtual std::shared_ptr<IXMLHistory> Add() = 0;
+    virtual std::shared_ptr<IXMLHistory> Insert(int Index) = 0;
+    virtual void CleanValues() = 0;
+};
+// One calculation message of a building variant ("Warning"). Building codes 1 .. 6 (others read 1), engine
+// codes 1 .. 3 (others read 1); the message type is an ordinal of TMsgValidationListType.
+class IXMLWarning : public virtual plat::TXMLNode {
+public:
+    virtual int Get_ID() = 0;
+    virtual std::string Get_Message() = 0;
+    virtual std::string Get_Solution() = 0;
+    virtual std::uint8_t Get_MessageType() = 0;
+    virtual int Get_SimBuilding() = 0;
+    virtual int Get_SimCalcType() = 0;
+    virtual bool Get_Hide() = 0;
+    virtual void Set_ID(int Value) = 0;
+    virtual void Set_Message(const std::string& Value) = 0;
+    virtual void Set_Solution(const std::string& Value) = 0;
+    virtual void Set_MessageType(std::uint8_t Value) = 0;
+    virtual void Set_SimBuilding(int Value) = 0;
+    virtual void Set_SimCalcType(int Value) = 0;
+    virtual void Set_Hide(bool Value) = 0;
+};
+// The "Warning" children of a variant's "Warnings". Export filters: bit n of Engines / Buildings is code n.
+class IXMLWarningList : public virtual plat::TXMLNodeCollection {
+public:
+    virtual std::shared_ptr<IXMLWarning> Get_Item(int Index) = 0;   // EListError out of range
+    virtual std::shared_ptr<IXMLWarning> Add() = 0;
+    virtual std::shared_ptr<IXMLWarning> Insert(int Index) = 0;
+    virtual int CountOfType(std::uint8_t MessageType) = 0;   // not hidden
+    virtual bool WarningExists(int ID, const std::string& Message, std::uint8_t MessageType, int SimBuilding,
+                               int SimCalcType) = 0;
+    virtual int VisibleCount() = 0;
+    virtual void AddWarning(int ID, const std::string& Message, const std::string& Solution, std::uint8_t MessageType,
+                            int SimBuilding, int SimCalcType, bool Hide) = 0;
+    virtual bool ExportToFile(const std::string& FileName, std::uint8_t Engines, std::uint16_t Buildings,
+                              bool IncludeHidden) = 0;
+};
+class IXMLFile;   // XJ.EE.XML.Files.h
+// The root's attached files ("Files" / "File").
+class IXMLFileList : public virtual plat::TXMLNodeCollection {
+public:
+    virtual std::shared_ptr<IXMLFile> Get_Item(int Index) = 0;   // EListError out of range
+    virtual std::shared_ptr<IXMLFile> FindByFileName(const std::string& FileName) = 0;   // accents and case folded
+    virtual std::shared_ptr<IXMLFile> FindByID(const std::string& ID) = 0;
+    virtual std::shared_ptr<IXMLFile> Add() = 0;
+    virtual std::shared_ptr<IXMLFile> Insert(int Index) = 0;
+    virtual std::shared_ptr<IXMLFile> AddFromFile(const std::string& Path) = 0;   // none when no regular file
+    virtual bool ExtractToFile(const std::string& FileName, const std::string& TargetPath) = 0;
+    virtual bool DeleteByFileName(const std::string& FileName) = 0;   // exact; the last of that name
+};
+// The "FileID" texts of a validation record: identifiers of attached files.
+class IXMLFileIDList : public virtual plat::TXMLNodeCollection {
+public:
+    virtual std::string Get_Item(int Index) = 0;   // EListError out of range
+    virtual std::shared_ptr<plat::TXMLNode> Add(const std::string& Text) = 0;
+    virtual std::shared_ptr<plat::TXMLNode> Insert(int Index, const std::string& Text) = 0;
+};
+class IXMLPrevalidationTemplateList;   // XJ.EE.XML.PrevalidationTemplates.h
+class IXMLPrevalidationTemplate;
+// One prevalidation finding; its nested findings are in its last child "PrevalidationItems". The prevalidation
+// alert reads the description, solution and type and answers "Approved" and "Comments".
+class IXMLPrevalidationItem : public virtual plat::TXMLNode {
+public:
+    virtual int Get_ID() = 0;
+    virtual void Set_ID(int Value) = 0;
+    virtual std::string Get_Name() = 0;
+    virtual void Set_Name(const std::string& Value) = 0;
+    virtual std::string Get_UID() = 0;
+    virtual void Set_UID(const std::string& Value) = 0;
+    virtual bool Get_Valid() = 0;   // its own "Valid" and every nested item's
+    virtual void Set_Valid(bool Value) = 0;
+    virtual std::string Get_Description() = 0;
+    virtual void Set_Description(const std::string& Value) = 0;
+    virtual std::string Get_Solution() = 0;
+    virtual void Set_Solution(const std::string& Value) = 0;
+    virtual std::string Get_Location() = 0;
+    virtual void Set_Location(const std::string& Value) = 0;
+    virtual int Get_MessageType() = 0;                  // 0 when empty
+    virtual void Set_MessageType(int Value) = 0;
+    virtual IXMLElementCoquillePtr Get_Approved() = 0;  // "1": the user declared it does not apply
+    virtual IXMLElementCoquillePtr Get_Comments() = 0;  // the user's justification
+    virtual IXMLPrevalidationItemsPtr Get_PrevalidationItems() = 0;
+    virtual std::shared_ptr<IXMLPrevalidationItem> Get_ParentItem() = 0;   // none at the top
+    virtual bool IsAccepted() = 0;
+};
+class IXMLPrevalidationItemList : public virtual plat::TXMLNodeCollection {
+public:
+    virtual std::shared_ptr<IXMLPrevalidationItem> Get_Item(int Index) = 0;   // EListError out of range
+    virtual std::shared_ptr<IXMLPrevalidationItem> Add() = 0;
+    virtual std::shared_ptr<IXMLPrevalidationItem> Insert(int Index) = 0;
+    virtual std::shared_ptr<IXMLPrevalidationItem> AddNamed(const std::string& Name, std::uint8_t MessageType,
+                                                            int ID) = 0;
+    virtual int InvalidCount() = 0;   // leaves not valid, through the nested lists
+};
+// One required document; its nested documents are in its last child "RequiredDocuments".
+class IXMLRequiredDocument : public virtual plat::TXMLNode {
+public:
+    virtual int Get_ID() = 0;
+    virtual void Set_ID(int Value) = 0;
+    virtual std::string Get_Name() = 0;
+    virtual void Set_Name(const std::string& Value) = 0;
+    virtual std::string Get_UID() = 0;
+    virtual void Set_UID(const std::string& Value) = 0;
+    virtual bool Get_Visible() = 0;
+    virtual void Set_Visible(bool Value) = 0;
+    virtual std::string Get_Description() = 0;
+    virtual void Set_Description(const std::string& Value) = 0;
+    virtual IXMLElementCoquillePtr Get_Confirmed() = 0;
+    virtual IXMLElementCoquillePtr Get_Comments() = 0;
+    virtual IXMLRequiredDocumentsPtr Get_RequiredDocuments() = 0;
+    virtual std::shared_ptr<IXMLRequiredDocument> Get_ParentDocument() = 0;   // none at the top
+    virtual bool IsSatisfied() = 0;
+};
+class IXMLRequiredDocumentList : public virtual plat::TXMLNodeCollection {
+public:
+    virtual std::shared_ptr<IXMLRequiredDocument> Get_Item(int Index) = 0;   // EListError out of range
+    virtual std::shared_ptr<IXMLRequiredDocument> Add() = 0;
+    virtual std::shared_ptr<IXMLRequiredDocument> Insert(int Index) = 0;
+    virtual std::shared_ptr<IXMLRequiredDocument> AddNamed(const std::string& Name, int ID) = 0;
+    virtual int VisibleCount() = 0;   // visible leaves, through the nested lists
+};
+// A validation record: who verified a piece of the project and when ("Date" a date number; 1 January 1900
+// or earlier, or empty, is not verified).
+class IXMLValidationInformation : public virtual plat::TXMLNode {
+public:
+    virtual IXMLElementCoquillePtr Get_Title() = 0;
+    virtual IXMLElementCoquillePtr Get_Territory() = 0;
+    virtual IXMLElementCoquillePtr Get_Name() = 0;
+    virtual IXMLElementCoquillePtr Get_Date() = 0;
+    virtual IXMLElementCoquillePtr Get_Comment() = 0;
+    virtual bool IsValidated() = 0;
+    virtual std::string GetValidationText() = 0;   // "Non vérifié" or "Vérifié par <name> (<date>)"
+    virtual void SetUnValidated() = 0;
+};
+// One aid tranche ("FinancialAidSlice").
+class IXMLFinancialAidSlice : public virtual plat::TXMLNode {
+public:
+    virtual IXMLElementCoquillePtr Get_LowPct() = 0;
+    virtual IXMLElementCoquillePtr Get_HighPct() = 0;
+    virtual IXMLElementCoquillePtr Get_Savings() = 0;
+    virtual IXMLElementCoquillePtr Get_Rate() = 0;
+    virtual IXMLElementCoquillePtr Get_FinancialAid() = 0;
+    virtual void Repair() = 0;
+};
+// The tranches of a group ("FinancialAidSlices", items "FinancialAidSlice"); Repair keeps at least 3.
+class IXMLFinancialAidSlices : public virtual plat::TXMLNodeCollection {
+public:
+    virtual std::shared_ptr<IXMLFinancialAidSlice> Get_Item(int Index) = 0;   // EListError out of range
+    virtual std::shared_ptr<IXMLFinancialAidSlice> Add() = 0;
+    virtual std::shared_ptr<IXMLFinancialAidSlice> Insert(int Index) = 0;
+    virtual void Repair() = 0;
+};
+// One group of tranches ("FinancialAidDetail").
+class IXMLFinancialAidDetail : public virtual plat::TXMLNode {
+public:
+    virtual std::shared_ptr<IXMLFinancialAidSlices> Get_FinancialAidSlices() = 0;
+    virtual double GetTotalFinancialAid() = 0;
+    virtual double GetTotalSavings() = 0;
+    virtual void Repair() = 0;
+};
+// The study's "FinancialAidDetails" (items "FinancialAidDetail"); Repair keeps at least 2 groups.
 class IXMLFinancialAidDetails : public virtual plat::TXMLNodeCollection {
 public:
+    virtual std::shared_ptr<IXMLFinancialAidDetail> Get_Item(int Index) = 0;   // EListError out of range
+    virtual std::shared_ptr<IXMLFinancialAidDetail> Add() = 0;
+    virtual std::shared_ptr<IXMLFinancialAidDetail> Insert(int Index) = 0;
     virtual void Repair() = 0;
+};
+// One unit support ("AppuiUnitaire" item of the root's "AppuisUnitaire").
+class IXMLAppuiUnitaire : public virtual plat::TXMLNode {
+public:
+    virtual std::string Get_Type() = 0;
+    virtual double Get_AppuiUnitaire() = 0;
+    virtual double Get_SuperficieMax() = 0;
+    virtual int Get_NatureID() = 0;
+    virtual void Set_Type(const std::string& Value) = 0;
+    virtual void Set_AppuiUnitaire(double Value) = 0;
+    virtual void Set_SuperficieMax(double Value) = 0;
+    virtual void Set_NatureID(int Value) = 0;
+};
+// The root's "AppuisUnitaire" (items "AppuiUnitaire").
+class IXMLListeAppuiUnitaire : public virtual plat::TXMLNodeCollection {
+public:
+    virtual std::shared_ptr<IXMLAppuiUnitaire> Get_Item(int Index) = 0;   // EListError out of range
+    virtual std::shared_ptr<IXMLAppuiUnitaire> Add() = 0;
+    virtual std::shared_ptr<IXMLAppuiUnitaire> Insert(int Index) = 0;
+    virtual int SetDefaults() = 0;   // "A" 0.05 and "B" 0.15 only; the count
+    // The last item of that type, letter case ignored; none.
+    virtual std::shared_ptr<IXMLAppuiUnitaire> FindByType(const std::string& Type) = 0;
 };
 class IXMLDerogation;
 // The derogations of "Project" (item tag "Derogation"), beside the sections.
@@ -711,6 +1611,24 @@ enum TMeasureCompare : std::uint8_t {
     mcNotDessiccantSystemPresent, mcCVCIsUsed, mcNotZoneNoCo2, mcNotZoneNoCentralCommand,
     mcChilledCounterPresent, mcZoneHasOption, mcNotZoneHasOption, mcNewBoilerHeatPump, mcWalkInCoolerPresent,
     mcOilOnAutonomousNetworkOnly, mcChillerIsActive, mcBoilerIsActive, mcDiffCVCAPeripheral, mcDummy
+};
+
+// One condition of a catalogue measure. An unknown "Compare" text binds (kept as it is) and raises where its
+// kind is needed.
+class IXMLCondition : public virtual plat::TXMLNode {
+public:
+    virtual void Set_Compare(const std::string& Value) = 0;   // refused, nothing written, when no kind has that name
+    virtual void Set_ElementIDAfter(double Value) = 0;
+    virtual void Set_ElementIDBefore(double Value) = 0;
+    virtual void Set_Field(const std::string& Value) = 0;
+    virtual void Set_TextParam(const std::string& Value) = 0;
+    virtual std::string Get_Compare() = 0;
+    virtual double Get_ElementIDAfter() = 0;
+    virtual double Get_ElementIDBefore() = 0;
+    virtual std::string Get_Field() = 0;
+    virtual std::string Get_TextParam() = 0;
+    virtual std::string Get_FieldName() = 0;   // after the first "_", at most 260 characters
+    virtual TMeasureCompare Get_IntegerCompare() = 0;
 };
 
 // A list of catalogue measures holding a reference on each item it contains.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "XJ.EE.KAL.Types.h"
 #include "XJ.EE.StaticDeclaration.h"
 #include "XJ.EE.XML.Interfaces.h"
 
@@ -36,6 +37,9 @@ public:
     virtual bool ConfirmUpgrade(bool Validated) = 0;
     // The save-as dialog proposing Proposed; False when cancelled.
     virtual bool AskSaveAsName(const std::string& Proposed, std::string& Chosen) = 0;
+    // The services' silent mode (an upgrade without dialogs) and the flags of what the upgrade did.
+    virtual bool SilentMode() { return false; }
+    virtual void AddUpdateFlag(TXJUpdateFlag /*Flag*/) {}
 };
 
 void SetRootContainerHost(IXJRootContainerHost* Host);

@@ -6,6 +6,7 @@
 #include "Plat.Format.h"
 #include "Plat.Variant.h"
 #include "XJ.EE.XML.Basics.interfaces.h"
+#include "XJ.EE.XML.RootServices.h"
 #include "XJ.EE.kallib.h"
 
 namespace {
@@ -14,7 +15,9 @@ TXJItemListLookup GLookup;
 
 TXJItemList& FindList(const std::string& ListName)
 {
-    TXJItemList* list = GLookup ? GLookup(ListName) : nullptr;
+    // Without a registered look-up the lists are the project services' own.
+    IXJRootContainerHost* host = GetRootContainerHost();
+    TXJItemList* list = GLookup ? GLookup(ListName) : host ? host->GetList(ListName) : nullptr;
     if (!list) throw plat::Exception("Liste " + ListName + " non existante");
     return *list;
 }

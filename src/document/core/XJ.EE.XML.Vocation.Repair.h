@@ -18,7 +18,7 @@ inline constexpr int rsResetToDefault = 4; // not an item of its choice list
 inline constexpr int ChoiceIdFlagBit = 0x400000;
 
 // Where the choice lists are found by name (the project-services object's list look-up, which tells the user
-// about an unknown name itself). Registered at start-up; empty: no list is found.
+// about an unknown name itself). Empty: the lists of the project services (XJ.EE.XML.RootServices.h).
 using TXJItemListLookup = std::function<TXJItemList*(const std::string& ListName)>;
 void SetRepairListLookup(TXJItemListLookup Lookup);
 

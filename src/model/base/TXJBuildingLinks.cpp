@@ -2,6 +2,7 @@
 
 #include "TXJCustomBuilding.h"
 #include "TXJHourlyReportsDates.h"
+#include "XJ.EE.Sim.Basics.HvacSystem.h"
 #include "XJ.EE.Sim.Basics.WaterLoops.h"
 #include "XJ.EE.Sim.Links.h"
 
@@ -13,6 +14,7 @@ TXJBuildingLinks& BuildingLinks()
 
 void RegisterBuildingModelLinks()
 {
+    RegisterHvacSystemLinks();
     TXJModelLinks& l = ModelLinks();
     l.BuildingFileName = [](const TXJCustomBuilding* b) { return b ? b->FileName() : std::string(); };
     l.BuildingCalculationType = [](const TXJCustomBuilding* b) {
@@ -21,6 +23,11 @@ void RegisterBuildingModelLinks()
     };
     l.BuildingWaterLoop = [](const TXJCustomBuilding* b, TXJWaterLoopType t) -> TXJCustomWaterLoop* {
         return b ? b->WaterLoops().LoopOfType(t) : nullptr;
+    };
+    l.BuildingIsLoopUsed = [](const TXJCustomBuilding* b, TXJWaterLoopType t) { return b && b->GetNeedWaterLoop(t); };
+    l.BuildingPlant = [](const TXJCustomBuilding* b) -> TXJCustomPlant* { return b ? b->PlantOrNone() : nullptr; };
+    l.BuildingPlantAssignment = [](const TXJCustomBuilding* b) -> TXJPlantAssignment* {
+        return b ? &b->PlantAssign() : nullptr;
     };
     l.BuildingNbOfTitlesHourlyReports = [](const TXJCustomBuilding* b) {
         return b ? b->GetNbOfTitlesHourlyReports() : 0;

@@ -54,6 +54,13 @@ struct TXJBuildingLinks {
     std::function<bool(const TXJProject*)> ProjectEraseFiles;
     std::function<void(TXJProject*, TXJCalculationType, const std::string&)> ProjectSetPathRES;
     std::function<void(TXJProject*, TXJCustomBuilding*)> ProjectSetCurrentBuilding;
+    // The project's building vocation (its index in the estimated-demand tables).
+    std::function<TXJBuildingVocation(const TXJProject*)> ProjectBuildingVocation;
+    // The power of one exit sign of a type (kW).
+    std::function<double(const TXJProject*, TXJExitSignsType)> ProjectExitSignsPower;
+    // Power, plates and ranges shares, old induction plate and convection range, new ones.
+    std::function<double(const TXJProject*, double, double, double, bool, bool, bool, bool)>
+        ProjectComputedElectricalCookingPower;
 
     // Calculation (no calculation: ctUndefined, run not OK, empty texts, nothing done).
     std::function<TXJCalculationType(const TXJCustomCalculation*)> CalculationType;
@@ -75,6 +82,8 @@ struct TXJBuildingLinks {
     std::function<std::string(const TXJCustomCalculation*)> CalculationVersionText;
     // "DOE2", "EPLUS" or "DOE22".
     std::function<std::string(const TXJCustomCalculation*)> CalculationTag;
+    // The engine's meter keyword of a heat source (hourly report objects "METER-0" .. "METER-3").
+    std::function<std::string(const TXJCustomCalculation*, TXJHeatingSource)> CalculationMeterKeyword;
     std::function<TXJRunPeriodDate(const TXJCustomCalculation*, int)> CalculationRunPeriod;
     std::function<bool(const TXJCustomCalculation*)> CalculationRunPeriodSplit;
     std::function<plat::TStringList*(TXJCustomCalculation*, TXJRunListing)> CalculationListing;

@@ -114,27 +114,6 @@ std::string FileNumber(double v)
     return plat::FloatToStr(v, FileFormatSettings);
 }
 
-// Reaches the totals that TXJBuildingSpaces keeps in protected fields, which the run-information file writes
-// back directly, and the cooking powers the cooking simulation keeps. Only pointers to members are formed
-// here; no object is ever taken for one of these classes.
-struct SpacesCache : TXJBuildingSpaces {
-    static TXJDirValues& Walls(TXJBuildingSpaces& s) { return s.*(&SpacesCache::FWallsArea); }
-    static TXJDirValues& Windows(TXJBuildingSpaces& s) { return s.*(&SpacesCache::FWindowsArea); }
-    static double& Floor(TXJBuildingSpaces& s) { return s.*(&SpacesCache::FFloorArea); }
-    static double& Roof(TXJBuildingSpaces& s) { return s.*(&SpacesCache::FRoofArea); }
-    static double& UgFloor(TXJBuildingSpaces& s) { return s.*(&SpacesCache::FUgFloorArea); }
-    static double& UgWalls(TXJBuildingSpaces& s) { return s.*(&SpacesCache::FUgWallsArea); }
-    static double& Plenums(TXJBuildingSpaces& s) { return s.*(&SpacesCache::FPlenumsArea); }
-    static std::array<double, 3>& Cooking(TXJBuildingSpaces& s) { return s.*(&SpacesCache::FCookingPower); }
-    static std::array<double, 6>& Process(TXJBuildingSpaces& s) { return s.*(&SpacesCache::FProcessPower); }
-};
-struct CookingCache : TXJCookingSimulation {
-    static double& Power(TXJCookingSimulation& c, int row, int source)
-    {
-        return (c.*(&CookingCache::FPower)).at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(source));
-    }
-};
-
 const std::array<const char*, 5> InfoOrientationCodes{"", "N", "E", "S", "W"};
 const std::array<const char*, 5> EnergyCodes{"OTHR", "ELEC", "NGAS", "PROP", "MAZO"};
 const std::array<const char*, 6> ProcessSourceCodes{"", "ELEC", "HOTW", "NGAS", "PROP", "MAZO"};
@@ -2050,25 +2029,25 @@ void TXJCustomBuilding::LoadInfo(const std::string& cFileName)
             v = NumberDef(sl, "P" + std::to_string(c + 2), 0);
             if (c == 0)
                 v *= BtuhPerKw;
-            CookingCache::Power(*FCookingSimulation, 1, c) = v;
+            FCookingSimulation->SetPower(1, c, v);
         }
-        SpacesCache::Cooking(spaces)[static_cast<std::size_t>(c)] = v;
+        spaces.SetCookingPower(c, v);
     }
     for (int p = 1; p <= 5; ++p)
-        SpacesCache::Process(spaces)[static_cast<std::size_t>(p)] = NumberDef(sl, "P" + std::to_string(40 + p), 0);
+        spaces.SetProcessPower(p, NumberDef(sl, "P" + std::to_string(40 + p), 0));
     const int hw = IntegerDef(sl, "HW", -1);
     if (hw >= hsNone && hw <= hsHotLtWater)
         if (TXJCustomDomesticHotWater* dhw = FPlantAssign->DomesticHotWater())
             dhw->Source().SetTypeOf(static_cast<TXJHeatingSource>(hw));
-    for (std::size_t o = 1; o <= 4; ++o) {
-        SpacesCache::Windows(spaces)[o] = NumberDef(sl, std::string("G") + InfoOrientationCodes[o], 0);
-        SpacesCache::Walls(spaces)[o] = NumberDef(sl, std::string("W") + InfoOrientationCodes[o], 0);
+    for (int o = 1; o <= 4; ++o) {
+        spaces.SetDirWindowsArea(o, NumberDef(sl, std::string("G") + InfoOrientationCodes[o], 0));
+        spaces.SetDirWallsArea(o, NumberDef(sl, std::string("W") + InfoOrientationCodes[o], 0));
     }
-    SpacesCache::Floor(spaces) = NumberDef(sl, "FL", 0);
-    SpacesCache::Roof(spaces) = NumberDef(sl, "RF", 0);
-    SpacesCache::UgFloor(spaces) = NumberDef(sl, "UF", 0);
-    SpacesCache::UgWalls(spaces) = NumberDef(sl, "UW", 0);
-    SpacesCache::Plenums(spaces) = NumberDef(sl, "PL", 0);
+    spaces.SetFloorArea(NumberDef(sl, "FL", 0));
+    spaces.SetRoofArea(NumberDef(sl, "RF", 0));
+    spaces.SetUGFloorArea(NumberDef(sl, "UF", 0));
+    spaces.SetUGWallsArea(NumberDef(sl, "UW", 0));
+    spaces.SetPlenumsArea(NumberDef(sl, "PL", 0));
     for (int m = 0; m <= 12; ++m) {
         FHvacSystems->SetCorrRefgKwh(m, NumberDef(sl, "REFG" + std::to_string(m), 0));
         FHvacSystems->SetCorrSpaceHeat(m, NumberDef(sl, "HEAT" + std::to_string(m), 0));

@@ -109,6 +109,8 @@ public:
     TXJPlantAssignment& PlantAssign() const { return *FPlantAssign; }
     TXJHvacSystems& HvacSystems() const { return *FHvacSystems; }
     TXJCustomPlant& Plant() const { return *FPlant; }
+    // None under an engine that creates no plant.
+    TXJCustomPlant* PlantOrNone() const { return FPlant.get(); }
     TXJBuildingSpaces& BuildingSpaces() const { return *FBuildingSpaces; }
     TXJWarningList& Warnings() const { return *FWarnings; }
     TXJErrorList& Errors() const { return *FErrors; }

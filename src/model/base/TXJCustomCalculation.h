@@ -68,6 +68,7 @@ public:
     const std::string& BaseName() const { return FBaseName; }
     std::int32_t RunMode() const { return FRunMode; }
     double MaxAutoSizing() const { return FMaxAutoSizing; }
+    void SetMaxAutoSizing(double v) { FMaxAutoSizing = v; }
     const std::string& ExtMet() const { return FExtMet; }
     bool CustomWeatherFile() const { return FCustomWeatherFile; }
     void SetCustomWeatherFile(bool v) { FCustomWeatherFile = v; }
@@ -85,6 +86,7 @@ public:
     const std::string& TagZone() const { return FTagZone; }
     bool PlenumEnabled() const { return FPlenumEnabled; }
     bool HaveSizingRatio() const { return FHaveSizingRatio; }
+    void SetHaveSizingRatio(bool v) { FHaveSizingRatio = v; }
     std::size_t MaxRunOutput() const { return FMaxRunOutput; }
     void SetMaxRunOutput(std::size_t v) { FMaxRunOutput = v; }
 

@@ -10,6 +10,23 @@
 #include "Plat.StringList.h"
 #include "Plat.Text.h"
 #include "TXJCustomBuilding.h"
+#include "TXJCustomBuildingGeometry.h"
+#include "TXJCustomBuildingSpace.h"
+#include "TXJCustomEquipment.h"
+#include "TXJCustomOutsideSurface.h"
+#include "TXJCustomRefrigerationEquipment.h"
+#include "TXJProcessEquipment.h"
+#include "XJ.EE.Sim.Basics.CoilSpecs.h"
+#include "XJ.EE.Sim.Basics.HeatRejection.h"
+#include "XJ.EE.Sim.Basics.Heatings.h"
+#include "XJ.EE.Sim.Basics.HvacSystem.h"
+#include "XJ.EE.Sim.Basics.HvacSystems.h"
+#include "XJ.EE.Sim.Basics.Plant.h"
+#include "XJ.EE.Sim.Basics.PlantAssignment.h"
+#include "XJ.EE.Sim.Basics.PlantEquipment.h"
+#include "XJ.EE.Sim.Basics.PlantLists.h"
+#include "XJ.EE.Sim.Basics.Ventilation.h"
+#include "XJ.EE.Sim.Basics.WaterLoops.h"
 #include "TXJCustomCalculation.h"
 #include "TXJEnergyRates.h"
 #include "TXJProject.h"
@@ -927,30 +944,489 @@ void TXJCustomRule::WriteSavingsTables(plat::TStringList& sl)
     sl.Add("");
 }
 
-void TXJCustomRule::SetBuildingRules(TXJCustomBuilding*) { XJ_ABSTRACT(TXJCustomRule, SetBuildingRules); }
-void TXJCustomRule::SetBuildingSpacesRules() { XJ_ABSTRACT(TXJCustomRule, SetBuildingSpacesRules); }
-void TXJCustomRule::SetGeometryRules() { XJ_ABSTRACT(TXJCustomRule, SetGeometryRules); }
-void TXJCustomRule::SetBuildingSpaceRules(TXJCustomBuildingSpace*) { XJ_ABSTRACT(TXJCustomRule, SetBuildingSpaceRules); }
-void TXJCustomRule::SetHvacSystemRules(TXJHvacCustomSystem*) { XJ_ABSTRACT(TXJCustomRule, SetHvacSystemRules); }
-void TXJCustomRule::SetPlantAssignmentRules() { XJ_ABSTRACT(TXJCustomRule, SetPlantAssignmentRules); }
-void TXJCustomRule::SetPlantRules() { XJ_ABSTRACT(TXJCustomRule, SetPlantRules); }
-void TXJCustomRule::SetHvacSystemsTypeRules() { XJ_ABSTRACT(TXJCustomRule, SetHvacSystemsTypeRules); }
-void TXJCustomRule::SetHvacSystemsRules() { XJ_ABSTRACT(TXJCustomRule, SetHvacSystemsRules); }
-void TXJCustomRule::SetHvacSystemNewTypeRules(TXJHvacCustomSystem*)
+// ---- Derivation of the reference building
+
+namespace {
+
+// W/(m²·K) to Btu/(h·ft²·°F).
+constexpr double UFactorConversion = 5.678263341113064;
+
+TXJOutsideWindow* WindowOf(const TXJCustomBuildingSpace* s, int o)
 {
-    XJ_ABSTRACT(TXJCustomRule, SetHvacSystemNewTypeRules);
+    return s ? s->OutsideWindows().WindowOfOrientation(static_cast<TXJOrientation>(o)) : nullptr;
 }
-void TXJCustomRule::SetSystemsPlantRules() { XJ_ABSTRACT(TXJCustomRule, SetSystemsPlantRules); }
-void TXJCustomRule::SetVentilationRules() { XJ_ABSTRACT(TXJCustomRule, SetVentilationRules); }
-void TXJCustomRule::SetHeatingRules(TXJHvacCustomSystem*) { XJ_ABSTRACT(TXJCustomRule, SetHeatingRules); }
-void TXJCustomRule::SetRefrigerationRules(TXJObject*, TXJObject*) { XJ_ABSTRACT(TXJCustomRule, SetRefrigerationRules); }
-void TXJCustomRule::SetCountersRules(TXJObject*, TXJObject*) { XJ_ABSTRACT(TXJCustomRule, SetCountersRules); }
-void TXJCustomRule::SetColdRoomsRules(TXJObject*, TXJObject*) { XJ_ABSTRACT(TXJCustomRule, SetColdRoomsRules); }
-TXJMnecbHeatingSource TXJCustomRule::GetMainSourceRules(TXJCustomBuildingSpace*)
+
+TXJOutsideWall* WallOf(const TXJCustomBuildingSpace* s, int o)
 {
-    XJ_ABSTRACT(TXJCustomRule, GetMainSourceRules);
+    return s ? s->OutsideWalls().WallOfOrientation(static_cast<TXJOrientation>(o)) : nullptr;
 }
-TXJCustomSource* TXJCustomRule::GetBoilerSourceRules() { XJ_ABSTRACT(TXJCustomRule, GetBoilerSourceRules); }
+
+// Library values below 0 are the look-up's "absent": they never overwrite a quantity.
+void SetIfPresent(double Value, const std::function<void(double)>& Set)
+{
+    if (Value >= 0) Set(Value);
+}
+
+} // namespace
+
+bool TXJCustomRule::InMode(std::initializer_list<TXJProjectBuildingType> Modes) const
+{
+    const TXJProjectBuildingType m = GetMode();
+    return std::find(Modes.begin(), Modes.end(), m) != Modes.end();
+}
+
+double TXJCustomRule::EnvelopeDefault(const std::string& Tag, int SpaceType, TXJMnecbHeatingSource MainSource) const
+{
+    const TXJvarFile* view = SimulationGlobals().CodeView.Get();
+    if (!view || !FProject) return -1;
+    try {
+        const std::string name =
+            TXJProject::BuildRegionTag(FProject->Province(), FProject->Region()) + Tag + std::to_string(SpaceType);
+        if (plat::Trim(view->GetVarS(name, MainSource)).empty()) return -1;
+        return view->GetVarF(name, MainSource);
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+void TXJCustomRule::SetReferenceTowerRules(TXJCoolingTower* Tower)
+{
+    if (!Tower) return;
+    if (Tower->TypeOf() != cttOpened) Tower->SetStories(0);
+    Tower->SetTypeOf(cttOpened);
+    Tower->SetRegulationMode(wtrFixedTemperature);
+    Tower->SetVariableSpeedDrive(false);
+    if (Tower->WaterLoop()) Tower->WaterLoop()->SetVariableSpeedDrive(false);
+}
+
+void TXJCustomRule::SetBuildingRules(TXJCustomBuilding* cBuilding)
+{
+    FBuilding = cBuilding;
+    if (!FBuilding) return;
+    // The pair the operations work on is the building's own.
+    FOtherBuilding = FBuilding->OtherBuilding();
+    if (InMode({pNCref, pNCpro})) {
+        FBuilding->ExitSigns().SetTypeOf(esUndefined);
+        FBuilding->ExitSigns().SetConsumption(0);
+    }
+    // A geometry object without a footprint draws nothing: there is no ratio of its own to limit.
+    if (FBuilding->Geometry() && FBuilding->Geometry()->GetIsDefined()) SetGeometryRules();
+}
+
+void TXJCustomRule::SetGeometryRules()
+{
+    if (GetMode() != pNCref || !FBuilding || !FOtherBuilding) return;
+    TXJCustomBuildingGeometry* geometry = FBuilding->Geometry();
+    TXJCustomBuildingGeometry* other = FOtherBuilding->Geometry();
+    if (!geometry || !other || !other->GetIsDefined()) return;
+    const double w = other->GetTotals(3);
+    if (!(w > FWindowToWallRatioMax) || w <= 0) return;
+    for (int e = 0; e <= 4; ++e) geometry->SetWindowToWallRatio(e, other->GetWindowToWallRatio(e) * (FWindowToWallRatioMax / w));
+}
+
+void TXJCustomRule::SetBuildingSpacesRules()
+{
+    if (!FBuilding) return;
+    TXJBuildingSpaces& spaces = FBuilding->BuildingSpaces();
+    if (FCalculation && FCalculation->RunOK())
+        for (int i = 0; i < spaces.Count(); ++i)
+            if (TXJCustomBuildingSpace* s = spaces.Items(i); s && s->IsOk()) SetBuildingSpaceRules(s);
+    if (GetMode() != pNCref || !FOtherBuilding) return;
+    TXJBuildingSpaces& others = FOtherBuilding->BuildingSpaces();
+    const double w = others.WindowToWallRatio();
+    if (!(w > FWindowToWallRatioMax) || w <= 0) return;
+    const int n = std::min(spaces.Count(), others.Count());
+    for (int i = 0; i < n; ++i)
+        for (int o = 0; o <= 4; ++o) {
+            TXJOutsideWindow* window = WindowOf(spaces.Items(i), o);
+            const TXJOutsideWindow* otherWindow = WindowOf(others.Items(i), o);
+            if (window && otherWindow) window->SetArea((FWindowToWallRatioMax / w) * otherWindow->Area());
+        }
+}
+
+void TXJCustomRule::SetBuildingSpaceRules(TXJCustomBuildingSpace* BuildingSpace)
+{
+    if (!BuildingSpace) return;
+    if (FOtherBuilding)
+        BuildingSpace->SetOtherBuildingSpace(FOtherBuilding->BuildingSpaces().ItemByXMLID(BuildingSpace->XMLID()));
+    TXJCustomBuildingSpace* other = BuildingSpace->OtherBuildingSpace();
+    const TXJProjectBuildingType mode = GetMode();
+    if (mode == pNCpro) {
+        const TXJMnecbHeatingSource s = GetMainSourceRules(BuildingSpace);
+        BuildingSpace->SetMainSource(s);
+        if (other) other->SetMainSource(s);
+    }
+    if (mode != pNCref) return;
+    for (int o = oNorth; o <= oWest; ++o) {
+        TXJOutsideWindow* window = WindowOf(BuildingSpace, o);
+        if (!window) continue;
+        const TXJOutsideWall* wall = WallOf(BuildingSpace, o);
+        if (wall && BuildingSpace->GetWindowToWallRatio(static_cast<TXJOrientation>(o)) > FWindowToWallRatioMax)
+            window->SetArea(wall->Area() * FWindowToWallRatioMax);
+        const double u = EnvelopeDefault(window->GetSurfaceTag(), BuildingSpace->TypeOf(), BuildingSpace->MainSource());
+        if (u > 0) window->SetGlassConductance(u / UFactorConversion);
+        else if (u == 0) window->SetGlassConductance(0);
+        if (window->GlassType() != gtUndefined && FProject)
+            SetIfPresent(FProject->GetGlassCars(window->GlassType(), window->TypeOf()),
+                         [window](double v) { window->SetCarsCoeff(v); });
+        window->SetGlassType(gtUndefined);
+    }
+    if (!other || BuildingSpace->IsPlenum() || !FOtherBuilding) return;
+    if (TXJHvacCustomSystem* system = BuildingSpace->HvacSystem()) {
+        if (system->HasRefrigeratedCounter())
+            SetCountersRules(FBuilding->RefrigeratedCounters().CounterOfSpace(BuildingSpace),
+                             FOtherBuilding->RefrigeratedCounters().CounterOfSpace(other));
+        if (system->HasColdRoom())
+            SetColdRoomsRules(FBuilding->ColdRooms().ColdRoomOfSpace(BuildingSpace),
+                              FOtherBuilding->ColdRooms().ColdRoomOfSpace(other));
+    }
+}
+
+void TXJCustomRule::SetHvacSystemsTypeRules()
+{
+    if (GetMode() != pNCref || !FBuilding) return;
+    TXJHvacSystems& systems = FBuilding->HvacSystems();
+    for (int j = 0; j < systems.Count(); ++j) SetHeatingRules(systems.Items(j));
+    for (int j = 0; j < systems.Count(); ++j) {
+        SetHvacSystemNewTypeRules(systems.Items(j));
+        systems.Items(j)->InitVar();
+    }
+}
+
+void TXJCustomRule::SetHvacSystemsRules()
+{
+    if (!FBuilding) return;
+    TXJHvacSystems& systems = FBuilding->HvacSystems();
+    for (int j = 0; j < systems.Count(); ++j) SetHvacSystemRules(systems.Items(j));
+}
+
+void TXJCustomRule::SetHvacSystemRules(TXJHvacCustomSystem* HvacSystem)
+{
+    if (GetMode() != pNCref || !HvacSystem) return;
+    TXJHvacVentilationSystem& v = HvacSystem->VentilationSystem();
+    v.OutsideAirSystem().SetCO2Sensor(false);
+    if (!HvacSystem->IsAirSupplier()) v.OutsideAirSystem().SetControl(oacEnthalpy);
+    v.SetCentralizedControl(false);
+    v.SetInputAirTemperatureMode(iatmConstant);
+    v.SetFanCurve(vcByPass);
+    const TXJHvacSystemType type = HvacSystem->TypeOf();
+    if (type == sys5 || type == sys7 || type == sys9) v.ReturnAirSystem().SetEnabled(true);
+    v.RecoverySystem().SetEnabled(false);
+    if (TXJHvacCustomCoolingSystem* cooling = HvacSystem->CoolingSystem()) cooling->SetEfficiency(0);
+    if (HvacSystem->HasPool() && FBuilding && FBuilding->Pools().Count() > 0)
+        FBuilding->Pools().Items(0)->SetTypeOfDehum(dhtDryotron);
+    TXJHvacCustomHeatingSystem* heating = HvacSystem->HeatingSystem();
+    if (!heating) return;
+    if (TXJPreHeating* pre = heating->PreHeat(); pre && pre->SetPoint() == 0 && HvacSystem->vSyst()) {
+        const std::string name = pre->GetTag() + "T";
+        if (!plat::Trim(HvacSystem->vSyst()->GetVarS(name, 0)).empty())
+            pre->SetSetPoint(HvacSystem->vSyst()->GetVarF(name, 0));
+    }
+    if (!FProject) return;
+    const double e = FProject->GetHeatingSystemEfficiency(HvacSystem->CommonSourceTypeOf());
+    auto setFuel = [e](TXJCustomHeating* item) {
+        if (item) SetIfPresent(e, [item](double x) { item->Source().SetFuelEfficiency(x); });
+    };
+    setFuel(heating->Ventilation());
+    setFuel(heating->PreHeat());
+    setFuel(v.HumidifyingSystem());
+    if (TXJVentilationHeating* vh = heating->Ventilation())
+        SetIfPresent(FProject->GetHeatingSystemEfficiency(vh->Source().TypeOf()),
+                     [heating](double x) { heating->SetEfficiency(x); });
+}
+
+void TXJCustomRule::SetPlantAssignmentRules()
+{
+    if (GetMode() != pNCref || !FBuilding) return;
+    TXJPlantAssignment& pa = FBuilding->PlantAssign();
+    for (TXJCustomWaterLoop* loop : {pa.HotWaterLoop(), pa.ChilledWaterLoop(), pa.HpWaterLoop()})
+        if (loop) loop->SetVariableSpeedDrive(false);
+    if (TXJCustomDomesticHotWater* dhw = pa.DomesticHotWater(); dhw && FProject)
+        SetIfPresent(FProject->GetHeatingSystemEfficiency(dhw->Source().TypeOf()),
+                     [dhw](double x) { dhw->Source().SetFuelEfficiency(x); });
+    SetReferenceTowerRules(pa.GetCoolingTower());
+}
+
+void TXJCustomRule::SetPlantRules()
+{
+    if (GetMode() != pNCref || !FBuilding) return;
+    SetNewBoilersRules();
+    if (TXJCoolingTower* tower = FBuilding->Plant().GetCoolingTower()) {
+        SetReferenceTowerRules(tower);
+        tower->FreeCooling().SetEnabled(false);
+    }
+}
+
+void TXJCustomRule::SetSystemsPlantRules()
+{
+    SetSystemsAutoSizeRules();
+    SetPlantAutoSizeRules();
+    SetVentilationRules();
+    SetBoilersRules(false);
+    SetChillersRules(false);
+    SetPlantAssignmentAutoSizeRules();
+}
+
+void TXJCustomRule::SetSystemsAutoSizeRules()
+{
+    if (!FBuilding) return;
+    const TXJProjectBuildingType mode = GetMode();
+    const double maxSizing = FCalculation ? FCalculation->MaxAutoSizing() : 0;
+    const bool haveRatio = FCalculation && FCalculation->HaveSizingRatio();
+    TXJHvacSystems& systems = FBuilding->HvacSystems();
+    for (int j = 0; j < systems.Count(); ++j) {
+        TXJHvacCustomSystem* sys = systems.Items(j);
+        TXJHvacVentilationSystem& v = sys->VentilationSystem();
+        if (v.GoAutosize()) v.SetFlowAutoSized(v.SimulatedFlow());
+        v.SetFlow(v.Autosize() ? v.FlowAutoSized() : v.Supply());
+        std::vector<TXJHvacCustomSpec*> specs;
+        if (sys->HeatingSystem()) specs.push_back(sys->HeatingSystem());
+        if (sys->CoolingSystem()) specs.push_back(sys->CoolingSystem());
+        for (TXJHvacCustomSpec* c : specs) {
+            if (c->GetGoAutoSize()) c->SetAutoSizedCoilCapacity(c->SimulatedCoilCapacity());
+            c->SetCapacity(c->AutoSize() ? c->AutoSizedCoilCapacity() : c->CoilCapacity());
+        }
+        if (mode == pBEref || mode == pBEpro) {
+            if (sys->GetGoAutoSize()) {
+                v.SetFlow(std::min(v.FlowAutoSized() * maxSizing, v.Flow()));
+                for (TXJHvacCustomSpec* c : specs) c->SetCapacity(std::min(c->AutoSizedCoilCapacity() * maxSizing, c->Capacity()));
+            } else if (mode == pBEpro) {
+                if (TXJHvacCustomSystem* o = sys->OtherSystem()) {
+                    v.SetFlow(o->VentilationSystem().Flow());
+                    if (sys->HeatingSystem() && o->HeatingSystem()) sys->HeatingSystem()->SetCapacity(o->HeatingSystem()->Capacity());
+                    if (sys->CoolingSystem() && o->CoolingSystem()) sys->CoolingSystem()->SetCapacity(o->CoolingSystem()->Capacity());
+                }
+            }
+        } else if (mode == pNCref && haveRatio) {
+            v.SetFlow(v.SizingRatio() * v.FlowAutoSized());
+            for (TXJHvacCustomSpec* c : specs) c->SetCapacity(c->SizingRatio() * c->AutoSizedCoilCapacity());
+        } else if (FBuilding->TypeOf() == buProposed && !FBuilding->GetAutoSize(dstSYSTEMS) && FOtherBuilding && haveRatio) {
+            TXJHvacSystems& others = FOtherBuilding->HvacSystems();
+            if (j >= others.Count()) continue;
+            TXJHvacCustomSystem* o = others.Items(j);
+            if (v.FlowAutoSized() != 0)
+                o->VentilationSystem().SetSizingRatio(std::min(v.SimulatedFlow() / v.FlowAutoSized(), maxSizing));
+            auto ratio = [maxSizing](TXJHvacCustomSpec* c, TXJHvacCustomSpec* oc) {
+                if (c && oc && c->AutoSizedCoilCapacity() != 0)
+                    oc->SetSizingRatio(std::min(c->SimulatedCoilCapacity() / c->AutoSizedCoilCapacity(), maxSizing));
+            };
+            ratio(sys->HeatingSystem(), o->HeatingSystem());
+            ratio(sys->CoolingSystem(), o->CoolingSystem());
+        }
+    }
+}
+
+void TXJCustomRule::SetPlantAutoSizeRules()
+{
+    if (!FBuilding) return;
+    const TXJProjectBuildingType mode = GetMode();
+    TXJCustomPlant& plant = FBuilding->Plant();
+    const bool plantAuto = plant.GetIsAutoSize();
+    const double heat = FBuilding->GetEtmWaterLoops(etmHeating).GetAutoSizedCapacity();
+    TXJBoilers& boilers = plant.Boilers();
+    boilers.SetAutoSizedCapacity(heat);
+    if (mode == pNCpro && plantAuto)
+        for (int i = 0; i < boilers.Count(); ++i) {
+            TXJBoiler* b = boilers.Items(i);
+            // A boiler without a quantity keeps its power rather than taking an infinite one.
+            if (b->Enabled() && b->Autosize() && b->Quantity() > 0) b->Source().SetNominalPower(heat / b->Quantity());
+        }
+    TXJChillers& chillers = plant.Chillers();
+    const TXJCustomWaterLoop* chilled = FBuilding->WaterLoops().LoopOfType(wltChilled);
+    const double cool = chilled ? chilled->GetAutoSizedCapacity() : 0;
+    chillers.SetAutoSizedCapacity(cool);
+    if (mode != pNCpro || !plantAuto) return;
+    for (int i = 0; i < std::min(2, chillers.Count()); ++i) {
+        TXJChiller* c = chillers.Items(i);
+        if (c->Enabled() && c->Autosize() && c->Quantity() > 0) c->Source().SetNominalPower(cool / c->Quantity());
+    }
+    if (!FOtherBuilding) return;
+    TXJChillers& others = FOtherBuilding->Plant().Chillers();
+    if (chillers.AutoSizedCapacity() != 0 && FCalculation && FCalculation->HaveSizingRatio())
+        others.SetSizingRatio(
+            std::min(chillers.GetTotalSizing() / chillers.AutoSizedCapacity(), FCalculation->MaxAutoSizing()));
+    else
+        others.SetSizingRatio(1);
+}
+
+void TXJCustomRule::SetPlantAssignmentAutoSizeRules()
+{
+    if (!FBuilding) return;
+    TXJBoilerHPloop& boiler = FBuilding->PlantAssign().BoilerHP();
+    const TXJCustomWaterLoop* loop = FBuilding->HpWaterLoop();
+    if (FBuilding->Plant().GetIsAutoSize() && boiler.Autosize() && loop)
+        boiler.Source().SetNominalPower(loop->GetAutoSizedCapacity());
+}
+
+void TXJCustomRule::SetVentilationRules()
+{
+    if (GetMode() != pNCref || !FBuilding) return;
+    TXJHvacSystems& systems = FBuilding->HvacSystems();
+    for (int j = 0; j < systems.Count(); ++j) {
+        TXJHvacCustomSystem* sys = systems.Items(j);
+        if (sys->TypeOf() != sys7 && sys->TypeOf() != sys9) continue;
+        const double low = sys->TypeOf() == sys7 ? 9500 : 8700;
+        const double high = sys->TypeOf() == sys7 ? 31900 : 29250;
+        TXJHvacVentilationSystem& v = sys->VentilationSystem();
+        const double flow = v.Flow();
+        v.SetFanCurve(flow < low ? vcRidingCurve : flow <= high ? vcAFvanes : vcFCvanes);
+    }
+}
+
+void TXJCustomRule::SetBoilersRules(bool ForceAutoSize)
+{
+    if (GetMode() != pNCref || !FBuilding || !FOtherBuilding) return;
+    TXJCustomPlant& plant = FBuilding->Plant();
+    if (!ForceAutoSize && !plant.GetIsAutoSize() && FCalculation && FCalculation->HaveSizingRatio()) return;
+    TXJBoilers& boilers = plant.Boilers();
+    for (int i = 0; i < boilers.Count(); ++i) boilers.Items(i)->SetEnabled(false);
+    const double capacity = boilers.AutoSizedCapacity();
+    auto set = [&](int index, TXJHeatingSource source, double share, bool autosize) {
+        // The plant holds a fixed number of boilers: one it does not hold is not made up.
+        if (index >= boilers.Count()) return;
+        TXJBoiler* b = boilers.Items(index);
+        b->SetEnabled(true);
+        b->SetQuantity(1);
+        b->SetKindOf(bkCommon);
+        b->SetModulation(false);
+        b->SetPriority(1);
+        b->SetAutosize(autosize);
+        b->Source().SetTypeOf(source);
+        b->Source().SetNominalPower(share * capacity);
+        if (FProject)
+            SetIfPresent(FProject->GetHeatingSystemEfficiency(source), [b](double x) { b->Source().SetFuelEfficiency(x); });
+    };
+    const double a = ForceAutoSize ? 1 : FOtherBuilding->Plant().GetSimulatedBoilersCapacityRatio(0);
+    if (a > 0) set(0, hsElectricity, a, ForceAutoSize);
+    const double b = FOtherBuilding->Plant().GetSimulatedBoilersCapacityRatio(1);
+    if (b > 0)
+        set(a > 0 ? 1 : 0, FProject && FProject->GetUtilityWithMazout() ? hsMazoutOil : hsNaturalGas, b, false);
+}
+
+void TXJCustomRule::SetChillersRules(bool ForceAutoSize)
+{
+    if (GetMode() != pNCref || !FBuilding) return;
+    TXJCustomPlant& plant = FBuilding->Plant();
+    if (!ForceAutoSize && !plant.GetIsAutoSize() && FCalculation && FCalculation->HaveSizingRatio()) return;
+    const TXJvarFile* view = SimulationGlobals().PlantView.Get();
+    auto cap = [view](int i) {
+        if (!view || plat::Trim(view->GetVarS("CHILLER_CAP", i)).empty()) return -1.0;
+        return view->GetVarF("CHILLER_CAP", i);
+    };
+    const double c0 = cap(0);
+    const double c1 = cap(1);
+    TXJChillers& chillers = plant.Chillers();
+    const double C = chillers.AutoSizedCapacity() * chillers.SizingRatio();
+    // Without a split threshold in the library the capacity stays on one chiller.
+    const bool split = c1 >= 0 && C > c1;
+    TXJCustomWaterLoop* loop = FBuilding->ChilledWaterLoop();
+    auto efficiency = [this](TXJChiller* c) {
+        if (FProject)
+            SetIfPresent(FProject->GetChillerEfficiency(c->CompressorType(), c->CondensationType()),
+                         [c](double x) { c->SetElectricEfficiency(x); });
+    };
+    if (chillers.Count() > 0) {
+        TXJChiller* c = chillers.Items(0);
+        const bool on = C > 0 || ForceAutoSize;
+        c->SetEnabled(on);
+        if (on) {
+            c->SetTypeOf(ctOpenCent);
+            c->SetCondensationType(csctCoolingTower);
+            c->SetQuantity(1);
+            c->SetVariableSpeedDrive(false);
+            c->SetAutosize(ForceAutoSize);
+            c->SetWaterLoop(loop);
+            c->SetPriority(1);
+            c->SetCompressorType(c0 >= 0 && C < c0 ? cscPiston : cscCentrifugal);
+            c->Source().SetNominalPower(split ? C / 2 : C);
+            efficiency(c);
+        }
+    }
+    if (chillers.Count() > 1) {
+        TXJChiller* c = chillers.Items(1);
+        c->SetEnabled(split);
+        if (split) {
+            c->SetTypeOf(ctOpenRec);
+            c->SetCondensationType(csctCoolingTower);
+            c->SetCompressorType(cscCentrifugal);
+            c->SetQuantity(1);
+            c->SetVariableSpeedDrive(false);
+            c->Source().SetNominalPower(C / 2);
+            efficiency(c);
+            c->SetWaterLoop(loop);
+            c->SetAutosize(false);
+            c->SetPriority(1);
+        }
+    }
+}
+
+void TXJCustomRule::SetRefrigerationRules(TXJObject* Equipment, TXJObject* /*OtherEquipment*/)
+{
+    auto* eq = dynamic_cast<TXJCustomRefrigerationEquipment*>(Equipment);
+    if (GetMode() != pNCref || !eq) return;
+    eq->SetTypeOfCondenser(rctAirCooled);
+    eq->SetDischargePressureControl(rdpcVariable90F);
+    eq->SetHeatRecovery(rhrtDesuperheat);
+    eq->SetHeatRecoveryPower(0);
+    TXJTemperatureLevels& levels = eq->TemperatureLevels();
+    for (int i = 0; i < levels.Count(); ++i) {
+        TXJCustomTemperatureLevel* l = levels.Items(i);
+        l->SetSubCooling(false);
+        if (FProject)
+            SetIfPresent(FProject->GetRefrigerationRecoverySystemEfficiency(l->typeOf()),
+                         [l](double x) { l->SetEfficiency(x); });
+        l->SetLightingRegulation(false);
+        l->SetDefrostControl(l->typeOf() == rtlLow ? rdfcThermostatic : rdfcTimer);
+    }
+}
+
+void TXJCustomRule::SetCountersRules(TXJObject* Equipment, TXJObject* OtherEquipment)
+{
+    SetRefrigerationRules(Equipment, OtherEquipment);
+    auto* eq = dynamic_cast<TXJCustomRefrigerationEquipment*>(Equipment);
+    if (GetMode() != pNCref || !eq) return;
+    TXJTemperatureLevels& levels = eq->TemperatureLevels();
+    for (int i = 0; i < levels.Count(); ++i) {
+        TXJDisplayCabinets& cabinets = levels.Items(i)->DisplayCabinets();
+        for (int k = 0; k < cabinets.Count(); ++k) {
+            TXJDisplayCabinet* c = cabinets.Items(k);
+            if (!FProject) continue;
+            SetIfPresent(FProject->GetDisplayCabinetConstant(c->TypeOf(), rktVentilation),
+                         [c](double x) { c->SetVentilation(x); });
+            SetIfPresent(FProject->GetDisplayCabinetConstant(c->TypeOf(), rktLighting), [c](double x) { c->SetLighting(x); });
+        }
+    }
+    eq->SetAntiFogging(raftProportional);
+}
+
+void TXJCustomRule::SetColdRoomsRules(TXJObject* Equipment, TXJObject* OtherEquipment)
+{
+    SetRefrigerationRules(Equipment, OtherEquipment);
+    auto* eq = dynamic_cast<TXJCustomRefrigerationEquipment*>(Equipment);
+    if (GetMode() != pNCref || !eq || !FProject) return;
+    TXJTemperatureLevels& levels = eq->TemperatureLevels();
+    for (int i = 0; i < levels.Count(); ++i) {
+        auto* l = dynamic_cast<TXJTemperatureLevelColdRoom*>(levels.Items(i));
+        if (!l) continue;
+        SetIfPresent(FProject->GetColdRoomConstant(l->typeOf(), rktVentilation), [l](double x) { l->SetAreaVentilation(x); });
+        SetIfPresent(FProject->GetColdRoomConstant(l->typeOf(), rktLighting), [l](double x) { l->SetAreaLighting(x); });
+    }
+}
+
+void TXJCustomRule::SetHeatingRules(TXJHvacCustomSystem* /*HvacSystem*/) {}
+
+void TXJCustomRule::SetHvacSystemNewTypeRules(TXJHvacCustomSystem* /*HvacSystem*/) {}
+
+TXJMnecbHeatingSource TXJCustomRule::GetMainSourceRules(TXJCustomBuildingSpace* /*BuildingSpace*/)
+{
+    return chsElectricity;
+}
+
+TXJCustomSource* TXJCustomRule::GetBoilerSourceRules()
+{
+    if (!FBuilding || FBuilding->Plant().Boilers().Count() == 0) return nullptr;
+    return &FBuilding->Plant().Boilers().Items(0)->Source();
+}
 
 void TXJCustomRule::Vlist(TXJvarList& sl)
 {

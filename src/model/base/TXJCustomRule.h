@@ -10,10 +10,11 @@
 // The aid tables, thresholds and caps are variables of the library section "V.PROJECT" named after the rule
 // code; a variable missing from the library counts as 0, never as a negative amount.
 //
-// The set-rules operations that derive the reference building are virtual slots here; until they are built
-// they raise the abstract-call error.
+// The set-rules operations derive the reference building from the proposed one (and adjust the proposed
+// buildings) on the model objects; each acts only in the modes it names and skips what a building lacks.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ class TXJEnergyRates;
 class TXJCustomBuildingSpace;
 class TXJHvacCustomSystem;
 class TXJCustomSource;
+class TXJCoolingTower;
 
 // Code and building numbering of a rule type (its names are RuleTypeNames).
 struct TXJRuleTypeInfo {
@@ -242,6 +244,13 @@ public:
     virtual void SetColdRoomsRules(TXJObject* Equipment, TXJObject* OtherEquipment);
     virtual TXJMnecbHeatingSource GetMainSourceRules(TXJCustomBuildingSpace* BuildingSpace);
     virtual TXJCustomSource* GetBoilerSourceRules();
+    // Steps of SetSystemsPlantRules; the DOE-2.2 building also calls the boiler and chiller rules directly.
+    void SetSystemsAutoSizeRules();
+    void SetPlantAutoSizeRules();
+    void SetPlantAssignmentAutoSizeRules();
+    void SetNewBoilersRules() {}
+    void SetBoilersRules(bool ForceAutoSize);
+    void SetChillersRules(bool ForceAutoSize);
     virtual void ResetFinancialAid();
     virtual void ExecuteInfo(plat::TStringList& sl);
     virtual void ExecuteInfoFinAid(plat::TStringList& sl);
@@ -262,6 +271,13 @@ protected:
     void CheckAidTableSize(int nPro, int nLev) const;
     double BaseStudyFinancialAid();
     double BuildingKwh(const TXJCustomBuilding* B, TXJEnergyType Energy) const;
+    // The current mode is one of those given.
+    bool InMode(std::initializer_list<TXJProjectBuildingType> Modes) const;
+    // The project's envelope default of the code view: region tag + Tag + the space type, at the main source;
+    // below 0 when the library has none.
+    double EnvelopeDefault(const std::string& Tag, int SpaceType, TXJMnecbHeatingSource MainSource) const;
+    // An opened tower at a fixed temperature, without variable-speed drive on it or on its loop.
+    static void SetReferenceTowerRules(TXJCoolingTower* Tower);
 
     // The buildings' Execute in the rule's order (new construction: proposed first).
     void ExecuteBuildings();

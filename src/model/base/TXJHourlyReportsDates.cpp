@@ -191,6 +191,8 @@ TXJHourlyReportsDates::TXJHourlyReportsDates(TXJHourlyReports* cReports) : FRepo
 void TXJHourlyReportsDates::AddDates()
 {
     TXJBillingDates* billing = XJBuildingBillingDates(FReports->Building());
+    // Once per energy, however often a building runs or loads its results.
+    Clear();
     for (TXJEnergyType e : {etElectricity, etNaturalGas, etPropane, etMazoutOil})
         Add(XJCreate<TXJHourlyReportsDate>(this, e, billing ? billing->DatesOfEnergy(e) : nullptr));
 }

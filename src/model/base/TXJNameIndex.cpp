@@ -1,5 +1,7 @@
 #include "TXJNameIndex.h"
 
+#include <cstring>
+
 namespace {
 
 char AsciiUpper(char c)
@@ -17,12 +19,66 @@ bool TXJNameIndex::NameOfLine(const plat::TStringList& List, const std::string& 
     return true;
 }
 
-const std::string& TXJNameIndex::Key(std::string_view Name)
+std::uint32_t TXJNameIndex::HashOf(std::string_view Name) const
 {
-    FKey.assign(Name);
-    if (!FCaseSensitive)
-        for (char& c : FKey) c = AsciiUpper(c);
-    return FKey;
+    std::uint64_t h = 0xCBF29CE484222325ull;
+    if (FCaseSensitive)
+        for (char c : Name) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+    else
+        for (char c : Name) h = (h ^ static_cast<unsigned char>(AsciiUpper(c))) * 0x100000001B3ull;
+    // FNV alone leaves the low bits, which choose the slot, to the last letters: mix them all in.
+    h ^= h >> 30;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 27;
+    h *= 0x94D049BB133111EBull;
+    return static_cast<std::uint32_t>(h ^ (h >> 31));
+}
+
+// The line's name (the text before its first separator) is Name.
+bool TXJNameIndex::LineIsNamed(const plat::TStringList& List, int Line, std::string_view Name) const
+{
+    if (Line >= List.Count()) return false;   // the line FindOrEnter entered, not appended yet
+    const std::string& s = List.Get(Line);
+    const std::size_t n = Name.size();
+    if (s.size() < n + FSeparator.size() || s.compare(n, FSeparator.size(), FSeparator) != 0) return false;
+    if (FCaseSensitive) {
+        if (s.compare(0, n, Name) != 0) return false;
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            if (AsciiUpper(s[i]) != AsciiUpper(Name[i])) return false;
+    }
+    // The separator after the name is the line's first one.
+    return std::string_view(s).substr(0, n).find(FSeparator) == std::string_view::npos;
+}
+
+TXJNameIndex::TSlot& TXJNameIndex::SlotOf(const plat::TStringList& List, std::string_view Name,
+                                          std::uint32_t Hash)
+{
+    const std::size_t mask = FSlots.size() - 1;
+    for (std::size_t i = Hash & mask;; i = (i + 1) & mask) {
+        TSlot& s = FSlots[i];
+        if (s.Line < 0 || (s.Hash == Hash && LineIsNamed(List, s.Line, Name))) return s;
+    }
+}
+
+void TXJNameIndex::Enter(TSlot& Slot, std::uint32_t Hash, int Line)
+{
+    Slot.Hash = Hash;
+    Slot.Line = Line;
+    ++FUsed;
+}
+
+void TXJNameIndex::Grow()
+{
+    std::vector<TSlot> old(FSlots.empty() ? 16 : FSlots.size() * 2);
+    old.swap(FSlots);
+    const std::size_t mask = FSlots.size() - 1;
+    for (const TSlot& s : old) {
+        if (s.Line < 0) continue;
+        std::size_t i = s.Hash & mask;
+        while (FSlots[i].Line >= 0) i = (i + 1) & mask;
+        FSlots[i] = s;
+    }
 }
 
 bool TXJNameIndex::Current(const plat::TStringList& List) const
@@ -38,13 +94,19 @@ bool TXJNameIndex::IsBuilt(const plat::TStringList& List) const
 
 void TXJNameIndex::Build(const plat::TStringList& List)
 {
-    FFirst.clear();
     FSeparator = List.NameValueSeparator;
     FCaseSensitive = List.CaseSensitive();
-    FFirst.reserve(static_cast<std::size_t>(List.Count()));
+    std::size_t size = 16;
+    while (size < static_cast<std::size_t>(List.Count()) * 2 + 2) size *= 2;
+    FSlots.assign(size, TSlot());
+    FUsed = 0;
     std::string_view name;
-    for (int i = 0; i < List.Count(); ++i)
-        if (NameOfLine(List, List.Get(i), name)) FFirst.emplace(Key(name), i);   // the first line of a name stays
+    for (int i = 0; i < List.Count(); ++i) {
+        if (!NameOfLine(List, List.Get(i), name)) continue;
+        const std::uint32_t h = HashOf(name);
+        TSlot& s = SlotOf(List, name, h);
+        if (s.Line < 0) Enter(s, h, i);   // the first line of a name stays
+    }
     FVersion = List.Version();
     FBuilt = true;
 }
@@ -61,16 +123,18 @@ int TXJNameIndex::Find(const plat::TStringList& List, std::string_view Name, boo
         }
         Build(List);
     }
-    const auto it = FFirst.find(Key(Name));
-    return it == FFirst.end() ? -1 : it->second;
+    return SlotOf(List, Name, HashOf(Name)).Line;
 }
 
 int TXJNameIndex::FindOrEnter(const plat::TStringList& List, std::string_view Name)
 {
     if (Name.empty()) return -1;
     if (!Current(List)) Build(List);
-    const auto [it, entered] = FFirst.try_emplace(Key(Name), List.Count());
-    if (!entered) return it->second;
+    if ((FUsed + 1) * 2 > FSlots.size()) Grow();
+    const std::uint32_t h = HashOf(Name);
+    TSlot& s = SlotOf(List, Name, h);
+    if (s.Line >= 0) return s.Line;
+    Enter(s, h, List.Count());
     FEntered = true;
     return -1;
 }
@@ -84,8 +148,12 @@ void TXJNameIndex::Appended(const plat::TStringList& List, const plat::TStringLi
         FBuilt = false;   // a name entered for a line that went elsewhere must not stand
         return;
     }
-    if (!entered && (!Name.empty() || NameOfLine(List, List.Get(List.Count() - 1), Name)))
-        FFirst.emplace(Key(Name), List.Count() - 1);
+    if (!entered && (!Name.empty() || NameOfLine(List, List.Get(List.Count() - 1), Name))) {
+        if ((FUsed + 1) * 2 > FSlots.size()) Grow();
+        const std::uint32_t h = HashOf(Name);
+        TSlot& s = SlotOf(List, Name, h);
+        if (s.Line < 0) Enter(s, h, List.Count() - 1);
+    }
     FVersion = List.Version();
 }
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "Plat.StringList.h"
 
@@ -33,13 +33,26 @@ public:
     bool IsBuilt(const plat::TStringList& List) const;
 
 private:
+    // Open addressing over the names' hashes; a slot keeps the line, whose text holds the name, so no name
+    // is copied.
+    struct TSlot {
+        std::uint32_t Hash = 0;
+        std::int32_t Line = -1;   // -1: free
+    };
+
     void Build(const plat::TStringList& List);
     bool Current(const plat::TStringList& List) const;
-    const std::string& Key(std::string_view Name);
+    std::uint32_t HashOf(std::string_view Name) const;
+    bool LineIsNamed(const plat::TStringList& List, int Line, std::string_view Name) const;
+    // The slot of Name: its line's, or the free one where it would go.
+    TSlot& SlotOf(const plat::TStringList& List, std::string_view Name, std::uint32_t Hash);
+    void Enter(TSlot& Slot, std::uint32_t Hash, int Line);
+    void Grow();
     static bool NameOfLine(const plat::TStringList& List, const std::string& Line, std::string_view& Name);
 
-    std::unordered_map<std::string, int> FFirst;   // key (ASCII upper case unless case-sensitive) -> line
-    plat::TStringList::TVersion FVersion;          // the list's version the index stands for
+    std::vector<TSlot> FSlots;   // a power of two, at most half used
+    std::size_t FUsed = 0;
+    plat::TStringList::TVersion FVersion;   // the list's version the index stands for
     std::string FSeparator;
     bool FCaseSensitive = false;
     bool FBuilt = false;
@@ -47,5 +60,4 @@ private:
     // The version of the last look-up answered by a scan: a second one at that version builds the index.
     plat::TStringList::TVersion FScannedAt;
     bool FScanned = false;
-    std::string FKey;   // reused buffer of the upper-case key
 };

@@ -1097,6 +1097,10 @@ TXJCustomRule* RuleOf(const TXJCustomRule* r)
 void RegisterProjectLinks()
 {
     TXJModelLinks& m = ModelLinks();
+    m.BuildingDefaultStaticPressure = [](const TXJCustomBuilding* b, TXJHvacSystemType t, int i, bool ret) {
+        const TXJProject* p = b ? b->Project() : nullptr;
+        return !p ? 0.0 : ret ? p->GetReturnStaticPressure(t, i) : p->GetStaticPressure(t, i);
+    };
     m.BuildingDefaultMotorEfficiency = [](const TXJCustomBuilding* b) {
         return b && b->Project() ? b->Project()->GetMotorEfficiency() : 0.0;
     };
@@ -1142,6 +1146,15 @@ void RegisterProjectLinks()
     b.ProjectSetCurrentBuilding = [](TXJProject* p, TXJCustomBuilding* bu) {
         if (p) p->SetBuilding(bu);
     };
+    b.ProjectBuildingVocation = [](const TXJProject* p) { return p ? p->BuildingVocation() : bvUndefined; };
+    b.ProjectExitSignsPower = [](const TXJProject* p, TXJExitSignsType t) {
+        return p ? p->GetExitSignsPower(t) : 0.0;
+    };
+    b.ProjectComputedElectricalCookingPower = [](const TXJProject* p, double Power, double Plates, double Ranges,
+                                                 bool OldPlate, bool OldRange, bool NewPlate, bool NewRange) {
+        return p ? p->GetComputedElectricalCookingPower(Power, Plates, Ranges, OldPlate, OldRange, NewPlate, NewRange)
+                 : Power;
+    };
 
     b.CalculationType = [](const TXJCustomCalculation* c) { return c ? c->TypeOf() : ctUndefined; };
     b.CalculationRunOK = [](const TXJCustomCalculation* c) { return c && c->RunOK(); };
@@ -1175,6 +1188,9 @@ void RegisterProjectLinks()
     };
     b.CalculationInputExtension = [](const TXJCustomCalculation* c) { return c ? c->InputFileExt() : std::string(); };
     b.CalculationVersionText = [](const TXJCustomCalculation* c) { return c ? c->Version() : std::string(); };
+    b.CalculationMeterKeyword = [](const TXJCustomCalculation* c, TXJHeatingSource s) {
+        return c ? c->GetMeterKeyword(s) : std::string();
+    };
     b.CalculationTag = [](const TXJCustomCalculation* c) {
         return c ? std::string(EngineTags[c->TypeOf()]) : std::string();
     };

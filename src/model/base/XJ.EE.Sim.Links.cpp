@@ -41,6 +41,30 @@ TXJCustomWaterLoop* XJBuildingWaterLoop(const TXJCustomBuilding* Building, TXJWa
     return Need(ModelLinks().BuildingWaterLoop, "BuildingWaterLoop")(Building, LoopType);
 }
 
+bool XJBuildingIsLoopUsed(const TXJCustomBuilding* Building, TXJWaterLoopType LoopType)
+{
+    return Building && Need(ModelLinks().BuildingIsLoopUsed, "BuildingIsLoopUsed")(Building, LoopType);
+}
+
+TXJCustomPlant* XJBuildingPlant(const TXJCustomBuilding* Building)
+{
+    return Building ? Need(ModelLinks().BuildingPlant, "BuildingPlant")(Building) : nullptr;
+}
+
+TXJPlantAssignment* XJBuildingPlantAssignment(const TXJCustomBuilding* Building)
+{
+    return Building ? Need(ModelLinks().BuildingPlantAssignment, "BuildingPlantAssignment")(Building) : nullptr;
+}
+
+double XJBuildingDefaultStaticPressure(const TXJCustomBuilding* Building, TXJHvacSystemType TypeOfSys, int Index,
+                                       bool Return)
+{
+    if (!Building)
+        return 0;
+    return Need(ModelLinks().BuildingDefaultStaticPressure, "BuildingDefaultStaticPressure")(Building, TypeOfSys, Index,
+                                                                                             Return);
+}
+
 double XJBuildingDefaultMotorEfficiency(const TXJCustomBuilding* Building)
 {
     if (!Building)

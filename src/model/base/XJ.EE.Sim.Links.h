@@ -14,6 +14,8 @@ class TXJCustomBuilding;
 class TXJCustomCalculation;
 class TXJBillingDates;
 class TXJCustomWaterLoop;
+class TXJCustomPlant;
+class TXJPlantAssignment;
 
 struct TXJModelLinks {
     // The building's run file name: results folder and base name (its FileName).
@@ -22,6 +24,13 @@ struct TXJModelLinks {
     std::function<TXJCalculationType(const TXJCustomBuilding*)> BuildingCalculationType;
     // The building's water loop of a type (its WaterLoops' LoopOfType).
     std::function<TXJCustomWaterLoop*(const TXJCustomBuilding*, TXJWaterLoopType)> BuildingWaterLoop;
+    // Whether the building's systems or spaces use a loop type (its GetNeedWaterLoop).
+    std::function<bool(const TXJCustomBuilding*, TXJWaterLoopType)> BuildingIsLoopUsed;
+    // The building's plant (none under an engine without one) and plant assignment.
+    std::function<TXJCustomPlant*(const TXJCustomBuilding*)> BuildingPlant;
+    std::function<TXJPlantAssignment*(const TXJCustomBuilding*)> BuildingPlantAssignment;
+    // The project's default supply (Return false) or return static pressure of a system type and index.
+    std::function<double(const TXJCustomBuilding*, TXJHvacSystemType, int, bool)> BuildingDefaultStaticPressure;
     // The project's default pump-motor efficiency (for the building's water loops).
     std::function<double(const TXJCustomBuilding*)> BuildingDefaultMotorEfficiency;
     // The number of title lines of the building's hourly reports (GetNbOfTitlesHourlyReports).
@@ -52,7 +61,13 @@ std::string XJBuildingFileName(const TXJCustomBuilding* Building);
 TXJCalculationType XJBuildingCalculationType(const TXJCustomBuilding* Building);
 // None without a building.
 TXJCustomWaterLoop* XJBuildingWaterLoop(const TXJCustomBuilding* Building, TXJWaterLoopType LoopType);
+// False, or none, without a building.
+bool XJBuildingIsLoopUsed(const TXJCustomBuilding* Building, TXJWaterLoopType LoopType);
+TXJCustomPlant* XJBuildingPlant(const TXJCustomBuilding* Building);
+TXJPlantAssignment* XJBuildingPlantAssignment(const TXJCustomBuilding* Building);
 // 0 without a building.
+double XJBuildingDefaultStaticPressure(const TXJCustomBuilding* Building, TXJHvacSystemType TypeOfSys, int Index,
+                                       bool Return);
 double XJBuildingDefaultMotorEfficiency(const TXJCustomBuilding* Building);
 int XJBuildingNbOfTitlesHourlyReports(const TXJCustomBuilding* Building);
 TXJBillingDates* XJBuildingBillingDates(const TXJCustomBuilding* Building);

@@ -8,6 +8,20 @@
 #include "Plat.StringList.h"
 #include "Plat.Text.h"
 #include "TXJCustomBuilding.h"
+#include "TXJCustomBuildingSpace.h"
+#include "TXJCustomEquipment.h"
+#include "TXJCustomOutsideSurface.h"
+#include "TXJCustomRefrigerationEquipment.h"
+#include "TXJProcessEquipment.h"
+#include "XJ.EE.Sim.Basics.CoilSpecs.h"
+#include "XJ.EE.Sim.Basics.HeatRejection.h"
+#include "XJ.EE.Sim.Basics.Heatings.h"
+#include "XJ.EE.Sim.Basics.HvacSystem.h"
+#include "XJ.EE.Sim.Basics.HvacSystems.h"
+#include "XJ.EE.Sim.Basics.Plant.h"
+#include "XJ.EE.Sim.Basics.PlantAssignment.h"
+#include "XJ.EE.Sim.Basics.Ventilation.h"
+#include "XJ.EE.Sim.Basics.WaterLoops.h"
 #include "TXJCustomCalculation.h"
 #include "TXJInputFile.h"
 #include "TXJProject.h"
@@ -427,6 +441,530 @@ void TXJXJ2Rule::AfterConstruction()
     FvarFile = XJCreate<TXJvarFile>();
     FslVar = std::make_unique<plat::TStringList>();
     if (TXJInputFile* lib = SimulationGlobals().VariableLibrary.Get()) FslVar->Assign(*lib->GetStrings("V.CNEB"));
+}
+
+// ---- Derivation shared by the rule classes
+
+namespace {
+
+TXJOutsideWindow* WindowOfSpace(const TXJCustomBuildingSpace* s, int o)
+{
+    return s->OutsideWindows().WindowOfOrientation(static_cast<TXJOrientation>(o));
+}
+
+TXJOutsideWall* WallOfSpace(const TXJCustomBuildingSpace* s, int o)
+{
+    return s->OutsideWalls().WallOfOrientation(static_cast<TXJOrientation>(o));
+}
+
+// The first space the system serves becomes an identity space (the NARU substitute systems).
+void MarkFirstSpace(TXJHvacCustomSystem* s)
+{
+    if (s->BuildingSpaces().Count() > 0) s->BuildingSpaces().Items(0)->SetIdentity(1);
+}
+
+TXJCustomHeating* HeatingItem(TXJHvacCustomSystem* s, TXJHeatingItemType Type)
+{
+    return s->HeatingSystem() ? s->HeatingSystem()->Heatings().ItemOfType(Type) : nullptr;
+}
+
+void SetSourceType(TXJCustomHeating* Item, TXJHeatingSource Type)
+{
+    if (Item) Item->Source().SetTypeOf(Type);
+}
+
+TXJHeatingSource SourceType(const TXJCustomHeating* Item)
+{
+    return Item ? Item->Source().TypeOf() : hsNone;
+}
+
+// A value of a line of the load view read by an enumeration index; -1 when absent.
+double LoadLineValue(const std::string& Name, int Index)
+{
+    const TXJvarFile* view = SimulationGlobals().LoadView.Get();
+    return view ? view->GetVarF(Name, Index) : -1;
+}
+
+// A tower of a second proposed building resetting on the wet bulb regulates no better than the reference's.
+void LimitTowerRegulation(TXJCoolingTower* Tower, const TXJCoolingTower* Other)
+{
+    if (!Tower || Tower->RegulationMode() != wtrWetBulbReset) return;
+    const TXJWaterTowerRegulation mode = Other ? Other->RegulationMode() : wtrUndefined;
+    Tower->SetRegulationMode(mode == wtrUndefined ? wtrFixedTemperature : mode);
+}
+
+// The new system types of the NARU2 and XJ rules: 3 -> 12, 6 -> 7, 8, 10 and 11 -> 9.
+void ReplaceRetiredSystemTypes(TXJHvacCustomSystem* HvacSystem)
+{
+    if (!HvacSystem) return;
+    switch (HvacSystem->TypeOf()) {
+    case sys3:
+        HvacSystem->SetTypeOf(sys12);
+        break;
+    case sys6:
+        HvacSystem->SetTypeOf(sys7);
+        break;
+    case sys8:
+    case sys10:
+    case sys11:
+        HvacSystem->SetTypeOf(sys9);
+        break;
+    default:
+        break;
+    }
+    HvacSystem->SetSystemFlags();
+}
+
+} // namespace
+
+// ---- TXJNaruRule derivation
+
+void TXJNaruRule::SetBuildingSpaceRules(TXJCustomBuildingSpace* BuildingSpace)
+{
+    TXJCustomRule::SetBuildingSpaceRules(BuildingSpace);
+    if (!BuildingSpace) return;
+    const TXJProjectBuildingType mode = GetMode();
+    TXJCustomBuildingSpace* other = BuildingSpace->OtherBuildingSpace();
+    TXJCookingSpec& cooking = BuildingSpace->CookingSpec();
+    if (mode == pBEpro || mode == pNCref) {
+        if (mode == pNCref) {
+            cooking.SetElectricForcedConvectionRange(false);
+            cooking.SetElectricInductionPlate(false);
+        }
+        cooking.SetRepartition(0, cooking.GetComputedElectricalPower());
+    }
+    if (mode == pBEpro || mode == pNCpro) {
+        if (mode == pNCpro && other) other->CookingSpec().RangeHoods().SetTypeOf(rhtStandard);
+        cooking.RangeHoods().SetFlow(cooking.RangeHoods().GetComputedFlow());
+    }
+    TXJLightingSpec& lighting = BuildingSpace->ElectricalLoad().LightingSpec();
+    if (mode == pBEref || mode == pBEpro || mode == pNCpro) {
+        if (mode == pNCpro) lighting.ResetRepartition(0);
+        lighting.SetDensity(lighting.GetComputedDensity());
+    }
+    if (mode != pNCref) return;
+    lighting.ResetRepartition(0);
+    lighting.SetRegulationType(ilrNone);
+    BuildingSpace->SetSCRRegulators(false);
+    BuildingSpace->SetElectronicThermostats(false);
+    BuildingSpace->SetRadiantFloor(false);
+    const TXJvarFile* load = SimulationGlobals().LoadView.Get();
+    const std::string kind = Building() && Building()->TypeOf() == buProposed ? "PRO" : "REF";
+    const int region = Project() ? static_cast<int>(Project()->Region()) : 0;
+    for (TXJCustomOutsideSurface* s : {static_cast<TXJCustomOutsideSurface*>(&BuildingSpace->UnderGround()),
+                                       static_cast<TXJCustomOutsideSurface*>(&BuildingSpace->Floor())}) {
+        s->SetThermTransFac(0);
+        const int type = load ? load->GetVarI(s->GetSurfaceTag() + "_" + kind, region) : -1;
+        // An insulation type the library does not give leaves the surface's own.
+        if (type >= 0) s->SetIsolationType(type);
+    }
+}
+
+void TXJNaruRule::SetHvacSystemNewTypeRules(TXJHvacCustomSystem* HvacSystem)
+{
+    if (!HvacSystem) return;
+    switch (HvacSystem->TypeOf()) {
+    case sys2:
+    case sys13:
+        HvacSystem->SetTypeOf(sys4);
+        MarkFirstSpace(HvacSystem);
+        break;
+    case sys3:
+    case sys12:
+        HvacSystem->SetTypeOf(sys5);
+        MarkFirstSpace(HvacSystem);
+        break;
+    case sys6:
+        HvacSystem->SetTypeOf(sys7);
+        break;
+    case sys8:
+    case sys10:
+    case sys11:
+        HvacSystem->SetTypeOf(sys9);
+        break;
+    default:
+        break;
+    }
+    HvacSystem->SetSystemFlags();
+}
+
+void TXJNaruRule::SetHeatingRules(TXJHvacCustomSystem* HvacSystem)
+{
+    if (!HvacSystem) return;
+    TXJCustomHeating* ventilation = HeatingItem(HvacSystem, hitVentilation);
+    TXJCustomHeating* pre = HeatingItem(HvacSystem, hitPreHeat);
+    TXJCustomHeating* terminal = HeatingItem(HvacSystem, hitZoneHeat);
+    TXJCustomHeating* baseboard = HeatingItem(HvacSystem, hitBaseBoard);
+    const TXJHeatingSource before = SourceType(ventilation);
+    if (before == hsHeatPump) SetSourceType(ventilation, hsElectricity);
+    auto electricOrHotWater = [](TXJHeatingSource s) { return s == hsElectricity || s == hsHotWater; };
+    switch (HvacSystem->TypeOf()) {
+    case sys1:
+    case sys2:
+    case sys4:
+    case sys12:
+    case sys13:
+        SetSourceType(pre, hsNone);
+        SetSourceType(terminal, hsNone);
+        break;
+    case sys3:
+        SetSourceType(ventilation, hsHotWater);
+        SetSourceType(pre, hsNone);
+        SetSourceType(terminal, hsNone);
+        break;
+    case sys5:
+        SetSourceType(terminal, hsNone);
+        break;
+    case sys6:
+    case sys7:
+    case sys8:
+    case sys9:
+    case sys10:
+    case sys11:
+        if (baseboard && baseboard->Source().TypeOf() == hsNone) {
+            if (electricOrHotWater(SourceType(terminal))) SetSourceType(baseboard, SourceType(terminal));
+            else if (electricOrHotWater(before)) SetSourceType(baseboard, before);
+        }
+        if (HvacSystem->TypeOf() == sys6 || HvacSystem->TypeOf() == sys7) SetSourceType(pre, hsNone);
+        break;
+    default:
+        break;
+    }
+}
+
+void TXJNaruRule::SetPlantAssignmentRules()
+{
+    TXJCustomRule::SetPlantAssignmentRules();
+    const TXJProjectBuildingType mode = GetMode();
+    if ((mode != pBEpro && mode != pNCref) || !Building()) return;
+    TXJExteriorLighting& light = Building()->PlantAssign().ExteriorLighting();
+    if (mode == pNCref) {
+        light.SetTypeOf(elHighPressureSodium);
+        light.SetReplacementPourcentage(100);
+        light.SetCentralizedControl(false);
+        light.SetRegulationPourcentage(0);
+    }
+    light.SetNominalPower(light.GetComputedPower());
+}
+
+// ---- TXJNaru2Rule derivation
+
+bool TXJNaru2Rule::IsSecondProposed() const
+{
+    return FBproposed2 && Building() == FBproposed2;
+}
+
+void TXJNaru2Rule::SetBuildingRules(TXJCustomBuilding* cBuilding)
+{
+    TXJCustomRule::SetBuildingRules(cBuilding);
+    if (!InMode({pBEpro, pNCpro}) || !IsSecondProposed() || !OtherBuilding()) return;
+    TXJExitSignsSpec& signs = Building()->ExitSigns();
+    signs.SetTypeOf(std::min(signs.TypeOf(), OtherBuilding()->ExitSigns().TypeOf()));
+}
+
+void TXJNaru2Rule::SetBuildingSpaceRules(TXJCustomBuildingSpace* BuildingSpace)
+{
+    TXJNaruRule::SetBuildingSpaceRules(BuildingSpace);
+    if (!BuildingSpace) return;
+    const TXJProjectBuildingType mode = GetMode();
+    TXJCustomBuildingSpace* other = BuildingSpace->OtherBuildingSpace();
+    const bool second = (mode == pBEpro || mode == pNCpro) && IsSecondProposed();
+    if (second && other) {
+        TXJLightingSpec& l = BuildingSpace->ElectricalLoad().LightingSpec();
+        const TXJLightingSpec& ol = other->ElectricalLoad().LightingSpec();
+        if (LoadLineValue("LIGHT_REG", l.RegulationType()) > LoadLineValue("LIGHT_REG", ol.RegulationType())) {
+            l.SetRegulationType(ol.RegulationType());
+            l.SetDensity(mode == pBEpro ? ol.Density() : l.OriginalDensity());
+            l.SetDensity(l.GetComputedDensity());
+        }
+        TXJRangeHoods& h = BuildingSpace->CookingSpec().RangeHoods();
+        const TXJRangeHoods& oh = other->CookingSpec().RangeHoods();
+        if (LoadLineValue("EXHAUST_REP", h.TypeOf()) > LoadLineValue("EXHAUST_REP", oh.TypeOf())) {
+            h.SetTypeOf(oh.TypeOf());
+            h.SetFlow(oh.GetFlow());
+            h.SetFlow(h.GetComputedFlow());
+        }
+    }
+    if (mode == pBEpro && IsSecondProposed() && other && BuildingSpace->NightSetBack()) {
+        TXJHvacCustomSystem* system = BuildingSpace->HvacSystem();
+        if (system && system->OtherSystem()) BuildingSpace->SetNightSetBack(other->NightSetBack());
+    }
+    if (mode == pNCref && (!Project() || Project()->BuildingVocation() != bvMURB))
+        BuildingSpace->SetElectronicThermostats(true);
+    if (second && other && OtherBuilding() && Building()) {
+        if (TXJHvacCustomSystem* system = BuildingSpace->HvacSystem()) {
+            if (system->HasRefrigeratedCounter())
+                SetCountersRules(Building()->RefrigeratedCounters().CounterOfSpace(BuildingSpace),
+                                 OtherBuilding()->RefrigeratedCounters().CounterOfSpace(other));
+            if (system->HasColdRoom())
+                SetColdRoomsRules(Building()->ColdRooms().ColdRoomOfSpace(BuildingSpace),
+                                  OtherBuilding()->ColdRooms().ColdRoomOfSpace(other));
+        }
+    }
+}
+
+void TXJNaru2Rule::SetHvacSystemRules(TXJHvacCustomSystem* HvacSystem)
+{
+    TXJNaruRule::SetHvacSystemRules(HvacSystem);
+    if (!HvacSystem) return;
+    const TXJProjectBuildingType mode = GetMode();
+    TXJHvacCustomSystem* other = HvacSystem->OtherSystem();
+    TXJHvacVentilationSystem& v = HvacSystem->VentilationSystem();
+    if (mode == pNCref && other) {
+        if (other->IsAirSupplierAndHasRecovery()) {
+            v.RecoverySystem().SetEnabled(true);
+            v.RecoverySystem().SetTypeOf(hrtWaterLoop);
+        }
+        v.SetSetPointReset(other->VentilationSystem().SetPointReset());
+        if (HvacSystem->IsTrueHVAC()) v.ReturnAirSystem().SetEnabled(other->VentilationSystem().ReturnAirSystem().Enabled());
+    }
+    if ((mode != pBEpro && mode != pNCpro) || !IsSecondProposed() || !other) return;
+    const TXJHvacVentilationSystem& ov = other->VentilationSystem();
+    v.SetInputAirTemperatureMode(std::min(v.InputAirTemperatureMode(), ov.InputAirTemperatureMode()));
+    if (v.SetPointReset()) v.SetSetPointReset(ov.SetPointReset());
+    v.ReturnAirSystem().SetEnabled(ov.ReturnAirSystem().Enabled());
+    if (v.OutsideAirSystem().CO2Sensor()) v.OutsideAirSystem().SetCO2Sensor(ov.OutsideAirSystem().CO2Sensor());
+    if (mode == pBEpro) {
+        if (v.CentralizedControl()) v.SetCentralizedControl(ov.CentralizedControl());
+        v.OutsideAirSystem().SetControl(std::min(v.OutsideAirSystem().Control(), ov.OutsideAirSystem().Control()));
+    }
+}
+
+void TXJNaru2Rule::SetHvacSystemNewTypeRules(TXJHvacCustomSystem* HvacSystem)
+{
+    ReplaceRetiredSystemTypes(HvacSystem);
+}
+
+void TXJNaru2Rule::SetPlantAssignmentRules()
+{
+    TXJNaruRule::SetPlantAssignmentRules();
+    if (!Building()) return;
+    const TXJProjectBuildingType mode = GetMode();
+    TXJPlantAssignment& pa = Building()->PlantAssign();
+    if (mode == pNCref)
+        for (TXJCustomWaterLoop* loop : {pa.HotWaterLoop(), pa.ChilledWaterLoop()})
+            if (loop) loop->SetTempReset(false);
+    if ((mode != pBEpro && mode != pNCpro) || !IsSecondProposed() || !OtherBuilding()) return;
+    TXJPlantAssignment& opa = OtherBuilding()->PlantAssign();
+    TXJExteriorLighting& light = pa.ExteriorLighting();
+    const TXJExteriorLighting& olight = opa.ExteriorLighting();
+    if (light.CentralizedControl()) light.SetCentralizedControl(olight.CentralizedControl());
+    if (light.RegulationPourcentage() > olight.RegulationPourcentage())
+        light.SetRegulationPourcentage(olight.RegulationPourcentage());
+    LimitTowerRegulation(pa.GetCoolingTower(), opa.GetCoolingTower());
+}
+
+void TXJNaru2Rule::SetPlantRules()
+{
+    TXJNaruRule::SetPlantRules();
+    if (!InMode({pBEpro, pNCpro}) || !IsSecondProposed() || !OtherBuilding()) return;
+    LimitTowerRegulation(Building()->Plant().GetCoolingTower(), OtherBuilding()->Plant().GetCoolingTower());
+}
+
+void TXJNaru2Rule::SetRefrigerationRules(TXJObject* Equipment, TXJObject* OtherEquipment)
+{
+    TXJNaruRule::SetRefrigerationRules(Equipment, OtherEquipment);
+    auto* eq = dynamic_cast<TXJCustomRefrigerationEquipment*>(Equipment);
+    if (!eq) return;
+    const TXJProjectBuildingType mode = GetMode();
+    if (mode == pNCref) eq->SetHeatRecovery(rhrtCondensation50pc);
+    const auto* other = dynamic_cast<const TXJCustomRefrigerationEquipment*>(OtherEquipment);
+    if ((mode != pBEpro && mode != pNCpro) || !IsSecondProposed() || !other) return;
+    TXJTemperatureLevels& levels = eq->TemperatureLevels();
+    const TXJTemperatureLevels& otherLevels = other->TemperatureLevels();
+    for (int i = 0; i < std::min(levels.Count(), otherLevels.Count()); ++i) {
+        TXJCustomTemperatureLevel* l = levels.Items(i);
+        const TXJCustomTemperatureLevel* o = otherLevels.Items(i);
+        if (l->LightingRegulation()) l->SetLightingRegulation(o->LightingRegulation());
+        if (l->SubCooling()) l->SetSubCooling(o->SubCooling());
+        if (l->DefrostControl() == rdfcThermostatic) l->SetDefrostControl(o->DefrostControl());
+    }
+    eq->SetDischargePressureControl(other->DischargePressureControl());
+}
+
+void TXJNaru2Rule::SetCountersRules(TXJObject* Equipment, TXJObject* OtherEquipment)
+{
+    TXJNaruRule::SetCountersRules(Equipment, OtherEquipment);
+    auto* eq = dynamic_cast<TXJCustomRefrigerationEquipment*>(Equipment);
+    const auto* other = dynamic_cast<const TXJCustomRefrigerationEquipment*>(OtherEquipment);
+    if (!eq || !other || !InMode({pBEpro, pNCpro}) || !IsSecondProposed()) return;
+    if (other->AntiFogging() != raftNone) eq->SetAntiFogging(other->AntiFogging());
+}
+
+// ---- DOV derivation
+
+void TXJDovRule::SetBuildingSpaceRules(TXJCustomBuildingSpace* BuildingSpace)
+{
+    TXJCustomRule::SetBuildingSpaceRules(BuildingSpace);
+    if (!BuildingSpace) return;
+    BuildingSpace->SetNightSetBack(true);
+    BuildingSpace->SetElectronicThermostats(true);
+    TXJOutsideWindows& windows = BuildingSpace->OutsideWindows();
+    for (int i = 0; i < windows.Count(); ++i)
+        if (auto* w = dynamic_cast<TXJOutsideWindow*>(windows.Items(i))) w->SetTypeOf(wtFixedNoFrame);
+    if (GetMode() != pNCpro) return;
+    TXJLightingSpec& lighting = BuildingSpace->ElectricalLoad().LightingSpec();
+    lighting.ResetRepartition(0);
+    lighting.SetDensity(lighting.GetComputedDensity());
+    TXJRangeHoods& hoods = BuildingSpace->CookingSpec().RangeHoods();
+    if (Project()) hoods.SetFlow(Project()->GetComputedRangeHoodFlow(hoods.GetFlow(), rhtStandard, hoods.TypeOf()));
+}
+
+void TXJDovAsRule::SetSystemsPlantRules()
+{
+    TXJDovRule::SetSystemsPlantRules();
+    TXJCustomBuilding* b = Building();
+    if (!b) return;
+    b->SetGoSysPlant(false);
+    b->SetGoAutoSize(dstPLANT, false);
+    TXJHvacSystems& systems = b->HvacSystems();
+    for (int j = 0; j < systems.Count(); ++j) {
+        TXJHvacCustomSystem* s = systems.Items(j);
+        if (!s->IsTrueHVAC()) continue;
+        TXJHvacVentilationSystem& v = s->VentilationSystem();
+        if (v.Supply() > v.FlowAutoSized()) {
+            v.SetSupply(v.FlowAutoSized());
+            b->SetGoAutoSize(dstPLANT, true);
+        }
+    }
+    b->SetGoSysPlant(!b->GetGoAutoSize(dstPLANT));
+}
+
+// ---- TXJXJRule derivation
+
+void TXJXJRule::SetBuildingSpaceRules(TXJCustomBuildingSpace* BuildingSpace)
+{
+    TXJNaruRule::SetBuildingSpaceRules(BuildingSpace);
+    if (!BuildingSpace) return;
+    const TXJProjectBuildingType mode = GetMode();
+    BuildingSpace->SetNightSetBack(true);
+    BuildingSpace->SetElectronicThermostats(mode != pNCref || !Project() || Project()->BuildingVocation() != bvMURB);
+    if (mode != pNCpro || !Project()) return;
+    for (int o = oNorth; o <= oWest; ++o) {
+        TXJOutsideWindow* w = WindowOfSpace(BuildingSpace, o);
+        if (!w || w->GlassType() == gtUndefined) continue;
+        const double u = Project()->GetGlassConductance(w->GlassType(), w->TypeOf());
+        if (u >= 0) w->SetGlassConductance(u);
+        const double cars = Project()->GetGlassCars(w->GlassType(), w->TypeOf());
+        if (cars >= 0) w->SetCarsCoeff(cars);
+    }
+}
+
+void TXJXJRule::SetHvacSystemRules(TXJHvacCustomSystem* HvacSystem)
+{
+    TXJNaruRule::SetHvacSystemRules(HvacSystem);
+    if (!HvacSystem || GetMode() != pNCref) return;
+    TXJHvacVentilationSystem& v = HvacSystem->VentilationSystem();
+    if (TXJHvacCustomSystem* other = HvacSystem->OtherSystem()) {
+        if (other->IsAirSupplierAndHasRecovery()) {
+            v.RecoverySystem().SetEnabled(true);
+            v.RecoverySystem().SetTypeOf(hrtWaterLoop);
+        }
+        v.SetSetPointReset(other->VentilationSystem().SetPointReset());
+        if (HvacSystem->IsTrueHVAC()) v.ReturnAirSystem().SetEnabled(other->VentilationSystem().ReturnAirSystem().Enabled());
+    }
+    if (HvacSystem->CoolingSystem()) HvacSystem->CoolingSystem()->InitVar();
+    if (HvacSystem->HeatingSystem()) HvacSystem->HeatingSystem()->InitVar();
+    if (HvacSystem->TypeOf() == sys2 && HvacSystem->CoolingSystem() && Project()) {
+        TXJHvacCustomCoolingSystem* cooling = HvacSystem->CoolingSystem();
+        const double e = Project()->GetCoolingSystemEfficiency(cooling->TypeOfSource());
+        if (e >= 0) cooling->SetEfficiency(e);
+    }
+}
+
+void TXJXJRule::SetHvacSystemNewTypeRules(TXJHvacCustomSystem* HvacSystem)
+{
+    ReplaceRetiredSystemTypes(HvacSystem);
+}
+
+void TXJXJRule::SetPlantAssignmentRules()
+{
+    if (Building()) Building()->PlantAssign().ExteriorLighting().SetTypeOf(elHighPressureSodium);
+    TXJNaruRule::SetPlantAssignmentRules();
+    if (GetMode() != pNCref || !Building()) return;
+    TXJPlantAssignment& pa = Building()->PlantAssign();
+    for (TXJCustomWaterLoop* loop : {pa.HotWaterLoop(), pa.ChilledWaterLoop()})
+        if (loop) loop->SetTempReset(false);
+}
+
+void TXJXJRule::SetRefrigerationRules(TXJObject* Equipment, TXJObject* OtherEquipment)
+{
+    TXJNaruRule::SetRefrigerationRules(Equipment, OtherEquipment);
+    auto* eq = dynamic_cast<TXJCustomRefrigerationEquipment*>(Equipment);
+    if (!eq || GetMode() != pNCref) return;
+    eq->SetHeatRecovery(rhrtCondensation50pc);
+    const auto* other = dynamic_cast<const TXJCustomRefrigerationEquipment*>(OtherEquipment);
+    TXJTemperatureLevels& levels = eq->TemperatureLevels();
+    for (int i = 0; i < levels.Count(); ++i) {
+        TXJCustomTemperatureLevel* l = levels.Items(i);
+        l->SetDefrostControl(rdfcThermostatic);
+        if (other && i < other->TemperatureLevels().Count() &&
+            other->TemperatureLevels().Items(i)->Defrosting() == rdftElectrical)
+            l->SetDefrosting(rdftHotGas);
+    }
+}
+
+void TXJXJRule::SetVentilationRules()
+{
+    TXJNaruRule::SetVentilationRules();
+    if (GetMode() != pNCref || !Building()) return;
+    TXJHvacSystems& systems = Building()->HvacSystems();
+    for (int j = 0; j < systems.Count(); ++j) {
+        TXJHvacCustomSystem* s = systems.Items(j);
+        if (s->TypeOf() == sys7) s->VentilationSystem().SetFanCurve(vcByPass);
+        else if (s->TypeOf() == sys9) s->VentilationSystem().SetFanCurve(vcFCvanes);
+    }
+}
+
+// ---- TXJXJ2Rule derivation
+
+double TXJXJ2Rule::CodeValue(const std::string& Name, int Index) const
+{
+    if (!FslVar || !FvarFile) return -1;
+    const std::string text = FslVar->Values(Name);
+    if (plat::Trim(text).empty()) return -1;
+    return FvarFile->GetVarFL(text, Index);
+}
+
+void TXJXJ2Rule::SetBuildingRules(TXJCustomBuilding* cBuilding)
+{
+    // The code's limit is known before the base compares the geometry with it.
+    if (Project()) {
+        FZoneIndex = Project()->ThermalZone();
+        const double wwr = CodeValue("REF_WWR", Project()->ReferenceCity());
+        if (wwr >= 0) SetWindowToWallRatioMax(wwr);
+    }
+    TXJXJRule::SetBuildingRules(cBuilding);
+    if (Calculation()) {
+        Calculation()->SetMaxAutoSizing(99999.0);
+        Calculation()->SetHaveSizingRatio(false);
+    }
+}
+
+void TXJXJ2Rule::SetBuildingSpaceRules(TXJCustomBuildingSpace* BuildingSpace)
+{
+    TXJXJRule::SetBuildingSpaceRules(BuildingSpace);
+    if (!BuildingSpace || GetMode() != pNCref) return;
+    const double window = CodeValue("REF_" + BuildingSpace->OutsideWindows().SurfaceTag(), FZoneIndex);
+    const double wall = CodeValue("REF_" + BuildingSpace->OutsideWalls().SurfaceTag(), FZoneIndex);
+    const double roof = CodeValue("REF_" + BuildingSpace->Roof().GetSurfaceTag(), FZoneIndex);
+    for (int o = oNorth; o <= oWest; ++o) {
+        if (TXJOutsideWindow* w = WindowOfSpace(BuildingSpace, o); w && window >= 0) w->SetGlassConductance(window);
+        if (TXJOutsideWall* w = WallOfSpace(BuildingSpace, o); w && wall >= 0) w->SetIsolation(wall);
+    }
+    if (roof >= 0) BuildingSpace->Roof().SetIsolation(roof);
+}
+
+void TXJXJ2Rule::SetPlantAssignmentRules()
+{
+    TXJXJRule::SetPlantAssignmentRules();
+    if (GetMode() != pNCref || !Building() || !OtherBuilding()) return;
+    // A loop resets its temperature unless the proposed one saves with a variable-speed drive.
+    const TXJCustomBuilding* other = OtherBuilding();
+    if (TXJCustomWaterLoop* hot = Building()->HotWaterLoop(); hot && other->HotWaterLoop())
+        hot->SetTempReset(!other->HotWaterLoop()->GetVariableSpeedDrive());
+    if (TXJCustomWaterLoop* chilled = Building()->ChilledWaterLoop(); chilled && other->ChilledWaterLoop())
+        chilled->SetTempReset(!other->ChilledWaterLoop()->GetVariableSpeedDrive());
 }
 
 // ---- TXJInputFileRule

@@ -3,6 +3,7 @@
 // XJ comparisons with the national energy code, and the rule of a project read from an engine input file.
 // Each sets its own defaults once the base has made its buildings (AfterConstruction).
 #include <memory>
+#include <string>
 
 #include "TXJCustomRule.h"
 
@@ -24,6 +25,13 @@ public:
     // The base table, then the add-on savings, the eligible savings and the aid level by level.
     void WriteResultsTable(plat::TStringList& sl) override;
     void WriteAidTables(plat::TStringList& sl);
+
+    // Derivation: cooking, range hoods, lighting and floors of the spaces; the NARU standard systems and their
+    // heating sources; the exterior lighting.
+    void SetBuildingSpaceRules(TXJCustomBuildingSpace* BuildingSpace) override;
+    void SetHvacSystemNewTypeRules(TXJHvacCustomSystem* HvacSystem) override;
+    void SetHeatingRules(TXJHvacCustomSystem* HvacSystem) override;
+    void SetPlantAssignmentRules() override;
 
 protected:
     // For the rule classes built on NARU with another type.
@@ -62,7 +70,20 @@ public:
     double GetStudyFinancialAid() override;
     double StudyBonusAid();
 
+    // Derivation: the reference as NARU with the NARU2 systems; the second proposed building brought no
+    // further than the reference.
+    void SetBuildingRules(TXJCustomBuilding* cBuilding) override;
+    void SetBuildingSpaceRules(TXJCustomBuildingSpace* BuildingSpace) override;
+    void SetHvacSystemRules(TXJHvacCustomSystem* HvacSystem) override;
+    void SetHvacSystemNewTypeRules(TXJHvacCustomSystem* HvacSystem) override;
+    void SetPlantAssignmentRules() override;
+    void SetPlantRules() override;
+    void SetRefrigerationRules(TXJObject* Equipment, TXJObject* OtherEquipment) override;
+    void SetCountersRules(TXJObject* Equipment, TXJObject* OtherEquipment) override;
+
 private:
+    bool IsSecondProposed() const;
+
     TXJCustomBuilding* FBproposed2 = nullptr;
     bool FPartialBuilding = false;
     double FStudyMinAid = 0;
@@ -84,12 +105,17 @@ public:
     double GetFinancialAidMin() override { return 0; }
     double GetStudyMaximumAid() override { return 0; }
     std::int32_t GetMaxNbOfFinancialProjects() override { return 0; }
+
+    // Night set-back, electronic thermostats, frameless windows; the proposed lighting and hoods recomputed.
+    void SetBuildingSpaceRules(TXJCustomBuildingSpace* BuildingSpace) override;
 };
 
 class TXJDovAsRule : public TXJDovRule {
 public:
     explicit TXJDovAsRule(TXJCustomCalculation* cCalculation);
     void AfterConstruction() override;
+    // Supplies above the auto-sized flow are brought down to it, and the plant is then sized again.
+    void SetSystemsPlantRules() override;
 };
 
 class TXJXJRule : public TXJNaruRule {
@@ -107,6 +133,13 @@ public:
     double GetStudyFinancialAid() override { return 0; }
     bool GetMazoutSavingsOk() override { return false; }
 
+    void SetBuildingSpaceRules(TXJCustomBuildingSpace* BuildingSpace) override;
+    void SetHvacSystemRules(TXJHvacCustomSystem* HvacSystem) override;
+    void SetHvacSystemNewTypeRules(TXJHvacCustomSystem* HvacSystem) override;
+    void SetPlantAssignmentRules() override;
+    void SetRefrigerationRules(TXJObject* Equipment, TXJObject* OtherEquipment) override;
+    void SetVentilationRules() override;
+
 protected:
     TXJXJRule(TXJCustomCalculation* cCalculation, TXJRuleType cTypeOf);
 };
@@ -122,7 +155,13 @@ public:
     void SetZoneIndex(std::int32_t v) { FZoneIndex = v; }
     const plat::TStringList& slVar() const { return *FslVar; }
     TXJvarFile& varFile() const { return *FvarFile; }
+    // Value Index of the line Name of "V.CNEB"; below 0 when absent.
+    double CodeValue(const std::string& Name, int Index) const;
 
+    // Window limit and U-factors of the code; the loops' temperature reset from the proposed loops' drives.
+    void SetBuildingRules(TXJCustomBuilding* cBuilding) override;
+    void SetBuildingSpaceRules(TXJCustomBuildingSpace* BuildingSpace) override;
+    void SetPlantAssignmentRules() override;
 
 private:
     std::int32_t FZoneIndex = 0;

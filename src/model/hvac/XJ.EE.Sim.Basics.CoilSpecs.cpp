@@ -2,6 +2,7 @@
 
 #include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
+#include "XJ.EE.Sim.Basics.HvacSystem.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJHvacCustomSpec
@@ -51,9 +52,9 @@ double TXJHvacCustomSpec::GetSetTemp() const
     return FSetTemp;
 }
 
-bool TXJHvacCustomSpec::UsesLoop(TXJWaterLoopType /*LoopType*/, TXJLoopUtilizationType /*Utilization*/) const
+bool TXJHvacCustomSpec::UsesLoop(TXJWaterLoopType LoopType, TXJLoopUtilizationType Utilization) const
 {
-    XJ_ABSTRACT(TXJHvacCustomSpec, UsesLoop);
+    return Utilization == lutBoth && (UsesLoop(LoopType, lutCentral) || UsesLoop(LoopType, lutPeripheral));
 }
 
 double TXJHvacCustomSpec::GetEfficiency()
@@ -124,9 +125,12 @@ double TXJHvacCustomCoolingSystem::GetSetTemp() const
     XJ_ABSTRACT(TXJHvacCustomCoolingSystem, GetSetTemp);
 }
 
-bool TXJHvacCustomCoolingSystem::UsesLoop(TXJWaterLoopType /*LoopType*/, TXJLoopUtilizationType /*Utilization*/) const
+bool TXJHvacCustomCoolingSystem::UsesLoop(TXJWaterLoopType LoopType, TXJLoopUtilizationType Utilization) const
 {
-    XJ_ABSTRACT(TXJHvacCustomCoolingSystem, UsesLoop);
+    if (Utilization == lutBoth)
+        return TXJHvacCustomSpec::UsesLoop(LoopType, Utilization);
+    return LoopType == wltChilled && FHvacSystem && FHvacSystem->MatchesLoopUtilization(Utilization) &&
+        FHvacSystem->HasCooling();
 }
 
 double TXJHvacCustomCoolingSystem::GetEfficiency()
@@ -189,9 +193,20 @@ double TXJHvacCustomHeatingSystem::GetSetTemp() const
     XJ_ABSTRACT(TXJHvacCustomHeatingSystem, GetSetTemp);
 }
 
-bool TXJHvacCustomHeatingSystem::UsesLoop(TXJWaterLoopType /*LoopType*/, TXJLoopUtilizationType /*Utilization*/) const
+bool TXJHvacCustomHeatingSystem::UsesLoop(TXJWaterLoopType LoopType, TXJLoopUtilizationType Utilization) const
 {
-    XJ_ABSTRACT(TXJHvacCustomHeatingSystem, UsesLoop);
+    if (Utilization == lutBoth)
+        return TXJHvacCustomSpec::UsesLoop(LoopType, Utilization);
+    // The heat source that the loop carries.
+    const TXJHeatingSource source = LoopType == wltHot ? hsHotWater : LoopType == wltHotLT ? hsHotLtWater : hsNone;
+    if (source == hsNone)
+        return false;
+    for (int i = 0; i < FHeatings->Count(); ++i) {
+        const TXJCustomHeating* h = FHeatings->Items(i);
+        if (h->Enabled() && h->TypeOfLoop() == Utilization && h->Source().TypeOf() == source)
+            return true;
+    }
+    return false;
 }
 
 TXJCustomWaterLoop* TXJHvacCustomHeatingSystem::GetWaterLoop() const

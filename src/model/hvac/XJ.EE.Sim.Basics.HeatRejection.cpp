@@ -56,7 +56,15 @@ void TXJCustomHeatRejection::InitVar()
 
 bool TXJCustomHeatRejection::GetEnabled() const
 {
-    XJ_ABSTRACT(TXJCustomHeatRejection, GetEnabled);
+    // Never stored: the owner of the list needs this kind of rejection.
+    if (!FRejectionList)
+        return false;
+    if (const TXJPlantAssignment* assign = FRejectionList->PlantAssign())
+        return FTypeOfHR == hwltCoolingTower ? assign->NeedCoolingTower()
+            : FTypeOfHR == hwltGeothermic    ? assign->NeedGeoThermalExchange()
+                                             : false;
+    const TXJCustomPlant* plant = FRejectionList->Plant();
+    return plant && plant->GetNeedHeatRejection(FTypeOfHR);
 }
 
 void TXJCustomHeatRejection::Vlist(TXJvarList& /*sl*/)
@@ -99,7 +107,7 @@ void TXJGeothermalExchange::InitVar()
 
 bool TXJGeothermalExchange::GetEnabled() const
 {
-    XJ_ABSTRACT(TXJGeothermalExchange, GetEnabled);
+    return FTypeOf != gltUndefined && TXJCustomHeatRejection::GetEnabled();
 }
 
 void TXJGeothermalExchange::Vlist(TXJvarList& /*sl*/)
@@ -167,7 +175,7 @@ void TXJCoolingTower::InitVar()
 
 bool TXJCoolingTower::GetEnabled() const
 {
-    XJ_ABSTRACT(TXJCoolingTower, GetEnabled);
+    return FTypeOf != cttUndefined && TXJCustomHeatRejection::GetEnabled();
 }
 
 void TXJCoolingTower::Vlist(TXJvarList& /*sl*/)

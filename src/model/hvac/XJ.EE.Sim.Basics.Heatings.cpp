@@ -2,6 +2,7 @@
 
 #include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Basics.CoilSpecs.h"
+#include "XJ.EE.Sim.Basics.HvacSystem.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJCustomSource
@@ -49,7 +50,11 @@ TXJCustomHeating::~TXJCustomHeating() = default;
 
 bool TXJCustomHeating::GetEnabled() const
 {
-    XJ_ABSTRACT(TXJCustomHeating, GetEnabled);
+    // A baseboard system heats its air whatever the ventilation item's source says.
+    if (FtypeOf == hitVentilation && FHeatingSystem && FHeatingSystem->HvacSystem() &&
+        FHeatingSystem->HvacSystem()->TypeOf() == sys1)
+        return true;
+    return FSource->TypeOf() != hsNone;
 }
 
 void TXJCustomHeating::Vlist(TXJvarList& /*sl*/)

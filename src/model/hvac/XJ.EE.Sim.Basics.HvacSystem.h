@@ -76,13 +76,30 @@ public:
     bool HasColdRoom() const;
     TXJHeatingSource CommonSourceTypeOf() const;
     TXJHvacCustomSystem* OtherSystem() const;
+    // The kind flags from the type (and the sub-type, the ventilation supply and the outside-air links),
+    // and the variable view of the type.
     void SetSystemFlags();
+    // Sys takes its outside air from this system.
     void AddOutSideAirto(TXJHvacCustomSystem* Sys);
+    // A multi-zone make-up-air system counts the systems it feeds, any other its spaces.
+    bool HasNoBuildingSpaces() const;
+    // Picks the variant of the library values: a multi-zone make-up air system 0 packaged, 1 built-up;
+    // else 1 for a single-zone make-up air system plus 2 for an indirect supplier.
+    int ValueIndex() const;
+    // After a sizing run: warnings 200079 and 200080 for a supply or return fan pressure above its maximum.
+    // Always true: the findings are warnings.
+    bool CheckSystemStaticPressure();
+    // Month 0..11, 12 for the year; kind 0 defrost, 1 total, 2 total with the hot-gas defrost adjustment,
+    // 3 the correction (2 - 1).
+    virtual double GetRefrigerationEnergy(int Month, int Kind) const;
+    virtual double GetSpaceHeatCorrection(int Month) const;
     void AddBuildingSpace(int Index);
     void Assign(TXJHvacCustomSystem* Ptr, bool Links) const;
     bool UsesLoop(TXJWaterLoopType LoopType, TXJLoopUtilizationType Utilization) const;
     virtual void InitVar();
     virtual void LoadVarList(const plat::TStringList& sl);
+    // Before a run: a system without spaces is reported and raises XJEx_DeleteHVAC so that the building
+    // removes it; the components are then checked by IsValidComponents.
     virtual bool IsValid();
     bool GetEnabled() const override;
     std::string GetTag() const override;
@@ -110,6 +127,9 @@ public:
     virtual TXJCustomBuildingSpace* NewAirMakeUpSpace();
 
 protected:
+    // The same-fuel, flow, capacity, cooling-limit and air-mixing checks of the components.
+    virtual bool IsValidComponents();
+
     TXJCustomBuilding* FBuilding;
     std::unique_ptr<TXJHvacCustomCoolingSystem> FCoolingSystem;
     std::unique_ptr<TXJHvacCustomHeatingSystem> FHeatingSystem;
@@ -136,3 +156,7 @@ protected:
     TXJSimulatedHvacSystem* FSimulatedSystem = nullptr;
     TXJCustomBuildingSpace* FPlenumBuildingSpace = nullptr;
 };
+
+// Fills the building's link to the systems' static-pressure check. Called at start-up with the other
+// registrations.
+void RegisterHvacSystemLinks();

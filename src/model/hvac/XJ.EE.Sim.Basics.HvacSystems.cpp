@@ -1,7 +1,9 @@
 #include "XJ.EE.Sim.Basics.HvacSystems.h"
 
+#include "TXJCustomBuildingSpace.h"
 #include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
+#include "XJ.EE.Sim.Basics.Ventilation.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJHvacSystems
@@ -32,24 +34,36 @@ void TXJHvacSystems::SetCorrSpaceHeat(int Month, double Value)
     FCorrSpaceHeat.at(static_cast<std::size_t>(Month)) = Value;
 }
 
-double TXJHvacSystems::GetCorrRefgKwh(int /*Month*/) const
+double TXJHvacSystems::GetCorrRefgKwh(int Month) const
 {
-    XJ_ABSTRACT(TXJHvacSystems, GetCorrRefgKwh);
+    double v = FCorrRefgKwh.at(static_cast<std::size_t>(Month));
+    for (int i = 0; i < Count(); ++i)
+        v += Items(i)->GetRefrigerationEnergy(Month, 3);
+    return v;
 }
 
-double TXJHvacSystems::GetCorrSpaceHeat(int /*Month*/) const
+double TXJHvacSystems::GetCorrSpaceHeat(int Month) const
 {
-    XJ_ABSTRACT(TXJHvacSystems, GetCorrSpaceHeat);
+    double v = FCorrSpaceHeat.at(static_cast<std::size_t>(Month));
+    for (int i = 0; i < Count(); ++i)
+        v += Items(i)->GetSpaceHeatCorrection(Month);
+    return v;
 }
 
 bool TXJHvacSystems::NeedAutoSizing() const
 {
-    XJ_ABSTRACT(TXJHvacSystems, GetNeedAutoSizing);
+    for (int i = 0; i < Count(); ++i)
+        if (Items(i)->GetGoAutoSize())
+            return true;
+    return false;
 }
 
 double TXJHvacSystems::Supply() const
 {
-    XJ_ABSTRACT(TXJHvacSystems, GetSupply);
+    double v = 0;
+    for (int i = 0; i < Count(); ++i)
+        v += Items(i)->VentilationSystem().Supply();
+    return v;
 }
 
 TXJHvacCustomSystem* TXJHvacSystems::ItemByXMLID(const std::string& XMLID) const
@@ -60,19 +74,51 @@ TXJHvacCustomSystem* TXJHvacSystems::ItemByXMLID(const std::string& XMLID) const
     return nullptr;
 }
 
-TXJHvacCustomSystem* TXJHvacSystems::FindHvacFromTag(const std::string& /*Tag*/) const
+TXJHvacCustomSystem* TXJHvacSystems::FindHvacFromTag(const std::string& Tag) const
 {
-    XJ_ABSTRACT(TXJHvacSystems, FindHvacFromTag);
+    for (int i = 0; i < Count(); ++i)
+        if (Items(i)->GetTag() == Tag)
+            return Items(i);
+    return nullptr;
 }
 
 void TXJHvacSystems::LinkAirMakeUp()
 {
-    XJ_ABSTRACT(TXJHvacSystems, LinkAirMakeUp);
+    for (int j = 0; j < Count(); ++j) {
+        TXJHvacCustomSystem* sys = Items(j);
+        const int i = sys->IdxAirMakeUp();
+        if (i < 0 || i >= Count() || i > 255)
+            continue;
+        TXJHvacCustomSystem* makeUp = Items(i);
+        makeUp->AddOutSideAirto(sys);
+        // A make-up air system gives all its air to the systems it feeds.
+        TXJHvacVentilationSystem& vent = makeUp->VentilationSystem();
+        if (vent.Supply() > 0) {
+            vent.SetSupply(0);
+            vent.SetFlow(0);
+        }
+    }
 }
 
-bool TXJHvacSystems::LoopInUse(TXJWaterLoopType /*LoopType*/) const
+double TXJHvacSystems::AreaServedByLoop(TXJWaterLoopType LoopType, TXJLoopUtilizationType Utilization) const
 {
-    XJ_ABSTRACT(TXJHvacSystems, LoopInUse);
+    double area = 0;
+    for (int i = 0; i < Count(); ++i) {
+        const TXJHvacCustomSystem* sys = Items(i);
+        if (!sys->UsesLoop(LoopType, Utilization))
+            continue;
+        if (!sys->IsSysAm())
+            area += sys->BuildingSpaces().Area();
+        const TXJHvacSystems& fed = sys->sysOutsideAirTo();
+        for (int k = 0; k < fed.Count(); ++k)
+            area += fed.Items(k)->BuildingSpaces().Area();
+    }
+    return area;
+}
+
+bool TXJHvacSystems::LoopInUse(TXJWaterLoopType LoopType) const
+{
+    return AreaServedByLoop(LoopType, lutBoth) > 0;
 }
 
 void TXJHvacSystems::Vlist(TXJvarList& /*sl*/)

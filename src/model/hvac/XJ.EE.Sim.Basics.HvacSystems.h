@@ -30,7 +30,11 @@ public:
     double Supply() const;
     TXJHvacCustomSystem* ItemByXMLID(const std::string& XMLID) const;
     TXJHvacCustomSystem* FindHvacFromTag(const std::string& Tag) const;
+    // Each system whose make-up air index names a system of the list takes its outside air from it.
     void LinkAirMakeUp();
+    // The area of the spaces served through a loop: each using system's own (not a multi-zone make-up-air
+    // system's) and those of the systems it feeds.
+    double AreaServedByLoop(TXJWaterLoopType LoopType, TXJLoopUtilizationType Utilization) const;
     bool LoopInUse(TXJWaterLoopType LoopType) const;
     using TXJObjectList::Vlist;
     void Vlist(TXJvarList& sl) override;

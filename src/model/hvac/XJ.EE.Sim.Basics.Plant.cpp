@@ -1,9 +1,13 @@
 #include "XJ.EE.Sim.Basics.Plant.h"
 
+#include "TXJBuildingLinks.h"
+#include "TXJCustomBuilding.h"
 #include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Basics.HeatRejection.h"
+#include "XJ.EE.Sim.Basics.PlantEquipment.h"
 #include "XJ.EE.Sim.Basics.PlantLists.h"
 #include "XJ.EE.Sim.Basics.Views.h"
+#include "XJ.EE.Sim.Basics.WaterLoops.h"
 #include "XJ.EE.Sim.Links.h"
 
 // ---------------------------------------------------------------------------------------------------------
@@ -113,7 +117,18 @@ void TXJCustomPlant::Execute0()
 
 bool TXJCustomPlant::GetIsAutoSize() const
 {
-    XJ_ABSTRACT(TXJCustomPlant, GetIsAutoSize);
+    if (!FBuilding)
+        return false;
+    const bool plant = FBuilding->GetAutoSize(dstPLANT);
+    // The new-construction reference sizes its plant only in the run that does not also size its systems.
+    TXJCustomRule* rule = FBuilding->Rule();
+    if (rule) {
+        if (!BuildingLinks().RuleMode)
+            plat::RaiseAbstractError("TXJBuildingLinks", "RuleMode");
+        if (BuildingLinks().RuleMode(rule) == pNCref)
+            return plant && !FBuilding->GetAutoSize(dstSYSTEMS);
+    }
+    return plant;
 }
 
 double TXJCustomPlant::GetSimulatedBoilersCapacityRatio(int /*Group*/) const
@@ -121,9 +136,59 @@ double TXJCustomPlant::GetSimulatedBoilersCapacityRatio(int /*Group*/) const
     XJ_ABSTRACT(TXJCustomPlant, GetSimulatedBoilersCapacityRatio);
 }
 
+namespace {
+
+// Equipment on loops of a type the building does not use is switched off, with a warning each; a used
+// loop type without enabled equipment is an error. Returns false for the error.
+template <class L>
+bool CheckLoopEquipment(TXJCustomBuilding& Building, L& List, TXJWaterLoopType LoopType, int WarningNo,
+                        const char* NameKey, bool Needed, int ErrorNo)
+{
+    bool found = false;
+    const bool used = Building.GetNeedWaterLoop(LoopType);
+    for (int i = 0; i < List.Count(); ++i) {
+        auto* e = List.Items(i);
+        if (!e->Enabled() || !e->WaterLoop() || e->WaterLoop()->TypeOf() != LoopType)
+            continue;
+        if (!used) {
+            e->SetEnabled(false);
+            Building.Warnings().AddError(WarningNo, {NameKey + e->GetName(), "XMLID=" + e->XMLID()}, e->XMLID());
+        } else
+            found = true;
+    }
+    if (used && !found && Needed) {
+        Building.Errors().AddError(ErrorNo, {}, std::string());
+        return false;
+    }
+    return true;
+}
+
+}   // namespace
+
 bool TXJCustomPlant::GetIsValid()
 {
-    XJ_ABSTRACT(TXJCustomPlant, GetIsValid);
+    if (!FBuilding)
+        return FEquipments->IsValid();
+    TXJCustomBuilding& b = *FBuilding;
+    bool result = true;
+    for (TXJWaterLoopType t : {wltHot, wltHotLT})
+        result = CheckLoopEquipment(b, *FBoilers, t, 200000, "BoilerName=", true, 100043) && result;
+    result = CheckLoopEquipment(b, *FChillers, wltChilled, 200001, "ChillerName=", b.NeedChiller(), 100042) && result;
+    if (GetNeedCoolingTower()) {
+        const TXJCoolingTower* tower = GetCoolingTower();
+        if (!tower || !tower->Enabled()) {
+            b.Errors().AddError(100000, {}, std::string());
+            result = false;
+        }
+    }
+    if (GetNeedGeoThermalExchange()) {
+        const TXJGeothermalExchange* ground = GetGeoThermalExchange();
+        if (!ground || !ground->Enabled()) {
+            b.Errors().AddError(100104, {}, std::string());
+            result = false;
+        }
+    }
+    return FEquipments->IsValid() && result;
 }
 
 void TXJCustomPlant::InitVar()

@@ -1,6 +1,10 @@
 #include "XJ.EE.Sim.Basics.PlantAssignment.h"
 
+#include "TXJCustomBuilding.h"
+#include "TXJInputFile.h"
 #include "TXJProcessEquipment.h"
+#include "TXJScheduleEdit.h"
+#include "TXJSimulationGlobals.h"
 #include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Basics.HeatRejection.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
@@ -61,14 +65,25 @@ TXJGeothermalExchange* TXJPlantAssignment::GetGeoThermalExchange() const
     return static_cast<TXJGeothermalExchange*>(FHeatRejections->OfType(hwltGeothermic));
 }
 
+namespace {
+
+// The heat-pump loop is in use and cooled by that kind of rejection.
+bool HpLoopCooledBy(const TXJCustomWaterLoop* Loop, TXJHeatRejectionType Kind)
+{
+    const auto* hp = dynamic_cast<const TXJHpWaterLoop*>(Loop);
+    return hp && hp->CoolingLoopType() == Kind && hp->Enabled();
+}
+
+}   // namespace
+
 bool TXJPlantAssignment::NeedCoolingTower() const
 {
-    XJ_ABSTRACT(TXJPlantAssignment, GetNeedCoolingTower);
+    return HpLoopCooledBy(HpWaterLoop(), hwltCoolingTower);
 }
 
 bool TXJPlantAssignment::NeedGeoThermalExchange() const
 {
-    XJ_ABSTRACT(TXJPlantAssignment, GetNeedGeoThermalExchange);
+    return HpLoopCooledBy(HpWaterLoop(), hwltGeothermic);
 }
 
 bool TXJPlantAssignment::NeedAutoSizing() const
@@ -83,7 +98,31 @@ void TXJPlantAssignment::AddLogic()
 
 bool TXJPlantAssignment::GetIsValid()
 {
-    XJ_ABSTRACT(TXJPlantAssignment, GetIsValid);
+    bool failed = false;
+    auto error = [this, &failed](int ErrNo) {
+        if (FBuilding)
+            FBuilding->Errors().AddError(ErrNo, {}, std::string());
+        failed = true;
+    };
+    const TXJCustomWaterLoop* hp = HpWaterLoop();
+    if (XJBuildingIsLoopUsed(FBuilding, wltHeatPump) && !(hp && hp->GetIsValid()))
+        error(100009);
+    if (NeedCoolingTower()) {
+        const TXJCoolingTower* tower = GetCoolingTower();
+        if (!tower || !tower->Enabled())
+            error(100102);
+    }
+    if (NeedGeoThermalExchange()) {
+        const TXJGeothermalExchange* ground = GetGeoThermalExchange();
+        if (!ground || !ground->Enabled())
+            error(100105);
+    }
+    // The boiler is always checked; the hot water only when everything before it holds. A building without
+    // engine has no domestic hot water to check.
+    const bool boiler = FBoilerHP->GetIsValid();
+    if (!boiler || failed)
+        return false;
+    return !FDomesticHotWater || FDomesticHotWater->GetIsValid();
 }
 
 void TXJPlantAssignment::InitVar()
@@ -172,7 +211,17 @@ bool TXJCustomDomesticHotWater::GetEnabled() const
 
 bool TXJCustomDomesticHotWater::GetIsValid()
 {
-    XJ_ABSTRACT(TXJCustomDomesticHotWater, GetIsValid);
+    const std::string name = DemandScheduleName();
+    const TXJSimulationGlobals& g = SimulationGlobals();
+    if (!name.empty()) {
+        if (const TXJInputFile* templates = g.TemplateLibrary.Get(); templates && templates->SectionExists(name))
+            return true;
+        if (const TXJScheduleEdit* custom = g.ScheduleEdit.Get(); custom && custom->SectionExists(name))
+            return true;
+    }
+    if (TXJCustomBuilding* b = FPlantAssign ? FPlantAssign->Building() : nullptr)
+        b->Errors().AddError(100093, {"ScheduleID=" + FScheduleIdx}, std::string());
+    return false;
 }
 
 void TXJCustomDomesticHotWater::Vlist(TXJvarList& /*sl*/)

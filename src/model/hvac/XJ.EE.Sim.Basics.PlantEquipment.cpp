@@ -1,6 +1,7 @@
 #include "XJ.EE.Sim.Basics.PlantEquipment.h"
 
 #include "Plat.Text.h"
+#include "TXJCustomBuilding.h"
 #include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
 #include "XJ.EE.Sim.Basics.WaterLoops.h"
@@ -55,12 +56,23 @@ std::string TXJPlantEquipment::GetTagCode() const
 
 bool TXJPlantEquipment::GetIsValid()
 {
-    XJ_ABSTRACT(TXJPlantEquipment, GetIsValid);
+    if (FTypeOfEqu != peBoiler && FTypeOfEqu != peChiller)
+        XJ_ABSTRACT(TXJPlantEquipment, GetIsValid);
+    // Enabled without a power and not sized by the engine.
+    if (!Enabled() || FSource->NominalPower() != 0 || FAutosize)
+        return true;
+    if (FBuilding) {
+        const bool boiler = FTypeOfEqu == peBoiler;
+        FBuilding->Errors().AddError(
+            boiler ? 100014 : 100010,
+            {std::string(boiler ? "BoilerName=" : "ChillerName=") + GetName(), "XMLID=" + FXMLID}, FXMLID);
+    }
+    return false;
 }
 
 std::string TXJPlantEquipment::GetName() const
 {
-    XJ_ABSTRACT(TXJPlantEquipment, GetName);
+    return std::string(PlantEquipmentNames(FTypeOfEqu)) + " #" + std::to_string(RefNo());
 }
 
 double TXJPlantEquipment::GetSimulatedCapacity(TXJEnergyTransfertMode /*Mode*/) const
@@ -100,7 +112,12 @@ TXJBoilerHPloop::TXJBoilerHPloop(TXJCustomBuilding* cBuilding, TXJCustomWaterLoo
 
 bool TXJBoilerHPloop::GetEnabled() const
 {
-    XJ_ABSTRACT(TXJBoilerHPloop, GetEnabled);
+    return FWaterLoop && FWaterLoop->Enabled() && FWaterLoop->GetUseCoolingTower();
+}
+
+std::string TXJBoilerHPloop::GetName() const
+{
+    return std::string(PlantEquipmentNames(FTypeOfEqu)) + "-" + LoopTag0(FWaterLoop);
 }
 
 // ---------------------------------------------------------------------------------------------------------

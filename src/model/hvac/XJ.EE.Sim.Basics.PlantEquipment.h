@@ -115,6 +115,8 @@ protected:
 class TXJBoilerHPloop : public TXJBoiler {
 public:
     TXJBoilerHPloop(TXJCustomBuilding* cBuilding, TXJCustomWaterLoop* cLoop);
+    // The caption and the loop's code.
+    std::string GetName() const override;
 
     double AutoSizedPower() const { return FAutoSizedPower; }
     void SetAutoSizedPower(double v) { FAutoSizedPower = v; }

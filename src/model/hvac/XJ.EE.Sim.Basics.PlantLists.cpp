@@ -2,6 +2,7 @@
 
 #include "Plat.Text.h"
 #include "XJ.EE.Sim.Abstract.h"
+#include "XJ.EE.Sim.Basics.PlantEquipment.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJCustomPlantEquipments
@@ -81,7 +82,17 @@ TXJPlantEquipmentsList::TXJPlantEquipmentsList(TXJCustomPlant* cPlant) : FPlant(
 
 bool TXJPlantEquipmentsList::IsValid() const
 {
-    return true;
+    // Every enabled equipment is checked, so each adds its own message.
+    bool valid = true;
+    for (int l = 0; l < Count(); ++l) {
+        const auto* list = static_cast<const TXJCustomPlantEquipments*>(Items(l));
+        for (int i = 0; i < list->Count(); ++i) {
+            TXJPlantEquipment* e = list->Items(i);
+            if (e->Enabled())
+                valid = e->GetIsValid() && valid;
+        }
+    }
+    return valid;
 }
 
 bool TXJPlantEquipmentsList::HaveGeothermy() const

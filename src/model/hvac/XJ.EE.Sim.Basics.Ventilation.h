@@ -61,6 +61,9 @@ public:
     double MaxStaticPressure() const { return FMaxStaticPressure; }
     void SetMaxStaticPressure(double v) { FMaxStaticPressure = v; }
     TXJHvacVentilationSystem* VentilationSystem() const { return FVentilationSystem; }
+    // The entered pressure when >= 0, else the project's default return pressure of the system.
+    double GetStaticPressure() const;
+    double CorrectedStaticPressure() const;
 
 protected:
     double FMechEfficiency = 0;
@@ -126,7 +129,15 @@ public:
     bool SetPointReset() const { return FSetPointReset; }
     void SetSetPointReset(bool v) { FSetPointReset = v; }
     void SetAutosize(bool v) { FAutosize = v; }
+    void SetStaticPressure(double v) { FStaticPressure = v; }
+    double MaxStaticPressure() const { return FMaxStaticPressure; }
+    void SetMaxStaticPressure(double v) { FMaxStaticPressure = v; }
+    // The entered pressure when >= 0, else the project's default pressure of the system.
+    double GetStaticPressure() const;
+    // Scaled by the make-up air flow ratio for a multi-zone make-up air system with recovery.
+    double CorrectedStaticPressure() const;
 
+    // Sets the supply and the stored flow together.
     void SetSupply(double Value);
     // An air supplier always sizes its flow; other systems when asked to.
     bool Autosize() const;
@@ -152,7 +163,7 @@ protected:
     double FMotorEfficiency = 0;
     double FDeltaT = 0;
     std::string FMotorPlacement;
-    double FStaticPressure = 0;
+    double FStaticPressure = -1.0;   // -1: the project default
     double FCrankcaseHeat = 0;
     TXJVentilationFanControlType FFanControl = vfcUndefined;
     TXJVentilationLowSpeedRatiosType FLowSpeedRatios = vlsrUndefined;

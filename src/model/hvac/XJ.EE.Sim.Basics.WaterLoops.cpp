@@ -1,6 +1,8 @@
 #include "XJ.EE.Sim.Basics.WaterLoops.h"
 
 #include "XJ.EE.Sim.Abstract.h"
+#include "XJ.EE.Sim.Basics.Plant.h"
+#include "XJ.EE.Sim.Basics.PlantAssignment.h"
 #include "XJ.EE.Sim.Basics.Views.h"
 #include "XJ.EE.Sim.Links.h"
 
@@ -17,7 +19,7 @@ TXJCustomWaterLoop::TXJCustomWaterLoop(TXJWaterLoopType cTypeOf, TXJEnergyTransf
 
 bool TXJCustomWaterLoop::GetIsValid() const
 {
-    XJ_ABSTRACT(TXJCustomWaterLoop, GetIsValid);
+    return Enabled();
 }
 
 bool TXJCustomWaterLoop::GetVariableSpeedDrive() const
@@ -100,7 +102,8 @@ void TXJCustomWaterLoop::ExecuteTalim()
 
 bool TXJCustomWaterLoop::GetEnabled() const
 {
-    XJ_ABSTRACT(TXJCustomWaterLoop, GetEnabled);
+    // Never stored: the loop is in use while the building's systems or spaces use its type.
+    return XJBuildingIsLoopUsed(FBuilding, FTypeOf);
 }
 
 void TXJCustomWaterLoop::Vlist(TXJvarList& /*sl*/)
@@ -144,12 +147,14 @@ TXJChilledWaterLoop::TXJChilledWaterLoop(TXJWaterLoopType cTypeOf, TXJCustomBuil
 
 bool TXJChilledWaterLoop::GetUseGeothermalExchange() const
 {
-    XJ_ABSTRACT(TXJChilledWaterLoop, GetUseGeothermalExchange);
+    const TXJCustomPlant* plant = XJBuildingPlant(FBuilding);
+    return plant && plant->GetNeedGeoThermalExchange();
 }
 
 bool TXJChilledWaterLoop::GetUseCoolingTower() const
 {
-    XJ_ABSTRACT(TXJChilledWaterLoop, GetUseCoolingTower);
+    const TXJCustomPlant* plant = XJBuildingPlant(FBuilding);
+    return plant && plant->GetNeedCoolingTower();
 }
 
 double TXJChilledWaterLoop::GetHeadPressure() const
@@ -174,7 +179,7 @@ TXJHpWaterLoop::TXJHpWaterLoop(TXJCustomBuilding* cBuilding) : TXJCustomWaterLoo
 
 bool TXJHpWaterLoop::GetIsValid() const
 {
-    XJ_ABSTRACT(TXJHpWaterLoop, GetIsValid);
+    return Enabled() && FCoolingLoopType != hwltUndefined;
 }
 
 bool TXJHpWaterLoop::GetUseGeothermalExchange() const
@@ -242,12 +247,26 @@ bool TXJCooledWaterLoop::GetTempReset() const
 
 bool TXJCooledWaterLoop::GetUseGeothermalExchange() const
 {
-    XJ_ABSTRACT(TXJCooledWaterLoop, GetUseGeothermalExchange);
+    const TXJCustomPlant* plant = XJBuildingPlant(FBuilding);
+    return FTypeOf == wltCooledGeo && plant && plant->GetNeedGeoThermalExchange();
 }
 
 bool TXJCooledWaterLoop::GetUseCoolingTower() const
 {
-    XJ_ABSTRACT(TXJCooledWaterLoop, GetUseCoolingTower);
+    const TXJCustomPlant* plant = XJBuildingPlant(FBuilding);
+    return FTypeOf == wltCooled && plant && plant->GetNeedCoolingTower();
+}
+
+bool TXJCooledWaterLoop::GetEnabled() const
+{
+    return GetUseCoolingTower() || GetUseGeothermalExchange();
+}
+
+bool TXJDHWaterLoop::GetEnabled() const
+{
+    const TXJPlantAssignment* assign = XJBuildingPlantAssignment(FBuilding);
+    const TXJCustomDomesticHotWater* dhw = assign ? assign->DomesticHotWater() : nullptr;
+    return dhw && dhw->Enabled();
 }
 
 double TXJCooledWaterLoop::GetHeadPressure() const

@@ -135,6 +135,9 @@ protected:
 class TXJDHWaterLoop : public TXJCustomWaterLoop {
 public:
     explicit TXJDHWaterLoop(TXJCustomBuilding* cBuilding);
+
+    // In use while the domestic hot water is.
+    bool GetEnabled() const override;
 };
 
 // A cooled (condenser) water loop.
@@ -146,6 +149,8 @@ public:
     bool GetUseGeothermalExchange() const override;
     bool GetUseCoolingTower() const override;
     double GetHeadPressure() const override;
+    // In use while it cools by a tower or by the ground.
+    bool GetEnabled() const override;
 };
 
 // The water loops of a building: with GoLoops, one loop of each type, owned; without, an empty list that

@@ -19,4 +19,8 @@ void XmlBindingStateDelete(XmlBindingState* s);
 void XmlBindingStateDetachAll(XmlBindingState* s);
 void XmlBindingStateSetDocument(XmlBindingState* s, XmlDocument& doc);
 
+// Bytes of the memory blocks let go by closed documents' bindings and kept for the next ones: allocated, but
+// idle (for measurements).
+std::size_t XmlBindingPooledBytes();
+
 } // namespace plat

@@ -32,6 +32,17 @@ struct rHourlyReportResults {
     std::vector<std::array<double, 24>> DDvalues;
 };
 
+// One requested report variable definition.
+struct rHourlyReport {
+    TXJDoe2SectionType TypeOf = dstLOADS;
+    std::string VarType;   // the report object or keyword, upper case
+    std::string VarList;   // the variable numbers without sign, comma-separated
+    std::int32_t VarNb = 0;
+    std::vector<std::int32_t> VarNo;   // the variable numbers with their sign
+    bool CheckPlant = false;   // dropped when the building needs a plant
+    std::int32_t CheckMeter = 0;   // energy - 1 whose disabled meter drops a SYSTEMS definition; < 0: none
+};
+
 class TXJHourlyReports : public TXJObject {
 public:
     static constexpr double StatMinStart = 999999999.0;
@@ -65,13 +76,24 @@ public:
     void ExecuteStats(bool FirstPeriod, int First, int Last, const std::vector<std::int32_t>& Series,
                       std::vector<TXJStatsValue>& Stats, std::vector<TXJStatsValue>& Accum) const;
 
-    // Behaviour of the engine adapters, built with them.
+    // Adds the definitions of one line: section letter, object and variable numbers, tab-separated.
     virtual void Add(const std::string& Line);
+    // Reads the hourly file back (its text form first), then the statistics and the billing periods'.
     virtual void Load();
+    // Whether the definition is wanted by the building (plant, disabled meters).
+    bool IsNeeded(const rHourlyReport& Report) const;
+    // Some definition of the section has numbers and is needed; never for ECONOMICS.
     virtual bool HasSectionReports(TXJDoe2SectionType Section) const;
+    int NbVar(TXJDoe2SectionType Section) const;
+    // "Hourly Reports", the count, then each series' title lines, and an empty line.
     virtual void WriteTable(plat::TStringList& Lines) const;
+    // Empties the series (their titles too with ResetTitle).
+    void ResetResults(bool ResetTitle);
+    std::string MonthlyStatsFilename() const;
+    // Writes the hourly files and the monthly statistics, then the billing periods' files.
     void Execute() override;
 
+    std::vector<rHourlyReport> ListRep;
     std::vector<rHourlyReportResults> Results;
     std::vector<std::int32_t> Months;   // the month 0 to 11, or 12, of every hour read
 
@@ -79,8 +101,13 @@ protected:
     TXJCustomBuilding* FBuilding;
     std::int32_t FNbResults = 0;
     std::int32_t FNbValues = 0;
+    std::array<std::int32_t, 3> FnbVar = {};
 
 private:
+    void SaveHourlyFile(bool TextForm) const;
+    bool LoadHourlyFile(bool TextForm);
+    void SaveMonthlyFile() const;
+
     std::unique_ptr<TXJHourlyReportsDates> FStatsDates;
     std::unique_ptr<TXJHourlyReportsFilterStats> FFilterValues;
 };

@@ -1,35 +1,147 @@
 #include "XJ.EE.Sim.Results.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "Plat.Format.h"
+#include "Plat.Text.h"
+#include "TXJBuildingLinks.h"
+#include "TXJCustomBuilding.h"
+#include "TXJSimulationGlobals.h"
+#include "TXJvarFile.h"
+#include "TXJvarList.h"
 #include "XJ.EE.Sim.Abstract.h"
+#include "XJ.typesunit.h"
+#include "XJ.utils.h"
+
+namespace {
+
+// A number of the run-information list: either decimal separator; 0 when it does not read.
+double InfoNumber(const plat::TStringList& sl, const std::string& Key, bool& Read)
+{
+    std::string s = plat::Trim(sl.Values(Key));
+    std::replace(s.begin(), s.end(), ',', '.');
+    double v = 0;
+    Read = !s.empty() && plat::TryStrToFloat(s, v, FileFormatSettings);
+    return Read ? v : 0;
+}
+double InfoNumber(const plat::TStringList& sl, const std::string& Key)
+{
+    bool read = false;
+    return InfoNumber(sl, Key, read);
+}
+
+constexpr std::array<int, 3> MarkerPercentiles{25, 50, 75};
+
+}   // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJEstimatedDemand
 
 TXJEstimatedDemand::TXJEstimatedDemand(TXJCustomBuilding* cBuilding) : TXJObject("BPP"), FBuilding(cBuilding) {}
 
-void TXJEstimatedDemand::ExecuteInfo(plat::TStringList& /*sl*/) const
+void TXJEstimatedDemand::ExecuteInfo(plat::TStringList& sl) const
 {
-    XJ_ABSTRACT(TXJEstimatedDemand, ExecuteInfo);
+    sl.Add(std::string("BPPOK=") + (FHaveResults ? "1" : "0"));
+    for (int m = 0; m < 12; ++m)
+        for (std::size_t k = 0; k < MarkerPercentiles.size(); ++k)
+            sl.Add("BPP" + std::to_string(MarkerPercentiles[k]) + std::to_string(m) + "=" +
+                   plat::FloatToStrF(FStatisticalMarker[k][static_cast<std::size_t>(m)], plat::ffFixed, 15, 2,
+                                     FileFormatSettings));
 }
 
-void TXJEstimatedDemand::LoadInfo(const plat::TStringList& /*sl*/)
+void TXJEstimatedDemand::LoadInfo(const plat::TStringList& sl)
 {
-    XJ_ABSTRACT(TXJEstimatedDemand, LoadInfo);
+    int ok = 0;
+    FHaveResults = plat::TryStrToInt(plat::Trim(sl.Values("BPPOK")), ok) && ok == 1;
+    for (int m = 0; m < 12; ++m)
+        for (std::size_t k = 0; k < MarkerPercentiles.size(); ++k)
+            FStatisticalMarker[k][static_cast<std::size_t>(m)] =
+                InfoNumber(sl, "BPP" + std::to_string(MarkerPercentiles[k]) + std::to_string(m));
 }
 
-double TXJEstimatedDemand::GetPercentile(int /*Month*/) const
+double TXJEstimatedDemand::GetPercentile(int Month) const
 {
-    XJ_ABSTRACT(TXJEstimatedDemand, GetPercentile);
+    return Month >= 0 && Month < 12 ? FPercentile[static_cast<std::size_t>(Month)] : 0;
 }
 
-double TXJEstimatedDemand::GetStatisticalMarker(int /*Index*/, int /*Month*/) const
+double TXJEstimatedDemand::GetStatisticalMarker(int Index, int Month) const
 {
-    XJ_ABSTRACT(TXJEstimatedDemand, GetStatisticalMarker);
+    if (Index < 0 || Index > 2 || Month < 0 || Month >= 12)
+        return 0;
+    return FStatisticalMarker[static_cast<std::size_t>(Index)][static_cast<std::size_t>(Month)];
 }
 
 void TXJEstimatedDemand::Execute()
 {
-    XJ_ABSTRACT(TXJEstimatedDemand, Execute);
+    FHaveResults = false;
+    const TXJvarFile* view = SimulationGlobals().BuildingView.Get();
+    if (!view || !FBuilding)
+        return;
+    const auto& vocationOf = BuildingLinks().ProjectBuildingVocation;
+    const TXJBuildingVocation vocation =
+        FBuilding->Project() && vocationOf ? vocationOf(FBuilding->Project()) : bvUndefined;
+    const int idx = view->GetVarI("BPP_IDXV", vocation);
+    if (idx == -1)
+        return;
+    const int rows = view->GetVarI("BPP_NBC", 0);
+    const int cols = view->GetVarI("BPP_NBC", 1);
+    // The curve needs four rows of coefficients; a shorter table gives no result rather than reading past it.
+    if (rows < 4 || cols < 1)
+        return;
+    std::vector<std::vector<double>> c(static_cast<std::size_t>(rows),
+                                       std::vector<double>(static_cast<std::size_t>(cols)));
+    for (int r = 1; r <= rows; ++r)
+        for (int j = 0; j < cols; ++j)
+            c[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(j)] =
+                view->GetVarF("BPP_b" + std::to_string(r) + std::to_string(idx), j);
+    auto poly = [&c](std::size_t r, double p) {
+        double v = 0;
+        for (std::size_t j = 0; j < c[r].size(); ++j)
+            v += c[r][j] * std::pow(p, static_cast<double>(j));
+        return v;
+    };
+    for (int m = 0; m < 12; ++m) {
+        const double mean = FBuilding->GetMeanDemand(etElectricity, m);
+        const double demand = FBuilding->GetMonthlyDemand(etElectricity, m);
+        // The demand of the curve at a percentile: 0 without consumption, -1 when it cannot be computed.
+        auto f = [&](double p) {
+            if (mean <= 0)
+                return 0.0;
+            const double b = std::log10(mean);
+            const double a = std::exp(poly(3, p) * b);
+            if (a == 0)
+                return 0.0;
+            const double v = (poly(0, p) + poly(1, p) * b + poly(2, p) / a) * mean;
+            return std::isfinite(v) ? v : -1.0;
+        };
+        double percentile = 0;
+        // Without consumption the curve is 0 everywhere and places no demand: the percentile stays 0.
+        if (mean <= 0 || f(0) > demand)
+            percentile = 0;
+        else if (f(100) < demand)
+            percentile = 100;
+        else {
+            double low = 0, high = 100, middle = 50;
+            percentile = -1;
+            for (int step = 0; step < 100; ++step) {
+                const double d = f(middle) - demand;
+                if (std::fabs(d) <= 0.1) {
+                    percentile = middle;
+                    break;
+                }
+                if (d > 0)
+                    high = middle;
+                else if (d < 0)
+                    low = middle;
+                middle = low + (high - low) / 2;
+            }
+        }
+        FPercentile[static_cast<std::size_t>(m)] = percentile;
+        for (std::size_t k = 0; k < MarkerPercentiles.size(); ++k)
+            FStatisticalMarker[k][static_cast<std::size_t>(m)] = f(MarkerPercentiles[k]);
+    }
+    FHaveResults = true;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -40,6 +152,18 @@ TXJCookingSimulation::TXJCookingSimulation(TXJCustomBuilding* cBuilding) : FBuil
 double TXJCookingSimulation::Power(int i, int j) const
 {
     return FPower.at(static_cast<std::size_t>(i)).at(static_cast<std::size_t>(j));
+}
+
+void TXJCookingSimulation::SetPower(int i, int j, double Value)
+{
+    auto& row = FPower.at(static_cast<std::size_t>(i));
+    row.at(static_cast<std::size_t>(j)) = Value;
+    FTotalPower[static_cast<std::size_t>(i)] = row[0] + row[1] + row[2];
+}
+
+double TXJCookingSimulation::GetTotalPower(int i) const
+{
+    return FTotalPower.at(static_cast<std::size_t>(i));
 }
 
 bool TXJCookingSimulation::HasPower() const
@@ -56,19 +180,88 @@ double TXJCookingSimulation::CookingPower() const
     return FTotalPower[0] + FTotalPower[1] + FTotalPower[2];
 }
 
-void TXJCookingSimulation::ExecuteInfo(plat::TStringList& /*sl*/) const
+void TXJCookingSimulation::Reset()
 {
-    XJ_ABSTRACT(TXJCookingSimulation, ExecuteInfo);
+    FPower = {};
+    FTotalPower = {};
 }
 
-void TXJCookingSimulation::LoadInfo(const plat::TStringList& /*sl*/)
+double TXJCookingSimulation::GetRatio(int i, int j) const
 {
-    XJ_ABSTRACT(TXJCookingSimulation, LoadInfo);
+    double total = GetTotalPower(i);
+    if (i == 1)
+        total += FTotalPower[2];
+    else if (i == 2)
+        total += FTotalPower[1];
+    return total == 0 ? 0 : Power(i, j) / total;
 }
 
-void TXJCookingSimulation::WriteTable(plat::TStringList& /*sl*/) const
+double TXJCookingSimulation::GetEnergyRatio(int a, int b) const
 {
-    XJ_ABSTRACT(TXJCookingSimulation, WriteTable);
+    const std::vector<int> rows = a == 1 ? std::vector<int>{1, 2} : std::vector<int>{0};
+    const std::vector<int> cols = b == 1 ? std::vector<int>{1, 2} : std::vector<int>{0};
+    double sum = 0, totals = 0;
+    for (int i : rows) {
+        totals += GetTotalPower(i);
+        for (int j : cols)
+            sum += Power(i, j);
+    }
+    return totals > 0 ? sum / totals : totals;
+}
+
+void TXJCookingSimulation::ExecuteInfo(plat::TStringList& sl) const
+{
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            sl.Add("P" + std::to_string(i + 1) + std::to_string(j + 1) + "=" +
+                   std::to_string(plat::Trunc(Power(i, j))));
+}
+
+void TXJCookingSimulation::LoadInfo(const plat::TStringList& sl)
+{
+    Reset();
+    if (const double p1 = InfoNumber(sl, "P1"); p1 > 0) {
+        // The earlier form: the natural-gas row only, split between propane, gas and the rest.
+        const double p3 = InfoNumber(sl, "P3"), p4 = InfoNumber(sl, "P4");
+        FPower[1] = {p1 - p3 - p4, p3, p4};
+    } else
+        for (std::size_t i = 0; i < 3; ++i)
+            for (std::size_t j = 0; j < 3; ++j)
+                FPower[i][j] = InfoNumber(sl, "P" + std::to_string(i + 1) + std::to_string(j + 1));
+    for (std::size_t i = 0; i < 3; ++i)
+        FTotalPower[i] = FPower[i][0] + FPower[i][1] + FPower[i][2];
+}
+
+void TXJCookingSimulation::WriteTable(plat::TStringList& sl) const
+{
+    const TXJSimulationGlobals& g = SimulationGlobals();
+    for (int i = 0; i < 3; ++i) {
+        std::string line = g.ResultsCaption(47) + " -" + g.ResultsCaption(54) + "- " +
+            std::string(CookingEnergyNames(static_cast<std::size_t>(i))) + " [BTU/H]\t";
+        for (int j = 0; j < 3; ++j)
+            line += FormatFloatTab(2, 15, Power(i, j));
+        sl.Add(line);
+    }
+    sl.Add("");
+}
+
+void TXJCookingSimulation::Vlist(TXJvarList& sl)
+{
+    TXJObject::Vlist(sl, ClassName());
+    sl.addFmt("HasPower", std::string(YesNoTexts(HasPower() ? 1 : 0)));
+    sl.addFmt("CookingPower", CookingPower(), 4, 15);
+    for (int i = 0; i < 3; ++i) {
+        sl.addFmt("TotalPower." + std::to_string(i), GetTotalPower(i), 4, 15);
+        for (int j = 0; j < 3; ++j) {
+            sl.addFmt("Power." + std::to_string(i) + std::to_string(j), Power(i, j), 4, 15);
+            sl.addFmt("Ratio." + std::to_string(i) + std::to_string(j), GetRatio(i, j), 4, 15);
+        }
+    }
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            sl.addFmt("EnergyRatio." + std::to_string(i) + std::to_string(j), GetEnergyRatio(i, j), 4, 15);
+    sl.SetGoSort(false);
+    sl.DecLevel(1);
 }
 
 // ---------------------------------------------------------------------------------------------------------

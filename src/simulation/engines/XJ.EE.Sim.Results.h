@@ -21,14 +21,23 @@ public:
 
     TXJCustomBuilding* Building() const { return FBuilding; }
 
+    bool HaveResults() const { return FHaveResults; }
+    // Lines "BPPOK" and "BPP" + percentile + month; markers with two decimals and a point.
     void ExecuteInfo(plat::TStringList& sl) const;
+    // The markers and the results flag; the percentiles are not kept in the file.
     void LoadInfo(const plat::TStringList& sl);
+    // Month 0 to 11; 0 outside.
     double GetPercentile(int Month) const;
+    // Marker 0 to 2 (percentiles 25, 50, 75), month 0 to 11; 0 outside.
     double GetStatisticalMarker(int Index, int Month) const;
+    bool GetEnabled() const override { return FHaveResults; }
     void Execute() override;
 
 protected:
     TXJCustomBuilding* FBuilding;
+    std::array<double, 12> FPercentile = {};
+    std::array<std::array<double, 12>, 3> FStatisticalMarker = {};
+    bool FHaveResults = false;
 };
 
 // The cooking powers of a building: 3 x 3 powers by energy, in BTU/h.
@@ -39,11 +48,22 @@ public:
     TXJCustomBuilding* Building() const { return FBuilding; }
 
     double Power(int i, int j) const;
+    double GetPower(int i, int j) const { return Power(i, j); }
+    // Stores one power and brings its row's total up to date.
+    void SetPower(int i, int j, double Value);
+    double GetTotalPower(int i) const;
     bool HasPower() const;
     double CookingPower() const;
+    void Reset();
+    // Share of power (i, j) in row i's total; natural gas and propane share one total. 0 without power.
+    double GetRatio(int i, int j) const;
+    // Share of the columns b (1: both fuels, else electricity) in the rows a (1: both fuels, else electricity).
+    double GetEnergyRatio(int a, int b) const;
     void ExecuteInfo(plat::TStringList& sl) const;
     void LoadInfo(const plat::TStringList& sl);
     void WriteTable(plat::TStringList& sl) const;
+    using TXJObject::Vlist;
+    void Vlist(TXJvarList& sl) override;
 
 protected:
     TXJCustomBuilding* FBuilding;

@@ -1,6 +1,9 @@
 #include "XJ.EE.TIV.MOR.Main.h"
 
+#include <optional>
+
 #include <QAction>
+#include <QCheckBox>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
@@ -29,6 +33,7 @@
 #include "Plat.Files.h"
 #include "Plat.Format.h"
 #include "Plat.Process.h"
+#include "Plat.StringList.h"
 #include "Plat.Text.h"
 #include "TXJKALApplication.h"
 #include "TXJParameters.h"
@@ -41,11 +46,16 @@
 #include "XJ.EE.Ctrl.MaskEdit.h"
 #include "XJ.EE.Ctrl.Rules.h"
 #include "XJ.EE.Ctrl.dxEdit.h"
+#include "XJ.EE.HTMLReportViewer.h"
+#include "XJ.EE.QtHelpControl.h"
 #include "XJ.EE.TIV.MOR.Project.h"
 #include "XJ.EE.TIV.MOR.ProjectServices.h"
+#include "XJ.EE.TIV.MOR.InputReport.h"
 #include "XJ.EE.TIV.MOR.Savings.h"
+#include "XJ.EE.TIV.MOR.SubmissionFile.h"
 #include "XJ.EE.TIV.MOR.Validation.h"
 #include "XJ.EE.XML.FileInfo.h"
+#include "XJ.Application.h"
 #include "XJ.EE.kallib.h"
 #include "XJ.typesunit.h"
 
@@ -100,6 +110,38 @@ QToolButton* ErrorButton(QWidget* Parent)
     b->setToolTip("Format invalide");
     b->setVisible(false);
     return b;
+}
+
+// The validation image list, drawn here (the style's icons would be read from the icon theme): 0 in order,
+// 1 a message, 2 a warning, 3 an error, 4 and 5 the two required-document images.
+QPixmap ValidationImage(int Index)
+{
+    struct Look {
+        const char* Color;
+        const char* Sign;
+        bool Square;
+    };
+    static const Look looks[] = {{"#1e9c3a", "\u2713", false}, {"#2f6fd0", "i", false}, {"#e8a100", "!", false},
+                                 {"#d00000", "\u00D7", false}, {"#8a8a8a", "?", true},  {"#1e9c3a", "\u2713", true}};
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    if (Index < 0 || Index > 5) return pm;
+    const Look& look = looks[Index];
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(look.Color));
+    if (look.Square)
+        p.drawRoundedRect(QRectF(1.5, 0.5, 13, 15), 2, 2);
+    else
+        p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(11);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString::fromUtf8(look.Sign));
+    return pm;
 }
 
 // The window's placement as the parameters store it.
@@ -241,8 +283,10 @@ void TfrmMORMain::BuildActions()
     NewAction("actNouvellePhase", "Nouvelle phase", "", nullptr);
     NewAction("actSupprimerPhase", "Supprimer phase", "", nullptr);
     NewAction("SubmitProjectACT", "Valider le projet pour soumission", "", [this] { ValidateProject(); });
-    NewAction("actPreparerFichierSoumission", "Préparer le fichier soumission", "", nullptr);
-    NewAction("ActRappSaisie", "Rapport de saisie", "", nullptr);
+    NewAction("actPreparerFichierSoumission", "Préparer le fichier soumission", "",
+              [this] { actPreparerFichierSoumissionExecute(); })
+        ->setEnabled(false);
+    NewAction("ActRappSaisie", "Rapport de saisie", "", [this] { ActRappSaisieExecute(); });
     NewAction("ChangeUnitsACT", "Utiliser unités IP", "Changement du système d'unités",
               [this] { SIUnitsACTExecute(true); });
     QAction* ip = NewAction("actUnitIP", "Impériale", "", [this] { actUnitIPExecute(); });
@@ -565,10 +609,11 @@ QWidget* TfrmMORMain::BuildPreparationPage()
     auto* page = new QWidget(FStack);
     page->setObjectName("lcSubmitProject");
     auto* l = new QVBoxLayout(page);
-    auto* dates = new QGroupBox("Dates des travaux", page);
+    auto* dates = new QGroupBox("1. Saisie des dates de début et fin des travaux", page);
     auto* dl = new QFormLayout(dates);
     const char* names[3] = {"dtpDateDebutTravauxPrevue", "dtpDateDebutTravauxReelle", "dtpDateFinTravauxPrevue"};
-    const char* captions[3] = {"Début des travaux prévu", "Début des travaux réel", "Fin des travaux prévue"};
+    const char* captions[3] = {"Date prévue de début des travaux", "Date réelle de début des travaux",
+                               "Date réelle de fin de travaux"};
     for (int i = 0; i < 3; ++i) {
         FDates[i] = new TXJDateTimePicker(dates);
         FDates[i]->setObjectName(names[i]);
@@ -576,20 +621,41 @@ QWidget* TfrmMORMain::BuildPreparationPage()
         dl->addRow(captions[i], FDates[i]);
     }
     l->addWidget(dates);
+
+    auto* validation = new QGroupBox("2. Validation du projet pour soumission", page);
+    auto* val = new QVBoxLayout(validation);
     auto* vl = new QHBoxLayout;
-    auto* validate = new QToolButton(page);
+    auto* validate = new QToolButton(validation);
     validate->setDefaultAction(Action("SubmitProjectACT"));
     vl->addWidget(validate);
-    FValidationStatus = new QLabel(MORValidationRequiredText, page);
-    FValidationStatus->setObjectName("lblValidationStatus");
+    imgProjectValid = new QLabel(validation);
+    imgProjectValid->setObjectName("imgProjectValid");
+    imgProjectValid->setFixedSize(16, 16);
+    vl->addWidget(imgProjectValid);
+    FValidationStatus = new QLabel(MORValidationRequiredText, validation);
+    FValidationStatus->setObjectName("lbValidationStatus");
     vl->addWidget(FValidationStatus, 1);
-    l->addLayout(vl);
-    FValidationView = new QTreeWidget(page);
-    FValidationView->setObjectName("tlValidation");
-    FValidationView->setHeaderHidden(true);
+    val->addLayout(vl);
+    FValidationView = new QTreeWidget(validation);
+    FValidationView->setObjectName("tvValidation");
+    FValidationView->setColumnCount(1);
+    FValidationView->setHeaderLabels({"Validation"});
     connect(FValidationView, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem* it, int) { Guarded([&] { ActivateFinding(it); }); });
-    l->addWidget(FValidationView, 1);
+            [this](QTreeWidgetItem* it, int) { Guarded([&] { tvValidationDblClick(it); }); });
+    val->addWidget(FValidationView, 1);
+    l->addWidget(validation, 1);
+
+    auto* submission = new QGroupBox("3. Préparation du fichier soumission", page);
+    auto* sl = new QVBoxLayout(submission);
+    auto* prepare = new QToolButton(submission);
+    prepare->setDefaultAction(Action("actPreparerFichierSoumission"));
+    sl->addWidget(prepare, 0, Qt::AlignLeft);
+    chkInformationConfirmed = new QCheckBox("Je déclare que toute l'information transmise faisant l'objet de cette "
+                                            "demande d'appui financier est exacte.",
+                                            submission);
+    chkInformationConfirmed->setObjectName("chkInformationConfirmed");
+    sl->addWidget(chkInformationConfirmed);
+    l->addWidget(submission);
     return page;
 }
 
@@ -727,6 +793,14 @@ void TfrmMORMain::RefreshActionStates()
     const bool base = open && FServices.FileType() != ftValidated && Action("actShowInformations")->isChecked();
     Action("actAddMultiSites")->setEnabled(base);
     Action("actDelMultiSites")->setEnabled(base && FNavigator->count() > 1);
+    chkInformationConfirmed->setEnabled(open && FServices.FileType() != ftValidated);
+    ActRappSaisieUpdate();
+    UpdateValidationStatus();
+}
+
+void TfrmMORMain::ActRappSaisieUpdate()
+{
+    Action("ActRappSaisie")->setEnabled(FLifeCycle.ProjectOpen());
 }
 
 void TfrmMORMain::changeEvent(QEvent* Event)
@@ -762,8 +836,8 @@ void TfrmMORMain::closeEvent(QCloseEvent* Event)
     Guarded([&] {
         if (!FLifeCycle.AskSaveChanges()) return;
         if (FServices.HasProject() || FLifeCycle.ProjectOpen()) FLifeCycle.CloseFile(false, true);
-        FValidation->Clear();
         FValidationView->clear();
+        FValidation->Clear();
         close = true;
     });
     if (close)
@@ -848,9 +922,9 @@ void TfrmMORMain::DisplayProject()
     const bool newConstruction = FLifeCycle.Project()->ProjectKind() == pkNewConstruction;
     FHeadingBefore->setText(newConstruction ? "Bâtiment de référence" : "Bâtiment existant");
     Action("mnuFermer1")->setEnabled(true);
-    FValidation->Clear();
     FValidationView->clear();
-    FValidationStatus->setText(MORValidationRequiredText);
+    FValidation->Clear();
+    UpdateValidationStatus();
     FRules->DataRules().InvalidateAll();
     FRules->Evaluate(true);
     RefreshActionStates();
@@ -896,8 +970,9 @@ void TfrmMORMain::ShowStartPage()
     FUnitGroup->setExclusive(true);
     Action("mnuFermer1")->setEnabled(false);
     Action("SaveProjectACT")->setEnabled(false);
-    FValidation->Clear();
     FValidationView->clear();
+    FValidation->Clear();
+    UpdateValidationStatus();
 }
 
 void TfrmMORMain::UpdateCaption()
@@ -935,8 +1010,11 @@ void TfrmMORMain::ApplyUnitMode()
 void TfrmMORMain::UpdateReadOnlyState()
 {
     for (QWidget* p : {lcTechnicalData, lcIncentive, lcSubmitProject}) SetContainerReadOnly(false, p);
-    if (FServices.FileType() == ftValidated)
+    chkInformationConfirmed->setEnabled(true);
+    if (FServices.FileType() == ftValidated) {
         for (QWidget* p : {lcTechnicalData, lcIncentive, lcSubmitProject}) SetContainerReadOnly(true, p);
+        chkInformationConfirmed->setEnabled(false);
+    }
 }
 
 void TfrmMORMain::InvalidateSavings()
@@ -1029,7 +1107,7 @@ void TfrmMORMain::RecalculateAid()
     TXJMORProject* p = FLifeCycle.Project();
     if (!p) return;
     p->RecalculateAid();
-    FValidationStatus->setText(MORValidationRequiredText);
+    UpdateValidationStatus();
     UpdateStatusBar("");
     if (FStack->currentWidget() == lcIncentive) ShowSupportSummary();
 }
@@ -1209,20 +1287,80 @@ void TfrmMORMain::ValidateProject()
     if (!p) return;
     CommitPendingEntry();
     BuildValidationTree(*p, *FValidation);
+    ShowValidationTree();
+    UpdateValidationStatus();
+    ShowPage(lcSubmitProject);
+}
+
+void TfrmMORMain::ShowValidationTree()
+{
     FValidationView->clear();
     std::function<void(TXJValidationNode*, QTreeWidgetItem*)> add = [&](TXJValidationNode* n, QTreeWidgetItem* parent) {
         auto* it = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(FValidationView);
         it->setText(0, Q(n->Caption()));
+        it->setIcon(0, QIcon(ValidationImage(n->ImageIndex)));
         it->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(n)));
         for (int i = 0; i < n->Count(); ++i) add(n->Item(i), it);
     };
     for (int i = 0; i < FValidation->Count(); ++i) add(FValidation->Item(i), nullptr);
-    FValidationView->expandAll();
-    FValidationStatus->setText(Q(ValidationStatusOf(*p).Text));
-    ShowPage(lcSubmitProject);
+    if (plat::UI().Keyboard().IsCtrlDown()) FValidationView->expandAll();
 }
 
-void TfrmMORMain::ActivateFinding(QTreeWidgetItem* Item)
+void TfrmMORMain::UpdateValidationStatus()
+{
+    TXJMORProject* p = FLifeCycle.Project();
+    const TXJValidationStatus st = p ? ValidationStatusOf(*p) : ValidationStatusFor(false, -1, -1);
+    if (FValidationStatus->text() != Q(st.Text)) FValidationStatus->setText(Q(st.Text));
+    if (FStatusImage != st.ImageIndex) {
+        FStatusImage = st.ImageIndex;
+        imgProjectValid->setPixmap(ValidationImage(FStatusImage));
+    }
+    Action("actPreparerFichierSoumission")->setEnabled(p && st.CanPrepareSubmission);
+}
+
+void TfrmMORMain::actPreparerFichierSoumissionExecute()
+{
+    if (!chkInformationConfirmed->isChecked()) {
+        FrameMessageDlg("Vous devez confirmer l'exactitude des informations.", plat::mtInformation, {plat::mbOK}, 0);
+        return;
+    }
+    SaveSubmissionFile();
+}
+
+void TfrmMORMain::SaveSubmissionFile()
+{
+    TXJMORProject* p = FLifeCycle.Project();
+    if (!p) return;
+    // What is being typed belongs to the file.
+    CommitPendingEntry();
+    TDM& dm = FLifeCycle.Dialogs();
+    std::string name;
+    if (!dm.ExecuteSave(dm.SaveDialog1(SubmissionFileProposedName(FLifeCycle.File())), name)) return;
+    {
+        TMORLoadingGuard loading(FServices);
+        // The checks run again on what is written: a project changed since its validation is refused.
+        ::SaveSubmissionFile(FLifeCycle.File(), *p, *FValidation, name);
+    }
+    ShowValidationTree();
+    UpdateValidationStatus();
+}
+
+void TfrmMORMain::ActRappSaisieExecute()
+{
+    if (!FLifeCycle.ProjectOpen()) return;
+    CommitPendingEntry();
+    plat::TStringList contenu;
+    {
+        std::optional<TXJWaitGuard> wait;
+        if (TVeltaApplication* app = GetVeltaApplication()) wait.emplace(*app, nullptr);
+        BuildInputReport(*FLifeCycle.Projet(), contenu);
+        if (!FReportView) FReportView = new TfrmHTMLReportView(this);
+    }
+    FReportView->setWindowTitle("Rapport de saisie");
+    FReportView->CreateReport(contenu, true, std::string());
+}
+
+void TfrmMORMain::tvValidationDblClick(QTreeWidgetItem* Item)
 {
     TXJMORProject* p = FLifeCycle.Project();
     if (!Item || !p) return;
@@ -1233,7 +1371,7 @@ void TfrmMORMain::ActivateFinding(QTreeWidgetItem* Item)
     for (TXJValidationNode* n = node; n && site < 0; n = n->Parent())
         if (n->Data()) site = n->Data()->ItemIdx;
     const std::string ctrl = ValidationNodeActivated(node, *p);
-    FValidationStatus->setText(Q(ValidationStatusOf(*p).Text));
+    UpdateValidationStatus();
     if (ctrl.empty()) return;
     if (site >= 0 && site < p->SiteCount()) {
         Action("actShowInformations")->setChecked(true);
@@ -1310,54 +1448,7 @@ void TfrmMORMain::HelpACTExecute()
     }
 }
 
-namespace {
-
-// A widget as the help looks it up: the window's class as the forms' owner, the widget's name; a tab widget
-// is a page control whose active page names the key. The chain of parents is made as it is asked for.
-class TQtHelpControl final : public IXJHelpControl {
-public:
-    TQtHelpControl(QWidget* W, QWidget* Form) : FW(W), FForm(Form) {}
-    std::string ClassName() const override
-    {
-        return FW == FForm ? "TfrmMORMain" : std::string(FW->metaObject()->className());
-    }
-    std::string Name() const override { return S(FW->objectName()); }
-    bool IsForm() const override { return FW->isWindow(); }
-    bool IsPageControl() const override { return qobject_cast<QTabWidget*>(FW) != nullptr; }
-    std::string ActivePageName() const override
-    {
-        auto* t = qobject_cast<QTabWidget*>(FW);
-        return t && t->currentWidget() ? S(t->currentWidget()->objectName()) : std::string();
-    }
-    const IXJHelpControl* Owner() const override
-    {
-        if (FW->isWindow()) return nullptr;
-        if (!FOwner) FOwner = std::make_unique<TQtHelpControl>(FW->window(), FForm);
-        return FOwner.get();
-    }
-    const IXJHelpControl* Parent() const override
-    {
-        QWidget* p = FW->parentWidget();
-        if (!p) return nullptr;
-        if (!FParent) FParent = std::make_unique<TQtHelpControl>(p, FForm);
-        return FParent.get();
-    }
-
-private:
-    QWidget* FW;
-    QWidget* FForm;
-    mutable std::unique_ptr<TQtHelpControl> FOwner;
-    mutable std::unique_ptr<TQtHelpControl> FParent;
-};
-
-} // namespace
-
 bool TfrmMORMain::ShowHelp(QWidget* Ctrl)
 {
-    if (!Ctrl) Ctrl = QApplication::focusWidget();
-    if (!Ctrl || Ctrl->window() != this) Ctrl = this;
-    if (!KALApplicationExists()) return false;
-    TQtHelpControl control(Ctrl, this);
-    KALApplication().ShowHelp(control);
-    return true;
+    return ShowControlHelp(Ctrl, this, "TfrmMORMain");
 }

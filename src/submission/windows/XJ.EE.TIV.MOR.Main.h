@@ -5,9 +5,12 @@
 // the 25,000 kWh indicator. The request's life cycle (new, open, save, close, the save question) is the
 // plain TMORProjectLifeCycle, which the window drives and tells what to show.
 //
+// The preparation page holds the work dates, the validation for submission (its tree of findings and its
+// status line with the status picture) and the submission file with the accuracy confirmation; the input
+// report opens in its viewer.
+//
 // Every handler runs guarded: an exception goes to the control exception handler that the program installs
-// (the project-services object's), never through Qt's event loop. Commands whose work belongs to the
-// submission file and the input report are present and follow their rules; their work is done elsewhere.
+// (the project-services object's), never through Qt's event loop.
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +23,7 @@
 #include "XJ.EE.TIV.MOR.LifeCycle.h"
 
 class QAction;
+class QCheckBox;
 class QActionGroup;
 class QLabel;
 class QListWidget;
@@ -35,7 +39,9 @@ class TXJIdleHook;
 class TXJLabel;
 class TXJMaskEdit;
 class TXJProjectKindRules;
+class TXJValidationNode;
 class TXJValidationTree;
+class TfrmHTMLReportView;
 class TXJdxEdit;
 class TXJdxEditNumber;
 class IXJOptionTarget;
@@ -76,6 +82,12 @@ public:
     QLabel* SummaryFooter() const { return FSummaryFooter; }
     QWidget* BelowMinimumMessage() const { return FBelowMinimum; }
     QTreeWidget* ValidationTree() const { return FValidationView; }
+    QLabel* ValidationStatus() const { return FValidationStatus; }
+    // The image of the status picture: 0 valid or a submission file, 2 validation required, 3 not valid.
+    int ValidationStatusImage() const { return FStatusImage; }
+    QCheckBox* InformationConfirmed() const { return chkInformationConfirmed; }
+    // The input report's viewer, made by the first report; null before.
+    TfrmHTMLReportView* ReportViewer() const { return FReportView; }
     QLabel* StatusPanel(int Index) const;
     TMORIndicator Indicator() const { return FIndicatorState; }
     // The "Fichier" page, made on first use.
@@ -94,7 +106,7 @@ public:
     int SelectedSite() const;
     void SelectSite(int Index);
     // Double-click on a finding of the validation tree.
-    void ActivateFinding(QTreeWidgetItem* Item);
+    void tvValidationDblClick(QTreeWidgetItem* Item);
     void ShowBackstage(bool Show);
 
 protected:
@@ -151,6 +163,15 @@ private:
                          bool PositiveOnly);
     void InitUnitControls();
     void ValidateProject();
+    // The tree list from the findings of the last run (icons by image, expanded when Ctrl is held).
+    void ShowValidationTree();
+    // The status line, its picture and the submission command, from the open project's status.
+    void UpdateValidationStatus();
+    void actPreparerFichierSoumissionExecute();
+    void SaveSubmissionFile();
+    void ActRappSaisieExecute();
+    // The report action: enabled exactly when a project is open.
+    void ActRappSaisieUpdate();
     void actShowCalculatorExecute();
     void HelpACTExecute();
     void ActivateControlPage(QWidget* Control);
@@ -217,6 +238,10 @@ private:
     TXJDateTimePicker* FDates[3] = {};
     QTreeWidget* FValidationView = nullptr;
     QLabel* FValidationStatus = nullptr;
+    QLabel* imgProjectValid = nullptr;
+    int FStatusImage = -1;
+    QCheckBox* chkInformationConfirmed = nullptr;
+    TfrmHTMLReportView* FReportView = nullptr;   // a child of the window, made on first use
 
     // status bar
     std::vector<QLabel*> FPanels;

@@ -314,7 +314,6 @@ TEST_F(BuildingTest, QueriesAddNothing) {
     zone->Get_ZonesChilledCounters()->GetUsedClass(1);
     zone->Get_ZonesWalkInCoolers()->GetTotalCoolerArea();
     ref->Get_Etude()->Get_ChillerWaterTower()->IsRequired();
-    ref->Get_Etude()->Get_FinancialAidDetails()->Repair();   // does nothing until the aid records come
     EXPECT_EQ(doc.SaveToBytes(), before);
 }
 

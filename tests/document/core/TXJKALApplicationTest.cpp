@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FrameTestInstall.h"
+#include "KALApplicationTestSupport.h"
 #include "Plat.Files.h"
 #include "Plat.FormatSettings.h"
 #include "Plat.UIServices.h"
@@ -39,29 +40,9 @@ std::string ReadAll(const std::string& FileName)
     return plat::ReadFileBytes(FileName);
 }
 
-// The program "installed" in a scratch folder with copies of install/, the user's configuration beside it, the
-// model's classes registered and the scripted dialogs answering OK.
-class KALApplicationTest : public ::testing::Test {
+class KALApplicationTest : public TKALApplicationTestBase {
 protected:
-    void SetUp() override
-    {
-        InitTypesUnit(plat::TFormatSettings::ForLocale("fr_CA"));
-        InitSimulationGlobals();
-        InitCaptionsRes();
-        RegisterBuildingDocumentClasses();
-        RegisterModelFactories();
-        RegisterBuildingFactories();
-        RegisterCalculationFactories();
-        RegisterBuildingModelLinks();
-        RegisterProjectLinks();
-        Inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
-        for (const char* f : {"Vocation.xml", "Hints.xml", "mor.INI"}) Inst.WriteFile(f, ReadAll(Install + f));
-    }
-    void TearDown() override
-    {
-        FreeKALApplication();
-        InitSimulationGlobals();
-    }
+    KALApplicationTest() : TKALApplicationTestBase("kalcfg") {}
 
     bool Start() { return StartKALApplication(plat::XmlClass<TXMLVocationContainer>()); }
     // The instructions of the dialogs shown so far.
@@ -72,12 +53,6 @@ protected:
         return m;
     }
 
-    TempDir Config{"kalcfg"};
-    ScopedEnv Xdg{"XDG_CONFIG_HOME", Config.Path()};
-    TFrameTestInstall Inst;
-    TXJScopedFactory Factories;
-    TXJScopedModelLinks ModelLinks;
-    TXJScopedBuildingLinks BuildingLinks;
 };
 
 TEST_F(KALApplicationTest, GoodInstallationInitialisesListsHintsAndModel)

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "FrameTestInstall.h"
+#include "KALApplicationTestSupport.h"
 #include "IXJProjectContainer.h"
 #include "IXJSimulationInput.h"
 #include "Plat.Clock.h"
@@ -34,11 +35,18 @@
 #include "XJ.EE.Sim.Links.h"
 #include "XJ.EE.XML.Building.h"
 #include "XJ.EE.XML.CalculationMessages.h"
+#include "XJ.EE.XML.RootServices.h"
+#include "TXJCustomBuildingSpace.h"
+#include "TXJCustomOutsideSurface.h"
+#include "TXJCustomRule.h"
+#include "TXJvarFile.h"
+#include "XJ.EE.Sim.Rules.h"
+#include "Plat.Exceptions.h"
+#include "Plat.StringList.h"
 #include "XJ.typesunit.h"
 
 namespace {
 
-const std::string Install = MOR_INSTALL_DIR "/";
 const std::string Fixtures = MOR_TEST_FIXTURES "/rules/";
 
 // The warning list of one variant, kept by the test.
@@ -91,8 +99,8 @@ public:
     std::string FileName() const override { return ""; }
     std::string TempFileName() const override { return ""; }
     TXJSimEngine SimEngine() const override { return seManual; }
-    bool MesuresGenerated() const override { return false; }
-    void SetMesuresGenerated(bool) override {}
+    bool MesuresGenerated() const override { return Generated; }
+    void SetMesuresGenerated(bool Value) override { Generated = Value; }
     IXMLVocationPtr GetVocationFromBuildingKind(TXJBuildingKind Kind) override
     {
         return FRoot->Get_VocationItem()->Get_Item(Kind == bkReference ? 0 : 1);
@@ -101,6 +109,9 @@ public:
     bool IsProjectValidated() override { return false; }
     void SaveVocationtoFile(const std::string& FileName) override { ++Saves[FileName]; }
     static inline std::map<std::string, int> Saves;
+    // Projects open with their measures generated unless a test says otherwise.
+    static inline bool GeneratedAtOpen = true;
+    bool Generated = GeneratedAtOpen;
 
 private:
     std::shared_ptr<plat::XmlDocument> FDoc;
@@ -170,22 +181,12 @@ public:
     std::string EngineFolder;
 };
 
-class TKALCalculationTest : public ::testing::Test {
+class TKALCalculationTest : public TKALApplicationTestBase {
 protected:
+    TKALCalculationTest() : TKALApplicationTestBase("calccfg") {}
     void SetUp() override
     {
-        InitTypesUnit(plat::TFormatSettings::ForLocale("fr_CA"));
-        InitSimulationGlobals();
-        InitCaptionsRes();
-        RegisterBuildingDocumentClasses();
-        RegisterModelFactories();
-        RegisterBuildingFactories();
-        RegisterCalculationFactories();
-        RegisterBuildingModelLinks();
-        RegisterProjectLinks();
-        Inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
-        for (const char* f : {"Vocation.xml", "Hints.xml", "mor.INI"})
-            Inst.WriteFile(f, plat::ReadFileBytes(Install + f));
+        TKALApplicationTestBase::SetUp();
         ASSERT_TRUE(StartKALApplication(plat::XmlClass<TXMLVocationContainer>()));
         SetProjectContainerFactory(&Factory);
         SetSimulationInput(&Input);
@@ -194,6 +195,7 @@ protected:
             return v == root->Get_VocationItem()->Get_Item(0) ? Ref : Pro;
         });
         TPlainContainer::Saves.clear();
+        TPlainContainer::GeneratedAtOpen = true;
         for (const char* f : {"velta.xml", "sansmode.xml", "endommage.xml"})
             plat::CopyFile(Fixtures + f, Files.Path() + "/" + f);
     }
@@ -202,8 +204,7 @@ protected:
         SetCalculationWarningsAccess(nullptr);
         SetSimulationInput(nullptr);
         SetProjectContainerFactory(nullptr);
-        FreeKALApplication();
-        InitSimulationGlobals();
+        TKALApplicationTestBase::TearDown();
     }
 
     TXJKALCalculation Tool(std::vector<std::string> Params = {})
@@ -214,15 +215,9 @@ protected:
     }
     std::string File(const std::string& Name) const { return Files.Path() + "/" + Name; }
 
-    TempDir Config{"calccfg"};
-    ScopedEnv Xdg{"XDG_CONFIG_HOME", Config.Path()};
     TempDir Runtime{"calcrun"};
     ScopedEnv XdgRuntime{"XDG_RUNTIME_DIR", Runtime.Path()};
     TempDir Files{"calcfiles"};
-    TFrameTestInstall Inst;
-    TXJScopedFactory Factories;
-    TXJScopedModelLinks ModelLinks;
-    TXJScopedBuildingLinks BuildingLinks;
     TPlainFactory Factory;
     TFakeInput Input;
     std::shared_ptr<TFakeWarnings> Ref = std::make_shared<TFakeWarnings>();
@@ -325,6 +320,145 @@ TEST_F(TKALCalculationTest, CalculateNeedsACalculationMode)
     project = t.Calculate(root, nullptr, TXJRuleTypes{rtNaru});
     EXPECT_EQ(Input.Stored, 1);
     EXPECT_TRUE(KALApplication().CalculateAndQuit());
+}
+
+TEST_F(TKALCalculationTest, MeasuresAreGeneratedOnceAfterTheFirstSuccessfulRunThatYieldsSome)
+{
+    TPlainContainer::GeneratedAtOpen = false;
+    ASSERT_TRUE(KALApplication().OpenProject(File("velta.xml"), false, ""));
+    IXMLVocationContainerPtr root = KALApplication().Project()->XMLRoot();
+    IXMLEtudeContainerPtr study = root->Get_VocationItem()->Get_Item(0)->Get_Etude();
+    TXJKALCalculation t = Tool();
+    int calls = 0;
+    int created = 0;
+    t.GenerateMeasures = [&] {
+        ++calls;
+        return created;
+    };
+    // The reference building totals its measures last; until the measures family fills that total, the
+    // generation's own marks are what can be checked.
+    auto calculate = [&](bool succeed) {
+        Input.Succeed = succeed;
+        try {
+            t.Calculate(root, nullptr, TXJRuleTypes{rtNaru});
+        } catch (const plat::EAbstractError& e) {
+            EXPECT_NE(std::string(e.what()).find("UpdateMeasureTotals"), std::string::npos) << e.what();
+        }
+    };
+    calculate(false);   // a failed run generates nothing
+    EXPECT_EQ(calls, 0);
+    calculate(true);    // nothing qualifies: marked as such, to be tried again
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(CellOf(*study, "NoMesuresGenerated")->ValueAsBoolean(false));
+    EXPECT_FALSE(KALApplication().Project()->MesuresGenerated());
+    created = 3;
+    calculate(true);
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(CellOf(*study, "NoMesuresGenerated")->ValueAsBoolean(true));
+    EXPECT_TRUE(KALApplication().Project()->MesuresGenerated());
+    calculate(true);    // once generated, never again
+    EXPECT_EQ(calls, 2);
+}
+
+// ---- End to end: derivation, savings and aid, results table
+
+// The engine of this test derives the reference building of each rule from the proposed one, then gives
+// both buildings the consumptions a run would have read.
+class TDerivingProject : public TXJProject {
+public:
+    using TXJProject::TXJProject;
+    bool GetIsValid() override { return true; }
+    void Execute() override
+    {
+        TXJCustomCalculation* c = Calculations().CalculationOfType(ctDOE2);
+        TXJRules& rules = c->Rules();
+        for (int i = 0; i < rules.Count(); ++i) {
+            TXJCustomRule* r = rules.Items(i);
+            r->MakeCurrent();
+            for (TXJCustomBuilding* b : {r->Bproposed(), r->Breference()}) {
+                r->SetBuildingRules(b);
+                r->SetBuildingSpacesRules();
+            }
+            r->Breference()->SetKwhConsumption(etElectricity, 10000);
+            r->Bproposed()->SetKwhConsumption(etElectricity, 5000);
+            r->ComputeFinancialAid();
+        }
+        c->SetRunOK(true);
+    }
+};
+
+class TDerivingInput : public TFakeInput {
+public:
+    std::unique_ptr<TXJProject> BuildSimulationProject(const IXMLVocationContainerPtr&, const IXMLVocationContainerPtr&,
+                                                       TXJBuildingErrorEvent, TXJRuleTypes RuleTypes) override
+    {
+        auto p = XJCreate<TDerivingProject>(ptNewConstruction, TXJCalcTypes{ctDOE2}, RuleTypes);
+        p->SetBuildingCategory(static_cast<TXJBuildingCategory>(1));   // the levels of table "A"
+        // One space of 100 on each wall: glazed at 60 % in the proposed building, 20 % in the reference.
+        TXJCustomRule* r = p->Calculations().CalculationOfType(ctDOE2)->Rules().Items(0);
+        for (TXJCustomBuilding* b : {r->Bproposed(), r->Breference()}) {
+            TXJCustomBuildingSpace* s = b->NewSpace(true);
+            s->SetZoneArea(100);
+            for (int o = oNorth; o <= oWest; ++o) {
+                s->OutsideWalls().WallOfOrientation(static_cast<TXJOrientation>(o))->SetArea(100);
+                s->OutsideWindows().WindowOfOrientation(static_cast<TXJOrientation>(o))
+                    ->SetArea(b == r->Bproposed() ? 60 : 20);
+            }
+        }
+        // The space-by-space rules need the cooking and lighting computations of the space model; they are
+        // left out here (a calculation not running skips them), while the building-wide glazing limit applies.
+        p->Calculations().CalculationOfType(ctDOE2)->SetRunOK(false);
+        return p;
+    }
+    void StoreSimulationResults(TXJProject& Project, const IXMLVocationContainerPtr&) override
+    {
+        Table.Clear();
+        Project.Calculations().CalculationOfType(ctDOE2)->Rules().WriteResultsTable(Table);
+        Rule = Project.Calculations().CalculationOfType(ctDOE2)->Rules().Items(0);
+        Aid = Rule->TotalFinancialAid();
+        Window = Rule->Breference()->BuildingSpaces().Items(0)->OutsideWindows().WindowOfOrientation(oNorth)->Area();
+    }
+    plat::TStringList Table;
+    TXJCustomRule* Rule = nullptr;
+    double Aid = -1;
+    double Window = -1;
+};
+
+TEST_F(TKALCalculationTest, CalculationDerivesTheReferenceComputesTheAidAndWritesTheResultsTable)
+{
+    plat::TStringList lib;
+    lib.SetText("[V.PROJECT]\nNARU_FCT=1\nNARU_NBL=1\nNARU_MAX=100\nNARU_PRO=2\nNARU_BATV=1\nNARU_BAN1=X|A\n"
+                "NARU_BAT1=3\nNARU_AUTO=0|1\nNARU_AID3=0|0.1\nNARU_NIVA=0|100");
+    SimulationGlobals().ProjectView.Reset();
+    SimulationGlobals().ProjectView.Fill(std::make_unique<TXJvarFile>(lib, "V.PROJECT"));
+    TDerivingInput input;
+    SetSimulationInput(&input);
+    ASSERT_TRUE(KALApplication().OpenProject(File("velta.xml"), false, ""));
+    TXJKALCalculation t = Tool();
+    std::vector<std::string> progress;
+    auto project = t.Calculate(KALApplication().Project()->XMLRoot(),
+                               [&](const std::string& s) { progress.push_back(s); }, TXJRuleTypes{rtNaru});
+    SetSimulationInput(&Input);
+    ASSERT_NE(project, nullptr);
+    EXPECT_TRUE(progress.empty()) << progress.front();
+    ASSERT_NE(input.Rule, nullptr);
+
+    // The proposed building glazes 60 % of its walls: the reference is brought to 0.4 / 0.6 of it.
+    EXPECT_NEAR(input.Window, 40, 1e-9);
+    // Half of 10,000 kWh saved; each of the two financial projects takes 1,000 kWh at 0.10 $.
+    EXPECT_DOUBLE_EQ(input.Rule->EligibleSavings(), 5000);
+    EXPECT_DOUBLE_EQ(input.Aid, 200);
+
+    const std::vector<std::string> lines = input.Table.ToVector();
+    auto has = [&lines](const std::string& prefix, const std::string& part) {
+        for (const std::string& l : lines)
+            if (l.rfind(prefix, 0) == 0 && l.find(part) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("#\t", "\tNARU")) << input.Table.Text();
+    EXPECT_TRUE(has("Electricit", "\t10000,00\t5000,00\t5000,00\t50,00\t")) << input.Table.Text();
+    EXPECT_TRUE(has("", "\t5000,00\tkWh")) << input.Table.Text();
+    EXPECT_TRUE(has("", "\t200,00\t$")) << input.Table.Text();
 }
 
 // ---- Console calculation

@@ -12,6 +12,7 @@
 #include "FrameTestInstall.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
+#include "Plat.Text.h"
 #include "Plat.XmlDocument.h"
 #include "TXMLChaudiereContainer.h"
 #include "TXMLCVCContainer.h"
@@ -59,7 +60,7 @@ public:
     TXJItemList* GetList(const std::string& Name) override
     {
         for (auto& l : Lists)
-            if (l->Name() == Name) return l.get();
+            if (plat::SameText(l->Name(), Name)) return l.get();   // as the services: case ignored
         return nullptr;
     }
     bool AutoFillOption() override { return false; }
@@ -363,6 +364,19 @@ TEST_F(TContainerTest, QueriesAnswerFromTheReferenceBuilding)
 
     EXPECT_EQ(c.GetMesureCount(), 0);
     EXPECT_TRUE(c.AreAllMesuresAccepted());
+    EXPECT_EQ(c.GetAutoMesureCount(nullptr), 0);
+    {
+        // One category of three measures (after its model), one of them generated.
+        auto categories = c.GetVocation(0)->Get_Mesures()->Get_MesureCategoryData();
+        if (categories->Count() == 0) categories->Add();
+        auto data = categories->Add()->Get_Data();
+        for (int i = 0; i < 4; ++i) data->Add();
+        data->Get_Item(2)->Set_Auto(true);
+        EXPECT_EQ(c.GetMesureCount(), 3);
+        EXPECT_EQ(c.GetAutoMesureCount(nullptr), 1);
+        EXPECT_EQ(c.GetAutoMesureCount(c.GetVocation(1)), 0);
+        categories->Delete(categories->Count() - 1);
+    }
 
     // SetNOTSimOK: refused while loading; for a new construction only the reference is cleared.
     c.GetVocation(0)->Set_SimOk(true);
@@ -443,10 +457,10 @@ TEST_F(TContainerTest, BuildingOptionsReachEveryZoneAndOnlyTheCompanionsTheUserL
     EXPECT_NE(CellOf(*refZones->FindZoneById("Z1"), "ZonesRoofIsolation")->Get_ValueDouble(), 30);
 }
 
-TEST_F(TContainerTest, MeasureCountByGenerationIsNotAnsweredWrongly)
+TEST_F(TContainerTest, ANewProjectHasNoGeneratedMeasure)
 {
     TGUIRootContainer c(888, pkNewConstruction);
-    EXPECT_THROW(c.GetAutoMesureCount(nullptr), plat::EAbstractError);
+    EXPECT_EQ(c.GetAutoMesureCount(nullptr), 0);
     EXPECT_FALSE(c.HadOneHeatPumpWaterCircuit(nullptr));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "XJ.EE.XML.Mesures.h"
 #include "Plat.Exceptions.h"
 #include "Plat.XmlBinding.h"
 #include "Plat.XmlDocument.h"
@@ -21,17 +22,15 @@ using NodePtr = std::shared_ptr<TXMLNode>;
 
 namespace {
 
-class TTestMesure : public virtual IXMLMesure {};
-class TTestMesureItem : public virtual IXMLMesureItem {};
 
 // The root class with what the tests need beside the variants.
 class TTestRoot : public TXMLVocationContainer {
 protected:
     void AfterConstruction() override {
         TXMLVocationContainer::AfterConstruction();
-        RegisterChildNode("Mesure", XmlClass<TTestMesure>());
+        RegisterChildNode("Mesure", XmlClass<TXMLMesure>());
         RegisterChildNode("Cell", XmlClass<TXMLElementCoquille>());
-        RegisterChildNode("Item", XmlClass<TTestMesureItem>());
+        RegisterChildNode("Item", XmlClass<TXMLMesureItem>());
     }
 };
 

@@ -31,22 +31,15 @@
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
 #include "XJ.EE.Sim.Basics.HvacSystems.h"
 #include "XJ.EE.Sim.Basics.Plant.h"
+#include "XJ.EE.Sim.Basics.PlantAssignment.h"
 #include "XJ.EE.Sim.Basics.PlantEquipment.h"
 #include "XJ.EE.Sim.Basics.PlantLists.h"
 #include "XJ.EE.Sim.Basics.WaterLoops.h"
 #include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Links.h"
+#include "XJ.EE.Sim.Results.h"
 
 namespace fs = std::filesystem;
-
-// A step that reaches an operation of the building description, HVAC or engine units not built yet: the
-// test is skipped, naming the operation, until those units fill it.
-#define NEEDS_MODEL_UNITS(stmt)                                                                                        \
-    try {                                                                                                              \
-        stmt;                                                                                                          \
-    } catch (const plat::EAbstractError& e) {                                                                          \
-        GTEST_SKIP() << "operation not built yet: " << e.what();                                                       \
-    }
 
 // A step whose later part reaches such an operation: what comes before it is checked now.
 #define UP_TO_MODEL_UNITS(stmt)                                                                                        \
@@ -493,8 +486,7 @@ TEST_F(TBuildingTest, NewPoolReadsItsVariablesFromTheBuildingView)
              "POOL_MULT=1.5\nPOOL_RECVRY=0.6\nPOOL_DT=2\nPOOL_DESIGN=30");
     auto b = NewBuilding();
     TXJCustomBuildingSpace* s = b->NewSpace(true);
-    TXJPool* p = nullptr;
-    NEEDS_MODEL_UNITS(p = b->NewPool(s));
+    TXJPool* p = b->NewPool(s);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->BuildingSpace(), s);
     EXPECT_DOUBLE_EQ(p->multFactor(), 1.5);
@@ -772,11 +764,7 @@ TEST_F(TBuildingTest, DeleteResultFilesTouchesOnlyTheBuildingsOwnPlainFiles)
 TEST_F(TBuildingTest, StoredRunPathConvertsHourlyReportsWithTheFlagSet)
 {
     auto b = NewBuilding();
-    try {
-        b->LoadHourlyReports();
-    } catch (const plat::EAbstractError&) {
-        // the hourly reports' reading belongs to the engine adapters
-    }
+    b->LoadHourlyReports();
     EXPECT_EQ(b->Converts, std::vector<bool>{true});
 }
 
@@ -856,8 +844,13 @@ TEST_F(TBuildingTest, PostProcessingRunsEveryCheck)
 
 TEST_F(TBuildingTest, BuildingWithoutSpaceIsInvalid)
 {
+    // Everything else valid: the hot water's demand schedule is in the template library.
+    TTempDir dir;
+    dir.Write("lib.txt", "[==SY-01-ES==]\nDEMANDE\n");
+    SimulationGlobals().LoadTemplateLibrary(dir.Str() + "lib.txt");
     auto b = NewBuilding();
-    UP_TO_MODEL_UNITS(EXPECT_FALSE(b->IsValid()));
+    b->PlantAssign().DomesticHotWater()->SetScheduleIdx("01");
+    EXPECT_FALSE(b->IsValid());
     ASSERT_EQ(b->Errors().Count(), 1);
     EXPECT_EQ(b->Errors().Codes(0), 100089);
     EXPECT_FALSE(b->Errors().CanGenerateMeasures());
@@ -873,7 +866,7 @@ TEST_F(TBuildingTest, SystemAskingToBeDeletedLeavesNoLinkToIt)
     sys->AskDelete = true;
     s->SetHVAC(sys);
     keep->SetsysAirMakeUp(sys);
-    UP_TO_MODEL_UNITS(b->IsValid());
+    b->IsValid();
     ASSERT_EQ(b->HvacSystems().Count(), 1);
     EXPECT_EQ(b->HvacSystems().Items(0), keep);
     EXPECT_EQ(keep->sysAirMakeUp(), nullptr);
@@ -893,7 +886,7 @@ TEST_F(TBuildingTest, FailingSystemCheckIsShownAndTheCheckGoesOn)
     auto* first = dynamic_cast<TTestSystem*>(b->NewHvac(sys4, sysNil, false));
     first->Raise = [] { throw plat::EOSError("Vérification impossible"); };
     later->Valid = false;
-    UP_TO_MODEL_UNITS(EXPECT_FALSE(b->IsValid()));
+    EXPECT_FALSE(b->IsValid());
     plat::SetUI(nullptr);
     ASSERT_EQ(ui.Dialogs.size(), 1u);
     EXPECT_EQ(ui.Dialogs[0].Instruction, "Vérification impossible");
@@ -1145,10 +1138,28 @@ TEST_F(TBuildingTest, RunInformationFileRoundTrip)
     b->NewHvac(sys4, sysNil, false)->SetName("Toit");
     b->Errors().AddError(100089, {}, "");
     b->Warnings().AddError(200014, {}, "");
-    NEEDS_MODEL_UNITS(b->ExecuteInfo());
+    b->ExitSigns().SetConsumption(87.6);
+    b->CookingSimulation().SetPower(1, 2, 1500.7);
+    b->BuildingSpaces().SetCookingPower(1, 2500.9);
+    b->BuildingSpaces().SetProcessPower(hsPropane, 300);
+    b->BuildingSpaces().SetDirWindowsArea(oEast, 12.25);
+    b->BuildingSpaces().SetDirWallsArea(oWest, 40.5);
+    b->BuildingSpaces().SetPlenumsArea(33);
+    b->HvacSystems().SetCorrRefgKwh(3, 4.5);
+    b->HvacSystems().SetCorrSpaceHeat(12, -7.25);
+    b->ExecuteInfo();
+
+    // The numbers are written with a point, whatever the user's format (here a decimal comma).
+    plat::TStringList written;
+    written.LoadFromFile(dir.Str() + "Sim1.ini");
+    EXPECT_EQ(written.Values("P0"), "87.6");
+    EXPECT_EQ(written.Values("P23"), "1500");
+    EXPECT_EQ(written.Values("P6"), "2500");
+    EXPECT_EQ(written.Values("GE"), "12.25");
 
     auto c = NewBuilding();
     ASSERT_EQ(c->Load(), 0);
+    EXPECT_TRUE(c->Enabled());
     ASSERT_EQ(c->BuildingSpaces().Count(), 2);
     EXPECT_EQ(c->BuildingSpaces().Items(1)->Name(), "Hall");
     ASSERT_EQ(c->HvacSystems().Count(), 1);
@@ -1156,6 +1167,20 @@ TEST_F(TBuildingTest, RunInformationFileRoundTrip)
     EXPECT_EQ(c->HvacSystems().Items(0)->TypeOf(), sys4);
     ASSERT_EQ(c->Errors().Count(), 1);
     EXPECT_EQ(c->Errors().Get(0), "Titre 100089. Texte");
+    ASSERT_EQ(c->Warnings().Count(), 1);
+    EXPECT_DOUBLE_EQ(c->ExitSigns().GetConsumption(), 87.6);
+    EXPECT_DOUBLE_EQ(c->CookingSimulation().GetPower(1, 2), 1500);
+    EXPECT_DOUBLE_EQ(c->CookingSimulation().GetTotalPower(1), 1500);
+    EXPECT_DOUBLE_EQ(c->BuildingSpaces().GetCookingPower(1), 2500);
+    EXPECT_DOUBLE_EQ(c->BuildingSpaces().GetProcessPower(hsPropane), 300);
+    EXPECT_DOUBLE_EQ(c->BuildingSpaces().GetDirWindowsArea(oEast), 12.25);
+    EXPECT_DOUBLE_EQ(c->BuildingSpaces().GetDirWallsArea(oWest), 40.5);
+    EXPECT_DOUBLE_EQ(c->BuildingSpaces().PlenumsArea(), 33);
+    EXPECT_DOUBLE_EQ(c->GetCorrRefgKwh(3), 4.5);
+    EXPECT_DOUBLE_EQ(c->GetCorrSpaceHeat(12), -7.25);
+    // The exit signs add their consumption to the electricity of the building.
+    EXPECT_DOUBLE_EQ(c->TXJCustomBuilding::GetAddedConsumption(etElectricity, 12), 87.6);
+    EXPECT_DOUBLE_EQ(c->TXJCustomBuilding::GetAddedConsumption(etElectricity, 0), 7.3);
 }
 
 TEST_F(TBuildingTest, RunInformationFileWithGapsOldKeysAndDamage)
@@ -1165,7 +1190,7 @@ TEST_F(TBuildingTest, RunInformationFileWithGapsOldKeysAndDamage)
               "ZN=2\nZ0=Nord\nZ3=Sud\nP6=mot\nP3=10\nP2=1\nSN=999999999\nT0=77\nS0=Sys\n"
               "ERN=-5\nWAN=1\nWA0=  \nFL=12,5\nHW=42\n");
     auto b = NewBuilding();
-    NEEDS_MODEL_UNITS(b->LoadInfo(dir.Str() + "info.ini"));
+    b->LoadInfo(dir.Str() + "info.ini");
     ASSERT_EQ(b->BuildingSpaces().Count(), 2);
     EXPECT_EQ(b->BuildingSpaces().Items(0)->Name(), "Nord");
     EXPECT_EQ(b->BuildingSpaces().Items(1)->Name(), "Sud");
@@ -1175,6 +1200,9 @@ TEST_F(TBuildingTest, RunInformationFileWithGapsOldKeysAndDamage)
     EXPECT_LE(b->HvacSystems().Count(), 10000);
     EXPECT_EQ(b->HvacSystems().Items(0)->TypeOf(), sysNil);
     EXPECT_EQ(b->Warnings().Count(), 0);
+    // The older keys of the cooking power also give the cooking simulation's natural-gas row.
+    EXPECT_DOUBLE_EQ(b->CookingSimulation().GetPower(1, 1), 10);
+    EXPECT_DOUBLE_EQ(b->CookingSimulation().GetPower(1, 0), 3412.969);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -1214,11 +1242,7 @@ TEST_F(TBuildingTest, MonthlyTableHeadAndMonths)
     b->YearUsage[{etNaturalGas, ueTotal}] = 1000.5;   // within the smallest consumption of the total
     b->Demand[{etElectricity, 0}] = 7;
     plat::TStringList table;
-    try {
-        b->WriteMonthlyTable(table);
-    } catch (const plat::EAbstractError&) {
-        // the cooking and process powers come from the building description units
-    }
+    b->WriteMonthlyTable(table);
     ASSERT_GE(table.Count(), 17);
     EXPECT_EQ(table.Get(0), "#\tS14\tRéférence\tNARU");
     EXPECT_EQ(table.Get(1), "");
@@ -1235,10 +1259,7 @@ TEST_F(TBuildingTest, MonthlyTableHeadAndMonths)
 
     b->YearUsage[{etNaturalGas, ueTotal}] = 1500;   // beyond: the fuel columns are filled
     plat::TStringList filled;
-    try {
-        b->WriteMonthlyTable(filled);
-    } catch (const plat::EAbstractError&) {
-    }
+    b->WriteMonthlyTable(filled);
     ASSERT_GE(filled.Count(), 5);
     EXPECT_EQ(filled.Get(4).rfind(std::string(MonthNames(mJan)) + "\t1234,50\t10,00\t10,00\t\t\t", 0), 0u);
 }

@@ -57,6 +57,34 @@ TEST(TXJNameIndex, OwnerAppendsKeepItCurrent)
     EXPECT_EQ(index.Find(sl, "n57"), 57);
 }
 
+// An owner entering names by the thousand (the table grows many times), names alike but for their case or
+// a digit, then a change behind the index's back: every answer is the list's own.
+TEST(TXJNameIndex, LargeListsAnswerAsTheScanThroughGrowthAndChanges)
+{
+    plat::TStringList sl;
+    TXJNameIndex index;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string name = (i % 2 ? "Nom_" : "NOM_") + std::to_string(i % 1700);
+        const int found = index.FindOrEnter(sl, name);
+        ASSERT_EQ(found, i < 1700 ? -1 : i - 1700) << name;
+        if (found >= 0) continue;
+        const auto before = sl.Version();
+        sl.Add(name + "=" + std::to_string(i));
+        index.Appended(sl, before, name);
+    }
+    ASSERT_TRUE(index.IsBuilt(sl));
+    const auto check = [&] {
+        for (int k = 0; k < 1800; k += 7)
+            for (const std::string& n : {"nom_" + std::to_string(k), "NOM_" + std::to_string(k) + "=",
+                                         "NOM_" + std::to_string(k) + "x"})
+                ASSERT_EQ(index.Find(sl, n, true), sl.IndexOfName(n)) << n;
+    };
+    check();
+    sl.Delete(0);
+    sl.Put(5, "nom_0=moved");
+    check();
+}
+
 // Template values: one line per name, the latest value last, whatever mix of new and old names is written.
 TEST(TXJNameIndex, TemplateValuesWrittenThroughTheIndex)
 {

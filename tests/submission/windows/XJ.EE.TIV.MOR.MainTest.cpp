@@ -5,6 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTimer>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +21,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -38,6 +48,10 @@
 #include "WindowsTestSupport.h"
 #include "XJ.EE.CaptionsRes.h"
 #include "XJ.EE.MOR.App.h"
+#include "XJ.EE.HTMLReportViewer.h"
+#include "XJ.EE.HelpLinks.h"
+#include "XJ.EE.Ctrl.BitBtn.h"
+#include "XJ.EE.TIV.KAL.uTextDlg.h"
 #include "XJ.EE.MOR.QtApplication.h"
 #include "XJ.EE.TIV.MOR.Main.h"
 #include "XJ.EE.TIV.MOR.Project.h"
@@ -372,11 +386,21 @@ TEST_F(MainWindowTest, DoubleClickOnAFindingGoesToItsSite)
     w->SelectSite(0);
     Do("SubmitProjectACT");
     EXPECT_EQ(w->Page(), w->PageByName("lcSubmitProject"));
+    // The tree comes collapsed; with Ctrl held during the run, expanded.
+    ASSERT_GT(w->ValidationTree()->topLevelItemCount(), 0);
+    EXPECT_FALSE(w->ValidationTree()->topLevelItem(0)->isExpanded());
+    inst->UI.CtrlDown = true;
+    Do("SubmitProjectACT");
+    inst->UI.CtrlDown = false;
+    EXPECT_TRUE(w->ValidationTree()->topLevelItem(0)->isExpanded());
+    EXPECT_EQ(w->ValidationStatus()->text(), "Projet non valide. 2 erreurs");
     QTreeWidgetItem* city = nullptr;
     for (QTreeWidgetItem* it : w->ValidationTree()->findItems("", Qt::MatchContains | Qt::MatchRecursive))
         if (it->text(0).contains("Ville")) city = it;
     ASSERT_NE(city, nullptr);
-    w->ActivateFinding(city);
+    w->tvValidationDblClick(city);
+    // A finding followed: the project waits for a new validation.
+    EXPECT_EQ(w->ValidationStatus()->text(), "Validation requise.");
     w->activateWindow();
     Idle();
     EXPECT_EQ(w->Page(), w->PageByName("lcTechnicalData"));
@@ -496,6 +520,10 @@ TEST_F(MainWindowTest, SubmissionFileIsReadOnlyUntilSavedAsAProject)
     EXPECT_TRUE(w->Action("SaveAsProjectACT")->isEnabled());
     EXPECT_FALSE(w->Action("actAddMultiSites")->isEnabled());
     EXPECT_TRUE(Edit("edMultiSiteLieuxVille").isReadOnly());
+    EXPECT_EQ(w->ValidationStatus()->text(), "Fichier soumission.");
+    EXPECT_EQ(w->ValidationStatusImage(), 0);
+    EXPECT_FALSE(w->Action("actPreparerFichierSoumission")->isEnabled());
+    EXPECT_FALSE(w->InformationConfirmed()->isEnabled());
     Type("edMultiSiteLieuxVille", "Autre");
     EXPECT_EQ(Project().Site(0)->Get_Lieu()->Get_Ville()->ValueAsString(""), "Laval");
 
@@ -506,6 +534,255 @@ TEST_F(MainWindowTest, SubmissionFileIsReadOnlyUntilSavedAsAProject)
     EXPECT_FALSE(lc.Root()->Get_FileInfo()->Get_Valide());
     EXPECT_FALSE(Edit("edMultiSiteLieuxVille").isReadOnly());
     EXPECT_TRUE(w->Action("SubmitProjectACT")->isEnabled());
+    EXPECT_TRUE(w->InformationConfirmed()->isEnabled());
+    EXPECT_EQ(w->ValidationStatus()->text(), "Validation requise.");
+}
+
+TEST_F(MainWindowTest, InTheAdministrationModeAModifiedSubmissionFileMayBeSaved)
+{
+    Open();
+    Do("actNewProjBatExist");
+    TMORProjectLifeCycle& lc = w->LifeCycle();
+    lc.Root()->Get_FileInfo()->Set_Valide(true);
+    const std::string submission = dir + "admin.xjvcc";
+    ASSERT_TRUE(lc.File().SaveToFile(submission, true, UseApplicationKey));
+    inst->UI.QueueButton(plat::mbNo);
+    Do("mnuFermer1");
+    ASSERT_TRUE(lc.OpenProjectFileByName(submission));
+    lc.SetProjectModified(true);
+    Idle();
+    EXPECT_FALSE(w->Action("SaveProjectACT")->isEnabled());
+    KALApplication().SetAdminMode(true);
+    Idle();
+    EXPECT_TRUE(w->Action("SaveProjectACT")->isEnabled());
+    // Still a submission file: neither validated nor prepared again.
+    EXPECT_FALSE(w->Action("SubmitProjectACT")->isEnabled());
+    EXPECT_FALSE(w->Action("actPreparerFichierSoumission")->isEnabled());
+    KALApplication().SetAdminMode(false);
+    inst->UI.QueueButton(plat::mbNo);
+    Do("mnuFermer1");
+}
+
+// Every caption of a tree, depth first, indented by two blanks a level.
+std::vector<std::string> TreeCaptions(QTreeWidget& tree)
+{
+    std::vector<std::string> out;
+    std::function<void(QTreeWidgetItem*, int)> walk = [&](QTreeWidgetItem* it, int level) {
+        out.push_back(std::string(std::size_t(level) * 2, ' ') + it->text(0).toStdString());
+        for (int i = 0; i < it->childCount(); ++i) walk(it->child(i), level + 1);
+    };
+    for (int i = 0; i < tree.topLevelItemCount(); ++i) walk(tree.topLevelItem(i), 0);
+    return out;
+}
+
+TEST_F(MainWindowTest, ValidatedWrittenAsASubmissionFileThenReportedSavedAndPrinted)
+{
+    Open();
+    Do("actNewProjBatExist");
+    // An incomplete request: no file number, no city, a postal code without its blank, savings below the minimum.
+    FillSite("Usine", "3 rue C", "", "", "1000", "100000", "90000");
+    QAction* prepare = w->Action("actPreparerFichierSoumission");
+    EXPECT_EQ(w->ValidationStatus()->text(), "Validation requise.");
+    EXPECT_EQ(w->ValidationStatusImage(), 2);
+    EXPECT_FALSE(prepare->isEnabled());
+
+    Do("SubmitProjectACT");
+    EXPECT_EQ(w->Page(), w->PageByName("lcSubmitProject"));
+    EXPECT_EQ(TreeCaptions(*w->ValidationTree()),
+              (std::vector<std::string>{"Conditions obligatoires",
+                                        "  Le projet n'atteint pas le seuil minimum d'économie d'énergie.",
+                                        "Données obligatoires", "  Numéro de dossier", "  Sites", "    Usine",
+                                        "      Ville", "      Code postal"}));
+    EXPECT_EQ(w->ValidationStatus()->text(), "Projet non valide. 4 erreurs");
+    EXPECT_EQ(w->ValidationStatusImage(), 3);
+    EXPECT_FALSE(prepare->isEnabled());
+    EXPECT_FALSE(w->ValidationTree()->topLevelItem(0)->icon(0).isNull());
+
+    // Completed, then validated again: no finding, and the submission file may be prepared.
+    Do("actShowInformations");
+    Type("edMultiSiteNumeroDossier", "ABC112345");
+    Type("edMultiSiteLieuxVille", "Laval");
+    Type("meMultiSiteLieuxCodePostal", "H7N1A1");
+    Type("edMultiSiteExtSimBat2ElectricConsumption", "60000");
+    Idle();
+    Do("SubmitProjectACT");
+    EXPECT_EQ(w->ValidationTree()->topLevelItemCount(), 0);
+    EXPECT_EQ(w->ValidationStatus()->text(), "Projet valide. ");
+    EXPECT_EQ(w->ValidationStatusImage(), 0);
+    EXPECT_TRUE(prepare->isEnabled());
+
+    // Saved as a project first: the submission dialog proposes its name.
+    const std::string project = dir + "ABC1-12345.xjicc";
+    inst->UI.QueueFile(project);
+    Do("SaveProjectACT");
+    Idle();
+    EXPECT_TRUE(prepare->isEnabled());
+
+    // Without the confirmation: the message, and no dialog.
+    const std::size_t fileDialogs = inst->UI.FileDialogs.size();
+    inst->UI.QueueButton(plat::mbOK);
+    Do("actPreparerFichierSoumission");
+    EXPECT_EQ(Dialog(), "Vous devez confirmer l'exactitude des informations.");
+    EXPECT_EQ(inst->UI.FileDialogs.size(), fileDialogs);
+
+    ASSERT_TRUE(w->InformationConfirmed()->isEnabled());
+    w->InformationConfirmed()->setChecked(true);
+    const std::string submission = dir + "envoi.xjvcc";
+    inst->UI.QueueFile(submission);
+    Do("actPreparerFichierSoumission");
+    ASSERT_EQ(inst->UI.FileDialogs.size(), fileDialogs + 1);
+    EXPECT_EQ(inst->UI.FileDialogs.back().FileName, "ABC1-12345");
+    EXPECT_EQ(inst->UI.FileDialogs.back().Filter, "Fichier soumission (*.xjvcc)|*.xjvcc");
+    ASSERT_TRUE(plat::FileExists(submission));
+    // The open project is the project still: its name, its mark, its header, its status.
+    EXPECT_EQ(w->LifeCycle().FileName(), project);
+    EXPECT_FALSE(w->LifeCycle().ProjectModified());
+    EXPECT_EQ(w->windowTitle(), "XJ-MOR :: ABC1-12345");
+    EXPECT_FALSE(w->LifeCycle().Root()->Get_FileInfo()->Get_Valide());
+    EXPECT_EQ(w->ValidationStatus()->text(), "Projet valide. ");
+    EXPECT_EQ(services->FileType(), ftProject);
+
+    // Opened back, the submission file carries "Valide" 1 and the program version.
+    {
+        TMORProjectServices other;
+        TMORProjectLifeCycle reader(other);
+        ASSERT_TRUE(reader.OpenProjectFile(submission));
+        EXPECT_TRUE(reader.Root()->Get_FileInfo()->Get_Valide());
+        EXPECT_EQ(reader.Root()->Get_FileInfo()->Get_AppVersionValidee(), ProgramVersionText());
+        EXPECT_EQ(reader.Project()->Site(0)->Get_Lieu()->Get_Ville()->ValueAsString(""), "Laval");
+        reader.CloseFile(false, true);
+    }
+
+    // A change of a field: validation required again, the submission disabled at the next idle.
+    Type("edMultiSiteLieuxVille", "Montréal");
+    Idle();
+    EXPECT_EQ(w->ValidationStatus()->text(), "Validation requise.");
+    EXPECT_EQ(w->ValidationStatusImage(), 2);
+    EXPECT_FALSE(prepare->isEnabled());
+    // So does a change of a work date.
+    Do("SubmitProjectACT");
+    EXPECT_TRUE(prepare->isEnabled());
+    auto* date = qobject_cast<QDateEdit*>(w->Field("dtpDateFinTravauxPrevue"));
+    ASSERT_NE(date, nullptr);
+    date->setDate(QDate(2027, 6, 30));
+    Idle();
+    EXPECT_EQ(Project().Projet()->Get_DateFinTravauxPrevue()->ValueAsString(""), "2027.06.30");
+    EXPECT_EQ(w->ValidationStatus()->text(), "Validation requise.");
+    EXPECT_FALSE(prepare->isEnabled());
+
+    // The input report: shown, saved as HTML, printed to a PDF file.
+    const std::string html = dir + "rapport";
+    const std::string pdf = dir + "rapport.pdf";
+    std::string shown;
+    std::string page;
+    // Once the viewer shows (it is modal): read, save, print, close.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        TfrmHTMLReportView* v = w->ReportViewer();
+        if (!v || !v->isVisible()) return;
+        poll.stop();
+        shown = v->Browser()->toPlainText().toStdString();
+        page = v->PageText();
+        inst->UI.QueueFile(html);
+        v->mi_SaveClick();
+        v->OnPrintDialog = [&](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(QString::fromStdString(pdf));
+            return true;
+        };
+        v->PrintButton()->click();
+        v->close();
+    });
+    poll.start(5);
+    Do("ActRappSaisie");
+    poll.stop();
+    ASSERT_NE(w->ReportViewer(), nullptr);
+    EXPECT_EQ(w->ReportViewer()->windowTitle(), "Rapport de saisie");
+    EXPECT_NE(shown.find("Informations sur le projet"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("ABC1-12345"), std::string::npos);
+    EXPECT_NE(shown.find("Montréal"), std::string::npos);
+    EXPECT_NE(shown.find("Bâtiment existant"), std::string::npos);
+    EXPECT_EQ(page.substr(0, 8), "<html>\r\n");
+    ASSERT_TRUE(plat::FileExists(html + ".html"));
+    EXPECT_EQ(plat::ReadFileBytes(html + ".html"), page);
+    ASSERT_TRUE(plat::FileExists(pdf));
+    EXPECT_EQ(plat::ReadFileBytes(pdf).substr(0, 5), "%PDF-");
+    // The wait indication came and went before the viewer showed.
+    EXPECT_FALSE(inst->UI.WaitFormVisible);
+
+    // A second report reuses the viewer and shows its own content only.
+    TfrmHTMLReportView* first = w->ReportViewer();
+    Type("edMultiSiteTitle", "Usine neuve");
+    QTimer again;
+    QObject::connect(&again, &QTimer::timeout, [&] {
+        TfrmHTMLReportView* v = w->ReportViewer();
+        if (!v || !v->isVisible()) return;
+        again.stop();
+        shown = v->Browser()->toPlainText().toStdString();
+        v->close();
+    });
+    again.start(5);
+    Do("ActRappSaisie");
+    again.stop();
+    EXPECT_EQ(w->ReportViewer(), first);
+    EXPECT_NE(shown.find("Usine neuve"), std::string::npos);
+}
+
+// What the help asked the desktop to open.
+class TRecordingOpener final : public IXJDocumentOpener {
+public:
+    std::vector<std::string> Opened;
+    bool OpenLocalFile(const std::string& FileName) override
+    {
+        Opened.push_back(FileName);
+        return true;
+    }
+    bool OpenURL(const std::string& URL) override
+    {
+        Opened.push_back(URL);
+        return true;
+    }
+};
+
+TEST_F(MainWindowTest, MessageDialogTakesItsTextFromTheHintsAndItsDetailsFromTheHelp)
+{
+    inst->WriteFile("Aide/885.htm", "<html><body>Mise à jour</body></html>");
+    inst->WriteFile("Aide/index.html", "<html><body>Sommaire</body></html>");
+    Open();
+    TRecordingOpener opener;
+    SetDocumentOpener(&opener);
+    TTextDlg d;
+    // No file beside the program: the resource of "Hints.xml".
+    std::string text;
+    bool bold = false;
+    QTimer::singleShot(0, &d, [&] {
+        text = d.Message()->toPlainText().toStdString();
+        for (QTextBlock b = d.Message()->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().text() == "Aucune mesure") bold = it.fragment().charFormat().fontWeight() >= QFont::DemiBold;
+        d.close();
+    });
+    d.ShowMessage(XJTM_HELP_WHY_NO_MEASURE);
+    EXPECT_EQ(text.substr(0, 14), "Aucune mesure\n") << text;
+    EXPECT_TRUE(bold);
+
+    // The details of a confirmation open its topic; those of a message without topic open the contents.
+    QTimer::singleShot(0, &d, [&] {
+        d.DetailButton()->click();
+        PressKey(d, Qt::Key_F1);
+        d.NoButton()->click();
+    });
+    EXPECT_EQ(d.AskConfirm(XJCM_UPDATE), plat::mrNo);
+    QTimer::singleShot(0, &d, [&] {
+        d.DetailButton()->click();
+        d.close();
+    });
+    d.ShowMessage(XJTM_HELP_NO_PEBC_POOL);
+    SetDocumentOpener(nullptr);
+    ASSERT_EQ(opener.Opened.size(), 3u);
+    EXPECT_EQ(opener.Opened[0], inst->Folder() + "Aide/885.htm");
+    EXPECT_EQ(opener.Opened[1], opener.Opened[0]);
+    EXPECT_EQ(opener.Opened[2], inst->Folder() + "Aide/index.html");
 }
 
 TEST_F(MainWindowTest, DiagnosticKeyShowsTheSixCountersOfTheProjectServices)

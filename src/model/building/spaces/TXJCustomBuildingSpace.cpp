@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "TXJCustomBuilding.h"
+#include "TXJCustomBuildingGeometry.h"
 #include "TXJCustomOutsideSurface.h"
 #include "TXJCustomThermalSpace.h"
 #include "TXJProcessEquipment.h"
@@ -124,7 +126,15 @@ bool TXJCustomBuildingSpace::IsPlenum() const
 {
     if (!FBuilding || !GetIsReal())
         return false;
-    XJ_ABSTRACT(TXJCustomBuildingSpace, IsPlenum);
+    // The geometric space at the space's own position in a drawn geometry.
+    const TXJCustomBuildingGeometry* geometry = FBuilding->Geometry();
+    if (!geometry || !geometry->GetIsDefined())
+        return false;
+    const TXJGeometricSpaces& gs = geometry->GeometricSpaces();
+    const int index = RefNo() - 1;
+    if (index < 0 || index >= gs.Count())
+        return false;
+    return gs.Items(index)->IsPlenum();
 }
 
 bool TXJCustomBuildingSpace::HasCooking() const
@@ -243,9 +253,13 @@ double TXJCustomBuildingSpace::GetUnderSizingHours(TXJEnergyTransfertMode Mode) 
     return 0;
 }
 
-bool TXJCustomBuildingSpace::ProcessUsesLoop(TXJWaterLoopType /*LoopType*/) const
+bool TXJCustomBuildingSpace::ProcessUsesLoop(TXJWaterLoopType LoopType) const
 {
-    XJ_ABSTRACT(TXJCustomBuildingSpace, ProcessUsesLoop);
+    switch (LoopType) {
+    case wltHot: return FProcess->Enabled() && FProcess->EnergySource() == hsHotWater;
+    case wltHotLT: return FProcess->Enabled() && FProcess->EnergySource() == hsHotLtWater;
+    default: return false;
+    }
 }
 
 double TXJCustomBuildingSpace::GetLength() const
@@ -477,14 +491,56 @@ double TXJBuildingSpaces::RoofToFloorRatio()
     return floor > 0 ? RoofArea() / floor : 0;
 }
 
-double TXJBuildingSpaces::GetCookingPower(int /*Source*/)
+double TXJBuildingSpaces::GetCookingPower(int Source)
 {
-    XJ_ABSTRACT(TXJBuildingSpaces, GetCookingPower);
+    if (Source < 0 || Source > 2)
+        return 0;
+    double& v = FCookingPower[static_cast<std::size_t>(Source)];
+    if (v == 0)
+        for (int i = 0; i < Count(); ++i) {
+            const TXJCookingSpec& cooking = Items(i)->CookingSpec();
+            if (cooking.Enabled())
+                v += cooking.GetPower(Source);
+        }
+    return v;
 }
 
-double TXJBuildingSpaces::GetProcessPower(int /*Source*/)
+double TXJBuildingSpaces::GetProcessPower(int Source)
 {
-    XJ_ABSTRACT(TXJBuildingSpaces, GetProcessPower);
+    if (Source < hsElectricity || Source > hsMazoutOil)
+        return 0;
+    double& v = FProcessPower[static_cast<std::size_t>(Source)];
+    if (v == 0)
+        for (int i = 0; i < Count(); ++i) {
+            const TXJProcessEquipment& process = Items(i)->Process();
+            if (process.Enabled() && process.EnergySource() == Source)
+                v += process.PowerBTUH();
+        }
+    return v;
+}
+
+void TXJBuildingSpaces::SetCookingPower(int Source, double Value)
+{
+    if (Source >= 0 && Source <= 2)
+        FCookingPower[static_cast<std::size_t>(Source)] = Value;
+}
+
+void TXJBuildingSpaces::SetProcessPower(int Source, double Value)
+{
+    if (Source >= hsElectricity && Source <= hsMazoutOil)
+        FProcessPower[static_cast<std::size_t>(Source)] = Value;
+}
+
+void TXJBuildingSpaces::SetDirWallsArea(int Orientation, double Value)
+{
+    if (Orientation >= oNorth && Orientation <= oWest)
+        FWallsArea[static_cast<std::size_t>(Orientation)] = Value;
+}
+
+void TXJBuildingSpaces::SetDirWindowsArea(int Orientation, double Value)
+{
+    if (Orientation >= oNorth && Orientation <= oWest)
+        FWindowsArea[static_cast<std::size_t>(Orientation)] = Value;
 }
 
 double TXJBuildingSpaces::TotalProcessPower()

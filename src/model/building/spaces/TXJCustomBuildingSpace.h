@@ -260,8 +260,21 @@ public:
     double GetDirWindowToWallRatio(int Orientation);
     double AreaToFloorRatio();
     double RoofToFloorRatio();
+    // Cooking source 0 electricity, 1 natural gas, 2 propane (BTU/h).
     double GetCookingPower(int Source);
+    // Process source 1 to 5, by TXJHeatingSource (BTU/h).
     double GetProcessPower(int Source);
+    // The kept totals, written back from a run-information file; a source or orientation outside its
+    // range is ignored.
+    void SetCookingPower(int Source, double Value);
+    void SetProcessPower(int Source, double Value);
+    void SetDirWallsArea(int Orientation, double Value);
+    void SetDirWindowsArea(int Orientation, double Value);
+    void SetFloorArea(double Value) { FFloorArea = Value; }
+    void SetRoofArea(double Value) { FRoofArea = Value; }
+    void SetUGFloorArea(double Value) { FUgFloorArea = Value; }
+    void SetUGWallsArea(double Value) { FUgWallsArea = Value; }
+    void SetPlenumsArea(double Value) { FPlenumsArea = Value; }
     double TotalProcessPower();
     TXJCustomBuildingSpace* ItemByXMLID(const std::string& XMLID) const;
     bool ProcessUsesLoop(TXJWaterLoopType LoopType) const;

@@ -84,14 +84,24 @@ bool TXJCustomEquipments::GetEnabledItems() const
     return false;
 }
 
-TXJCustomEquipment* TXJCustomEquipments::EquipmentOfSpace(const TXJCustomBuildingSpace* /*Space*/) const
+TXJCustomEquipment* TXJCustomEquipments::EquipmentOfSpace(const TXJCustomBuildingSpace* Space) const
 {
-    XJ_ABSTRACT(TXJCustomEquipments, EquipmentOfSpace);
+    for (int i = 0; i < Count(); ++i) {
+        TXJCustomEquipment* e = Items(i);
+        if (e->Enabled() && e->BuildingSpace() == Space)
+            return e;
+    }
+    return nullptr;
 }
 
-TXJCustomEquipment* TXJCustomEquipments::EquipmentOfSystem(const TXJHvacCustomSystem* /*System*/) const
+TXJCustomEquipment* TXJCustomEquipments::EquipmentOfSystem(const TXJHvacCustomSystem* System) const
 {
-    XJ_ABSTRACT(TXJCustomEquipments, EquipmentOfSystem);
+    for (int i = 0; i < Count(); ++i) {
+        TXJCustomEquipment* e = Items(i);
+        if (e->Enabled() && e->BuildingSpace() && e->BuildingSpace()->HvacSystem() == System)
+            return e;
+    }
+    return nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------------------

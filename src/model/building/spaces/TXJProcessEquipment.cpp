@@ -1,6 +1,12 @@
 #include "TXJProcessEquipment.h"
 
+#include "Plat.Exceptions.h"
 #include "Plat.Text.h"
+#include "TXJBuildingLinks.h"
+#include "TXJCustomBuilding.h"
+#include "TXJCustomBuildingSpace.h"
+#include "TXJProject.h"
+#include "TXJvarList.h"
 #include "XJ.EE.Sim.Abstract.h"
 
 // ---------------------------------------------------------------------------------------------------------
@@ -48,7 +54,7 @@ std::string TXJProcessEquipment::GetTag() const
 
 double TXJProcessEquipment::GetNominalPower() const
 {
-    XJ_ABSTRACT(TXJProcessEquipment, GetNominalPower);
+    return GetPowerBTUH() / 3412.14163312794;
 }
 
 TXJHeatingSource TXJProcessEquipment::GetEnergySource() const
@@ -63,7 +69,7 @@ double TXJProcessEquipment::GetPowerBTUH() const
 
 bool TXJProcessEquipment::GetEnabled() const
 {
-    XJ_ABSTRACT(TXJProcessEquipment, GetEnabled);
+    return GetEnergySource() != hsNone && GetPowerBTUH() > 0;
 }
 
 void TXJProcessEquipment::Vlist(TXJvarList& /*sl*/)
@@ -96,17 +102,45 @@ TXJCookingSpec::~TXJCookingSpec() = default;
 
 double TXJCookingSpec::GetComputedElectricalPower()
 {
-    XJ_ABSTRACT(TXJCookingSpec, GetComputedElectricalPower);
+    FOriginalDensity = FDensity;
+    const TXJCustomBuildingSpace* other = FBuildingSpace ? FBuildingSpace->OtherBuildingSpace() : nullptr;
+    const TXJCustomBuilding* building = FBuildingSpace ? FBuildingSpace->Building() : nullptr;
+    TXJProject* project = building ? building->Project() : nullptr;
+    if (!other || !project)
+        return Frepartition[0];
+    const auto& computed = BuildingLinks().ProjectComputedElectricalCookingPower;
+    if (!computed)
+        plat::RaiseAbstractError("TXJBuildingLinks", "ProjectComputedElectricalCookingPower");
+    // The other building's power, converted to this space's plates and ranges.
+    const TXJCookingSpec& o = other->CookingSpec();
+    return computed(project, o.Frepartition[0], FPlatesRepartition, FRangesRepartition, o.FElectricInductionPlate,
+                    o.FElectricForcedConvectionRange, FElectricInductionPlate, FElectricForcedConvectionRange);
+}
+
+double TXJCookingSpec::GetPower(int Index) const
+{
+    return Index == 0 ? Frepartition[0] * 3412.969 : GetRepartition(Index);
 }
 
 double TXJCookingSpec::GetNominalPower() const
 {
-    XJ_ABSTRACT(TXJCookingSpec, GetNominalPower);
+    // In BTU/h, unlike the other loads.
+    return GetPower(0) + GetPower(1) + GetPower(2);
 }
 
 TXJHeatingSource TXJCookingSpec::GetEnergySource() const
 {
-    XJ_ABSTRACT(TXJCookingSpec, GetEnergySource);
+    if (FEnergySource == hsProcess)
+        return FEnergySource;
+    // The dominant source; natural gas wins every tie it takes part in, electricity one with propane.
+    const double p0 = GetPower(0), p1 = GetPower(1), p2 = GetPower(2);
+    if (p1 >= p0 && p1 >= p2)
+        FEnergySource = hsNaturalGas;
+    else if (p2 > p0)
+        FEnergySource = hsPropane;
+    else
+        FEnergySource = hsElectricity;
+    return FEnergySource;
 }
 
 void TXJCookingSpec::Vlist(TXJvarList& /*sl*/)
@@ -126,9 +160,10 @@ double TXJLightingSpec::GetComputedDensity()
     XJ_ABSTRACT(TXJLightingSpec, GetComputedDensity);
 }
 
-void TXJLightingSpec::ResetRepartition(int /*Index*/)
+void TXJLightingSpec::ResetRepartition(int Index)
 {
-    XJ_ABSTRACT(TXJLightingSpec, ResetRepartition);
+    // The flag comes as an integer: non-zero also clears the type repartition.
+    TXJProject::ResetRemplacement(Repartition, Index != 0);
 }
 
 void TXJLightingSpec::Execute()
@@ -177,7 +212,18 @@ double TXJExitSignsSpec::GetConsumption() const
 {
     if (FConsumption != 0)
         return FConsumption;
-    XJ_ABSTRACT(TXJExitSignsSpec, GetConsumption);
+    if (FTypeOf == esUndefined)
+        return 0;
+    // The project's power of one sign of the type; no project answers 0.
+    const auto& power = BuildingLinks().ProjectExitSignsPower;
+    TXJProject* project = FBuilding ? FBuilding->Project() : nullptr;
+    if (!project)
+        return 0;
+    if (!power)
+        plat::RaiseAbstractError("TXJBuildingLinks", "ProjectExitSignsPower");
+    // The sign-hours as an integer, wide enough for any count.
+    const std::int64_t hours = static_cast<std::int64_t>(FNbOfItems) * 8760;
+    return power(project, FTypeOf) * (static_cast<double>(hours) / 1000);
 }
 
 bool TXJExitSignsSpec::GetEnabled() const
@@ -185,7 +231,12 @@ bool TXJExitSignsSpec::GetEnabled() const
     return GetConsumption() > 0;
 }
 
-void TXJExitSignsSpec::Vlist(TXJvarList& /*sl*/)
+void TXJExitSignsSpec::Vlist(TXJvarList& sl)
 {
-    XJ_ABSTRACT(TXJExitSignsSpec, Vlist);
+    TXJObject::Vlist(sl, ClassName());
+    sl.addFmt("Consumption", GetConsumption(), 4, 15);
+    sl.addFmt("NbOfItems", static_cast<int>(FNbOfItems));
+    sl.addFmt("TypeOf", "[" + std::to_string(static_cast<int>(FTypeOf)) + "]");
+    sl.SetGoSort(false);
+    sl.DecLevel(1);
 }

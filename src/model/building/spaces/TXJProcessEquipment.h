@@ -66,7 +66,8 @@ public:
     void Execute() override;
 
 protected:
-    TXJHeatingSource FEnergySource = hsNone;
+    // The cooking's source getter keeps the dominant source it finds.
+    mutable TXJHeatingSource FEnergySource = hsNone;
     double FDensity = 0;
     TXJProcessID FProcessID;
     std::unique_ptr<TXJHeatGain> FHeatGain;
@@ -115,6 +116,8 @@ public:
     // Cooking power by source: 0 electricity (kW), 1 natural gas and 2 propane (BTU/h).
     double GetRepartition(int Index) const { return Frepartition.at(static_cast<std::size_t>(Index)); }
     void SetRepartition(int Index, double Value) { Frepartition.at(static_cast<std::size_t>(Index)) = Value; }
+    // The power of a source in BTU/h (electricity converted from kW).
+    double GetPower(int Index) const;
 
     virtual double GetComputedElectricalPower();
     double GetNominalPower() const override;

@@ -1,0 +1,499 @@
+#include "XJ.EE.XML.Conditions.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "Plat.Exceptions.h"
+#include "Plat.XmlBinding.h"
+#include "TXJProject.h"
+#include "XJ.EE.Sim.IDConverters.h"
+#include "XJ.EE.XML.Basics.interfaces.h"
+#include "XJ.EE.XML.RootServices.h"
+#include "XJ.EE.kallib.h"
+
+using plat::IntfCast;
+using NodePtr = std::shared_ptr<plat::TXMLNode>;
+
+double ConditionRound2(double X)
+{
+    long double v = static_cast<long double>(X) / 0.01L;
+    v += X >= 0 ? 0.5L : -0.5L;
+    return static_cast<double>(std::trunc(v) * 0.01L);
+}
+
+int ConditionRoundParam(double X)
+{
+    const double r = std::nearbyint(X);   // the default rounding mode: halves to the even neighbour
+    if (!(r >= std::numeric_limits<std::int32_t>::min() && r <= std::numeric_limits<std::int32_t>::max()))
+        throw plat::ERangeError("Erreur de vérification d'étendue");
+    return static_cast<int>(r);
+}
+
+namespace {
+
+// The value cell Name of X, not created; none when X or the cell is missing.
+IXMLElementCoquillePtr Cell(const NodePtr& X, const std::string& Name)
+{
+    if (!X) return nullptr;
+    return std::dynamic_pointer_cast<IXMLElementCoquille>(X->FindChildNode(Name));
+}
+double Num(const NodePtr& X, const std::string& Name)
+{
+    auto c = Cell(X, Name);
+    return c ? c->ValueAsDouble(0) : 0;
+}
+int Int(const NodePtr& X, const std::string& Name)
+{
+    auto c = Cell(X, Name);
+    return c ? c->ValueAsInteger(0) : 0;
+}
+bool Bool(const NodePtr& X, const std::string& Name)
+{
+    auto c = Cell(X, Name);
+    return c ? c->ValueAsBoolean(false) : false;
+}
+double Raw(const NodePtr& X, const std::string& Name)
+{
+    auto c = Cell(X, Name);
+    return c ? c->Get_ValueDouble() : 0;
+}
+int Id16(const NodePtr& X, const std::string& Name)
+{
+    auto c = Cell(X, Name);
+    return c ? c->ValueAsId(0) : 0;
+}
+
+IXMLMesuresContainerPtr TemplateCatalogue()
+{
+    IXJRootContainerHost* host = GetRootContainerHost();
+    IXMLVocationContainerPtr templ = host ? host->TemplateRoot() : nullptr;
+    return templ ? templ->Get_Mesures() : nullptr;
+}
+
+constexpr std::array<double, 12> BasementWallFactors = {1.94, 1.28, 0.99, 1.15, 0.75, 0.63,
+                                                        0.56, 0.78, 1.3,  0.88, 0.79, 0.66};
+
+// E(x): the effect of the first catalogue measure with a condition on the same raw "Field" whose After is x.
+double CatalogueEffect(const std::string& Field, int X)
+{
+    auto catalogue = TemplateCatalogue();
+    if (!catalogue) return 0;
+    auto list = catalogue->Get_Mesure();
+    for (int i = 0; i < list->Count(); ++i) {
+        auto item = list->Get_Item(i);
+        auto conditions = item->Get_Condition();
+        for (int j = 0; j < conditions->Count(); ++j) {
+            auto c = conditions->Get_Item(j);
+            if (c->Get_ElementIDAfter() == X && c->Get_Field() == Field) return item->Get_Effect();
+        }
+    }
+    return 0;
+}
+
+// L(x): one less the lighting density left by the regulation of choice x.
+double LightingFactor(int X)
+{
+    IXJRootContainerHost* host = GetRootContainerHost();
+    TXJProject* engine = host ? host->SimulationProject() : nullptr;
+    if (!engine) throw eKALException("Aucun projet de simulation pour évaluer la régulation de l'éclairage.");
+    return 1 - engine->GetComputedLightingDensity(1, 0, GetLightingRegulationFromID(static_cast<std::uint16_t>(X)), 100);
+}
+
+double RecoveryEfficiency(int X)
+{
+    IXJRootContainerHost* host = GetRootContainerHost();
+    TXJProject* engine = host ? host->SimulationProject() : nullptr;
+    if (!engine) throw eKALException("Aucun projet de simulation pour évaluer la récupération de chaleur.");
+    TXJHvacRecoveryType type = hrtUndefined;
+    switch (X) {
+    case 1161: type = hrtThermalWheel; break;
+    case 1162: type = hrtCaloduc; break;
+    case 1163: type = hrtPlateExchanger; break;
+    case 1164: type = hrtWaterLoop; break;
+    default: break;
+    }
+    return engine->GetRecoverySystemEfficiency(type);
+}
+
+// ---- Building-object kinds --------------------------------------------------------------------------------
+
+bool CategoryHas(const IXMLZonePtr& Zone, const char* Option)
+{
+    auto category = Zone ? Zone->GetZoneCategory() : nullptr;
+    return category && GetFlagBool(category->Get_Options(), Option);
+}
+
+template <class F>
+void ForEachZone(const IXMLVocationPtr& Vocation, F&& Visit)
+{
+    if (!Vocation || !Vocation->FindChildNode("Zones")) return;
+    auto categories = Vocation->Get_Zones()->Get_ZoneCategoryData();
+    for (int c = 1; c < categories->Count(); ++c) {
+        auto zones = categories->Get_Item(c)->Get_Data();
+        for (int z = 1; z < zones->Count(); ++z)
+            if (!Visit(zones->Get_Item(z))) return;
+    }
+}
+
+IXMLZonePtr FirstZoneOfCVC(const IXMLCVCPtr& System)
+{
+    auto building = System->GetVocation();
+    if (!building || !building->FindChildNode("Zones")) return nullptr;
+    return building->Get_Zones()->Get_ZoneCategoryData()->FindOtherZoneOfCVC(System->Get_Id(), std::string());
+}
+
+bool NoZoneOfCVCWithOption(const IXMLCVCPtr& System, const char* Option)
+{
+    bool none = true;
+    const std::string id = System->Get_Id();
+    ForEachZone(System->GetVocation(), [&](const IXMLZonePtr& Zone) {
+        if (Zone->Get_CVC() == id && CategoryHas(Zone, Option)) none = false;
+        return none;
+    });
+    return none;
+}
+
+bool NotPoolPresent(const IXMLCVCPtr& System)
+{
+    auto zone = FirstZoneOfCVC(System);
+    if (!zone || !CategoryHas(zone, "POOL")) return true;
+    return Raw(zone, "ZonesPoolArea") == 0;
+}
+
+bool NotDessiccantSystemPresent(const IXMLCVCPtr& System)
+{
+    auto zone = FirstZoneOfCVC(System);
+    if (!zone) return false;
+    if (!CategoryHas(zone, "CHILLED_COUNTER")) return true;
+    auto counters = std::dynamic_pointer_cast<IXMLZonesChilledCounters>(zone->FindChildNode("ZonesChilledCounters"));
+    if (!counters || counters->GetTotalCounterLength() <= 0) return true;
+    return Int(counters, "ChilledCountersDehumidification") != 3201;
+}
+
+bool ChillerChanged(const NodePtr& Ref, const NodePtr& Prop)
+{
+    if (Int(Ref, "ChillersNumber") <= 0 || Int(Prop, "ChillersNumber") <= 0) return false;
+    if (Num(Prop, "ChillerCapacity") != Num(Ref, "ChillerCapacity")) return true;
+    if (Int(Prop, "ChillersNumber") != Int(Ref, "ChillersNumber")) return true;
+    if (Num(Prop, "ChillersType") != Num(Ref, "ChillersType")) return true;
+    if (Int(Prop, "ChillersPriority") != Int(Ref, "ChillersPriority")) return true;
+    const int condenser = Int(Prop, "ChillersCondenserType");
+    if (condenser == Int(Ref, "ChillersCondenserType")) return false;
+    return condenser != 1622 && condenser != 1623;
+}
+
+bool IsElectric(const NodePtr& Zone)
+{
+    const int type = Int(Zone, "ZonesCVCTerminalHeatingType");
+    const int energy = Int(Zone, "ZonesCVCTerminalHeatingEnergy");
+    return Int(Zone, "ZonesCVCTerminalPerimHeatingType") == 1471 || type == 1442 || (type == 1444 && energy == 1416) ||
+           (type != 0 && energy == 1411);
+}
+
+bool ThreeLamps(const NodePtr& Zone)
+{
+    for (const char* tube : {"T12", "T8", "T5"})
+        if (Raw(Zone, std::string("ZonesAddedReflectorOn") + tube) > 0 &&
+            Raw(Zone, std::string("ZonesFinal") + tube + "Repartition") > 0)
+            return true;
+    return false;
+}
+
+bool EfficiencyValue(const NodePtr& Ref, const NodePtr& Prop)
+{
+    auto better = [&](const char* Enabled, const char* Efficiency) {
+        return Bool(Ref, Enabled) && Bool(Prop, Enabled) &&
+               ConditionRound2(Num(Ref, Efficiency)) < ConditionRound2(Num(Prop, Efficiency));
+    };
+    return better("ZonesCVCTerminalHeatingEnabled", "ZonesCVCTerminalHeatingEfficiency") ||
+           better("ZonesCVCTerminalCoolingEnabled", "ZonesCVCTerminalCoolingEfficiency");
+}
+
+bool Rezoning(const IXMLZonePtr& Ref, const IXMLZonePtr& Prop)
+{
+    const std::string propCVC = Prop->Get_CVC();
+    if (Ref->Get_CVC() == propCVC || propCVC.empty()) return false;
+    auto system = Prop->GetCVC();
+    return system && FindCompanionCVC(system, Ref->GetVocation());
+}
+
+IXMLVocationPtr BuildingOfStudy(const IXMLEtudeContainerPtr& Study)
+{
+    return Study ? std::dynamic_pointer_cast<IXMLVocation>(Study->ParentNode()) : nullptr;
+}
+
+bool HasGroundSourceHeatPump(const IXMLVocationPtr& Vocation)
+{
+    return Vocation && Vocation->FindChildNode("Chaudiere") &&
+           Vocation->Get_Chaudiere()->Get_Data()->HasGroundSourceHeatPump();
+}
+
+bool HeatPumpsType(const IXMLEtudeContainerPtr& Ref, const IXMLEtudeContainerPtr& Prop)
+{
+    auto refBuilding = BuildingOfStudy(Ref);
+    auto propBuilding = BuildingOfStudy(Prop);
+    if (Int(Ref, "HeatPumpsType") == 1631 && refBuilding && refBuilding->HasHeatPumpZones()) return false;
+    if (!propBuilding || !propBuilding->HasHeatPumpZones()) return false;
+    return Int(Prop, "HeatPumpsType") == 1631 && Int(Prop, "GeoType") != 1643;
+}
+
+IXMLZonePtr ZoneOf(const NodePtr& Element)
+{
+    return Element ? std::dynamic_pointer_cast<IXMLZone>(Element->ParentNode()) : nullptr;
+}
+
+bool CountersDiffer(const IXMLChilledCounterTypePtr& Ref, const IXMLChilledCounterTypePtr& Prop)
+{
+    auto counters = [](const IXMLChilledCounterTypePtr& Class) { return Class->Get_ChilledCounter()->Get_Data(); };
+    auto refList = counters(Ref);
+    for (int i = 1; i < refList->Count(); ++i) {
+        auto counter = refList->Get_Item(i);
+        auto companion = FindCompanionChilledCounter(counter);
+        if (!companion) return true;
+        for (const char* tag : {"ChilledCounterLength", "ChilledCounterAirFlow", "ChilledCounterLightingDensity",
+                                "ChilledCounterAntiCondensation"})
+            if (Num(counter, tag) != Num(companion, tag)) return true;
+    }
+    auto propList = counters(Prop);
+    for (int i = 1; i < propList->Count(); ++i)
+        if (!FindCompanionChilledCounter(propList->Get_Item(i))) return true;
+    return false;
+}
+
+bool ChilledCounterChanged(const IXMLZonesChilledCountersPtr& Ref, const IXMLZonesChilledCountersPtr& Prop,
+                           const char* ClassTag)
+{
+    if (!CategoryHas(ZoneOf(Ref), "CHILLED_COUNTER") || !CategoryHas(ZoneOf(Prop), "CHILLED_COUNTER")) return false;
+    auto r = std::dynamic_pointer_cast<IXMLChilledCounterType>(Ref->FindChildNode(ClassTag));
+    auto p = std::dynamic_pointer_cast<IXMLChilledCounterType>(Prop->FindChildNode(ClassTag));
+    if (!r || !p) return false;
+    auto refCounters = std::dynamic_pointer_cast<IXMLChilledCounterContainer>(r->FindChildNode("ChilledCounter"));
+    auto refData = refCounters ? refCounters->FindChildNode("Data") : nullptr;
+    if (!refData || IntfCast<IXMLChilledCounterContainerData>(refData)->GetTotalLength() <= 0) return false;
+    if (Int(r, "DefrostingType") != Int(p, "DefrostingType")) return true;
+    if (CountersDiffer(r, p)) return true;
+    if (Int(r, "DefrostingControlType") != Int(p, "DefrostingControlType")) return true;
+    if (Int(r, "AntiCondensationControlType") != Int(p, "AntiCondensationControlType")) return true;
+    if (Num(r, "Efficiency") != Num(p, "Efficiency")) return true;
+    if (Bool(r, "MechanicUnderCooling") != Bool(p, "MechanicUnderCooling")) return true;
+    if (Bool(r, "CoolingLightingRegulation") != Bool(p, "CoolingLightingRegulation")) return true;
+    if (Int(r, "CoolingRecoveryType") != Int(p, "CoolingRecoveryType")) return true;
+    return Int(r, "CoolingRecoveryType") == 2505 && Raw(r, "CoolingRecoveryValue") != Raw(p, "CoolingRecoveryValue");
+}
+
+bool WalkInCoolerChanged(const IXMLZonesWalkInCoolersPtr& Ref, const IXMLZonesWalkInCoolersPtr& Prop,
+                         const char* ClassTag)
+{
+    if (!CategoryHas(ZoneOf(Ref), "WALK_IN_COOLER") || !CategoryHas(ZoneOf(Prop), "WALK_IN_COOLER")) return false;
+    auto r = Ref->FindChildNode(ClassTag);
+    auto p = Prop->FindChildNode(ClassTag);
+    if (!r || !p) return false;
+    if (Num(r, "CoolerArea") <= 0) return false;
+    if (Int(r, "DefrostingType") != Int(p, "DefrostingType")) return true;
+    if (Int(r, "DefrostingControlType") != Int(p, "DefrostingControlType")) return true;
+    if (Num(r, "Efficiency") != Num(p, "Efficiency")) return true;
+    if (Bool(r, "MechanicUnderCooling") != Bool(p, "MechanicUnderCooling")) return true;
+    if (Int(r, "CoolingRecoveryType") != Int(p, "CoolingRecoveryType")) return true;
+    if (Int(r, "CoolingRecoveryType") == 2505 && Raw(r, "CoolingRecoveryValue") != Raw(p, "CoolingRecoveryValue"))
+        return true;
+    if (Num(r, "CoolerAirFlow") != Num(p, "CoolerAirFlow")) return true;
+    if (Bool(r, "CoolerLightingRegulation") != Bool(p, "CoolerLightingRegulation")) return true;
+    return Num(r, "CoolerLighting") != Num(p, "CoolerLighting");
+}
+
+bool OilOnAutonomousNetworkOnly(const NodePtr& Ref)
+{
+    IXMLEtudeContainerPtr study;
+    IXMLVocationPtr building;
+    if (auto zone = std::dynamic_pointer_cast<IXMLZone>(Ref)) building = zone->GetVocation();
+    else if (auto system = std::dynamic_pointer_cast<IXMLCVC>(Ref)) building = system->GetVocation();
+    else if (auto boiler = std::dynamic_pointer_cast<IXMLChaudiere>(Ref)) building = boiler->GetVocation();
+    else if (auto etude = std::dynamic_pointer_cast<IXMLEtudeContainer>(Ref)) study = etude;
+    else
+        throw plat::Exception("Vocation.CompareAutonomousNetwork - Type de node non prévu : " +
+                              (Ref ? Ref->LocalName() : std::string()));
+    if (building && building->FindChildNode("Etude")) study = building->Get_Etude();
+    auto network = std::dynamic_pointer_cast<IXMLEC_DistributionNetwork>(study ? study->FindChildNode("DistributionNetwork") : nullptr);
+    return network && network->IsAutonomousNetwork();
+}
+
+int CountUsed(const NodePtr& Container)
+{
+    if (!Container) return 0;
+    auto data = Container->FindChildNode("Data");
+    if (auto chillers = std::dynamic_pointer_cast<IXMLRefroidisseurDataContainer>(data)) return chillers->CountUsedGroups();
+    if (auto boilers = std::dynamic_pointer_cast<IXMLChaudiereDataContainer>(data)) return boilers->CountUsedGroups();
+    return 0;
+}
+
+bool NeedsRef(TMeasureCompare Kind)
+{
+    switch (Kind) {
+    case mcNotNull: case mcPropTrue: case mcDummy: case mcNotMesure:
+    case mcIsUniqueCVC: case mcNotPoolPresent: case mcNotDessiccantSystemPresent: case mcCVCIsUsed:
+    case mcNotZoneNoCo2: case mcNotZoneNoCentralCommand: case mcIsUniqueChiller: case mcChillerIsActive:
+    case mcIsUniqueBoiler: case mcBoilerIsActive: case mcIsElectric: case mc3lamps: case mcLowFactBallast:
+    case mcExtWallExist: case mcBoilersPresent: case mcChillersPresent:
+        return false;
+    default:
+        return true;
+    }
+}
+bool NeedsProp(TMeasureCompare Kind)
+{
+    switch (Kind) {
+    case mcNotExTrue: case mcIsInProp: case mcIsNotInProp: case mcDummy: case mcNotMesure:
+    case mcZoneHasOption: case mcNotZoneHasOption: case mcOilOnAutonomousNetworkOnly:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+bool EvaluateCondition(const IXMLConditionPtr& Condition, const NodePtr& Ref, const NodePtr& Prop)
+{
+    const auto kind = Condition->Get_IntegerCompare();
+    if (static_cast<unsigned>(kind & 0x7F) > mcDummy)
+        throw plat::Exception("Measures: Condition not found : " + Condition->Get_Compare());
+    if ((NeedsRef(kind) && !Ref) || (NeedsProp(kind) && !Prop)) return false;
+
+    const std::string field = Condition->Get_FieldName();
+    const double after = Condition->Get_ElementIDAfter();
+    const double before = Condition->Get_ElementIDBefore();
+    auto choiceGate = [&](int& A, int& B) {
+        A = Int(Ref, field);
+        B = Int(Prop, field);
+        return B == ConditionRoundParam(after) && A != B;
+    };
+    int a = 0, b = 0;
+
+    switch (kind) {
+    case mcValue: return ConditionRound2(Num(Ref, field)) < ConditionRound2(Num(Prop, field));
+    case mcInvValue: return ConditionRound2(Num(Prop, field)) < ConditionRound2(Num(Ref, field));
+    case mcNotNull: return Num(Prop, field) != 0;
+    case mcBit: {
+        const unsigned mask = static_cast<unsigned>(ConditionRoundParam(after));
+        return mask != 0 && (static_cast<unsigned>(Int(Prop, field)) & mask) == mask &&
+               (static_cast<unsigned>(Int(Ref, field)) & mask) != mask;
+    }
+    case mcBitNotInExisting: {
+        const unsigned mask = static_cast<unsigned>(ConditionRoundParam(after));
+        return mask != 0 && (static_cast<unsigned>(Int(Ref, field)) & mask) != mask;
+    }
+    case mcExact: return Int(Ref, field) == before && Int(Prop, field) == after;
+    case mcIs: return Num(Prop, field) == after && Num(Ref, field) != Num(Prop, field);
+    case mcBetter: return Num(Prop, field) == after && Num(Ref, field) < Num(Prop, field);
+    case mcDiff:
+    case mcDiffSystem: return Int(Ref, field) != Int(Prop, field);
+    case mcSameDouble: return Num(Ref, field) == Num(Prop, field);
+    case mcPropTrue: return Bool(Prop, field);
+    case mcNotExTrue: return !Bool(Ref, field);
+    case mcIsInProp: return Num(Ref, field) == after;
+    case mcIsNotInProp: return Num(Ref, field) != after;
+    case mcNotMesure: {
+        if (!Ref || !Prop) return false;
+        const int id = ConditionRoundParam(after);
+        auto catalogue = TemplateCatalogue();
+        auto other = catalogue ? catalogue->FindMesureItem(id) : nullptr;
+        // A measure the catalogue lacks does not apply.
+        return !other || !catalogue->EvaluateConditions(Ref, Prop, other);
+    }
+    case mcBasementWallIsolation: {
+        a = Int(Ref, field);
+        b = Int(Prop, field);
+        if (a < 1570 || a > 1581 || b < 1570 || b > 1581) return false;
+        return BasementWallFactors[b - 1570] < BasementWallFactors[a - 1570];
+    }
+    case mcEffect:
+        return choiceGate(a, b) && CatalogueEffect(Condition->Get_Field(), a) < CatalogueEffect(Condition->Get_Field(), b);
+    case mcIntLightingRegulation: return choiceGate(a, b) && LightingFactor(b) > LightingFactor(a);
+    case mcHVACRecoverySystem: return choiceGate(a, b) && RecoveryEfficiency(b) > RecoveryEfficiency(a);
+    case mcDummy: return true;
+
+    // HVAC systems.
+    case mcIsUniqueCVC: return !FindCompanionCVC(IntfCast<IXMLCVC>(Prop));
+    case mcCVCIsUsed: return IntfCast<IXMLCVC>(Prop)->GetDirectZoneCount() > 0;
+    case mcNotPoolPresent: return NotPoolPresent(IntfCast<IXMLCVC>(Prop));
+    case mcNotDessiccantSystemPresent: return NotDessiccantSystemPresent(IntfCast<IXMLCVC>(Prop));
+    case mcNotZoneNoCo2: return NoZoneOfCVCWithOption(IntfCast<IXMLCVC>(Prop), "NO_CO2");
+    case mcNotZoneNoCentralCommand: return NoZoneOfCVCWithOption(IntfCast<IXMLCVC>(Prop), "NO_CENTRAL_COMMAND");
+
+    // Chiller and boiler groups.
+    case mcIsUniqueChiller: {
+        auto companion = FindCompanionRefroidisseur(IntfCast<IXMLRefroidisseur>(Prop));
+        auto number = Cell(companion, "ChillersNumber");
+        return !companion || !number || number->Get_ValueInteger() == 0;
+    }
+    case mcIsUniqueBoiler: {
+        auto companion = FindCompanionChaudiere(IntfCast<IXMLChaudiere>(Prop));
+        auto number = Cell(companion, "BoilersNumber");
+        return !companion || !number || number->Get_ValueInteger() == 0;
+    }
+    case mcChillerIsActive: return Int(IntfCast<IXMLRefroidisseur>(Prop), "ChillersNumber") > 0;
+    case mcBoilerIsActive: return Int(IntfCast<IXMLChaudiere>(Prop), "BoilersNumber") > 0;
+    case mcChillerChanged: return ChillerChanged(IntfCast<IXMLRefroidisseur>(Ref), IntfCast<IXMLRefroidisseur>(Prop));
+
+    // Zones.
+    case mcIsElectric: return IsElectric(IntfCast<IXMLZone>(Prop));
+    case mc3lamps: return ThreeLamps(IntfCast<IXMLZone>(Prop));
+    case mcLowFactBallast: {
+        auto zone = IntfCast<IXMLZone>(Prop);
+        return Raw(zone, "ZonesAddedLowFactBallastOnT8") > 0 && Raw(zone, "ZonesFinalT8Repartition") > 0;
+    }
+    case mcExtWallExist: {
+        auto zone = IntfCast<IXMLZone>(Prop);
+        for (const char* tag : {"ZonesWallAreaN", "ZonesWallAreaS", "ZonesWallAreaE", "ZonesWallAreW"})
+            if (Num(zone, tag) > 0) return true;
+        return false;
+    }
+    case mcEfficiencyValue: return EfficiencyValue(IntfCast<IXMLZone>(Ref), IntfCast<IXMLZone>(Prop));
+    case mcDiffCVCAPeripheral: {
+        auto r = IntfCast<IXMLZone>(Ref);
+        auto p = IntfCast<IXMLZone>(Prop);
+        return Id16(r, "ZonesCVCTerminalPerimHeatingType") != Id16(p, "ZonesCVCTerminalPerimHeatingType") ||
+               Bool(r, "ZonesCVCTerminalPerimRadiant") != Bool(p, "ZonesCVCTerminalPerimRadiant");
+    }
+    case mcRezoning: return Rezoning(IntfCast<IXMLZone>(Ref), IntfCast<IXMLZone>(Prop));
+    case mcZoneHasOption: return CategoryHas(IntfCast<IXMLZone>(Ref), Condition->Get_TextParam().c_str());
+    case mcNotZoneHasOption: return !CategoryHas(IntfCast<IXMLZone>(Ref), Condition->Get_TextParam().c_str());
+
+    // Studies.
+    case mcBoilersPresent: {
+        auto building = BuildingOfStudy(IntfCast<IXMLEtudeContainer>(Prop));
+        return building && CountUsed(building->FindChildNode("Chaudiere")) > 0;
+    }
+    case mcChillersPresent: {
+        auto building = BuildingOfStudy(IntfCast<IXMLEtudeContainer>(Prop));
+        return building && CountUsed(building->FindChildNode("Refroidisseur")) > 0;
+    }
+    case mcNewBoilerHeatPump:
+        return !HasGroundSourceHeatPump(BuildingOfStudy(IntfCast<IXMLEtudeContainer>(Ref))) &&
+               HasGroundSourceHeatPump(BuildingOfStudy(IntfCast<IXMLEtudeContainer>(Prop)));
+    case mcHeatPumpsType: return HeatPumpsType(IntfCast<IXMLEtudeContainer>(Ref), IntfCast<IXMLEtudeContainer>(Prop));
+
+    // Refrigerated counters and walk-in coolers.
+    case mcChilledCounterLow:
+    case mcChilledCounterMid:
+    case mcChilledCounterHigh: {
+        static constexpr const char* Classes[] = {"LowTempChilledCounter", "MidTempChilledCounter", "HighTempChilledCounter"};
+        return ChilledCounterChanged(IntfCast<IXMLZonesChilledCounters>(Ref), IntfCast<IXMLZonesChilledCounters>(Prop),
+                                     Classes[kind - mcChilledCounterLow]);
+    }
+    case mcWalkInCoolerLow:
+    case mcWalkInCoolerMid:
+        return WalkInCoolerChanged(IntfCast<IXMLZonesWalkInCoolers>(Ref), IntfCast<IXMLZonesWalkInCoolers>(Prop),
+                                   kind == mcWalkInCoolerLow ? "LowTempWalkInCooler" : "MidTempWalkInCooler");
+    case mcChilledCounterPresent:
+        return IntfCast<IXMLZonesChilledCounters>(Ref)->CountersServedBySystem() &&
+               IntfCast<IXMLZonesChilledCounters>(Prop)->CountersServedBySystem();
+    case mcWalkInCoolerPresent:
+        return IntfCast<IXMLZonesWalkInCoolers>(Ref)->CoolersServedBySystem() &&
+               IntfCast<IXMLZonesWalkInCoolers>(Prop)->CoolersServedBySystem();
+    case mcOilOnAutonomousNetworkOnly: return OilOnAutonomousNetworkOnly(Ref);
+    }
+    throw plat::Exception("Measures: Condition not found : " + Condition->Get_Compare());
+}
