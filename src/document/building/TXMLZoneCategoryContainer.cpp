@@ -9,6 +9,7 @@
 #include "XJ.EE.CaptionsRes.h"
 #include "XJ.Localization.h"
 #include "XJ.EE.XML.SectionRefresh.h"
+#include "XJ.EE.XML.RootServices.h"
 #include "XJ.EE.XML.Vocation.Consts.h"
 #include "XJ.EE.XML.Building.Defaults.h"
 #include "XJ.EE.XML.Building.Repair.h"
@@ -487,4 +488,84 @@ bool TXMLDataContainer::ImportZoneAs(const IXMLZonePtr& Source, bool Move, bool 
     if (Move)
         if (auto parent = Source->ParentNode()) parent->RemoveChild(*Source);
     return true;
+}
+
+IXMLCVCPtr TXMLZoneCategoryDataContainer::CreateSimplifiedSystem(const IXMLCVCDataContainerPtr& Systems, int TypeId,
+                                                                 bool CoolingEnabled, const std::string* Name) {
+    IXJRootContainerHost* host = GetRootContainerHost();
+    TXJItemList* types = host ? host->GetList("SystemType") : nullptr;
+    if (!types) return nullptr;   // the host has shown its message
+    const TXJItemOfList item = types->GetItemByMaskedID(TypeId, 16);
+    auto system = Systems->AddSystem("temp", false);
+    if (!system) return nullptr;   // refused with its own warning
+    system->Get_SystemType()->Set_ValueDouble(item.ID);
+    system->Get_SystemType()->Set_Value(item.Description);
+    system->Get_CVCCentralCoolingEnabled()->Set_ValueBoolean(CoolingEnabled);
+    if (Name)
+        system->Set_DisplayName(*Name);
+    else
+        system->UpdateSystemCode();
+    system->Repair();
+    if (auto companions = FindCompanionCVCListOfCVC(system)) {
+        companions->InsertItem(-1, system->CloneNode(true));
+        if (auto companion = FindCompanionCVC(system)) companion->Set_DisplayName(system->Get_DisplayName());
+    }
+    return system;
+}
+
+void TXMLZoneCategoryDataContainer::GenerateSimplifiedModel(bool DivideArea, bool Stacked, double Area,
+                                                            int WindowRatio, int SystemMode, bool PerimeterHeating,
+                                                            bool CoolingEnabled) {
+    const int categories = Count() - 1;
+    // std::nearbyint follows the default rounding mode: halves to the even neighbour.
+    if (DivideArea && categories > 0) Area = std::nearbyint(Area / categories);
+    auto vocation = std::dynamic_pointer_cast<IXMLVocation>(ParentNode() ? ParentNode()->ParentNode() : nullptr);
+    IXMLCVCDataContainerPtr systems = vocation ? vocation->Get_CVC()->Get_Data() : nullptr;
+    // Once a system is refused, no system step runs again in this pass.
+    bool systemsAllowed = systems && (SystemMode == 1 || SystemMode == 2);
+    IXMLCVCPtr shared;
+    if (systemsAllowed && SystemMode == 1) {
+        shared = CreateSimplifiedSystem(systems, 1217, CoolingEnabled, nullptr);
+        systemsAllowed = shared != nullptr;
+    }
+    const double flow = std::nearbyint(Area);
+    for (int c = 1; c <= categories; ++c) {
+        auto category = Get_Item(c);
+        auto data = category->Get_Data();
+        if (data->Count() == 1)
+            if (auto list = std::dynamic_pointer_cast<TXMLDataContainer>(data))
+                list->AddZone(category->Get_DisplayName(), false, true);
+        const int zones = data->Count();
+        for (int z = 1; z < zones; ++z) {
+            auto zone = data->Get_Item(z);
+            const double slab = !Stacked || (c == 1 && z == 1) ? Area : 0.0;
+            const double roof = !Stacked || (c == categories && z == zones - 1) ? Area : 0.0;
+            auto companion = FindCompanionZone(zone);
+            SetSimplifiedGeometry(*zone, WindowRatio, PerimeterHeating, Area, roof, slab);
+            if (companion) SetSimplifiedGeometry(*companion, WindowRatio, PerimeterHeating, Area, roof, slab);
+            if (!systemsAllowed) continue;
+            IXMLCVCPtr system = shared;
+            if (SystemMode == 2) {
+                const std::string name = zone->Get_DisplayName();
+                system = CreateSimplifiedSystem(systems, 1213, CoolingEnabled, &name);
+                if (!system) {
+                    systemsAllowed = false;
+                    continue;
+                }
+            } else if (category->Get_POOL() || category->Get_NO_HVAC_SHARING()) {
+                continue;
+            }
+            zone->AssignCVC(system->Get_Id(), false);
+            if (companion) companion->AssignCVC(system->Get_Id(), false);
+            auto rate = system->Get_CVCCentralAirFlowRate();
+            rate->Set_ValueDouble(rate->Get_ValueDouble() + flow);
+            if (auto companionSystem = FindCompanionCVC(system))
+                companionSystem->Get_CVCCentralAirFlowRate()->Set_ValueDouble(rate->Get_ValueDouble());
+        }
+    }
+}
+
+void TXMLZoneCategoryDataContainer::AutoFill(std::uint8_t A, std::uint8_t B, double Value, int N1, int N2,
+                                             std::uint8_t C, std::uint8_t D) {
+    GenerateSimplifiedModel(A != 0, B != 0, Value, N1, N2, C != 0, D != 0);
 }

@@ -84,12 +84,24 @@ public:
     void ApplyDefaultTerminalEfficiencies();
     // Every zone's repair pass, categories and zones from position 1.
     void RepairZones() override;
+    // No categories: DivideArea leaves Area as it is. A refused system ends every system step of the run
+    // (no assignment either); the zones still get their geometry.
+    void GenerateSimplifiedModel(bool DivideArea, bool Stacked, double Area, int WindowRatio, int SystemMode,
+                                 bool PerimeterHeating, bool CoolingEnabled) override;
+    // The wizard's answers in order: DivideArea, Stacked, Area, WindowRatio, SystemMode, PerimeterHeating,
+    // CoolingEnabled.
+    void AutoFill(std::uint8_t A, std::uint8_t B, double Value, int N1, int N2, std::uint8_t C,
+                  std::uint8_t D) override;
 
 protected:
     void AfterConstruction() override;
 
 private:
     double SumOver(const char* Tag);   // a cell's number over all zones
+    // A system named Name of the variant's list with the "SystemType" item of low 16 bits TypeId, repaired and
+    // copied into the companion list; none when refused.
+    IXMLCVCPtr CreateSimplifiedSystem(const IXMLCVCDataContainerPtr& Systems, int TypeId, bool CoolingEnabled,
+                                      const std::string* Name);
 };
 
 class TXMLZoneContainer : public virtual IXMLZoneContainer {

@@ -554,6 +554,9 @@ public:
     // The zones and systems made from a wizard's answers (the root's AutoFill); the zone family's step fills it.
     virtual void AutoFill(std::uint8_t /*A*/, std::uint8_t /*B*/, double /*Value*/, int /*N1*/, int /*N2*/,
                           std::uint8_t /*C*/, std::uint8_t /*D*/) {}
+    // A simplified whole building from one floor area; SystemMode 1 shares one system, 2 gives each zone its own.
+    virtual void GenerateSimplifiedModel(bool /*DivideArea*/, bool /*Stacked*/, double /*Area*/, int /*WindowRatio*/,
+                                         int /*SystemMode*/, bool /*PerimeterHeating*/, bool /*CoolingEnabled*/) {}
 };
 
 // One zone category, with its "Index" and its zones "Data".
