@@ -32,6 +32,7 @@
 #include "XJ.EE.TIV.MOR.KALServices.h"
 #include "XJ.EE.XML.GUIRootContainer.h"
 #include "TFrm_NewHVACDlg.View.h"
+#include "TFrmMergeDlg.View.h"
 #include "XJ.EE.XML.Building.h"
 #include "XJ.EE.XML.Mesures.Generation.h"
 #include "XJ.EE.XML.Vocation.Consts.h"
@@ -61,6 +62,8 @@ void RegisterUnits()
     plat::RegisterUnit("XJ.EE.XML.Vocation.Consts", InitializeXMLVocationConsts, FinalizeXMLVocationConsts);
     plat::RegisterUnit("TFrm_NewHVACDlg", InitializeNewHVACDlg, FinalizeNewHVACDlg);
     plat::RegisterUnit("TFrm_NewHVACDlg.View", InstallNewHVACDlgView, UninstallNewHVACDlgView);
+    plat::RegisterUnit("TFrmMergeDlg", InitializeMergeDlg, FinalizeMergeDlg);
+    plat::RegisterUnit("TFrmMergeDlg.View", InstallMergeDlgView, UninstallMergeDlgView);
     RegisterSimulationGlobals();
     RegisterKALApplicationUnit();
     plat::RegisterUnit("XJ.EE.XML.Mesures.Generation", RegisterMeasureGeneration, UnregisterMeasureGeneration);

@@ -742,6 +742,7 @@ public:
     }
     TXJProject* SimulationProject() override { return KALApplication().Engine(); }
     bool SilentMode() override { return KALApplication().SilentMode(); }
+    TXJFlavour Flavour() override { return KALApplication().Flavour(); }
     void AddUpdateFlag(TXJUpdateFlag Flag) override
     {
         TXJUpdateFlags flags = KALApplication().UpdateFlags();

@@ -11,6 +11,7 @@
 #include "TXMLVocationContainer.h"
 #include "XJ.Application.h"
 #include "XJ.EE.VarConvert.h"
+#include "XJ.EE.XML.AutoUpdate.h"
 #include "XJ.EE.XML.FileInfo.h"
 #include "XJ.EE.XML.LegacyValues.h"
 #include "XJ.EE.XML.Mesures.h"
@@ -43,9 +44,12 @@ constexpr const char* CorruptValidatedMessage =
 constexpr const char* VocationRefusedMessage =
     "Cette vocation ne peut pas être ouverte avec cette version du KAL. \n\nUtilisez la version du KAL avec "
     "laquelle vous avez créé ce fichier projet.";
-constexpr const char* UpgradeMissingMessage =
-    "Ce fichier projet a été créé avec une version antérieure du KAL. Sa mise à jour vers cette version n'est "
-    "pas encore disponible : il ne peut donc pas être ouvert.";
+constexpr const char* UpgradeFailedMessage = "La mise à jour du fichier projet a échoué.";
+constexpr const char* ValidatedUpgradeQuestion =
+    "Vous ne pouvez pas mettre à jour un fichier validé.\n\nDésirez-vous enregistrer sous un autre nom avant de "
+    "continuer?";
+constexpr const char* SameNameMessage =
+    "Le fichier projet validé ne peut pas être remplacé : choisissez un autre nom pour la copie mise à jour.";
 constexpr const char* SaveFailedMessage =
     "Impossible d'enregister le fichier.\n\nVeuillez vérifier l'espace disque disponible ainsi que vos droits "
     "d'accès.";
@@ -67,20 +71,29 @@ bool FirstIsNew(IXMLVocationContainer& Root)
     return first && CellAsBoolean(*first->Get_Etude(), "New");
 }
 
-// The verdict on a document read for an open (steps 3 to 7): empty when it may be opened, else the message.
+// The verdict on a document read for an open, before any question: refused with its message, or accepted,
+// older than the template or not.
 struct TVerdict {
     bool Refused = false;
     std::string Message;
+    bool Older = false;
 };
 
-TVerdict Judge(IXMLVocationContainer& Root, bool Update, bool ConfirmWithDialog)
+TVerdict Refusal(std::string Message) { return {true, std::move(Message), false}; }
+
+// Older, derogations left, and the template's "NoUpdate" for the document's vocation. A version text that
+// does not read raises the conversion error.
+TVerdict Inspect(IXMLVocationContainer& Root, bool Update)
 {
     if (!Update) return {};
     IXJRootContainerHost* host = Host();
     IXMLVocationContainerPtr templ = host ? host->TemplateRoot() : nullptr;
     const std::string templateVersion = templ ? templ->Get_Version() : std::string();
+    // Compared with itself, every part is read: a malformed version raises here, before any question.
+    const std::string version = Root.Get_Version();
+    (void)CompareReleaseVersion(version, version);
     // Older: the template's version above the document's, by major and minor.
-    const bool older = CompareDocumentVersionWith(templateVersion, Root.Get_Version(), templateVersion) > 0;
+    const bool older = CompareDocumentVersionWith(templateVersion, version, templateVersion) > 0;
     auto derogations = Root.Get_Project()->Get_Derogations();
     derogations->RemoveZeroDerogations();
     const bool withDerogations = derogations->Count() > 0;
@@ -90,13 +103,50 @@ TVerdict Judge(IXMLVocationContainer& Root, bool Update, bool ConfirmWithDialog)
         auto same = first ? templ->Get_VocationItem()->FindByIndex(first->Get_Index()) : nullptr;
         locked = same ? same->Get_NoUpdate() : true;
     }
-    if (locked || (older && withDerogations)) return {true, VocationRefusedMessage};
-    if (older) {
-        // The upgrade of older documents is not built yet: the confirmation would lead nowhere.
-        (void)ConfirmWithDialog;
-        return {true, UpgradeMissingMessage};
+    if (locked || (older && withDerogations)) return Refusal(VocationRefusedMessage);
+    TVerdict v;
+    v.Older = older;
+    return v;
+}
+
+TVerdict InspectSafely(IXMLVocationContainer& Root, bool Update)
+{
+    try {
+        return Inspect(Root, Update);
+    } catch (const plat::EConvertError&) {
+        return Refusal("Le numéro de version du fichier projet (« " + Root.Get_Version() +
+                       " ») est illisible : il ne peut pas être ouvert.");
     }
-    return {};
+}
+
+// The proposed building exists before the upgrade, which walks both variants.
+void EnsureProposedBuilding(IXMLVocationContainer& Root)
+{
+    IXMLVocationListPtr list = Root.Get_VocationItem();
+    if (list->Count() == 1) Root.AppendNode(list->Get_Item(0)->CloneNode(true));
+}
+
+// Runs the upgrade on a document that is not the container's yet: true when it completed; otherwise the
+// message was shown and the document must be dropped.
+bool Upgrade(IXMLVocationContainer& Root, bool Update)
+{
+    if (!Update) return true;
+    IXJRootContainerHost* host = Host();
+    IXMLVocationContainerPtr templ = host ? host->TemplateRoot() : nullptr;
+    if (!templ) {
+        ShowError(VocationRefusedMessage);
+        return false;
+    }
+    std::string failure;
+    try {
+        EnsureProposedBuilding(Root);
+        if (UpdateVocationDocument(*templ, Root, false) == 0) return true;
+        failure = VocationRefusedMessage;
+    } catch (const std::exception& e) {
+        failure = std::string(UpgradeFailedMessage) + "\n\n" + e.what();
+    }
+    ShowError(failure);
+    return false;
 }
 
 } // namespace
@@ -172,7 +222,7 @@ void TGUIRootContainer::TakeOver(std::shared_ptr<plat::XmlDocument> Doc, IXMLVoc
 }
 
 bool TGUIRootContainer::OpenVocationFromFile(const std::string& afilename, bool Update, const std::string& EncrypKey,
-                                             bool ConfirmUpdate)
+                                             bool /*ConfirmUpdate*/)
 {
     const std::string key = ResolveEncryptionKey(EncrypKey);
     IXJRootContainerHost* host = Host();
@@ -195,14 +245,54 @@ bool TGUIRootContainer::OpenVocationFromFile(const std::string& afilename, bool 
         ShowError(CorruptValidatedMessage);
         return false;
     }
-    const TVerdict verdict = Judge(*root, Update, ConfirmUpdate);
+    const TVerdict verdict = InspectSafely(*root, Update);
     if (verdict.Refused) {
         ShowError(verdict.Message);
         return false;
     }
-    hold.Keep();
+    // A validated older file is never changed: the upgraded copy goes under another name, once it exists.
+    std::string copyName;
+    bool confirmed = false;
+    if (verdict.Older && state != 0) {
+        if (FrameMessageDlg(ValidatedUpgradeQuestion, plat::mtWarning,
+                            plat::TSet<plat::TMsgDlgBtn>{plat::mbYes, plat::mbNo}, 0) != plat::mrYes)
+            return false;
+        if (!host || !host->AskSaveAsName(plat::ChangeFileExt(afilename, ".WQA"), copyName) || copyName.empty())
+            return false;
+        if (copyName == afilename || plat::SameFile(copyName, afilename)) {
+            ShowError(SameNameMessage);
+            return false;
+        }
+        if (LockedFiles().IsHeld(copyName) || TXJLockedFiles::IsLockedOnDisk(copyName)) {
+            ShowError(LockedMessage);
+            return false;
+        }
+    } else if (verdict.Older) {
+        if (!host || !host->ConfirmUpgrade(state == 1)) return false;
+        confirmed = true;
+    }
+
     if (host) host->ClearUpdateFlags();
-    TakeOver(std::move(doc), std::move(root), afilename);
+    if (!Upgrade(*root, Update)) return false;
+
+    std::string target = afilename;
+    if (!copyName.empty()) {
+        // Written under the lock it keeps; a failed write leaves neither the copy nor its lock behind.
+        try {
+            root->Set_CurrentVersion(ProgramVersionText());
+            SaveEncryptedXMLFileHeld(copyName, *doc, key);
+        } catch (const plat::Exception& e) {
+            if (LockedFiles().IsHeld(copyName)) UnlockFile(copyName);
+            plat::DebugOutput("Enregistrement de « " + copyName + " » : " + e.Message());
+            ShowError(SaveFailedMessage);
+            return false;
+        }
+        target = copyName;   // the validated file's lock goes with `hold`
+    } else {
+        hold.Keep();
+    }
+    TakeOver(std::move(doc), std::move(root), target);
+    if (confirmed && host) host->SetProjectUpdatedDuringOpen(true);
     return true;
 }
 
@@ -215,13 +305,18 @@ bool TGUIRootContainer::OpenVocationFromStream(std::string_view Stream, bool Upd
     std::shared_ptr<plat::XmlDocument> doc;
     LoadEncryptedXMLStream(Stream, key, doc);
     IXMLVocationContainerPtr root = Bind(*doc);
-    const TVerdict verdict = Judge(*root, Update, ConfirmUpdate);
+    const TVerdict verdict = InspectSafely(*root, Update);
     if (verdict.Refused) {
         ShowError(verdict.Message);
         return false;
     }
+    if (verdict.Older && host && !host->AcceptsStreamUpgrades() && ConfirmUpdate &&
+        !host->ConfirmUpgrade(ValidationState(*root) == 1))
+        return false;
     if (host) host->ClearUpdateFlags();
+    if (!Upgrade(*root, Update)) return false;
     TakeOver(std::move(doc), std::move(root), std::string());
+    if (verdict.Older && host) host->SetProjectUpdatedDuringOpen(true);
     return true;
 }
 

@@ -6,8 +6,10 @@
 //
 // A file is locked first, then read once through the lock; an open that fails leaves nothing locked. Saving
 // goes through a temporary file renamed over the target, the name staying locked throughout; a failed save
-// leaves the file on disk and the lock as they were. Documents older than the template are refused with a
-// French message until the upgrade of older documents exists; nothing is half-opened.
+// leaves the file on disk and the lock as they were. A document older than the template is upgraded, once the
+// user agreed, before it becomes the container's: a failed upgrade leaves the previous document, the lock and
+// the file on disk as they were. A validated older file is never changed: its upgraded copy goes under
+// another name.
 #include <memory>
 #include <string>
 #include <string_view>

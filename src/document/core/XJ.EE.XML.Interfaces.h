@@ -1060,6 +1060,10 @@ public:
     virtual bool GetCostsValidationStatus(std::string& Text) = 0;
     virtual bool GetSavingsValidationStatus(std::string& Text) = 0;
     virtual void Repair() = 0;
+    // Moves every measure (from position 1) whose "ID" without the sign bit is not its category's "ID" to
+    // the end of the category of that ID (made when missing), in order; one without an "ID" stays. Answers
+    // the number moved: a second run moves none.
+    virtual int RegroupCategoryList() = 0;
 };
 
 // One category: the measures made from one catalogue measure ("ID").

@@ -40,6 +40,8 @@ public:
     // The services' silent mode (an upgrade without dialogs) and the flags of what the upgrade did.
     virtual bool SilentMode() { return false; }
     virtual void AddUpdateFlag(TXJUpdateFlag /*Flag*/) {}
+    // The services' product, for the steps that belong to one product only.
+    virtual TXJFlavour Flavour() { return flUnknown; }
 };
 
 void SetRootContainerHost(IXJRootContainerHost* Host);

@@ -8,6 +8,7 @@
 #include "Plat.Exceptions.h"
 #include "Plat.XmlBinding.h"
 #include "TXJProject.h"
+#include "TXMLElementCoquille.h"
 #include "XJ.EE.Sim.IDConverters.h"
 #include "XJ.EE.XML.Basics.interfaces.h"
 #include "XJ.EE.XML.RootServices.h"
@@ -33,36 +34,58 @@ int ConditionRoundParam(double X)
 
 namespace {
 
-// The value cell Name of X, not created; none when X or the cell is missing.
-IXMLElementCoquillePtr Cell(const NodePtr& X, const std::string& Name)
+NodePtr CellNode(const NodePtr& X, const std::string& Tag)
 {
-    if (!X) return nullptr;
-    return std::dynamic_pointer_cast<IXMLElementCoquille>(X->FindChildNode(Name));
+    return X ? X->FindChildNode(Tag) : nullptr;
 }
+
+} // namespace
+
+double ReadCellNumber(const NodePtr& X, const std::string& Tag)
+{
+    auto cell = CellNode(X, Tag);
+    return cell ? plat::XmlTextToDouble(cell->FindChildRef("ValueDouble").Text(), 0) : 0;
+}
+
+int ReadCellInteger(const NodePtr& X, const std::string& Tag)
+{
+    auto cell = CellNode(X, Tag);
+    return cell ? CellIntegerOrDefault(*cell, 0) : 0;
+}
+
+// The "Value" text as an integer (halves to even, none out of range) above 0.
+bool ReadCellBoolean(const NodePtr& X, const std::string& Tag)
+{
+    auto cell = CellNode(X, Tag);
+    if (!cell) return false;
+    const double d = plat::XmlTextToDouble(cell->FindChildRef("Value").Text(), 0);
+    if (!std::isfinite(d)) return false;
+    const double r = std::nearbyint(d);
+    return r > 0 && r <= std::numeric_limits<std::int32_t>::max();
+}
+
+namespace {
+
 double Num(const NodePtr& X, const std::string& Name)
 {
-    auto c = Cell(X, Name);
-    return c ? c->ValueAsDouble(0) : 0;
+    return ReadCellNumber(X, Name);
 }
 int Int(const NodePtr& X, const std::string& Name)
 {
-    auto c = Cell(X, Name);
-    return c ? c->ValueAsInteger(0) : 0;
+    return ReadCellInteger(X, Name);
 }
 bool Bool(const NodePtr& X, const std::string& Name)
 {
-    auto c = Cell(X, Name);
-    return c ? c->ValueAsBoolean(false) : false;
+    return ReadCellBoolean(X, Name);
 }
+// "ValueDouble" as it stands.
 double Raw(const NodePtr& X, const std::string& Name)
 {
-    auto c = Cell(X, Name);
-    return c ? c->Get_ValueDouble() : 0;
+    return ReadCellNumber(X, Name);
 }
 int Id16(const NodePtr& X, const std::string& Name)
 {
-    auto c = Cell(X, Name);
-    return c ? c->ValueAsId(0) : 0;
+    return ReadCellInteger(X, Name) & 0xFFFF;
 }
 
 IXMLMesuresContainerPtr TemplateCatalogue()
@@ -230,12 +253,24 @@ bool HasGroundSourceHeatPump(const IXMLVocationPtr& Vocation)
            Vocation->Get_Chaudiere()->Get_Data()->HasGroundSourceHeatPump();
 }
 
+// HasHeatPumpZones of the building (a zone with water-loop heat-pump terminals), walked without adding the
+// terminal cell to the zones that lack it.
+bool HasHeatPumpTerminalZone(const IXMLVocationPtr& Vocation)
+{
+    bool found = false;
+    ForEachZone(Vocation, [&](const IXMLZonePtr& Zone) {
+        found = Id16(Zone, "ZonesCVCTerminalHeatingType") == 1442;
+        return !found;
+    });
+    return found;
+}
+
 bool HeatPumpsType(const IXMLEtudeContainerPtr& Ref, const IXMLEtudeContainerPtr& Prop)
 {
     auto refBuilding = BuildingOfStudy(Ref);
     auto propBuilding = BuildingOfStudy(Prop);
-    if (Int(Ref, "HeatPumpsType") == 1631 && refBuilding && refBuilding->HasHeatPumpZones()) return false;
-    if (!propBuilding || !propBuilding->HasHeatPumpZones()) return false;
+    if (Int(Ref, "HeatPumpsType") == 1631 && HasHeatPumpTerminalZone(refBuilding)) return false;
+    if (!HasHeatPumpTerminalZone(propBuilding)) return false;
     return Int(Prop, "HeatPumpsType") == 1631 && Int(Prop, "GeoType") != 1643;
 }
 
@@ -244,21 +279,45 @@ IXMLZonePtr ZoneOf(const NodePtr& Element)
     return Element ? std::dynamic_pointer_cast<IXMLZone>(Element->ParentNode()) : nullptr;
 }
 
-bool CountersDiffer(const IXMLChilledCounterTypePtr& Ref, const IXMLChilledCounterTypePtr& Prop)
+// A class's counter list, not created.
+IXMLChilledCounterContainerDataPtr CounterList(const NodePtr& Class)
 {
-    auto counters = [](const IXMLChilledCounterTypePtr& Class) { return Class->Get_ChilledCounter()->Get_Data(); };
-    auto refList = counters(Ref);
-    for (int i = 1; i < refList->Count(); ++i) {
-        auto counter = refList->Get_Item(i);
-        auto companion = FindCompanionChilledCounter(counter);
-        if (!companion) return true;
-        for (const char* tag : {"ChilledCounterLength", "ChilledCounterAirFlow", "ChilledCounterLightingDensity",
-                                "ChilledCounterAntiCondensation"})
-            if (Num(counter, tag) != Num(companion, tag)) return true;
+    auto container = Class ? Class->FindChildNode("ChilledCounter") : nullptr;
+    return std::dynamic_pointer_cast<IXMLChilledCounterContainerData>(container ? container->FindChildNode("Data")
+                                                                                : nullptr);
+}
+
+// The companion of a counter of Zone's class ClassTag: the counter of the same cabinet class in that class of
+// the companion zone. Looked up without adding the companion's counters, class or list when they are missing.
+IXMLChilledCounterPtr CompanionCounter(const IXMLZonePtr& Zone, const char* ClassTag, const NodePtr& Counter)
+{
+    auto companion = Zone ? FindCompanionZone(Zone) : nullptr;
+    auto counters = companion ? companion->FindChildNode("ZonesChilledCounters") : nullptr;
+    auto list = CounterList(counters ? counters->FindChildNode(ClassTag) : nullptr);
+    if (!list) return nullptr;
+    auto cabinet = Counter->FindChildNode("ChilledCounterClass");
+    return list->FindCounterByClass(cabinet ? CellIntegerOrDefault(*cabinet, 0) : 0);
+}
+
+// Both classes exist. Walks from position 1, as the comparison always has.
+bool CountersDiffer(const NodePtr& Ref, const NodePtr& Prop, const char* ClassTag)
+{
+    if (auto refList = CounterList(Ref)) {
+        const auto zone = ZoneOf(Ref->ParentNode());
+        for (int i = 1; i < refList->Count(); ++i) {
+            auto counter = refList->Get_Item(i);
+            auto companion = CompanionCounter(zone, ClassTag, counter);
+            if (!companion) return true;
+            for (const char* tag : {"ChilledCounterLength", "ChilledCounterAirFlow", "ChilledCounterLightingDensity",
+                                    "ChilledCounterAntiCondensation"})
+                if (Num(counter, tag) != Num(companion, tag)) return true;
+        }
     }
-    auto propList = counters(Prop);
-    for (int i = 1; i < propList->Count(); ++i)
-        if (!FindCompanionChilledCounter(propList->Get_Item(i))) return true;
+    if (auto propList = CounterList(Prop)) {
+        const auto zone = ZoneOf(Prop->ParentNode());
+        for (int i = 1; i < propList->Count(); ++i)
+            if (!CompanionCounter(zone, ClassTag, propList->Get_Item(i))) return true;
+    }
     return false;
 }
 
@@ -266,14 +325,13 @@ bool ChilledCounterChanged(const IXMLZonesChilledCountersPtr& Ref, const IXMLZon
                            const char* ClassTag)
 {
     if (!CategoryHas(ZoneOf(Ref), "CHILLED_COUNTER") || !CategoryHas(ZoneOf(Prop), "CHILLED_COUNTER")) return false;
-    auto r = std::dynamic_pointer_cast<IXMLChilledCounterType>(Ref->FindChildNode(ClassTag));
-    auto p = std::dynamic_pointer_cast<IXMLChilledCounterType>(Prop->FindChildNode(ClassTag));
+    auto r = Ref->FindChildNode(ClassTag);
+    auto p = Prop->FindChildNode(ClassTag);
     if (!r || !p) return false;
-    auto refCounters = std::dynamic_pointer_cast<IXMLChilledCounterContainer>(r->FindChildNode("ChilledCounter"));
-    auto refData = refCounters ? refCounters->FindChildNode("Data") : nullptr;
-    if (!refData || IntfCast<IXMLChilledCounterContainerData>(refData)->GetTotalLength() <= 0) return false;
+    auto refList = CounterList(r);
+    if (!refList || refList->GetTotalLength() <= 0) return false;
     if (Int(r, "DefrostingType") != Int(p, "DefrostingType")) return true;
-    if (CountersDiffer(r, p)) return true;
+    if (CountersDiffer(r, p, ClassTag)) return true;
     if (Int(r, "DefrostingControlType") != Int(p, "DefrostingControlType")) return true;
     if (Int(r, "AntiCondensationControlType") != Int(p, "AntiCondensationControlType")) return true;
     if (Num(r, "Efficiency") != Num(p, "Efficiency")) return true;
@@ -315,8 +373,9 @@ bool OilOnAutonomousNetworkOnly(const NodePtr& Ref)
         throw plat::Exception("Vocation.CompareAutonomousNetwork - Type de node non prévu : " +
                               (Ref ? Ref->LocalName() : std::string()));
     if (building && building->FindChildNode("Etude")) study = building->Get_Etude();
-    auto network = std::dynamic_pointer_cast<IXMLEC_DistributionNetwork>(study ? study->FindChildNode("DistributionNetwork") : nullptr);
-    return network && network->IsAutonomousNetwork();
+    // IsAutonomousNetwork of the study's cell, read without adding to it.
+    const int network = ReadCellInteger(study, "DistributionNetwork");
+    return network == 17 || network == 18 || network == 19 || network == 20 || network == 22;
 }
 
 int CountUsed(const NodePtr& Container)
@@ -344,7 +403,7 @@ bool NeedsRef(TMeasureCompare Kind)
 bool NeedsProp(TMeasureCompare Kind)
 {
     switch (Kind) {
-    case mcNotExTrue: case mcIsInProp: case mcIsNotInProp: case mcDummy: case mcNotMesure:
+    case mcBitNotInExisting: case mcNotExTrue: case mcIsInProp: case mcIsNotInProp: case mcDummy: case mcNotMesure:
     case mcZoneHasOption: case mcNotZoneHasOption: case mcOilOnAutonomousNetworkOnly:
         return false;
     default:
@@ -425,13 +484,11 @@ bool EvaluateCondition(const IXMLConditionPtr& Condition, const NodePtr& Ref, co
     // Chiller and boiler groups.
     case mcIsUniqueChiller: {
         auto companion = FindCompanionRefroidisseur(IntfCast<IXMLRefroidisseur>(Prop));
-        auto number = Cell(companion, "ChillersNumber");
-        return !companion || !number || number->Get_ValueInteger() == 0;
+        return !companion || Int(companion, "ChillersNumber") == 0;
     }
     case mcIsUniqueBoiler: {
         auto companion = FindCompanionChaudiere(IntfCast<IXMLChaudiere>(Prop));
-        auto number = Cell(companion, "BoilersNumber");
-        return !companion || !number || number->Get_ValueInteger() == 0;
+        return !companion || Int(companion, "BoilersNumber") == 0;
     }
     case mcChillerIsActive: return Int(IntfCast<IXMLRefroidisseur>(Prop), "ChillersNumber") > 0;
     case mcBoilerIsActive: return Int(IntfCast<IXMLChaudiere>(Prop), "BoilersNumber") > 0;

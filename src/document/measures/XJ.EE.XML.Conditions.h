@@ -11,6 +11,12 @@ double ConditionRound2(double X);
 // After or Before of a condition rounded half to even; ERangeError outside the 32-bit signed range.
 int ConditionRoundParam(double X);
 
+// The value cell Tag of X read as the cell's own readers do (ValueAsDouble, ValueAsInteger, ValueAsBoolean, all
+// with default 0 or false), adding nothing: neither the cell nor its "Value" and "ValueDouble" children.
+double ReadCellNumber(const std::shared_ptr<plat::TXMLNode>& X, const std::string& Tag);
+int ReadCellInteger(const std::shared_ptr<plat::TXMLNode>& X, const std::string& Tag);
+bool ReadCellBoolean(const std::shared_ptr<plat::TXMLNode>& X, const std::string& Tag);
+
 // One condition on the pair; either object may be missing (a kind that needs it answers false).
 bool EvaluateCondition(const IXMLConditionPtr& Condition, const std::shared_ptr<plat::TXMLNode>& Ref,
                        const std::shared_ptr<plat::TXMLNode>& Prop);

@@ -10,6 +10,7 @@
 #include "XJ.EE.KAL.Types.h"
 #include "XJ.EE.XML.Basics.interfaces.h"
 #include "XJ.EE.XML.Building.Defaults.h"
+#include "XJ.EE.XML.Conditions.h"
 #include "XJ.EE.XML.RootServices.h"
 #include "XJ.EE.kallib.h"
 
@@ -24,15 +25,13 @@ constexpr int CVCWithoutReference = 5154;
 
 IXJProjectContainer* OpenProject() { return KALApplicationExists() ? KALApplication().Project() : nullptr; }
 
-// Reads a value cell without creating it.
+// Reads a value cell without adding anything to it.
 template <class T>
-T CellValue(const NodePtr& X, const char* Name, T Default)
+T CellValue(const NodePtr& X, const char* Name)
 {
-    auto cell = X ? std::dynamic_pointer_cast<IXMLElementCoquille>(X->FindChildNode(Name)) : nullptr;
-    if (!cell) return Default;
-    if constexpr (std::is_same_v<T, bool>) return cell->ValueAsBoolean(Default);
-    else if constexpr (std::is_same_v<T, int>) return cell->ValueAsInteger(Default);
-    else return cell->ValueAsDouble(Default);
+    if constexpr (std::is_same_v<T, bool>) return ReadCellBoolean(X, Name);
+    else if constexpr (std::is_same_v<T, int>) return ReadCellInteger(X, Name);
+    else return ReadCellNumber(X, Name);
 }
 
 bool CategoryHas(const IXMLZonePtr& Zone, const char* Option)
@@ -64,11 +63,11 @@ public:
             const std::string location = item->Get_FieldLocation();
             if (plat::SameText(location, "Zones") || plat::StartsText("ChilledCounters", location) ||
                 plat::StartsText("WalkInCoolers", location))
-                result += ZoneMeasures(item, location);
-            else if (plat::SameText(location, "CVC")) result += CVCMeasures(item);
-            else if (plat::SameText(location, "Etude")) result += StudyMeasure(item);
-            else if (plat::SameText(location, "Refroidisseur")) result += ChillerMeasures(item);
-            else if (plat::SameText(location, "Chaudiere")) result += BoilerMeasures(item);
+                result += GenerateZoneMeasures(item, location);
+            else if (plat::SameText(location, "CVC")) result += GenerateCVCMeasures(item);
+            else if (plat::SameText(location, "Etude")) result += GenerateStudyMeasure(item);
+            else if (plat::SameText(location, "Refroidisseur")) result += GenerateChillerMeasures(item);
+            else if (plat::SameText(location, "Chaudiere")) result += GenerateBoilerMeasures(item);
         }
         return result + ReplaceChillerMeasures();
     }
@@ -91,7 +90,7 @@ private:
         return FCatalogue.EvaluateConditions(Ref, Prop, Item) ? Create(Item, Object, Attribute, Id, Hidden) : 0;
     }
 
-    int ZoneMeasures(const IXMLMesureItemPtr& Item, const std::string& Location)
+    int GenerateZoneMeasures(const IXMLMesureItemPtr& Item, const std::string& Location)
     {
         int count = 0;
         if (!FReference->FindChildNode("Zones")) return 0;
@@ -110,16 +109,12 @@ private:
     int ZonePair(const IXMLMesureItemPtr& Item, const std::string& Location, const IXMLZonePtr& Z,
                  const IXMLZonePtr& ZC)
     {
-        const std::string id = Z->Get_Id();
-        auto sub = [](const IXMLZonePtr& Zone, const char* Tag) { return Zone->FindChildNode(Tag); };
         if (Location == "ChilledCounters") {
-            const int r = TryCreate(Item, sub(Z, "ZonesChilledCounters"), sub(ZC, "ZonesChilledCounters"), ZC,
-                                    "ZoneID", id, FHide);
+            const int r = GenerateChilledCountersMeasure(Item, Z, ZC);
             return Z->IsFirstCounterZoneOfPackagedSystem() ? r : 0;
         }
         if (Location == "WalkInCoolers") {
-            const int r = TryCreate(Item, sub(Z, "ZonesWalkInCoolers"), sub(ZC, "ZonesWalkInCoolers"), ZC, "ZoneID",
-                                    id, FHide);
+            const int r = GenerateWalkInCoolersMeasure(Item, Z, ZC);
             return CategoryHas(Z, "WALK_IN_COOLER") ? r : 0;
         }
         static constexpr std::pair<const char*, const char*> CounterClasses[] = {
@@ -129,7 +124,8 @@ private:
         for (const auto& [location, tag] : CounterClasses) {
             if (Location != location) continue;
             auto refClass = ClassOf(Z, "ZonesChilledCounters", tag);
-            const int r = TryCreate(Item, refClass, ClassOf(ZC, "ZonesChilledCounters", tag), ZC, "ZoneID", id, FHide);
+            const int r = GenerateChilledCounterClassMeasure(Item, refClass, ClassOf(ZC, "ZonesChilledCounters", tag),
+                                                             Z->Get_Id());
             auto counterClass = std::dynamic_pointer_cast<IXMLChilledCounterType>(refClass);
             return Z->IsFirstCounterZoneOfPackagedSystem() && counterClass && counterClass->GetTotalLength() > 0 ? r : 0;
         }
@@ -138,10 +134,35 @@ private:
         for (const auto& [location, tag] : CoolerClasses) {
             if (Location != location) continue;
             auto refClass = ClassOf(Z, "ZonesWalkInCoolers", tag);
-            const int r = TryCreate(Item, refClass, ClassOf(ZC, "ZonesWalkInCoolers", tag), ZC, "ZoneID", id, FHide);
-            return Z->IsWalkInCoolerZoneOfPackagedSystem() && CellValue<double>(refClass, "CoolerArea", 0) > 0 ? r : 0;
+            const int r =
+                GenerateWalkInCoolerClassMeasure(Item, refClass, ClassOf(ZC, "ZonesWalkInCoolers", tag), Z->Get_Id());
+            return Z->IsWalkInCoolerZoneOfPackagedSystem() && CellValue<double>(refClass, "CoolerArea") > 0 ? r : 0;
         }
-        return TryCreate(Item, Z, ZC, ZC, "ZoneID", id, FHide);
+        return TryCreate(Item, Z, ZC, ZC, "ZoneID", Z->Get_Id(), FHide);
+    }
+
+    // The zones' counters or coolers as the pair; the measure goes to the proposed zone.
+    int GenerateChilledCountersMeasure(const IXMLMesureItemPtr& Item, const IXMLZonePtr& Z, const IXMLZonePtr& ZC)
+    {
+        return TryCreate(Item, Z->FindChildNode("ZonesChilledCounters"), ZC->FindChildNode("ZonesChilledCounters"), ZC,
+                         "ZoneID", Z->Get_Id(), FHide);
+    }
+    int GenerateWalkInCoolersMeasure(const IXMLMesureItemPtr& Item, const IXMLZonePtr& Z, const IXMLZonePtr& ZC)
+    {
+        return TryCreate(Item, Z->FindChildNode("ZonesWalkInCoolers"), ZC->FindChildNode("ZonesWalkInCoolers"), ZC,
+                         "ZoneID", Z->Get_Id(), FHide);
+    }
+    // One temperature class as the pair; the measure goes to the proposed class. A class the zone lacks is
+    // not created, so the zone's Id comes with it.
+    int GenerateChilledCounterClassMeasure(const IXMLMesureItemPtr& Item, const NodePtr& RC, const NodePtr& PC,
+                                           const std::string& ZoneId)
+    {
+        return TryCreate(Item, RC, PC, PC, "ZoneID", ZoneId, FHide);
+    }
+    int GenerateWalkInCoolerClassMeasure(const IXMLMesureItemPtr& Item, const NodePtr& RC, const NodePtr& PC,
+                                         const std::string& ZoneId)
+    {
+        return TryCreate(Item, RC, PC, PC, "ZoneID", ZoneId, FHide);
     }
 
     // A class element of a zone's counters or coolers, not created.
@@ -151,7 +172,7 @@ private:
         return group ? group->FindChildNode(Tag) : nullptr;
     }
 
-    int CVCMeasures(const IXMLMesureItemPtr& Item)
+    int GenerateCVCMeasures(const IXMLMesureItemPtr& Item)
     {
         int count = 0;
         if (!FProposed->FindChildNode("CVC")) return 0;
@@ -166,13 +187,13 @@ private:
         return count;
     }
 
-    int StudyMeasure(const IXMLMesureItemPtr& Item)
+    int GenerateStudyMeasure(const IXMLMesureItemPtr& Item)
     {
         auto propStudy = FProposed->FindChildNode("Etude");
         return TryCreate(Item, FReference->FindChildNode("Etude"), propStudy, propStudy, "", std::string(), FHide);
     }
 
-    int ChillerMeasures(const IXMLMesureItemPtr& Item)
+    int GenerateChillerMeasures(const IXMLMesureItemPtr& Item)
     {
         const int id = Item->Get_ID();
         if (id == ReplacingChiller || !FProposed->FindChildNode("Refroidisseur")) return 0;
@@ -181,15 +202,15 @@ private:
         for (int i = 1; i < groups->Count(); ++i) {
             auto group = groups->Get_Item(i);
             auto reference = FindCompanionRefroidisseur(group, FReference);
-            if (CellValue<int>(group, "ChillersNumber", 0) <= 0) continue;
-            const bool taken = (reference && CellValue<int>(reference, "ChillersNumber", 0) > 0) ||
+            if (CellValue<int>(group, "ChillersNumber") <= 0) continue;
+            const bool taken = (reference && CellValue<int>(reference, "ChillersNumber") > 0) ||
                                id == ChillerWithoutReference1 || id == ChillerWithoutReference2;
             if (taken) count += TryCreate(Item, reference, group, group, "RefroidisseurID", group->Get_Id(), false);
         }
         return count;
     }
 
-    int BoilerMeasures(const IXMLMesureItemPtr& Item)
+    int GenerateBoilerMeasures(const IXMLMesureItemPtr& Item)
     {
         if (!FProposed->FindChildNode("Chaudiere")) return 0;
         int count = 0;
@@ -197,8 +218,8 @@ private:
         for (int i = 1; i < groups->Count(); ++i) {
             auto group = groups->Get_Item(i);
             NodePtr reference = FindCompanionChaudiere(group, FReference);
-            if (CellValue<int>(group, "BoilersNumber", 0) < 1) continue;
-            const bool active = reference && CellValue<int>(reference, "BoilersNumber", 0) > 0;
+            if (CellValue<int>(group, "BoilersNumber") < 1) continue;
+            const bool active = reference && CellValue<int>(reference, "BoilersNumber") > 0;
             if (!active && Item->Get_ID() != BoilerWithoutReference) continue;
             if (!reference) reference = group;
             count += TryCreate(Item, reference, group, group, "ChaudiereID", group->Get_Id(), false);
@@ -235,7 +256,7 @@ private:
             auto measures = FTarget->Get_Item(c)->Get_Data();
             for (int m = measures->Count() - 1; m >= 1; --m) {
                 auto measure = measures->Get_Item(m);
-                const int id = CellValue<int>(measure, "ID", 0);
+                const int id = CellValue<int>(measure, "ID");
                 if ((id == ReplacedChiller1 || id == ReplacedChiller2) && measure->Get_RefroidisseurID() == Id) {
                     measure->Delete(false);
                     ++count;
@@ -307,8 +328,9 @@ int GenerateCatalogueMeasures(IXMLMesuresContainer& Catalogue, IXMLVocationPtr R
         Proposed = project->GetVocationFromBuildingKind(bkProposed);
         if (!Reference || !Proposed) throw eKALException("Aucun projet ouvert.");
     }
-    if (CellValue<bool>(Reference->FindChildNode("Etude"), "MesuresGenerated", false)) return 0;
-    const bool isNew = project ? project->IsNew() : IsNewConstructionOf(Reference);
+    if (CellValue<bool>(Reference->FindChildNode("Etude"), "MesuresGenerated")) return 0;
+    // Without an open project the reference study tells, read without adding its cell.
+    const bool isNew = project ? project->IsNew() : CellValue<bool>(Reference->FindChildNode("Etude"), "New");
     const int mask = isNew ? 8 : 3;
     TWaitCursor cursor;
     TGeneration generation(Catalogue, Reference, Proposed, Hide, TargetMeasures(Reference));
@@ -321,7 +343,7 @@ int GenerateCatalogueHiddenMeasures(IXMLMesuresContainer& Catalogue)
     IXMLVocationPtr building = project ? project->GetVocationFromBuildingKind(bkReference) : nullptr;
     if (!building) throw eKALException("Aucun projet ouvert.");
     auto measures = building->Get_Mesures()->Get_MesureCategoryData();
-    if (CellValue<bool>(building->FindChildNode("Etude"), "MesuresGenerated", false))
+    if (CellValue<bool>(building->FindChildNode("Etude"), "MesuresGenerated"))
         measures->DeleteAutomaticMesures(false);
     auto copy = plat::IntfCast<IXMLVocation>(building->CloneNodeAs(plat::XmlClass<TXMLVocation>(), true));
     ResetRegulations(copy);

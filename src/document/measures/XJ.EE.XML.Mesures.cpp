@@ -37,6 +37,12 @@ std::string AttributeText(const plat::TXMLNode& Node, const char* Name)
     return VarToStringDef(Node.GetAttribute(Name), std::string());
 }
 
+// The additional information a catalogue entry lists, none when it lists none: the template is only read.
+IXMLAdditionalInformationContainerPtr KnownAddInfo(IXMLMesureItem& Item)
+{
+    return Item.HasChild("AdditionalInformations") ? Item.Get_AdditionalInformations() : nullptr;
+}
+
 IXMLMesuresContainerPtr TemplateCatalogue()
 {
     IXJRootContainerHost* host = GetRootContainerHost();
@@ -299,8 +305,8 @@ void TXMLMesure::ComputeEECosts()
 {
     auto item = GetCatalogueItem();
     if (!item) return;
-    auto known = item->Get_AdditionalInformations();
-    if (known->Count() == 0) return;
+    auto known = KnownAddInfo(*item);
+    if (!known || known->Count() == 0) return;
     double equipment = 0, installation = 0;
     for (int i = 0; i < FAddInfo->Count(); ++i) {
         auto entry = FAddInfo->Get_Item(i);
@@ -409,8 +415,8 @@ void TXMLMesure::Repair()
         auto name = Get_DisplayName();
         if (name->Get_Value().empty())
             name->Set_Value(item->Get_DisplayName());
-        auto known = item->Get_AdditionalInformations();
-        for (int i = 0; i < known->Count(); ++i) {
+        auto known = KnownAddInfo(*item);
+        for (int i = 0; known && i < known->Count(); ++i) {
             auto info = known->Get_Item(i);
             FAddInfo->FindOrAddAddInfo(info->Get_ID())->Get_Caption()->Set_Value(info->Get_Caption());
         }
@@ -620,6 +626,40 @@ void TXMLMesureCategoryDataContainer::DeleteAllMesures()
         for (int m = data->Count() - 1; m >= 1; --m)
             data->Get_Item(m)->Delete(false);
     }
+}
+
+// ---- Regrouping -------------------------------------------------------------------------------------------
+
+// Old documents gathered measures of several catalogue measures in one category; each goes back to the
+// category of its own "ID". The sign bit marks a measure, not another catalogue measure, so it is ignored.
+// A measure without an identifier has no category to go to and stays. Categories made here are appended,
+// and the walk reaches them too (their measures already belong there). Reads create nothing, so a grouped
+// list is left as it was.
+int TXMLMesureCategoryDataContainer::RegroupCategoryList()
+{
+    auto idOf = [](const plat::TXMLNode& Item) {
+        auto cell = Item.FindChildNode("ID");
+        return cell ? CellIntegerOrDefault(*cell, 0) : 0;
+    };
+    int moved = 0;
+    for (int c = 1; c < Count(); ++c) {
+        auto category = Nodes(c);
+        const int categoryID = idOf(*category);
+        auto data = std::dynamic_pointer_cast<IXMLMesureDataContainer>(category->FindChildNode("Data"));
+        if (!data)
+            continue;
+        for (int m = 1; m < data->Count();) {
+            auto measure = data->Nodes(m);
+            const int id = static_cast<int>(static_cast<std::uint32_t>(idOf(*measure)) & 0x7FFFFFFFu);
+            if (id <= 0 || id == categoryID) {
+                ++m;
+                continue;
+            }
+            FindCategory(id, true)->Get_Data()->InsertItem(-1, measure);
+            ++moved;
+        }
+    }
+    return moved;
 }
 
 // ---- Lists, lines and totals ------------------------------------------------------------------------------

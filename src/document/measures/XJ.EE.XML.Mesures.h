@@ -208,6 +208,7 @@ public:
     bool GetCostsValidationStatus(std::string& Text) override;
     bool GetSavingsValidationStatus(std::string& Text) override;
     void Repair() override;
+    int RegroupCategoryList() override;
 
     // The two totals of "Mesures": the savings of the measures whose class is type A (or not).
     void AddTotals(bool TypeA, double& Elec, double& GazNat, double& Propane, double& mazout);

@@ -17,14 +17,6 @@ using plat::XmlClass;
 
 namespace {
 
-std::string TextOf(const plat::TXMLNode& Node, const char* Name)
-{
-    return VarToStringDef(Node.FindChildValue(Name), std::string());
-}
-// Numbers take "." or the user's decimal separator; empty reads 0.
-double NumberOf(const plat::TXMLNode& Node, const char* Name) { return VarToDoubleDef(Node.FindChildValue(Name), 0); }
-int IntegerOf(const plat::TXMLNode& Node, const char* Name) { return VarToIntegerDef(Node.FindChildValue(Name), 0); }
-
 const char* const LF = "\n";
 
 std::string CriterionText(double Difference)
@@ -112,21 +104,6 @@ void HistoryCriterion(const std::shared_ptr<IXMLPrevalidationItem>& Item, const 
     Item->Set_Valid(hasHistory == hasForecast);
 }
 
-std::vector<IXMLMesurePtr> ListedMesures(IXMLVocation& Building)
-{
-    std::vector<IXMLMesurePtr> result;
-    auto mesures = IntfCast<IXMLMesureCategoryContainer>(Building.FindChildNode("Mesures"));
-    if (!mesures) return result;
-    auto data = mesures->Get_MesureCategoryData();
-    // The listing ends where it gives no measure (past the last one in new construction too).
-    for (int n = 0;; ++n) {
-        auto m = data->GetListedMesure(n);
-        if (!m) break;
-        result.push_back(std::move(m));
-    }
-    return result;
-}
-
 const char* const NegativeSavingsDescription =
     "Le total des économies d'énergie présentées dans une mesure saisie manuellement de l'onglet II-2 est négatif.";
 const char* const NegativeSavingsSolution =
@@ -143,67 +120,26 @@ void TXMLPrevalidationTemplate::RegisterChildClasses(plat::TXMLRegistrations& r)
     r.Add("PrevalidationTemplates", XmlClass<TXMLPrevalidationTemplates>());
 }
 
-int TXMLPrevalidationTemplate::Get_ID() { return IntegerOf(*this, "ID"); }
-void TXMLPrevalidationTemplate::Set_ID(int Value) { SetChildValue("ID", Value); }
-std::string TXMLPrevalidationTemplate::Get_Name() { return TextOf(*this, "Name"); }
-void TXMLPrevalidationTemplate::Set_Name(const std::string& Value) { SetChildValue("Name", Value); }
-std::string TXMLPrevalidationTemplate::Get_Description() { return TextOf(*this, "Description"); }
-void TXMLPrevalidationTemplate::Set_Description(const std::string& Value) { SetChildValue("Description", Value); }
-std::string TXMLPrevalidationTemplate::Get_Solution() { return TextOf(*this, "Solution"); }
+std::string TXMLPrevalidationTemplate::Get_Solution() { return ChildTextOf(*this, "Solution"); }
 void TXMLPrevalidationTemplate::Set_Solution(const std::string& Value) { SetChildValue("Solution", Value); }
 std::uint8_t TXMLPrevalidationTemplate::Get_MessageType()
 {
-    return static_cast<std::uint8_t>(IntegerOf(*this, "MessageType"));
+    return static_cast<std::uint8_t>(ChildIntegerOf(*this, "MessageType"));
 }
 void TXMLPrevalidationTemplate::Set_MessageType(std::uint8_t Value) { SetChildValue("MessageType", int(Value)); }
-std::string TXMLPrevalidationTemplate::Get_Vocations() { return TextOf(*this, "Vocations"); }
-void TXMLPrevalidationTemplate::Set_Vocations(const std::string& Value) { SetChildValue("Vocations", Value); }
-std::string TXMLPrevalidationTemplate::Get_Location() { return TextOf(*this, "Location"); }
+std::string TXMLPrevalidationTemplate::Get_Location() { return ChildTextOf(*this, "Location"); }
 void TXMLPrevalidationTemplate::Set_Location(const std::string& Value) { SetChildValue("Location", Value); }
-double TXMLPrevalidationTemplate::Get_Difference() { return NumberOf(*this, "Difference"); }
+double TXMLPrevalidationTemplate::Get_Difference() { return ChildNumberOf(*this, "Difference"); }
 // Written with "." so that a file moves between users of different locales unchanged.
 void TXMLPrevalidationTemplate::Set_Difference(double Value) { SetChildValue("Difference", DoubleToPointStr(Value)); }
-double TXMLPrevalidationTemplate::Get_Value() { return NumberOf(*this, "Value"); }
+double TXMLPrevalidationTemplate::Get_Value() { return ChildNumberOf(*this, "Value"); }
 void TXMLPrevalidationTemplate::Set_Value(double Value) { SetChildValue("Value", DoubleToPointStr(Value)); }
-bool TXMLPrevalidationTemplate::Get_NoSim() { return NumberOf(*this, "NoSim") != 0; }
+bool TXMLPrevalidationTemplate::Get_NoSim() { return ChildNumberOf(*this, "NoSim") != 0; }
 void TXMLPrevalidationTemplate::Set_NoSim(bool Value) { SetChildValue("NoSim", Value ? "1" : "0"); }
 IXMLPrevalidationTemplatesPtr TXMLPrevalidationTemplate::Get_PrevalidationTemplates()
 {
     return ChildAs<IXMLPrevalidationTemplates>("PrevalidationTemplates");
 }
-IXMLPrevalidationTemplatePtr TXMLPrevalidationTemplate::Get_ParentTemplate()
-{
-    return ParentItemOf<IXMLPrevalidationTemplate>(*this);
-}
-
-IXMLPrevalidationTemplatePtr TXMLPrevalidationTemplateList::Get_Item(int Index)
-{
-    return IntfCast<IXMLPrevalidationTemplate>(Nodes(Index));
-}
-IXMLPrevalidationTemplatePtr TXMLPrevalidationTemplateList::Add() { return Insert(-1); }
-IXMLPrevalidationTemplatePtr TXMLPrevalidationTemplateList::Insert(int Index)
-{
-    return IntfCast<IXMLPrevalidationTemplate>(AddItem(Index));
-}
-
-void TXMLPrevalidationTemplates::AfterConstruction()
-{
-    FTemplateList = CreateCollection<TXMLPrevalidationTemplateList>("PrevalidationTemplate",
-                                                                   XmlClass<TXMLPrevalidationTemplate>());
-}
-void TXMLPrevalidationTemplates::Detached() { FTemplateList.reset(); }
-
-IXMLPrevalidationTemplatePtr TXMLPrevalidationTemplates::FindTemplateByID(int ID)
-{
-    for (int i = 0; i < FTemplateList->Count(); ++i) {
-        auto item = FTemplateList->Get_Item(i);
-        if (item->Get_ID() == ID) return item;
-        if (auto nested = IntfCast<IXMLPrevalidationTemplates>(item->FindChildNode("PrevalidationTemplates")))
-            if (auto found = nested->FindTemplateByID(ID)) return found;
-    }
-    return nullptr;
-}
-
 void TXMLPrevalidationTemplates::Evaluate(IXMLPrevalidationItemsPtr Items)
 {
     IXJProjectContainer* project = KALApplicationExists() ? KALApplication().Project() : nullptr;
@@ -314,7 +250,7 @@ void TXMLPrevalidationTemplates::EvaluateMeasures(const std::shared_ptr<IXMLPrev
         const std::string uid = mesure->Get_UniqueID();
         auto sub = subItems->FindOrAddByUID(uid, true);
         std::string name;
-        if (auto cell = mesure->FindChildNode("DisplayName")) name = TextOf(*cell, "Value");
+        if (auto cell = mesure->FindChildNode("DisplayName")) name = ChildTextOf(*cell, "Value");
         sub->Set_Name(name);
         sub->Set_Location("Mesure");
         sub->Set_MessageType(Item->Get_MessageType());
@@ -329,7 +265,7 @@ void TXMLPrevalidationTemplates::EvaluateMeasures(const std::shared_ptr<IXMLPrev
             anySaving = anySaving || v != 0;
         }
         std::string comment;
-        if (auto cell = mesure->FindChildNode("EnergyComment")) comment = plat::Trim(TextOf(*cell, "Value"));
+        if (auto cell = mesure->FindChildNode("EnergyComment")) comment = plat::Trim(ChildTextOf(*cell, "Value"));
 
         auto checks = sub->Get_PrevalidationItems();
         auto check = [&](const char* Name, const char* Location, int MessageType, bool Valid) {

@@ -17,14 +17,7 @@ using plat::XmlClass;
 
 namespace {
 
-std::string TextOf(const plat::TXMLNode& Node, const char* Name)
-{
-    return VarToStringDef(Node.FindChildValue(Name), std::string());
-}
-// Numbers take "." or the user's decimal separator; empty reads 0.
-double NumberOf(const plat::TXMLNode& Node, const char* Name) { return VarToDoubleDef(Node.FindChildValue(Name), 0); }
-int IntegerOf(const plat::TXMLNode& Node, const char* Name) { return VarToIntegerDef(Node.FindChildValue(Name), 0); }
-bool FlagOf(const plat::TXMLNode& Node, const char* Name) { return NumberOf(Node, Name) != 0; }
+bool FlagOf(const plat::TXMLNode& Node, const char* Name) { return ChildNumberOf(Node, Name) != 0; }
 void SetFlag(plat::TXMLNode& Node, const char* Name, bool Value) { Node.SetChildValue(Name, Value ? "1" : "0"); }
 void SetNumber(plat::TXMLNode& Node, const char* Name, double Value) { Node.SetChildValue(Name, DoubleToPointStr(Value)); }
 
@@ -35,15 +28,7 @@ void TXMLRequiredDocumentTemplate::RegisterChildClasses(plat::TXMLRegistrations&
     r.Add("RequiredDocumentTemplates", XmlClass<TXMLRequiredDocumentTemplates>());
 }
 
-int TXMLRequiredDocumentTemplate::Get_ID() { return IntegerOf(*this, "ID"); }
-void TXMLRequiredDocumentTemplate::Set_ID(int Value) { SetChildValue("ID", Value); }
-std::string TXMLRequiredDocumentTemplate::Get_Name() { return TextOf(*this, "Name"); }
-void TXMLRequiredDocumentTemplate::Set_Name(const std::string& Value) { SetChildValue("Name", Value); }
-std::string TXMLRequiredDocumentTemplate::Get_Description() { return TextOf(*this, "Description"); }
-void TXMLRequiredDocumentTemplate::Set_Description(const std::string& Value) { SetChildValue("Description", Value); }
-std::string TXMLRequiredDocumentTemplate::Get_Vocations() { return TextOf(*this, "Vocations"); }
-void TXMLRequiredDocumentTemplate::Set_Vocations(const std::string& Value) { SetChildValue("Vocations", Value); }
-std::string TXMLRequiredDocumentTemplate::Get_NiveauService() { return TextOf(*this, "NiveauService"); }
+std::string TXMLRequiredDocumentTemplate::Get_NiveauService() { return ChildTextOf(*this, "NiveauService"); }
 void TXMLRequiredDocumentTemplate::Set_NiveauService(const std::string& Value) { SetChildValue("NiveauService", Value); }
 bool TXMLRequiredDocumentTemplate::Get_InNew() { return FlagOf(*this, "InNew"); }
 void TXMLRequiredDocumentTemplate::Set_InNew(bool Value) { SetFlag(*this, "InNew", Value); }
@@ -53,14 +38,14 @@ bool TXMLRequiredDocumentTemplate::Get_InWorkNotCompleted() { return FlagOf(*thi
 void TXMLRequiredDocumentTemplate::Set_InWorkNotCompleted(bool Value) { SetFlag(*this, "InWorkNotCompleted", Value); }
 bool TXMLRequiredDocumentTemplate::Get_InWorkCompleted() { return FlagOf(*this, "InWorkCompleted"); }
 void TXMLRequiredDocumentTemplate::Set_InWorkCompleted(bool Value) { SetFlag(*this, "InWorkCompleted", Value); }
-double TXMLRequiredDocumentTemplate::Get_MinArea() { return NumberOf(*this, "MinArea"); }
+double TXMLRequiredDocumentTemplate::Get_MinArea() { return ChildNumberOf(*this, "MinArea"); }
 void TXMLRequiredDocumentTemplate::Set_MinArea(double Value) { SetNumber(*this, "MinArea", Value); }
-double TXMLRequiredDocumentTemplate::Get_MinAnnualElectricSavings() { return NumberOf(*this, "MinAnnualElectricSavings"); }
+double TXMLRequiredDocumentTemplate::Get_MinAnnualElectricSavings() { return ChildNumberOf(*this, "MinAnnualElectricSavings"); }
 void TXMLRequiredDocumentTemplate::Set_MinAnnualElectricSavings(double Value)
 {
     SetNumber(*this, "MinAnnualElectricSavings", Value);
 }
-double TXMLRequiredDocumentTemplate::Get_MinFinancialAid() { return NumberOf(*this, "MinFinancialAid"); }
+double TXMLRequiredDocumentTemplate::Get_MinFinancialAid() { return ChildNumberOf(*this, "MinFinancialAid"); }
 void TXMLRequiredDocumentTemplate::Set_MinFinancialAid(double Value) { SetNumber(*this, "MinFinancialAid", Value); }
 bool TXMLRequiredDocumentTemplate::Get_TulvoOnly() { return FlagOf(*this, "TulvoOnly"); }
 void TXMLRequiredDocumentTemplate::Set_TulvoOnly(bool Value) { SetFlag(*this, "TulvoOnly", Value); }
@@ -68,40 +53,6 @@ IXMLRequiredDocumentTemplatesPtr TXMLRequiredDocumentTemplate::Get_RequiredDocum
 {
     return ChildAs<IXMLRequiredDocumentTemplates>("RequiredDocumentTemplates");
 }
-IXMLRequiredDocumentTemplatePtr TXMLRequiredDocumentTemplate::Get_ParentTemplate()
-{
-    return ParentItemOf<IXMLRequiredDocumentTemplate>(*this);
-}
-
-IXMLRequiredDocumentTemplatePtr TXMLRequiredDocumentTemplateList::Get_Item(int Index)
-{
-    return IntfCast<IXMLRequiredDocumentTemplate>(Nodes(Index));
-}
-IXMLRequiredDocumentTemplatePtr TXMLRequiredDocumentTemplateList::Add() { return Insert(-1); }
-IXMLRequiredDocumentTemplatePtr TXMLRequiredDocumentTemplateList::Insert(int Index)
-{
-    return IntfCast<IXMLRequiredDocumentTemplate>(AddItem(Index));
-}
-
-void TXMLRequiredDocumentTemplates::AfterConstruction()
-{
-    FTemplateList = CreateCollection<TXMLRequiredDocumentTemplateList>("RequiredDocumentTemplate",
-                                                                      XmlClass<TXMLRequiredDocumentTemplate>());
-}
-void TXMLRequiredDocumentTemplates::Detached() { FTemplateList.reset(); }
-
-IXMLRequiredDocumentTemplatePtr TXMLRequiredDocumentTemplates::FindTemplateByID(int ID)
-{
-    for (int i = 0; i < FTemplateList->Count(); ++i) {
-        auto item = FTemplateList->Get_Item(i);
-        if (item->Get_ID() == ID) return item;
-        // Nested templates are searched without adding an empty container to the template.
-        if (auto nested = IntfCast<IXMLRequiredDocumentTemplates>(item->FindChildNode("RequiredDocumentTemplates")))
-            if (auto found = nested->FindTemplateByID(ID)) return found;
-    }
-    return nullptr;
-}
-
 // ---- Evaluation -------------------------------------------------------------------------------------------
 
 namespace {
@@ -146,22 +97,6 @@ bool ListAdmits(const std::string& Ranges, int Number)
     return std::find(numbers.begin(), numbers.end(), Number) != numbers.end();
 }
 
-// The measures of a building variant, in the order the measures document lists them; the walk stops at
-// the first position that gives none.
-std::vector<IXMLMesurePtr> ListedMesures(IXMLVocation& Building)
-{
-    std::vector<IXMLMesurePtr> result;
-    auto mesures = IntfCast<IXMLMesureCategoryContainer>(Building.FindChildNode("Mesures"));
-    if (!mesures) return result;
-    auto data = mesures->Get_MesureCategoryData();
-    for (int n = 0;; ++n) {
-        auto m = data->GetListedMesure(n);
-        if (!m) break;
-        result.push_back(std::move(m));
-    }
-    return result;
-}
-
 bool StaticPressureChanged(const IXMLCVCPtr& System)
 {
     return CellNumberOf(*System, "CVCCentralStaticPressure", 0) != GetDefaultStaticPressure(System, 0);
@@ -203,7 +138,7 @@ bool TXMLRequiredDocumentTemplates::HasOperatedSystemChanges(const IXMLVocationP
             auto categories = zones->Get_ZoneCategoryData();
             for (int c = 1; c < categories->Count() && !result; ++c) {
                 auto category = categories->Get_Item(c);
-                if (!GetFlagBool(TextOf(*category, "Options"), "EXPLOITATION")) continue;
+                if (!GetFlagBool(ChildTextOf(*category, "Options"), "EXPLOITATION")) continue;
                 auto list = category->Get_Data();
                 for (int z = 1; z < list->Count() && !result; ++z) {
                     auto zone = list->Get_Item(z);
@@ -234,7 +169,7 @@ void TXMLRequiredDocumentTemplates::EvaluateMeasureDocuments(const IXMLRequiredD
         const std::string uid = mesure->Get_UniqueID();
         auto doc = Documents->FindByUID(uid, true);
         std::string name;
-        if (auto cell = mesure->FindChildNode("DisplayName")) name = TextOf(*cell, "Value");
+        if (auto cell = mesure->FindChildNode("DisplayName")) name = ChildTextOf(*cell, "Value");
         if (CellBoolOf(*mesure, "AddCategoryName", false))
             if (auto category = ParentItemOf<IXMLMesureContainer>(*mesure))
                 name += " - " + category->Get_ID()->Get_NameDisplay();

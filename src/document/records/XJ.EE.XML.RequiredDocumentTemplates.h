@@ -5,37 +5,22 @@
 #include <string>
 
 #include "XJ.EE.XML.Interfaces.h"
+#include "XJ.EE.XML.Prevalidation.h"
 
 class IXMLRequiredDocumentTemplate;
 using IXMLRequiredDocumentTemplatePtr = std::shared_ptr<IXMLRequiredDocumentTemplate>;
 
-class IXMLRequiredDocumentTemplateList : public virtual plat::TXMLNodeCollection {
-public:
-    virtual IXMLRequiredDocumentTemplatePtr Get_Item(int Index) = 0;   // EListError out of range
-    virtual IXMLRequiredDocumentTemplatePtr Add() = 0;
-    virtual IXMLRequiredDocumentTemplatePtr Insert(int Index) = 0;
-};
+class IXMLRequiredDocumentTemplateList : public IXMLTemplateListOf<IXMLRequiredDocumentTemplate> {};
 
-class IXMLRequiredDocumentTemplates : public virtual plat::TXMLNode {
+// Evaluate makes one document per template, visible when the project of the root above the documents
+// needs it.
+class IXMLRequiredDocumentTemplates : public IXMLTemplatesOf<IXMLRequiredDocumentTemplate, IXMLRequiredDocuments> {
 public:
     virtual std::shared_ptr<IXMLRequiredDocumentTemplateList> Get_RequiredDocumentTemplate() = 0;
-    // Depth first: each template, then its nested templates, before the next one.
-    virtual IXMLRequiredDocumentTemplatePtr FindTemplateByID(int ID) = 0;
-    // One document per template in Documents (none: the open project's), visible when the project of the
-    // root above Documents needs it. Raises eKALException when there is no such project.
-    virtual void Evaluate(IXMLRequiredDocumentsPtr Documents) = 0;
 };
 
-class IXMLRequiredDocumentTemplate : public virtual plat::TXMLNode {
+class IXMLRequiredDocumentTemplate : public IXMLTemplateOf<IXMLRequiredDocumentTemplate> {
 public:
-    virtual int Get_ID() = 0;
-    virtual void Set_ID(int Value) = 0;
-    virtual std::string Get_Name() = 0;
-    virtual void Set_Name(const std::string& Value) = 0;
-    virtual std::string Get_Description() = 0;
-    virtual void Set_Description(const std::string& Value) = 0;
-    virtual std::string Get_Vocations() = 0;   // "1,3,5-8"; empty: any
-    virtual void Set_Vocations(const std::string& Value) = 0;
     virtual std::string Get_NiveauService() = 0;
     virtual void Set_NiveauService(const std::string& Value) = 0;
     virtual bool Get_InNew() = 0;
@@ -55,19 +40,10 @@ public:
     virtual bool Get_TulvoOnly() = 0;
     virtual void Set_TulvoOnly(bool Value) = 0;
     virtual IXMLRequiredDocumentTemplatesPtr Get_RequiredDocumentTemplates() = 0;
-    virtual IXMLRequiredDocumentTemplatePtr Get_ParentTemplate() = 0;   // none at the top
 };
 
-class TXMLRequiredDocumentTemplate : public virtual IXMLRequiredDocumentTemplate {
+class TXMLRequiredDocumentTemplate : public TXMLTemplateOf<IXMLRequiredDocumentTemplate> {
 public:
-    int Get_ID() override;
-    void Set_ID(int Value) override;
-    std::string Get_Name() override;
-    void Set_Name(const std::string& Value) override;
-    std::string Get_Description() override;
-    void Set_Description(const std::string& Value) override;
-    std::string Get_Vocations() override;
-    void Set_Vocations(const std::string& Value) override;
     std::string Get_NiveauService() override;
     void Set_NiveauService(const std::string& Value) override;
     bool Get_InNew() override;
@@ -87,23 +63,19 @@ public:
     bool Get_TulvoOnly() override;
     void Set_TulvoOnly(bool Value) override;
     IXMLRequiredDocumentTemplatesPtr Get_RequiredDocumentTemplates() override;
-    IXMLRequiredDocumentTemplatePtr Get_ParentTemplate() override;
 
 protected:
     void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
 };
 
-class TXMLRequiredDocumentTemplateList : public virtual IXMLRequiredDocumentTemplateList {
-public:
-    IXMLRequiredDocumentTemplatePtr Get_Item(int Index) override;
-    IXMLRequiredDocumentTemplatePtr Add() override;
-    IXMLRequiredDocumentTemplatePtr Insert(int Index) override;
-};
+class TXMLRequiredDocumentTemplateList : public TXMLTemplateListOf<IXMLRequiredDocumentTemplateList> {};
 
-class TXMLRequiredDocumentTemplates : public virtual IXMLRequiredDocumentTemplates {
+class TXMLRequiredDocumentTemplates : public TXMLTemplatesOf<IXMLRequiredDocumentTemplates,
+                                                             TXMLRequiredDocumentTemplateList,
+                                                             TXMLRequiredDocumentTemplate> {
 public:
+    TXMLRequiredDocumentTemplates() : TXMLTemplatesOf("RequiredDocumentTemplate", "RequiredDocumentTemplates") {}
     std::shared_ptr<IXMLRequiredDocumentTemplateList> Get_RequiredDocumentTemplate() override { return FTemplateList; }
-    IXMLRequiredDocumentTemplatePtr FindTemplateByID(int ID) override;
     void Evaluate(IXMLRequiredDocumentsPtr Documents) override;
     // One visible document per measure of Reference with catalogue templates, each holding one visible
     // document per template; the catalogue is that of the root holding these templates.
@@ -111,11 +83,4 @@ public:
     // The rule of document 1700: an operated system or zone of the project changed from its defaults.
     static bool HasOperatedSystemChanges(const IXMLVocationPtr& Reference, const IXMLVocationPtr& Proposed,
                                          bool IsNew);
-
-protected:
-    void AfterConstruction() override;
-    void Detached() override;
-
-private:
-    std::shared_ptr<TXMLRequiredDocumentTemplateList> FTemplateList;
 };

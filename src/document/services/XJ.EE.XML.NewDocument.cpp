@@ -5,6 +5,7 @@
 
 #include "Plat.Format.h"
 #include "XJ.EE.VarConvert.h"
+#include "XJ.EE.XML.IdSource.h"
 #include "XJ.EE.XML.LegacyValues.h"
 #include "XJ.EE.kallib.h"
 
@@ -14,31 +15,6 @@ std::string TextOf(const plat::TXMLNode& Node, const char* Child)
 {
     return VarToStringDef(Node.FindChildValue(Child), std::string());
 }
-
-// Every identifier the document's variants hold, so that a new one is never one of them.
-class TIdSource {
-public:
-    explicit TIdSource(plat::TXMLNode& Root) { Collect(Root); }
-    std::string Next()
-    {
-        std::string id;
-        do id = NewUniqueID();
-        while (!FUsed.insert(id).second);
-        return id;
-    }
-
-private:
-    std::set<std::string> FUsed;
-    void Collect(plat::TXMLNode& Node)
-    {
-        for (int i = 0; i < Node.ChildNodeCount(); ++i) {
-            auto child = Node.ChildNodeAt(i);
-            if (child->NodeName() == "Id" && !child->HasChildNodes()) continue;
-            if (child->NodeName() == "Id") FUsed.insert(child->Text());
-            else if (child->ChildNodeCount() > 0) Collect(*child);
-        }
-    }
-};
 
 plat::TXMLNode& RootOf(IXMLVocation& Vocation)
 {
@@ -58,7 +34,7 @@ std::shared_ptr<plat::TXMLNode> FindByName(IList& List, const std::string& Name)
 }
 
 // Steps 1, 3 and 4 of the pass over one list of items ("Data" of "CVC", "Chaudiere", "Refroidisseur").
-void AssignList(plat::TXMLNodeCollection& List, plat::TXMLNodeCollection* PairedList, TIdSource& Ids)
+void AssignList(plat::TXMLNodeCollection& List, plat::TXMLNodeCollection* PairedList, TXJIdSource& Ids)
 {
     for (int i = 1; i < List.Count(); ++i) {
         auto item = List.Nodes(i);
@@ -70,7 +46,7 @@ void AssignList(plat::TXMLNodeCollection& List, plat::TXMLNodeCollection* Paired
     }
 }
 
-void AssignOwn(plat::TXMLNodeCollection& List, TIdSource& Ids)
+void AssignOwn(plat::TXMLNodeCollection& List, TXJIdSource& Ids)
 {
     for (int i = 1; i < List.Count(); ++i) {
         auto item = List.Nodes(i);
@@ -105,7 +81,7 @@ void ConvertZoneHVACReference(IXMLVocation& Vocation, IXMLZone& Zone)
 
 void AssignMissingIds(IXMLVocation& Vocation, IXMLVocation* Paired)
 {
-    TIdSource ids(RootOf(Vocation));
+    TXJIdSource ids(RootOf(Vocation));
     auto systems = Vocation.Get_CVC()->Get_Data();
     IXMLCVCDataContainerPtr pairedSystems = Paired ? Paired->Get_CVC()->Get_Data() : nullptr;
     AssignList(*systems, pairedSystems.get(), ids);

@@ -259,9 +259,12 @@ TEST_F(TContainerTest, AFailedOpenLeavesNothingLockedAndTheSavedFileIntact)
     const std::string before = plat::ReadFileBytes(file);
     inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
 
+    // A vocation the template marks "NoUpdate" is refused.
+    host.Root->Get_VocationItem()->Get_Item(0)->Set_NoUpdate(true);
     TGUIRootContainer c(file, true, UseApplicationKey, true);
+    host.Root->Get_VocationItem()->Get_Item(0)->Set_NoUpdate(false);
     EXPECT_FALSE(c.Active());
-    EXPECT_NE(LastMessage().find("version antérieure du KAL"), std::string::npos) << LastMessage();
+    EXPECT_NE(LastMessage().find("ne peut pas être ouverte avec cette version du KAL"), std::string::npos) << LastMessage();
     EXPECT_FALSE(LockedFiles().IsHeld(file));
     EXPECT_EQ(plat::ReadFileBytes(file), before);
 
