@@ -15,6 +15,7 @@
 #include "Plat.FormatSettings.h"
 #include "Plat.Text.h"
 #include "Plat.XmlDocument.h"
+#include "RootHostTestSupport.h"
 #include "TXJBuildingLinks.h"
 #include "TXJCustomBuilding.h"
 #include "TXJCustomCalculation.h"
@@ -33,64 +34,41 @@
 #include "XJ.basics.h"
 #include "XJ.typesunit.h"
 
-class TBuildingServicesHost : public IXJRootContainerHost {
+class TBuildingServicesHost : public TTemplateRootHost {
 public:
-    IXMLVocationContainerPtr TemplateRoot() override { return Template; }
-    std::shared_ptr<plat::XmlDocument> TemplateDoc() override { return TemplateDocPtr; }
-    // The template read from a file, its lists becoming the services' lists.
-    void LoadTemplate(const std::string& FileName)
-    {
-        TemplateDocPtr = std::make_shared<plat::XmlDocument>();
-        std::ifstream in(FileName, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        TemplateDocPtr->LoadFromBytes(s.str());
-        Template = GetVocationRoot(*TemplateDocPtr, plat::XmlClass<TXMLVocationContainer>());
-        Lists = ReadItemLists(*Template);
-    }
-    TXJItemList* GetList(const std::string& Name) override
-    {
-        for (auto& l : Lists)
-            if (plat::SameText(l->Name(), Name)) return l.get();   // as the services: case ignored
-        return nullptr;
-    }
-    bool AutoFillOption() override { return false; }
-    bool ShowAllWarnings() override { return false; }
-    void SetProjectKind(TXJProjectKind) override {}
-    bool IsProjectLoading() override { return false; }
-    void SetIsProjectLoading(bool) override {}
-    void SetProjectUpdatedDuringOpen(bool) override {}
     void ClearUpdateFlags() override { Flags = {}; }
-    bool AcceptsStreamUpgrades() override { return false; }
-    bool CurrentProjectIsNew() override { return false; }
     TXJProject* SimulationProject() override { return Model; }
-    bool ConfirmUpgrade(bool) override { return false; }
-    bool AskSaveAsName(const std::string&, std::string&) override { return false; }
     bool SilentMode() override { return Silent; }
     void AddUpdateFlag(TXJUpdateFlag Flag) override { Flags.Include(Flag); }
+    TXJFlavour Flavour() override { return Product; }
 
-    std::vector<std::unique_ptr<TXJItemList>> Lists;
-    std::shared_ptr<plat::XmlDocument> TemplateDocPtr;
-    IXMLVocationContainerPtr Template;
     TXJProject* Model = nullptr;
     bool Silent = false;
     TXJUpdateFlags Flags;
+    TXJFlavour Product = flUnknown;
 };
+
+// The units in French (Canada), fresh simulation globals, the captions, and the model, building and document
+// classes with their links: what the building operations need before a document is bound.
+inline void InitBuildingServices()
+{
+    InitTypesUnit(plat::TFormatSettings::ForLocale("fr_CA"));
+    InitSimulationGlobals();
+    static const bool captions = (InitCaptionsRes(), true);   // once: the localizer keeps them
+    (void)captions;
+    RegisterModelFactories();
+    RegisterBuildingFactories();
+    RegisterCalculationFactories();
+    RegisterBuildingModelLinks();
+    RegisterProjectLinks();
+    RegisterBuildingDocumentClasses();
+}
 
 class TBuildingServicesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InitTypesUnit(plat::TFormatSettings::ForLocale("fr_CA"));
-        InitSimulationGlobals();
-        static const bool captions = (InitCaptionsRes(), true);   // once: the localizer keeps them
-        (void)captions;
-        RegisterModelFactories();
-        RegisterBuildingFactories();
-        RegisterCalculationFactories();
-        RegisterBuildingModelLinks();
-        RegisterProjectLinks();
-        RegisterBuildingDocumentClasses();
+        InitBuildingServices();
         doc.LoadFromBytes(Fixture());
         root = GetVocationRoot(doc, plat::XmlClass<TXMLVocationContainer>());
         ref = root->Get_VocationItem()->Get_Item(0);

@@ -324,7 +324,12 @@ void UpgradeZoneCategories(IXMLZoneCategoryDataContainer& TemplateCategories,
     }
     if (TemplateCategories.Count() == 0)
         return;
-    const int vocation = IntOf(*TemplateCategories.Get_Item(0), "Index") / 1000;
+    int vocation = IntOf(*TemplateCategories.Get_Item(0), "Index") / 1000;
+    // A model category numbered 0 (as the installed template has it) names no vocation: the template
+    // vocation holding the categories does, or every category would look moved in from another vocation.
+    if (vocation == 0)
+        if (auto owner = VocationOf(TemplateCategories))
+            vocation = IntOf(*owner, "Index");
     for (int u = UserCategories.Count() - 1; u >= 1; --u) {
         auto category = UserCategories.Get_Item(u);
         const int index = IntOf(*category, "Index");
@@ -468,14 +473,18 @@ void ImportHVACSystem(IXMLCVC& System)
     companion->Set_DisplayName(plat::LeftStr("Nouveau " + companion->Get_DisplayName(), 40));
     otherList->InsertItem(otherList->IndexOf(*companion), System.CloneNode(true));
     // The companion's zones follow it to its new identifier.
-    if (auto vocation = companion->GetVocation()) {
-        WalkZones(*vocation, [&](IXMLZoneContainer&, const IXMLZonePtr& Z) {
-            if (Z->Get_CVC() == oldId)
-                Z->Set_CVC(newId);
-            return false;
-        });
-    }
+    if (auto vocation = companion->GetVocation())
+        CopyHVACReferences(*vocation, oldId, newId);
     otherList->RefreshAllZoneLists();
+}
+
+void CopyHVACReferences(IXMLVocation& Vocation, const std::string& OldId, const std::string& NewId)
+{
+    WalkZones(Vocation, [&](IXMLZoneContainer&, const IXMLZonePtr& Z) {
+        if (Z->Get_CVC() == OldId)
+            Z->Set_CVC(NewId);
+        return false;
+    });
 }
 
 void CopyZoneCategoryIndexes(IXMLVocationContainer& UserRoot, IXMLVocationContainer& TemplateRoot)

@@ -34,6 +34,8 @@ void UpgradeMeasures(IXMLMesureCategoryDataContainer& Categories, IXMLVocationCo
 // A system of the reference building carried into the proposed building (below 2.1). A companion of another
 // type takes an identifier the document does not hold and "Nouveau " before its name (40 characters at most).
 void ImportHVACSystem(IXMLCVC& System);
+// Every zone of Vocation whose "CVC" holds OldId takes NewId.
+void CopyHVACReferences(IXMLVocation& Vocation, const std::string& OldId, const std::string& NewId);
 // The user's categories take the template's "Index" of the category with the same name (case ignored).
 void CopyZoneCategoryIndexes(IXMLVocationContainer& UserRoot, IXMLVocationContainer& TemplateRoot);
 

@@ -22,16 +22,7 @@ class RepairProjectTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InitTypesUnit(plat::TFormatSettings::ForLocale("fr_CA"));
-        InitSimulationGlobals();
-        static const bool captions = (InitCaptionsRes(), true);
-        (void)captions;
-        RegisterBuildingDocumentClasses();
-        RegisterModelFactories();
-        RegisterBuildingFactories();
-        RegisterCalculationFactories();
-        RegisterBuildingModelLinks();
-        RegisterProjectLinks();
+        InitBuildingServices();
         for (const char* f : {"Hints.xml", "mor.INI"})
             Inst.WriteFile(f, plat::ReadFileBytes(std::string(MOR_INSTALL_DIR) + "/" + f));
         Inst.WriteFile("XJKeys.ini", plat::ReadFileBytes(std::string(MOR_TEST_FIXTURES) + "/XJKeys.test.ini"));

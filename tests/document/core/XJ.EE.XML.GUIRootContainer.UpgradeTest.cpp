@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "ContainerTestSupport.h"
 #include "FrameTestInstall.h"
 #include "Plat.Files.h"
 #include "Plat.Text.h"
 #include "Plat.XmlDocument.h"
+#include "RootHostTestSupport.h"
 #include "TXMLRessources.h"
 #include "TXMLVocationContainer.h"
 #include "TestApplication.h"
@@ -30,33 +32,12 @@ const char* const VocationRefused =
     "laquelle vous avez créé ce fichier projet.";
 
 // The project services over the installed template, with the two questions of an upgrade scripted.
-class TUpgradeHost : public IXJRootContainerHost {
+class TUpgradeHost : public TTemplateRootHost {
 public:
-    TUpgradeHost()
-    {
-        Doc = std::make_shared<plat::XmlDocument>();
-        Doc->LoadFromBytes(plat::ReadFileBytes(std::string(MOR_INSTALL_DIR) + "/Vocation.xml"));
-        Root = GetVocationRoot(*Doc, plat::XmlClass<TXMLVocationContainer>());
-        for (auto& l : ReadItemLists(*Root)) Lists.push_back(std::move(l));
-    }
-    IXMLVocationContainerPtr TemplateRoot() override { return Root; }
-    std::shared_ptr<plat::XmlDocument> TemplateDoc() override { return Doc; }
-    TXJItemList* GetList(const std::string& Name) override
-    {
-        for (auto& l : Lists)
-            if (plat::SameText(l->Name(), Name)) return l.get();
-        return nullptr;
-    }
-    bool AutoFillOption() override { return false; }
-    bool ShowAllWarnings() override { return false; }
-    void SetProjectKind(TXJProjectKind) override {}
-    bool IsProjectLoading() override { return false; }
-    void SetIsProjectLoading(bool) override {}
+    TUpgradeHost() { LoadTemplate(std::string(MOR_INSTALL_DIR) + "/Vocation.xml"); }
     void SetProjectUpdatedDuringOpen(bool Value) override { Updated = Value; }
     void ClearUpdateFlags() override { ++Cleared; }
     bool AcceptsStreamUpgrades() override { return StreamUpgrades; }
-    bool CurrentProjectIsNew() override { return false; }
-    TXJProject* SimulationProject() override { return nullptr; }
     bool ConfirmUpgrade(bool Validated) override
     {
         Questions.push_back(Validated);
@@ -70,9 +51,6 @@ public:
         return true;
     }
 
-    std::shared_ptr<plat::XmlDocument> Doc;
-    IXMLVocationContainerPtr Root;
-    std::vector<std::unique_ptr<TXJItemList>> Lists;
     bool Confirm = true;
     bool StreamUpgrades = false;
     std::string SaveAs;   // empty: the dialog is cancelled
@@ -82,26 +60,20 @@ public:
     int Cleared = 0;
 };
 
-class TOpenUpgradeTest : public ::testing::Test {
+class TOpenUpgradeTest : public TContainerTestBase<TUpgradeHost> {
 protected:
+    TOpenUpgradeTest() : TContainerTestBase("majfamille") {}
     void SetUp() override
     {
-        inst.WriteFile("XJKeys.ini", plat::ReadFileBytes(std::string(MOR_TEST_FIXTURES) + "/XJKeys.test.ini"));
-        ASSERT_TRUE(CreateApplicationObject<TTestApp>());
-        RegisterBuildingDocumentClasses();
-        SetRootContainerHost(&host);
-        dir = plat::CreateUniqueTempFolder("majfamille");
-        templateBefore = host.Doc->SaveToBytes();
+        TContainerTestBase::SetUp();
+        templateBefore = host.TemplateDocPtr->SaveToBytes();
         inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
     }
     void TearDown() override
     {
         // The template is never changed by an open, whatever its outcome.
-        EXPECT_EQ(host.Doc->SaveToBytes(), templateBefore);
-        SetRootContainerHost(nullptr);
-        FinalizeLockedFiles();
-        FreeApplicationObject();
-        plat::DeleteTree(dir);
+        EXPECT_EQ(host.TemplateDocPtr->SaveToBytes(), templateBefore);
+        TContainerTestBase::TearDown();
     }
 
     // The fixture, changed by Edit, as the bytes of an encrypted project.
@@ -136,14 +108,7 @@ protected:
         LoadEncryptedXMLStream(plat::ReadFileBytes(File), ResolveEncryptionKey(UseApplicationKey), doc);
         return GetVocationRoot(*doc, plat::XmlClass<TXMLVocationContainer>())->Get_Version();
     }
-    std::string LastMessage() const
-    {
-        return inst.UI.Dialogs.empty() ? std::string() : inst.UI.Dialogs.back().Instruction + inst.UI.Dialogs.back().Content;
-    }
 
-    TFrameTestInstall inst;
-    TUpgradeHost host;
-    std::string dir;
     std::string templateBefore;
 };
 

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "ContainerTestSupport.h"
 #include "FrameTestInstall.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
 #include "Plat.Text.h"
 #include "Plat.XmlDocument.h"
+#include "RootHostTestSupport.h"
 #include "TXMLChaudiereContainer.h"
 #include "TXMLCVCContainer.h"
 #include "TXMLElementCoquille.h"
@@ -45,40 +47,18 @@ namespace {
 const std::string InstallTemplate = std::string(MOR_INSTALL_DIR) + "/Vocation.xml";
 const std::string FamilyFixtures = std::string(MOR_TEST_FIXTURES) + "/family/";
 
-// The project services as the container sees them, over a template read from a file.
-class THost : public IXJRootContainerHost {
+// The project services as the container sees them, over the installed template.
+class THost : public TTemplateRootHost {
 public:
-    explicit THost(const std::string& TemplateFile)
-    {
-        Doc = std::make_shared<plat::XmlDocument>();
-        Doc->LoadFromBytes(plat::ReadFileBytes(TemplateFile));
-        Root = GetVocationRoot(*Doc, plat::XmlClass<TXMLVocationContainer>());
-        for (auto& l : ReadItemLists(*Root)) Lists.push_back(std::move(l));
-    }
-    IXMLVocationContainerPtr TemplateRoot() override { return Root; }
-    std::shared_ptr<plat::XmlDocument> TemplateDoc() override { return Doc; }
-    TXJItemList* GetList(const std::string& Name) override
-    {
-        for (auto& l : Lists)
-            if (plat::SameText(l->Name(), Name)) return l.get();   // as the services: case ignored
-        return nullptr;
-    }
-    bool AutoFillOption() override { return false; }
+    THost() { LoadTemplate(InstallTemplate); }
     bool ShowAllWarnings() override { return ShowAll; }
     void SetProjectKind(TXJProjectKind Kind) override { Kinds.push_back(Kind); }
     bool IsProjectLoading() override { return Loading > 0; }
     void SetIsProjectLoading(bool Value) override { Loading += Value ? 1 : -1; }
     void SetProjectUpdatedDuringOpen(bool Value) override { Updated = Value; }
     void ClearUpdateFlags() override { ++Cleared; }
-    bool AcceptsStreamUpgrades() override { return false; }
-    bool CurrentProjectIsNew() override { return false; }
-    TXJProject* SimulationProject() override { return nullptr; }
     bool ConfirmUpgrade(bool) override { return true; }
-    bool AskSaveAsName(const std::string&, std::string&) override { return false; }
 
-    std::shared_ptr<plat::XmlDocument> Doc;
-    IXMLVocationContainerPtr Root;
-    std::vector<std::unique_ptr<TXJItemList>> Lists;
     std::vector<TXJProjectKind> Kinds;
     bool ShowAll = false;
     int Loading = 0;
@@ -108,30 +88,9 @@ protected:
     void RegisterChildClasses(plat::TXMLRegistrations& r) const override { r.Add("ZoneCategoryData", plat::XmlClass<TSpyZones>()); }
 };
 
-class TContainerTest : public ::testing::Test {
+class TContainerTest : public TContainerTestBase<THost> {
 protected:
-    void SetUp() override
-    {
-        inst.WriteFile("XJKeys.ini", plat::ReadFileBytes(std::string(MOR_TEST_FIXTURES) + "/XJKeys.test.ini"));
-        ASSERT_TRUE(CreateApplicationObject<TTestApp>());
-        RegisterBuildingDocumentClasses();
-        SetRootContainerHost(&host);
-        dir = plat::CreateUniqueTempFolder("famille");
-    }
-    void TearDown() override
-    {
-        SetRootContainerHost(nullptr);
-        FinalizeLockedFiles();
-        FreeApplicationObject();
-        plat::DeleteTree(dir);
-    }
-    std::string LastMessage() const
-    {
-        return inst.UI.Dialogs.empty() ? std::string() : inst.UI.Dialogs.back().Instruction + inst.UI.Dialogs.back().Content;
-    }
-    TFrameTestInstall inst;
-    THost host{InstallTemplate};
-    std::string dir;
+    TContainerTest() : TContainerTestBase("famille") {}
 };
 
 std::string Cell(plat::TXMLNode& Parent, const char* Name) { return CellAsString(Parent, Name); }
@@ -167,8 +126,8 @@ TEST_F(TContainerTest, The888ContainerIsMadeFromTheInstalledTemplateForBothKinds
         EXPECT_EQ(LockedFiles().Count(), 0);
     }
     // The template itself is not changed by a creation.
-    EXPECT_EQ(host.Root->Get_VocationItem()->Count(), 1);
-    EXPECT_TRUE(host.Root->HasChild("Moteur"));
+    EXPECT_EQ(host.Template->Get_VocationItem()->Count(), 1);
+    EXPECT_TRUE(host.Template->HasChild("Moteur"));
 }
 
 TEST_F(TContainerTest, TheInstalledTemplateHoldsEveryChoiceListTheRootAndSystemsName)
@@ -260,9 +219,9 @@ TEST_F(TContainerTest, AFailedOpenLeavesNothingLockedAndTheSavedFileIntact)
     inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
 
     // A vocation the template marks "NoUpdate" is refused.
-    host.Root->Get_VocationItem()->Get_Item(0)->Set_NoUpdate(true);
+    host.Template->Get_VocationItem()->Get_Item(0)->Set_NoUpdate(true);
     TGUIRootContainer c(file, true, UseApplicationKey, true);
-    host.Root->Get_VocationItem()->Get_Item(0)->Set_NoUpdate(false);
+    host.Template->Get_VocationItem()->Get_Item(0)->Set_NoUpdate(false);
     EXPECT_FALSE(c.Active());
     EXPECT_NE(LastMessage().find("ne peut pas être ouverte avec cette version du KAL"), std::string::npos) << LastMessage();
     EXPECT_FALSE(LockedFiles().IsHeld(file));

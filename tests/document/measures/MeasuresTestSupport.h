@@ -12,6 +12,7 @@
 #include "FrameTestInstall.h"
 #include "Plat.FormatSettings.h"
 #include "Plat.XmlDocument.h"
+#include "RootHostTestSupport.h"
 #include "TXMLMesuresContainer.h"
 #include "TXMLVocationContainer.h"
 #include "XJ.EE.XML.Building.h"
@@ -19,27 +20,6 @@
 #include "XJ.EE.XML.Mesures.h"
 #include "XJ.EE.XML.RootServices.h"
 #include "XJ.typesunit.h"
-
-class TCatalogueHost : public IXJRootContainerHost {
-public:
-    IXMLVocationContainerPtr TemplateRoot() override { return Template; }
-    std::shared_ptr<plat::XmlDocument> TemplateDoc() override { return nullptr; }
-    TXJItemList* GetList(const std::string&) override { return nullptr; }
-    bool AutoFillOption() override { return false; }
-    bool ShowAllWarnings() override { return false; }
-    void SetProjectKind(TXJProjectKind) override {}
-    bool IsProjectLoading() override { return false; }
-    void SetIsProjectLoading(bool) override {}
-    void SetProjectUpdatedDuringOpen(bool) override {}
-    void ClearUpdateFlags() override {}
-    bool AcceptsStreamUpgrades() override { return false; }
-    bool CurrentProjectIsNew() override { return false; }
-    TXJProject* SimulationProject() override { return nullptr; }
-    bool ConfirmUpgrade(bool) override { return false; }
-    bool AskSaveAsName(const std::string&, std::string&) override { return false; }
-
-    IXMLVocationContainerPtr Template;
-};
 
 class TMeasuresTest : public ::testing::Test {
 protected:
@@ -56,10 +36,7 @@ protected:
 
     static std::string ReadFixture(const std::string& Name)
     {
-        std::ifstream in(std::string(MOR_TEST_FIXTURES) + "/document/" + Name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        return plat::ReadFileBytes(std::string(MOR_TEST_FIXTURES) + "/document/" + Name);
     }
 
     // A project document of that version whose reference building holds the model category and one
@@ -85,7 +62,7 @@ protected:
     }
 
     TFrameTestInstall inst;
-    TCatalogueHost host;
+    TTemplateRootHost host;   // the catalogue as its template, no lists
     plat::XmlDocument templateDoc;
     plat::XmlDocument projectDoc;
     IXMLMesuresContainerPtr catalogue;

@@ -2,59 +2,14 @@
 // building fixture.
 #include <gtest/gtest.h>
 
-#include "BuildingServicesTestSupport.h"
+#include "ConditionsTestSupport.h"
 #include "Plat.Exceptions.h"
-#include "XJ.EE.XML.Conditions.h"
 
 namespace {
 
-const char* const Catalogue = R"(<?xml version="1.0" encoding="utf-8"?>
-<!-- Test data: an empty catalogue; each test adds its measures. -->
-<Root><Version>3.0</Version><Mesures/></Root>)";
-
-class BuildingConditionsTest : public TBuildingServicesTest {
+class BuildingConditionsTest : public TConditionsTestBase {
 protected:
-    void SetUp() override
-    {
-        TBuildingServicesTest::SetUp();
-        catalogueDoc.LoadFromBytes(Catalogue);
-        host.Template = GetVocationRoot(catalogueDoc, plat::XmlClass<TXMLVocationContainer>());
-        catalogue = host.Template->Get_Mesures();
-    }
-    bool Eval(const std::string& Compare, const std::shared_ptr<plat::TXMLNode>& Ref,
-              const std::shared_ptr<plat::TXMLNode>& Prop, const std::string& TextParam = std::string())
-    {
-        auto item = catalogue->Get_Mesure()->Add();
-        item->Set_ID(++nextId);
-        auto condition = item->Get_Condition()->Add();
-        condition->Set_Compare(Compare);
-        condition->Set_TextParam(TextParam);
-        return catalogue->EvaluateConditions(Ref, Prop, item);
-    }
-    IXMLZonePtr Zone(const IXMLVocationPtr& V, const std::string& Id)
-    {
-        return V->Get_Zones()->Get_ZoneCategoryData()->FindZoneById(Id);
-    }
-    IXMLCVCPtr System(const IXMLVocationPtr& V, const std::string& Id)
-    {
-        return V->Get_CVC()->Get_Data()->FindSystemById(Id);
-    }
-    IXMLRefroidisseurPtr Chiller(const IXMLVocationPtr& V, int Index)
-    {
-        return V->Get_Refroidisseur()->Get_Data()->Get_Item(Index);
-    }
-    static void Set(const std::shared_ptr<plat::TXMLNode>& X, const std::string& Tag, double Value)
-    {
-        X->ChildAs<IXMLElementCoquille>(Tag)->Set_ValueDouble(Value);
-    }
-    static void SetBool(const std::shared_ptr<plat::TXMLNode>& X, const std::string& Tag, bool Value)
-    {
-        X->ChildAs<IXMLElementCoquille>(Tag)->Set_ValueBoolean(Value);
-    }
-
-    plat::XmlDocument catalogueDoc;
-    IXMLMesuresContainerPtr catalogue;
-    int nextId = 2000;
+    BuildingConditionsTest() : TConditionsTestBase(2000) {}
 };
 
 TEST_F(BuildingConditionsTest, SystemServingNoZone)

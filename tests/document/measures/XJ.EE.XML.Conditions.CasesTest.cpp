@@ -2,50 +2,16 @@
 // served by their system, and every step of the counter and cooler comparisons, on the building fixture.
 #include <gtest/gtest.h>
 
-#include "BuildingServicesTestSupport.h"
+#include "ConditionsTestSupport.h"
 #include "Plat.Exceptions.h"
-#include "XJ.EE.XML.Conditions.h"
 
 namespace {
 
-const char* const Catalogue = R"(<?xml version="1.0" encoding="utf-8"?>
-<!-- Test data: an empty catalogue; each test adds its measures. -->
-<Root><Version>3.0</Version><Mesures/></Root>)";
-
 using NodePtr = std::shared_ptr<plat::TXMLNode>;
 
-class ConditionCasesTest : public TBuildingServicesTest {
+class ConditionCasesTest : public TConditionsTestBase {
 protected:
-    void SetUp() override
-    {
-        TBuildingServicesTest::SetUp();
-        catalogueDoc.LoadFromBytes(Catalogue);
-        host.Template = GetVocationRoot(catalogueDoc, plat::XmlClass<TXMLVocationContainer>());
-        catalogue = host.Template->Get_Mesures();
-    }
-    bool Eval(const std::string& Compare, const NodePtr& Ref, const NodePtr& Prop)
-    {
-        auto item = catalogue->Get_Mesure()->Add();
-        item->Set_ID(++nextId);
-        item->Get_Condition()->Add()->Set_Compare(Compare);
-        return catalogue->EvaluateConditions(Ref, Prop, item);
-    }
-    IXMLZonePtr Zone(const IXMLVocationPtr& V, const std::string& Id)
-    {
-        return V->Get_Zones()->Get_ZoneCategoryData()->FindZoneById(Id);
-    }
-    IXMLCVCPtr System(const IXMLVocationPtr& V, const std::string& Id)
-    {
-        return V->Get_CVC()->Get_Data()->FindSystemById(Id);
-    }
-    static void Set(const NodePtr& X, const std::string& Tag, double Value)
-    {
-        X->ChildAs<IXMLElementCoquille>(Tag)->Set_ValueDouble(Value);
-    }
-    static void SetBool(const NodePtr& X, const std::string& Tag, bool Value)
-    {
-        X->ChildAs<IXMLElementCoquille>(Tag)->Set_ValueBoolean(Value);
-    }
+    ConditionCasesTest() : TConditionsTestBase(3000) {}
     // A compared cell: the flags are read from their text, the others from their number.
     static void Put(const NodePtr& X, const std::string& Tag, double Value)
     {
@@ -54,10 +20,6 @@ protected:
         else
             Set(X, Tag, Value);
     }
-
-    plat::XmlDocument catalogueDoc;
-    IXMLMesuresContainerPtr catalogue;
-    int nextId = 3000;
 };
 
 TEST_F(ConditionCasesTest, HeatPumpsTypeOfTheStudies)

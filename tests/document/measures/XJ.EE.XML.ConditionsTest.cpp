@@ -2,10 +2,8 @@
 // the evaluation loop, and the kinds that inspect the building objects.
 #include <gtest/gtest.h>
 
-#include "BuildingServicesTestSupport.h"
+#include "ConditionsTestSupport.h"
 #include "Plat.Exceptions.h"
-#include "TXMLMesuresContainer.h"
-#include "XJ.EE.XML.Conditions.h"
 
 namespace {
 
@@ -32,15 +30,9 @@ struct TCond {
     std::string TextParam;
 };
 
-class ConditionsTest : public TBuildingServicesTest {
+class ConditionsTest : public TConditionsTestBase {
 protected:
-    void SetUp() override
-    {
-        TBuildingServicesTest::SetUp();
-        catalogueDoc.LoadFromBytes(Catalogue);
-        host.Template = GetVocationRoot(catalogueDoc, plat::XmlClass<TXMLVocationContainer>());
-        catalogue = host.Template->Get_Mesures();
-    }
+    ConditionsTest() : TConditionsTestBase(1000, Catalogue) {}
 
     // A new catalogue measure with these conditions, in order.
     IXMLMesureItemPtr Measure(int ID, const std::vector<TCond>& Conditions)
@@ -61,27 +53,6 @@ protected:
     {
         return catalogue->EvaluateConditions(Ref, Prop, Measure(++nextId, {C}));
     }
-
-    IXMLZonePtr Zone(const IXMLVocationPtr& V, const std::string& Id)
-    {
-        return V->Get_Zones()->Get_ZoneCategoryData()->FindZoneById(Id);
-    }
-    IXMLCVCPtr System(const IXMLVocationPtr& V, const std::string& Id)
-    {
-        return V->Get_CVC()->Get_Data()->FindSystemById(Id);
-    }
-    IXMLRefroidisseurPtr Chiller(const IXMLVocationPtr& V, int Index)
-    {
-        return V->Get_Refroidisseur()->Get_Data()->Get_Item(Index);
-    }
-    static void Set(const std::shared_ptr<plat::TXMLNode>& X, const std::string& Tag, double Value)
-    {
-        X->ChildAs<IXMLElementCoquille>(Tag)->Set_ValueDouble(Value);
-    }
-
-    plat::XmlDocument catalogueDoc;
-    IXMLMesuresContainerPtr catalogue;
-    int nextId = 1000;
 };
 
 TEST(ConditionRounding, TwoDecimalsHalvesAwayAndParametersInRange)

@@ -17,26 +17,11 @@ namespace {
 
 constexpr double Btu = 3.41214163312794;
 
-class TDriverHost : public TBuildingServicesHost {
-public:
-    TXJFlavour Flavour() override { return Product; }
-    TXJFlavour Product = flUnknown;
-};
-
 class TDriverTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InitTypesUnit(plat::TFormatSettings::ForLocale("fr_CA"));
-        InitSimulationGlobals();
-        static const bool captions = (InitCaptionsRes(), true);
-        (void)captions;
-        RegisterModelFactories();
-        RegisterBuildingFactories();
-        RegisterCalculationFactories();
-        RegisterBuildingModelLinks();
-        RegisterProjectLinks();
-        RegisterBuildingDocumentClasses();
+        InitBuildingServices();
         SetRootContainerHost(&host);
         previousSink = plat::SetDebugSink([this](const std::string& t) { debug.push_back(t); });
         Reset();
@@ -126,7 +111,7 @@ protected:
     TXJScopedFactory factories;
     TXJScopedModelLinks modelLinks;
     TXJScopedBuildingLinks buildingLinks;
-    TDriverHost host;
+    TBuildingServicesHost host;
     IXMLVocationContainerPtr templ;
     std::string templateBefore;
     plat::XmlDocument doc;

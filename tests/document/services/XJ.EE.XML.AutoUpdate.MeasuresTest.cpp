@@ -2,15 +2,14 @@
 // (tests/fixtures/document/upgrade/measures-*.xml) against a template holding a small catalogue.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "FrameTestInstall.h"
 #include "Plat.FormatSettings.h"
 #include "Plat.XmlDocument.h"
+#include "RootHostTestSupport.h"
 #include "TXMLVocationContainer.h"
 #include "XJ.EE.XML.AutoUpdate.h"
 #include "XJ.EE.XML.Building.h"
@@ -20,33 +19,9 @@
 
 namespace {
 
-class TUpgradeMeasuresHost : public IXJRootContainerHost {
-public:
-    IXMLVocationContainerPtr TemplateRoot() override { return Template; }
-    std::shared_ptr<plat::XmlDocument> TemplateDoc() override { return nullptr; }
-    TXJItemList* GetList(const std::string&) override { return nullptr; }
-    bool AutoFillOption() override { return false; }
-    bool ShowAllWarnings() override { return false; }
-    void SetProjectKind(TXJProjectKind) override {}
-    bool IsProjectLoading() override { return false; }
-    void SetIsProjectLoading(bool) override {}
-    void SetProjectUpdatedDuringOpen(bool) override {}
-    void ClearUpdateFlags() override {}
-    bool AcceptsStreamUpgrades() override { return false; }
-    bool CurrentProjectIsNew() override { return false; }
-    TXJProject* SimulationProject() override { return nullptr; }
-    bool ConfirmUpgrade(bool) override { return false; }
-    bool AskSaveAsName(const std::string&, std::string&) override { return false; }
-
-    IXMLVocationContainerPtr Template;
-};
-
 std::string ReadUpgradeFixture(const std::string& Name)
 {
-    std::ifstream in(std::string(MOR_TEST_FIXTURES) + "/document/upgrade/" + Name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return plat::ReadFileBytes(std::string(MOR_TEST_FIXTURES) + "/document/upgrade/" + Name);
 }
 
 // kWh in one unit of each fuel: its heat content over electricity's.
@@ -109,7 +84,7 @@ protected:
     using Ids = std::vector<std::string>;
 
     TFrameTestInstall inst;
-    TUpgradeMeasuresHost host;
+    TTemplateRootHost host;   // the template set in SetUp, no lists
     plat::XmlDocument templateDoc;
     plat::XmlDocument userDoc;
     IXMLVocationContainerPtr userRoot;

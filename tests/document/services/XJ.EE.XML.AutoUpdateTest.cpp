@@ -13,13 +13,6 @@
 
 namespace {
 
-// The project services with a product of their own.
-class TUpgradeHost : public TBuildingServicesHost {
-public:
-    TXJFlavour Flavour() override { return Product; }
-    TXJFlavour Product = flUnknown;
-};
-
 class TAutoUpdateTest : public TBuildingServicesTest {
 protected:
     void TearDown() override
@@ -94,7 +87,7 @@ protected:
                                                  : std::string("<none>");
     }
 
-    TUpgradeHost up;
+    TBuildingServicesHost up;   // the services of a case: its template and its product
     std::string templateXml;
 };
 
