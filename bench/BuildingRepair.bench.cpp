@@ -15,12 +15,11 @@
 #include "BenchSupport.h"
 #include "Plat.Files.h"
 #include "Plat.FormatSettings.h"
-#include "Plat.Text.h"
 #include "Plat.UIServices.h"
 #include "Plat.XmlDocument.h"
+#include "RootHostTestSupport.h"
 #include "TXJProject.h"
 #include "TXJSimulationGlobals.h"
-#include "TXMLRessources.h"
 #include "TXMLVocationContainer.h"
 #include "XJ.EE.CaptionsRes.h"
 #include "XJ.EE.Sim.Factory.h"
@@ -37,34 +36,18 @@ constexpr int kZones = 500;        // per variant
 constexpr int kCategories = 10;    // zones spread evenly over them
 constexpr int kSystems = 40;       // per variant
 
-// The lists of the installed template, as the project services answer them, and the model for the defaults.
-class TBenchHost : public IXJRootContainerHost {
+// The lists of the installed template, as the project services answer them (a missing one counted), and the
+// model for the defaults.
+class TBenchHost : public TTemplateRootHost {
 public:
-    IXMLVocationContainerPtr TemplateRoot() override { return Template; }
-    std::shared_ptr<plat::XmlDocument> TemplateDoc() override { return Doc; }
     TXJItemList* GetList(const std::string& Name) override
     {
-        for (auto& l : Lists)
-            if (plat::SameText(l->Name(), Name)) return l.get();
-        ++MissingLists;
-        return nullptr;
+        TXJItemList* list = TTemplateRootHost::GetList(Name);
+        if (!list) ++MissingLists;
+        return list;
     }
-    bool AutoFillOption() override { return false; }
-    bool ShowAllWarnings() override { return false; }
-    void SetProjectKind(TXJProjectKind) override {}
-    bool IsProjectLoading() override { return false; }
-    void SetIsProjectLoading(bool) override {}
-    void SetProjectUpdatedDuringOpen(bool) override {}
-    void ClearUpdateFlags() override {}
-    bool AcceptsStreamUpgrades() override { return false; }
-    bool CurrentProjectIsNew() override { return false; }
     TXJProject* SimulationProject() override { return Model.get(); }
-    bool ConfirmUpgrade(bool) override { return false; }
-    bool AskSaveAsName(const std::string&, std::string&) override { return false; }
 
-    std::shared_ptr<plat::XmlDocument> Doc;
-    IXMLVocationContainerPtr Template;
-    std::vector<std::unique_ptr<TXJItemList>> Lists;
     std::unique_ptr<TXJProject> Model;
     int MissingLists = 0;
 };
@@ -209,10 +192,7 @@ struct TRepairFixture {
         Host.Model = XJCreate<TXJProject>(ptExistingBuilding, TXJCalcTypes{}, TXJRuleTypes{});
         Host.Model->InitVar();
 
-        Host.Doc = std::make_shared<plat::XmlDocument>();
-        Host.Doc->LoadFromBytes(plat::ReadFileBytes(plat::ExtractFilePath(__FILE__) + "../install/Vocation.xml"));
-        Host.Template = GetVocationRoot(*Host.Doc, plat::XmlClass<TXMLVocationContainer>());
-        Host.Lists = ReadItemLists(*Host.Template);
+        Host.LoadTemplate(plat::ExtractFilePath(__FILE__) + "../install/Vocation.xml");
         SetRootContainerHost(&Host);
 
         Doc.LoadFromBytes(ProjectXml());

@@ -64,6 +64,21 @@ inline void InitBuildingServices()
     RegisterBuildingDocumentClasses();
 }
 
+// The "Id" and read-only flag of each zone of a category of Vocation, from the second: "id:1 id:0"; "(none)"
+// when the category is missing.
+inline std::string ZonesText(const IXMLVocationPtr& Vocation, int Category)
+{
+    auto category = Vocation->Get_Zones()->Get_ZoneCategoryData()->FindCategoryByIndex(Category);
+    if (!category) return "(none)";
+    auto zones = category->Get_Data();
+    std::string text;
+    for (int z = 1; z < zones->Count(); ++z) {
+        auto zone = zones->Get_Item(z);
+        text += (z > 1 ? " " : "") + zone->Get_Id() + ":" + std::to_string(zone->Get_ReadOnly());
+    }
+    return text;
+}
+
 class TBuildingServicesTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "FrameTestInstall.h"
+#include "ContainerTestSupport.h"
 #include "Plat.Files.h"
-#include "Plat.Text.h"
 #include "Plat.XmlDocument.h"
-#include "TXMLRessources.h"
+#include "RootHostTestSupport.h"
 #include "TXMLVocationContainer.h"
-#include "TestApplication.h"
 #include "XJ.EE.CaptionsRes.h"
 #include "XJ.EE.XML.Building.h"
 #include "XJ.EE.XML.GUIRootContainer.h"
@@ -32,37 +30,15 @@ const char* const VocationRefused =
     "laquelle vous avez créé ce fichier projet.";
 
 // The project services over the end-to-end template, with the upgrade's question, silent mode and flags scripted.
-class TEndToEndOpenHost : public IXJRootContainerHost {
+class TEndToEndOpenHost : public TTemplateRootHost {
 public:
-    TEndToEndOpenHost()
-    {
-        Doc = std::make_shared<plat::XmlDocument>();
-        Doc->LoadFromBytes(plat::ReadFileBytes(Fixtures + "e2e-template.xml"));
-        Root = GetVocationRoot(*Doc, plat::XmlClass<TXMLVocationContainer>());
-        for (auto& l : ReadItemLists(*Root)) Lists.push_back(std::move(l));
-    }
-    IXMLVocationContainerPtr TemplateRoot() override { return Root; }
-    std::shared_ptr<plat::XmlDocument> TemplateDoc() override { return Doc; }
-    TXJItemList* GetList(const std::string& Name) override
-    {
-        for (auto& l : Lists)
-            if (plat::SameText(l->Name(), Name)) return l.get();
-        return nullptr;
-    }
-    bool AutoFillOption() override { return false; }
-    bool ShowAllWarnings() override { return false; }
-    void SetProjectKind(TXJProjectKind) override {}
-    bool IsProjectLoading() override { return false; }
-    void SetIsProjectLoading(bool) override {}
+    TEndToEndOpenHost() { LoadTemplate(Fixtures + "e2e-template.xml"); }
     void SetProjectUpdatedDuringOpen(bool Value) override { Updated = Value; }
     void ClearUpdateFlags() override
     {
         ++Cleared;
         Flags = {};
     }
-    bool AcceptsStreamUpgrades() override { return false; }
-    bool CurrentProjectIsNew() override { return false; }
-    TXJProject* SimulationProject() override { return nullptr; }
     bool ConfirmUpgrade(bool Validated) override
     {
         Questions.push_back(Validated);
@@ -77,9 +53,6 @@ public:
     bool SilentMode() override { return Silent; }
     void AddUpdateFlag(TXJUpdateFlag Flag) override { Flags.Include(Flag); }
 
-    std::shared_ptr<plat::XmlDocument> Doc;
-    IXMLVocationContainerPtr Root;
-    std::vector<std::unique_ptr<TXJItemList>> Lists;
     bool Confirm = true;
     bool Silent = false;
     std::string SaveAs;
@@ -89,31 +62,25 @@ public:
     TXJUpdateFlags Flags;
 };
 
-class TEndToEndOpenTest : public ::testing::Test {
+class TEndToEndOpenTest : public TContainerTestBase<TEndToEndOpenHost> {
 protected:
+    TEndToEndOpenTest() : TContainerTestBase("majbout") {}
     void SetUp() override
     {
-        inst.WriteFile("XJKeys.ini", plat::ReadFileBytes(std::string(MOR_TEST_FIXTURES) + "/XJKeys.test.ini"));
-        ASSERT_TRUE(CreateApplicationObject<TTestApp>());
+        TContainerTestBase::SetUp();
         // The notices of the vocation mapping read their texts from the captions, loaded once at start-up.
         static const bool captions = (InitCaptionsRes(), true);
         (void)captions;
-        RegisterBuildingDocumentClasses();
-        SetRootContainerHost(&host);
-        dir = plat::CreateUniqueTempFolder("majbout");
-        templateBefore = host.Doc->SaveToBytes();
+        templateBefore = host.TemplateDocPtr->SaveToBytes();
         inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
     }
     void TearDown() override
     {
         CheckTemplate();
-        SetRootContainerHost(nullptr);
-        FinalizeLockedFiles();
-        FreeApplicationObject();
-        plat::DeleteTree(dir);
+        TContainerTestBase::TearDown();
     }
     // The template is never changed by an open, whatever its outcome.
-    void CheckTemplate() { EXPECT_EQ(host.Doc->SaveToBytes(), templateBefore); }
+    void CheckTemplate() { EXPECT_EQ(host.TemplateDocPtr->SaveToBytes(), templateBefore); }
     void Reset()
     {
         host.Questions.clear();
@@ -153,10 +120,6 @@ protected:
             if ((d.Instruction + d.Content).find(Text) != std::string::npos) return true;
         return false;
     }
-    std::string LastMessage() const
-    {
-        return inst.UI.Dialogs.empty() ? std::string() : inst.UI.Dialogs.back().Instruction + inst.UI.Dialogs.back().Content;
-    }
     // Both buildings in the template's vocation Number, at the template's version.
     static void ExpectUpgradedInto(IXMLVocationContainer& Root, int Number)
     {
@@ -179,9 +142,6 @@ protected:
         }
     }
 
-    TFrameTestInstall inst;
-    TEndToEndOpenHost host;
-    std::string dir;
     std::string templateBefore;
 };
 

@@ -27,10 +27,7 @@ protected:
     void SetUp() override
     {
         TBuildingServicesTest::SetUp();
-        std::ifstream in(std::string(MOR_TEST_FIXTURES) + "/document/catalogue.xml", std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        catalogueDoc.LoadFromBytes(s.str());
+        catalogueDoc.LoadFromBytes(plat::ReadFileBytes(std::string(MOR_TEST_FIXTURES) + "/document/catalogue.xml"));
         host.Template = GetVocationRoot(catalogueDoc, plat::XmlClass<TXMLVocationContainer>());
         catalogue = host.Template->Get_Mesures();
         list = ref->Get_Mesures()->Get_MesureCategoryData();
@@ -172,10 +169,7 @@ TEST_F(InstalledTemplateRepairTest, RootRepairLeavesCompleteModelItems)
     const std::string file = std::string(MOR_INSTALL_DIR) + "/Vocation.xml";
     host.LoadTemplate(file);   // its catalogue is empty
     plat::XmlDocument project;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    project.LoadFromBytes(s.str());
+    project.LoadFromBytes(plat::ReadFileBytes(file));
     auto projectRoot = GetVocationRoot(project, plat::XmlClass<TXMLVocationContainer>());
     projectRoot->Repair();
 

@@ -576,10 +576,8 @@ protected:
     void SetUp() override
     {
         GenerationCasesTest::SetUp();
-        std::ifstream in(std::string(MOR_TEST_FIXTURES) + "/document/generation-catalogue.xml", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        catalogueDoc.LoadFromBytes(text.str());
+        catalogueDoc.LoadFromBytes(
+            plat::ReadFileBytes(std::string(MOR_TEST_FIXTURES) + "/document/generation-catalogue.xml"));
         host.Template = GetVocationRoot(catalogueDoc, plat::XmlClass<TXMLVocationContainer>());
         catalogue = host.Template->Get_Mesures();
     }

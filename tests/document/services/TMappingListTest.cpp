@@ -10,14 +10,6 @@
 
 namespace {
 
-std::string FixtureText(const std::string& Name)
-{
-    std::ifstream in(std::string(MOR_TEST_FIXTURES) + "/document/upgrade/" + Name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // "FromZone>ToZone" pairs, an asterisk after a pair that loses its read-only flag.
 std::string PairsText(const TZoneMergeMapping& Pairs)
 {
@@ -66,26 +58,13 @@ protected:
     // The user's project of version 2.6 in that vocation.
     IXMLVocationContainerPtr Load(int Vocation)
     {
-        doc.LoadFromBytes(FixtureText("mapping-user-" + std::to_string(Vocation) + ".xml"));
+        doc.LoadFromBytes(plat::ReadFileBytes(std::string(MOR_TEST_FIXTURES) + "/document/upgrade/mapping-user-" +
+                                             std::to_string(Vocation) + ".xml"));
         return GetVocationRoot(doc, plat::XmlClass<TXMLVocationContainer>());
     }
     IXMLVocationPtr Building(const IXMLVocationContainerPtr& Root, int Position)
     {
         return Root->Get_VocationItem()->Get_Item(Position);
-    }
-    // The "Id" and read-only flag of each zone of a category, from the second: "id:1 id:0".
-    static std::string ZonesOf(const IXMLVocationPtr& Vocation, int Category)
-    {
-        auto category = Vocation->Get_Zones()->Get_ZoneCategoryData()->FindCategoryByIndex(Category);
-        if (!category)
-            return "(none)";
-        auto zones = category->Get_Data();
-        std::string text;
-        for (int z = 1; z < zones->Count(); ++z) {
-            auto zone = zones->Get_Item(z);
-            text += (z > 1 ? " " : "") + zone->Get_Id() + ":" + std::to_string(zone->Get_ReadOnly());
-        }
-        return text;
     }
 
     TFrameTestInstall inst;
@@ -191,13 +170,13 @@ TEST_F(MappingTest, BothBuildingsMoveIntoAFreshCopyOfTheNewVocation)
         EXPECT_EQ(v->Get_CVC()->Get_Data()->Count(), 2);   // the user's system came along
         // The zones, by the row's pairs: 8001 into 28004 losing read-only; 8002 into 28009 keeping it. The
         // template's own zones beyond the model zone are gone.
-        EXPECT_EQ(ZonesOf(v, 28004), "z-8001-a:0 z-8001-b:0");
-        EXPECT_EQ(ZonesOf(v, 28009), "z-8002-a:1");
-        EXPECT_EQ(ZonesOf(v, 28006), "z-8003-a:1");
-        EXPECT_EQ(ZonesOf(v, 28007), "z-8004-a:1");
-        EXPECT_EQ(ZonesOf(v, 28008), "z-8005-a:1");
-        EXPECT_EQ(ZonesOf(v, 28001), "");
-        EXPECT_EQ(ZonesOf(v, 8001), "(none)");
+        EXPECT_EQ(ZonesText(v, 28004), "z-8001-a:0 z-8001-b:0");
+        EXPECT_EQ(ZonesText(v, 28009), "z-8002-a:1");
+        EXPECT_EQ(ZonesText(v, 28006), "z-8003-a:1");
+        EXPECT_EQ(ZonesText(v, 28007), "z-8004-a:1");
+        EXPECT_EQ(ZonesText(v, 28008), "z-8005-a:1");
+        EXPECT_EQ(ZonesText(v, 28001), "");
+        EXPECT_EQ(ZonesText(v, 8001), "(none)");
         // Arrived zones belong to no system.
         auto categories = v->Get_Zones()->Get_ZoneCategoryData();
         for (int c = 1; c < categories->Count(); ++c) {
@@ -226,10 +205,10 @@ TEST_F(MappingTest, VocationOneKeepsItsNumberAndMergesTwoCategoriesIntoTheFirst)
         auto v = Building(root, b);
         EXPECT_EQ(v->Get_Index(), 1);
         EXPECT_EQ(v->Get_DisplayName(), "Bureaux");   // the fresh template copy, not the user's element
-        EXPECT_EQ(ZonesOf(v, 1001), "z-1001-a:1 z-1001-b:0 z-1004-a:1 z-1005-a:1");
-        EXPECT_EQ(ZonesOf(v, 1002), "z-1002-a:1");
-        EXPECT_EQ(ZonesOf(v, 1004), "(none)");
-        EXPECT_EQ(ZonesOf(v, 1005), "(none)");
+        EXPECT_EQ(ZonesText(v, 1001), "z-1001-a:1 z-1001-b:0 z-1004-a:1 z-1005-a:1");
+        EXPECT_EQ(ZonesText(v, 1002), "z-1002-a:1");
+        EXPECT_EQ(ZonesText(v, 1004), "(none)");
+        EXPECT_EQ(ZonesText(v, 1005), "(none)");
     }
     EXPECT_EQ(host.TemplateDocPtr->SaveToBytes(), templateBefore);
 }
@@ -258,9 +237,9 @@ TEST_F(MappingTest, TheVocationWithAChoiceGoesWhereTheUserChose)
         EXPECT_EQ(v->Get_Index(), 25);
         EXPECT_EQ(v->Get_DisplayName(), "Centre commercial");
         EXPECT_EQ(v->Get_Etude()->Get_Vocation()->Get_Value(), "Centre commercial");
-        EXPECT_EQ(ZonesOf(v, 25001), "z-22001-a:1 z-22001-b:0");
-        EXPECT_EQ(ZonesOf(v, 25002), "z-22002-a:1");
-        EXPECT_EQ(ZonesOf(v, 25003), "");   // no user category 22003: the pair is skipped
+        EXPECT_EQ(ZonesText(v, 25001), "z-22001-a:1 z-22001-b:0");
+        EXPECT_EQ(ZonesText(v, 25002), "z-22002-a:1");
+        EXPECT_EQ(ZonesText(v, 25003), "");   // no user category 22003: the pair is skipped
     }
 }
 
@@ -356,11 +335,11 @@ TEST_F(MappingTest, AResetPairClearsEveryZoneOfTheReceivingCategory)
     auto fresh = plat::IntfCast<IXMLVocation>(host.Template->Get_VocationItem()->FindByIndex(1)->ImportNode(doc, true));
     auto to = fresh->Get_Zones()->Get_ZoneCategoryData()->FindCategoryByIndex(1002);
     CopyZonesToCategory(old->FindCategoryByIndex(1004), to, {1004, 1002, false});
-    EXPECT_EQ(ZonesOf(fresh, 1002), "z-1004-a:1");
+    EXPECT_EQ(ZonesText(fresh, 1002), "z-1004-a:1");
     CopyZonesToCategory(old->FindCategoryByIndex(1005), to, {1005, 1002, true});
-    EXPECT_EQ(ZonesOf(fresh, 1002), "z-1004-a:0 z-1005-a:0");
+    EXPECT_EQ(ZonesText(fresh, 1002), "z-1004-a:0 z-1005-a:0");
     EXPECT_EQ(to->Get_Data()->Get_Item(0)->Get_ReadOnly(), 1);   // the model zone is not a zone of the user
-    EXPECT_EQ(ZonesOf(Building(root, 0), 1005), "z-1005-a:1");   // the source keeps its zones
+    EXPECT_EQ(ZonesText(Building(root, 0), 1005), "z-1005-a:1");   // the source keeps its zones
 }
 
 TEST_F(MappingTest, APartTheOldVocationLacksStaysTheTemplates)
@@ -375,7 +354,7 @@ TEST_F(MappingTest, APartTheOldVocationLacksStaysTheTemplates)
     EXPECT_EQ(v->Get_Index(), 28);
     EXPECT_EQ(Text(*v->FindChildNode("Warnings"), "Origine"), "gabarit 28");
     EXPECT_EQ(Text(*v->FindChildNode("CVC"), "Origine"), "usager référence");
-    EXPECT_EQ(ZonesOf(v, 28009), "z-8002-a:1");
-    EXPECT_EQ(ZonesOf(v, 28002), "");
+    EXPECT_EQ(ZonesText(v, 28009), "z-8002-a:1");
+    EXPECT_EQ(ZonesText(v, 28002), "");
     EXPECT_EQ(Building(root, 1)->Get_Index(), 8);   // only the vocation given
 }

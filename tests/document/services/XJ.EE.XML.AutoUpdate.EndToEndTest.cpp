@@ -18,12 +18,6 @@ namespace {
 
 constexpr double Btu = 3.41214163312794;
 
-class TEndToEndHost : public TBuildingServicesHost {
-public:
-    TXJFlavour Flavour() override { return Product; }
-    TXJFlavour Product = flUnknown;
-};
-
 std::string UpgradeFixture(const std::string& Name)
 {
     return std::string(MOR_TEST_FIXTURES) + "/document/upgrade/" + Name;
@@ -33,16 +27,7 @@ class TEndToEndUpgradeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InitTypesUnit(plat::TFormatSettings::ForLocale("fr_CA"));
-        InitSimulationGlobals();
-        static const bool captions = (InitCaptionsRes(), true);
-        (void)captions;
-        RegisterModelFactories();
-        RegisterBuildingFactories();
-        RegisterCalculationFactories();
-        RegisterBuildingModelLinks();
-        RegisterProjectLinks();
-        RegisterBuildingDocumentClasses();
+        InitBuildingServices();
         host.LoadTemplate(UpgradeFixture("e2e-template.xml"));
         templateBefore = host.TemplateDocPtr->SaveToBytes();
         SetRootContainerHost(&host);
@@ -87,19 +72,7 @@ protected:
             if ((d.Instruction + d.Content).find(Text) != std::string::npos) return true;
         return false;
     }
-    // The "Id" and read-only flag of each zone of a category, from the second: "id:1 id:0".
-    std::string ZonesOf(int Position, int Category)
-    {
-        auto category = Building(Position)->Get_Zones()->Get_ZoneCategoryData()->FindCategoryByIndex(Category);
-        if (!category) return "(none)";
-        auto zones = category->Get_Data();
-        std::string text;
-        for (int z = 1; z < zones->Count(); ++z) {
-            auto zone = zones->Get_Item(z);
-            text += (z > 1 ? " " : "") + zone->Get_Id() + ":" + std::to_string(zone->Get_ReadOnly());
-        }
-        return text;
-    }
+    std::string ZonesOf(int Position, int Category) { return ZonesText(Building(Position), Category); }
     // Both buildings upgraded into the template's vocation Number.
     void ExpectUpgradedInto(int Number, const std::string& Name)
     {
@@ -134,7 +107,7 @@ protected:
     TXJScopedFactory factories;
     TXJScopedModelLinks modelLinks;
     TXJScopedBuildingLinks buildingLinks;
-    TEndToEndHost host;
+    TBuildingServicesHost host;
     std::string templateBefore;
     plat::XmlDocument doc;
     IXMLVocationContainerPtr root;
