@@ -95,19 +95,7 @@ protected:
     // The fixture, changed by Edit, as the bytes of an encrypted project.
     static std::string Project(const std::string& Fixture, const std::function<void(IXMLVocationContainer&)>& Edit = {})
     {
-        plat::XmlDocument doc;
-        doc.LoadFromBytes(plat::ReadFileBytes(Fixtures + Fixture));
-        auto root = GetVocationRoot(doc, plat::XmlClass<TXMLVocationContainer>());
-        if (Edit) Edit(*root);
-        std::string bytes;
-        SaveEncryptedXMLStream(bytes, doc, UseApplicationKey);
-        return bytes;
-    }
-    std::string File(const std::string& Name, const std::string& Bytes)
-    {
-        const std::string file = dir + Name;
-        plat::AtomicWriteFile(file, Bytes);
-        return file;
+        return EncryptedProject(Fixtures + Fixture, Edit);
     }
     static IXMLVocationContainerPtr Read(const std::string& Bytes, std::shared_ptr<plat::XmlDocument>& Doc)
     {

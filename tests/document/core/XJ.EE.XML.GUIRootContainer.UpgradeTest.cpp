@@ -79,19 +79,7 @@ protected:
     // The fixture, changed by Edit, as the bytes of an encrypted project.
     static std::string Project(const std::string& Fixture, const std::function<void(IXMLVocationContainer&)>& Edit = {})
     {
-        plat::XmlDocument doc;
-        doc.LoadFromBytes(plat::ReadFileBytes(UpgradeFixtures + Fixture));
-        auto root = GetVocationRoot(doc, plat::XmlClass<TXMLVocationContainer>());
-        if (Edit) Edit(*root);
-        std::string bytes;
-        SaveEncryptedXMLStream(bytes, doc, UseApplicationKey);
-        return bytes;
-    }
-    std::string File(const std::string& Name, const std::string& Bytes)
-    {
-        const std::string file = dir + Name;
-        plat::AtomicWriteFile(file, Bytes);
-        return file;
+        return EncryptedProject(UpgradeFixtures + Fixture, Edit);
     }
     static void Validate(IXMLVocationContainer& Root, int State)
     {
