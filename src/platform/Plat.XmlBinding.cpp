@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -49,8 +50,18 @@ const TFormatSettings& PointSettings() {
     return fs;
 }
 
+// The element's name (a terminated text) is `want`; never reads past the name's end, even when `want` holds
+// a NUL (which no name does).
 bool NameIs(const char* name, std::string_view want) {
-    return std::strncmp(name, want.data(), want.size()) == 0 && name[want.size()] == '\0';
+    if (want.size() > 16) {
+        if (std::memchr(want.data(), '\0', want.size())) return false;
+        return std::strncmp(name, want.data(), want.size()) == 0 && name[want.size()] == '\0';
+    }
+    for (const char c : want) {   // a short name is compared in place, without a call
+        if (*name != c || c == '\0') return false;
+        ++name;
+    }
+    return *name == '\0';
 }
 
 // The name as a terminated text on the stack, for the parser's own look-ups (one call instead of one per
@@ -139,34 +150,54 @@ public:
         FSlots.clear();
         FTags.clear();
     }
-    TXMLNodeClass* Find(std::string_view tag) {
-        if (FTags.empty()) return nullptr;
+    // The registration of the tag, by its position in registration order; -1 when the tag is not registered.
+    int Find(std::string_view tag) const {
+        if (FTags.empty()) return -1;
         const std::uint64_t h = Hash(tag);
         for (std::size_t i = h & (FSlots.size() - 1);; i = (i + 1) & (FSlots.size() - 1)) {
-            Slot& e = FSlots[i];
-            if (!e.used) return nullptr;
-            if (e.hash == h && FTags[e.tag] == tag) return &e.cls;
+            const Slot& e = FSlots[i];
+            if (e.tag < 0) return -1;
+            const Tag& t = FTags[static_cast<std::size_t>(e.tag)];
+            if (e.hash == h && t.size == tag.size() && std::memcmp(t.text.get(), tag.data(), tag.size()) == 0)
+                return e.tag;
         }
     }
+    // Whether the registration at that position is the one of the element name (a terminated text).
+    bool Is(int at, const char* name) const {
+        if (at < 0 || static_cast<std::size_t>(at) >= FTags.size()) return false;
+        const Tag& t = FTags[static_cast<std::size_t>(at)];
+        // A tag holding a NUL names no element; otherwise strncmp stops within the name.
+        return !t.nul && std::strncmp(name, t.text.get(), t.size) == 0 && name[t.size] == '\0';
+    }
+    TXMLNodeClass ClassAt(int at) const { return FTags[static_cast<std::size_t>(at)].cls; }
     void Set(std::string_view tag, TXMLNodeClass cls) {
-        if (TXMLNodeClass* c = Find(tag)) {
-            *c = cls;
+        if (const int at = Find(tag); at >= 0) {
+            FTags[static_cast<std::size_t>(at)].cls = cls;
             return;
         }
         if ((FTags.size() + 1) * 3 > FSlots.size()) Rehash(FSlots.empty() ? 16 : FSlots.size() * 2);
-        FTags.emplace_back(tag);
-        Insert(Hash(tag), static_cast<std::uint32_t>(FTags.size() - 1), cls);
+        Tag& t = FTags.emplace_back();
+        t.text = std::make_unique<char[]>(tag.size() + 1);   // terminated, for Is
+        std::memcpy(t.text.get(), tag.data(), tag.size());
+        t.size = tag.size();
+        t.nul = tag.find('\0') != std::string_view::npos;
+        t.cls = cls;
+        Insert(Hash(tag), static_cast<int>(FTags.size() - 1));
     }
 
 private:
+    struct Tag {
+        std::unique_ptr<char[]> text;
+        std::size_t size = 0;
+        bool nul = false;
+        TXMLNodeClass cls = nullptr;
+    };
     struct Slot {
         std::uint64_t hash = 0;
-        TXMLNodeClass cls = nullptr;
-        std::uint32_t tag = 0;   // in FTags
-        bool used = false;
+        int tag = -1;   // in FTags; -1: a free slot
     };
     std::vector<Slot> FSlots;
-    std::vector<std::string> FTags;
+    std::vector<Tag> FTags;   // in registration order
 
     static std::uint64_t Mix(std::uint64_t x) {
         x ^= x >> 30;
@@ -175,31 +206,46 @@ private:
         x *= 0x94D049BB133111EBull;
         return x ^ (x >> 31);
     }
+    static std::uint64_t Word(const char* p) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        return w;
+    }
+    static std::uint32_t Half(const char* p) {
+        std::uint32_t w;
+        std::memcpy(&w, p, 4);
+        return w;
+    }
+    // Every byte counts, read by whole words: the last word overlaps the one before rather than being
+    // gathered byte by byte.
     static std::uint64_t Hash(std::string_view t) {
-        std::uint64_t h = t.size() * 0x9E3779B97F4A7C15ull;
-        std::size_t i = 0;
-        for (; i + 8 <= t.size(); i += 8) {
-            std::uint64_t w;
-            std::memcpy(&w, t.data() + i, 8);
+        const char* p = t.data();
+        const std::size_t n = t.size();
+        std::uint64_t h = n * 0x9E3779B97F4A7C15ull;
+        const auto step = [&h](std::uint64_t w) {
             h = (h ^ w) * 0xFF51AFD7ED558CCDull;
             h ^= h >> 29;
-        }
-        if (i < t.size()) {
-            std::uint64_t w = 0;
-            std::memcpy(&w, t.data() + i, t.size() - i);
-            h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        };
+        if (n >= 8) {
+            for (std::size_t i = 0; i + 8 < n; i += 8) step(Word(p + i));
+            step(Word(p + n - 8));
+        } else if (n >= 4) {
+            step((std::uint64_t(Half(p)) << 32) | Half(p + n - 4));
+        } else if (n > 0) {
+            step((std::uint64_t(std::uint8_t(p[0])) << 16) | (std::uint64_t(std::uint8_t(p[n / 2])) << 8) |
+                 std::uint8_t(p[n - 1]));
         }
         return Mix(h);   // every byte reaches the low bits, which choose the slot
     }
-    void Insert(std::uint64_t h, std::uint32_t tag, TXMLNodeClass cls) {
+    void Insert(std::uint64_t h, int tag) {
         std::size_t i = h & (FSlots.size() - 1);
-        while (FSlots[i].used) i = (i + 1) & (FSlots.size() - 1);
-        FSlots[i] = Slot{h, cls, tag, true};
+        while (FSlots[i].tag >= 0) i = (i + 1) & (FSlots.size() - 1);
+        FSlots[i] = Slot{h, tag};
     }
     void Rehash(std::size_t n) {
         std::vector<Slot> old = std::exchange(FSlots, std::vector<Slot>(n));
         for (const Slot& e : old)
-            if (e.used) Insert(e.hash, e.tag, e.cls);
+            if (e.tag >= 0) Insert(e.hash, e.tag);
     }
 };
 
@@ -220,8 +266,8 @@ struct XmlClassInfo final : TXMLRegistrations {
         table.Set(tag, c);
     }
     TXMLNodeClass Find(std::string_view tag) const {
-        const TXMLNodeClass* c = table.Find(tag);
-        return c ? *c : nullptr;
+        const int at = table.Find(tag);
+        return at >= 0 ? table.ClassAt(at) : nullptr;
     }
 };
 
@@ -265,6 +311,24 @@ std::string XmlValueToText(const Variant& v) {
 }
 
 double XmlTextToDouble(std::string_view text, double def) {
+    // The usual text, a plain number with a point (no blanks, comma, leading '+'), is read where it stands.
+    static constexpr auto kPlain = [] {
+        std::array<bool, 256> t{};
+        for (char c = '0'; c <= '9'; ++c) t[static_cast<unsigned char>(c)] = true;
+        for (char c : {'.', '-', '+', 'e', 'E'}) t[static_cast<unsigned char>(c)] = true;
+        return t;
+    }();
+    if (!text.empty() && text.size() < 80 && text.front() != '+') {
+        bool plain = true;
+        for (const char c : text) plain &= kPlain[static_cast<unsigned char>(c)];
+        if (plain) {
+            double d = 0;
+            const auto r = std::from_chars(text.data(), text.data() + text.size(), d, std::chars_format::general);
+            if (r.ptr != text.data() + text.size()) return def;
+            if (r.ec == std::errc()) return d;
+            // Out of range and the other failures: the full reading below decides.
+        }
+    }
     std::size_t b = 0, e = text.size();
     while (b < e && (text[b] == ' ' || text[b] == '\t' || text[b] == '\r' || text[b] == '\n')) ++b;
     while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t' || text[e - 1] == '\r' || text[e - 1] == '\n')) --e;
@@ -392,7 +456,10 @@ struct XmlArena {
     static constexpr std::size_t kAlign = 16;
     static constexpr std::size_t kMaxObject = 1024;   // larger objects come from the heap
 
-    std::atomic<std::size_t> refs{1};   // the document's, and one per live object
+    // While open, the arena is used on its document's thread only: live objects are counted without
+    // atomic operations. Closing hands their count to `refs`, which any thread may then release.
+    std::atomic<std::size_t> refs{1};   // the document's until closed, then one per live object
+    std::size_t live = 0;               // objects allocated and not freed, while open
     bool open = true;                   // the document still allocates from it
     struct Chunk {
         char* data;
@@ -426,7 +493,7 @@ struct XmlArena {
             next += size;
             MOR_ARENA_UNPOISON(p, size);
         }
-        refs.fetch_add(1, std::memory_order_relaxed);
+        ++live;
         return p;
     }
 
@@ -436,15 +503,17 @@ struct XmlArena {
             *static_cast<void**>(p) = freed[slot];
             MOR_ARENA_POISON(static_cast<char*>(p) + sizeof(void*), (slot + 1) * kAlign - sizeof(void*));
             freed[slot] = p;
-        } else {
-            MOR_ARENA_POISON(p, size);
+            --live;
+            return;
         }
+        MOR_ARENA_POISON(p, size);
         Release();
     }
 
     // The document lets the arena go: no more reuse; its objects still alive keep it.
     void Close() noexcept {
         open = false;
+        refs.fetch_add(live, std::memory_order_relaxed);
         Release();
     }
 
@@ -787,12 +856,15 @@ struct XmlBindingState {
             if (NameIs(child.name(), items.tag)) items.nodes.push_back(child.internal_object());
     }
 
+    std::vector<NodePtr> scratch;
     const std::vector<NodePtr>& Elements(pugi::xml_node parent) {
         ChildIndex& ci = IndexOf(parent.internal_object());
         if (!ci.elementsBuilt) {
-            ci.elements.clear();
+            // Gathered in a list kept from one parent to the next, then copied at its size: one allocation.
+            scratch.clear();
             for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
-                if (c.type() == pugi::node_element) ci.elements.push_back(c.internal_object());
+                if (c.type() == pugi::node_element) scratch.push_back(c.internal_object());
+            ci.elements.assign(scratch.begin(), scratch.end());
             ci.elementsBuilt = true;
         }
         return ci.elements;
@@ -805,7 +877,7 @@ struct XmlBindingState {
         Items& items = ci.items.emplace_back();
         items.tag = tag;
         for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
-            if (c.type() == pugi::node_element && tag == c.name()) items.nodes.push_back(c.internal_object());
+            if (c.type() == pugi::node_element && NameIs(c.name(), tag)) items.nodes.push_back(c.internal_object());
         return items.nodes;
     }
 
@@ -865,17 +937,31 @@ struct XmlBindingState {
             held = Bind(p, nullptr);
             parentBinding = held.get();
         }
-        const std::string_view name = n.name();
-        if (parentBinding->FExtra)
-            for (const auto& r : parentBinding->FExtra->registrations)
-                if (r.first == name) return r.second;
-        if (parentBinding->FIsList) {
-            const auto* list = CachedDynamicCast<TXMLNodeCollection>(parentBinding);
-            if (list && list->FItemTag == name) return list->FItemClass;
+        return ChildClass(*parentBinding, n.name());
+    }
+
+    // The class of a child element of that name (terminated) under the element bound as parent (not the
+    // document). Elements mostly come in the order their class registers them: the registration after the
+    // last one found is tried first, by one comparison, before the hashed look-up.
+    const XmlClassInfo* guessInfo = nullptr;
+    int guessAt = -1;
+    TXMLNodeClass ChildClass(TXMLNode& parent, const char* name) {
+        if (parent.FExtra)
+            for (const auto& r : parent.FExtra->registrations)
+                if (NameIs(name, r.first)) return r.second;
+        if (parent.FIsList) {
+            const auto* list = CachedDynamicCast<TXMLNodeCollection>(&parent);
+            if (list && NameIs(name, list->FItemTag)) return list->FItemClass;
         }
-        if (parentBinding->FClassInfo)
-            if (TXMLNodeClass c = parentBinding->FClassInfo->Find(name)) return c;
-        return XmlClass<TXMLNode>();
+        const XmlClassInfo* info = parent.FClassInfo;
+        if (!info) return XmlClass<TXMLNode>();
+        const TagTable& table = info->table;
+        int at = info == guessInfo ? guessAt + 1 : -1;
+        if (!table.Is(at, name)) at = table.Find(name);
+        if (at < 0) return XmlClass<TXMLNode>();
+        guessInfo = info;
+        guessAt = at;
+        return table.ClassAt(at);
     }
 
     // ---- binding ----
@@ -893,7 +979,7 @@ struct XmlBindingState {
             const CurrentArena current(arena);
             b = cls();   // a binding constructor may raise: nothing is recorded then
         }
-        b->FClassInfo = InfoFor(cls, *b);
+        b->FClassInfo = cls == lastClass ? lastInfo : InfoFor(cls, *b);
         b->FState = this;
         b->FNode = Opaque(n.internal_object());
         Record(map, n.internal_object(), b);
@@ -971,8 +1057,8 @@ struct XmlBindingState {
         BindingMap old = std::move(map);
         map.clear();
         ClearIndex();
-        // Every object is detached before the first hook runs; the map's own order serves all three passes
-        // (unbind, hooks, release), without a list of a million objects on the side.
+        // Every object is detached before the first hook runs; the map's own order serves both passes
+        // (unbind, then hook and release), without a list of a million objects on the side.
         Batch views;
         old.ForEach([&](TXMLNode* b) { Unbind(*b, views, true); });
         auto frags = std::move(fragments);
@@ -983,16 +1069,19 @@ struct XmlBindingState {
             } catch (...) {
             }
         };
-        old.ForEach([&](TXMLNode* b) { hook(*b); });
+        // An object released right after its hook may release others it held; those were visited already
+        // (each object is visited once), or are still held by their own reference until visited. The views
+        // stay held (by `views`) until their own hooks ran.
+        old.ForEach([&](TXMLNode* b) {
+            hook(*b);
+            const std::shared_ptr<TXMLNode> last = std::move(b->FSelf);
+        });
         for (const auto& v : views) hook(*v);
         auto graves = std::move(graveyard);
         graveyard.clear();
         buried = 0;
         // The objects still held elsewhere keep the arena; the next bindings start a new one.
         if (arena) std::exchange(arena, nullptr)->Close();
-        // An object released here may release others it held; those were visited already (each object is
-        // visited once), or are still held by their own reference until visited.
-        old.ForEach([](TXMLNode* b) { const std::shared_ptr<TXMLNode> last = std::move(b->FSelf); });
         old.clear();
     }
 
@@ -1234,9 +1323,12 @@ pugi::xml_node ElementAt(XmlBindingState& state, pugi::xml_node parent, int inde
 } // namespace
 
 std::shared_ptr<TXMLNode> TXMLNode::ChildNodeAt(int index) const {
-    const pugi::xml_node c = ElementAt(State(), N(*this), index);
+    XmlBindingState& state = State();
+    const pugi::xml_node c = ElementAt(state, N(*this), index);
     if (!c) RaiseIndex(index);
-    return State().Bind(c, FViewOwner ? FViewOwner : const_cast<TXMLNode*>(this));
+    if (TXMLNode* b = state.map.Find(c.internal_object())) return b->FSelf;
+    TXMLNode& owner = FViewOwner ? *FViewOwner : *const_cast<TXMLNode*>(this);
+    return state.Create(c, state.ChildClass(owner, c.name()));
 }
 
 int TXMLNode::IndexOfChild(const TXMLNode& child) const {
@@ -1541,9 +1633,16 @@ TXMLNativeNode* TXMLNodeCollection::ItemAt(int index) const {
 }
 
 std::shared_ptr<TXMLNode> TXMLNodeCollection::Nodes(int index) const {
-    TXMLNativeNode* c = ItemAt(index);
-    if (!c) RaiseIndex(index);
-    return State().Bind(pugi::xml_node(Raw(c)), FViewOwner ? FViewOwner : const_cast<TXMLNodeCollection*>(this));
+    XmlBindingState& state = State();
+    const auto& items = state.ItemsOf(N(*this), FItemTag);
+    if (index < 0 || index >= static_cast<int>(items.size())) RaiseIndex(index);
+    const NodePtr c = items[static_cast<std::size_t>(index)];
+    if (TXMLNode* b = state.map.Find(c)) return b->FSelf;
+    // An item carries the item tag: its class follows from the tag, without reading the element (a list
+    // element without run-time registrations answers its item class).
+    if (FIsList && !FExtra) return state.Create(pugi::xml_node(c), FItemClass);
+    TXMLNode& owner = FViewOwner ? *FViewOwner : *const_cast<TXMLNodeCollection*>(this);
+    return state.Create(pugi::xml_node(c), state.ChildClass(owner, FItemTag.c_str()));
 }
 
 std::shared_ptr<TXMLNode> TXMLNodeCollection::AddItem(int index) {

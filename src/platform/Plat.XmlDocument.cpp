@@ -1,5 +1,6 @@
 #include "Plat.XmlDocument.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -133,6 +134,39 @@ std::size_t FindNul(std::string_view s) {
     return std::string_view::npos;
 }
 
+// What one read of a text found: whether it is valid UTF-8, and whether it may hold a NUL (a NUL byte or a
+// "&#" reference, which FindNul then examines).
+struct TextScan {
+    bool utf8 = true;
+    bool maybeNul = false;
+};
+
+// Tests the text by blocks small enough to stay in the cache while the tests run (and appends each block to
+// `copy` when given): a large document is read from memory once, not once per test. A block ends before an
+// ASCII byte, so no UTF-8 sequence is cut.
+TextScan ScanText(std::string_view s, std::string* copy) {
+    constexpr std::size_t kBlock = std::size_t(32) << 10;
+    TextScan r;
+    for (std::size_t b = 0; b < s.size();) {
+        std::size_t e = std::min(s.size(), b + kBlock);
+        while (e < s.size() && static_cast<unsigned char>(s[e]) >= 0x80) ++e;
+        const std::string_view block = s.substr(b, e - b);
+        if (r.utf8 && !IsUtf8Text(block)) r.utf8 = false;
+        if (!r.maybeNul) {
+            if (std::memchr(block.data(), 0, block.size())) r.maybeNul = true;
+            for (const char* p = block.data(), *end = p + block.size(); !r.maybeNul && p < end; ++p) {
+                p = static_cast<const char*>(std::memchr(p, '&', static_cast<std::size_t>(end - p)));
+                if (!p) break;
+                const std::size_t at = static_cast<std::size_t>(p - s.data());
+                if (at + 1 < s.size() && s[at + 1] == '#') r.maybeNul = true;
+            }
+        }
+        if (copy) copy->append(block);
+        b = e;
+    }
+    return r;
+}
+
 [[noreturn]] void RaiseNul(std::size_t offset) {
     throw EXmlError("Document XML mal formé : caractère nul interdit (position " + std::to_string(offset) + ").");
 }
@@ -155,6 +189,7 @@ struct XmlDocumentAccess {
     static const XmlDocument::Impl& ImplOf(const XmlDocument& d) { return *d.FImpl; }
     static void Adopt(XmlDocument::Impl& impl, pugi::xml_document& parsed, const pugi::xml_parse_result& result,
                       std::unique_ptr<std::string> buffer);
+    static void Parse(XmlDocument::Impl& impl, std::unique_ptr<std::string> buffer, std::size_t skip, TextScan scan);
 };
 
 XmlDocument::XmlDocument() : FImpl(std::make_unique<Impl>()) {}
@@ -197,7 +232,13 @@ void XmlDocument::LoadFromBytes(std::string_view bytes) {
         LoadFromBytes(std::move(utf8));
         return;
     }
-    LoadFromBytes(std::string(bytes));
+    // The copy is made block by block as the text is tested.
+    auto buffer = std::make_unique<std::string>();
+    buffer->reserve(bytes.size());
+    const std::size_t skip = StartsWithBytes(bytes, "\xEF\xBB\xBF") ? 3 : 0;
+    buffer->append(bytes.substr(0, skip));
+    const TextScan scan = ScanText(bytes.substr(skip), buffer.get());
+    XmlDocumentAccess::Parse(*FImpl, std::move(buffer), skip, scan);
 }
 
 void XmlDocument::LoadFromBytes(std::string&& bytes) {
@@ -207,17 +248,25 @@ void XmlDocument::LoadFromBytes(std::string&& bytes) {
         return;
     }
     auto buffer = std::make_unique<std::string>(std::move(bytes));
-    std::size_t skip = StartsWithBytes(*buffer, "\xEF\xBB\xBF") ? 3 : 0;
+    const std::size_t skip = StartsWithBytes(*buffer, "\xEF\xBB\xBF") ? 3 : 0;
+    const TextScan scan = ScanText(std::string_view(*buffer).substr(skip), nullptr);
+    XmlDocumentAccess::Parse(*FImpl, std::move(buffer), skip, scan);
+}
+
+void XmlDocumentAccess::Parse(XmlDocument::Impl& impl, std::unique_ptr<std::string> buffer, std::size_t skip,
+                              TextScan scan) {
     const std::string_view body = std::string_view(*buffer).substr(skip);
-    if (IsWindows1252Name(DeclaredEncoding(body.substr(0, 1024))) || !IsUtf8Text(body)) {
+    if (IsWindows1252Name(DeclaredEncoding(body.substr(0, 1024))) || !scan.utf8) {
         *buffer = Cp1252ToUtf8(body);
         skip = 0;
+        scan.maybeNul = true;   // the new text is looked through in full
     }
-    if (const std::size_t z = FindNul(std::string_view(*buffer).substr(skip)); z != std::string::npos) RaiseNul(z);
+    if (scan.maybeNul)
+        if (const std::size_t z = FindNul(std::string_view(*buffer).substr(skip)); z != std::string::npos) RaiseNul(z);
     pugi::xml_document parsed;
     const pugi::xml_parse_result result =
         parsed.load_buffer_inplace(buffer->data() + skip, buffer->size() - skip, kParseOptions, pugi::encoding_utf8);
-    XmlDocumentAccess::Adopt(*FImpl, parsed, result, std::move(buffer));
+    Adopt(impl, parsed, result, std::move(buffer));
 }
 
 void XmlDocumentAccess::Adopt(XmlDocument::Impl& impl, pugi::xml_document& parsed, const pugi::xml_parse_result& result,

@@ -611,6 +611,26 @@ TEST(XmlBindingRegistration, OneTablePerClassWithRunTimeAndStartUpAdditions) {
     EXPECT_TRUE(Supports<TSpecialShelf>(big->ChildNode("Shelf")));
     EXPECT_TRUE(Supports<IBook>(big->ChildNode("Book")));
 
+    // Children out of the registration order, repeated, or named like a registered tag but for a letter
+    // get the class of their own name, by position as by name.
+    XmlDocument order;
+    order.LoadFromBytes("<Catalogue><Book/><Shelf/><Books/><Shel/><Book/><Shelf/><Boo/></Catalogue>");
+    auto cat = GetDocBinding(order, "Catalogue", XmlClass<TCatalogue>());
+    const bool book[] = {true, false, false, false, true, false, false};
+    const bool shelf[] = {false, true, false, false, false, true, false};
+    ASSERT_EQ(cat->ChildNodeCount(), 7);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(Supports<IBook>(cat->ChildNodeAt(i)), book[i]) << i;
+        EXPECT_EQ(Supports<IShelf>(cat->ChildNodeAt(i)), shelf[i]) << i;
+    }
+
+    // A run-time registration of a list's own item tag wins over its item class.
+    XmlDocument f;
+    f.LoadFromBytes("<Catalogues><Catalogue><Shelf/></Catalogue></Catalogues>");
+    auto items = IntfCast<TCatalogueList>(GetDocBinding(f, "Catalogues", XmlClass<TCatalogueList>()));
+    items->RegisterChildNode("Catalogue", XmlClass<TBigCatalogue>());
+    EXPECT_TRUE(Supports<TSpecialShelf>(items->Nodes(0)->ChildNode("Shelf")));
+
     RegisterChildClass(XmlClass<TAnnexOwner>(), "Annex", XmlClass<TAnnex>());
     RegisterChildClass(XmlClass<TAnnexOwner>(), "Annex", XmlClass<TAnnex>());   // again: no change
     XmlDocument e;
@@ -881,7 +901,9 @@ TEST(XmlBindingNumbers, EitherSeparatorAndTheLargestDouble) {
     struct Case { const char* text; double expected; };
     const std::vector<Case> cases = {{"1,5", 1.5},   {"1.5", 1.5},   {"+2", 2},   {"-0,25", -0.25},
                                      {"1,234.5", -9}, {"1 234", -9},  {"+-1", -9}, {"1.79769313486232E308", DBL_MAX},
-                                     {"-1.79769313486232E308", -DBL_MAX}, {"1.8E308", -9}, {"4.94065645841247E-324", 4.94065645841247E-324}};
+                                     {"-1.79769313486232E308", -DBL_MAX}, {"1.8E308", -9}, {"4.94065645841247E-324", 4.94065645841247E-324},
+                                     {"12.25", 12.25}, {"1e-2", 0.01}, {"1e", -9}, {"1.2.3", -9}, {"--1", -9}, {".", -9},
+                                     {"-", -9}, {"2-", -9}, {"1e400", -9}};
     for (const auto& c : cases) EXPECT_EQ(XmlTextToDouble(c.text, -9), c.expected) << c.text;
 }
 

@@ -138,4 +138,34 @@ TEST(XmlDocumentValues, ACharacterReferenceToNulIsRefused) {
     EXPECT_THROW(doc.LoadFromBytes(utf16), plat::EXmlError);
 }
 
+// A large text is looked through by blocks: what straddles two blocks (a UTF-8 sequence, a "&#" reference)
+// is read as in a small one, whether the text is copied or handed over.
+TEST(XmlDocumentValues, LargeTextsReadAcrossTheirBlocks) {
+    const std::string head = "<r>";
+    const auto at = [&](std::size_t offset, const std::string& piece, const std::string& tail) {
+        std::string s = head + std::string(offset - head.size(), 'x') + piece + tail + "</r>";
+        return s;
+    };
+    for (std::size_t boundary : {std::size_t(32) << 10, std::size_t(64) << 10}) {
+        for (bool handed : {false, true}) {
+            const auto load = [&](XmlDocument& d, std::string bytes) {
+                if (handed)
+                    d.LoadFromBytes(std::move(bytes));
+                else
+                    d.LoadFromBytes(std::string_view(bytes));
+            };
+            XmlDocument doc;
+            // "é" cut by the boundary stays UTF-8.
+            load(doc, at(boundary - 1, "\xC3\xA9", "fin"));
+            EXPECT_NE(Saved(doc).find("x\xC3\xA9" "fin"), std::string::npos) << boundary << handed;
+            // A NUL reference whose "&" ends a block is refused, and the content stays.
+            EXPECT_THROW(load(doc, at(boundary - 1, "&#0;", "")), plat::EXmlError) << boundary << handed;
+            EXPECT_NE(Saved(doc).find("x\xC3\xA9" "fin"), std::string::npos);
+            // A byte that is not UTF-8 far in the text makes it Windows-1252, from its start.
+            load(doc, at(boundary + 100, "\xE9", "\xC3"));
+            EXPECT_NE(Saved(doc).find("x\xC3\xA9\xC3\x83</r>"), std::string::npos) << boundary << handed;
+        }
+    }
+}
+
 } // namespace
