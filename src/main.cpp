@@ -29,6 +29,7 @@
 #include "XJ.EE.MOR.App.h"
 #include "XJ.EE.MOR.QtApplication.h"
 #include "XJ.EE.TIV.MOR.Main.h"
+#include "XJ.EE.TIV.KAL.uTextDlg.h"
 #include "XJ.EE.TIV.MOR.KALServices.h"
 #include "XJ.EE.XML.GUIRootContainer.h"
 #include "TFrm_NewHVACDlg.View.h"
@@ -99,6 +100,7 @@ int Run(TMORQtApplication& qapp)
         TfrmMORMain window(services);
         kal.SetRules(&window.Rules());
         kal.OnSaveRecoveryCopy = [&window] { return window.LifeCycle().SaveRecoveryCopy(); };
+        kal.OnConfirmUpgrade = [&window](bool Validated) { return ConfirmProjectUpgrade(Validated, &window); };
         // The installation is checked once the forms exist; an incomplete one has been said and ends here.
         if (!StartKALApplication(plat::XmlClass<TXMLVocationContainer>())) {
             rc = 1;
@@ -117,6 +119,7 @@ int Run(TMORQtApplication& qapp)
             rc = qapp.exec();
         }
         kal.OnSaveRecoveryCopy = nullptr;
+        kal.OnConfirmUpgrade = nullptr;
         kal.SetRules(nullptr);
     }
     SetControlExceptionHandler(previous);

@@ -327,6 +327,12 @@ plat::TModalResult TTextDlg::AskConfirm(const std::string& Ms, const std::string
     return ShowPrepared();
 }
 
+bool ConfirmProjectUpgrade(bool Validated, QWidget* Parent)
+{
+    TTextDlg dlg(Parent);
+    return dlg.AskConfirm(Validated ? XJCM_UPDATEWQV : XJCM_UPDATE) == plat::mrYes;
+}
+
 bool TTextDlg::ShowKalNews(const std::shared_ptr<IXMLMessage>& KalNews)
 {
     m_Mode = XJTDM_KAL_NEWS;

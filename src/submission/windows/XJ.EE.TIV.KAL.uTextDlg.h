@@ -138,3 +138,7 @@ private:
     void FitHeight();
     void PlaceButtons();
 };
+
+// The question the project services ask before an older project is upgraded (the validated file's form when
+// Validated), as a rich-text confirmation over Parent. True for Yes.
+bool ConfirmProjectUpgrade(bool Validated, QWidget* Parent = nullptr);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include <QApplication>
 #include <QLabel>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -86,6 +87,30 @@ TEST_F(TextDlgTest, AConfirmationShowsItsFileWithTheThreeButtonsAndAnswersAsClos
     EXPECT_EQ(Run(d, [&] { return d.AskConfirm(XJCM_UPDATE); }, [&] { d.NoButton()->click(); }), plat::mrNo);
     EXPECT_EQ(Run(d, [&] { return d.AskConfirm(XJCM_UPDATE); }, [&] { PressKey(d, Qt::Key_Escape); }), plat::mrNo);
     EXPECT_EQ(Run(d, [&] { return d.AskConfirm(XJCM_UPDATE); }, [&] { d.close(); }), plat::mrCancel);
+}
+
+// The question before an older project is upgraded: the validated form for a validated file, Yes alone accepts.
+TEST_F(TextDlgTest, TheUpgradeQuestionShowsItsFormAndOnlyYesAccepts)
+{
+    inst->WriteFile("UPDATE.rtf", "{\\rtf1\\ansi Mettre le projet \\'e0 jour ?\\par}");
+    inst->WriteFile("UPDATEWQV.rtf", "{\\rtf1\\ansi Projet valid\\'e9 : mettre \\'e0 jour ?\\par}");
+    struct TCase {
+        bool Validated;
+        bool Yes;
+        const char* Text;
+    };
+    for (const TCase& c : {TCase{false, true, "Mettre le projet à jour ?"}, TCase{true, true, "Projet validé : mettre à jour ?"},
+                           TCase{false, false, "Mettre le projet à jour ?"}}) {
+        std::string text;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TTextDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            text = d->Message()->toPlainText().toStdString();
+            (c.Yes ? d->YesButton() : d->NoButton())->click();
+        });
+        EXPECT_EQ(ConfirmProjectUpgrade(c.Validated), c.Yes) << c.Validated;
+        EXPECT_EQ(text, c.Text);
+    }
 }
 
 TEST_F(TextDlgTest, AWarningWithoutItsFileOrResourceShowsAnEmptyTextAndOneOKButton)
