@@ -850,8 +850,7 @@ void DriverForEachZone(IXMLVocation& Vocation, F&& Visit)
 
 void DriverUpgradeRefrigeration(IXMLVocation& First, IXMLVocation* Second, bool NewConstruction)
 {
-    IXJRootContainerHost* host = GetRootContainerHost();
-    const TXJFlavour flavour = host ? host->Flavour() : flUnknown;
+    const TXJFlavour flavour = CurrentFlavour();
     IXMLVocation* visited[] = {&First, NewConstruction ? nullptr : Second};
     if (flavour == flKAL) {
         bool found = false;
@@ -861,8 +860,8 @@ void DriverUpgradeRefrigeration(IXMLVocation& First, IXMLVocation* Second, bool 
                     if (!found) found = DriverCountersRecover(Category, Zone) || DriverCoolersRecover(Category, Zone);
                 });
         if (found) {
-            if (host) host->AddUpdateFlag(ufCF_CR_Option);
-            if (!(host && host->SilentMode())) DriverInform(DriverRecoveryResetMessage);
+            AddUpdateFlag(ufCF_CR_Option);
+            if (!SilentMode()) DriverInform(DriverRecoveryResetMessage);
         }
     } else {
         for (IXMLVocation* v : visited)
@@ -877,9 +876,6 @@ void DriverUpgradeRefrigeration(IXMLVocation& First, IXMLVocation* Second, bool 
 
 int UpdateVocationDocument(IXMLVocationContainer& TemplateRoot, IXMLVocationContainer& UserRoot, bool Force)
 {
-    IXJRootContainerHost* host = GetRootContainerHost();
-    const bool silent = host && host->SilentMode();
-
     auto derogations = UserRoot.Get_Project()->Get_Derogations();
     derogations->RemoveZeroDerogations();
 
@@ -896,7 +892,7 @@ int UpdateVocationDocument(IXMLVocationContainer& TemplateRoot, IXMLVocationCont
         CopyZoneCategoryIndexes(UserRoot, TemplateRoot);
     }
 
-    if (CompareDocumentVersionWith(UserRoot.Get_Version(), "2.7", TemplateRoot.Get_Version()) == 0 && !silent &&
+    if (CompareDocumentVersionWith(UserRoot.Get_Version(), "2.7", TemplateRoot.Get_Version()) == 0 && !SilentMode() &&
         UserRoot.Get_Project()->Get_Velta()->Get_BuildingCategory()->ValueAsInteger(0) != 3501)
         DriverInform(DriverOwnerNoticeMessage);
 
