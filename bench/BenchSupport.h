@@ -1,9 +1,13 @@
 #pragma once
-// Timing a routine beside its floor in the same run: the routine runs in the benchmark loop, then the floor
-// as many times, then the routine again as many times, each of the last two timed on the steady clock.
+// Timing a routine beside its floor in the same run: the routine runs in the benchmark loop (its warm-up),
+// then the floor and the routine take turns as many times, each run timed on the steady clock. Taking turns
+// puts both under the same state of the machine (other load, the memory the process holds); the figures are
+// the medians of the runs, so that a run slowed by something outside counts for neither.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace bench {
 
@@ -12,19 +16,35 @@ struct TFloorTimes {
     double floorSec;   // the floor, seconds per iteration
 };
 
+inline double Median(std::vector<double> v)
+{
+    if (v.empty()) return 0;
+    const auto mid = v.begin() + std::ptrdiff_t(v.size() / 2);
+    std::nth_element(v.begin(), mid, v.end());
+    if (v.size() % 2) return *mid;
+    return (*mid + *std::max_element(v.begin(), mid)) / 2;
+}
+
 template <class Work, class Floor>
 TFloorTimes MeasureBesideFloor(benchmark::State& state, Work work, Floor floor)
 {
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) work();
-    const auto n = state.iterations();
-    const auto t0 = Clock::now();
-    for (benchmark::IterationCount i = 0; i < n; ++i) floor();
-    const double floorSec = std::chrono::duration<double>(Clock::now() - t0).count() / double(n);
-    const auto t1 = Clock::now();
-    for (benchmark::IterationCount i = 0; i < n; ++i) work();
-    const double workSec = std::chrono::duration<double>(Clock::now() - t1).count() / double(n);
-    return {workSec, floorSec};
+    // At least five turns, so that the median of a slow routine is not one run's time.
+    const auto n = std::max<benchmark::IterationCount>(state.iterations(), 5);
+    std::vector<double> floors, works;
+    floors.reserve(std::size_t(n));
+    works.reserve(std::size_t(n));
+    const auto timed = [](auto& f) {
+        const auto t0 = Clock::now();
+        f();
+        return std::chrono::duration<double>(Clock::now() - t0).count();
+    };
+    for (benchmark::IterationCount i = 0; i < n; ++i) {
+        floors.push_back(timed(floor));
+        works.push_back(timed(work));
+    }
+    return {Median(std::move(works)), Median(std::move(floors))};
 }
 
 // As above, with the counters "work_ms", "floor_ms" and "ratio" (the routine's time over the floor's).

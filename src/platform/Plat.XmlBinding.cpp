@@ -166,8 +166,13 @@ public:
     bool Is(int at, const char* name) const {
         if (at < 0 || static_cast<std::size_t>(at) >= FTags.size()) return false;
         const Tag& t = FTags[static_cast<std::size_t>(at)];
-        // A tag holding a NUL names no element; otherwise strncmp stops within the name.
-        return !t.nul && std::strncmp(name, t.text.get(), t.size) == 0 && name[t.size] == '\0';
+        // A tag holding a NUL names no element; otherwise the comparison stops within the name (at its NUL,
+        // which differs from every byte of the tag).
+        if (t.nul) return false;
+        const char* tag = t.text.get();
+        for (std::size_t i = 0; i < t.size; ++i)
+            if (name[i] != tag[i]) return false;
+        return name[t.size] == '\0';
     }
     TXMLNodeClass ClassAt(int at) const { return FTags[static_cast<std::size_t>(at)].cls; }
     void Set(std::string_view tag, TXMLNodeClass cls) {
@@ -765,6 +770,7 @@ struct XmlBindingState {
     std::vector<std::unique_ptr<pugi::xml_document>> fragments;
     std::thread::id owner = std::this_thread::get_id();
     XmlArena* arena = nullptr;   // of the objects bound since the last open; see XmlArena
+    bool closing = false;        // every binding is being detached (DetachAll): none reads as bound
 
     // Positions of child elements, and of the items of each tag, built on demand per parent: kept up to
     // date when an element is appended last, dropped when the parent's children change otherwise.
@@ -857,8 +863,10 @@ struct XmlBindingState {
     }
 
     std::vector<NodePtr> scratch;
-    const std::vector<NodePtr>& Elements(pugi::xml_node parent) {
-        ChildIndex& ci = IndexOf(parent.internal_object());
+    const std::vector<NodePtr>& Elements(pugi::xml_node parent) { return Elements(parent.internal_object()); }
+    const std::vector<NodePtr>& Elements(NodePtr parentNode) {
+        ChildIndex& ci = IndexOf(parentNode);
+        const pugi::xml_node parent(parentNode);
         if (!ci.elementsBuilt) {
             // Gathered in a list kept from one parent to the next, then copied at its size: one allocation.
             scratch.clear();
@@ -966,7 +974,8 @@ struct XmlBindingState {
 
     // ---- binding ----
 
-    std::shared_ptr<TXMLNode> Create(pugi::xml_node n, TXMLNodeClass cls) {
+    std::shared_ptr<TXMLNode> Create(pugi::xml_node n, TXMLNodeClass cls) { return Create(n.internal_object(), cls); }
+    std::shared_ptr<TXMLNode> Create(NodePtr n, TXMLNodeClass cls) {
         CheckThread();
         if (!arena) arena = new XmlArena;
         struct CurrentArena {
@@ -981,12 +990,12 @@ struct XmlBindingState {
         }
         b->FClassInfo = cls == lastClass ? lastInfo : InfoFor(cls, *b);
         b->FState = this;
-        b->FNode = Opaque(n.internal_object());
-        Record(map, n.internal_object(), b);
+        b->FNode = Opaque(n);
+        Record(map, n, b);
         try {
             b->AfterConstruction();
         } catch (...) {
-            Forget(map, n.internal_object());
+            Forget(map, n);
             Batch dead;
             Unbind(*b, dead, false);
             throw;
@@ -1059,8 +1068,10 @@ struct XmlBindingState {
         ClearIndex();
         // Every object is detached before the first hook runs; the map's own order serves both passes
         // (unbind, then hook and release), without a list of a million objects on the side.
+        // Every object reads as detached from here on (`closing`), before the first hook runs; one pass over
+        // the map then unbinds each, runs its hook and lets it go.
+        closing = true;
         Batch views;
-        old.ForEach([&](TXMLNode* b) { Unbind(*b, views, true); });
         auto frags = std::move(fragments);
         fragments.clear();
         const auto hook = [](TXMLNode& b) {
@@ -1073,10 +1084,12 @@ struct XmlBindingState {
         // (each object is visited once), or are still held by their own reference until visited. The views
         // stay held (by `views`) until their own hooks ran.
         old.ForEach([&](TXMLNode* b) {
+            Unbind(*b, views, true);
             hook(*b);
             const std::shared_ptr<TXMLNode> last = std::move(b->FSelf);
         });
         for (const auto& v : views) hook(*v);
+        closing = false;
         auto graves = std::move(graveyard);
         graveyard.clear();
         buried = 0;
@@ -1206,8 +1219,24 @@ TXMLNode::~TXMLNode() {
 }
 
 bool TXMLNode::IsBound() const {
-    if (FViewOwner) return FViewOwner->FNode != nullptr;
-    return FNode != nullptr;
+    if (FViewOwner) return FViewOwner->IsBound();
+    return FNode != nullptr && !FState->closing;
+}
+
+std::shared_ptr<TXMLNode> TXMLNode::shared_from_this() {
+    if (FSelf) return FSelf;
+    if (FViewOwner)
+        if (const auto* view = dynamic_cast<const TXMLNodeCollection*>(this))
+            if (auto self = view->FViewSelf.lock()) return self;
+    RaiseDetached();
+}
+
+std::shared_ptr<const TXMLNode> TXMLNode::shared_from_this() const {
+    if (FSelf) return FSelf;
+    if (FViewOwner)
+        if (const auto* view = dynamic_cast<const TXMLNodeCollection*>(this))
+            if (auto self = view->FViewSelf.lock()) return self;
+    RaiseDetached();
 }
 
 TXMLNodeClass TXMLNode::NodeClass() const { return FClassInfo ? FClassInfo->cls : nullptr; }
@@ -1217,14 +1246,14 @@ void TXMLNode::RaiseDetached() const {
 }
 
 XmlBindingState& TXMLNode::State() const {
-    if (!FState) RaiseDetached();
+    if (!FState || FState->closing) RaiseDetached();
     FState->CheckThread();
     return *FState;
 }
 
 TXMLNativeNode* TXMLNode::NativeNode() const {
     if (FViewOwner) return FViewOwner->NativeNode();
-    if (!FNode) RaiseDetached();
+    if (!FNode || FState->closing) RaiseDetached();
     return FNode;
 }
 
@@ -1324,11 +1353,12 @@ pugi::xml_node ElementAt(XmlBindingState& state, pugi::xml_node parent, int inde
 
 std::shared_ptr<TXMLNode> TXMLNode::ChildNodeAt(int index) const {
     XmlBindingState& state = State();
-    const pugi::xml_node c = ElementAt(state, N(*this), index);
-    if (!c) RaiseIndex(index);
-    if (TXMLNode* b = state.map.Find(c.internal_object())) return b->FSelf;
+    const auto& elements = state.Elements(Raw(NativeNode()));
+    if (index < 0 || index >= static_cast<int>(elements.size())) RaiseIndex(index);
+    const NodePtr c = elements[static_cast<std::size_t>(index)];
+    if (TXMLNode* b = state.map.Find(c)) return b->FSelf;
     TXMLNode& owner = FViewOwner ? *FViewOwner : *const_cast<TXMLNode*>(this);
-    return state.Create(c, state.ChildClass(owner, c.name()));
+    return state.Create(c, state.ChildClass(owner, pugi::xml_node(c).name()));
 }
 
 int TXMLNode::IndexOfChild(const TXMLNode& child) const {
@@ -1579,10 +1609,11 @@ void TXMLNode::RegisterChildNode(std::string_view tag, TXMLNodeClass cls) {
     FExtra->registrations.emplace_back(std::string(tag), cls);
 }
 
-void TXMLNode::AttachView(TXMLNodeCollection& view, std::string_view itemTag, TXMLNodeClass itemClass) {
+void TXMLNode::AttachView(const std::shared_ptr<TXMLNode>& held, TXMLNodeCollection& view, std::string_view itemTag,
+                          TXMLNodeClass itemClass) {
     XmlBindingState& state = State();
     TXMLNode& owner = RegistrationTarget();
-    std::shared_ptr<TXMLNode> held = view.shared_from_this();
+    view.FViewSelf = held;
     view.FState = &state;
     view.FViewOwner = &owner;
     view.FClassInfo = nullptr;
@@ -1640,9 +1671,9 @@ std::shared_ptr<TXMLNode> TXMLNodeCollection::Nodes(int index) const {
     if (TXMLNode* b = state.map.Find(c)) return b->FSelf;
     // An item carries the item tag: its class follows from the tag, without reading the element (a list
     // element without run-time registrations answers its item class).
-    if (FIsList && !FExtra) return state.Create(pugi::xml_node(c), FItemClass);
+    if (FIsList && !FExtra) return state.Create(c, FItemClass);
     TXMLNode& owner = FViewOwner ? *FViewOwner : *const_cast<TXMLNodeCollection*>(this);
-    return state.Create(pugi::xml_node(c), state.ChildClass(owner, FItemTag.c_str()));
+    return state.Create(c, state.ChildClass(owner, FItemTag.c_str()));
 }
 
 std::shared_ptr<TXMLNode> TXMLNodeCollection::AddItem(int index) {

@@ -174,7 +174,7 @@ private:
 };
 
 // The binding of one element. Concrete: an element without a registered class is bound as TXMLNode.
-class TXMLNode : public std::enable_shared_from_this<TXMLNode> {
+class TXMLNode {
 public:
     TXMLNode();
     virtual ~TXMLNode();
@@ -184,6 +184,12 @@ public:
     // False once the element was removed or its document closed; every other member then raises EXmlError.
     // A list view is bound while the element it lists from is.
     bool IsBound() const;
+    // The object's own reference, as std::enable_shared_from_this answers it: the document's reference while
+    // the object is bound, a list view's own. A detached object has none any more (EXmlError). Not derived
+    // from std::enable_shared_from_this: its weak count made every binding's creation and release cost
+    // atomic operations, a large share of binding a document.
+    std::shared_ptr<TXMLNode> shared_from_this();
+    std::shared_ptr<const TXMLNode> shared_from_this() const;
     // False for a copy outside the tree.
     bool InDocumentTree() const;
     XmlDocument& OwnerDocument() const;
@@ -298,7 +304,7 @@ protected:
     template <class C>
     std::shared_ptr<C> CreateCollection(std::string_view itemTag, TXMLNodeClass itemClass) {
         auto view = std::make_shared<C>();
-        AttachView(*view, itemTag, itemClass);
+        AttachView(view, *view, itemTag, itemClass);
         return view;
     }
 
@@ -317,7 +323,8 @@ private:
     bool FReadOnly = false;
     bool FIsList = false;                    // a list element with its own item tag
 
-    void AttachView(TXMLNodeCollection& view, std::string_view itemTag, TXMLNodeClass itemClass);
+    void AttachView(const std::shared_ptr<TXMLNode>& self, TXMLNodeCollection& view, std::string_view itemTag,
+                    TXMLNodeClass itemClass);
     TXMLNode& RegistrationTarget();
     [[noreturn]] void RaiseDetached() const;
     XmlBindingState& State() const;
@@ -353,6 +360,7 @@ private:
     friend struct XmlBindingState;
     std::string FItemTag;
     TXMLNodeClass FItemClass = nullptr;
+    std::weak_ptr<TXMLNode> FViewSelf;   // a list view's own reference (a view is in no document's map)
     TXMLNativeNode* ItemAt(int index) const;
 };
 

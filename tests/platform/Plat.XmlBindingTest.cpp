@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "Plat.Exceptions.h"
@@ -113,6 +114,24 @@ TEST_F(Fixture, OneBindingObjectPerElementWhateverThePath) {
     auto folderLeaf = root->ChildNode("Folder")->ChildNode("Folder")->ChildNode("Folder");
     EXPECT_TRUE(Supports<TFolder>(folderLeaf));
     EXPECT_TRUE(Supports<TFolder>(folderLeaf->ParentNode()));
+}
+
+TEST_F(Fixture, AnObjectsOwnReferenceSharesTheDocumentsAndEndsWithIt) {
+    auto shelf = root->ChildNode("Shelf");
+    const auto self = shelf->shared_from_this();
+    EXPECT_EQ(self.get(), shelf.get());
+    EXPECT_FALSE(self.owner_before(shelf) || shelf.owner_before(self));   // one ownership, not a second one
+    const std::shared_ptr<const TXMLNode> constSelf = std::as_const(*shelf).shared_from_this();
+    EXPECT_EQ(constSelf.get(), shelf.get());
+    // A list view is in no document's map: it answers its own reference.
+    const auto books = root->Books->shared_from_this();
+    EXPECT_EQ(books.get(), static_cast<TXMLNode*>(root->Books.get()));
+    EXPECT_FALSE(books.owner_before(root->Books) || root->Books.owner_before(books));
+    // A detached object has no reference of its own any more; the caller's keeps it alive.
+    root->RemoveChild(*shelf);
+    EXPECT_THROW(shelf->shared_from_this(), EXmlError);
+    doc->Clear();
+    EXPECT_THROW(root->Books->shared_from_this(), EXmlError);
 }
 
 TEST_F(Fixture, ClassesComeFromRegistrationAndCastsRaise) {
@@ -761,6 +780,49 @@ TEST(XmlBindingDetach, HooksRunOnRemovalClearReloadAndClose) {
     doc.reset();   // closed
     EXPECT_EQ(gDetachedHooks, 4);
     EXPECT_TRUE(held->Watched.empty());
+}
+
+// When the document closes, each hook finds every other binding detached already, whatever the order the
+// objects are visited in; and the objects are released with the document.
+std::vector<std::pair<bool, bool>> gSeenAtClose;   // (this one bound, the watched one bound)
+class TCloseWatcher : public virtual TXMLNode {
+public:
+    std::shared_ptr<TXMLNode> Other;
+
+protected:
+    void Detached() override {
+        gSeenAtClose.emplace_back(IsBound(), Other && Other->IsBound());
+        if (Other) {
+            EXPECT_THROW(Other->NodeName(), EXmlError);
+        }
+        Other.reset();
+    }
+};
+class TCloseWatchers : public virtual TXMLNode {
+protected:
+    void RegisterChildClasses(TXMLRegistrations& r) const override { r.Add("W", XmlClass<TCloseWatcher>()); }
+};
+
+TEST(XmlBindingDetach, AtCloseEveryHookFindsEveryBindingDetached) {
+    std::weak_ptr<TXMLNode> first;
+    {
+        XmlDocument doc;
+        doc.LoadFromBytes("<Ws><W/><W/><W/></Ws>");
+        auto root = GetDocBinding(doc, "Ws", XmlClass<TCloseWatchers>());
+        std::vector<std::shared_ptr<TCloseWatcher>> w;
+        for (int i = 0; i < 3; ++i) w.push_back(IntfCast<TCloseWatcher>(root->ChildNodeAt(i)));
+        // Each watches the next and the last the first: some hooks run before the watched object's visit.
+        for (int i = 0; i < 3; ++i) w[std::size_t(i)]->Other = w[std::size_t((i + 1) % 3)];
+        first = w[0];
+        w.clear();
+        gSeenAtClose.clear();
+    }
+    ASSERT_EQ(gSeenAtClose.size(), 3u);
+    for (const auto& [self, other] : gSeenAtClose) {
+        EXPECT_FALSE(self);
+        EXPECT_FALSE(other);
+    }
+    EXPECT_TRUE(first.expired());
 }
 
 TEST(XmlBindingDetach, ABindingThatRemovesItsOwnElementFinishesItsMethod) {
