@@ -36,7 +36,11 @@ namespace plat {
 struct TXMLNode::Extra {
     std::vector<std::pair<std::string, TXMLNodeClass>> registrations;   // run-time, few
     std::vector<std::shared_ptr<TXMLNode>> views;
+    TXMLNode* viewOwner = nullptr;   // of a list view: the element's own binding, until detached
 };
+
+// Kept out of the object (views are few, bound elements many): a list view's owner.
+inline TXMLNode* TXMLNode::ViewOwner() const { return FIsView ? FExtra->viewOwner : nullptr; }
 
 namespace {
 
@@ -458,7 +462,7 @@ std::size_t XmlBindingPooledBytes() {
 // the document uses it, freed objects are kept by size and reused; once the document lets it go (closed,
 // reloaded, destroyed), it lasts until its last object is released, then frees its blocks at once.
 struct XmlArena {
-    static constexpr std::size_t kAlign = 16;
+    static constexpr std::size_t kAlign = 8;
     static constexpr std::size_t kMaxObject = 1024;   // larger objects come from the heap
 
     // While open, the arena is used on its document's thread only: live objects are counted without
@@ -1015,7 +1019,7 @@ struct XmlBindingState {
     static void Unbind(TXMLNode& b, Batch& dead, bool collect) {
         b.FNode = nullptr;
         b.FState = nullptr;
-        b.FViewOwner = nullptr;
+        if (b.FIsView) b.FExtra->viewOwner = nullptr;
         if (b.FExtra)
             for (auto& v : b.FExtra->views) {
                 Unbind(*v, dead, false);
@@ -1215,17 +1219,18 @@ TXMLNode::TXMLNode() = default;
 
 TXMLNode::~TXMLNode() {
     if (FExtra)
-        for (auto& v : FExtra->views) v->FViewOwner = nullptr;
+        for (auto& v : FExtra->views)
+            if (v->FIsView) v->FExtra->viewOwner = nullptr;
 }
 
 bool TXMLNode::IsBound() const {
-    if (FViewOwner) return FViewOwner->IsBound();
+    if (const TXMLNode* owner = ViewOwner()) return owner->IsBound();
     return FNode != nullptr && !FState->closing;
 }
 
 std::shared_ptr<TXMLNode> TXMLNode::shared_from_this() {
     if (FSelf) return FSelf;
-    if (FViewOwner)
+    if (ViewOwner())
         if (const auto* view = dynamic_cast<const TXMLNodeCollection*>(this))
             if (auto self = view->FViewSelf.lock()) return self;
     RaiseDetached();
@@ -1233,7 +1238,7 @@ std::shared_ptr<TXMLNode> TXMLNode::shared_from_this() {
 
 std::shared_ptr<const TXMLNode> TXMLNode::shared_from_this() const {
     if (FSelf) return FSelf;
-    if (FViewOwner)
+    if (ViewOwner())
         if (const auto* view = dynamic_cast<const TXMLNodeCollection*>(this))
             if (auto self = view->FViewSelf.lock()) return self;
     RaiseDetached();
@@ -1252,7 +1257,7 @@ XmlBindingState& TXMLNode::State() const {
 }
 
 TXMLNativeNode* TXMLNode::NativeNode() const {
-    if (FViewOwner) return FViewOwner->NativeNode();
+    if (const TXMLNode* owner = ViewOwner()) return owner->NativeNode();
     if (!FNode || FState->closing) RaiseDetached();
     return FNode;
 }
@@ -1320,13 +1325,16 @@ std::string TXMLNode::XML() const {
 }
 
 std::shared_ptr<TXMLNode> TXMLNode::ParentNode() const {
-    if (FViewOwner) return FViewOwner->shared_from_this();
+    if (TXMLNode* owner = ViewOwner()) return owner->shared_from_this();
     const pugi::xml_node p = N(*this).parent();
     if (!p || p.type() != pugi::node_element) return nullptr;
     return State().Bind(p, nullptr);
 }
 
-TXMLNode& TXMLNode::RegistrationTarget() { return FViewOwner ? *FViewOwner : *this; }
+TXMLNode& TXMLNode::RegistrationTarget() {
+    TXMLNode* owner = ViewOwner();
+    return owner ? *owner : *this;
+}
 
 std::shared_ptr<TXMLNode> TXMLNode::ChildNode(std::string_view name) {
     XmlBindingState& state = State();
@@ -1336,7 +1344,8 @@ std::shared_ptr<TXMLNode> TXMLNode::ChildNode(std::string_view name) {
 std::shared_ptr<TXMLNode> TXMLNode::FindChildNode(std::string_view name) const {
     const pugi::xml_node c = FindElement(N(*this), name);
     if (!c) return nullptr;
-    return State().Bind(c, FViewOwner ? FViewOwner : const_cast<TXMLNode*>(this));
+    TXMLNode* owner = ViewOwner();
+    return State().Bind(c, owner ? owner : const_cast<TXMLNode*>(this));
 }
 
 bool TXMLNode::HasChild(std::string_view name) const { return static_cast<bool>(FindElement(N(*this), name)); }
@@ -1357,8 +1366,8 @@ std::shared_ptr<TXMLNode> TXMLNode::ChildNodeAt(int index) const {
     if (index < 0 || index >= static_cast<int>(elements.size())) RaiseIndex(index);
     const NodePtr c = elements[static_cast<std::size_t>(index)];
     if (TXMLNode* b = state.map.Find(c)) return b->FSelf;
-    TXMLNode& owner = FViewOwner ? *FViewOwner : *const_cast<TXMLNode*>(this);
-    return state.Create(c, state.ChildClass(owner, pugi::xml_node(c).name()));
+    TXMLNode* owner = ViewOwner();
+    return state.Create(c, state.ChildClass(owner ? *owner : *const_cast<TXMLNode*>(this), pugi::xml_node(c).name()));
 }
 
 int TXMLNode::IndexOfChild(const TXMLNode& child) const {
@@ -1596,8 +1605,8 @@ std::shared_ptr<TXMLNode> TXMLNode::ImportNode(XmlDocument& target, bool deep) c
 }
 
 void TXMLNode::RegisterChildNode(std::string_view tag, TXMLNodeClass cls) {
-    if (FViewOwner) {
-        FViewOwner->RegisterChildNode(tag, cls);
+    if (TXMLNode* owner = ViewOwner()) {
+        owner->RegisterChildNode(tag, cls);
         return;
     }
     if (!FExtra) FExtra = std::make_unique<Extra>();
@@ -1615,7 +1624,9 @@ void TXMLNode::AttachView(const std::shared_ptr<TXMLNode>& held, TXMLNodeCollect
     TXMLNode& owner = RegistrationTarget();
     view.FViewSelf = held;
     view.FState = &state;
-    view.FViewOwner = &owner;
+    view.FIsView = true;
+    if (!view.FExtra) view.FExtra = std::make_unique<Extra>();
+    view.FExtra->viewOwner = &owner;
     view.FClassInfo = nullptr;
     view.FItemTag = std::string(itemTag);
     view.FItemClass = itemClass;
@@ -1649,7 +1660,7 @@ bool IsItem(pugi::xml_node c, const std::string& tag) {
 void TXMLNodeCollection::SetItemTag(std::string_view tag, TXMLNodeClass itemClass) {
     FItemTag = std::string(tag);
     FItemClass = itemClass;
-    if (FViewOwner)
+    if (ViewOwner())
         RegisterChildNode(tag, itemClass);
     else
         FIsList = true;
@@ -1672,8 +1683,8 @@ std::shared_ptr<TXMLNode> TXMLNodeCollection::Nodes(int index) const {
     // An item carries the item tag: its class follows from the tag, without reading the element (a list
     // element without run-time registrations answers its item class).
     if (FIsList && !FExtra) return state.Create(c, FItemClass);
-    TXMLNode& owner = FViewOwner ? *FViewOwner : *const_cast<TXMLNodeCollection*>(this);
-    return state.Create(c, state.ChildClass(owner, FItemTag.c_str()));
+    TXMLNode* owner = ViewOwner();
+    return state.Create(c, state.ChildClass(owner ? *owner : *const_cast<TXMLNodeCollection*>(this), FItemTag.c_str()));
 }
 
 std::shared_ptr<TXMLNode> TXMLNodeCollection::AddItem(int index) {

@@ -76,8 +76,10 @@ struct XmlBindingAllocator {
 
 template <class T>
 std::shared_ptr<TXMLNode> MakeXmlBinding() {
-    static_assert(alignof(T) <= 16, "binding objects are aligned on 16 bytes");
-    return std::allocate_shared<T>(XmlBindingAllocator<T>(CurrentXmlArena()));
+    if constexpr (alignof(T) > 8)
+        return std::make_shared<T>();   // the arena aligns on 8 bytes
+    else
+        return std::allocate_shared<T>(XmlBindingAllocator<T>(CurrentXmlArena()));
 }
 template <class T>
 constexpr TXMLNodeClass XmlClass() {
@@ -317,15 +319,16 @@ private:
     XmlBindingState* FState = nullptr;
     TXMLNativeNode* FNode = nullptr;
     const XmlClassInfo* FClassInfo = nullptr;   // the class and its registrations; none on a list view
-    TXMLNode* FViewOwner = nullptr;          // set on a list view: the element's own binding
-    std::unique_ptr<Extra> FExtra;           // run-time registrations and views, when there are any
+    std::unique_ptr<Extra> FExtra;           // run-time registrations and views, a view's owner; when needed
     std::shared_ptr<TXMLNode> FSelf;         // the document's reference, while the object is in its map
     bool FReadOnly = false;
     bool FIsList = false;                    // a list element with its own item tag
+    bool FIsView = false;                    // a list view over its owner's children (see ViewOwner)
 
     void AttachView(const std::shared_ptr<TXMLNode>& self, TXMLNodeCollection& view, std::string_view itemTag,
                     TXMLNodeClass itemClass);
     TXMLNode& RegistrationTarget();
+    TXMLNode* ViewOwner() const;   // a list view's owner; none otherwise, or once the view is detached
     [[noreturn]] void RaiseDetached() const;
     XmlBindingState& State() const;
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -132,6 +133,28 @@ TEST_F(Fixture, AnObjectsOwnReferenceSharesTheDocumentsAndEndsWithIt) {
     EXPECT_THROW(shelf->shared_from_this(), EXmlError);
     doc->Clear();
     EXPECT_THROW(root->Books->shared_from_this(), EXmlError);
+}
+
+// A binding class aligned beyond what the document's arena gives its objects.
+class TAligned : public virtual TXMLNode {
+public:
+    alignas(32) double Wide[4] = {};
+};
+class TAlignedParent : public virtual TXMLNode {
+protected:
+    void RegisterChildClasses(TXMLRegistrations& r) const override { r.Add("A", XmlClass<TAligned>()); }
+};
+
+TEST(XmlBindingMemory, AnOveralignedClassGetsItsAlignment) {
+    XmlDocument doc;
+    doc.LoadFromBytes("<P><A/><A/><A/></P>");
+    auto root = GetDocBinding(doc, "P", XmlClass<TAlignedParent>());
+    for (int i = 0; i < 3; ++i) {
+        auto a = IntfCast<TAligned>(root->ChildNodeAt(i));
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(a->Wide) % 32, 0u);
+        a->Wide[3] = i;
+        EXPECT_EQ(IntfCast<TAligned>(root->ChildNodeAt(i))->Wide[3], i);
+    }
 }
 
 TEST_F(Fixture, ClassesComeFromRegistrationAndCastsRaise) {
