@@ -1,7 +1,5 @@
 #include "Plat.XmlBinding.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -376,26 +374,27 @@ double XmlTextToDouble(std::string_view text, double def) {
 
 // ---------------------------------------------------------------------------------------------------------
 // Memory of binding objects and of the binding map. Fresh memory costs a page fault per 4 KB page, which
-// is most of the cost of binding a large document; large blocks are aligned and offered to the kernel as
-// huge pages (one fault per 2 MB), and a document's objects are bump-allocated in such blocks.
+// is much of the cost of binding a large document: a document's objects are bump-allocated in large
+// blocks, and the blocks closed documents let go are kept for the next ones.
 
 namespace {
 
-constexpr std::size_t kHugePage = std::size_t(2) << 20;
+constexpr std::size_t kLargestBlock = std::size_t(2) << 20;
 
-// Straight from the allocator; see AllocateLarge.
+// Straight from the allocator; see AllocateLarge. A whole block is asked aligned on its size: the C library
+// then keeps returned blocks in its heap for the next ones, where a plain request of that size is mapped and
+// unmapped each time (a million-cell document then faulted every page in again, slowing the whole process).
+// No huge-page advice: faulting advised memory in makes the kernel compact memory on the spot, which stalled
+// a large document's binding now and then for more than the advice saved.
 void* AllocateFresh(std::size_t size) {
-    if (size < kHugePage) return ::operator new(size);
-    void* p = std::aligned_alloc(kHugePage, size);
+    if (size < kLargestBlock) return ::operator new(size);
+    void* p = std::aligned_alloc(kLargestBlock, size);
     if (!p) throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-    ::madvise(p, size, MADV_HUGEPAGE);   // advice only: a refusal changes nothing
-#endif
     return p;
 }
 
 void FreeFresh(void* p, std::size_t size) noexcept {
-    if (size < kHugePage)
+    if (size < kLargestBlock)
         ::operator delete(p);
     else
         std::free(p);
@@ -415,7 +414,7 @@ BlockPool& Pool() {
     return *pool;
 }
 
-// A block of `size` bytes (a multiple of kHugePage from kHugePage on), its content undefined.
+// A block of `size` bytes, its content undefined.
 void* AllocateLarge(std::size_t size) {
     {
         BlockPool& pool = Pool();
@@ -532,7 +531,7 @@ struct XmlArena {
 
 private:
     void Grow() {
-        const std::size_t size = chunks.empty() ? std::size_t(64) << 10 : std::min(chunks.back().size * 2, kHugePage);
+        const std::size_t size = chunks.empty() ? std::size_t(64) << 10 : std::min(chunks.back().size * 2, kLargestBlock);
         chunks.reserve(chunks.size() + 1);
         char* data = static_cast<char*>(AllocateLarge(size));
         MOR_ARENA_POISON(data, size);
