@@ -90,6 +90,18 @@ pugi::xml_node FindElement(pugi::xml_node parent, std::string_view name) {
     return {};
 }
 
+// Siblings lie in the parser's memory in document order, mostly a fixed distance apart: a walk over a long
+// list of them asks early for the one a few siblings ahead (the processor's own prefetching stops at page
+// ends). Asking never faults, whatever the address.
+struct SiblingPrefetch {
+    const char* previous = nullptr;
+    void operator()(const void* node) {
+        const char* at = static_cast<const char*>(node);
+        if (previous && at > previous && at - previous < 4096) __builtin_prefetch(at + 8 * (at - previous));
+        previous = at;
+    }
+};
+
 [[noreturn]] void RaiseIndex(int index) {
     throw EListError("Index de liste hors limites (" + std::to_string(index) + ")");
 }
@@ -873,8 +885,11 @@ struct XmlBindingState {
         if (!ci.elementsBuilt) {
             // Gathered in a list kept from one parent to the next, then copied at its size: one allocation.
             scratch.clear();
-            for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
+            SiblingPrefetch ahead;
+            for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
+                ahead(c.internal_object());
                 if (c.type() == pugi::node_element) scratch.push_back(c.internal_object());
+            }
             ci.elements.assign(scratch.begin(), scratch.end());
             ci.elementsBuilt = true;
         }
@@ -887,8 +902,11 @@ struct XmlBindingState {
             if (items.tag == tag) return items.nodes;
         Items& items = ci.items.emplace_back();
         items.tag = tag;
-        for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
+        SiblingPrefetch ahead;
+        for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
+            ahead(c.internal_object());
             if (c.type() == pugi::node_element && NameIs(c.name(), tag)) items.nodes.push_back(c.internal_object());
+        }
         return items.nodes;
     }
 
