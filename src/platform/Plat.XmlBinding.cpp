@@ -1087,11 +1087,13 @@ struct XmlBindingState {
         BindingMap old = std::move(map);
         map.clear();
         ClearIndex();
-        // Every object is detached before the first hook runs; the map's own order serves both passes
-        // (unbind, then hook and release), without a list of a million objects on the side.
         // Every object reads as detached from here on (`closing`), before the first hook runs; one pass over
-        // the map then unbinds each, runs its hook and lets it go.
-        closing = true;
+        // the map, in its own order, then unbinds each, runs its hook and lets it go.
+        struct Closing {
+            bool& flag;
+            explicit Closing(bool& f) : flag(f) { flag = true; }
+            ~Closing() { flag = false; }
+        } closingNow(closing);
         Batch views;
         auto frags = std::move(fragments);
         fragments.clear();
@@ -1110,7 +1112,6 @@ struct XmlBindingState {
             const std::shared_ptr<TXMLNode> last = std::move(b->FSelf);
         });
         for (const auto& v : views) hook(*v);
-        closing = false;
         auto graves = std::move(graveyard);
         graveyard.clear();
         buried = 0;
