@@ -1246,7 +1246,7 @@ bool TXMLNode::IsBound() const {
     return FNode != nullptr && !FState->closing;
 }
 
-std::shared_ptr<TXMLNode> TXMLNode::shared_from_this() {
+std::shared_ptr<const TXMLNode> TXMLNode::shared_from_this() const {
     if (FSelf) return FSelf;
     if (ViewOwner())
         if (const auto* view = dynamic_cast<const TXMLNodeCollection*>(this))
@@ -1254,12 +1254,8 @@ std::shared_ptr<TXMLNode> TXMLNode::shared_from_this() {
     RaiseDetached();
 }
 
-std::shared_ptr<const TXMLNode> TXMLNode::shared_from_this() const {
-    if (FSelf) return FSelf;
-    if (ViewOwner())
-        if (const auto* view = dynamic_cast<const TXMLNodeCollection*>(this))
-            if (auto self = view->FViewSelf.lock()) return self;
-    RaiseDetached();
+std::shared_ptr<TXMLNode> TXMLNode::shared_from_this() {
+    return std::const_pointer_cast<TXMLNode>(std::as_const(*this).shared_from_this());
 }
 
 TXMLNodeClass TXMLNode::NodeClass() const { return FClassInfo ? FClassInfo->cls : nullptr; }
