@@ -37,6 +37,14 @@ public:
         plat::AtomicWriteFile(FFolder + name, bytes);
     }
 
+    // Whether a dialog shown so far holds the text, in its instruction or its content.
+    bool Shown(const std::string& Text) const
+    {
+        for (const auto& d : UI.Dialogs)
+            if ((d.Instruction + d.Content).find(Text) != std::string::npos) return true;
+        return false;
+    }
+
     plat::ScriptedUI UI;
 
 private:

@@ -6,12 +6,15 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "FrameTestInstall.h"
 #include "Plat.Files.h"
 #include "Plat.XmlDocument.h"
+#include "RootHostTestSupport.h"
 #include "TXMLVocationContainer.h"
 #include "TestApplication.h"
+#include "XJ.EE.XML.GUIRootContainer.h"
 #include "XJ.EE.XML.Building.h"
 #include "XJ.EE.XML.RootServices.h"
 #include "XJ.EE.kallib.LockedFiles.h"
@@ -70,4 +73,89 @@ protected:
 
 private:
     std::string folderPrefix;
+};
+
+// The refusal of a family document of a vocation this version does not know.
+inline constexpr const char* VocationRefused =
+    "Cette vocation ne peut pas être ouverte avec cette version du KAL. \n\nUtilisez la version du KAL avec "
+    "laquelle vous avez créé ce fichier projet.";
+
+// The project services over a template file, with the questions of an upgrade, the silent mode and the update
+// flags scripted.
+class TScriptedUpgradeHost : public TTemplateRootHost {
+public:
+    explicit TScriptedUpgradeHost(const std::string& TemplateFile) { LoadTemplate(TemplateFile); }
+    void SetProjectUpdatedDuringOpen(bool Value) override { Updated = Value; }
+    void ClearUpdateFlags() override
+    {
+        ++Cleared;
+        Flags = {};
+    }
+    bool AcceptsStreamUpgrades() override { return StreamUpgrades; }
+    bool ConfirmUpgrade(bool Validated) override
+    {
+        Questions.push_back(Validated);
+        return Confirm;
+    }
+    bool AskSaveAsName(const std::string& Proposed, std::string& Chosen) override
+    {
+        Proposals.push_back(Proposed);
+        if (SaveAs.empty()) return false;
+        Chosen = SaveAs;
+        return true;
+    }
+    bool SilentMode() override { return Silent; }
+    void AddUpdateFlag(TXJUpdateFlag Flag) override { Flags.Include(Flag); }
+
+    bool Confirm = true;
+    bool StreamUpgrades = false;
+    bool Silent = false;
+    std::string SaveAs;   // empty: the dialog is cancelled
+    std::vector<bool> Questions;
+    std::vector<std::string> Proposals;
+    bool Updated = false;
+    int Cleared = 0;
+    TXJUpdateFlags Flags;
+};
+
+// Opens that may upgrade: the template comes out of every one of them unchanged; dialogs answer Ok.
+template <class Host>
+class TUpgradeOpenTestBase : public TContainerTestBase<Host> {
+protected:
+    using TContainerTestBase<Host>::TContainerTestBase;
+    void SetUp() override
+    {
+        TContainerTestBase<Host>::SetUp();
+        templateBefore = this->host.TemplateDocPtr->SaveToBytes();
+        this->inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
+    }
+    void TearDown() override
+    {
+        CheckTemplate();
+        TContainerTestBase<Host>::TearDown();
+    }
+    // The template is never changed by an open, whatever its outcome.
+    void CheckTemplate() { EXPECT_EQ(this->host.TemplateDocPtr->SaveToBytes(), templateBefore); }
+    // The open C of File, its upgrade refused by the user: not opened, nothing said, cleared or locked.
+    void ExpectUpgradeRefused(TGUIRootContainer& C, const std::string& File)
+    {
+        EXPECT_FALSE(C.Active());
+        EXPECT_EQ(this->host.Questions, std::vector<bool>{false});
+        EXPECT_EQ(this->host.Cleared, 0);
+        EXPECT_FALSE(this->host.Updated);
+        EXPECT_TRUE(this->inst.UI.Dialogs.empty());   // the user's No needs no message
+        EXPECT_FALSE(LockedFiles().IsHeld(File));
+    }
+    // A validated File opened upgraded into its Copy: no question (the warning stood for the confirmation), the
+    // copy open and locked, the file let go.
+    void ExpectOpenedIntoCopy(TGUIRootContainer& C, const std::string& File, const std::string& Copy)
+    {
+        ASSERT_TRUE(C.Active()) << this->LastMessage();
+        EXPECT_TRUE(this->host.Questions.empty());
+        EXPECT_EQ(C.FileName(), Copy);
+        EXPECT_TRUE(LockedFiles().IsHeld(Copy));
+        EXPECT_FALSE(LockedFiles().IsHeld(File));
+    }
+
+    std::string templateBefore;
 };

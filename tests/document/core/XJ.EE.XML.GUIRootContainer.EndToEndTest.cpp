@@ -25,62 +25,22 @@ namespace {
 
 const std::string Fixtures = std::string(MOR_TEST_FIXTURES) + "/document/upgrade/";
 
-const char* const VocationRefused =
-    "Cette vocation ne peut pas être ouverte avec cette version du KAL. \n\nUtilisez la version du KAL avec "
-    "laquelle vous avez créé ce fichier projet.";
-
-// The project services over the end-to-end template, with the upgrade's question, silent mode and flags scripted.
-class TEndToEndOpenHost : public TTemplateRootHost {
+// The project services over the end-to-end template.
+class TEndToEndOpenHost : public TScriptedUpgradeHost {
 public:
-    TEndToEndOpenHost() { LoadTemplate(Fixtures + "e2e-template.xml"); }
-    void SetProjectUpdatedDuringOpen(bool Value) override { Updated = Value; }
-    void ClearUpdateFlags() override
-    {
-        ++Cleared;
-        Flags = {};
-    }
-    bool ConfirmUpgrade(bool Validated) override
-    {
-        Questions.push_back(Validated);
-        return Confirm;
-    }
-    bool AskSaveAsName(const std::string&, std::string& Chosen) override
-    {
-        if (SaveAs.empty()) return false;
-        Chosen = SaveAs;
-        return true;
-    }
-    bool SilentMode() override { return Silent; }
-    void AddUpdateFlag(TXJUpdateFlag Flag) override { Flags.Include(Flag); }
-
-    bool Confirm = true;
-    bool Silent = false;
-    std::string SaveAs;
-    std::vector<bool> Questions;
-    bool Updated = false;
-    int Cleared = 0;
-    TXJUpdateFlags Flags;
+    TEndToEndOpenHost() : TScriptedUpgradeHost(Fixtures + "e2e-template.xml") {}
 };
 
-class TEndToEndOpenTest : public TContainerTestBase<TEndToEndOpenHost> {
+class TEndToEndOpenTest : public TUpgradeOpenTestBase<TEndToEndOpenHost> {
 protected:
-    TEndToEndOpenTest() : TContainerTestBase("majbout") {}
+    TEndToEndOpenTest() : TUpgradeOpenTestBase("majbout") {}
     void SetUp() override
     {
-        TContainerTestBase::SetUp();
+        TUpgradeOpenTestBase::SetUp();
         // The notices of the vocation mapping read their texts from the captions, loaded once at start-up.
         static const bool captions = (InitCaptionsRes(), true);
         (void)captions;
-        templateBefore = host.TemplateDocPtr->SaveToBytes();
-        inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
     }
-    void TearDown() override
-    {
-        CheckTemplate();
-        TContainerTestBase::TearDown();
-    }
-    // The template is never changed by an open, whatever its outcome.
-    void CheckTemplate() { EXPECT_EQ(host.TemplateDocPtr->SaveToBytes(), templateBefore); }
     void Reset()
     {
         host.Questions.clear();
@@ -102,12 +62,7 @@ protected:
         LoadEncryptedXMLStream(Bytes, ResolveEncryptionKey(UseApplicationKey), Doc);
         return GetVocationRoot(*Doc, plat::XmlClass<TXMLVocationContainer>());
     }
-    bool Shown(const std::string& Text) const
-    {
-        for (const auto& d : inst.UI.Dialogs)
-            if ((d.Instruction + d.Content).find(Text) != std::string::npos) return true;
-        return false;
-    }
+    bool Shown(const std::string& Text) const { return inst.Shown(Text); }
     // Both buildings in the template's vocation Number, at the template's version.
     static void ExpectUpgradedInto(IXMLVocationContainer& Root, int Number)
     {
@@ -129,8 +84,6 @@ protected:
                     << categories->Get_Item(k)->Get_DisplayName();
         }
     }
-
-    std::string templateBefore;
 };
 
 } // namespace
@@ -230,12 +183,7 @@ TEST_F(TEndToEndOpenTest, TheAnswersOfTheUserDecideWhetherAndWhereTheDocumentIsM
     host.Confirm = false;
     {
         TGUIRootContainer c(file, true, UseApplicationKey, true);
-        EXPECT_FALSE(c.Active());
-        EXPECT_EQ(host.Questions, std::vector<bool>{false});
-        EXPECT_EQ(host.Cleared, 0);
-        EXPECT_FALSE(host.Updated);
-        EXPECT_TRUE(inst.UI.Dialogs.empty());
-        EXPECT_FALSE(LockedFiles().IsHeld(file));
+        ExpectUpgradeRefused(c, file);
     }
     // Silent: the first candidate, the change noted in the flags the open cleared.
     Reset();
@@ -346,11 +294,7 @@ TEST_F(TEndToEndOpenTest, AValidatedOlderDocumentIsUpgradedIntoACopyAndAStreamIn
     host.SaveAs = copy;
     {
         TGUIRootContainer c(file, true, UseApplicationKey, true);
-        ASSERT_TRUE(c.Active()) << LastMessage();
-        EXPECT_TRUE(host.Questions.empty());   // the warning stood for the confirmation
-        EXPECT_EQ(c.FileName(), copy);
-        EXPECT_TRUE(LockedFiles().IsHeld(copy));
-        EXPECT_FALSE(LockedFiles().IsHeld(file));
+        ASSERT_NO_FATAL_FAILURE(ExpectOpenedIntoCopy(c, file, copy));
         ExpectUpgradedInto(*c.XMLRoot(), 28);
     }
     EXPECT_EQ(plat::ReadFileBytes(file), bytes);

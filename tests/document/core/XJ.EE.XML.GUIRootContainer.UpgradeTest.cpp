@@ -27,53 +27,19 @@ namespace {
 
 const std::string UpgradeFixtures = std::string(MOR_TEST_FIXTURES) + "/document/upgrade/";
 
-const char* const VocationRefused =
-    "Cette vocation ne peut pas être ouverte avec cette version du KAL. \n\nUtilisez la version du KAL avec "
-    "laquelle vous avez créé ce fichier projet.";
-
-// The project services over the installed template, with the two questions of an upgrade scripted.
-class TUpgradeHost : public TTemplateRootHost {
+// The project services over the installed template.
+class TUpgradeHost : public TScriptedUpgradeHost {
 public:
-    TUpgradeHost() { LoadTemplate(std::string(MOR_INSTALL_DIR) + "/Vocation.xml"); }
-    void SetProjectUpdatedDuringOpen(bool Value) override { Updated = Value; }
-    void ClearUpdateFlags() override { ++Cleared; }
-    bool AcceptsStreamUpgrades() override { return StreamUpgrades; }
-    bool ConfirmUpgrade(bool Validated) override
-    {
-        Questions.push_back(Validated);
-        return Confirm;
-    }
-    bool AskSaveAsName(const std::string& Proposed, std::string& Chosen) override
-    {
-        Proposals.push_back(Proposed);
-        if (SaveAs.empty()) return false;
-        Chosen = SaveAs;
-        return true;
-    }
-
-    bool Confirm = true;
-    bool StreamUpgrades = false;
-    std::string SaveAs;   // empty: the dialog is cancelled
-    std::vector<bool> Questions;
-    std::vector<std::string> Proposals;
-    bool Updated = true;
-    int Cleared = 0;
+    TUpgradeHost() : TScriptedUpgradeHost(std::string(MOR_INSTALL_DIR) + "/Vocation.xml") {}
 };
 
-class TOpenUpgradeTest : public TContainerTestBase<TUpgradeHost> {
+class TOpenUpgradeTest : public TUpgradeOpenTestBase<TUpgradeHost> {
 protected:
-    TOpenUpgradeTest() : TContainerTestBase("majfamille") {}
+    TOpenUpgradeTest() : TUpgradeOpenTestBase("majfamille") {}
     void SetUp() override
     {
-        TContainerTestBase::SetUp();
-        templateBefore = host.TemplateDocPtr->SaveToBytes();
-        inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
-    }
-    void TearDown() override
-    {
-        // The template is never changed by an open, whatever its outcome.
-        EXPECT_EQ(host.TemplateDocPtr->SaveToBytes(), templateBefore);
-        TContainerTestBase::TearDown();
+        TUpgradeOpenTestBase::SetUp();
+        host.Updated = true;   // set beforehand: an open that fails must clear it, not merely leave it
     }
 
     // The fixture, changed by Edit, as the bytes of an encrypted project.
@@ -96,8 +62,6 @@ protected:
         LoadEncryptedXMLStream(plat::ReadFileBytes(File), ResolveEncryptionKey(UseApplicationKey), doc);
         return GetVocationRoot(*doc, plat::XmlClass<TXMLVocationContainer>())->Get_Version();
     }
-
-    std::string templateBefore;
 };
 
 } // namespace
@@ -124,12 +88,7 @@ TEST_F(TOpenUpgradeTest, AnOlderFileRefusedByTheUserIsNotOpened)
     const std::string file = File("ancien.wqa", Project("driver-open-4.0.xml"));
     host.Confirm = false;
     TGUIRootContainer c(file, true, UseApplicationKey, true);
-    EXPECT_FALSE(c.Active());
-    EXPECT_EQ(host.Questions, std::vector<bool>{false});
-    EXPECT_EQ(host.Cleared, 0);
-    EXPECT_FALSE(host.Updated);
-    EXPECT_FALSE(LockedFiles().IsHeld(file));
-    EXPECT_TRUE(inst.UI.Dialogs.empty());   // the user's No needs no message
+    ExpectUpgradeRefused(c, file);
 }
 
 TEST_F(TOpenUpgradeTest, AFailedUpgradeLeavesThePreviousDocumentItsLockAndBothFilesAsTheyWere)
@@ -232,11 +191,7 @@ TEST_F(TOpenUpgradeTest, AValidatedOlderFileIsUpgradedOnlyAsACopyUnderAnotherNam
     inst.UI.QueueButton(plat::mbYes);
     host.SaveAs = copy;
     TGUIRootContainer c(file, true, UseApplicationKey, true);
-    ASSERT_TRUE(c.Active()) << LastMessage();
-    EXPECT_TRUE(host.Questions.empty());   // the warning stood for the confirmation
-    EXPECT_EQ(c.FileName(), copy);
-    EXPECT_TRUE(LockedFiles().IsHeld(copy));
-    EXPECT_FALSE(LockedFiles().IsHeld(file));
+    ASSERT_NO_FATAL_FAILURE(ExpectOpenedIntoCopy(c, file, copy));
     EXPECT_EQ(plat::ReadFileBytes(file), bytes);
     EXPECT_EQ(VersionOnDisk(copy), "4.2");
     EXPECT_FALSE(c.IsProjectValidated());

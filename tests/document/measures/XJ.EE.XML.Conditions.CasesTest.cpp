@@ -20,6 +20,19 @@ protected:
         else
             Set(X, Tag, Value);
     }
+    // The heat a class of refrigeration recovers counts only when the reference recovers it with 2505.
+    void ExpectRecoveryCountsOnlyWith2505(const std::string& Compare, const NodePtr& Ref, const NodePtr& Prop,
+                                          const NodePtr& RefClass, const NodePtr& PropClass)
+    {
+        for (double type : {2501.0, 2505.0}) {
+            Set(RefClass, "CoolingRecoveryType", type);
+            Set(PropClass, "CoolingRecoveryType", type);
+            Set(RefClass, "CoolingRecoveryValue", 100);
+            Set(PropClass, "CoolingRecoveryValue", 250);
+            EXPECT_EQ(Eval(Compare, Ref, Prop), type == 2505) << Compare << " " << type;
+            Set(PropClass, "CoolingRecoveryValue", 100);
+        }
+    }
 };
 
 TEST_F(ConditionCasesTest, HeatPumpsTypeOfTheStudies)
@@ -173,15 +186,7 @@ TEST_F(ConditionCasesTest, EveryCounterChangeCounts)
             EXPECT_TRUE(Eval(k.Compare, r, p)) << k.Compare << " " << c.Tag;
             Put(propTarget, c.Tag, c.Same);
         }
-        // The recovered heat counts only when the reference recovers with 2505.
-        for (double type : {2501.0, 2505.0}) {
-            Set(rc, "CoolingRecoveryType", type);
-            Set(pc, "CoolingRecoveryType", type);
-            Set(rc, "CoolingRecoveryValue", 100);
-            Set(pc, "CoolingRecoveryValue", 250);
-            EXPECT_EQ(Eval(k.Compare, r, p), type == 2505) << k.Compare << " " << type;
-            Set(pc, "CoolingRecoveryValue", 100);
-        }
+        ExpectRecoveryCountsOnlyWith2505(k.Compare, r, p, rc, pc);
     }
 }
 
@@ -217,14 +222,7 @@ TEST_F(ConditionCasesTest, EveryWalkInCoolerChangeCounts)
             EXPECT_TRUE(Eval(compare, r, p)) << compare << " " << c.Tag;
             Put(pc, c.Tag, c.Same);
         }
-        for (double type : {2501.0, 2505.0}) {
-            Set(rc, "CoolingRecoveryType", type);
-            Set(pc, "CoolingRecoveryType", type);
-            Set(rc, "CoolingRecoveryValue", 100);
-            Set(pc, "CoolingRecoveryValue", 250);
-            EXPECT_EQ(Eval(compare, r, p), type == 2505) << compare << " " << type;
-            Set(pc, "CoolingRecoveryValue", 100);
-        }
+        ExpectRecoveryCountsOnlyWith2505(compare, r, p, rc, pc);
         // The cooler area itself is not compared.
         Set(pc, "CoolerArea", 99);
         EXPECT_FALSE(Eval(compare, r, p)) << compare;

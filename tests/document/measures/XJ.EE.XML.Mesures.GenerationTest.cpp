@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "BuildingServicesTestSupport.h"
 #include "IXJProjectContainer.h"
@@ -259,13 +260,31 @@ public:
     IXMLVocationContainerPtr Root;
 };
 
+// The fixture document open as the application's project for the test's length (closed however it ends).
+class TFixtureAsProject {
+public:
+    TFixtureAsProject(plat::XmlDocument& Doc, IXMLVocationContainerPtr Root)
+    {
+        FFactory.Doc = &Doc;
+        FFactory.Root = std::move(Root);
+        SetProjectContainerFactory(&FFactory);
+        KALApplication().CreateProject(0, pkExistingBuilding);
+    }
+    ~TFixtureAsProject()
+    {
+        KALApplication().CloseProject();
+        SetProjectContainerFactory(nullptr);
+    }
+    TFixtureAsProject(const TFixtureAsProject&) = delete;
+    TFixtureAsProject& operator=(const TFixtureAsProject&) = delete;
+
+private:
+    TFixtureFactory FFactory;
+};
+
 TEST_F(MeasureGenerationTest, HiddenMeasuresBesideTheExistingOnes)
 {
-    TFixtureFactory factory;
-    factory.Doc = &doc;
-    factory.Root = root;
-    SetProjectContainerFactory(&factory);
-    KALApplication().CreateProject(0, pkExistingBuilding);
+    const TFixtureAsProject project(doc, root);
     Add(881, "Etude", {"Dummy"});
     EXPECT_EQ(catalogue->GenerateMeasures(nullptr, nullptr, false), 1);   // the open project's buildings
     const int made = catalogue->GenerateHiddenMeasures();
@@ -278,17 +297,11 @@ TEST_F(MeasureGenerationTest, HiddenMeasuresBesideTheExistingOnes)
     ref->Get_Etude()->ChildAs<IXMLElementCoquille>("MesuresGenerated")->Set_ValueBoolean(true);
     EXPECT_EQ(catalogue->GenerateHiddenMeasures(), 0);
     EXPECT_TRUE(Created(881).empty());
-    KALApplication().CloseProject();
-    SetProjectContainerFactory(nullptr);
 }
 
 TEST_F(MeasureGenerationTest, CalculationGeneratorReachesTheTemplateCatalogue)
 {
-    TFixtureFactory factory;
-    factory.Doc = &doc;
-    factory.Root = root;
-    SetProjectContainerFactory(&factory);
-    KALApplication().CreateProject(0, pkExistingBuilding);
+    const TFixtureAsProject project(doc, root);
     Add(891, "Etude", {"Dummy"});
     RegisterMeasureGeneration();
     ASSERT_TRUE(MeasureGenerator());
@@ -296,8 +309,6 @@ TEST_F(MeasureGenerationTest, CalculationGeneratorReachesTheTemplateCatalogue)
     EXPECT_EQ(Created(891).size(), 1u);
     UnregisterMeasureGeneration();
     EXPECT_FALSE(MeasureGenerator());
-    KALApplication().CloseProject();
-    SetProjectContainerFactory(nullptr);
 }
 
 // ---- Cases by location and fixed catalogue number ------------------------------------------------------------
@@ -533,11 +544,7 @@ TEST_F(GenerationCasesTest, ReplacementByItsOwnConditionsAndWithoutCompanion)
 // reference building itself is left as it was.
 TEST_F(GenerationCasesTest, HiddenGenerationComparesWithTheResetCopy)
 {
-    TFixtureFactory factory;
-    factory.Doc = &doc;
-    factory.Root = root;
-    SetProjectContainerFactory(&factory);
-    KALApplication().CreateProject(0, pkExistingBuilding);
+    const TFixtureAsProject project(doc, root);
     auto bureau = Zone(ref, "z-bureau");
     SetNumber(bureau, "ZonesLightingCtrlsType", 1483);
     AddWith(951, "Zones", "Exact", "Zone_ZonesLightingCtrlsType", 1483, 0);
@@ -554,8 +561,6 @@ TEST_F(GenerationCasesTest, HiddenGenerationComparesWithTheResetCopy)
     EXPECT_EQ(Created(953).size(), 2u);
     EXPECT_EQ(bureau->ChildAs<IXMLElementCoquille>("ZonesLightingCtrlsType")->ValueAsInteger(0), 1483);
     EXPECT_EQ(prop->XML(), proposedBefore);
-    KALApplication().CloseProject();
-    SetProjectContainerFactory(nullptr);
 }
 
 // Without an open project the measures go to the reference building given, which must sit in a document.

@@ -6,32 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "BuildingServicesTestSupport.h"
-#include "Plat.Debug.h"
-#include "TXMLIIEProject.h"
+#include "UpgradeDriverTestSupport.h"
 #include "XJ.EE.VarConvert.h"
 #include "XJ.EE.XML.AutoUpdate.h"
-#include "XJ.EE.XML.Project.h"
 
 namespace {
 
-constexpr double Btu = 3.41214163312794;
-
-class TDriverTest : public ::testing::Test {
+class TDriverTest : public TUpgradeDriverTestBase {
 protected:
     void SetUp() override
     {
-        InitBuildingServices();
-        SetRootContainerHost(&host);
-        previousSink = plat::SetDebugSink([this](const std::string& t) { debug.push_back(t); });
+        TUpgradeDriverTestBase::SetUp();
         Reset();
-    }
-    void TearDown() override
-    {
-        CheckTemplate();
-        plat::SetDebugSink(previousSink);
-        SetRootContainerHost(nullptr);
-        InitSimulationGlobals();
     }
     // A fresh template and user document for the next case of a table.
     void Reset()
@@ -49,12 +35,7 @@ protected:
         root = GetVocationRoot(doc, plat::XmlClass<TXMLVocationContainer>());
         ref = root->Get_VocationItem()->Get_Item(0);
         prop = root->Get_VocationItem()->Get_Item(1);
-        host.Silent = false;
-        host.Flags = {};
-        host.Product = flUnknown;
-        inst.UI.Dialogs.clear();
-        inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
-        debug.clear();
+        FreshAnswers();
     }
     // The fixture's list of recovery choices lacks the shares and the kept value: a repair would undo them.
     void AddRecoveryChoices()
@@ -72,23 +53,13 @@ protected:
         }
         host.Lists = ReadItemLists(*templ);
     }
-    // The template is read, never written.
-    void CheckTemplate() { EXPECT_EQ(host.TemplateDocPtr->SaveToBytes(), templateBefore); }
     static std::string Fixture() { return std::string(MOR_TEST_FIXTURES) + "/document/building.xml"; }
 
     int Run(bool Force = false) { return UpdateVocationDocument(*templ, *root, Force); }
 
-    bool Repaired() { return CellAsBoolean(*root->Get_Project()->Get_Velta(), "VeltaEnabled"); }
-    std::string IIEEnabled() { return root->Get_Project()->Get_IIE()->Get_IIEEnabled()->ValueAsString(""); }
     void SetNew(bool Value)
     {
         for (auto v : {ref, prop}) CellOf(*v->Get_Etude(), "New")->Set_ValueBoolean(Value);
-    }
-    bool Shown(const std::string& Text) const
-    {
-        for (const auto& d : inst.UI.Dialogs)
-            if ((d.Instruction + d.Content).find(Text) != std::string::npos) return true;
-        return false;
     }
     IXMLZonePtr Grocery(const IXMLVocationPtr& Vocation)
     {
@@ -106,19 +77,9 @@ protected:
         }
     }
 
-    TFrameTestInstall inst;
     TempDir dir{"majdoc"};
-    TXJScopedFactory factories;
-    TXJScopedModelLinks modelLinks;
-    TXJScopedBuildingLinks buildingLinks;
-    TBuildingServicesHost host;
     IXMLVocationContainerPtr templ;
-    std::string templateBefore;
-    plat::XmlDocument doc;
-    IXMLVocationContainerPtr root;
     IXMLVocationPtr ref, prop;
-    std::vector<std::string> debug;
-    plat::TDebugSink previousSink;
 };
 
 } // namespace

@@ -6,56 +6,39 @@
 #include <string>
 #include <vector>
 
-#include "BuildingServicesTestSupport.h"
-#include "Plat.Debug.h"
 #include "Plat.Exceptions.h"
 #include "TFrmMergeDlg.h"
-#include "TXMLIIEProject.h"
+#include "UpgradeDriverTestSupport.h"
 #include "XJ.EE.XML.AutoUpdate.h"
-#include "XJ.EE.XML.Project.h"
 
 namespace {
-
-constexpr double Btu = 3.41214163312794;
 
 std::string UpgradeFixture(const std::string& Name)
 {
     return std::string(MOR_TEST_FIXTURES) + "/document/upgrade/" + Name;
 }
 
-class TEndToEndUpgradeTest : public ::testing::Test {
+class TEndToEndUpgradeTest : public TUpgradeDriverTestBase {
 protected:
     void SetUp() override
     {
-        InitBuildingServices();
+        TUpgradeDriverTestBase::SetUp();
         host.LoadTemplate(UpgradeFixture("e2e-template.xml"));
         templateBefore = host.TemplateDocPtr->SaveToBytes();
-        SetRootContainerHost(&host);
         InitializeMergeDlg();
-        previousSink = plat::SetDebugSink([this](const std::string& t) { debug.push_back(t); });
     }
     void TearDown() override
     {
-        CheckTemplate();
-        plat::SetDebugSink(previousSink);
         FinalizeMergeDlg();
-        SetRootContainerHost(nullptr);
-        InitSimulationGlobals();
+        TUpgradeDriverTestBase::TearDown();
     }
-    // The template is read, never written, whatever the document.
-    void CheckTemplate() { EXPECT_EQ(host.TemplateDocPtr->SaveToBytes(), templateBefore); }
 
     // A fresh document from its fixture, with fresh answers and flags.
     void Load(const std::string& Name)
     {
         doc.LoadFromBytes(plat::ReadFileBytes(UpgradeFixture(Name)));
         root = GetVocationRoot(doc, plat::XmlClass<TXMLVocationContainer>());
-        host.Silent = false;
-        host.Flags = {};
-        host.Product = flUnknown;
-        inst.UI.Dialogs.clear();
-        inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
-        debug.clear();
+        FreshAnswers();
     }
     int Run(bool Force = false)
     {
@@ -64,14 +47,6 @@ protected:
         return result;
     }
     IXMLVocationPtr Building(int Position) { return root->Get_VocationItem()->Get_Item(Position); }
-    bool Repaired() { return CellAsBoolean(*root->Get_Project()->Get_Velta(), "VeltaEnabled"); }
-    std::string IIEEnabled() { return root->Get_Project()->Get_IIE()->Get_IIEEnabled()->ValueAsString(""); }
-    bool Shown(const std::string& Text) const
-    {
-        for (const auto& d : inst.UI.Dialogs)
-            if ((d.Instruction + d.Content).find(Text) != std::string::npos) return true;
-        return false;
-    }
     std::string ZonesOf(int Position, int Category) { return ZonesText(Building(Position), Category); }
     // Both buildings upgraded into the template's vocation Number.
     void ExpectUpgradedInto(int Number, const std::string& Name)
@@ -102,17 +77,6 @@ protected:
                       b ? "usager proposé" : "usager référence");
         }
     }
-
-    TFrameTestInstall inst;
-    TXJScopedFactory factories;
-    TXJScopedModelLinks modelLinks;
-    TXJScopedBuildingLinks buildingLinks;
-    TBuildingServicesHost host;
-    std::string templateBefore;
-    plat::XmlDocument doc;
-    IXMLVocationContainerPtr root;
-    std::vector<std::string> debug;
-    plat::TDebugSink previousSink;
 };
 
 } // namespace
