@@ -175,3 +175,12 @@ void SaveEncryptedXMLFileHeld(const std::string& fileName, const plat::XmlDocume
     SaveEncryptedXMLStream(bytes, doc, key);
     LockedFiles().WriteAndHoldFile(fileName, bytes);
 }
+
+std::string SaveFailedMessage(const plat::Exception& Cause)
+{
+    std::string msg = "Impossible d'enregister le fichier.\n\n" + Cause.Message();
+    if (dynamic_cast<const plat::EFileError*>(&Cause) && !dynamic_cast<const EXJFileReadOnlyError*>(&Cause) &&
+        !dynamic_cast<const EXJFileLockedError*>(&Cause))
+        msg += "\n\nVeuillez vérifier l'espace disque disponible ainsi que vos droits d'accès.";
+    return msg;
+}

@@ -15,6 +15,7 @@
 #include "XJ.KeyTable.h"
 
 namespace plat {
+class Exception;
 class XmlDocument;
 }
 
@@ -67,3 +68,7 @@ void SaveXMLFileAs(const std::string& fileName, const plat::XmlDocument& doc, TV
                    const std::string& key);
 void SaveXMLStreamAs(std::string& stream, const plat::XmlDocument& doc, TVeltaEncryptType type,
                      const std::string& key);
+
+// The message of a save that raised Cause: "Impossible d'enregister le fichier." and the real cause; the advice
+// on disk space and rights only where the disk refused (not for a missing key, a read-only or a locked file).
+std::string SaveFailedMessage(const plat::Exception& Cause);

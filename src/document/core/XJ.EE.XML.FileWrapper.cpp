@@ -47,15 +47,6 @@ constexpr const char* UnknownFormatMessage = "Le format de ce fichier est inconn
 constexpr const char* FileInUseMessage =
     "Ce fichier est présentement utilisé par une autre application ou une autre instance du progiciel, "
     "il ne peut donc pas être ouvert.";
-// The save's real cause follows the heading; the advice on disk space and rights only where the disk refused.
-std::string SaveFailedMessage(const plat::Exception& Cause)
-{
-    std::string msg = "Impossible d'enregister le fichier.\n\n" + Cause.Message();
-    if (dynamic_cast<const plat::EFileError*>(&Cause) && !dynamic_cast<const EXJFileReadOnlyError*>(&Cause) &&
-        !dynamic_cast<const EXJFileLockedError*>(&Cause))
-        msg += "\n\nVeuillez vérifier l'espace disque disponible ainsi que vos droits d'accès.";
-    return msg;
-}
 constexpr const char* VocationRefusedMessage =
     "Cette vocation ne peut pas être ouverte avec cette version du KAL. \n\nUtilisez la version du KAL avec "
     "laquelle vous avez créé ce fichier projet.";

@@ -50,9 +50,6 @@ constexpr const char* ValidatedUpgradeQuestion =
     "continuer?";
 constexpr const char* SameNameMessage =
     "Le fichier projet validé ne peut pas être remplacé : choisissez un autre nom pour la copie mise à jour.";
-constexpr const char* SaveFailedMessage =
-    "Impossible d'enregister le fichier.\n\nVeuillez vérifier l'espace disque disponible ainsi que vos droits "
-    "d'accès.";
 
 IXJRootContainerHost* Host() { return GetRootContainerHost(); }
 
@@ -284,7 +281,7 @@ bool TGUIRootContainer::OpenVocationFromFile(const std::string& afilename, bool 
         } catch (const plat::Exception& e) {
             if (LockedFiles().IsHeld(copyName)) UnlockFile(copyName);
             plat::DebugOutput("Enregistrement de « " + copyName + " » : " + e.Message());
-            ShowError(SaveFailedMessage);
+            ShowError(SaveFailedMessage(e));
             return false;
         }
         target = copyName;   // the validated file's lock goes with `hold`
@@ -346,7 +343,7 @@ bool TGUIRootContainer::SaveVocationtoFile(const std::string& afilename, bool bR
             SaveEncryptedXMLFileHeld(target, *FXMLDoc, key);   // the target stays locked throughout
     } catch (const plat::Exception& e) {
         plat::DebugOutput("Enregistrement de « " + target + " » : " + e.Message());
-        ShowError(SaveFailedMessage);
+        ShowError(SaveFailedMessage(e));
         return false;
     }
     if (!export_ && FFileName != target) {

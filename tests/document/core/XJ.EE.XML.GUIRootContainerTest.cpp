@@ -290,6 +290,22 @@ TEST_F(TContainerTest, AFailedSaveKeepsTheOldFileAndItsLock)
     EXPECT_TRUE(LockedFiles().IsHeld(file));
 }
 
+// The message of a refused save gives its cause: a missing key is not a full disk.
+TEST_F(TContainerTest, AFailedSaveNamesItsCause)
+{
+    const std::string file = dir + "cle.wqa";
+    TGUIRootContainer c(888, pkNewConstruction);
+    ASSERT_TRUE(c.SaveVocationtoFile(file, false, false, false, UseApplicationKey));
+    const std::string before = plat::ReadFileBytes(file);
+    GetVeltaApplication()->SetEncryptionKey("");
+    inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
+    EXPECT_FALSE(c.SaveVocationtoFile("", false, false, false, UseApplicationKey));
+    EXPECT_EQ(LastMessage(), "Impossible d'enregister le fichier.\n\nEnregistrement refusé : aucune clé de "
+                             "chiffrement n'est définie pour ce fichier.");
+    EXPECT_EQ(plat::ReadFileBytes(file), before);
+    EXPECT_TRUE(LockedFiles().IsHeld(file));
+}
+
 // ---- Queries and flags --------------------------------------------------------------------------------------
 
 TEST_F(TContainerTest, QueriesAnswerFromTheReferenceBuilding)
