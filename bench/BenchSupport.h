@@ -12,7 +12,7 @@
 namespace bench {
 
 struct TFloorTimes {
-    double workSec;    // the routine, seconds per iteration
+    double workSec;   // the routine, seconds per iteration
     double floorSec;   // the floor, seconds per iteration
 };
 
@@ -58,4 +58,4 @@ TFloorTimes WithFloor(benchmark::State& state, Work work, Floor floor)
     return t;
 }
 
-} // namespace bench
+}   // namespace bench

@@ -21,10 +21,10 @@
 #include <pugixml.hpp>
 
 #include "BenchSupport.h"
-#include "SubmissionBenchSupport.h"
 #include "Plat.XmlBinding.h"
-#include "Plat.XmlDocument.h"
 #include "Plat.XmlDocument.Native.h"
+#include "Plat.XmlDocument.h"
+#include "SubmissionBenchSupport.h"
 #include "TXMLElementCoquille.h"
 #include "XJ.EE.TIV.MOR.Project.h"
 
@@ -38,27 +38,31 @@ protected:
 };
 class TBenchRoot : public plat::TXMLNode {
 protected:
-    void RegisterChildClasses(plat::TXMLRegistrations& r) const override {
+    void RegisterChildClasses(plat::TXMLRegistrations& r) const override
+    {
         r.Add("Cellules", plat::XmlClass<TBenchCells>());
     }
 };
 
-std::string MakeCells(int cells) {
+std::string MakeCells(int cells)
+{
     std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Essai>\n<Cellules>\n";
     for (int i = 0; i < cells; ++i) {
         const std::string n = std::to_string(i);
         s += "<C Mod=\"0\"><Value>Texte " + n + "</Value><ValueDouble DefMod=\"1.5\">" + n +
-             ".25</ValueDouble><NameDisplay>Cellule n\xC2\xB0" + n + "</NameDisplay></C>\n";
+            ".25</ValueDouble><NameDisplay>Cellule n\xC2\xB0" + n + "</NameDisplay></C>\n";
     }
     return s + "</Cellules>\n</Essai>\n";
 }
 
-const std::string& Cells(int cells) {
+const std::string& Cells(int cells)
+{
     static const std::string c10k = MakeCells(10000), c100k = MakeCells(100000), c1m = MakeCells(1000000);
     return cells == 10000 ? c10k : cells == 100000 ? c100k : c1m;
 }
 
-double BoundRead(plat::XmlDocument& doc) {
+double BoundRead(plat::XmlDocument& doc)
+{
     auto root = plat::GetDocBinding(doc, "Essai", plat::XmlClass<TBenchRoot>());
     auto cells = plat::IntfCast<TBenchCells>(root->ChildNode("Cellules"));
     double sum = 0;
@@ -70,32 +74,37 @@ double BoundRead(plat::XmlDocument& doc) {
     return sum;
 }
 
-double OpenBindRead(const std::string& bytes) {
+double OpenBindRead(const std::string& bytes)
+{
     plat::XmlDocument doc;
     doc.LoadFromBytes(std::string_view(bytes));
     return BoundRead(doc);
 }
 
-double ReadNumber(const char* t) {
+double ReadNumber(const char* t)
+{
     double v = 0;
     std::from_chars(t, t + std::strlen(t), v);
     return v;
 }
 
-double FloorRead(const pugi::xml_document& doc) {
+double FloorRead(const pugi::xml_document& doc)
+{
     double sum = 0;
     for (pugi::xml_node c : doc.document_element().child("Cellules").children("C"))
         sum += ReadNumber(c.child("ValueDouble").text().get()) + double(std::strlen(c.child("Value").text().get()));
     return sum;
 }
 
-double FloorParseRead(const std::string& bytes) {
+double FloorParseRead(const std::string& bytes)
+{
     pugi::xml_document doc;
     doc.load_buffer(bytes.data(), bytes.size());
     return FloorRead(doc);
 }
 
-void BM_OpenBindReadCells(benchmark::State& state) {
+void BM_OpenBindReadCells(benchmark::State& state)
+{
     const int cells = int(state.range(0));
     const std::string& bytes = Cells(cells);
     if (FloorParseRead(bytes) != OpenBindRead(bytes)) state.SkipWithError("the two readings differ");
@@ -108,14 +117,16 @@ void BM_OpenBindReadCells(benchmark::State& state) {
 
 // Bytes in use, from the heap and from blocks malloc maps on its own (large blocks: the binding map and the
 // arena's 2 MB blocks are among them), less the blocks closed documents left idle for the next bindings.
-std::size_t Allocated() {
+std::size_t Allocated()
+{
     const auto m = mallinfo2();
     return m.uordblks + m.hblkhd - plat::XmlBindingPooledBytes();
 }
 
 // Bytes the binding adds per bound and read cell, against pugixml's own bytes per node (its copy of the text
 // and its nodes), both from malloc's statistics.
-void BM_MemoryPerBoundCell(benchmark::State& state) {
+void BM_MemoryPerBoundCell(benchmark::State& state)
+{
     const int cells = 100000;
     const std::string& bytes = Cells(cells);
     double perCell = 0, perNode = 0;
@@ -128,7 +139,8 @@ void BM_MemoryPerBoundCell(benchmark::State& state) {
             const std::size_t a1 = Allocated();
             struct Counter : pugi::xml_tree_walker {
                 std::size_t n = 0;
-                bool for_each(pugi::xml_node&) override {
+                bool for_each(pugi::xml_node&) override
+                {
                     ++n;
                     return true;
                 }
@@ -154,7 +166,8 @@ void BM_MemoryPerBoundCell(benchmark::State& state) {
 constexpr int kTags = 250;
 constexpr int kElements = 1000;
 
-const std::string& TagName(int i) {
+const std::string& TagName(int i)
+{
     static const auto names = [] {
         std::vector<std::string> v;
         for (int t = 0; t < kTags; ++t) v.push_back("Champ" + std::to_string(t) + (t % 2 ? "Valeur" : "Texte"));
@@ -165,7 +178,8 @@ const std::string& TagName(int i) {
 
 class TWideElement : public plat::TXMLNode {
 protected:
-    void RegisterChildClasses(plat::TXMLRegistrations& r) const override {
+    void RegisterChildClasses(plat::TXMLRegistrations& r) const override
+    {
         for (int t = 0; t < kTags; ++t) r.Add(TagName(t), plat::XmlClass<TXMLElementCoquille>());
     }
 };
@@ -174,7 +188,8 @@ protected:
     void AfterConstruction() override { SetItemTag("E", plat::XmlClass<TWideElement>()); }
 };
 
-const std::string& WideBytes() {
+const std::string& WideBytes()
+{
     static const std::string bytes = [] {
         std::string s = "<Liste>";
         for (int e = 0; e < kElements; ++e) {
@@ -187,7 +202,8 @@ const std::string& WideBytes() {
     return bytes;
 }
 
-std::size_t WideBound() {
+std::size_t WideBound()
+{
     plat::XmlDocument doc;
     doc.LoadFromBytes(std::string_view(WideBytes()));
     auto list = plat::IntfCast<TWideList>(plat::GetDocBinding(doc, "Liste", plat::XmlClass<TWideList>()));
@@ -203,7 +219,8 @@ std::size_t WideBound() {
     return sum;
 }
 
-std::size_t WideFloor() {
+std::size_t WideFloor()
+{
     pugi::xml_document doc;
     doc.load_buffer(WideBytes().data(), WideBytes().size());
     std::size_t sum = 0;
@@ -213,7 +230,8 @@ std::size_t WideFloor() {
     return sum;
 }
 
-void BM_Bind250TagsOn1000Elements(benchmark::State& state) {
+void BM_Bind250TagsOn1000Elements(benchmark::State& state)
+{
     if (WideBound() != WideFloor()) state.SkipWithError("the two readings differ");
     const bench::TFloorTimes t = bench::WithFloor(
         state, [] { benchmark::DoNotOptimize(WideBound()); }, [] { benchmark::DoNotOptimize(WideFloor()); });
@@ -222,7 +240,8 @@ void BM_Bind250TagsOn1000Elements(benchmark::State& state) {
 
 // ---- first recompute after an open ----------------------------------------------------------------------
 
-std::string MakeProject(int sites) {
+std::string MakeProject(int sites)
+{
     plat::XmlDocument doc;
     auto project = std::make_unique<TXJMORProject>(GetMOR(doc));
     bench::FillSites(*project, sites);
@@ -231,12 +250,14 @@ std::string MakeProject(int sites) {
     return bytes;
 }
 
-const std::string& Project(int sites) {
+const std::string& Project(int sites)
+{
     static const std::string p1k = MakeProject(1000), p10k = MakeProject(10000), p100k = MakeProject(100000);
     return sites == 1000 ? p1k : sites == 10000 ? p10k : p100k;
 }
 
-void BM_FirstRecomputeAfterOpen(benchmark::State& state) {
+void BM_FirstRecomputeAfterOpen(benchmark::State& state)
+{
     const int sites = int(state.range(0));
     const std::string& bytes = Project(sites);
     const bench::TFloorTimes t = bench::WithFloor(
@@ -255,7 +276,7 @@ void BM_FirstRecomputeAfterOpen(benchmark::State& state) {
     state.counters["us_per_site"] = t.workSec * 1e6 / sites;
 }
 
-} // namespace
+}   // namespace
 
 BENCHMARK(BM_OpenBindReadCells)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoryPerBoundCell)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -32,9 +32,9 @@
 
 namespace {
 
-constexpr int kZones = 500;        // per variant
-constexpr int kCategories = 10;    // zones spread evenly over them
-constexpr int kSystems = 40;       // per variant
+constexpr int kZones = 500;   // per variant
+constexpr int kCategories = 10;   // zones spread evenly over them
+constexpr int kSystems = 40;   // per variant
 
 // The lists of the installed template, as the project services answer them (a missing one counted), and the
 // model for the defaults.
@@ -77,12 +77,12 @@ std::string Cell(const char* Tag, const std::string& Number)
 std::string Counters(const char* Level, std::initializer_list<int> Classes, int Zone)
 {
     std::string s = std::string("<") + Level + ">" + Cell("Efficiency", "10") +
-                    "<ChilledCounter><MinOccurs>0</MinOccurs><MaxOccurs>99</MaxOccurs><Data>"
-                    "<DataItem><Id/><DisplayName>Modèle</DisplayName></DataItem>";
+        "<ChilledCounter><MinOccurs>0</MinOccurs><MaxOccurs>99</MaxOccurs><Data>"
+        "<DataItem><Id/><DisplayName>Modèle</DisplayName></DataItem>";
     for (int c : Classes) {
         s += "<DataItem><Id>c" + std::to_string(Zone) + "-" + std::to_string(c) + "</Id><DisplayName>Comptoir " +
-             std::to_string(c) + "</DisplayName>" + Cell("ChilledCounterClass", std::to_string(c)) +
-             Cell("ChilledCounterLength", std::to_string(5 + Zone % 7)) + "</DataItem>";
+            std::to_string(c) + "</DisplayName>" + Cell("ChilledCounterClass", std::to_string(c)) +
+            Cell("ChilledCounterLength", std::to_string(5 + Zone % 7)) + "</DataItem>";
     }
     return s + "</Data></ChilledCounter></" + Level + ">";
 }
@@ -90,38 +90,42 @@ std::string Counters(const char* Level, std::initializer_list<int> Classes, int 
 std::string ZoneXml(int Zone, int Category)
 {
     const std::string n = std::to_string(Zone);
-    std::string s = "<DataItem><Id>z-" + n + "</Id><DisplayName>Zone " + n + "</DisplayName><ReadOnly>0</ReadOnly>"
-                    "<CVC>s-" + std::to_string(Zone % kSystems + 1) + "</CVC><IsIndirectCVC>0</IsIndirectCVC>" +
-                    Cell("ZonesArea", std::to_string(100 + Zone % 50)) + Cell("ZonesNewAir", "7.5") +
-                    "<ZonesScheduleIdx><Value>D2</Value></ZonesScheduleIdx>" +
-                    Cell("ZonesWallAreaN", "300") + Cell("ZonesWindowAreaN", "120") +
-                    Cell("ZonesRoofType", "3300") + Cell("ZonesCVCTerminalHeatingType", Category % 2 ? "1440" : "0") +
-                    Cell("ZonesCVCMainEnergyType", "1411") + Cell("ZonesLightingDensity", "1.1");
+    std::string s = "<DataItem><Id>z-" + n + "</Id><DisplayName>Zone " + n +
+        "</DisplayName><ReadOnly>0</ReadOnly>"
+        "<CVC>s-" +
+        std::to_string(Zone % kSystems + 1) + "</CVC><IsIndirectCVC>0</IsIndirectCVC>" +
+        Cell("ZonesArea", std::to_string(100 + Zone % 50)) + Cell("ZonesNewAir", "7.5") +
+        "<ZonesScheduleIdx><Value>D2</Value></ZonesScheduleIdx>" + Cell("ZonesWallAreaN", "300") +
+        Cell("ZonesWindowAreaN", "120") + Cell("ZonesRoofType", "3300") +
+        Cell("ZonesCVCTerminalHeatingType", Category % 2 ? "1440" : "0") + Cell("ZonesCVCMainEnergyType", "1411") +
+        Cell("ZonesLightingDensity", "1.1");
     s += "<ZonesChilledCounters>" + Cell("CompressorCondensingType", "2600") +
-         Counters("LowTempChilledCounter", {3100, 3103, 3105, 3109}, Zone) +
-         Counters("MidTempChilledCounter", {3101, 3102, 3104, 3106, 3110}, Zone) +
-         Counters("HighTempChilledCounter", {3107, 3108, 3112, 3111}, Zone) + "</ZonesChilledCounters>";
+        Counters("LowTempChilledCounter", {3100, 3103, 3105, 3109}, Zone) +
+        Counters("MidTempChilledCounter", {3101, 3102, 3104, 3106, 3110}, Zone) +
+        Counters("HighTempChilledCounter", {3107, 3108, 3112, 3111}, Zone) + "</ZonesChilledCounters>";
     s += "<ZonesWalkInCoolers>" + Cell("PressureControl", "2700") + "<LowTempWalkInCooler>" +
-         Cell("CoolerArea", "12.5") + "</LowTempWalkInCooler><MidTempWalkInCooler>" + Cell("CoolerArea", "20") +
-         "</MidTempWalkInCooler></ZonesWalkInCoolers>";
+        Cell("CoolerArea", "12.5") + "</LowTempWalkInCooler><MidTempWalkInCooler>" + Cell("CoolerArea", "20") +
+        "</MidTempWalkInCooler></ZonesWalkInCoolers>";
     return s + "</DataItem>";
 }
 
 std::string VariantXml(const char* Name)
 {
-    std::string s = std::string("<VocationItem><Index>888</Index><DisplayName>") + Name + "</DisplayName>"
-                    "<Etude><New><Value>0</Value><ValueDouble>0</ValueDouble></New>"
-                    "<WeatherData><Value>Montréal</Value><ValueDouble>1</ValueDouble></WeatherData>" +
-                    Cell("HeatPumpsType", "1630") + "</Etude>";
+    std::string s = std::string("<VocationItem><Index>888</Index><DisplayName>") + Name +
+        "</DisplayName>"
+        "<Etude><New><Value>0</Value><ValueDouble>0</ValueDouble></New>"
+        "<WeatherData><Value>Montréal</Value><ValueDouble>1</ValueDouble></WeatherData>" +
+        Cell("HeatPumpsType", "1630") + "</Etude>";
     s += "<Zones><ZoneCategoryData><ZoneCategoryDataItem><Index>0</Index><DisplayName>Modèle</DisplayName>"
          "<MaxOccurs>9999</MaxOccurs><Options/><Data><DataItem><Id/><DisplayName>Modèle</DisplayName></DataItem>"
          "</Data></ZoneCategoryDataItem>";
     int zone = 0;
     for (int c = 1; c <= kCategories; ++c) {
         s += "<ZoneCategoryDataItem><Index>" + std::to_string(100000 + c) + "</Index><DisplayName>Catégorie " +
-             std::to_string(c) + "</DisplayName><MaxOccurs>9999</MaxOccurs>"
-             "<Options>CHILLED_COUNTER=1|WALK_IN_COOLER=1</Options><Data>"
-             "<DataItem><Id/><DisplayName>Modèle</DisplayName></DataItem>";
+            std::to_string(c) +
+            "</DisplayName><MaxOccurs>9999</MaxOccurs>"
+            "<Options>CHILLED_COUNTER=1|WALK_IN_COOLER=1</Options><Data>"
+            "<DataItem><Id/><DisplayName>Modèle</DisplayName></DataItem>";
         for (int z = 0; z < kZones / kCategories; ++z) s += ZoneXml(++zone, c);
         s += "</Data></ZoneCategoryDataItem>";
     }
@@ -129,9 +133,9 @@ std::string VariantXml(const char* Name)
     s += "<CVC><MaxOccurs>9999</MaxOccurs><Data><DataItem><Id>model</Id><DisplayName>Modèle</DisplayName></DataItem>";
     for (int k = 1; k <= kSystems; ++k) {
         s += "<DataItem><Id>s-" + std::to_string(k) + "</Id><DisplayName>Système " + std::to_string(k) +
-             "</DisplayName>" + Cell("SystemType", std::to_string(1211 + k % 14)) +
-             Cell("CVCCentralHeatingEnergy", k % 3 ? "1031" : "1030") + Cell("CVCCentralAirFlowRate", "5000") +
-             "</DataItem>";
+            "</DisplayName>" + Cell("SystemType", std::to_string(1211 + k % 14)) +
+            Cell("CVCCentralHeatingEnergy", k % 3 ? "1031" : "1030") + Cell("CVCCentralAirFlowRate", "5000") +
+            "</DataItem>";
     }
     s += "</Data></CVC>";
     s += "<Chaudiere><Data><DataItem><Id>model</Id></DataItem></Data></Chaudiere>"
@@ -147,7 +151,7 @@ std::string ProjectXml()
            "<Project><Velta><VeltaEnabled><Value>0</Value><ValueDouble>0</ValueDouble></VeltaEnabled></Velta>"
            "</Project><EnergyHistory><ElectricityHistory/><PropaneHistory/><GazHistory/><Mazout2History/>"
            "<Mazout6History/></EnergyHistory>" +
-           VariantXml("Référence") + VariantXml("Proposé") + "</Root>\n";
+        VariantXml("Référence") + VariantXml("Proposé") + "</Root>\n";
 }
 
 // The floor: every value cell below Node read as a number and as a text through its binding.
@@ -228,6 +232,6 @@ void BM_RootRepair(benchmark::State& state)
     state.counters["first_ms"] = f.FirstMs;
 }
 
-} // namespace
+}   // namespace
 
 BENCHMARK(BM_RootRepair)->Unit(benchmark::kMillisecond);

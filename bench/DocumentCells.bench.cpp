@@ -36,8 +36,8 @@ std::string MakeDocument()
     std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Essai>\n<Cellules>\n";
     for (int i = 0; i < kCells; ++i) {
         s += "<C Mod=\"0\"><Value>Texte " + std::to_string(i) + "</Value><ValueDouble DefMod=\"1.5\">" +
-             std::to_string(i) + ".25</ValueDouble><NameDisplay>Cellule n\xC2\xB0" + std::to_string(i) +
-             "</NameDisplay></C>\n";
+            std::to_string(i) + ".25</ValueDouble><NameDisplay>Cellule n\xC2\xB0" + std::to_string(i) +
+            "</NameDisplay></C>\n";
     }
     return s + "</Cellules>\n</Essai>\n";
 }
@@ -91,8 +91,7 @@ void BM_OpenBindReadCells(benchmark::State& state)
 {
     if (FloorParseRead() != OpenBindRead()) state.SkipWithError("the two readings differ");
     bench::WithFloor(
-        state, [] { benchmark::DoNotOptimize(OpenBindRead()); },
-        [] { benchmark::DoNotOptimize(FloorParseRead()); });
+        state, [] { benchmark::DoNotOptimize(OpenBindRead()); }, [] { benchmark::DoNotOptimize(FloorParseRead()); });
 }
 
 // Writing every cell of an open document: its number (through the cell's setter, which compares, flags and
@@ -141,7 +140,7 @@ void BM_WriteAllCells(benchmark::State& state)
         });
 }
 
-} // namespace
+}   // namespace
 
 BENCHMARK(BM_OpenBindReadCells)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteAllCells)->Unit(benchmark::kMillisecond);

@@ -24,22 +24,24 @@ namespace {
 
 const std::string kKey = "0123456789ABCDEF0123456789ABCDEF";   // bench key, not an installation key
 
-std::string MakeDocument(std::size_t bytes) {
+std::string MakeDocument(std::size_t bytes)
+{
     std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Vocation Version=\"2\">\n";
     for (int i = 0; s.size() < bytes; ++i) {
         s += "\t<Zone Id=\"" + std::to_string(i) + "\" Nom=\"Zone n\xC2\xB0" + std::to_string(i) +
-             "\" Superficie=\"123.45\">\n\t\t<Mur Orientation=\"Sud\" Isolation=\"R-20\">"
-             "B\xC3\xA9ton coul\xC3\xA9</Mur>\n\t</Zone>\n";
+            "\" Superficie=\"123.45\">\n\t\t<Mur Orientation=\"Sud\" Isolation=\"R-20\">"
+            "B\xC3\xA9ton coul\xC3\xA9</Mur>\n\t</Zone>\n";
     }
     return s + "</Vocation>\n";
 }
 
 struct Fixture {
     std::string folder;
-    std::string plain;    // serialised document
+    std::string plain;   // serialised document
     std::string cipher;   // its Blowfish form
     std::string file;
-    explicit Fixture(std::size_t bytes) {
+    explicit Fixture(std::size_t bytes)
+    {
         folder = plat::CreateUniqueTempFolder("bench-xml");
         plain = plat::XmlDocument::FromBytes(MakeDocument(bytes)).SaveToBytes();
         EncryptStreamBlowfish(plain, cipher, kKey);
@@ -49,13 +51,15 @@ struct Fixture {
     ~Fixture() { plat::DeleteTree(folder); }
 };
 
-Fixture& FixtureOf(std::size_t bytes) {
+Fixture& FixtureOf(std::size_t bytes)
+{
     static Fixture oneMb(1 << 20), tenMb(10 << 20);
     return bytes == (1u << 20) ? oneMb : tenMb;
 }
 
 // The floors, straight on the libraries.
-void FloorDecipherAndParse(const std::string& cipher) {
+void FloorDecipherAndParse(const std::string& cipher)
+{
     std::string plain(cipher.size(), '\0');
     CryptoPP::ECB_Mode<CryptoPP::Blowfish>::Decryption ecb(reinterpret_cast<const CryptoPP::byte*>(kKey.data()), 16);
     ecb.ProcessData(reinterpret_cast<CryptoPP::byte*>(plain.data()),
@@ -66,7 +70,8 @@ void FloorDecipherAndParse(const std::string& cipher) {
     benchmark::DoNotOptimize(doc.first_child());
 }
 
-std::string FloorSerialiseAndEncipher(const pugi::xml_document& doc) {
+std::string FloorSerialiseAndEncipher(const pugi::xml_document& doc)
+{
     struct W : pugi::xml_writer {
         std::string s;
         void write(const void* d, std::size_t n) override { s.append(static_cast<const char*>(d), n); }
@@ -80,14 +85,16 @@ std::string FloorSerialiseAndEncipher(const pugi::xml_document& doc) {
     return std::move(w.s);
 }
 
-void FloorWrite(const std::string& name, const std::string& bytes) {
+void FloorWrite(const std::string& name, const std::string& bytes)
+{
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
     ::fsync(fd);
     ::close(fd);
 }
 
-void BM_LoadEncryptedStream(benchmark::State& state) {
+void BM_LoadEncryptedStream(benchmark::State& state)
+{
     const Fixture& f = FixtureOf(std::size_t(state.range(0)));
     bench::WithFloor(
         state,
@@ -100,7 +107,8 @@ void BM_LoadEncryptedStream(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * std::int64_t(f.cipher.size()));
 }
 
-void BM_LoadEncryptedFile(benchmark::State& state) {
+void BM_LoadEncryptedFile(benchmark::State& state)
+{
     const Fixture& f = FixtureOf(std::size_t(state.range(0)));
     bench::WithFloor(
         state,
@@ -113,7 +121,8 @@ void BM_LoadEncryptedFile(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * std::int64_t(f.cipher.size()));
 }
 
-void BM_SaveEncryptedStream(benchmark::State& state) {
+void BM_SaveEncryptedStream(benchmark::State& state)
+{
     const Fixture& f = FixtureOf(std::size_t(state.range(0)));
     const plat::XmlDocument doc = plat::XmlDocument::FromBytes(f.plain);
     pugi::xml_document raw;
@@ -129,7 +138,8 @@ void BM_SaveEncryptedStream(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * std::int64_t(f.plain.size()));
 }
 
-void BM_SaveEncryptedFile(benchmark::State& state) {
+void BM_SaveEncryptedFile(benchmark::State& state)
+{
     const Fixture& f = FixtureOf(std::size_t(state.range(0)));
     const plat::XmlDocument doc = plat::XmlDocument::FromBytes(f.plain);
     pugi::xml_document raw;
@@ -141,7 +151,8 @@ void BM_SaveEncryptedFile(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * std::int64_t(f.plain.size()));
 }
 
-void BM_LockUnlock1000Files(benchmark::State& state) {
+void BM_LockUnlock1000Files(benchmark::State& state)
+{
     const std::string folder = plat::CreateUniqueTempFolder("bench-locks");
     std::vector<std::string> names;
     for (int i = 0; i < 1000; ++i) {
@@ -158,7 +169,7 @@ void BM_LockUnlock1000Files(benchmark::State& state) {
     plat::DeleteTree(folder);
 }
 
-} // namespace
+}   // namespace
 
 BENCHMARK(BM_LoadEncryptedStream)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadEncryptedFile)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);

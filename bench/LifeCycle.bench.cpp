@@ -163,7 +163,7 @@ void BM_LifeCycleSave(benchmark::State& state)
     Report(state, t, sites);
 }
 
-} // namespace
+}   // namespace
 
 BENCHMARK(BM_LifeCycleOpen)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LifeCycleSave)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);

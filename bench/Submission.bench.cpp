@@ -15,8 +15,8 @@
 #include <pugixml.hpp>
 
 #include "BenchSupport.h"
-#include "SubmissionBenchSupport.h"
 #include "Plat.XmlDocument.h"
+#include "SubmissionBenchSupport.h"
 #include "TXMLElementCoquille.h"
 #include "XJ.EE.TIV.MOR.Project.h"
 
@@ -28,7 +28,8 @@ struct Fixture {
     std::string bytes;
     pugi::xml_document raw;   // the same document for the floor
 
-    explicit Fixture(int sites) {
+    explicit Fixture(int sites)
+    {
         project = std::make_unique<TXJMORProject>(GetMOR(doc));
         bench::FillSites(*project, sites);
         bytes = doc.SaveToBytes();
@@ -36,21 +37,24 @@ struct Fixture {
     }
 };
 
-Fixture& FixtureOf(int sites) {
+Fixture& FixtureOf(int sites)
+{
     static Fixture f10(10), f100(100), f1000(1000);
     return sites == 10 ? f10 : sites == 100 ? f100 : f1000;
 }
 
-void BM_RecalculateAid(benchmark::State& state) {
+void BM_RecalculateAid(benchmark::State& state)
+{
     const int sites = int(state.range(0));
     Fixture& f = FixtureOf(sites);
-    const bench::TFloorTimes t =
-        bench::WithFloor(state, [&] { f.project->RecalculateAid(); }, [&] { bench::FloorRecompute(f.raw); });
+    const bench::TFloorTimes t = bench::WithFloor(
+        state, [&] { f.project->RecalculateAid(); }, [&] { bench::FloorRecompute(f.raw); });
     state.counters["us_per_site"] = t.workSec * 1e6 / sites;
 }
 
 // Part of the above: reaching every site of the list by position, as the recompute does.
-void BM_WalkSites(benchmark::State& state) {
+void BM_WalkSites(benchmark::State& state)
+{
     const int sites = int(state.range(0));
     Fixture& f = FixtureOf(sites);
     const auto list = f.project->Projet()->Get_SiteMain()->Get_Site();
@@ -60,7 +64,7 @@ void BM_WalkSites(benchmark::State& state) {
     }
 }
 
-} // namespace
+}   // namespace
 
 BENCHMARK(BM_RecalculateAid)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WalkSites)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -58,7 +58,7 @@ inline void FloorWrite(pugi::xml_node cell, double v)
 inline double FloorBuildingTotal(pugi::xml_node b)
 {
     const double t = FloorRead(b.child("Electricite")) + FloorRead(b.child("GazNaturel")) +
-                     FloorRead(b.child("Propane")) + FloorRead(b.child("Mazout"));
+        FloorRead(b.child("Propane")) + FloorRead(b.child("Mazout"));
     FloorWrite(b.child("Total"), t);
     return t;
 }

@@ -110,6 +110,6 @@ void BM_InputReport(benchmark::State& state)
     state.counters["lines"] = double(f.page.size());
 }
 
-} // namespace
+}   // namespace
 
 BENCHMARK(BM_InputReport)->Unit(benchmark::kMillisecond);

@@ -158,4 +158,4 @@ void BM_WriteTemplateValues(benchmark::State& state)
 }
 BENCHMARK(BM_WriteTemplateValues)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}   // namespace

@@ -32,7 +32,7 @@ struct Library {
         text.Add("[== V.PROJECT ==]");
         for (int i = 0; i < variables; ++i) {
             const std::string line = "VAR_" + std::to_string(i) + "=1." + std::to_string(i % 10) + "|2.5;0.9!0." +
-                                     std::to_string(i % 7) + "|0.25!0.75 // valeur " + std::to_string(i);
+                std::to_string(i % 7) + "|0.25!0.75 // valeur " + std::to_string(i);
             text.Add(line);
             hashed.emplace("VAR_" + std::to_string(i), line.substr(line.find('=') + 1));
         }
@@ -82,4 +82,4 @@ void BM_VariableLookups(benchmark::State& state)
 }
 BENCHMARK(BM_VariableLookups)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace

@@ -19,22 +19,22 @@
 #include "Plat.QtUI.h"
 #include "Plat.Startup.h"
 #include "Plat.UIServices.h"
+#include "TFrmMergeDlg.View.h"
+#include "TFrm_NewHVACDlg.View.h"
 #include "TXJKALApplication.h"
-#include "TXMLVocationContainer.h"
 #include "TXJSimulationGlobals.h"
+#include "TXMLVocationContainer.h"
 #include "XJ.Application.h"
 #include "XJ.EE.CaptionsRes.h"
 #include "XJ.EE.Ctrl.Base.h"
 #include "XJ.EE.Ctrl.Looks.h"
 #include "XJ.EE.MOR.App.h"
 #include "XJ.EE.MOR.QtApplication.h"
-#include "XJ.EE.TIV.MOR.Main.h"
 #include "XJ.EE.TIV.KAL.uTextDlg.h"
 #include "XJ.EE.TIV.MOR.KALServices.h"
-#include "XJ.EE.XML.GUIRootContainer.h"
-#include "TFrm_NewHVACDlg.View.h"
-#include "TFrmMergeDlg.View.h"
+#include "XJ.EE.TIV.MOR.Main.h"
 #include "XJ.EE.XML.Building.h"
+#include "XJ.EE.XML.GUIRootContainer.h"
 #include "XJ.EE.XML.Mesures.Generation.h"
 #include "XJ.EE.XML.Vocation.Consts.h"
 #include "XJ.EE.kallib.LockedFiles.h"
@@ -50,7 +50,8 @@ namespace {
 void RegisterUnits()
 {
     plat::RegisterUnit("Brel.Debug", InitializeBrelDebug, FinalizeBrelDebug);
-    plat::RegisterUnit("XJ.typesunit", [] { InitTypesUnit(); }, nullptr);
+    plat::RegisterUnit(
+        "XJ.typesunit", [] { InitTypesUnit(); }, nullptr);
     plat::RegisterUnit("Brel.App", InitializeBrelApp, FinalizeBrelApp);
     plat::RegisterUnit("XJ.Localization", InitializeLocalization, FinalizeLocalization);
     plat::RegisterUnit("XJ.EE.CaptionsRes", InitCaptionsRes, nullptr);
@@ -127,7 +128,7 @@ int Run(TMORQtApplication& qapp)
     return rc;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char** argv)
 {

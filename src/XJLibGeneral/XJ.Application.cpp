@@ -14,25 +14,21 @@ namespace {
 // A name inside the folder "Ressources": relative, without "." or ".." parts, without NUL.
 bool IsResourceFileName(const std::string& name)
 {
-    if (name.empty() || name.find('\0') != std::string::npos)
-        return false;
+    if (name.empty() || name.find('\0') != std::string::npos) return false;
     const std::string native = plat::ToNativePath(name);
-    if (native.front() == '/')
-        return false;
+    if (native.front() == '/') return false;
     std::size_t start = 0;
     while (start <= native.size()) {
         std::size_t end = native.find('/', start);
-        if (end == std::string::npos)
-            end = native.size();
+        if (end == std::string::npos) end = native.size();
         const std::string part = native.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..")
-            return false;
+        if (part.empty() || part == "." || part == "..") return false;
         start = end + 1;
     }
     return true;
 }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJToolkitLocalizer
@@ -45,8 +41,7 @@ void TXJToolkitLocalizer::SetLanguage(int Value)
 
 void TXJToolkitLocalizer::Translate()
 {
-    if (OnApply)
-        OnApply(FLanguage, FTranslation);
+    if (OnApply) OnApply(FLanguage, FTranslation);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -83,16 +78,14 @@ void TVeltaApplication::Create()
     FWaitCount = 0;
     // The keys come with the installation; without the table every key is empty and nothing is enciphered.
     const std::string keyFile = Folder() + KeyTableFileName;
-    if (plat::FileExists(keyFile))
-        FKeyTable.LoadFromFile(keyFile);
+    if (plat::FileExists(keyFile)) FKeyTable.LoadFromFile(keyFile);
     SetEncryptionKeySource(this);
 }
 
 void TVeltaApplication::Initialize()
 {
     std::string bytes;
-    if (!FindProgramResource("DevExpressFR", bytes))
-        throw EResNotFound("Ressource DevExpressFR introuvable");
+    if (!FindProgramResource("DevExpressFR", bytes)) throw EResNotFound("Ressource DevExpressFR introuvable");
     m_Localizer->LoadFromStream(bytes);
     m_Localizer->Translate();
 }
@@ -131,8 +124,7 @@ void TVeltaApplication::SetApp(TVeltaApplicationApp Value)
         FFileExtensionProject = ".iap";
         FFileExtensionValidated = ".vap";
         break;
-    default:
-        break;   // the others keep the extensions they had
+    default: break;   // the others keep the extensions they had
     }
     UpdateEncryptionKey();
 }
@@ -211,19 +203,15 @@ void TVeltaApplication::UnRegisterListener(IXJAppListener* Listener)
 
 void TVeltaApplication::StartWait(IBrelControl* Parent)
 {
-    if (!Parent)
-        Parent = MainForm();
-    if (FWaitCount == 0)
-        FWaitFrm->DisplayStart(Parent);
+    if (!Parent) Parent = MainForm();
+    if (FWaitCount == 0) FWaitFrm->DisplayStart(Parent);
     ++FWaitCount;
 }
 
 void TVeltaApplication::EndWait()
 {
-    if (FWaitCount <= 0)
-        return;   // unpaired: a negative count would keep the form from ever showing again
-    if (--FWaitCount == 0)
-        FWaitFrm->DisplayEnd();
+    if (FWaitCount <= 0) return;   // unpaired: a negative count would keep the form from ever showing again
+    if (--FWaitCount == 0) FWaitFrm->DisplayEnd();
 }
 
 int TVeltaApplication::LoadRessource(std::string& ms, const std::string& RessourceName, const std::string& Filename)
@@ -253,8 +241,7 @@ void TVeltaApplication::ChangeLanguageID(TBrelLangue Value)
 {
     SetLanguageID(Value);
     CurrentLanguage = XJLanguageID();
-    if (m_Localizer)
-        m_Localizer->SetLanguage(Value == blFR ? 0 : -1);
+    if (m_Localizer) m_Localizer->SetLanguage(Value == blFR ? 0 : -1);
     GetLocalizer().NotifyListener();
 }
 
@@ -283,11 +270,9 @@ TXJWaitGuard::~TXJWaitGuard()
 TVeltaApplication* GetVeltaApplication()
 {
     TBrelApplication* app = AppInstance();
-    if (!app)
-        return nullptr;
+    if (!app) return nullptr;
     auto* velta = dynamic_cast<TVeltaApplication*>(app);
-    if (!velta)
-        throw plat::EIntfCastError("Transtypage de classe incorrect");
+    if (!velta) throw plat::EIntfCastError("Transtypage de classe incorrect");
     return velta;
 }
 

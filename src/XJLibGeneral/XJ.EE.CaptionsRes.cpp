@@ -102,11 +102,13 @@ const TXJCaption STRCars{"Cars"};
 const TXJCaption STRCategory{"Category"};
 const TXJCaption STRCatGorie{"Cat gorie"};
 const TXJCaption STRCatGorieDeZone{"Cat gorie de zone"};
-const TXJCaption STRCelleCiFutSujetteUne{"Celle-ci fut sujette à une révision des zones fonctionnelles. Certaines catégories de zones ont été fusionées"};
+const TXJCaption STRCelleCiFutSujetteUne{
+    "Celle-ci fut sujette à une révision des zones fonctionnelles. Certaines catégories de zones ont été fusionées"};
 const TXJCaption STRCentraleThermique{"Centrale thermique"};
 const TXJCaption STRCentre{"Centre"};
 const TXJCaption STRCentreCommercial{"Centre commercial"};
-const TXJCaption STRCeProjetCrDansUne{"Ce projet a été créé dans une version antérieure du KAL en utilisant la vocation de référence %voc."};
+const TXJCaption STRCeProjetCrDansUne{
+    "Ce projet a été créé dans une version antérieure du KAL en utilisant la vocation de référence %voc."};
 const TXJCaption STRCeProjetNeSeQualifiePas{"Ce projet ne se qualifie pas"};
 const TXJCaption STRCeProjetSeQualifiePourUne{"Ce projet se qualifie pour une"};
 const TXJCaption STRCeProjetSeQualifiePourUne1{"Ce projet se qualifie pour une"};
@@ -254,7 +256,8 @@ const TXJCaption STRDimensionnementAutomatique{"Dimensionnement automatique"};
 const TXJCaption STRDisponibilitAirNeuf{"Disponibilit air neuf"};
 const TXJCaption STRDonnEsArchitecturales{"Donn es architecturales"};
 const TXJCaption STRDonnEsDisponibles{"Donn es disponibles"};
-const TXJCaption STRDonnEsInsuffisantesSeulement{"Données insuffisantes. Seulement %d mesures disponibles; %d requises."};
+const TXJCaption STRDonnEsInsuffisantesSeulement{
+    "Données insuffisantes. Seulement %d mesures disponibles; %d requises."};
 const TXJCaption STRDonnEsManquantes{"Donn es manquantes"};
 const TXJCaption STRDonnEsManquantes1{"Donn es manquantes"};
 const TXJCaption STRDonnEsModifiEs{"Donn es modifi es"};
@@ -283,7 +286,8 @@ const TXJCaption STREfficacitDuCombustibleDes{"Efficacit du combustible des"};
 const TXJCaption STREfficacitDuCupRateur{"Efficacit du cup rateur"};
 const TXJCaption STREmplacementDesRapports{"Emplacement des rapports"};
 const TXJCaption STREnglish{"English"};
-const TXJCaption STREnImportantDansCette{"En l'important dans cette version du KAL, il sera maintenant classé dans la vocation de référence %voc."};
+const TXJCaption STREnImportantDansCette{
+    "En l'important dans cette version du KAL, il sera maintenant classé dans la vocation de référence %voc."};
 const TXJCaption STREnregistrer{"Enregistrer"};
 const TXJCaption STREnregistrer1{"Enregistrer"};
 const TXJCaption STREnregistrerLeProjetCourant{"Enregistrer le projet courant"};
@@ -434,7 +438,8 @@ const TXJCaption STRImporter1{"Importer"};
 const TXJCaption STRImportee{"Importee"};
 const TXJCaption STRImporterCatGorieDeZone{"Importer cat gorie de zone"};
 const TXJCaption STRImporterRelev{"Importer relev"};
-const TXJCaption STRImpossibleCraserLeFichier{"Impossible d'écraser le fichier, vérifier qu'il n'est pas utilisé par une autre application."};
+const TXJCaption STRImpossibleCraserLeFichier{
+    "Impossible d'écraser le fichier, vérifier qu'il n'est pas utilisé par une autre application."};
 const TXJCaption STRImpossibleDeChargerLa{"Impossible de charger la"};
 const TXJCaption STRImpossibleDeCrErLeDossier{"Impossible de cr er le dossier"};
 const TXJCaption STRImpossibleEnregistrerLe{"Impossible d'enregistrer le fichier!"};
@@ -875,11 +880,16 @@ const TXJCaption STRUneErreurEstProduite4{"Une erreur est produite"};
 const TXJCaption STRUneErreurEstProduiteDurant{"Une erreur est produite durant"};
 const TXJCaption STRUneErreurEstProduiteDurant1{"Une erreur est produite durant"};
 const TXJCaption STRUneErreurExCutionLorsDe{"Une erreur ex cution lors de"};
-const TXJCaption STRUneErreurInterneEst{"Une erreur interne s'est produite lors de l'exécution du TORVA. Celui-ci sera donc fermé."};
-const TXJCaption STRUneErreurInterneEst1{"Une erreur interne s'est produite lors de l'exécution du KAMIL. Celui-ci sera donc fermé."};
-const TXJCaption STRUneErreurInterneEst2{"Une erreur interne s'est produite lors de l'exécution du KAL. Celui-ci sera donc fermé."};
-const TXJCaption STRUneErreurInterneEst3{"Une erreur interne s'est produite lors de l'exécution du MOR. Celui-ci sera donc fermé."};
-const TXJCaption STRUneErreurInterneEst4{"Une erreur interne s'est produite lors de l'exécution du DUV. Celui-ci sera donc fermé."};
+const TXJCaption STRUneErreurInterneEst{
+    "Une erreur interne s'est produite lors de l'exécution du TORVA. Celui-ci sera donc fermé."};
+const TXJCaption STRUneErreurInterneEst1{
+    "Une erreur interne s'est produite lors de l'exécution du KAMIL. Celui-ci sera donc fermé."};
+const TXJCaption STRUneErreurInterneEst2{
+    "Une erreur interne s'est produite lors de l'exécution du KAL. Celui-ci sera donc fermé."};
+const TXJCaption STRUneErreurInterneEst3{
+    "Une erreur interne s'est produite lors de l'exécution du MOR. Celui-ci sera donc fermé."};
+const TXJCaption STRUneErreurInterneEst4{
+    "Une erreur interne s'est produite lors de l'exécution du DUV. Celui-ci sera donc fermé."};
 const TXJCaption STRUnit{"Unit"};
 const TXJCaption STRUnit1{"Unit"};
 const TXJCaption STRUnitVentiloConvecteur{"Unit ventilo convecteur"};
@@ -2202,17 +2212,13 @@ constexpr TCaptionRow CaptionRows[] = {
     {"zStrUnit_Dollards", &zStrUnit_Dollards},
 };
 
-} // namespace
+}   // namespace
 
-int BuiltInCaptionCount()
-{
-    return static_cast<int>(std::size(CaptionRows));
-}
+int BuiltInCaptionCount() { return static_cast<int>(std::size(CaptionRows)); }
 
 void InitCaptionsRes()
 {
     GetDebugInfo().LogUnitUsed(UnitVersionLine("XJ.EE.CaptionsRes.cpp"));
     TVeltaLocalizer& loc = GetLocalizer();
-    for (const TCaptionRow& row : CaptionRows)
-        loc.AddRessString(row.Name, row.Handle);
+    for (const TCaptionRow& row : CaptionRows) loc.AddRessString(row.Name, row.Handle);
 }

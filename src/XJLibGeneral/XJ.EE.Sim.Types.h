@@ -16,48 +16,112 @@
 enum TMsgValidationListType : std::uint8_t { mvltAllPurposed, mvltWarning, mvltError };
 PLAT_ENUM_HIGH(TMsgValidationListType, mvltError)
 enum TXJIncorrectSimReason : std::uint8_t {
-    isrSimError, isrUnusedHVAC, isrUnusedRoof, isrUnusedExtWall, isrUnusedBoiler, isrUnusedChiller,
+    isrSimError,
+    isrUnusedHVAC,
+    isrUnusedRoof,
+    isrUnusedExtWall,
+    isrUnusedBoiler,
+    isrUnusedChiller,
     isrUnusedHVACRegulation
 };
 PLAT_ENUM_HIGH(TXJIncorrectSimReason, isrUnusedHVACRegulation)
 enum TXJEnveloppeSurfaceType : std::uint8_t {
-    estUndefined, estExtWall, estWindow, estRoof, estSoilFloor, estUgWall, estFloor, estCeiling, estIntWall,
-    estDoor, estGlassDoor
+    estUndefined,
+    estExtWall,
+    estWindow,
+    estRoof,
+    estSoilFloor,
+    estUgWall,
+    estFloor,
+    estCeiling,
+    estIntWall,
+    estDoor,
+    estGlassDoor
 };
 PLAT_ENUM_HIGH(TXJEnveloppeSurfaceType, estGlassDoor)
 enum TXJOrientation : std::uint8_t {
-    oUndefined, oNorth, oEast, oSouth, oWest, oNE, oSE, oSW, oNW, oNESW, oNESWI, oHUG, oUG, oInternal
+    oUndefined,
+    oNorth,
+    oEast,
+    oSouth,
+    oWest,
+    oNE,
+    oSE,
+    oSW,
+    oNW,
+    oNESW,
+    oNESWI,
+    oHUG,
+    oUG,
+    oInternal
 };
 PLAT_ENUM_HIGH(TXJOrientation, oInternal)
 enum TXJThermalSpaceType : std::uint8_t {
-    tstUndefined, tstNoFloorRoof, tstWithFloor, tstWithRoof, tstWithFloorRoof, tstUnderGround, tstSplitUnderGround
+    tstUndefined,
+    tstNoFloorRoof,
+    tstWithFloor,
+    tstWithRoof,
+    tstWithFloorRoof,
+    tstUnderGround,
+    tstSplitUnderGround
 };
 PLAT_ENUM_HIGH(TXJThermalSpaceType, tstSplitUnderGround)
 enum TXJEnergyTransfertMode : std::uint8_t { etmHeating, etmCooling };
 PLAT_ENUM_HIGH(TXJEnergyTransfertMode, etmCooling)
 enum TXJProcessID : std::uint8_t {
-    pidUndefined, pidHeating, pidCooling, pidRefrigeration, pidCooking, pidLighting, pidOutlets, pidOccupancy,
-    pidInfiltration, pidProcess
+    pidUndefined,
+    pidHeating,
+    pidCooling,
+    pidRefrigeration,
+    pidCooking,
+    pidLighting,
+    pidOutlets,
+    pidOccupancy,
+    pidInfiltration,
+    pidProcess
 };
 PLAT_ENUM_HIGH(TXJProcessID, pidProcess)
 enum TXJHeatingSource : std::uint8_t {
-    hsNone, hsElectricity, hsHotWater, hsNaturalGas, hsPropane, hsMazoutOil, hsHeatPump, hsProcess, hsHotLtWater
+    hsNone,
+    hsElectricity,
+    hsHotWater,
+    hsNaturalGas,
+    hsPropane,
+    hsMazoutOil,
+    hsHeatPump,
+    hsProcess,
+    hsHotLtWater
 };
 PLAT_ENUM_HIGH(TXJHeatingSource, hsHotLtWater)
 enum TXJMnecbHeatingSource : std::uint8_t {
-    chsElectricity, chsNaturalGas, chsPropane, chsMazoutOil, chsHeatPump, chsOther
+    chsElectricity,
+    chsNaturalGas,
+    chsPropane,
+    chsMazoutOil,
+    chsHeatPump,
+    chsOther
 };
 PLAT_ENUM_HIGH(TXJMnecbHeatingSource, chsOther)
 enum TXJHeatingType : std::uint8_t { htNone, htElectric, htFuel };
 PLAT_ENUM_HIGH(TXJHeatingType, htFuel)
 enum TXJHeatingItemType : std::uint8_t {
-    hitUndefined, hitVentilation, hitZoneHeat, hitBaseBoard, hitPreHeat, hitHumidifier
+    hitUndefined,
+    hitVentilation,
+    hitZoneHeat,
+    hitBaseBoard,
+    hitPreHeat,
+    hitHumidifier
 };
 PLAT_ENUM_HIGH(TXJHeatingItemType, hitHumidifier)
 enum TXJCoolingSourceType : std::uint8_t { cstNone, cstDx, cstHeatPump };
 PLAT_ENUM_HIGH(TXJCoolingSourceType, cstHeatPump)
 enum TXJBuildingSpaceType : std::uint8_t {
-    bstUndefined, bstConditioned, bstPlenum, bstDummy, bstUnConditioned, bstBis
+    bstUndefined,
+    bstConditioned,
+    bstPlenum,
+    bstDummy,
+    bstUnConditioned,
+    bstBis
 };
 PLAT_ENUM_HIGH(TXJBuildingSpaceType, bstBis)
 enum TXJPlantEquipmentType : std::uint8_t { peUndefined, peBoiler, peChiller };
@@ -73,7 +137,14 @@ PLAT_ENUM_HIGH(TXJBaseBoardControlType, bbcOutdoorReset)
 enum TXJRuleType : std::uint8_t { rtUndefined, rtNaru, rtNaru2, rtDov, rtXJnc, rtDovAS, rtDovCL, rtFile, rtXJnecb };
 PLAT_ENUM_HIGH(TXJRuleType, rtXJnecb)
 enum TXJElectricUtility : std::uint8_t {
-    euUndefined, euVeltaOstral, euOther, euAutonomous1, euAutonomous2, euAutonomous3, euAutonomous4, euAutonomous5
+    euUndefined,
+    euVeltaOstral,
+    euOther,
+    euAutonomous1,
+    euAutonomous2,
+    euAutonomous3,
+    euAutonomous4,
+    euAutonomous5
 };
 PLAT_ENUM_HIGH(TXJElectricUtility, euAutonomous5)
 enum TXJBuildingType : std::uint8_t { buUndefined, buReference, buProposed };
@@ -83,34 +154,94 @@ PLAT_ENUM_HIGH(TXJProjectBuildingType, pNCpro)
 enum TXJBuildingCategory : std::uint8_t { bcUndefined, bcType1, bcType2, bcType3, bcType4, bcType5 };
 PLAT_ENUM_HIGH(TXJBuildingCategory, bcType5)
 enum TXJBuildingVocation : std::uint8_t {
-    bvUndefined, bvShoppingCenter, bvLongTermHealthCare, bvSmallRetailStore, bvSportCenter, bvIndustrialCondo,
-    bvLargeRetailStore, bvHotel, bvOfficeBuilding, bvMURB, bvSchool10months, bvSchool12months, bvSupermarket,
-    bvRestaurant, bvCityServices, bvOther
+    bvUndefined,
+    bvShoppingCenter,
+    bvLongTermHealthCare,
+    bvSmallRetailStore,
+    bvSportCenter,
+    bvIndustrialCondo,
+    bvLargeRetailStore,
+    bvHotel,
+    bvOfficeBuilding,
+    bvMURB,
+    bvSchool10months,
+    bvSchool12months,
+    bvSupermarket,
+    bvRestaurant,
+    bvCityServices,
+    bvOther
 };
 PLAT_ENUM_HIGH(TXJBuildingVocation, bvOther)
 enum TXJProvinces : std::uint8_t {
-    pvUndefined, pvNewfoundland, pvPrinceEdwardIsland, pvNovaScotia, pvNewBrunswick, pvOstral, pvOntario,
-    pvManitoba, pvSaskatchewan, pvAlberta, pvBritishColumbia, pvYukon, pvNorthWestTerritories
+    pvUndefined,
+    pvNewfoundland,
+    pvPrinceEdwardIsland,
+    pvNovaScotia,
+    pvNewBrunswick,
+    pvOstral,
+    pvOntario,
+    pvManitoba,
+    pvSaskatchewan,
+    pvAlberta,
+    pvBritishColumbia,
+    pvYukon,
+    pvNorthWestTerritories
 };
 PLAT_ENUM_HIGH(TXJProvinces, pvNorthWestTerritories)
 enum TXJRegions : std::uint8_t {
-    RegionNil, regionA, regionB, regionC, regionD, regionE, regionF, regionG, regionH, regionB1, regionB2
+    RegionNil,
+    regionA,
+    regionB,
+    regionC,
+    regionD,
+    regionE,
+    regionF,
+    regionG,
+    regionH,
+    regionB1,
+    regionB2
 };
 PLAT_ENUM_HIGH(TXJRegions, regionB2)
 enum TXJNecbThermalZone : std::uint8_t { zone0, zone6, zone7a, zone7b, zone8 };
 PLAT_ENUM_HIGH(TXJNecbThermalZone, zone8)
 enum TXJHvacSystemType : std::uint8_t {
-    sys0, sys1, sys2, sys3, sys4, sys5, sys6, sys7, sys8, sys9, sys10, sys11, sys12, sys13, sysNil
+    sys0,
+    sys1,
+    sys2,
+    sys3,
+    sys4,
+    sys5,
+    sys6,
+    sys7,
+    sys8,
+    sys9,
+    sys10,
+    sys11,
+    sys12,
+    sys13,
+    sysNil
 };
 PLAT_ENUM_HIGH(TXJHvacSystemType, sysNil)
 enum TXJExteriorLightingType : std::uint8_t { elUndefined, elMercuryVapor, elMetalHalide, elHighPressureSodium };
 PLAT_ENUM_HIGH(TXJExteriorLightingType, elHighPressureSodium)
 enum TXJInteriorLightingType : std::uint8_t {
-    ilUnknown, ilSusFluor, ilIncand, ilRecFluorNv, ilRecFluorSv, ilRecFluorRsv
+    ilUnknown,
+    ilSusFluor,
+    ilIncand,
+    ilRecFluorNv,
+    ilRecFluorSv,
+    ilRecFluorRsv
 };
 PLAT_ENUM_HIGH(TXJInteriorLightingType, ilRecFluorRsv)
 enum TXJInteriorLightingRegulationType : std::uint8_t {
-    ilrNone, ilrCentral, ilrNatGrad, ilrNatLev, ilrNatOnOff, ilrOccupancy, ilrOccNatGrad, ilrOccNatLev,
+    ilrNone,
+    ilrCentral,
+    ilrNatGrad,
+    ilrNatLev,
+    ilrNatOnOff,
+    ilrOccupancy,
+    ilrOccNatGrad,
+    ilrOccNatLev,
     ilrOccNatOnOff
 };
 PLAT_ENUM_HIGH(TXJInteriorLightingRegulationType, ilrOccNatOnOff)
@@ -119,11 +250,22 @@ PLAT_ENUM_HIGH(TXJRangeHoodType, rhtVariableSpeed)
 enum TXJExitSignsType : std::uint8_t { esUndefined, esIncand, esLED };
 PLAT_ENUM_HIGH(TXJExitSignsType, esLED)
 enum TXJCoolingSystemCondensationType : std::uint8_t {
-    csctUndefined, csctAirCondenser, csctCoolingTower, csctGeothermal
+    csctUndefined,
+    csctAirCondenser,
+    csctCoolingTower,
+    csctGeothermal
 };
 PLAT_ENUM_HIGH(TXJCoolingSystemCondensationType, csctGeothermal)
 enum TXJWaterLoopType : std::uint8_t {
-    wltUndefined, wltHot, wltChilled, wltHeatPump, wltHotLT, wltDHW, wltCooled, wltChilledDummy, wltCooledGeo
+    wltUndefined,
+    wltHot,
+    wltChilled,
+    wltHeatPump,
+    wltHotLT,
+    wltDHW,
+    wltCooled,
+    wltChilledDummy,
+    wltCooledGeo
 };
 PLAT_ENUM_HIGH(TXJWaterLoopType, wltCooledGeo)
 enum TXJHeatRejectionType : std::uint8_t { hwltUndefined, hwltCoolingTower, hwltGeothermic };
@@ -139,7 +281,12 @@ PLAT_ENUM_HIGH(TXJWaterTowerRegulation, wtrWetBulbReset)
 enum TXJInputAirTemperatureMode : std::uint8_t { iatmUndefined, iatmConstant, iatmSeason, iatmSpaces };
 PLAT_ENUM_HIGH(TXJInputAirTemperatureMode, iatmSpaces)
 enum TXJHvacRecoveryType : std::uint8_t {
-    hrtUndefined, hrtThermalWheel, hrtCaloduc, hrtPlateExchanger, hrtWaterLoop, hrtOther
+    hrtUndefined,
+    hrtThermalWheel,
+    hrtCaloduc,
+    hrtPlateExchanger,
+    hrtWaterLoop,
+    hrtOther
 };
 PLAT_ENUM_HIGH(TXJHvacRecoveryType, hrtOther)
 enum TXJHvacRecoveryModeType : std::uint8_t { hrmtUndefined, hrmtSensible, hrmtEnthalpy };
@@ -151,7 +298,11 @@ PLAT_ENUM_HIGH(TXJZoneThermostatType, ztReserveAction)
 enum TXJOutsideAirControlType : std::uint8_t { oacUndefined, oacFixed, oacTemp, oacEnthalpy };
 PLAT_ENUM_HIGH(TXJOutsideAirControlType, oacEnthalpy)
 enum TXJVentilationFanControlType : std::uint8_t {
-    vfcUndefined, vfcConstantVolume, vfcCycling, vfcTwoSpeed, vfcEirFplr
+    vfcUndefined,
+    vfcConstantVolume,
+    vfcCycling,
+    vfcTwoSpeed,
+    vfcEirFplr
 };
 PLAT_ENUM_HIGH(TXJVentilationFanControlType, vfcEirFplr)
 enum TXJVentilationLowSpeedRatiosType : std::uint8_t { vlsrUndefined, vlsrFFFF, vlsrHFHH };
@@ -163,13 +314,44 @@ PLAT_ENUM_HIGH(TXJStartStopPumpControlType, sspcDemandOnly)
 enum TXJDehumificatorType : std::uint8_t { dhtUndefined, dhtDx, dhtDryotron, dhtOutsideAir, dhtDesiccant, dhtDual };
 PLAT_ENUM_HIGH(TXJDehumificatorType, dhtDual)
 enum TXJGlassType : std::uint8_t {
-    gtUndefined, gt2003, gt2004, gt2005, gt2215, gt2216, gt2217, gt2660, gt2664, gt2665, gt2666, gt2667, gt2668,
-    gt3001, gt3002, gt3601, gt3602, gt3603, gt3621, gt3622, gt3623
+    gtUndefined,
+    gt2003,
+    gt2004,
+    gt2005,
+    gt2215,
+    gt2216,
+    gt2217,
+    gt2660,
+    gt2664,
+    gt2665,
+    gt2666,
+    gt2667,
+    gt2668,
+    gt3001,
+    gt3002,
+    gt3601,
+    gt3602,
+    gt3603,
+    gt3621,
+    gt3622,
+    gt3623
 };
 PLAT_ENUM_HIGH(TXJGlassType, gt3623)
 enum TXJDisplayCabinetType : std::uint8_t {
-    rdtUndefined, rdtClass1, rdtClass2, rdtClass3, rdtClass4a, rdtClass4b, rdtClass5, rdtClass6, rdtClass7a,
-    rdtClass7b, rdtClass7c, rdtClass8a, rdtClass8b, rdtClass8c
+    rdtUndefined,
+    rdtClass1,
+    rdtClass2,
+    rdtClass3,
+    rdtClass4a,
+    rdtClass4b,
+    rdtClass5,
+    rdtClass6,
+    rdtClass7a,
+    rdtClass7b,
+    rdtClass7c,
+    rdtClass8a,
+    rdtClass8b,
+    rdtClass8c
 };
 PLAT_ENUM_HIGH(TXJDisplayCabinetType, rdtClass8c)
 enum TXJDefrostingType : std::uint8_t { rdftNone, rdftElectrical, rdftAirCooled, rdftHotGas };
@@ -179,7 +361,12 @@ PLAT_ENUM_HIGH(TXJDefrostingControlType, rdfcThermostatic)
 enum TXJAntiFoggingControlType : std::uint8_t { raftNone, raft50pc, raftProportional };
 PLAT_ENUM_HIGH(TXJAntiFoggingControlType, raftProportional)
 enum TXJHeatRecoveryType : std::uint8_t {
-    rhrtNone, rhrtDesuperheat, rhrtCondensation50pc, rhrtCondensation80pc, rhrtCondensation100pc, rhrtCustomValue
+    rhrtNone,
+    rhrtDesuperheat,
+    rhrtCondensation50pc,
+    rhrtCondensation80pc,
+    rhrtCondensation100pc,
+    rhrtCustomValue
 };
 PLAT_ENUM_HIGH(TXJHeatRecoveryType, rhrtCustomValue)
 enum TXJCondenserType : std::uint8_t { rctNone, rctAirCooled, rctWaterCooled, rctEvaporative, rctHpLoop };
@@ -193,14 +380,41 @@ PLAT_ENUM_HIGH(TXJRefrigerationCstType, rktAntiFogging)
 enum TXJRefrCondenserControlType : std::uint8_t { rcctUndefined, rcctConstant, rcctTwoSpeed, rcctVSD };
 PLAT_ENUM_HIGH(TXJRefrCondenserControlType, rcctVSD)
 enum TXJEnergyType : std::uint8_t {
-    etOther, etElectricity, etNaturalGas, etPropane, etMazoutOil, etDieselOil, etCoal, etChilledWater, etSteam,
-    etMethanol, etSite, etSource, etTotal
+    etOther,
+    etElectricity,
+    etNaturalGas,
+    etPropane,
+    etMazoutOil,
+    etDieselOil,
+    etCoal,
+    etChilledWater,
+    etSteam,
+    etMethanol,
+    etSite,
+    etSource,
+    etTotal
 };
 PLAT_ENUM_HIGH(TXJEnergyType, etTotal)
 enum TXJUsageID : std::uint8_t {
-    ueUnknown, ueAreaLights, ueTaskLights, ueExtLights, ueMiscEquipmt, ueSourceUses, ueSpaceHeat, ueSpaceCool,
-    ueHeatReject, uePumpsMisc, ueVentFans, ueRefrigeration, ueSupplmtHeat, ueDomHotWater, ueExtMisc,
-    ueCogeneration, ueCooking, ueOther, ueTotal
+    ueUnknown,
+    ueAreaLights,
+    ueTaskLights,
+    ueExtLights,
+    ueMiscEquipmt,
+    ueSourceUses,
+    ueSpaceHeat,
+    ueSpaceCool,
+    ueHeatReject,
+    uePumpsMisc,
+    ueVentFans,
+    ueRefrigeration,
+    ueSupplmtHeat,
+    ueDomHotWater,
+    ueExtMisc,
+    ueCogeneration,
+    ueCooking,
+    ueOther,
+    ueTotal
 };
 PLAT_ENUM_HIGH(TXJUsageID, ueTotal)
 enum TXJRoofType : std::uint8_t { rUndefined, rTypeI, rTypeII, rTypeIII };
@@ -214,7 +428,15 @@ PLAT_ENUM_HIGH(TXJDoe2SectionType, dstECONOMICS)
 enum TXJScheduleType : std::uint8_t { stOC, stEC, stEQ, stSR, stIN, stVN, stPR, stRF, stPC, stCH, stAN, stES };
 PLAT_ENUM_HIGH(TXJScheduleType, stES)
 enum TXJScheduleTypeTORVA : std::uint8_t {
-    stTORVA_OC, stTORVA_EC, stTORVA_EQ, stTORVA_SR, stTORVA_VN, stTORVA_PR, stTORVA_PC, stTORVA_AN, stTORVA_ES
+    stTORVA_OC,
+    stTORVA_EC,
+    stTORVA_EQ,
+    stTORVA_SR,
+    stTORVA_VN,
+    stTORVA_PR,
+    stTORVA_PC,
+    stTORVA_AN,
+    stTORVA_ES
 };
 PLAT_ENUM_HIGH(TXJScheduleTypeTORVA, stTORVA_ES)
 enum TXJHourlyReportsFilterStatType : std::uint8_t { hrfsUndefined, hrfsBelow, HrfsAbove };
@@ -222,8 +444,22 @@ PLAT_ENUM_HIGH(TXJHourlyReportsFilterStatType, HrfsAbove)
 enum TXJCalculationType : std::uint8_t { ctUndefined, ctDOE2, ctEPlus, ctDOE22 };
 PLAT_ENUM_HIGH(TXJCalculationType, ctDOE22)
 enum TXJReferenceCity : std::uint8_t {
-    rcUndefined, rcBagotville, rcBaieComeau, rcGatineau, rcMirabel, rcMontJoli, rcMontreal, rcOstral, rcRoberval,
-    rcSchefferville, rcSeptIles, rcSherbrooke, rcStHubert, rcStJovite, rcValDor, rcSteAgathe
+    rcUndefined,
+    rcBagotville,
+    rcBaieComeau,
+    rcGatineau,
+    rcMirabel,
+    rcMontJoli,
+    rcMontreal,
+    rcOstral,
+    rcRoberval,
+    rcSchefferville,
+    rcSeptIles,
+    rcSherbrooke,
+    rcStHubert,
+    rcStJovite,
+    rcValDor,
+    rcSteAgathe
 };
 PLAT_ENUM_HIGH(TXJReferenceCity, rcSteAgathe)
 enum TXJElectricalOrFuel : std::uint8_t { uElectrical, uFuel, uBoth };
@@ -231,8 +467,18 @@ PLAT_ENUM_HIGH(TXJElectricalOrFuel, uBoth)
 enum TXJFloorWeightType : std::uint8_t { fwtUndefined, fwtLight, fwtMedium, fwtHeavy };
 PLAT_ENUM_HIGH(TXJFloorWeightType, fwtHeavy)
 enum TXJCurveFitType : std::uint8_t {
-    cftUndefined, cftLinear, cftBiLinear, cftBiLinearT, cftCubic, cftCubicT, cftQuadratic, cftQuadraticT,
-    cftBiQuadratic, cftBiQuadraticT, cftBiQuadraticDTT, cftBiQuadraticRatioDT
+    cftUndefined,
+    cftLinear,
+    cftBiLinear,
+    cftBiLinearT,
+    cftCubic,
+    cftCubicT,
+    cftQuadratic,
+    cftQuadraticT,
+    cftBiQuadratic,
+    cftBiQuadraticT,
+    cftBiQuadraticDTT,
+    cftBiQuadraticRatioDT
 };
 PLAT_ENUM_HIGH(TXJCurveFitType, cftBiQuadraticRatioDT)
 enum TXJLoopUtilizationType : std::uint8_t { lutPeripheral, lutCentral, lutBoth };
@@ -242,12 +488,32 @@ PLAT_ENUM_HIGH(TXJBuildingZoneLayoutType, bzlSingle)
 enum TXJSpaceSurfaceType : std::uint8_t { sstUndefined, sstBuilding, sstFenestration };
 PLAT_ENUM_HIGH(TXJSpaceSurfaceType, sstFenestration)
 enum TXJBoundaryConditionType : std::uint8_t {
-    bctUndefined, bctOutDoors, bctSurface, bctGround, bctZone, bctAdiabatic, bctFCfactorMethod, bctOthSideCoeff
+    bctUndefined,
+    bctOutDoors,
+    bctSurface,
+    bctGround,
+    bctZone,
+    bctAdiabatic,
+    bctFCfactorMethod,
+    bctOthSideCoeff
 };
 PLAT_ENUM_HIGH(TXJBoundaryConditionType, bctOthSideCoeff)
 enum TXJBuildingGeometryType : std::uint8_t {
-    bgtUndefined, bgtRectangle, bgtCourtYard, bgtHshape, bgtLshape, bgtSshape, bgtTshape, bgtUshape, bgtWshape,
-    bgtYshape, bgtPlusShape, bgtCutRect, bgtTrapeze, bgtEplus, bgtDoe22
+    bgtUndefined,
+    bgtRectangle,
+    bgtCourtYard,
+    bgtHshape,
+    bgtLshape,
+    bgtSshape,
+    bgtTshape,
+    bgtUshape,
+    bgtWshape,
+    bgtYshape,
+    bgtPlusShape,
+    bgtCutRect,
+    bgtTrapeze,
+    bgtEplus,
+    bgtDoe22
 };
 PLAT_ENUM_HIGH(TXJBuildingGeometryType, bgtDoe22)
 enum TXJHourlyReportsItem : std::uint8_t { hriYear, hriMonth, hriDay, hriHour, hriExtTemp };
@@ -255,7 +521,7 @@ PLAT_ENUM_HIGH(TXJHourlyReportsItem, hriExtTemp)
 enum TXJHeatPumpType : std::uint8_t { hptUndefined, hptWaterToWater, hptWaterToAir, hptAirToAir };
 PLAT_ENUM_HIGH(TXJHeatPumpType, hptAirToAir)
 
-extern const TXJTextTable<18> UnitLabels;                               // unit labels 0 to 17
+extern const TXJTextTable<18> UnitLabels;   // unit labels 0 to 17
 extern const TXJEnumTextTable<TXJOrientation> OrientationCodes;
 extern const TXJEnumTextTable<TXJHeatingSource> HeatingSourceMeters;
 extern const TXJEnumTextTable<TXJHeatingSource> HeatingSourceCodes;
@@ -285,24 +551,24 @@ extern const TXJEnumTextTable<TXJWaterLoopType> WaterLoopTypeShortCodes;
 extern const TXJEnumTextTable<TXJProcessID> ProcessIDCodes;
 extern const TXJEnumTextTable<TXJTemperatureLevelType> TemperatureLevelCodes;
 extern const TXJEnumTextTable<TXJRoofType> RoofTypeCodes;
-extern const TXJTextTable<8> ScheduleDayCodes;                          // Monday to Sunday, then holiday
-extern const TXJTextTable<8> ScheduleDayNames;                          // Monday to Sunday, then holiday
-extern const TXJTextTable<3> ScheduleKindKeywords;                      // schedule kinds 0 to 2
+extern const TXJTextTable<8> ScheduleDayCodes;   // Monday to Sunday, then holiday
+extern const TXJTextTable<8> ScheduleDayNames;   // Monday to Sunday, then holiday
+extern const TXJTextTable<3> ScheduleKindKeywords;   // schedule kinds 0 to 2
 extern const TXJEnumTextTable<TXJDisplayCabinetType> DisplayCabinetCodes;
 extern const TXJEnumTextTable<TXJEnergyType> EnergyTypeCodes;
 extern const TXJEnumTextTable<TXJHeatingType> HeatingTypeFuelNames;
 extern const TXJEnumTextTable<TXJHeatingType> HeatingTypeCodes;
 extern const TXJEnumTextTable<TXJCoolingSystemCompressorType> CompressorTypeCodes;
 extern const TXJEnumTextTable<TXJCoolingSystemCondensationType> CondensationTypeCodes;
-extern const TXJTextTable<3> RateKindCodes;                             // rate kinds 0 to 2
+extern const TXJTextTable<3> RateKindCodes;   // rate kinds 0 to 2
 extern const TXJEnumTextTable<TXJBuildingVocation> BuildingVocationShortNames;
 extern const TXJEnumTextTable<TXJDoe2SectionType> Doe2SectionKeywords;
-extern const TXJTextTable<4> ReportPeriodKeywords;                      // hour, day, month, year
+extern const TXJTextTable<4> ReportPeriodKeywords;   // hour, day, month, year
 extern const TXJEnumTextTable<TXJScheduleType> ScheduleTypeCodes;
 extern const TXJEnumTextTable<TXJScheduleTypeTORVA> ScheduleTypeTORVACodes;
 extern const TXJEnumTextTable<TXJEnergyTransfertMode> EnergyTransferModeKeywords;
 extern const TXJEnumTextTable<TXJEnergyTransfertMode> EnergyTransferModeCodes;
-extern const TXJTextTable<2> SeasonNames;                               // winter, summer
+extern const TXJTextTable<2> SeasonNames;   // winter, summer
 extern const TXJEnumTextTable<TXJCalculationType> CalculationTypeCodes;
 extern const TXJEnumTextTable<TXJCalculationType> CalculationTypeEngineCodes;
 extern const TXJEnumTextTable<TXJCalculationType> CalculationInputExtensions;
@@ -315,13 +581,13 @@ extern const TXJEnumTextTable<TXJReferenceCity> ReferenceCityNames;
 extern const TXJEnumTextTable<TXJPlantEquipmentType> PlantEquipmentKeywords;
 extern const TXJEnumTextTable<TXJPlantEquipmentType> PlantEquipmentListNames;
 extern const TXJEnumTextTable<TXJPlantEquipmentType> PlantEquipmentCodes;
-extern const TXJTextTable<2> PlantEquipmentEnglishNames;                // boiler, chiller
+extern const TXJTextTable<2> PlantEquipmentEnglishNames;   // boiler, chiller
 extern const TXJEnumTextTable<TMsgValidationListType> MsgValidationListCodes;
 extern const TXJEnumTextTable<TXJCurveFitType> CurveFitFormulas;
 extern const TXJEnumTextTable<TXJCoolingTowerType> CoolingTowerTypeCodes;
-extern const TXJTextTable<2> LoopLimitCodes;                            // minimum, maximum
-extern const TXJTextTable<12> CurveKindNames;                           // curve kind 0 to 11
-extern const TXJTextTable<12> CurveKindSuffixes;                        // curve kind 0 to 11
+extern const TXJTextTable<2> LoopLimitCodes;   // minimum, maximum
+extern const TXJTextTable<12> CurveKindNames;   // curve kind 0 to 11
+extern const TXJTextTable<12> CurveKindSuffixes;   // curve kind 0 to 11
 extern const TXJEnumTextTable<TXJGeothermalLoopType> GeothermalLoopCodes;
 extern const TXJEnumTextTable<TXJHeatRejectionType> HeatRejectionCodes;
 extern const TXJEnumTextTable<TXJHeatRejectionType> HeatRejectionNames;
@@ -335,7 +601,7 @@ extern const TXJEnumTextTable<TXJSpaceSurfaceType> SpaceSurfaceKeywords;
 extern const TXJEnumTextTable<TXJSpaceSurfaceType> SpaceSurfaceCodes;
 extern const TXJEnumTextTable<TXJHourlyReportsItem> HourlyReportsItemKeywords;
 extern const TXJEnumTextTable<TXJHeatPumpType> HeatPumpTypeCodes;
-extern const TXJTextTable<2> TagPrefixes;                               // layer, construction
+extern const TXJTextTable<2> TagPrefixes;   // layer, construction
 extern const TXJEnumBilingualTable<TXJOrientation> OrientationNames;
 extern const TXJEnumBilingualTable<TXJEnveloppeSurfaceType> SurfaceTypeNames;
 extern const TXJEnumBilingualTable<TXJThermalSpaceType> ThermalSpaceTypeNames;
@@ -343,18 +609,18 @@ extern const TXJEnumBilingualTable<TXJRuleType> RuleTypeNames;
 extern const TXJEnumBilingualTable<TXJBuildingType> BuildingTypeNames;
 extern const TXJEnumBilingualTable<TXJHvacSystemType> HvacSystemNames;
 extern const TXJEnumBilingualTable<TXJBuildingVocation> BuildingVocationNames;
-extern const TXJBilingualTable<3> CookingEnergyNames;                   // electricity, natural gas, propane
+extern const TXJBilingualTable<3> CookingEnergyNames;   // electricity, natural gas, propane
 extern const TXJEnumBilingualTable<TXJMnecbHeatingSource> MnecbHeatingSourceNames;
 extern const TXJEnumBilingualTable<TXJProvinces> ProvinceNames;
-extern const TXJBilingualTable<4> StatisticNames;                       // minimum, maximum, average, sum
-extern const TXJBilingualTable<4> StatisticShortNames;                  // minimum, maximum, average, sum
-extern const TXJBilingualTable<7> PaddedDayNames;                       // Monday to Sunday, padded to one width
+extern const TXJBilingualTable<4> StatisticNames;   // minimum, maximum, average, sum
+extern const TXJBilingualTable<4> StatisticShortNames;   // minimum, maximum, average, sum
+extern const TXJBilingualTable<7> PaddedDayNames;   // Monday to Sunday, padded to one width
 extern const TXJEnumBilingualTable<TXJProcessID> ProcessIDNames;
 extern const TXJEnumBilingualTable<TXJScheduleType> ScheduleTypeNames;
 extern const TXJEnumBilingualTable<TXJWindowType> WindowTypeNames;
-extern const TXJBilingualTable<3> TypeTotalNames;                       // type A, type B, total
-extern const TXJBilingualTable<5> SystemGroupNames;                     // system groups 0 to 4
-extern const TXJBilingualTable<7> InfluenceNames;                       // influences 0 to 6
+extern const TXJBilingualTable<3> TypeTotalNames;   // type A, type B, total
+extern const TXJBilingualTable<5> SystemGroupNames;   // system groups 0 to 4
+extern const TXJBilingualTable<7> InfluenceNames;   // influences 0 to 6
 extern const TXJEnumBilingualTable<TXJEnergyTransfertMode> EnergyTransferModeNames;
 extern const TXJEnumBilingualTable<TXJEnergyTransfertMode> DuctNames;
 extern const TXJEnumBilingualTable<TXJCalculationType> CalculationTypeNames;
@@ -372,7 +638,8 @@ extern const TXJEnumBilingualTable<TXJHourlyReportsItem> HourlyReportsItemNames;
 // etMazoutOil); any other energy raises ERangeError.
 struct TXJEnergyHeatContents {
     std::array<double, 4> Values;
-    constexpr double operator[](TXJEnergyType energy) const {
+    constexpr double operator[](TXJEnergyType energy) const
+    {
         if (energy < etElectricity || energy > etMazoutOil) XJRaiseNotBilledEnergy(energy);
         return Values[energy - etElectricity];
     }

@@ -23,18 +23,33 @@ enum TXJBuildingForm : std::uint8_t { bfNone, bfNormal, bfSummary };
 PLAT_ENUM_HIGH(TXJBuildingForm, bfSummary)
 
 enum TXJValidationObjectPointerType : std::uint8_t {
-    voptUndefined, voptControl, voptMesure, voptPreValidation, voptDocumentRequis, voptGroup
+    voptUndefined,
+    voptControl,
+    voptMesure,
+    voptPreValidation,
+    voptDocumentRequis,
+    voptGroup
 };
 PLAT_ENUM_HIGH(TXJValidationObjectPointerType, voptGroup)
 
 // Ordered from the mildest to the most severe.
 enum TXJValidationStateLevel : std::uint8_t {
-    vslOk, vslMessage, vslWarningOverride, vslErrorOverride, vslWarning, vslError
+    vslOk,
+    vslMessage,
+    vslWarningOverride,
+    vslErrorOverride,
+    vslWarning,
+    vslError
 };
 PLAT_ENUM_HIGH(TXJValidationStateLevel, vslError)
 
 enum TXJValidationGroup : std::uint8_t {
-    vgUndefined, vgRequiredConditions, vgRequiredField, vgMeasure, vgPreValidation, vgRequiredDoc
+    vgUndefined,
+    vgRequiredConditions,
+    vgRequiredField,
+    vgMeasure,
+    vgPreValidation,
+    vgRequiredDoc
 };
 PLAT_ENUM_HIGH(TXJValidationGroup, vgRequiredDoc)
 

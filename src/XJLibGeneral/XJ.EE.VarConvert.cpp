@@ -34,16 +34,12 @@ double TextToDoubleDef(std::string_view text, double Default, const plat::TForma
     std::string s = plat::Trim(text);
     if (!fs.DecimalSeparator.empty() && fs.DecimalSeparator != ".")
         s = plat::StringReplace(s, ".", fs.DecimalSeparator);
-    if (!fs.ThousandSeparator.empty())
-        s = plat::StringReplace(s, fs.ThousandSeparator, "");
+    if (!fs.ThousandSeparator.empty()) s = plat::StringReplace(s, fs.ThousandSeparator, "");
     if (!plat::TryStrToFloat(s, d, fs)) return Default;
     return d;
 }
 
-double VarToDoubleDef(const plat::Variant& V, double Default)
-{
-    return VarToDoubleDef(V, Default, UserFormatSettings);
-}
+double VarToDoubleDef(const plat::Variant& V, double Default) { return VarToDoubleDef(V, Default, UserFormatSettings); }
 
 double TextToDoubleDef(std::string_view Text, double Default)
 {
@@ -73,10 +69,7 @@ bool VarToBooleanDef(const plat::Variant& V, bool Default, const plat::TFormatSe
     return VarToIntegerDef(V, Default ? 1 : 0, fs) > 0;
 }
 
-bool VarToBooleanDef(const plat::Variant& V, bool Default)
-{
-    return VarToBooleanDef(V, Default, UserFormatSettings);
-}
+bool VarToBooleanDef(const plat::Variant& V, bool Default) { return VarToBooleanDef(V, Default, UserFormatSettings); }
 
 std::string VarToStringDef(const plat::Variant& V, const std::string& Default, const plat::TFormatSettings& fs)
 {
@@ -103,7 +96,4 @@ std::string DoubleToPointStr(double X, const plat::TFormatSettings& fs)
     return s;
 }
 
-std::string DoubleToPointStr(double X)
-{
-    return DoubleToPointStr(X, UserFormatSettings);
-}
+std::string DoubleToPointStr(double X) { return DoubleToPointStr(X, UserFormatSettings); }

@@ -8,7 +8,7 @@
 namespace plat {
 class Variant;
 struct TFormatSettings;
-} // namespace plat
+}   // namespace plat
 
 double VarToDoubleDef(const plat::Variant& V, double Default, const plat::TFormatSettings& fs);
 double VarToDoubleDef(const plat::Variant& V, double Default);

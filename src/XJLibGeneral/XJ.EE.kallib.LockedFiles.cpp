@@ -50,8 +50,7 @@ TOpened OpenForHold(const std::string& fileName)
     r.fd = plat::TFileHandle(OpenNoInterrupt(fileName.c_str(), O_RDWR | O_NONBLOCK));
     if (!r.fd.Valid()) {
         r.err = errno;
-        if (r.err != EACCES && r.err != EPERM && r.err != EROFS && r.err != ETXTBSY)
-            return r;
+        if (r.err != EACCES && r.err != EPERM && r.err != EROFS && r.err != ETXTBSY) return r;
         r.fd = plat::TFileHandle(OpenNoInterrupt(fileName.c_str(), O_RDONLY | O_NONBLOCK));
         if (!r.fd.Valid()) {
             r.err = errno;
@@ -67,8 +66,7 @@ TOpened OpenForHold(const std::string& fileName)
         return r;
     }
     // A file that nobody may write counts as read-only, for the super-user as well.
-    if ((st.st_mode & 0222) == 0)
-        r.readOnly = true;
+    if ((st.st_mode & 0222) == 0) r.readOnly = true;
     r.err = 0;
     return r;
 }
@@ -79,7 +77,7 @@ bool StillNamed(int fd, const std::string& fileName)
 {
     struct stat held, now;
     return ::fstat(fd, &held) == 0 && ::stat(fileName.c_str(), &now) == 0 && held.st_dev == now.st_dev &&
-           held.st_ino == now.st_ino;
+        held.st_ino == now.st_ino;
 }
 
 [[noreturn]] void RaiseLocked(const std::string& fileName)
@@ -89,12 +87,12 @@ bool StillNamed(int fd, const std::string& fileName)
                              "progiciel.");
 }
 
-} // namespace
+}   // namespace
 
 std::string ReadOnlyFileMessage(const std::string& fileName)
 {
     return "Le fichier « " + fileName +
-           " » est en lecture seule : il ne peut pas être remplacé. Enregistrez le projet sous un autre nom.";
+        " » est en lecture seule : il ne peut pas être remplacé. Enregistrez le projet sous un autre nom.";
 }
 
 TXJLockedFiles::~TXJLockedFiles() { Clear(); }
@@ -156,7 +154,7 @@ int ProbeLock(const std::string& fileName)
     return FlockNoInterrupt(fd.Get(), LOCK_SH | LOCK_NB) ? 0 : 1;   // refused only while an exclusive lock is held
 }
 
-} // namespace
+}   // namespace
 
 bool TXJLockedFiles::IsFileLocked(const std::string& fileName) const
 {
@@ -170,16 +168,14 @@ void TXJLockedFiles::Clear() { FItems.clear(); }
 std::string TXJLockedFiles::ReadHeldFile(const std::string& fileName) const
 {
     const int i = IndexOf(fileName);
-    if (i < 0)
-        throw plat::EFOpenError("Impossible de lire le fichier \"" + fileName + "\". Il n'est pas ouvert.");
+    if (i < 0) throw plat::EFOpenError("Impossible de lire le fichier \"" + fileName + "\". Il n'est pas ouvert.");
     return plat::ReadAllFrom(FItems[std::size_t(i)].handle.Get(), fileName);
 }
 
 void TXJLockedFiles::WriteHeldFile(const std::string& fileName, std::string_view bytes)
 {
     const int i = IndexOf(fileName);
-    if (i < 0)
-        throw plat::EFCreateError("Impossible de créer le fichier \"" + fileName + "\". Il n'est pas ouvert.");
+    if (i < 0) throw plat::EFCreateError("Impossible de créer le fichier \"" + fileName + "\". Il n'est pas ouvert.");
     if (FItems[std::size_t(i)].readOnly) throw EXJFileReadOnlyError(ReadOnlyFileMessage(fileName));
     // The new file comes back locked; the old handle (and its lock on the replaced file) goes after the rename.
     plat::TFileHandle fresh = plat::AtomicWriteFileHeld(fileName, bytes, true);

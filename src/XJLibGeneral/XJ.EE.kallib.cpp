@@ -6,8 +6,8 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -27,12 +27,9 @@
 
 namespace {
 
-[[noreturn]] void RaiseCaption(PXJCaption caption)
-{
-    throw plat::Exception(GetLocalizer().GetRessString(caption));
-}
+[[noreturn]] void RaiseCaption(PXJCaption caption) { throw plat::Exception(GetLocalizer().GetRessString(caption)); }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 // Item lists
@@ -109,7 +106,6 @@ bool InputQueryDlg(const std::string& ACaption, const std::string& APrompt, std:
     return true;
 }
 
-
 // ---------------------------------------------------------------------------------------------------------
 // Texts and numbers
 
@@ -167,7 +163,7 @@ std::string TimePrefix(plat::TDateTime now)
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, ms = 0;
     plat::DecodeDateTime(now, y, mo, d, h, mi, s, ms);
     return YearCode(y) + IDAlphabet[mo] + IDAlphabet[d] + IDAlphabet[h] + TwoDigits(mi) + TwoDigits(s) +
-           ThreeDigits(ms);
+        ThreeDigits(ms);
 }
 
 std::string SuffixOf(int v)
@@ -176,7 +172,7 @@ std::string SuffixOf(int v)
             IDAlphabet[v % IDAlphabetSize]};
 }
 
-} // namespace
+}   // namespace
 
 std::string NewUniqueID()
 {
@@ -191,9 +187,9 @@ std::string NewUniqueID()
         }
         previousPrefix = prefix;
         plat::IRandom& rnd = plat::Random();
-        const int drawn = (rnd.NextInt(IDAlphabetSize) * IDAlphabetSize + rnd.NextInt(IDAlphabetSize)) *
-                              IDAlphabetSize +
-                          rnd.NextInt(IDAlphabetSize);
+        const int drawn =
+            (rnd.NextInt(IDAlphabetSize) * IDAlphabetSize + rnd.NextInt(IDAlphabetSize)) * IDAlphabetSize +
+            rnd.NextInt(IDAlphabetSize);
         // On a clash, count on from the drawn suffix; when every suffix of this instant is taken, wait
         // for the clock to move on.
         for (int k = 0; k < suffixes; ++k) {
@@ -223,7 +219,7 @@ std::string SetFlagText(std::string& Flags, const std::string& Name, const std::
     return Flags;
 }
 
-} // namespace
+}   // namespace
 
 std::string SetFlagBool(std::string& Flags, const std::string& Name, bool Value)
 {
@@ -258,7 +254,7 @@ std::string StripSeparators(const std::string& trimmed, const plat::TFormatSetti
     return plat::StringReplace(s, " ", "");
 }
 
-} // namespace
+}   // namespace
 
 double TolerantStrToFloat(const std::string& Text, const plat::TFormatSettings& fs)
 {
@@ -338,8 +334,7 @@ int ParseIntegerRanges(const std::string& Text, std::vector<int>& List)
     items.SetCommaText(Text);
     auto room = [&List](std::int64_t more) {
         if (std::int64_t(List.size()) + more > MaxParsedIntegers)
-            throw plat::ERangeError("Trop d'entiers dans la liste (au plus " + plat::IntToStr(MaxParsedIntegers) +
-                                    ")");
+            throw plat::ERangeError("Trop d'entiers dans la liste (au plus " + plat::IntToStr(MaxParsedIntegers) + ")");
     };
     for (int i = 0; i < items.Count(); ++i) {
         const std::string& item = items.Get(i);
@@ -412,7 +407,7 @@ std::string TrashDeletionDate()
     std::string year = plat::IntToStr(y);
     if (year.size() < 4) year.insert(0, 4 - year.size(), '0');
     return year + "-" + TwoDigits(mo) + "-" + TwoDigits(d) + "T" + TwoDigits(h) + ":" + TwoDigits(mi) + ":" +
-           TwoDigits(s);
+        TwoDigits(s);
 }
 
 void LogTrash(const std::string& what, const std::string& path, int err)
@@ -479,14 +474,14 @@ TTrashResult MoveToTrash(const fs::path& source, int trashFd, const std::string&
     const plat::TFileHandle infos = OpenTrashFolder(trashFd, "info", false, trashShown + "/info");
     if (!files.Valid() || !infos.Valid()) return trFailed;
     const std::string base = source.filename().string();
-    const std::string info = "[Trash Info]\nPath=" + PercentEncodePath(pathInInfo) +
-                             "\nDeletionDate=" + TrashDeletionDate() + "\n";
+    const std::string info =
+        "[Trash Info]\nPath=" + PercentEncodePath(pathInInfo) + "\nDeletionDate=" + TrashDeletionDate() + "\n";
     for (int n = 1; n < 10000; ++n) {
         const std::string name = n == 1 ? base : base + "." + plat::IntToStr(n);
         const std::string infoName = name + ".trashinfo";
         // The information file, created exclusively, reserves the name.
-        const plat::TFileHandle fd(::openat(infos.Get(), infoName.c_str(),
-                                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        const plat::TFileHandle fd(
+            ::openat(infos.Get(), infoName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (!fd.Valid()) {
             if (errno == EEXIST) continue;
             LogTrash("fiche impossible à créer dans", trashShown, errno);
@@ -497,7 +492,8 @@ TTrashResult MoveToTrash(const fs::path& source, int trashFd, const std::string&
             ::unlinkat(infos.Get(), infoName.c_str(), 0);
             continue;
         }
-        const bool written = ::write(fd.Get(), info.data(), info.size()) == ssize_t(info.size()) && ::fsync(fd.Get()) == 0;
+        const bool written =
+            ::write(fd.Get(), info.data(), info.size()) == ssize_t(info.size()) && ::fsync(fd.Get()) == 0;
         if (!written) {
             LogTrash("fiche impossible à écrire dans", trashShown, errno);
             ::unlinkat(infos.Get(), infoName.c_str(), 0);
@@ -557,7 +553,7 @@ bool MoveToTopTrash(const fs::path& source)
     return fd.Valid() && MoveToTrash(source, fd.Get(), mine, inInfo) == trDone;
 }
 
-} // namespace
+}   // namespace
 
 bool DeleteToRecycleBin(const std::string& FileName)
 {
@@ -649,7 +645,8 @@ constexpr const char* MeasureCodeLines[] = {
     "PPR0001=Remplacement: presses hydraulique par presses électromécaniques",
     "PPR0002=Presses : mesure 0002",
     "PPR0099=Autre mesure",
-    "PRE0001=Remplacement: réfrigération électrique par appareil à absorption alimenté par l'excès de vapeur du procédé",
+    "PRE0001=Remplacement: réfrigération électrique par appareil à absorption alimenté par l'excès de vapeur du "
+    "procédé",
     "PRE0002=Réfrigération de procédé : mesure 0002",
     "PRE0003=Réfrigération de procédé : mesure 0003",
     "PRE0004=Réfrigération de procédé : mesure 0004",
@@ -730,7 +727,8 @@ constexpr const char* MeasureCodeLines[] = {
     "SEC0027=Éclairage : mesure 0027",
     "SEC0028=Éclairage : mesure 0028",
     "SEC0099=Autre mesure",
-    "SMA0001=Installer des appareils électromécaniques pour remplacer les vérins, moteurs, culbuteurs, positionneurs, manipulateurs pneumatiques",
+    "SMA0001=Installer des appareils électromécaniques pour remplacer les vérins, moteurs, culbuteurs, positionneurs, "
+    "manipulateurs pneumatiques",
     "SMA0002=Manutention et actionneurs : mesure 0002",
     "SMA0003=Manutention et actionneurs : mesure 0003",
     "SMA0099=Autre mesure",
@@ -810,7 +808,7 @@ constexpr const char* MeasureCodeLines[] = {
 
 std::unique_ptr<plat::TStringList> CatalogueHolder;
 
-} // namespace
+}   // namespace
 
 plat::TStringList* MeasureCodeCatalogue = nullptr;
 

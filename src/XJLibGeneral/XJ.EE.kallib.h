@@ -15,14 +15,14 @@
 namespace plat {
 class TStringList;
 struct TFormatSettings;
-} // namespace plat
+}   // namespace plat
 
 // ---------------------------------------------------------------------------------------------------------
 // Item lists: a choice list of the template document, by ID.
 
 struct TXJItemOfList {
     std::int32_t ID = 0;
-    std::string Description;     // French
+    std::string Description;   // French
     std::string DescriptionEn;
     std::int32_t ReplacedByID = 0;
 };
@@ -99,7 +99,7 @@ int ParseIntegerRanges(const std::string& Text, std::vector<int>& List);
 // ---------------------------------------------------------------------------------------------------------
 // Dates and files
 
-std::string DateToDottedText(plat::TDateTime Date);              // "2013.04.30"
+std::string DateToDottedText(plat::TDateTime Date);   // "2013.04.30"
 // File times: 100-nanosecond ticks since 1601-01-01.
 plat::TDateTime FileTimeToDateTime(std::int64_t FileTime);
 void DateTimeToFileTime(std::int64_t& FileTime, plat::TDateTime DateTime);

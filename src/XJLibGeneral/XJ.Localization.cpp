@@ -54,9 +54,8 @@ constexpr PXJCaption MonthCaptions[12] = {&zSTRMoisJan, &zSTRMoisFev, &zSTRMoisM
                                           &zSTRMoisMai, &zSTRMoisJui, &zSTRMoisJul, &zSTRMoisAou,
                                           &zSTRMoisSep, &zSTRMoisOct, &zSTRMoisNov, &zSTRMoisDec};
 constexpr PXJCaption ShortMonthCaptions[12] = {
-    &zSTRMoisJanShort, &zSTRMoisFevShort, &zSTRMoisMarShort, &zSTRMoisAvrShort,
-    &zSTRMoisMaiShort, &zSTRMoisJuiShort, &zSTRMoisJulShort, &zSTRMoisAouShort,
-    &zSTRMoisSepShort, &zSTRMoisOctShort, &zSTRMoisNovShort, &zSTRMoisDecShort};
+    &zSTRMoisJanShort, &zSTRMoisFevShort, &zSTRMoisMarShort, &zSTRMoisAvrShort, &zSTRMoisMaiShort, &zSTRMoisJuiShort,
+    &zSTRMoisJulShort, &zSTRMoisAouShort, &zSTRMoisSepShort, &zSTRMoisOctShort, &zSTRMoisNovShort, &zSTRMoisDecShort};
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -64,7 +63,7 @@ void* HandleSlot(PXJCaption h) { return const_cast<TXJCaption*>(h); }
 
 std::unique_ptr<TIXJLoc> LocHolder;
 
-} // namespace
+}   // namespace
 
 const char* MeasuringUnitsTypeName(TXJMeasuringUnitsType mut)
 {
@@ -227,7 +226,7 @@ std::string TVeltaLocalizer::GetLongDate(plat::TDateTime dt)
     switch (lng) {
     case blFR:
         return (day == 1 ? std::string("1er") : plat::IntToStr(day)) + " " + plat::AnsiLowerCase(monthName) + " " +
-               plat::IntToStr(year);
+            plat::IntToStr(year);
     case blEN: {
         std::string suffix;
         switch (day) {
@@ -238,8 +237,7 @@ std::string TVeltaLocalizer::GetLongDate(plat::TDateTime dt)
         }
         return monthName + suffix + ", " + plat::IntToStr(year);
     }
-    default:
-        throw plat::Exception("Langue inconnu");
+    default: throw plat::Exception("Langue inconnu");
     }
 }
 

@@ -15,7 +15,6 @@
 #include "Plat.StringList.h"
 #include "TXJCaption.h"
 
-
 enum TXJMeasuringUnitsMode : std::uint8_t { xmumMetric, xmumImperial };
 PLAT_ENUM_HIGH(TXJMeasuringUnitsMode, xmumImperial)
 

@@ -15,17 +15,11 @@ long double RoundHalfEvenLD(long double v)
     return std::fmod(f, 2.0L) == 0 ? f : f + 1;
 }
 
-} // namespace
+}   // namespace
 
-double FahrenheitToCelsius(double F)
-{
-    return (F - 32) / 1.8;
-}
+double FahrenheitToCelsius(double F) { return (F - 32) / 1.8; }
 
-double CelsiusToFahrenheit(double C)
-{
-    return C * 1.8 + 32;
-}
+double CelsiusToFahrenheit(double C) { return C * 1.8 + 32; }
 
 double DewPointTemperature(double DryBulb, double WetBulb, double Pressure)
 {

@@ -14,11 +14,10 @@ void RegisterWaitCaptions()
     TVeltaLocalizer& loc = GetLocalizer();
     if (loc.Captions(blFR).IndexOfName("STRTraitementEnCours") < 0)
         loc.AddRessString("STRTraitementEnCours", &STRTraitementEnCours);
-    if (loc.Captions(blFR).IndexOfName("STRUnInstant") < 0)
-        loc.AddRessString("STRUnInstant", &STRUnInstant);
+    if (loc.Captions(blFR).IndexOfName("STRUnInstant") < 0) loc.AddRessString("STRUnInstant", &STRUnInstant);
 }
 
-} // namespace
+}   // namespace
 
 TfrmAttendre::TfrmAttendre()
 {
@@ -48,8 +47,7 @@ void TfrmAttendre::ApplyCaptions()
 void TfrmAttendre::LocalizationChanged()
 {
     ApplyCaptions();
-    if (FVisible)
-        plat::UI().UpdateWaitForm(FMessage);
+    if (FVisible) plat::UI().UpdateWaitForm(FMessage);
 }
 
 void TfrmAttendre::DisplayStart(IBrelControl* Parent)
@@ -65,8 +63,7 @@ void TfrmAttendre::DisplayStart(IBrelControl* Parent)
         ui.ProcessPendingEvents();
         ui.ShowWaitForm(FCaption, FMessage);
     } catch (...) {
-        if (FParent)
-            FParent->SetEnabled(true);
+        if (FParent) FParent->SetEnabled(true);
         throw;
     }
     FVisible = true;
@@ -75,8 +72,7 @@ void TfrmAttendre::DisplayStart(IBrelControl* Parent)
 void TfrmAttendre::DisplayEnd()
 {
     // The parent comes back first: it must not stay disabled even when hiding the form fails.
-    if (FParent)
-        FParent->SetEnabled(true);
+    if (FParent) FParent->SetEnabled(true);
     FVisible = false;
     plat::UI().HideWaitForm();
 }

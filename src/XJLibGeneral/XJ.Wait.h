@@ -9,11 +9,11 @@
 class IBrelControl;
 
 extern const TXJCaption STRTraitementEnCours;   // "Traitement en cours"
-extern const TXJCaption STRUnInstant;           // "Un instant s.v.p..."
+extern const TXJCaption STRUnInstant;   // "Un instant s.v.p..."
 
 class TfrmAttendre : public IXJLocalizerListener {
 public:
-    static constexpr int FormWidth = 339;    // client area
+    static constexpr int FormWidth = 339;   // client area
     static constexpr int FormHeight = 84;
 
     // Registers with the localizer and reads its captions.

@@ -15,7 +15,9 @@
 
 #include "Plat.Set.h"
 
-namespace plat { struct TFormatSettings; }
+namespace plat {
+struct TFormatSettings;
+}   // namespace plat
 
 enum TXJProjectType : std::uint8_t { ptUndefined, ptExistingBuilding, ptNewConstruction };
 PLAT_ENUM_HIGH(TXJProjectType, ptNewConstruction)
@@ -43,7 +45,8 @@ struct TXJBilingualTable {
 
     std::string_view operator()(std::size_t value) const { return (*this)(value, CurrentLanguage); }
     // ERangeError for a value beyond the table (a corrupt byte must not read another table's memory).
-    std::string_view operator()(std::size_t value, TXJLanguage language) const {
+    std::string_view operator()(std::size_t value, TXJLanguage language) const
+    {
         if (value >= N || language > lgEnglish) XJRaiseTableIndexError(value, N);
         return Texts[2 * value + language];
     }
@@ -57,7 +60,8 @@ using TXJEnumBilingualTable = TXJBilingualTable<plat::EnumCount<E>>;
 
 // Builds a table at compile time; a wrong number of texts fails to compile.
 template <class Table, class... T>
-consteval Table XJMakeTable(const T&... texts) {
+consteval Table XJMakeTable(const T&... texts)
+{
     if constexpr (requires { Table::Count; }) {
         static_assert(sizeof...(T) == 2 * Table::Count, "a bilingual table needs two texts per value");
         return Table{{std::string_view(texts)...}};
@@ -67,22 +71,21 @@ consteval Table XJMakeTable(const T&... texts) {
     }
 }
 // Defines a table declared in a header: XJ_TEXT_TABLE(MonthCodes, "JAN", ...);
-#define XJ_TEXT_TABLE(name, ...)                                     \
-    constinit const std::remove_cv_t<decltype(name)> name =          \
-        XJMakeTable<std::remove_cv_t<decltype(name)>>(__VA_ARGS__)
+#define XJ_TEXT_TABLE(name, ...) \
+    constinit const std::remove_cv_t<decltype(name)> name = XJMakeTable<std::remove_cv_t<decltype(name)>>(__VA_ARGS__)
 
-extern const TXJTextTable<4> TemplateBrackets;               // opening and closing marks of the two kinds
-extern const TXJTextTable<12> MonthCodes;                    // month 0 to 11
+extern const TXJTextTable<4> TemplateBrackets;   // opening and closing marks of the two kinds
+extern const TXJTextTable<12> MonthCodes;   // month 0 to 11
 extern const TXJEnumTextTable<TXJLanguage> LanguageLetters;
 extern const TXJEnumTextTable<TXJProjectType> ProjectTypeCodes;
 extern const TXJEnumTextTable<TXJMonth> MonthNumbers;
-extern const TXJTextTable<16> CompassPoints;                 // clockwise from north
+extern const TXJTextTable<16> CompassPoints;   // clockwise from north
 extern const TXJEnumTextTable<TXJLanguage> LanguageNames;
-extern const TXJBilingualTable<2> YesNoTexts;                // 0 no, 1 yes
+extern const TXJBilingualTable<2> YesNoTexts;   // 0 no, 1 yes
 extern const TXJEnumBilingualTable<TXJProjectType> ProjectTypeNames;
 extern const TXJEnumBilingualTable<TXJMonth> MonthNames;
 extern const TXJEnumBilingualTable<TXJMonth> MonthShortNames;
-extern const TXJBilingualTable<7> DayNames;                  // day 0 to 6 from Sunday
+extern const TXJBilingualTable<7> DayNames;   // day 0 to 6 from Sunday
 
 // Files and engine inputs: ".", no thousand separator, "yyyy-mm-dd", "hh:mm:ss".
 extern const plat::TFormatSettings& FileFormatSettings;

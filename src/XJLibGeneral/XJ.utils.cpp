@@ -11,8 +11,8 @@
 #include <cstring>
 
 #include "Brel.FileUtils.h"
-#include "Plat.DateTime.h"
 #include "Plat.Clock.h"
+#include "Plat.DateTime.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
 #include "Plat.Format.h"
@@ -24,10 +24,7 @@
 
 namespace {
 
-bool IsSplitBlank(unsigned char c)
-{
-    return (c >= 1 && c <= 8) || (c >= 10 && c <= 32);
-}
+bool IsSplitBlank(unsigned char c) { return (c >= 1 && c <= 8) || (c >= 10 && c <= 32); }
 
 // Byte length of the UTF-8 sequence that starts with c.
 std::size_t SeqLength(unsigned char c)
@@ -47,7 +44,7 @@ int IndexOfTextIn(std::span<const T> Items, std::string_view S, int Default)
     return Default;
 }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 // Look-ups
@@ -69,16 +66,12 @@ int IndexOfStringDef(const plat::TStringList* List, const std::string& S, int De
     return i >= 0 ? i : Default;
 }
 
-int MonthIndexOfCode(std::string_view S)
-{
-    return IndexOfText(std::span<const std::string_view>(MonthCodes), S, 12);
-}
+int MonthIndexOfCode(std::string_view S) { return IndexOfText(std::span<const std::string_view>(MonthCodes), S, 12); }
 
 int MonthIndexOfDateText(const std::string& S, const plat::TFormatSettings& fs)
 {
     plat::TDateTime dt = 0;
-    if (plat::TryStrToDateTime(S, dt, fs) || plat::TryStrToDate(S, dt, fs))
-        return plat::MonthOf(dt) - 1;
+    if (plat::TryStrToDateTime(S, dt, fs) || plat::TryStrToDate(S, dt, fs)) return plat::MonthOf(dt) - 1;
     const std::size_t slash = S.find('/');
     if (slash == std::string::npos) return 12;
     const int month = plat::StrToIntDef(S.substr(0, slash), 13);
@@ -106,9 +99,9 @@ bool IsBitSet(std::uint32_t Value, int Bit)
 std::unique_ptr<plat::TStringList> SplitString(const std::string& S, const std::string& Delimiter)
 {
     auto list = std::make_unique<plat::TStringList>();
-    const std::string_view delim =
-        Delimiter.empty() ? std::string_view()
-                          : std::string_view(Delimiter).substr(0, SeqLength((unsigned char)Delimiter[0]));
+    const std::string_view delim = Delimiter.empty()
+        ? std::string_view()
+        : std::string_view(Delimiter).substr(0, SeqLength((unsigned char)Delimiter[0]));
     const bool blankDelim = delim.size() == 1 && IsSplitBlank((unsigned char)delim[0]);
     const std::size_t n = S.size();
     std::size_t i = 0;
@@ -204,10 +197,7 @@ void SetListValue(plat::TStringList& List, const std::string& Name, const std::s
         List.Put(i, List.Names(i) + "=" + Value);
 }
 
-std::string CleanObjectName(const std::string& S)
-{
-    return plat::LeftStr(plat::StringReplace(S, "$", "_"), 70);
-}
+std::string CleanObjectName(const std::string& S) { return plat::LeftStr(plat::StringReplace(S, "$", "_"), 70); }
 
 std::string SplitLineComment(const std::string& Line, bool Comment)
 {
@@ -243,7 +233,7 @@ std::int64_t SatPow(std::int64_t base, int exp)
     return r;
 }
 
-} // namespace
+}   // namespace
 
 std::string IntToCodeStr(std::int64_t Value, int Width, bool Base36)
 {
@@ -280,12 +270,9 @@ namespace {
 
 constexpr std::string_view kCodeAlphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
-char CodeDigit(int v)
-{
-    return kCodeAlphabet[std::size_t(((v % 62) + 62) % 62)];
-}
+char CodeDigit(int v) { return kCodeAlphabet[std::size_t(((v % 62) + 62) % 62)]; }
 
-} // namespace
+}   // namespace
 
 std::string NewUniqueCode(const plat::TStringList* List)
 {
@@ -293,8 +280,7 @@ std::string NewUniqueCode(const plat::TStringList* List)
     plat::DecodeDateTime(plat::Clock().Now(), year, month, day, hour, minute, second, msec);
     std::string code;
     code.reserve(10);
-    for (int v : {year - 2000, month, day, hour, minute, second, msec / 62, msec})
-        code.push_back(CodeDigit(v));
+    for (int v : {year - 2000, month, day, hour, minute, second, msec / 62, msec}) code.push_back(CodeDigit(v));
     plat::IRandom& random = plat::Random();
     code.append(2, '0');
     do {
@@ -314,13 +300,9 @@ std::string NewUniqueCode(std::unique_ptr<plat::TStringList>& List, bool FreeLis
 // ---------------------------------------------------------------------------------------------------------
 // Numbers and dates
 
-double RatioToPercentClamped(double Ratio)
-{
-    return std::clamp(Ratio * 100, -999.99, 999.99);
-}
+double RatioToPercentClamped(double Ratio) { return std::clamp(Ratio * 100, -999.99, 999.99); }
 
-std::string FormatFloatWith(const plat::TFormatSettings& fs, int Precision, int Digits, bool BlankZero,
-                            double Value)
+std::string FormatFloatWith(const plat::TFormatSettings& fs, int Precision, int Digits, bool BlankZero, double Value)
 {
     if (BlankZero && Value == 0) return std::string();
     if (std::fabs(Value) >= 1000000000.0) return plat::FloatToStrF(Value, plat::ffExponent, 5, 1, fs);
@@ -342,8 +324,7 @@ std::string FormatFloatUserPlain(int Precision, int Digits, bool BlankZero, doub
     return FormatFloatWith(UserPlainFormatSettings, Precision, Digits, BlankZero, Value);
 }
 
-std::string FormatFloatBy(int Precision, int Digits, bool BlankZero, bool FileFormat, bool PlainFormat,
-                          double Value)
+std::string FormatFloatBy(int Precision, int Digits, bool BlankZero, bool FileFormat, bool PlainFormat, double Value)
 {
     if (PlainFormat) return FormatFloatUserPlain(Precision, Digits, BlankZero, Value);
     if (FileFormat) return FormatFloatFile(Precision, Digits, BlankZero, Value);
@@ -363,8 +344,8 @@ std::string DateTimeToTextWith(const plat::TFormatSettings& fs, double DateTime)
 
 void SortDoublesWithIndex(std::span<double> Values, int HighIndex, std::span<int> Indexes, bool Ascending)
 {
-    const std::size_t n = std::min<std::size_t>({HighIndex < 0 ? 0 : std::size_t(HighIndex) + 1,
-                                                  Values.size(), Indexes.size()});
+    const std::size_t n =
+        std::min<std::size_t>({HighIndex < 0 ? 0 : std::size_t(HighIndex) + 1, Values.size(), Indexes.size()});
     if (n == 0) return;
     // Insertion into the filled part only: no sentinel value, so every value keeps its place.
     std::vector<double> work;
@@ -389,10 +370,7 @@ void SortDoublesWithIndex(std::span<double> Values, int HighIndex, std::span<int
 // ---------------------------------------------------------------------------------------------------------
 // Files and processes
 
-std::string GetExeFileName()
-{
-    return plat::GetAppFileName();
-}
+std::string GetExeFileName() { return plat::GetAppFileName(); }
 
 std::string GetExeFileVersion()
 {
@@ -409,10 +387,7 @@ std::string RemoveFileExtension(const std::string& FileName)
     return folder + name;
 }
 
-bool CopyFileTo(const std::string& Source, const std::string& Target)
-{
-    return plat::CopyFile(Source, Target, false);
-}
+bool CopyFileTo(const std::string& Source, const std::string& Target) { return plat::CopyFile(Source, Target, false); }
 
 bool MoveFileTo(const std::string& Source, const std::string& Target)
 {
@@ -487,7 +462,4 @@ void KillProcessTree(int ProcessID)
     target.Kill();
 }
 
-void KillProcessTree(plat::TChildProcess& Process)
-{
-    Process.Kill();
-}
+void KillProcessTree(plat::TChildProcess& Process) { Process.Kill(); }

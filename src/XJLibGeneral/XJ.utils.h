@@ -14,7 +14,7 @@ namespace plat {
 class TChildProcess;
 class TStringList;
 struct TFormatSettings;
-} // namespace plat
+}   // namespace plat
 
 // Look-ups
 
@@ -66,13 +66,11 @@ std::string NewUniqueCode(std::unique_ptr<plat::TStringList>& List, bool FreeLis
 double RatioToPercentClamped(double Ratio);
 // "" for an exact 0 with BlankZero; exponent form (precision 5) from 1e9 in absolute value; else the number
 // form with thousand separators, Digits decimals and Precision significant digits.
-std::string FormatFloatWith(const plat::TFormatSettings& fs, int Precision, int Digits, bool BlankZero,
-                            double Value);
+std::string FormatFloatWith(const plat::TFormatSettings& fs, int Precision, int Digits, bool BlankZero, double Value);
 std::string FormatFloatUser(int Precision, int Digits, bool BlankZero, double Value);
 std::string FormatFloatFile(int Precision, int Digits, bool BlankZero, double Value);
 std::string FormatFloatUserPlain(int Precision, int Digits, bool BlankZero, double Value);
-std::string FormatFloatBy(int Precision, int Digits, bool BlankZero, bool FileFormat, bool PlainFormat,
-                          double Value);
+std::string FormatFloatBy(int Precision, int Digits, bool BlankZero, bool FileFormat, bool PlainFormat, double Value);
 // One cell of a tab-separated sheet: the number on UserPlainFormatSettings and a tab; a lone tab for 0.
 std::string FormatFloatTab(int Digits, int Precision, double Value);
 // The date text and the time text of the settings joined by one blank.

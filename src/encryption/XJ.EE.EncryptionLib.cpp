@@ -20,7 +20,8 @@ using CryptoPP::byte;
 
 // The first `count` characters of the key as bytes, or an empty block when the key is shorter. The block is
 // wiped when freed.
-CryptoPP::SecByteBlock KeyBytes(std::string_view key, std::size_t count) {
+CryptoPP::SecByteBlock KeyBytes(std::string_view key, std::size_t count)
+{
     std::string ansi = plat::Utf8ToCp1252(key);
     CryptoPP::SecByteBlock out;
     if (ansi.size() >= count) out.Assign(reinterpret_cast<const byte*>(ansi.data()), count);
@@ -30,7 +31,8 @@ CryptoPP::SecByteBlock KeyBytes(std::string_view key, std::size_t count) {
 
 // CAST-128 reads a 32-bit key; the cipher pads short keys with zeros itself and takes 12 rounds for keys of
 // 80 bits or less. It accepts 5 bytes at the least, so one zero byte is added here, which changes nothing.
-CryptoPP::SecByteBlock CastKey(std::string_view key) {
+CryptoPP::SecByteBlock CastKey(std::string_view key)
+{
     CryptoPP::SecByteBlock k4 = KeyBytes(key, kCastKeyChars);
     if (k4.empty()) return k4;
     CryptoPP::SecByteBlock k(kCastKeyChars + 1);
@@ -42,7 +44,8 @@ CryptoPP::SecByteBlock CastKey(std::string_view key) {
 byte* Bytes(std::string& s) { return reinterpret_cast<byte*>(s.data()); }
 const byte* Bytes(std::string_view s) { return reinterpret_cast<const byte*>(s.data()); }
 
-void CastRun(std::string_view source, std::string& dest, const CryptoPP::SecByteBlock& key, bool encipher) {
+void CastRun(std::string_view source, std::string& dest, const CryptoPP::SecByteBlock& key, bool encipher)
+{
     CryptoPP::CAST128::Encryption block(key, key.size());
     byte iv[kBlock] = {};
     block.ProcessBlock(iv);
@@ -68,11 +71,12 @@ void CastRun(std::string_view source, std::string& dest, const CryptoPP::SecByte
     std::memset(iv, 0, sizeof iv);
 }
 
-} // namespace
+}   // namespace
 
 void CopyPlainStream(std::string_view source, std::string& dest) { dest.assign(source); }
 
-void EncryptStreamBlowfish(std::string_view source, std::string& dest, std::string_view key) {
+void EncryptStreamBlowfish(std::string_view source, std::string& dest, std::string_view key)
+{
     dest.clear();
     const CryptoPP::SecByteBlock k = KeyBytes(key, kBlowfishKeyChars);
     if (k.empty())
@@ -85,7 +89,8 @@ void EncryptStreamBlowfish(std::string_view source, std::string& dest, std::stri
     ecb.ProcessData(Bytes(dest), Bytes(dest), dest.size());
 }
 
-bool DecryptStreamBlowfish(std::string_view source, std::string& dest, std::string_view key) {
+bool DecryptStreamBlowfish(std::string_view source, std::string& dest, std::string_view key)
+{
     dest.clear();
     if (source.empty() || source.size() % kBlock != 0) return false;
     const CryptoPP::SecByteBlock k = KeyBytes(key, kBlowfishKeyChars);
@@ -104,7 +109,8 @@ bool DecryptStreamBlowfish(std::string_view source, std::string& dest, std::stri
     return true;
 }
 
-void EncryptStreamCast128(std::string_view source, std::string& dest, std::string_view key) {
+void EncryptStreamCast128(std::string_view source, std::string& dest, std::string_view key)
+{
     dest.clear();
     const CryptoPP::SecByteBlock k = CastKey(key);
     if (k.empty())
@@ -112,7 +118,8 @@ void EncryptStreamCast128(std::string_view source, std::string& dest, std::strin
     CastRun(source, dest, k, true);
 }
 
-bool DecryptStreamCast128(std::string_view source, std::string& dest, std::string_view key) {
+bool DecryptStreamCast128(std::string_view source, std::string& dest, std::string_view key)
+{
     dest.clear();
     const CryptoPP::SecByteBlock k = CastKey(key);
     if (k.empty()) return false;

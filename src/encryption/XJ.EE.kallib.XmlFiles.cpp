@@ -21,14 +21,16 @@ const IXJEncryptionKeySource* GKeySource = nullptr;
 
 constexpr std::size_t kProbeBytes = 11;
 
-bool ProbeFindsEncrypted(std::string_view head) {
+bool ProbeFindsEncrypted(std::string_view head)
+{
     head = head.substr(0, kProbeBytes);
     if (const std::size_t zero = head.find('\0'); zero != std::string_view::npos) head = head.substr(0, zero);
     return plat::UpperCase(head).find("?XML") == std::string::npos;
 }
 
 // The first bytes of a file, read without a lock of any kind.
-std::string ReadHead(const std::string& fileName) {
+std::string ReadHead(const std::string& fileName)
+{
     plat::TFileHandle fd;
     int err;
     do {
@@ -51,25 +53,27 @@ std::string ReadHead(const std::string& fileName) {
 
 std::size_t KeyCharsNeeded(TVeltaEncryptType type) { return type == etKAL1 ? 4 : 16; }
 
-void CheckSavingKey(const std::string& key, TVeltaEncryptType type) {
+void CheckSavingKey(const std::string& key, TVeltaEncryptType type)
+{
     if (key.empty())
-        throw plat::EArgumentError(
-            "Enregistrement refusé : aucune clé de chiffrement n'est définie pour ce fichier.");
+        throw plat::EArgumentError("Enregistrement refusé : aucune clé de chiffrement n'est définie pour ce fichier.");
     if (plat::CharLength(key) < KeyCharsNeeded(type))
         throw plat::EArgumentError("Enregistrement refusé : la clé de chiffrement est trop courte.");
 }
 
-} // namespace
+}   // namespace
 
 void SetEncryptionKeySource(const IXJEncryptionKeySource* source) { GKeySource = source; }
 const IXJEncryptionKeySource* GetEncryptionKeySource() { return GKeySource; }
 
-std::string ResolveEncryptionKey(const std::string& key) {
+std::string ResolveEncryptionKey(const std::string& key)
+{
     if (plat::SameText(key, UseApplicationKey)) return GKeySource ? GKeySource->EncryptionKey() : std::string();
     return key;
 }
 
-TVeltaEncryptType ClientEncryptType(TVeltaApplicationClient client) {
+TVeltaEncryptType ClientEncryptType(TVeltaApplicationClient client)
+{
     switch (client) {
     case vakNUV:
     case vakPLIM_WOB:
@@ -84,7 +88,8 @@ bool IsStreamEncrypted(std::string_view stream) { return ProbeFindsEncrypted(str
 
 bool IsFileEncrypted(const std::string& fileName) { return ProbeFindsEncrypted(ReadHead(fileName)); }
 
-void DecryptStreamToString(std::string_view stream, const std::string& key, std::string& text) {
+void DecryptStreamToString(std::string_view stream, const std::string& key, std::string& text)
+{
     const std::string k = ResolveEncryptionKey(key);
     if (!IsStreamEncrypted(stream)) {
         CopyPlainStream(stream, text);
@@ -101,12 +106,14 @@ void DecryptStreamToString(std::string_view stream, const std::string& key, std:
     }
 }
 
-void DecryptFileToString(const std::string& fileName, const std::string& key, std::string& text) {
+void DecryptFileToString(const std::string& fileName, const std::string& key, std::string& text)
+{
     const std::string bytes = plat::ReadFileBytes(fileName);
     DecryptStreamToString(bytes, key, text);
 }
 
-void LoadEncryptedXMLStream(std::string_view stream, const std::string& key, std::shared_ptr<plat::XmlDocument>& doc) {
+void LoadEncryptedXMLStream(std::string_view stream, const std::string& key, std::shared_ptr<plat::XmlDocument>& doc)
+{
     std::string text;
     DecryptStreamToString(stream, key, text);
     auto fresh = std::make_shared<plat::XmlDocument>();
@@ -114,20 +121,21 @@ void LoadEncryptedXMLStream(std::string_view stream, const std::string& key, std
     doc = std::move(fresh);
 }
 
-void LoadEncryptedXMLFile(const std::string& fileName, const std::string& key,
-                          std::shared_ptr<plat::XmlDocument>& doc) {
+void LoadEncryptedXMLFile(const std::string& fileName, const std::string& key, std::shared_ptr<plat::XmlDocument>& doc)
+{
     const std::string bytes = plat::ReadFileBytes(fileName);
     LoadEncryptedXMLStream(bytes, key, doc);
 }
 
-void LoadEncryptedXMLInto(const std::string& fileName, plat::XmlDocument& doc, const std::string& key) {
+void LoadEncryptedXMLInto(const std::string& fileName, plat::XmlDocument& doc, const std::string& key)
+{
     std::string text;
     DecryptFileToString(fileName, key, text);
     doc.LoadFromBytes(std::move(text));
 }
 
-void SaveXMLStreamAs(std::string& stream, const plat::XmlDocument& doc, TVeltaEncryptType type,
-                     const std::string& key) {
+void SaveXMLStreamAs(std::string& stream, const plat::XmlDocument& doc, TVeltaEncryptType type, const std::string& key)
+{
     stream.clear();
     switch (type) {
     case etNone:
@@ -150,26 +158,29 @@ void SaveXMLStreamAs(std::string& stream, const plat::XmlDocument& doc, TVeltaEn
 }
 
 void SaveXMLFileAs(const std::string& fileName, const plat::XmlDocument& doc, TVeltaEncryptType type,
-                   const std::string& key) {
+                   const std::string& key)
+{
     // Everything that can fail before the disk is touched comes first, so a refused save changes nothing.
     std::string bytes;
     SaveXMLStreamAs(bytes, doc, type, key);
     // The renamed new file would not carry a lock held on the old one: a held file is not replaced.
     if (LockedFiles().IsHeld(fileName) || TXJLockedFiles::IsLockedOnDisk(fileName))
-        throw plat::EFCreateError("Impossible de créer le fichier \"" + fileName +
-                                  "\". Le fichier est verrouillé.");
+        throw plat::EFCreateError("Impossible de créer le fichier \"" + fileName + "\". Le fichier est verrouillé.");
     plat::AtomicWriteFile(fileName, bytes);
 }
 
-void SaveEncryptedXMLStream(std::string& stream, const plat::XmlDocument& doc, const std::string& key) {
+void SaveEncryptedXMLStream(std::string& stream, const plat::XmlDocument& doc, const std::string& key)
+{
     SaveXMLStreamAs(stream, doc, ClientEncryptType(GKeySource ? GKeySource->Client() : vakPLIM_TIV), key);
 }
 
-void SaveEncryptedXMLFile(const std::string& fileName, const plat::XmlDocument& doc, const std::string& key) {
+void SaveEncryptedXMLFile(const std::string& fileName, const plat::XmlDocument& doc, const std::string& key)
+{
     SaveXMLFileAs(fileName, doc, ClientEncryptType(GKeySource ? GKeySource->Client() : vakPLIM_TIV), key);
 }
 
-void SaveEncryptedXMLFileHeld(const std::string& fileName, const plat::XmlDocument& doc, const std::string& key) {
+void SaveEncryptedXMLFileHeld(const std::string& fileName, const plat::XmlDocument& doc, const std::string& key)
+{
     // Everything that can fail before the disk is touched comes first, so a refused save changes nothing.
     std::string bytes;
     SaveEncryptedXMLStream(bytes, doc, key);

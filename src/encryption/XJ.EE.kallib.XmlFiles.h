@@ -17,7 +17,7 @@
 namespace plat {
 class Exception;
 class XmlDocument;
-}
+}   // namespace plat
 
 // Three NUL characters.
 inline const std::string UseApplicationKey(3, '\0');
@@ -48,8 +48,7 @@ bool IsStreamEncrypted(std::string_view stream);
 
 // Loading. A wrong key or a damaged file gives bytes that the parser rejects: EXmlError. The out document is
 // replaced only when loading succeeds.
-void LoadEncryptedXMLFile(const std::string& fileName, const std::string& key,
-                          std::shared_ptr<plat::XmlDocument>& doc);
+void LoadEncryptedXMLFile(const std::string& fileName, const std::string& key, std::shared_ptr<plat::XmlDocument>& doc);
 void LoadEncryptedXMLStream(std::string_view stream, const std::string& key, std::shared_ptr<plat::XmlDocument>& doc);
 void LoadEncryptedXMLInto(const std::string& fileName, plat::XmlDocument& doc, const std::string& key);
 void DecryptFileToString(const std::string& fileName, const std::string& key, std::string& text);
@@ -66,8 +65,7 @@ void SaveEncryptedXMLFileHeld(const std::string& fileName, const plat::XmlDocume
 // file untouched). A file held by a lock (of this process or another) is not replaced: EFCreateError.
 void SaveXMLFileAs(const std::string& fileName, const plat::XmlDocument& doc, TVeltaEncryptType type,
                    const std::string& key);
-void SaveXMLStreamAs(std::string& stream, const plat::XmlDocument& doc, TVeltaEncryptType type,
-                     const std::string& key);
+void SaveXMLStreamAs(std::string& stream, const plat::XmlDocument& doc, TVeltaEncryptType type, const std::string& key);
 
 // The message of a save that raised Cause: "Impossible d'enregister le fichier." and the real cause; the advice
 // on disk space and rights only where the disk refused (not for a missing key, a read-only or a locked file).

@@ -8,21 +8,24 @@
 
 namespace {
 
-bool IsKeyText(const std::string& s) {
+bool IsKeyText(const std::string& s)
+{
     if (s.size() != 32) return false;
     for (char c : s)
         if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
     return true;
 }
 
-void CheckIndex(int index) {
+void CheckIndex(int index)
+{
     if (index < 1 || index > TXJKeyTable::EntryCount)
         throw plat::ERangeError("Entrée de la table des clés hors limites : " + std::to_string(index));
 }
 
-} // namespace
+}   // namespace
 
-void TXJKeyTable::LoadFromFile(const std::string& fileName) {
+void TXJKeyTable::LoadFromFile(const std::string& fileName)
+{
     if (!plat::FileExists(fileName))
         throw plat::EFOpenError("Impossible d'ouvrir la table des clés de chiffrement \"" + fileName + "\".");
     plat::TMemIniFile ini(fileName);
@@ -39,25 +42,29 @@ void TXJKeyTable::LoadFromFile(const std::string& fileName) {
 
 void TXJKeyTable::LoadInstalled() { LoadFromFile(plat::GetAppFolder() + KeyTableFileName); }
 
-void TXJKeyTable::Clear() {
+void TXJKeyTable::Clear()
+{
     for (auto& e : FEntries) {
         std::fill(e.begin(), e.end(), '\0');   // do not leave the secret in freed memory
         e.clear();
     }
 }
 
-const std::string& TXJKeyTable::Entry(int index) const {
+const std::string& TXJKeyTable::Entry(int index) const
+{
     CheckIndex(index);
     return FEntries[std::size_t(index - 1)];
 }
 
-void TXJKeyTable::SetEntry(int index, const std::string& key) {
+void TXJKeyTable::SetEntry(int index, const std::string& key)
+{
     CheckIndex(index);
     FEntries[std::size_t(index - 1)] = key;
 }
 
 std::string TXJKeyTable::GetEncryptionKey(TVeltaApplicationClient client, TVeltaApplicationApp app,
-                                          int appVersion) const {
+                                          int appVersion) const
+{
     switch (client) {
     case vakPLIM_TIV:
         if (app == vaaTIV_Evoluation_MOR) {
@@ -68,8 +75,7 @@ std::string TXJKeyTable::GetEncryptionKey(TVeltaApplicationClient client, TVelta
         if (app == vaaTIV_Evoluation_Prescriptif) {
             if (appVersion == 0) return Entry(1);
             if (appVersion >= 1 && appVersion <= 5) return Entry(appVersion + 2);
-            throw plat::EArgumentError("AppVersion non prévue pour Prescriptif (" + std::to_string(appVersion) +
-                                       ") ");
+            throw plat::EArgumentError("AppVersion non prévue pour Prescriptif (" + std::to_string(appVersion) + ") ");
         }
         return {};
     case vakPLIM_RAX: return Entry(8);

@@ -22,7 +22,7 @@ const char* const ConfigResourceName = "BrelApplicationConfig";
 std::unique_ptr<TBrelApplication> gAppInstance;
 TBrelApplicationClass gApplicationClass = &NewApplicationObject<TBrelApplication>;
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 // TBrelVariableRepository
@@ -42,12 +42,10 @@ std::size_t TBrelVariableRepository::Position(const std::string& Name, bool& Fou
 
 void TBrelVariableRepository::AddItem(const std::string& Name, std::shared_ptr<void> Obj, std::type_index Type)
 {
-    if (!Obj)
-        throw plat::EArgumentError("Aucun objet à ajouter sous le nom « " + Name + " »");
+    if (!Obj) throw plat::EArgumentError("Aucun objet à ajouter sous le nom « " + Name + " »");
     bool found = false;
     const std::size_t i = Position(Name, found);
-    if (found)
-        throw plat::EListError("La variable « " + Name + " » existe déjà");
+    if (found) throw plat::EListError("La variable « " + Name + " » existe déjà");
     FList.insert(FList.begin() + static_cast<std::ptrdiff_t>(i), TItem{Name, std::move(Obj), Type});
 }
 
@@ -56,12 +54,10 @@ void* TBrelVariableRepository::FindItem(const std::string& Name, std::type_index
     bool found = false;
     const std::size_t i = Position(Name, found);
     if (!found) {
-        if (Required)
-            throw plat::EListError("La variable « " + Name + " » n'existe pas");
+        if (Required) throw plat::EListError("La variable « " + Name + " » n'existe pas");
         return nullptr;
     }
-    if (FList[i].Type != Type)
-        throw plat::EIntfCastError("La variable « " + Name + " » n'est pas du type demandé");
+    if (FList[i].Type != Type) throw plat::EIntfCastError("La variable « " + Name + " » n'est pas du type demandé");
     return FList[i].Obj.get();
 }
 
@@ -76,8 +72,7 @@ bool TBrelVariableRepository::Remove(const std::string& Name)
 {
     bool found = false;
     const std::size_t i = Position(Name, found);
-    if (!found)
-        return false;
+    if (!found) return false;
     // Out of the list before it is freed, so a destructor that looks the repository up does not find it.
     const std::shared_ptr<void> obj = std::move(FList[i].Obj);
     FList.erase(FList.begin() + static_cast<std::ptrdiff_t>(i));
@@ -126,8 +121,7 @@ void TBrelApplication::Create()
     ParseCommandLine();
     FVersionsInfo = std::make_unique<TBrelVersionsInfo>();
     LoadVersionsInfo();
-    if (FParamOptions->GetSwitchState("FORCE_UPDATE", false))
-        DoUpdate();
+    if (FParamOptions->GetSwitchState("FORCE_UPDATE", false)) DoUpdate();
 }
 
 void TBrelApplication::LoadConfigOptions()
@@ -154,11 +148,9 @@ void TBrelApplication::ParseCommandLine()
     static const plat::TRegex switchPattern("^[-/](.*)$", plat::roIgnoreCase | plat::roUngreedy);
     static const plat::TRegex valuePattern("^[-/](.*):(.*)$", plat::roIgnoreCase | plat::roUngreedy);
     for (const std::string& arg : ProgramArguments()) {
-        if (IsPathArgument(arg))
-            continue;   // a file or folder name (a project to open) is not an option
+        if (IsPathArgument(arg)) continue;   // a file or folder name (a project to open) is not an option
         const plat::TRegexMatch sw = switchPattern.Match(arg);
-        if (!sw.Success())
-            continue;
+        if (!sw.Success()) continue;
         const plat::TRegexMatch withValue = valuePattern.Match(arg);
         if (withValue.Success()) {
             FParamOptions->SetSwitchState(withValue.Group(1), true);
@@ -175,29 +167,25 @@ void TBrelApplication::LoadVersionsInfo() { FVersionsInfo->Load(ProgramFileName(
 
 void TBrelApplication::DoUpdate()
 {
-    if (FVersionsInfo->RunUpdate(FConfigOptions.get(), FTempFolder))
-        plat::UI().TerminateApplication();
+    if (FVersionsInfo->RunUpdate(FConfigOptions.get(), FTempFolder)) plat::UI().TerminateApplication();
 }
 
 bool TBrelApplication::ShowHelp(int /*TopicID*/)
 {
-    if (OnHelpContents)
-        OnHelpContents();
+    if (OnHelpContents) OnHelpContents();
     return true;
 }
 
 bool TBrelApplication::ShowHelp(IBrelControl* /*Ctrl*/)
 {
-    if (OnHelpContents)
-        OnHelpContents();
+    if (OnHelpContents) OnHelpContents();
     ShowHelp(std::string());
     return false;
 }
 
 bool TBrelApplication::ShowHelp(const std::string& /*TopicURL*/)
 {
-    if (OnHelpContents)
-        OnHelpContents();
+    if (OnHelpContents) OnHelpContents();
     return true;
 }
 
@@ -211,8 +199,8 @@ void TBrelApplication::ShowMessage(const std::string& Msg) { TBrelDlg().ShowMess
 int TBrelApplication::ShowDialogError(const std::string& Msg, const std::string& Title, const std::string& SousMsg,
                                       const std::string& ExpandedStr)
 {
-    return TBrelDlg(FLanguage).MessageDlg(Msg, plat::mtError, TBrelMsgDlgButtons{bmbOK}, 0, Title, SousMsg,
-                                          ExpandedStr, 0);
+    return TBrelDlg(FLanguage).MessageDlg(Msg, plat::mtError, TBrelMsgDlgButtons{bmbOK}, 0, Title, SousMsg, ExpandedStr,
+                                          0);
 }
 
 int TBrelApplication::ShowDialogErrorWithVerification(const std::string& Msg, const std::string& VerificationMsg,
@@ -227,13 +215,12 @@ int TBrelApplication::ShowDialogErrorWithVerification(const std::string& Msg, co
 int TBrelApplication::ShowDialogInformation(const std::string& Msg, const std::string& Title,
                                             const std::string& SousMsg, const std::string& ExpandedStr)
 {
-    return TBrelDlg().MessageDlg(Msg, plat::mtInformation, TBrelMsgDlgButtons{bmbOK}, 0, Title, SousMsg,
-                                 ExpandedStr, 0);
+    return TBrelDlg().MessageDlg(Msg, plat::mtInformation, TBrelMsgDlgButtons{bmbOK}, 0, Title, SousMsg, ExpandedStr,
+                                 0);
 }
 
-int TBrelApplication::ShowDialogQuestion(const std::string& Msg, TBrelMsgDlgButtons Buttons,
-                                         const std::string& Title, const std::string& SousMsg,
-                                         const std::string& ExpandedStr)
+int TBrelApplication::ShowDialogQuestion(const std::string& Msg, TBrelMsgDlgButtons Buttons, const std::string& Title,
+                                         const std::string& SousMsg, const std::string& ExpandedStr)
 {
     // The information type, as the frame always did, not the confirmation type.
     return TBrelDlg().MessageDlg(Msg, plat::mtInformation, Buttons, 0, Title, SousMsg, ExpandedStr, 0);
@@ -246,8 +233,7 @@ void TBrelApplication::SetCursor(plat::TCursor Cursor)
         FCursors[std::size_t(FCursorsIdx)] = ui.GetCursor();
         ++FCursorsIdx;
     } else {
-        if (FCursorsOverflow == 0)
-            FOverflowCursor = ui.GetCursor();
+        if (FCursorsOverflow == 0) FOverflowCursor = ui.GetCursor();
         ++FCursorsOverflow;
     }
     ui.SetCursor(Cursor);
@@ -256,12 +242,10 @@ void TBrelApplication::SetCursor(plat::TCursor Cursor)
 void TBrelApplication::RestoreCursor()
 {
     if (FCursorsOverflow > 0) {
-        if (--FCursorsOverflow == 0)
-            plat::UI().SetCursor(FOverflowCursor);
+        if (--FCursorsOverflow == 0) plat::UI().SetCursor(FOverflowCursor);
         return;
     }
-    if (FCursorsIdx <= 0)
-        return;
+    if (FCursorsIdx <= 0) return;
     --FCursorsIdx;
     plat::UI().SetCursor(FCursors[std::size_t(FCursorsIdx)]);
 }
@@ -272,8 +256,7 @@ void TBrelApplication::SetUIEventsDisabled(bool Value)
         ++FUIEventsDisabled;
         return;
     }
-    if (FUIEventsDisabled <= 0)
-        throw plat::EInvalidOperation("ERREUR : FUIEventsDisabled à Zero !!!");
+    if (FUIEventsDisabled <= 0) throw plat::EInvalidOperation("ERREUR : FUIEventsDisabled à Zero !!!");
     --FUIEventsDisabled;
 }
 

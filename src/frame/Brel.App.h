@@ -24,7 +24,7 @@
 namespace plat {
 class TMemIniFile;
 class TStringList;
-}
+}   // namespace plat
 class TBrelTempFolder;
 class TBrelVersionsInfo;
 
@@ -151,9 +151,8 @@ public:
     int ShowDialogInformation(const std::string& Msg, const std::string& Title = std::string(),
                               const std::string& SousMsg = std::string(),
                               const std::string& ExpandedStr = std::string());
-    int ShowDialogQuestion(const std::string& Msg, TBrelMsgDlgButtons Buttons,
-                           const std::string& Title = std::string(), const std::string& SousMsg = std::string(),
-                           const std::string& ExpandedStr = std::string());
+    int ShowDialogQuestion(const std::string& Msg, TBrelMsgDlgButtons Buttons, const std::string& Title = std::string(),
+                           const std::string& SousMsg = std::string(), const std::string& ExpandedStr = std::string());
 
     // Saves the screen's cursor and sets another; RestoreCursor puts the last saved one back. At most
     // MaxCursors are saved: deeper calls still set the cursor, and their restores bring back the cursor that

@@ -7,13 +7,15 @@
 
 namespace {
 
-bool IsAlphabet(unsigned char c) {
+bool IsAlphabet(unsigned char c)
+{
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
 
 // The text without its line breaks, checked. Crypto++'s decoder skips what it does not know, which would let
 // a damaged text decode to other bytes without a word: everything is checked here first.
-std::string CheckedBase64(std::string_view Text) {
+std::string CheckedBase64(std::string_view Text)
+{
     std::string s;
     s.reserve(Text.size());
     std::size_t padding = 0;
@@ -35,16 +37,18 @@ std::string CheckedBase64(std::string_view Text) {
     return s;
 }
 
-} // namespace
+}   // namespace
 
-std::string Base64Encode(std::string_view Bytes) {
+std::string Base64Encode(std::string_view Bytes)
+{
     std::string out;
     CryptoPP::StringSource src(reinterpret_cast<const CryptoPP::byte*>(Bytes.data()), Bytes.size(), true,
                                new CryptoPP::Base64Encoder(new CryptoPP::StringSink(out), false));
     return out;
 }
 
-std::string Base64Decode(std::string_view Text) {
+std::string Base64Decode(std::string_view Text)
+{
     const std::string s = CheckedBase64(Text);
     std::string out;
     if (s.empty()) return out;

@@ -29,15 +29,14 @@ void DebugMessageBox(const std::string& text)
     }
 }
 
-} // namespace
+}   // namespace
 
 TBrelDebugInfo::TBrelDebugInfo()
 {
     FFolder = ProgramFolder();
     FActive = plat::FileExists(FFolder + MarkerName);
     for (const std::string& arg : ProgramArguments()) {
-        if (!plat::SameText(plat::LeftStr(arg, BDPathSwitch.size()), BDPathSwitch) || IsPathArgument(arg))
-            continue;
+        if (!plat::SameText(plat::LeftStr(arg, BDPathSwitch.size()), BDPathSwitch) || IsPathArgument(arg)) continue;
         FActive = true;
         if (arg.size() > BDPathSwitch.size() && arg[BDPathSwitch.size()] == ':') {
             const std::string folder = arg.substr(BDPathSwitch.size() + 1);
@@ -59,11 +58,9 @@ std::string TBrelDebugInfo::OutputFileName() const { return FFolder + OutputName
 
 void TBrelDebugInfo::WriteOutput() const
 {
-    if (!FActive)
-        return;
+    if (!FActive) return;
     std::string text;
-    for (int i = 0; i < FUnitList.Count(); ++i)
-        text += FUnitList[i] + "\r\n";
+    for (int i = 0; i < FUnitList.Count(); ++i) text += FUnitList[i] + "\r\n";
     try {
         plat::AtomicWriteFile(OutputFileName(), text);
     } catch (...) {
@@ -72,8 +69,7 @@ void TBrelDebugInfo::WriteOutput() const
 
 TBrelDebugInfo& GetDebugInfo()
 {
-    if (!gDebugInfo)
-        gDebugInfo = std::make_unique<TBrelDebugInfo>();
+    if (!gDebugInfo) gDebugInfo = std::make_unique<TBrelDebugInfo>();
     return *gDebugInfo;
 }
 
@@ -82,16 +78,15 @@ bool DebugInfoExists() { return gDebugInfo != nullptr; }
 std::string UnitVersionLine(const char* UnitFile)
 {
     return std::string("$Header: ") + UnitFile + ",v " + std::to_string(MOR_VERSION_MAJOR) + "." +
-           std::to_string(MOR_VERSION_MINOR) + "." + std::to_string(MOR_VERSION_PATCH) + "." +
-           std::to_string(MOR_VERSION_TWEAK) + " $";
+        std::to_string(MOR_VERSION_MINOR) + "." + std::to_string(MOR_VERSION_PATCH) + "." +
+        std::to_string(MOR_VERSION_TWEAK) + " $";
 }
 
 void InitializeBrelDebug() { GetDebugInfo().LogUnitUsed(UnitVersionLine("Brel.Debug.cpp")); }
 
 void FinalizeBrelDebug()
 {
-    if (!gDebugInfo)
-        return;
+    if (!gDebugInfo) return;
     gDebugInfo->WriteOutput();
     gDebugInfo.reset();
 }

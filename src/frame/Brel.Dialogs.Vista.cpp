@@ -25,7 +25,7 @@ const char* const TitlesEN[] = {"Warning", "Error", "Information", "Question", "
 
 std::vector<std::string> ToVector(const plat::TStringList& sl) { return sl.ToVector(); }
 
-} // namespace
+}   // namespace
 
 int BrelModalResult(TBrelMsgDlgButton Button)
 {
@@ -34,15 +34,13 @@ int BrelModalResult(TBrelMsgDlgButton Button)
 
 std::string BrelButtonCaption(TBrelMsgDlgButton Button, TBrelLangue Language)
 {
-    if (Button > bmbRetry)
-        return std::string();
+    if (Button > bmbRetry) return std::string();
     return Language == blEN ? ButtonInfos[Button].English : ButtonInfos[Button].French;
 }
 
 std::string BrelDlgTitle(plat::TMsgDlgType DlgType, TBrelLangue Language)
 {
-    if (DlgType > plat::mtCustom)
-        return std::string();
+    if (DlgType > plat::mtCustom) return std::string();
     return Language == blEN ? TitlesEN[DlgType] : TitlesFR[DlgType];
 }
 
@@ -76,8 +74,7 @@ plat::TDialogRequest TBrelDlg::NewRequest(const std::string& MsgStr, plat::TMsgD
 void TBrelDlg::AddButtons(plat::TDialogRequest& Request, TBrelMsgDlgButtons Buttons) const
 {
     for (TBrelMsgDlgButton b : plat::EnumValues<TBrelMsgDlgButton>()) {
-        if (!Buttons.Contains(b))
-            continue;
+        if (!Buttons.Contains(b)) continue;
         Request.Buttons.push_back(ButtonInfos[b].Button);
         Request.ButtonCaptions.push_back(BrelButtonCaption(b, FLanguage));
     }
@@ -87,14 +84,13 @@ int TBrelDlg::ResultOf(const plat::TDialogRequest& Request, const plat::TDialogR
 {
     // Only a button of the dialog counts; closing it any other way is a cancel.
     for (plat::TMsgDlgBtn b : Request.Buttons)
-        if (plat::ModalResultOf(b) == Result.ModalResult)
-            return Result.ModalResult;
+        if (plat::ModalResultOf(b) == Result.ModalResult) return Result.ModalResult;
     return plat::mrCancel;
 }
 
-int TBrelDlg::MessageDlg(const std::string& MsgStr, plat::TMsgDlgType DlgType, TBrelMsgDlgButtons Buttons,
-                         int HelpCtx, const std::string& TitleStr, const std::string& ContentStr,
-                         const std::string& ExpandedStr, int DefButton)
+int TBrelDlg::MessageDlg(const std::string& MsgStr, plat::TMsgDlgType DlgType, TBrelMsgDlgButtons Buttons, int HelpCtx,
+                         const std::string& TitleStr, const std::string& ContentStr, const std::string& ExpandedStr,
+                         int DefButton)
 {
     plat::TDialogRequest r = NewRequest(MsgStr, DlgType, HelpCtx, TitleStr, ContentStr, ExpandedStr);
     AddButtons(r, Buttons);
@@ -105,8 +101,8 @@ int TBrelDlg::MessageDlg(const std::string& MsgStr, plat::TMsgDlgType DlgType, T
 
 int TBrelDlg::MessageDlgWithVerification(const std::string& MsgStr, plat::TMsgDlgType DlgType,
                                          TBrelMsgDlgButtons Buttons, int HelpCtx, const std::string& VerifText,
-                                         bool& VerifResult, const std::string& TitleStr,
-                                         const std::string& ContentStr, const std::string& ExpandedStr)
+                                         bool& VerifResult, const std::string& TitleStr, const std::string& ContentStr,
+                                         const std::string& ExpandedStr)
 {
     plat::TDialogRequest r = NewRequest(MsgStr, DlgType, HelpCtx, TitleStr, ContentStr, ExpandedStr);
     AddButtons(r, Buttons);
@@ -130,8 +126,7 @@ int TBrelDlg::CommandsDlg(const std::string& MsgStr, plat::TMsgDlgType DlgType,
     plat::TDialogRequest r = NewRequest(MsgStr, DlgType, HelpCtx, TitleStr, ContentStr, ExpandedStr);
     r.CommandLinks = CustomBtns;
     const plat::TDialogResult res = plat::UI().ShowDialog(r);
-    if (res.CommandLinkIndex < 0 || res.CommandLinkIndex >= int(CustomBtns.size()))
-        return -1;
+    if (res.CommandLinkIndex < 0 || res.CommandLinkIndex >= int(CustomBtns.size())) return -1;
     return res.CommandLinkIndex;
 }
 
@@ -153,8 +148,7 @@ int TBrelDlg::OptionsDlg(const std::string& MsgStr, plat::TMsgDlgType DlgType,
     r.Buttons.push_back(plat::mbOK);
     r.ButtonCaptions.push_back(BrelButtonCaption(bmbOK, FLanguage));
     const plat::TDialogResult res = plat::UI().ShowDialog(r);
-    if (res.ModalResult != plat::mrOk || res.RadioIndex < 0 || res.RadioIndex >= int(RadioBtns.size()))
-        return -1;
+    if (res.ModalResult != plat::mrOk || res.RadioIndex < 0 || res.RadioIndex >= int(RadioBtns.size())) return -1;
     return res.RadioIndex;
 }
 

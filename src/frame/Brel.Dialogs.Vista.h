@@ -12,7 +12,7 @@
 
 namespace plat {
 class TStringList;
-}
+}   // namespace plat
 
 enum TBrelMsgDlgButton : std::uint8_t { bmbOK, bmbYes, bmbNo, bmbCancel, bmbRetry };
 PLAT_ENUM_HIGH(TBrelMsgDlgButton, bmbRetry)
@@ -27,7 +27,7 @@ std::string BrelDlgTitle(plat::TMsgDlgType DlgType, TBrelLangue Language);
 
 class TBrelDlg {
 public:
-    TBrelDlg();                                 // in GetDefaultLanguage()
+    TBrelDlg();   // in GetDefaultLanguage()
     explicit TBrelDlg(TBrelLangue Lg);
 
     TBrelLangue Language() const { return FLanguage; }

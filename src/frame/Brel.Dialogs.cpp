@@ -4,8 +4,7 @@ std::string LocalizedMessageBoxTitle(TBrelLangue Language, plat::TMsgDlgType Dlg
 {
     static const char* const fr[] = {"Avertissement", "Erreur", "Information", "Confirmation"};
     static const char* const en[] = {"Warning", "Error", "Information", "Confirmation"};
-    if (DlgType > plat::mtConfirmation)
-        return Language == blEN ? "Dialog" : "Dialogue";
+    if (DlgType > plat::mtConfirmation) return Language == blEN ? "Dialog" : "Dialogue";
     return Language == blEN ? en[DlgType] : fr[DlgType];
 }
 

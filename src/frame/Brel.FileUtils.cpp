@@ -10,12 +10,9 @@ namespace {
 constexpr const char* kProgramVersion = BREL_STR(MOR_VERSION_MAJOR) "." BREL_STR(MOR_VERSION_MINOR) "." BREL_STR(
     MOR_VERSION_PATCH) "." BREL_STR(MOR_VERSION_TWEAK);
 
-} // namespace
+}   // namespace
 
-std::string GetAppFileName()
-{
-    return plat::GetAppFileName();
-}
+std::string GetAppFileName() { return plat::GetAppFileName(); }
 
 std::string GetFileVersionText(const std::string& FileName)
 {

@@ -14,7 +14,7 @@ const char* NonEmptyEnv(const char* name)
     return (v && *v) ? v : nullptr;
 }
 
-} // namespace
+}   // namespace
 
 TBrelLangue LanguageOfLocaleName(const std::string& LocaleName)
 {
@@ -24,10 +24,7 @@ TBrelLangue LanguageOfLocaleName(const std::string& LocaleName)
     return plat::SameText(primary, "en") ? blEN : blFR;
 }
 
-TBrelLangue LanguageOfLocaleId(unsigned LocaleId)
-{
-    return (LocaleId & 0x3FFu) == 9u ? blEN : blFR;
-}
+TBrelLangue LanguageOfLocaleId(unsigned LocaleId) { return (LocaleId & 0x3FFu) == 9u ? blEN : blFR; }
 
 void SetUserLocaleName(const std::string& LocaleName) { gUserLocaleName = LocaleName; }
 
@@ -36,10 +33,8 @@ const std::string& UserLocaleName() { return gUserLocaleName; }
 void LoadUserLocaleFromEnvironment()
 {
     const char* v = NonEmptyEnv("LC_ALL");
-    if (!v)
-        v = NonEmptyEnv("LC_MESSAGES");
-    if (!v)
-        v = NonEmptyEnv("LANG");
+    if (!v) v = NonEmptyEnv("LC_MESSAGES");
+    if (!v) v = NonEmptyEnv("LANG");
     gUserLocaleName = v ? v : "";
 }
 

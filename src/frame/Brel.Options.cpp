@@ -8,7 +8,7 @@ namespace {
 const char* const SwitchesSection = "Switches";
 const char* const ValuesSection = "Values";
 
-} // namespace
+}   // namespace
 
 TBrelOptions::TBrelOptions() : FOptions(std::make_unique<plat::TMemIniFile>()) {}
 

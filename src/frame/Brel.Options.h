@@ -7,7 +7,7 @@
 namespace plat {
 class TMemIniFile;
 class TStringList;
-}
+}   // namespace plat
 
 // Switches and values held in memory as INI text: "Switches" (on/off) and "Values" (texts). Section and key
 // names compare without regard to letter case.

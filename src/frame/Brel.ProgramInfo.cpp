@@ -15,13 +15,12 @@ std::vector<std::string> gArguments;
 std::string gProgramFile;   // "" for the running program
 std::map<std::string, std::string, TNoCaseLess> gResources;
 
-} // namespace
+}   // namespace
 
 void SetProgramArguments(int argc, const char* const* argv)
 {
     std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i)
-        args.emplace_back(argv[i] ? argv[i] : "");
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");
     gArguments = std::move(args);
 }
 
@@ -47,8 +46,7 @@ void UnregisterProgramResource(const std::string& Name) { gResources.erase(Name)
 bool FindProgramResource(const std::string& Name, std::string& Bytes)
 {
     auto it = gResources.find(Name);
-    if (it == gResources.end())
-        return false;
+    if (it == gResources.end()) return false;
     Bytes = it->second;
     return true;
 }

@@ -11,40 +11,19 @@
 // ---------------------------------------------------------------------------------------------------------
 // TBrelGUID
 
-plat::TGUID TBrelGUID::NewGuid()
-{
-    return plat::TGUID::NewGuid();
-}
+plat::TGUID TBrelGUID::NewGuid() { return plat::TGUID::NewGuid(); }
 
-plat::TGUID TBrelGUID::EmptyGuid()
-{
-    return plat::TGUID::Empty();
-}
+plat::TGUID TBrelGUID::EmptyGuid() { return plat::TGUID::Empty(); }
 
-bool TBrelGUID::IsEmptyGuid(const plat::TGUID& Guid)
-{
-    return EqualGuids(Guid, EmptyGuid());
-}
+bool TBrelGUID::IsEmptyGuid(const plat::TGUID& Guid) { return EqualGuids(Guid, EmptyGuid()); }
 
-std::string TBrelGUID::ToString(const plat::TGUID& Guid)
-{
-    return Guid.ToString();
-}
+std::string TBrelGUID::ToString(const plat::TGUID& Guid) { return Guid.ToString(); }
 
-std::string TBrelGUID::ToQuotedString(const plat::TGUID& Guid)
-{
-    return "'" + Guid.ToString() + "'";
-}
+std::string TBrelGUID::ToQuotedString(const plat::TGUID& Guid) { return "'" + Guid.ToString() + "'"; }
 
-plat::TGUID TBrelGUID::FromString(const std::string& Text)
-{
-    return plat::TGUID::FromString(Text);
-}
+plat::TGUID TBrelGUID::FromString(const std::string& Text) { return plat::TGUID::FromString(Text); }
 
-bool TBrelGUID::EqualGuids(const plat::TGUID& A, const plat::TGUID& B)
-{
-    return A == B;
-}
+bool TBrelGUID::EqualGuids(const plat::TGUID& A, const plat::TGUID& B) { return A == B; }
 
 // ---------------------------------------------------------------------------------------------------------
 // TBrelOS
@@ -59,12 +38,9 @@ std::string CreatedWithDelimiter(const std::string& folder)
     return path;
 }
 
-} // namespace
+}   // namespace
 
-std::string TBrelOS::TempFolder()
-{
-    return plat::TempFolder();
-}
+std::string TBrelOS::TempFolder() { return plat::TempFolder(); }
 
 std::string TBrelOS::PrintLastError()
 {
@@ -75,20 +51,11 @@ std::string TBrelOS::PrintLastError()
     return msg ? std::string(msg) : std::string();
 }
 
-std::string TBrelOS::GetCurrentComputerName()
-{
-    return plat::GetHostName();
-}
+std::string TBrelOS::GetCurrentComputerName() { return plat::GetHostName(); }
 
-std::string TBrelOS::GetCurrentUserName()
-{
-    return plat::GetCurrentUserName();
-}
+std::string TBrelOS::GetCurrentUserName() { return plat::GetCurrentUserName(); }
 
-bool TBrelOS::SetProcessPriority(TProcessPriority Prio)
-{
-    return plat::SetProcessPriority(Prio);
-}
+bool TBrelOS::SetProcessPriority(TProcessPriority Prio) { return plat::SetProcessPriority(Prio); }
 
 std::string TBrelOS::GetSpecialFolderPath(TSpecialFolder Folder)
 {
@@ -101,27 +68,16 @@ std::string TBrelOS::GetSpecialFolderPath(TSpecialFolder Folder)
     return std::string();
 }
 
-std::string TBrelOS::GetCommonAppDataPath()
-{
-    return CreatedWithDelimiter(GetSpecialFolderPath(sfCommonAppData));
-}
+std::string TBrelOS::GetCommonAppDataPath() { return CreatedWithDelimiter(GetSpecialFolderPath(sfCommonAppData)); }
 
-std::string TBrelOS::GetAppDataPath()
-{
-    return CreatedWithDelimiter(GetSpecialFolderPath(sfAppData));
-}
+std::string TBrelOS::GetAppDataPath() { return CreatedWithDelimiter(GetSpecialFolderPath(sfAppData)); }
 
-bool TBrelOS::IsWindows64()
-{
-    return false;
-}
+bool TBrelOS::IsWindows64() { return false; }
 
 // ---------------------------------------------------------------------------------------------------------
 // TBrelTempFolder
 
-TBrelTempFolder::TBrelTempFolder() : TBrelTempFolder(TBrelOS::TempFolder())
-{
-}
+TBrelTempFolder::TBrelTempFolder() : TBrelTempFolder(TBrelOS::TempFolder()) {}
 
 TBrelTempFolder::TBrelTempFolder(const std::string& sFolder)
 {

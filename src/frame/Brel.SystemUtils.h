@@ -21,9 +21,9 @@ public:
     static plat::TGUID NewGuid();
     static plat::TGUID EmptyGuid();
     static bool IsEmptyGuid(const plat::TGUID& Guid);
-    static std::string ToString(const plat::TGUID& Guid);          // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"
-    static std::string ToQuotedString(const plat::TGUID& Guid);    // the same between single quotes
-    static plat::TGUID FromString(const std::string& Text);        // EConvertError for a malformed text
+    static std::string ToString(const plat::TGUID& Guid);   // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"
+    static std::string ToQuotedString(const plat::TGUID& Guid);   // the same between single quotes
+    static plat::TGUID FromString(const std::string& Text);   // EConvertError for a malformed text
     static bool EqualGuids(const plat::TGUID& A, const plat::TGUID& B);
 };
 
@@ -70,7 +70,7 @@ public:
 // ownership stands for the interface reference count).
 class TBrelTempFolder : public IBrelTempFolder {
 public:
-    TBrelTempFolder();                                  // in TBrelOS::TempFolder()
+    TBrelTempFolder();   // in TBrelOS::TempFolder()
     explicit TBrelTempFolder(const std::string& sFolder);
     // Deletes the folder when DeleteOnFree; never throws (a folder that cannot be deleted stays).
     ~TBrelTempFolder() override;

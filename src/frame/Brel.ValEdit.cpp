@@ -31,7 +31,7 @@ private:
 
 bool IsReadOnlyFlag(const std::string& s) { return s == "1" || s == "O" || s == "Y"; }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------------------------------------- TItemProp
 
@@ -39,8 +39,7 @@ TItemProp::TItemProp(const TItemProp& other) { *this = other; }
 
 TItemProp& TItemProp::operator=(const TItemProp& other)
 {
-    if (this == &other)
-        return *this;
+    if (this == &other) return *this;
     FName = other.FName;
     FEditor = other.FEditor;
     FEditMask = other.FEditMask;
@@ -61,15 +60,13 @@ TItemProp::~TItemProp() = default;
 TEditStyle TItemProp::EditStyle() const
 {
     // Filling the pick list of a simple row turns it into a pick-list row, and it stays one.
-    if (FEditStyle == esSimple && HasPickList())
-        FEditStyle = esPickList;
+    if (FEditStyle == esSimple && HasPickList()) FEditStyle = esPickList;
     return FEditStyle;
 }
 
 plat::TStringList& TItemProp::PickList()
 {
-    if (!FPickList)
-        FPickList = std::make_unique<plat::TStringList>();
+    if (!FPickList) FPickList = std::make_unique<plat::TStringList>();
     return *FPickList;
 }
 
@@ -83,29 +80,24 @@ void TValueListStrings::Check(int index) const
 
 void TValueListStrings::Changing()
 {
-    if (FUpdateCount == 0 && FEditor)
-        FEditor->StringsChanging();
+    if (FUpdateCount == 0 && FEditor) FEditor->StringsChanging();
 }
 
 void TValueListStrings::Changed()
 {
-    if (FUpdateCount == 0 && FEditor)
-        FEditor->StringsChanged();
+    if (FUpdateCount == 0 && FEditor) FEditor->StringsChanged();
 }
 
 void TValueListStrings::BeginUpdate()
 {
-    if (FUpdateCount == 0)
-        Changing();
+    if (FUpdateCount == 0) Changing();
     ++FUpdateCount;
 }
 
 void TValueListStrings::EndUpdate()
 {
-    if (FUpdateCount == 0)
-        return;
-    if (--FUpdateCount == 0)
-        Changed();
+    if (FUpdateCount == 0) return;
+    if (--FUpdateCount == 0) Changed();
 }
 
 const std::string& TValueListStrings::Get(int index) const
@@ -130,8 +122,7 @@ int TValueListStrings::Add(const std::string& s)
 
 void TValueListStrings::Insert(int index, const std::string& s)
 {
-    if (index < 0 || index > Count())
-        throw plat::EListError(plat::Format("Index de liste hors limites (%d)", {index}));
+    if (index < 0 || index > Count()) throw plat::EListError(plat::Format("Index de liste hors limites (%d)", {index}));
     Changing();
     FLines.insert(FLines.begin() + index, Line{s, nullptr});
     Changed();
@@ -147,8 +138,7 @@ void TValueListStrings::Delete(int index)
 
 void TValueListStrings::Clear()
 {
-    if (FLines.empty())
-        return;
+    if (FLines.empty()) return;
     Changing();
     FLines.clear();
     Changed();
@@ -165,8 +155,7 @@ void TValueListStrings::Exchange(int i, int j)
 
 void TValueListStrings::Assign(const TValueListStrings& other)
 {
-    if (&other == this)
-        return;
+    if (&other == this) return;
     TStringsUpdate update(*this);
     FLines.clear();
     for (const Line& l : other.FLines) {
@@ -183,22 +172,19 @@ void TValueListStrings::Assign(const plat::TStringList& other)
 {
     TStringsUpdate update(*this);
     FLines.clear();
-    for (int i = 0; i < other.Count(); ++i)
-        FLines.push_back(Line{other[i], nullptr});
+    for (int i = 0; i < other.Count(); ++i) FLines.push_back(Line{other[i], nullptr});
 }
 
 void TValueListStrings::CustomSort(const std::function<int(const TValueListStrings&, int, int)>& compare)
 {
-    if (Count() < 2)
-        return;
+    if (Count() < 2) return;
     Changing();
     std::vector<int> order(FLines.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return compare(*this, a, b) < 0; });
     std::vector<Line> sorted;
     sorted.reserve(FLines.size());
-    for (int k : order)
-        sorted.push_back(std::move(FLines[k]));
+    for (int k : order) sorted.push_back(std::move(FLines[k]));
     FLines = std::move(sorted);
     Changed();
 }
@@ -233,8 +219,7 @@ int TValueListStrings::IndexOfName(const std::string& name) const
     for (int i = 0; i < Count(); ++i) {
         const std::string& s = FLines[i].text;
         const std::size_t p = s.find('=');
-        if (p != std::string::npos && plat::SameText(std::string_view(s).substr(0, p), name))
-            return i;
+        if (p != std::string::npos && plat::SameText(std::string_view(s).substr(0, p), name)) return i;
     }
     return -1;
 }
@@ -249,8 +234,7 @@ TItemProp& TValueListStrings::ItemProps(int index)
 {
     Check(index);
     std::unique_ptr<TItemProp>& p = FLines[index].prop;
-    if (!p)
-        p = std::make_unique<TItemProp>(FEditor);
+    if (!p) p = std::make_unique<TItemProp>(FEditor);
     return *p;
 }
 
@@ -263,16 +247,14 @@ const TItemProp* TValueListStrings::FindItemProp(int index) const
 TItemProp& TValueListStrings::ItemPropsOfKey(const std::string& key)
 {
     const int i = IndexOfName(key);
-    if (i < 0)
-        throw plat::EListError(plat::Format("Key \"%s\" not found", {key}));
+    if (i < 0) throw plat::EListError(plat::Format("Key \"%s\" not found", {key}));
     return ItemProps(i);
 }
 
 plat::TStringList TValueListStrings::ToStringList() const
 {
     plat::TStringList sl;
-    for (const Line& l : FLines)
-        sl.Add(l.text);
+    for (const Line& l : FLines) sl.Add(l.text);
     return sl;
 }
 
@@ -282,9 +264,10 @@ std::string TValueListStrings::Text() const { return ToStringList().Text(); }
 
 TBrelValueListEditor::TBrelValueListEditor()
     : FStrings(std::make_unique<TValueListStrings>(this)),
-      FDisplayOptions{doColumnTitles, doAutoColResize, doKeyColFixed},
-      FOptions{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goColSizing, goEditing,
-               goAlwaysShowEditor, goThumbTracking}
+      FDisplayOptions{doColumnTitles, doAutoColResize, doKeyColFixed}, FOptions{goFixedVertLine,    goFixedHorzLine,
+                                                                                goVertLine,         goHorzLine,
+                                                                                goColSizing,        goEditing,
+                                                                                goAlwaysShowEditor, goThumbTracking}
 {
     FTitleCaptions.Add("Key");
     FTitleCaptions.Add("Value");
@@ -295,42 +278,36 @@ TBrelValueListEditor::~TBrelValueListEditor() = default;
 
 void TBrelValueListEditor::Invalidate()
 {
-    if (OnInvalidate)
-        OnInvalidate();
+    if (OnInvalidate) OnInvalidate();
 }
 
 void TBrelValueListEditor::StringsChanging()
 {
-    if (FEditUpdate == 0 && OnStringsChanging)
-        OnStringsChanging(this);
+    if (FEditUpdate == 0 && OnStringsChanging) OnStringsChanging(this);
 }
 
 void TBrelValueListEditor::StringsChanged()
 {
     if (FEditUpdate == 0) {
         Refresh();
-        if (OnStringsChange)
-            OnStringsChange(this);
+        if (OnStringsChange) OnStringsChange(this);
     }
 }
 
 void TBrelValueListEditor::BeginEditUpdate()
 {
-    if (FEditUpdate == 0)
-        FCountSave = FStrings->Count();
+    if (FEditUpdate == 0) FCountSave = FStrings->Count();
     ++FEditUpdate;
 }
 
 void TBrelValueListEditor::EndEditUpdate()
 {
-    if (--FEditUpdate > 0)
-        return;
+    if (--FEditUpdate > 0) return;
     if (FStrings->Count() != FCountSave)
         Refresh();
     else
         Invalidate();
-    if (OnStringsChange)
-        OnStringsChange(this);
+    if (OnStringsChange) OnStringsChange(this);
 }
 
 void TBrelValueListEditor::Refresh()
@@ -348,8 +325,7 @@ void TBrelValueListEditor::SyncRowCount()
 
 void TBrelValueListEditor::FitColumnWidths()
 {
-    if (FAdjustingColWidths || !FDisplayOptions.Contains(doAutoColResize) || FClientWidth <= 0)
-        return;
+    if (FAdjustingColWidths || !FDisplayOptions.Contains(doAutoColResize) || FClientWidth <= 0) return;
     FAdjustingColWidths = true;
     const int room = FClientWidth - 2;   // the grid lines
     if (FColWidths[0] + FColWidths[1] != room) {
@@ -377,11 +353,9 @@ void TBrelValueListEditor::SetClientWidth(int width)
 
 std::string TBrelValueListEditor::GetCellText(int ACol, int ARow) const
 {
-    if (ARow < FixedRows())
-        return ACol >= 0 && ACol < FTitleCaptions.Count() ? FTitleCaptions[ACol] : std::string();
+    if (ARow < FixedRows()) return ACol >= 0 && ACol < FTitleCaptions.Count() ? FTitleCaptions[ACol] : std::string();
     const int i = DataIndex(ARow);
-    if (i >= FStrings->Count())
-        return {};
+    if (i >= FStrings->Count()) return {};
     if (ACol == 0) {
         const TItemProp* p = FStrings->FindItemProp(i);
         return p != nullptr && !p->KeyDesc().empty() ? p->KeyDesc() : FStrings->Names(i);
@@ -392,8 +366,7 @@ std::string TBrelValueListEditor::GetCellText(int ACol, int ARow) const
 void TBrelValueListEditor::SetCellText(int ACol, int ARow, const std::string& Value)
 {
     const int i = DataIndex(ARow);
-    if (i < 0)
-        return;
+    if (i < 0) return;
     if (ACol == 0) {
         if (Value.find('=') != std::string::npos)
             throw plat::EInvalidOperation("Key may not contain equals sign (\"=\")");
@@ -423,15 +396,13 @@ void TBrelValueListEditor::SetCellText(int ACol, int ARow, const std::string& Va
 std::string TBrelValueListEditor::GetEditText(int ACol, int ARow) const
 {
     std::string s = GetCellText(ACol, ARow);
-    if (OnGetEditText)
-        OnGetEditText(this, ACol, ARow, s);
+    if (OnGetEditText) OnGetEditText(this, ACol, ARow, s);
     return s;
 }
 
 void TBrelValueListEditor::SetEditText(int ACol, int ARow, const std::string& Value)
 {
-    if (OnSetEditText)
-        OnSetEditText(this, ACol, ARow, Value);
+    if (OnSetEditText) OnSetEditText(this, ACol, ARow, Value);
     if (ACol == 0 && FKeyOptions.Contains(keyUnique) && !Value.empty()) {
         const int other = FStrings->IndexOfName(Value);
         if (other >= 0 && other != DataIndex(ARow) && FDupKeySave != Value) {
@@ -453,30 +424,23 @@ bool TBrelValueListEditor::IsEmptyRow(int ARow) const
 
 bool TBrelValueListEditor::CanEditCell(int ACol, int ARow) const
 {
-    if (!FOptions.Contains(goEditing) || ARow < FixedRows() || ARow >= FRowCount)
-        return false;
-    if (ACol == 0 && !FKeyOptions.Contains(keyEdit))
-        return false;
+    if (!FOptions.Contains(goEditing) || ARow < FixedRows() || ARow >= FRowCount) return false;
+    if (ACol == 0 && !FKeyOptions.Contains(keyEdit)) return false;
     const int i = DataIndex(ARow);
     if (i < FStrings->Count()) {
         const TItemProp* p = FStrings->FindItemProp(i);
-        if (p != nullptr && p->ReadOnly())
-            return false;
+        if (p != nullptr && p->ReadOnly()) return false;
     }
     return true;
 }
 
 bool TBrelValueListEditor::SelectCell(int ACol, int ARow)
 {
-    if (ARow < FixedRows() || ARow >= FRowCount || ACol < 0 || ACol > 1)
-        return false;
-    if (ACol == 0 && !FKeyOptions.Contains(keyEdit))
-        ACol = 1;
+    if (ARow < FixedRows() || ARow >= FRowCount || ACol < 0 || ACol > 1) return false;
+    if (ACol == 0 && !FKeyOptions.Contains(keyEdit)) ACol = 1;
     bool canSelect = true;
-    if (OnSelectCell)
-        OnSelectCell(this, ACol, ARow, canSelect);
-    if (!canSelect)
-        return false;
+    if (OnSelectCell) OnSelectCell(this, ACol, ARow, canSelect);
+    if (!canSelect) return false;
     if ((ARow != FRow || ACol != FCol) && FEditModified) {
         FEditModified = false;
         ValidateCurrentRow();
@@ -484,8 +448,7 @@ bool TBrelValueListEditor::SelectCell(int ACol, int ARow)
     if (ARow != FRow && !FDeleting && IsEmptyRow(FRow)) {
         const int old = FRow;
         DeleteRow(old);
-        if (ARow > old)
-            --ARow;
+        if (ARow > old) --ARow;
     }
     const bool rowChanged = ARow != FRow;
     FRow = std::clamp(ARow, FixedRows(), FRowCount - 1);
@@ -502,8 +465,7 @@ bool TBrelValueListEditor::SelectCell(int ACol, int ARow)
 
 void TBrelValueListEditor::ValidateCurrentRow()
 {
-    if (!OnValidate)
-        return;
+    if (!OnValidate) return;
     const int i = DataIndex(FRow);
     const std::string value = i >= 0 && i < FStrings->Count() ? FStrings->ValueFromIndex(i) : std::string();
     OnValidate(this, FCol, FRow, Keys(FRow), value);
@@ -519,21 +481,18 @@ void TBrelValueListEditor::DoExit()
 
 TEditStyle TBrelValueListEditor::GetEditStyle(int ACol, int ARow)
 {
-    if (ACol != 1)
-        return esSimple;
+    if (ACol != 1) return esSimple;
     const int i = DataIndex(ARow);
     if (i >= 0 && i < FStrings->Count()) {
         const TItemProp* p = FStrings->FindItemProp(i);
-        if (p != nullptr && p->EditStyle() != esSimple)
-            return p->EditStyle();
+        if (p != nullptr && p->EditStyle() != esSimple) return p->EditStyle();
     }
     if (OnGetPickList) {
         const std::string key = Keys(ARow);
         if (!key.empty()) {
             plat::TStringList values;
             OnGetPickList(this, key, values);
-            if (values.Count() > 0)
-                return esPickList;
+            if (values.Count() > 0) return esPickList;
         }
     }
     return esSimple;
@@ -548,8 +507,7 @@ void TBrelValueListEditor::GetPickListValues(int ARow, plat::TStringList& values
         values.AddStrings(p.PickList());
     }
     const std::string key = Keys(ARow);
-    if (OnGetPickList && !key.empty())
-        OnGetPickList(this, key, values);
+    if (OnGetPickList && !key.empty()) OnGetPickList(this, key, values);
 }
 
 std::string TBrelValueListEditor::GetEditMask(int ACol, int ARow)
@@ -557,11 +515,9 @@ std::string TBrelValueListEditor::GetEditMask(int ACol, int ARow)
     std::string mask;
     const int i = DataIndex(ARow);
     if (ACol == 1 && i >= 0 && i < FStrings->Count()) {
-        if (const TItemProp* p = FStrings->FindItemProp(i))
-            mask = p->EditMask();
+        if (const TItemProp* p = FStrings->FindItemProp(i)) mask = p->EditMask();
     }
-    if (OnGetEditMask)
-        OnGetEditMask(this, ACol, ARow, mask);
+    if (OnGetEditMask) OnGetEditMask(this, ACol, ARow, mask);
     return mask;
 }
 
@@ -569,8 +525,7 @@ int TBrelValueListEditor::GetEditLimit(int ACol, int ARow) const
 {
     const int i = DataIndex(ARow);
     if (ACol == 1 && i >= 0 && i < FStrings->Count())
-        if (const TItemProp* p = FStrings->FindItemProp(i))
-            return p->MaxLength();
+        if (const TItemProp* p = FStrings->FindItemProp(i)) return p->MaxLength();
     return 0;
 }
 
@@ -579,13 +534,11 @@ bool TBrelValueListEditor::KeyDown(TValueListKey key, bool ctrl)
     const bool canAdd = FKeyOptions.Contains(keyAdd) && !Keys(FRow).empty();
     switch (key) {
     case vlkEscape:
-        if (!IsEmptyRow(FRow))
-            return false;
+        if (!IsEmptyRow(FRow)) return false;
         DeleteRow(FRow);
         return true;
     case vlkUp:
-        if (!ctrl)
-            return false;
+        if (!ctrl) return false;
         SelectCell(FCol, FixedRows());
         return true;
     case vlkDown:
@@ -593,21 +546,18 @@ bool TBrelValueListEditor::KeyDown(TValueListKey key, bool ctrl)
             SelectCell(FCol, FRowCount - 1);
             return true;
         }
-        if (FRow != FRowCount - 1 || !canAdd)
-            return false;
+        if (FRow != FRowCount - 1 || !canAdd) return false;
         FStrings->Add("=");
         SelectCell(FCol, FRowCount - 1);
         return true;
     case vlkInsert:
-        if (ctrl || !canAdd)
-            return false;
+        if (ctrl || !canAdd) return false;
         InsertRow("", "", false);
         FRowSaveExisted = false;   // a restore removes the new row
         Invalidate();
         return true;
     case vlkDelete:
-        if (!ctrl || !FKeyOptions.Contains(keyDelete))
-            return false;
+        if (!ctrl || !FKeyOptions.Contains(keyDelete)) return false;
         DeleteRow(FRow);
         return true;
     }
@@ -624,8 +574,7 @@ void TBrelValueListEditor::SetKeyOptions(TKeyOptions value)
             value.Include(keyEdit);
     }
     FKeyOptions = value;
-    if (!FKeyOptions.Contains(keyEdit) && FCol == 0)
-        FCol = 1;
+    if (!FKeyOptions.Contains(keyEdit) && FCol == 0) FCol = 1;
     Invalidate();
 }
 
@@ -634,15 +583,13 @@ void TBrelValueListEditor::SetDisplayOptions(TDisplayOptions value)
     const bool titlesBefore = FDisplayOptions.Contains(doColumnTitles);
     FDisplayOptions = value;
     const bool titlesAfter = FDisplayOptions.Contains(doColumnTitles);
-    if (titlesBefore != titlesAfter)
-        FRow += titlesAfter ? 1 : -1;   // the same data row stays current
+    if (titlesBefore != titlesAfter) FRow += titlesAfter ? 1 : -1;   // the same data row stays current
     Refresh();
 }
 
 void TBrelValueListEditor::SetOptions(TGridOptions value)
 {
-    if (value.Contains(goColMoving))
-        throw plat::EInvalidOperation("goColMoving is not a supported option");
+    if (value.Contains(goColMoving)) throw plat::EInvalidOperation("goColMoving is not a supported option");
     FOptions = value;
     Invalidate();
 }
@@ -676,12 +623,10 @@ void TBrelValueListEditor::SetValues(const std::string& key, const std::string& 
 
 int TBrelValueListEditor::GetIndexOfName(const std::string& KeyName) const
 {
-    if (KeyName.empty())
-        return -1;
+    if (KeyName.empty()) return -1;
     for (int i = FStrings->Count() - 1; i >= 0; --i) {
         const TItemProp* p = FStrings->FindItemProp(i);
-        if (p != nullptr && p->Name() == KeyName)
-            return i;
+        if (p != nullptr && p->Name() == KeyName) return i;
     }
     return -1;
 }
@@ -695,8 +640,7 @@ std::string TBrelValueListEditor::GetValueOfName(const std::string& KeyName) con
 void TBrelValueListEditor::SetValueOfName(const std::string& KeyName, const std::string& Value)
 {
     const int i = GetIndexOfName(KeyName);
-    if (i >= 0)
-        SetCellText(1, i + FixedRows(), Value);
+    if (i >= 0) SetCellText(1, i + FixedRows(), Value);
 }
 
 plat::TStringList* TBrelValueListEditor::GetPickListOfName(const std::string& KeyName)
@@ -708,25 +652,20 @@ plat::TStringList* TBrelValueListEditor::GetPickListOfName(const std::string& Ke
 void TBrelValueListEditor::SetIndexListOfName(const std::string& KeyName, int indx)
 {
     const int i = GetIndexOfName(KeyName);
-    if (i < 0)
-        return;
+    if (i < 0) return;
     const TItemProp* p = FStrings->FindItemProp(i);
-    if (p == nullptr || !p->HasPickList())
-        return;
+    if (p == nullptr || !p->HasPickList()) return;
     plat::TStringList& pick = FStrings->ItemProps(i).PickList();
-    if (indx >= 0 && indx < pick.Count())
-        SetCellText(1, i + FixedRows(), pick[indx]);
+    if (indx >= 0 && indx < pick.Count()) SetCellText(1, i + FixedRows(), pick[indx]);
 }
 
 void TBrelValueListEditor::clearP(const std::string& prefx, const std::string& newS)
 {
-    if (prefx.empty())
-        return;
+    if (prefx.empty()) return;
     TStringsUpdate update(*FStrings);
     for (int i = 0; i < FStrings->Count(); ++i) {
         const TItemProp* p = FStrings->FindItemProp(i);
-        if (p != nullptr && plat::StartsStr(prefx, p->Name()))
-            SetCellText(1, i + FixedRows(), newS);
+        if (p != nullptr && plat::StartsStr(prefx, p->Name())) SetCellText(1, i + FixedRows(), newS);
     }
 }
 
@@ -734,18 +673,15 @@ void TBrelValueListEditor::interlock(const std::string& s1, const std::string& s
                                      const std::string& s4)
 {
     const int i = DataIndex(FRow);
-    if (i < 0 || i >= FStrings->Count())
-        return;
+    if (i < 0 || i >= FStrings->Count()) return;
     const TItemProp* p = FStrings->FindItemProp(i);
     const std::string name = p != nullptr ? p->Name() : std::string();
-    if (name.empty())
-        return;
+    if (name.empty()) return;
     if (plat::SameText(name, s2)) {
         SetValueOfName(s1, FStrings->ValueFromIndex(i) != s3 ? "1" : "0");
     } else if (plat::SameText(name, s1)) {
         int v = 0;
-        if (plat::TryStrToInt(FStrings->ValueFromIndex(i), v))
-            SetValueOfName(s2, v == 0 ? s3 : s4);
+        if (plat::TryStrToInt(FStrings->ValueFromIndex(i), v)) SetValueOfName(s2, v == 0 ? s3 : s4);
     }
 }
 
@@ -757,8 +693,7 @@ void TBrelValueListEditor::Load(const plat::TStringList& sl)
     for (int k = 0; k < sl.Count(); ++k) {
         const std::string& line = sl[k];
         const std::size_t p = line.find('=');
-        if (p != std::string::npos)
-            SetValueOfName(line.substr(0, p), line.substr(p + 1));
+        if (p != std::string::npos) SetValueOfName(line.substr(0, p), line.substr(p + 1));
     }
 }
 
@@ -824,8 +759,7 @@ int TBrelValueListEditor::InsertRow(const std::string& KeyName, const std::strin
         return FRow;
     }
     const std::string line = KeyName + "=" + Value;
-    if (Append)
-        return FStrings->Add(line) + FixedRows();
+    if (Append) return FStrings->Add(line) + FixedRows();
     const int at = std::clamp(DataIndex(FRow), 0, FStrings->Count());
     const int row = FRow;
     FStrings->Insert(at, line);
@@ -835,8 +769,7 @@ int TBrelValueListEditor::InsertRow(const std::string& KeyName, const std::strin
 void TBrelValueListEditor::DeleteRow(int ARow)
 {
     const int i = DataIndex(ARow);
-    if (i < 0 || i >= FStrings->Count())
-        return;
+    if (i < 0 || i >= FStrings->Count()) return;
     FDeleting = true;
     try {
         FStrings->Delete(i);
@@ -864,11 +797,9 @@ void TBrelValueListEditor::RestoreCurrentRow()
     const int i = DataIndex(FRow);
     FDupKeySave.clear();
     FEditModified = false;
-    if (i < 0)
-        return;
+    if (i < 0) return;
     if (FRowSaveExisted) {
-        if (i < FStrings->Count() && FStrings->Get(i) != FRowSave)
-            FStrings->Put(i, FRowSave);
+        if (i < FStrings->Count() && FStrings->Get(i) != FRowSave) FStrings->Put(i, FRowSave);
     } else if (i < FStrings->Count()) {
         DeleteRow(FRow);   // the row did not exist when it was entered
     }
@@ -881,8 +812,7 @@ void TBrelValueListEditor::LoadConfig(const std::string& sConfigName)
     plat::XmlDocument doc;
     doc.LoadFromBytes(plat::ReadFileBytes(FConfigFileName));
     std::shared_ptr<plat::TXMLNode> root = plat::DocumentElement(doc);
-    if (root && root->NodeName() != "ValuesEditor")
-        root.reset();
+    if (root && root->NodeName() != "ValuesEditor") root.reset();
     auto attr = [](const plat::TXMLNode& n, std::string_view name) {
         return plat::XmlValueToText(n.GetAttribute(name));
     };
@@ -900,12 +830,9 @@ void TBrelValueListEditor::LoadConfig(const std::string& sConfigName)
                 const int index = FStrings->Add(attr(*var, "Desc") + "=");
                 TItemProp& item = FStrings->ItemProps(index);
                 item.SetName(attr(*var, "Name"));
-                if (var->HasAttribute("EditMask"))
-                    item.SetEditMask(attr(*var, "EditMask"));
-                if (var->HasAttribute("ReadOnly"))
-                    item.SetReadOnly(IsReadOnlyFlag(attr(*var, "ReadOnly")));
-                if (!var->HasAttribute("List"))
-                    continue;
+                if (var->HasAttribute("EditMask")) item.SetEditMask(attr(*var, "EditMask"));
+                if (var->HasAttribute("ReadOnly")) item.SetReadOnly(IsReadOnlyFlag(attr(*var, "ReadOnly")));
+                if (!var->HasAttribute("List")) continue;
                 const std::string text = attr(*var, "List");
                 plat::TStringList& pick = item.PickList();
                 if (!text.empty() && text.front() == '@') {
@@ -915,11 +842,9 @@ void TBrelValueListEditor::LoadConfig(const std::string& sConfigName)
                     for (int e = 0; named && e < named->ChildNodeCount(); ++e)
                         pick.Add(attr(*named->ChildNodeAt(e), "Desc"));
                 } else if (!text.empty()) {
-                    for (const std::string& entry : plat::SplitText(text, "|"))
-                        pick.Add(entry);
+                    for (const std::string& entry : plat::SplitText(text, "|")) pick.Add(entry);
                 }
-                if (pick.Count() > 0 && item.EditStyle() == esSimple)
-                    item.SetEditStyle(esPickList);
+                if (pick.Count() > 0 && item.EditStyle() == esSimple) item.SetEditStyle(esPickList);
             }
         }
     }

@@ -26,8 +26,21 @@ PLAT_ENUM_HIGH(TKeyOption, keyUnique)
 enum TDisplayOption : std::uint8_t { doColumnTitles, doAutoColResize, doKeyColFixed };
 PLAT_ENUM_HIGH(TDisplayOption, doKeyColFixed)
 enum TGridOption : std::uint8_t {
-    goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goDrawFocusSelected, goRowSizing,
-    goColSizing, goRowMoving, goColMoving, goEditing, goTabs, goRowSelect, goAlwaysShowEditor, goThumbTracking
+    goFixedVertLine,
+    goFixedHorzLine,
+    goVertLine,
+    goHorzLine,
+    goRangeSelect,
+    goDrawFocusSelected,
+    goRowSizing,
+    goColSizing,
+    goRowMoving,
+    goColMoving,
+    goEditing,
+    goTabs,
+    goRowSelect,
+    goAlwaysShowEditor,
+    goThumbTracking
 };
 PLAT_ENUM_HIGH(TGridOption, goThumbTracking)
 
@@ -47,8 +60,7 @@ using TGetEditEvent = std::function<void(TBrelValueListEditor* sender, int ACol,
 // Asked from a reading of the editor: the sender is read only.
 using TGetEditTextEvent =
     std::function<void(const TBrelValueListEditor* sender, int ACol, int ARow, std::string& value)>;
-using TSetEditEvent =
-    std::function<void(TBrelValueListEditor* sender, int ACol, int ARow, const std::string& value)>;
+using TSetEditEvent = std::function<void(TBrelValueListEditor* sender, int ACol, int ARow, const std::string& value)>;
 using TSelectCellEvent = std::function<void(TBrelValueListEditor* sender, int ACol, int ARow, bool& canSelect)>;
 
 // Properties of one row.
@@ -116,7 +128,7 @@ public:
     int IndexOfName(const std::string& name) const;   // ignoring case
     std::string Values(const std::string& name) const;
 
-    TItemProp& ItemProps(int index);               // created on first ask
+    TItemProp& ItemProps(int index);   // created on first ask
     const TItemProp* FindItemProp(int index) const;   // null when never asked for
     TItemProp& ItemPropsOfKey(const std::string& key);   // "Key "%s" not found"
 
@@ -220,7 +232,7 @@ public:
     std::string GetEditMask(int ACol, int ARow);
     int GetEditLimit(int ACol, int ARow) const;
     bool KeyDown(TValueListKey key, bool ctrl);   // true when handled
-    void DoExit();                                // leaving the control: OnValidate may raise
+    void DoExit();   // leaving the control: OnValidate may raise
 
     // Options
     const TKeyOptions& KeyOptions() const { return FKeyOptions; }
@@ -275,8 +287,8 @@ private:
     int FColWidths[2] = {150, 150};
     int FClientWidth = 0;
     bool FEditModified = false;
-    std::string FRowSave;          // the current row's line when it was entered
-    bool FRowSaveExisted = false;  // whether that row held a line then
+    std::string FRowSave;   // the current row's line when it was entered
+    bool FRowSaveExisted = false;   // whether that row held a line then
 };
 
 // The model's shared editor; not owned. No code of this application sets it, so every user must accept

@@ -4,8 +4,8 @@
 
 #include <cryptopp/xed25519.h>
 
-#include "Brel.Options.h"
 #include "Brel.FileUtils.h"
+#include "Brel.Options.h"
 #include "Brel.ProgramInfo.h"
 #include "Plat.Download.h"
 #include "Plat.Files.h"
@@ -22,14 +22,12 @@ const char* const VersionNames[4] = {"VERSION_INFO_MAJOR", "VERSION_INFO_MINOR",
 // The bytes of a hexadecimal text of exactly 2 * size digits; false otherwise.
 bool HexToBytes(const std::string& text, std::size_t size, std::string& out)
 {
-    if (text.size() != 2 * size)
-        return false;
+    if (text.size() != 2 * size) return false;
     out.assign(size, '\0');
     for (std::size_t i = 0; i < size; ++i) {
         const int h = plat::HexDigitValue(text[2 * i]);
         const int l = plat::HexDigitValue(text[2 * i + 1]);
-        if (h < 0 || l < 0)
-            return false;
+        if (h < 0 || l < 0) return false;
         out[i] = char(h * 16 + l);
     }
     return true;
@@ -51,26 +49,23 @@ std::string InstallerFileName(const std::string& url)
 {
     std::string path = url.substr(0, url.find_first_of("?#"));
     const std::size_t slash = path.find_last_of('/');
-    if (slash != std::string::npos)
-        path = path.substr(slash + 1);
+    if (slash != std::string::npos) path = path.substr(slash + 1);
     std::string name;
     for (char c : path)
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
             c == '_')
             name += c;
-    if (name.empty() || name[0] == '.')
-        name = "installer" + name;
+    if (name.empty() || name[0] == '.') name = "installer" + name;
     return name;
 }
 
-} // namespace
+}   // namespace
 
 std::string SignatureUrl(const std::string& InstallerUrl)
 {
     // ".sig" goes at the end of the path, before a query or fragment (which stays for the query).
     const std::size_t end = InstallerUrl.find_first_of("?#");
-    if (end == std::string::npos)
-        return InstallerUrl + ".sig";
+    if (end == std::string::npos) return InstallerUrl + ".sig";
     std::string rest = InstallerUrl.substr(end);
     if (rest[0] == '#')
         rest.clear();
@@ -85,10 +80,8 @@ std::string SignatureUrl(const std::string& InstallerUrl)
 std::string TBrelVersion::GetVersionNo(int Index) const
 {
     std::string s = plat::UIntToStr(FMajorNo) + "." + plat::UIntToStr(FMinorNo);
-    if (Index >= 1)
-        s += "." + plat::UIntToStr(FReleaseNo);
-    if (Index >= 2)
-        s += "." + plat::UIntToStr(FBuildNo);
+    if (Index >= 1) s += "." + plat::UIntToStr(FReleaseNo);
+    if (Index >= 2) s += "." + plat::UIntToStr(FBuildNo);
     return s;
 }
 
@@ -103,8 +96,7 @@ void TBrelVersion::SetFromVersionInfo(const plat::TStringList& sl)
     std::uint16_t parts[4];
     for (int i = 0; i < 4; ++i) {
         int v = -1;
-        if (!plat::TryStrToInt(sl.Values(VersionNames[i]), v))
-            v = -1;
+        if (!plat::TryStrToInt(sl.Values(VersionNames[i]), v)) v = -1;
         parts[i] = static_cast<std::uint16_t>(v);   // kept as a 16-bit word: -1 becomes 65535
     }
     FMajorNo = parts[0];
@@ -115,23 +107,18 @@ void TBrelVersion::SetFromVersionInfo(const plat::TStringList& sl)
 
 bool TBrelVersion::IsUnknown() const
 {
-    return FMajorNo == UnknownPart && FMinorNo == UnknownPart && FReleaseNo == UnknownPart &&
-           FBuildNo == UnknownPart;
+    return FMajorNo == UnknownPart && FMinorNo == UnknownPart && FReleaseNo == UnknownPart && FBuildNo == UnknownPart;
 }
 
 TBrelVersionDelta TBrelVersion::DeltaWith(const TBrelVersion& Other) const
 {
-    if (IsUnknown() || Other.IsUnknown())
-        return bvdUnknown;
+    if (IsUnknown() || Other.IsUnknown()) return bvdUnknown;
     const std::uint16_t mine[4] = {FMajorNo, FMinorNo, FReleaseNo, FBuildNo};
     const std::uint16_t theirs[4] = {Other.FMajorNo, Other.FMinorNo, Other.FReleaseNo, Other.FBuildNo};
-    const TBrelVersionDelta older[4] = {bvdMajorOutOfDate, bvdMinorOutOfDate, bvdReleaseOutOfDate,
-                                        bvdBuildOutOfDate};
+    const TBrelVersionDelta older[4] = {bvdMajorOutOfDate, bvdMinorOutOfDate, bvdReleaseOutOfDate, bvdBuildOutOfDate};
     for (int i = 0; i < 4; ++i) {
-        if (mine[i] < theirs[i])
-            return older[i];
-        if (mine[i] > theirs[i])
-            return bvdMoreRecent;
+        if (mine[i] < theirs[i]) return older[i];
+        if (mine[i] > theirs[i]) return bvdMoreRecent;
     }
     return bvdUpToDate;
 }
@@ -145,16 +132,14 @@ void GetFileVersionParts(const std::string& FileName, std::uint16_t& Major, std:
     Text.clear();
     // The program file as the frame knows it (ProgramFileName) carries the compiled-in version too.
     const std::string text = (!FileName.empty() && plat::SameFile(FileName, ProgramFileName()))
-                                 ? CompiledProgramVersion().VersionNoMMRB()
-                                 : GetFileVersionText(FileName);
+        ? CompiledProgramVersion().VersionNoMMRB()
+        : GetFileVersionText(FileName);
     const std::vector<std::string> parts = plat::SplitText(text, ".");
-    if (parts.size() != 4)
-        return;
+    if (parts.size() != 4) return;
     std::uint16_t words[4];
     for (int i = 0; i < 4; ++i) {
         int v = 0;
-        if (!plat::TryStrToInt(parts[std::size_t(i)], v) || v < 0 || v > 65535)
-            return;
+        if (!plat::TryStrToInt(parts[std::size_t(i)], v) || v < 0 || v > 65535) return;
         words[i] = std::uint16_t(v);
     }
     Major = words[0];
@@ -177,8 +162,7 @@ bool VerifyEd25519Signature(const std::string& Data, const std::string& Signatur
     try {
         CryptoPP::ed25519Verifier verifier(reinterpret_cast<const CryptoPP::byte*>(PublicKey.data()));
         return verifier.VerifyMessage(reinterpret_cast<const CryptoPP::byte*>(Data.data()), Data.size(),
-                                      reinterpret_cast<const CryptoPP::byte*>(Signature.data()),
-                                      Signature.size());
+                                      reinterpret_cast<const CryptoPP::byte*>(Signature.data()), Signature.size());
     } catch (const CryptoPP::Exception&) {
         return false;
     }
@@ -196,23 +180,17 @@ bool TBrelVersionsInfo::IsOutOfDate() const
     return FVersionDelta >= bvdMajorOutOfDate && FVersionDelta <= bvdBuildOutOfDate;
 }
 
-bool TBrelVersionsInfo::IsCurrent() const
-{
-    return FVersionDelta == bvdUpToDate || FVersionDelta == bvdMoreRecent;
-}
+bool TBrelVersionsInfo::IsCurrent() const { return FVersionDelta == bvdUpToDate || FVersionDelta == bvdMoreRecent; }
 
 void TBrelVersionsInfo::Load(const std::string& ProgramFile, const TBrelOptions* ConfigOptions)
 {
     FLastError.clear();
     FApplicationVersion.SetVersionFromFile(ProgramFile);
-    if (!ConfigOptions || !ConfigOptions->GetSwitchState("CHECK_IS_LATEST_VERSION", false))
-        return;
+    if (!ConfigOptions || !ConfigOptions->GetSwitchState("CHECK_IS_LATEST_VERSION", false)) return;
     const std::string url = ConfigOptions->GetParamValue("LATEST_VERSION_INFO_URL", std::string());
-    if (url.empty())
-        return;
+    if (url.empty()) return;
     std::string bytes;
-    if (!plat::DownloadUrl(url, bytes, FLastError))
-        return;
+    if (!plat::DownloadUrl(url, bytes, FLastError)) return;
     FUpdateInfo->SetText(plat::DecodeFileText(bytes));
     FCurrentReleaseVersion.SetFromVersionInfo(*FUpdateInfo);
     FVersionDelta = FApplicationVersion.DeltaWith(FCurrentReleaseVersion);
@@ -241,11 +219,9 @@ bool TBrelVersionsInfo::RunUpdate(const TBrelOptions* ConfigOptions, const std::
     }
 
     std::string installer;
-    if (!plat::DownloadUrl(url, installer, FLastError))
-        return false;
+    if (!plat::DownloadUrl(url, installer, FLastError)) return false;
     std::string sigBytes, signature;
-    if (!plat::DownloadUrl(SignatureUrl(url), sigBytes, FLastError))
-        return false;
+    if (!plat::DownloadUrl(SignatureUrl(url), sigBytes, FLastError)) return false;
     if (!ReadSignature(sigBytes, signature) || !VerifyEd25519Signature(installer, signature, publicKey)) {
         FLastError = "La signature du programme d'installation n'est pas valide : il n'est pas démarré.";
         return false;
@@ -260,8 +236,7 @@ bool TBrelVersionsInfo::RunUpdate(const TBrelOptions* ConfigOptions, const std::
             FLastError = "Impossible de rendre le programme d'installation exécutable.";
             return false;
         }
-        if (!plat::StartDetached({file}, FLastError))
-            return false;
+        if (!plat::StartDetached({file}, FLastError)) return false;
         FInstallerFile = file;
         return true;
     } catch (const std::exception& e) {

@@ -17,11 +17,16 @@
 
 namespace plat {
 class TStringList;
-}
+}   // namespace plat
 class TBrelOptions;
 
 enum TBrelVersionDelta : std::uint8_t {
-    bvdUnknown, bvdMajorOutOfDate, bvdMinorOutOfDate, bvdReleaseOutOfDate, bvdBuildOutOfDate, bvdUpToDate,
+    bvdUnknown,
+    bvdMajorOutOfDate,
+    bvdMinorOutOfDate,
+    bvdReleaseOutOfDate,
+    bvdBuildOutOfDate,
+    bvdUpToDate,
     bvdMoreRecent
 };
 
@@ -31,7 +36,8 @@ public:
 
     TBrelVersion() = default;   // unknown: 65535 in all four parts
     TBrelVersion(std::uint16_t Major, std::uint16_t Minor, std::uint16_t Release, std::uint16_t Build)
-        : FMajorNo(Major), FMinorNo(Minor), FReleaseNo(Release), FBuildNo(Build) {}
+        : FMajorNo(Major), FMinorNo(Minor), FReleaseNo(Release), FBuildNo(Build)
+    {}
 
     std::uint16_t MajorNo() const { return FMajorNo; }
     std::uint16_t MinorNo() const { return FMinorNo; }

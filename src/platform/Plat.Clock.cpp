@@ -23,7 +23,7 @@ DefaultRandom& TheDefaultRandom()
     return r;
 }
 
-} // namespace
+}   // namespace
 
 TDateTime SystemClock::Now() const
 {
@@ -49,10 +49,7 @@ IClock& Clock()
     return c ? *c : TheSystemClock();
 }
 
-void SetClock(IClock* clock)
-{
-    gClock.store(clock);
-}
+void SetClock(IClock* clock) { gClock.store(clock); }
 
 std::uint64_t SeededRandom::Next64()
 {
@@ -64,8 +61,7 @@ std::uint64_t SeededRandom::Next64()
 
 int SeededRandom::NextInt(int n)
 {
-    if (n <= 0)
-        return 0;
+    if (n <= 0) return 0;
     // Rejection keeps the draw uniform for every n.
     const std::uint64_t bound = std::uint64_t(n);
     const std::uint64_t limit = UINT64_MAX - UINT64_MAX % bound;
@@ -76,10 +72,7 @@ int SeededRandom::NextInt(int n)
     return int(x % bound);
 }
 
-double SeededRandom::NextDouble()
-{
-    return double(Next64() >> 11) * (1.0 / 9007199254740992.0);
-}
+double SeededRandom::NextDouble() { return double(Next64() >> 11) * (1.0 / 9007199254740992.0); }
 
 DefaultRandom::DefaultRandom() : SeededRandom(0)
 {
@@ -93,9 +86,6 @@ IRandom& Random()
     return r ? *r : TheDefaultRandom();
 }
 
-void SetRandom(IRandom* random)
-{
-    gRandom.store(random);
-}
+void SetRandom(IRandom* random) { gRandom.store(random); }
 
-} // namespace plat
+}   // namespace plat

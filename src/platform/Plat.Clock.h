@@ -16,7 +16,7 @@ public:
 
 class SystemClock : public IClock {
 public:
-    TDateTime Now() const override;      // the system's local time, to the millisecond
+    TDateTime Now() const override;   // the system's local time, to the millisecond
 };
 
 class FixedClock : public IClock {
@@ -37,7 +37,7 @@ class IRandom {
 public:
     virtual ~IRandom() = default;
     virtual int NextInt(int n) = 0;   // uniform in 0 .. n-1; 0 when n <= 0
-    virtual double NextDouble() = 0;  // uniform in [0, 1)
+    virtual double NextDouble() = 0;   // uniform in [0, 1)
 };
 
 // A small deterministic generator (SplitMix64): the same seed gives the same draws on every machine.
@@ -61,4 +61,4 @@ public:
 IRandom& Random();
 void SetRandom(IRandom* random);
 
-} // namespace plat
+}   // namespace plat

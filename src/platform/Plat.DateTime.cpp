@@ -16,7 +16,8 @@ constexpr std::int64_t kMSecsPerDay = 86400000;
 constexpr TDateTime kUnixDateDelta = 25569;   // 1970-01-01
 
 // Days since 0001-01-01 (day 0) of a proleptic Gregorian date.
-std::int64_t DaysFromCivil(int y, int m, int d) {
+std::int64_t DaysFromCivil(int y, int m, int d)
+{
     static const int kCumul[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
     std::int64_t days = kCumul[m - 1] + d - 1;
     if (m > 2 && IsLeapYear(y)) ++days;
@@ -25,7 +26,8 @@ std::int64_t DaysFromCivil(int y, int m, int d) {
 }
 
 // Inverse of DaysFromCivil for days >= 0.
-void CivilFromDays(std::int64_t n, int& y, int& m, int& d) {
+void CivilFromDays(std::int64_t n, int& y, int& m, int& d)
+{
     std::int64_t year = 1;
     const std::int64_t d400 = 146097, d100 = 36524, d4 = 1461;
     year += (n / d400) * 400;
@@ -51,7 +53,8 @@ void CivilFromDays(std::int64_t n, int& y, int& m, int& d) {
 
 // The day number (days since 1899-12-30) and the milliseconds of the day. The original's negative
 // values keep the day in the integer part and the time as the absolute fraction (-1.25 is 29 Dec 1899, 6:00).
-void SplitDateTime(TDateTime dt, std::int64_t& day, std::int64_t& ms) {
+void SplitDateTime(TDateTime dt, std::int64_t& day, std::int64_t& ms)
+{
     if (!std::isfinite(dt) || std::fabs(dt) > 1e9) {   // far outside the calendar
         day = 0 - std::int64_t(DateDelta) - 1;
         ms = 0;
@@ -68,7 +71,8 @@ void SplitDateTime(TDateTime dt, std::int64_t& day, std::int64_t& ms) {
 
 TDateTime Combine(TDateTime date, TDateTime time) { return date >= 0 ? date + time : date - time; }
 
-int CurrentYear() {
+int CurrentYear()
+{
     const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm tm{};
     localtime_r(&t, &tm);
@@ -85,12 +89,14 @@ struct TFormatter {
 
     static char Up(char c) { return (c >= 'a' && c <= 'z') ? char(c - 32) : c; }
 
-    static bool Starts(std::string_view s, std::size_t i, std::string_view what) {
+    static bool Starts(std::string_view s, std::size_t i, std::string_view what)
+    {
         return s.size() - i >= what.size() && SameText(s.substr(i, what.size()), what);
     }
 
     // Whether an am/pm marker follows in the rest of the pattern (quoted texts skipped).
-    static bool Uses12Hour(std::string_view p, std::size_t i) {
+    static bool Uses12Hour(std::string_view p, std::size_t i)
+    {
         while (i < p.size()) {
             const char c = p[i];
             if (c == '\'' || c == '"') {
@@ -105,13 +111,15 @@ struct TFormatter {
         return false;
     }
 
-    void Number(int v, int minDigits) {
+    void Number(int v, int minDigits)
+    {
         std::string s = std::to_string(v);
         if (int(s.size()) < minDigits) s.insert(0, std::size_t(minDigits - int(s.size())), '0');
         Out += s;
     }
 
-    void Append(std::string_view p, int level) {
+    void Append(std::string_view p, int level)
+    {
         if (level >= 2) return;
         char last = 0;   // the last letter token, so that "m" after "h" means minutes
         std::size_t i = 0;
@@ -129,8 +137,10 @@ struct TFormatter {
             switch (token) {
             case 'Y':
                 countRun('Y');
-                if (count <= 2) Number(Year % 100, 2);
-                else Number(Year, 4);
+                if (count <= 2)
+                    Number(Year % 100, 2);
+                else
+                    Number(Year, 4);
                 break;
             case 'M':
                 countRun('M');
@@ -200,12 +210,8 @@ struct TFormatter {
                     Out += c;
                 }
                 break;
-            case '/':
-                Out += fs.DateSeparator;
-                break;
-            case ':':
-                Out += fs.TimeSeparator;
-                break;
+            case '/': Out += fs.DateSeparator; break;
+            case ':': Out += fs.TimeSeparator; break;
             case '\'':
             case '"': {
                 const std::size_t end = p.find(c, i + 1);
@@ -214,9 +220,7 @@ struct TFormatter {
                 count = stop - i + (end == std::string_view::npos ? 0 : 1);
                 break;
             }
-            default:
-                Out += c;
-                break;
+            default: Out += c; break;
             }
             i += count;
         }
@@ -229,15 +233,18 @@ struct TScanner {
     std::string_view S;
     std::size_t Pos = 0;
 
-    void SkipBlanks() {
+    void SkipBlanks()
+    {
         while (Pos < S.size() && (S[Pos] == ' ' || S[Pos] == '\t')) ++Pos;
     }
-    bool AtEnd() {
+    bool AtEnd()
+    {
         SkipBlanks();
         return Pos >= S.size();
     }
     // Reads digits; `digits` receives their count.
-    bool Number(int& v, int& digits) {
+    bool Number(int& v, int& digits)
+    {
         SkipBlanks();
         v = 0;
         digits = 0;
@@ -247,13 +254,15 @@ struct TScanner {
         }
         return digits > 0;
     }
-    bool Text(std::string_view t) {
+    bool Text(std::string_view t)
+    {
         SkipBlanks();
         if (t.empty() || S.size() - Pos < t.size() || !SameText(S.substr(Pos, t.size()), t)) return false;
         Pos += t.size();
         return true;
     }
-    bool DateSeparator(const TFormatSettings& fs) {
+    bool DateSeparator(const TFormatSettings& fs)
+    {
         if (Text(fs.DateSeparator)) return true;
         for (const char* sep : {"/", "-", "."})
             if (Text(sep)) return true;
@@ -263,19 +272,24 @@ struct TScanner {
 
 enum TDateOrder : std::uint8_t { doMDY, doDMY, doYMD };
 
-TDateOrder DateOrderOf(const std::string& shortDateFormat) {
+TDateOrder DateOrderOf(const std::string& shortDateFormat)
+{
     for (char c : shortDateFormat) {
         switch (c) {
-        case 'y': case 'Y': return doYMD;
-        case 'm': case 'M': return doMDY;
-        case 'd': case 'D': return doDMY;
+        case 'y':
+        case 'Y': return doYMD;
+        case 'm':
+        case 'M': return doMDY;
+        case 'd':
+        case 'D': return doDMY;
         default: break;
         }
     }
     return doMDY;
 }
 
-int ExpandYear(int y, int digits) {
+int ExpandYear(int y, int digits)
+{
     if (digits > 2 || y > 99) return y;
     const int base = CurrentYear() - 50;   // the window of the original: 50 years before now, 50 after
     y += base / 100 * 100;
@@ -283,14 +297,17 @@ int ExpandYear(int y, int digits) {
     return y;
 }
 
-bool ScanDate(TScanner& sc, const TFormatSettings& fs, TDateTime& out) {
+bool ScanDate(TScanner& sc, const TFormatSettings& fs, TDateTime& out)
+{
     int n1, n2, n3 = 0, l1, l2, l3 = 0;
     if (!sc.Number(n1, l1) || !sc.DateSeparator(fs) || !sc.Number(n2, l2)) return false;
     bool three = false;
     const std::size_t save = sc.Pos;
     if (sc.DateSeparator(fs)) {
-        if (sc.Number(n3, l3)) three = true;
-        else sc.Pos = save;
+        if (sc.Number(n3, l3))
+            three = true;
+        else
+            sc.Pos = save;
     }
     int y, m, d;
     TDateOrder order = DateOrderOf(fs.ShortDateFormat);
@@ -306,15 +323,28 @@ bool ScanDate(TScanner& sc, const TFormatSettings& fs, TDateTime& out) {
         }
     } else {
         switch (order) {
-        case doMDY: m = n1; d = n2; y = ExpandYear(n3, l3); break;
-        case doDMY: d = n1; m = n2; y = ExpandYear(n3, l3); break;
-        default: y = ExpandYear(n1, l1); m = n2; d = n3; break;
+        case doMDY:
+            m = n1;
+            d = n2;
+            y = ExpandYear(n3, l3);
+            break;
+        case doDMY:
+            d = n1;
+            m = n2;
+            y = ExpandYear(n3, l3);
+            break;
+        default:
+            y = ExpandYear(n1, l1);
+            m = n2;
+            d = n3;
+            break;
         }
     }
     return TryEncodeDate(y, m, d, out);
 }
 
-bool ScanTime(TScanner& sc, const TFormatSettings& fs, TDateTime& out) {
+bool ScanTime(TScanner& sc, const TFormatSettings& fs, TDateTime& out)
+{
     int h, mi = 0, s = 0, ms = 0, digits;
     if (!sc.Number(h, digits)) return false;
     bool hasSep = false;
@@ -325,14 +355,22 @@ bool ScanTime(TScanner& sc, const TFormatSettings& fs, TDateTime& out) {
             if (!sc.Number(s, digits)) return false;
             if (sc.Text(".") || sc.Text(fs.DecimalSeparator)) {
                 if (!sc.Number(ms, digits)) return false;
-                while (digits < 3) { ms *= 10; ++digits; }
-                while (digits > 3) { ms /= 10; --digits; }
+                while (digits < 3) {
+                    ms *= 10;
+                    ++digits;
+                }
+                while (digits > 3) {
+                    ms /= 10;
+                    --digits;
+                }
             }
         }
     }
     int ampm = -1;   // -1 none, 0 am, 1 pm
-    if (sc.Text(fs.TimeAMString) || sc.Text("AM") || sc.Text("A")) ampm = 0;
-    else if (sc.Text(fs.TimePMString) || sc.Text("PM") || sc.Text("P")) ampm = 1;
+    if (sc.Text(fs.TimeAMString) || sc.Text("AM") || sc.Text("A"))
+        ampm = 0;
+    else if (sc.Text(fs.TimePMString) || sc.Text("PM") || sc.Text("P"))
+        ampm = 1;
     if (!hasSep && ampm < 0) return false;
     if (ampm >= 0) {
         if (h < 1 || h > 12) return false;
@@ -341,33 +379,38 @@ bool ScanTime(TScanner& sc, const TFormatSettings& fs, TDateTime& out) {
     return TryEncodeTime(h, mi, s, ms, out);
 }
 
-[[noreturn]] void RaiseDate(std::string_view s) {
+[[noreturn]] void RaiseDate(std::string_view s)
+{
     throw EConvertError("'" + std::string(s) + "' n'est pas une date correcte");
 }
 
-} // namespace
+}   // namespace
 
 bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
-int DaysInMonth(int year, int month) {
+int DaysInMonth(int year, int month)
+{
     static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12) return 0;
     return kDays[month - 1] + ((month == 2 && IsLeapYear(year)) ? 1 : 0);
 }
 
-bool TryEncodeDate(int year, int month, int day, TDateTime& out) {
+bool TryEncodeDate(int year, int month, int day, TDateTime& out)
+{
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return false;
     out = TDateTime(DaysFromCivil(year, month, day) + 1 - std::int64_t(DateDelta));
     return true;
 }
 
-TDateTime EncodeDate(int year, int month, int day) {
+TDateTime EncodeDate(int year, int month, int day)
+{
     TDateTime r = 0;
     if (!TryEncodeDate(year, month, day, r)) throw EConvertError("Argument de date incorrect");
     return r;
 }
 
-bool TryEncodeTime(int hour, int min, int sec, int msec, TDateTime& out) {
+bool TryEncodeTime(int hour, int min, int sec, int msec, TDateTime& out)
+{
     const bool midnight24 = hour == 24 && min == 0 && sec == 0 && msec == 0;
     if (!midnight24 && (hour < 0 || hour > 23 || min < 0 || min > 59 || sec < 0 || sec > 59 || msec < 0 || msec > 999))
         return false;
@@ -375,17 +418,20 @@ bool TryEncodeTime(int hour, int min, int sec, int msec, TDateTime& out) {
     return true;
 }
 
-TDateTime EncodeTime(int hour, int min, int sec, int msec) {
+TDateTime EncodeTime(int hour, int min, int sec, int msec)
+{
     TDateTime r = 0;
     if (!TryEncodeTime(hour, min, sec, msec, r)) throw EConvertError("Argument d'heure incorrect");
     return r;
 }
 
-TDateTime EncodeDateTime(int year, int month, int day, int hour, int min, int sec, int msec) {
+TDateTime EncodeDateTime(int year, int month, int day, int hour, int min, int sec, int msec)
+{
     return Combine(EncodeDate(year, month, day), EncodeTime(hour, min, sec, msec));
 }
 
-void DecodeDate(TDateTime dt, int& year, int& month, int& day) {
+void DecodeDate(TDateTime dt, int& year, int& month, int& day)
+{
     std::int64_t d, ms;
     SplitDateTime(dt, d, ms);
     const std::int64_t n = d + std::int64_t(DateDelta) - 1;   // days since 0001-01-01
@@ -396,7 +442,8 @@ void DecodeDate(TDateTime dt, int& year, int& month, int& day) {
     CivilFromDays(n, year, month, day);
 }
 
-void DecodeTime(TDateTime dt, int& hour, int& min, int& sec, int& msec) {
+void DecodeTime(TDateTime dt, int& hour, int& min, int& sec, int& msec)
+{
     std::int64_t d, ms;
     SplitDateTime(dt, d, ms);
     hour = int(ms / 3600000);
@@ -405,31 +452,36 @@ void DecodeTime(TDateTime dt, int& hour, int& min, int& sec, int& msec) {
     msec = int(ms % 1000);
 }
 
-void DecodeDateTime(TDateTime dt, int& year, int& month, int& day, int& hour, int& min, int& sec, int& msec) {
+void DecodeDateTime(TDateTime dt, int& year, int& month, int& day, int& hour, int& min, int& sec, int& msec)
+{
     DecodeDate(dt, year, month, day);
     DecodeTime(dt, hour, min, sec, msec);
 }
 
-int DayOfWeek(TDateTime dt) {
+int DayOfWeek(TDateTime dt)
+{
     std::int64_t d, ms;
     SplitDateTime(dt, d, ms);
     const std::int64_t n = d + std::int64_t(DateDelta);
     return int(((n % 7) + 7) % 7) + 1;
 }
 
-int YearOf(TDateTime dt) {
+int YearOf(TDateTime dt)
+{
     int y, m, d;
     DecodeDate(dt, y, m, d);
     return y;
 }
 
-int MonthOf(TDateTime dt) {
+int MonthOf(TDateTime dt)
+{
     int y, m, d;
     DecodeDate(dt, y, m, d);
     return m;
 }
 
-int DayOf(TDateTime dt) {
+int DayOf(TDateTime dt)
+{
     int y, m, d;
     DecodeDate(dt, y, m, d);
     return d;
@@ -438,7 +490,8 @@ int DayOf(TDateTime dt) {
 TDateTime DateOf(TDateTime dt) { return std::trunc(dt); }
 TDateTime TimeOf(TDateTime dt) { return dt - std::trunc(dt); }
 
-TDateTime IncMonth(TDateTime dt, int months) {
+TDateTime IncMonth(TDateTime dt, int months)
+{
     int y, m, d;
     DecodeDate(dt, y, m, d);
     int total = y * 12 + (m - 1) + months;
@@ -448,7 +501,8 @@ TDateTime IncMonth(TDateTime dt, int months) {
     return Combine(EncodeDate(y, m, d), std::fabs(dt - std::trunc(dt)));
 }
 
-std::string FormatDateTime(std::string_view pattern, TDateTime dt, const TFormatSettings& fs) {
+std::string FormatDateTime(std::string_view pattern, TDateTime dt, const TFormatSettings& fs)
+{
     TFormatter f{fs, 0, 0, 0, 0, 0, 0, 0, 1, false, {}};
     DecodeDateTime(dt, f.Year, f.Month, f.Day, f.Hour, f.Min, f.Sec, f.MSec);
     if (f.Month < 1) f.Month = 1;   // outside the calendar: keep the name tables in range
@@ -463,7 +517,8 @@ std::string DateToStr(TDateTime dt, const TFormatSettings& fs) { return FormatDa
 std::string TimeToStr(TDateTime dt, const TFormatSettings& fs) { return FormatDateTime("tt", dt, fs); }
 std::string DateTimeToStr(TDateTime dt, const TFormatSettings& fs) { return FormatDateTime("c", dt, fs); }
 
-bool TryStrToDate(std::string_view s, TDateTime& out, const TFormatSettings& fs) {
+bool TryStrToDate(std::string_view s, TDateTime& out, const TFormatSettings& fs)
+{
     TScanner sc{s};
     TDateTime d = 0;
     if (!ScanDate(sc, fs, d) || !sc.AtEnd()) return false;
@@ -471,7 +526,8 @@ bool TryStrToDate(std::string_view s, TDateTime& out, const TFormatSettings& fs)
     return true;
 }
 
-bool TryStrToTime(std::string_view s, TDateTime& out, const TFormatSettings& fs) {
+bool TryStrToTime(std::string_view s, TDateTime& out, const TFormatSettings& fs)
+{
     TScanner sc{s};
     TDateTime t = 0;
     if (!ScanTime(sc, fs, t) || !sc.AtEnd()) return false;
@@ -479,7 +535,8 @@ bool TryStrToTime(std::string_view s, TDateTime& out, const TFormatSettings& fs)
     return true;
 }
 
-bool TryStrToDateTime(std::string_view s, TDateTime& out, const TFormatSettings& fs) {
+bool TryStrToDateTime(std::string_view s, TDateTime& out, const TFormatSettings& fs)
+{
     TScanner sc{s};
     TDateTime d = 0, t = 0;
     if (ScanDate(sc, fs, d)) {
@@ -495,19 +552,23 @@ bool TryStrToDateTime(std::string_view s, TDateTime& out, const TFormatSettings&
     return TryStrToTime(s, out, fs);
 }
 
-TDateTime StrToDate(std::string_view s, const TFormatSettings& fs) {
+TDateTime StrToDate(std::string_view s, const TFormatSettings& fs)
+{
     TDateTime r = 0;
     if (!TryStrToDate(s, r, fs)) RaiseDate(s);
     return r;
 }
 
-TDateTime StrToDateTime(std::string_view s, const TFormatSettings& fs) {
+TDateTime StrToDateTime(std::string_view s, const TFormatSettings& fs)
+{
     TDateTime r = 0;
-    if (!TryStrToDateTime(s, r, fs)) throw EConvertError("'" + std::string(s) + "' n'est pas une date et heure correcte");
+    if (!TryStrToDateTime(s, r, fs))
+        throw EConvertError("'" + std::string(s) + "' n'est pas une date et heure correcte");
     return r;
 }
 
-TDateTime UnixToDateTime(std::int64_t seconds) {
+TDateTime UnixToDateTime(std::int64_t seconds)
+{
     // Whole days and the time of day, put back into the original's form for dates before 1899-12-30.
     std::int64_t days = seconds / 86400;
     std::int64_t rest = seconds % 86400;
@@ -519,10 +580,11 @@ TDateTime UnixToDateTime(std::int64_t seconds) {
     return Combine(day, double(rest) / 86400.0);
 }
 
-std::int64_t DateTimeToUnix(TDateTime dt) {
+std::int64_t DateTimeToUnix(TDateTime dt)
+{
     const double whole = std::trunc(dt);
     const double linear = whole + std::fabs(dt - whole);   // days on a straight line
     return Round((linear - kUnixDateDelta) * 86400.0);
 }
 
-} // namespace plat
+}   // namespace plat

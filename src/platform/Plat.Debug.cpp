@@ -11,7 +11,7 @@ namespace {
 std::mutex SinkLock;
 TDebugSink Sink;
 
-} // namespace
+}   // namespace
 
 void DebugOutput(const std::string& text)
 {
@@ -33,4 +33,4 @@ TDebugSink SetDebugSink(TDebugSink sink)
     return sink;
 }
 
-} // namespace plat
+}   // namespace plat

@@ -12,4 +12,4 @@ void DebugOutput(const std::string& text);
 // Sends the debug output to the sink (an empty sink restores standard error); returns the previous sink.
 TDebugSink SetDebugSink(TDebugSink sink);
 
-} // namespace plat
+}   // namespace plat

@@ -31,7 +31,7 @@ std::string PercentDecode(std::string_view s)
     return out;
 }
 
-} // namespace
+}   // namespace
 
 void SetHttpsTransport(IHttpsTransport* Transport) { gTransport.store(Transport); }
 
@@ -39,17 +39,13 @@ IHttpsTransport* HttpsTransport() { return gTransport.load(); }
 
 std::string FileUrlToPath(const std::string& Url)
 {
-    if (!StartsText("file://", Url))
-        return std::string();
+    if (!StartsText("file://", Url)) return std::string();
     std::string rest = Url.substr(7);
     // "file:///path" (empty host) or "file://localhost/path"; another host is not a local file.
-    if (StartsText("localhost/", rest))
-        rest = rest.substr(9);
-    if (rest.empty() || rest[0] != '/')
-        return std::string();
+    if (StartsText("localhost/", rest)) rest = rest.substr(9);
+    if (rest.empty() || rest[0] != '/') return std::string();
     const std::size_t q = rest.find_first_of("?#");
-    if (q != std::string::npos)
-        rest.resize(q);
+    if (q != std::string::npos) rest.resize(q);
     return PercentDecode(rest);
 }
 
@@ -64,14 +60,12 @@ bool DownloadUrl(const std::string& Url, std::string& Bytes, std::string& Error)
             return false;
         }
         try {
-            if (t->Get(Url, Bytes, Error))
-                return true;
+            if (t->Get(Url, Bytes, Error)) return true;
         } catch (const std::exception& e) {
             Error = e.what();
         }
         Bytes.clear();
-        if (Error.empty())
-            Error = "Le téléchargement de « " + Url + " » a échoué.";
+        if (Error.empty()) Error = "Le téléchargement de « " + Url + " » a échoué.";
         return false;
     }
     if (StartsText("file://", Url)) {
@@ -89,10 +83,11 @@ bool DownloadUrl(const std::string& Url, std::string& Bytes, std::string& Error)
         }
     }
     if (StartsText("http://", Url))
-        Error = "Adresse refusée : « " + Url + " » n'est pas chiffrée (http). Seules les adresses https sont acceptées.";
+        Error =
+            "Adresse refusée : « " + Url + " » n'est pas chiffrée (http). Seules les adresses https sont acceptées.";
     else
         Error = "Adresse refusée : « " + Url + " » n'est pas une adresse https.";
     return false;
 }
 
-} // namespace plat
+}   // namespace plat

@@ -24,4 +24,4 @@ bool DownloadUrl(const std::string& Url, std::string& Bytes, std::string& Error)
 // or names another host.
 std::string FileUrlToPath(const std::string& Url);
 
-} // namespace plat
+}   // namespace plat

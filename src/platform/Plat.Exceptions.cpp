@@ -7,4 +7,4 @@ void RaiseAbstractError(const char* className, const char* method)
     throw EAbstractError(std::string("Erreur abstraite : ") + className + "." + method);
 }
 
-} // namespace plat
+}   // namespace plat

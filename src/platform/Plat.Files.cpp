@@ -24,10 +24,7 @@ namespace plat {
 
 namespace {
 
-std::string SysMessage(int err)
-{
-    return std::strerror(err);
-}
+std::string SysMessage(int err) { return std::strerror(err); }
 
 // The routines that answer only true or false leave the reason here.
 void LogFailure(const char* what, const std::string& name, int err)
@@ -41,26 +38,20 @@ bool Failed(const char* what, const std::string& name)
     return false;
 }
 
-char AsciiLower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
 bool SameAscii(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (AsciiLower(a[i]) != AsciiLower(b[i]))
-            return false;
+        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
     return true;
 }
 
 std::size_t LastDelimiter(std::string_view s)
 {
     for (std::size_t i = s.size(); i > 0; --i)
-        if (IsPathDelimiter(s[i - 1]))
-            return i - 1;
+        if (IsPathDelimiter(s[i - 1])) return i - 1;
     return std::string_view::npos;
 }
 
@@ -95,8 +86,7 @@ bool MatchFrom(std::string_view n, std::string_view m)
             return false;
         }
     }
-    while (mi < m.size() && m[mi] == '*')
-        ++mi;
+    while (mi < m.size() && m[mi] == '*') ++mi;
     return mi == m.size();
 }
 
@@ -107,8 +97,7 @@ bool WriteAll(int fd, std::string_view bytes)
     while (left > 0) {
         ssize_t w = ::write(fd, p, left);
         if (w < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return false;
         }
         p += w;
@@ -125,29 +114,22 @@ bool WriteAll(int fd, std::string_view bytes)
 bool DeleteTreeAt(int parentFd, const char* name)
 {
     struct stat st;
-    if (::fstatat(parentFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT;
-    if (!S_ISDIR(st.st_mode))
-        return ::unlinkat(parentFd, name, 0) == 0 || errno == ENOENT;
+    if (::fstatat(parentFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+    if (!S_ISDIR(st.st_mode)) return ::unlinkat(parentFd, name, 0) == 0 || errno == ENOENT;
     TFileHandle fd(::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!fd.Valid())
-        return false;
+    if (!fd.Valid()) return false;
     DIR* d = ::fdopendir(fd.Get());
-    if (!d)
-        return false;
+    if (!d) return false;
     fd.Release();   // the folder stream owns it now
     std::vector<std::string> names;
     while (dirent* e = ::readdir(d)) {
-        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
-            continue;
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
         names.emplace_back(e->d_name);
     }
     bool ok = true;
-    for (const auto& n : names)
-        ok = DeleteTreeAt(::dirfd(d), n.c_str()) && ok;
+    for (const auto& n : names) ok = DeleteTreeAt(::dirfd(d), n.c_str()) && ok;
     ::closedir(d);
-    if (::unlinkat(parentFd, name, AT_REMOVEDIR) != 0 && errno != ENOENT)
-        ok = false;
+    if (::unlinkat(parentFd, name, AT_REMOVEDIR) != 0 && errno != ENOENT) ok = false;
     return ok;
 }
 
@@ -156,41 +138,32 @@ std::string ResolveFolder(const std::string& folder)
     return folder.empty() ? TempFolder() : IncludeTrailingPathDelimiter(folder);
 }
 
-} // namespace
+}   // namespace
 
 std::string GetAppFileName()
 {
     std::string buf(4096, '\0');
     ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
-    if (n <= 0)
-        return std::string();
+    if (n <= 0) return std::string();
     buf.resize(std::size_t(n));
     return buf;
 }
 
-std::string GetAppFolder()
-{
-    return ExtractFilePath(GetAppFileName());
-}
+std::string GetAppFolder() { return ExtractFilePath(GetAppFileName()); }
 
-bool IsPathDelimiter(char c)
-{
-    return c == '/' || c == '\\';
-}
+bool IsPathDelimiter(char c) { return c == '/' || c == '\\'; }
 
 std::string IncludeTrailingPathDelimiter(std::string_view path)
 {
     std::string r(path);
-    if (r.empty() || !IsPathDelimiter(r.back()))
-        r += PathDelim;
+    if (r.empty() || !IsPathDelimiter(r.back())) r += PathDelim;
     return r;
 }
 
 std::string ExcludeTrailingPathDelimiter(std::string_view path)
 {
     std::string r(path);
-    if (r.size() > 1 && IsPathDelimiter(r.back()))
-        r.pop_back();
+    if (r.size() > 1 && IsPathDelimiter(r.back())) r.pop_back();
     return r;
 }
 
@@ -203,8 +176,7 @@ std::string ExtractFilePath(std::string_view fileName)
 std::string ExtractFileDir(std::string_view fileName)
 {
     std::size_t p = LastDelimiter(fileName);
-    if (p == std::string_view::npos)
-        return std::string();
+    if (p == std::string_view::npos) return std::string();
     return std::string(fileName.substr(0, p == 0 ? 1 : p));
 }
 
@@ -219,8 +191,7 @@ std::string ExtractFileExt(std::string_view fileName)
     std::size_t start = LastDelimiter(fileName);
     start = start == std::string_view::npos ? 0 : start + 1;
     std::size_t dot = fileName.rfind('.');
-    if (dot == std::string_view::npos || dot < start)
-        return std::string();
+    if (dot == std::string_view::npos || dot < start) return std::string();
     return std::string(fileName.substr(dot));
 }
 
@@ -242,15 +213,13 @@ std::string ToNativePath(std::string_view path)
 
 std::string CombinePath(std::string_view folder, std::string_view name)
 {
-    if (folder.empty())
-        return std::string(name);
+    if (folder.empty()) return std::string(name);
     return IncludeTrailingPathDelimiter(folder) + std::string(name);
 }
 
 bool MatchesMask(std::string_view name, std::string_view mask)
 {
-    if (mask == "*.*" || mask == "*")
-        return true;
+    if (mask == "*.*" || mask == "*") return true;
     return MatchFrom(name, mask);
 }
 
@@ -258,18 +227,14 @@ std::vector<std::string> FindFiles(const std::string& folder, std::string_view m
 {
     std::vector<std::string> result;
     DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!d)
-        return result;
+    if (!d) return result;
     const std::string base = folder.empty() ? std::string() : IncludeTrailingPathDelimiter(folder);
     while (dirent* e = ::readdir(d)) {
-        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
-            continue;
-        if (!MatchesMask(e->d_name, mask))
-            continue;
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        if (!MatchesMask(e->d_name, mask)) continue;
         struct stat st;
         bool isDir = ::stat((base + e->d_name).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-        if ((kind == fkFiles && isDir) || (kind == fkFolders && !isDir))
-            continue;
+        if ((kind == fkFiles && isDir) || (kind == fkFolders && !isDir)) continue;
         result.emplace_back(e->d_name);
     }
     ::closedir(d);
@@ -282,13 +247,10 @@ std::string FindFileNoCase(const std::string& folder, std::string_view name)
     std::string current = folder.empty() ? std::string("./") : IncludeTrailingPathDelimiter(folder);
     std::vector<std::string> parts;
     for (auto& p : SplitText(ToNativePath(name), "/")) {
-        if (p == "..")
-            return std::string();   // the lookup stays inside the folder
-        if (!p.empty() && p != ".")
-            parts.push_back(p);
+        if (p == "..") return std::string();   // the lookup stays inside the folder
+        if (!p.empty() && p != ".") parts.push_back(p);
     }
-    if (parts.empty())
-        return std::string();
+    if (parts.empty()) return std::string();
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const bool last = i + 1 == parts.size();
         std::string exact = current + parts[i];
@@ -304,11 +266,9 @@ std::string FindFileNoCase(const std::string& folder, std::string_view name)
                     break;
                 }
         }
-        if (found.empty())
-            return std::string();
+        if (found.empty()) return std::string();
         if (!last) {
-            if (!DirectoryExists(found))
-                return std::string();
+            if (!DirectoryExists(found)) return std::string();
             current = found + "/";
         } else {
             return found;
@@ -332,25 +292,19 @@ bool DirectoryExists(const std::string& folder)
 bool ForceDirectories(const std::string& folder)
 {
     std::string path = ExcludeTrailingPathDelimiter(folder);
-    if (path.empty())
-        return false;
-    if (DirectoryExists(path))
-        return true;
+    if (path.empty()) return false;
+    if (DirectoryExists(path)) return true;
     std::string parent = ExtractFileDir(path);
-    if (!parent.empty() && parent != path && !ForceDirectories(parent))
-        return false;
-    if (::mkdir(path.c_str(), 0777) == 0)
-        return true;
-    if (errno == EEXIST && DirectoryExists(path))
-        return true;
+    if (!parent.empty() && parent != path && !ForceDirectories(parent)) return false;
+    if (::mkdir(path.c_str(), 0777) == 0) return true;
+    if (errno == EEXIST && DirectoryExists(path)) return true;
     return Failed("Création du dossier", path);
 }
 
 bool DeleteFile(const std::string& fileName)
 {
     struct stat st;
-    if (::lstat(fileName.c_str(), &st) != 0)
-        return Failed("Suppression du fichier", fileName);
+    if (::lstat(fileName.c_str(), &st) != 0) return Failed("Suppression du fichier", fileName);
     if (S_ISDIR(st.st_mode)) {
         LogFailure("Suppression du fichier", fileName, EISDIR);
         return false;
@@ -365,8 +319,7 @@ bool RemoveDir(const std::string& folder)
 
 bool RenameFile(const std::string& oldName, const std::string& newName)
 {
-    if (::rename(oldName.c_str(), newName.c_str()) == 0)
-        return true;
+    if (::rename(oldName.c_str(), newName.c_str()) == 0) return true;
     LogFailure("Renommage", oldName + " » vers « " + newName, errno);
     return false;
 }
@@ -384,8 +337,7 @@ bool CopyFile(const std::string& source, const std::string& target, bool failIfE
         std::string bytes = ReadFileBytes(source);
         AtomicWriteFile(target, bytes);
         struct stat st;
-        if (::stat(source.c_str(), &st) == 0)
-            ::chmod(target.c_str(), st.st_mode & 07777);
+        if (::stat(source.c_str(), &st) == 0) ::chmod(target.c_str(), st.st_mode & 07777);
         return true;
     } catch (const Exception& e) {
         DebugOutput("Copie de « " + source + " » vers « " + target + " » : " + e.Message());
@@ -396,32 +348,28 @@ bool CopyFile(const std::string& source, const std::string& target, bool failIfE
 bool DeleteTree(const std::string& path)
 {
     std::string p = ExcludeTrailingPathDelimiter(path);
-    if (p.empty())
-        return false;
+    if (p.empty()) return false;
     return DeleteTreeAt(AT_FDCWD, p.c_str()) || Failed("Suppression de l'arborescence", p);
 }
 
 std::int64_t FileSize(const std::string& fileName)
 {
     struct stat st;
-    if (::stat(fileName.c_str(), &st) != 0)
-        return -1;
+    if (::stat(fileName.c_str(), &st) != 0) return -1;
     return std::int64_t(st.st_size);
 }
 
 bool SameFile(const std::string& a, const std::string& b)
 {
     struct stat sa, sb;
-    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0)
-        return false;
+    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 std::string TempFolder()
 {
     const char* t = std::getenv("TMPDIR");
-    if (t && *t && DirectoryExists(t))
-        return IncludeTrailingPathDelimiter(t);
+    if (t && *t && DirectoryExists(t)) return IncludeTrailingPathDelimiter(t);
     return "/tmp/";
 }
 
@@ -429,23 +377,20 @@ std::string CreateUniqueTempFile(std::string_view prefix, std::string_view exten
 {
     std::string templ = ResolveFolder(folder) + std::string(prefix) + "XXXXXX" + std::string(extension);
     TFileHandle fd(::mkostemps(templ.data(), int(extension.size()), O_CLOEXEC));
-    if (!fd.Valid())
-        RaiseCreate(templ, errno);
+    if (!fd.Valid()) RaiseCreate(templ, errno);
     return templ;
 }
 
 std::string CreateUniqueTempFolder(std::string_view prefix, const std::string& folder)
 {
     std::string templ = ResolveFolder(folder) + std::string(prefix) + "XXXXXX";
-    if (!::mkdtemp(templ.data()))
-        RaiseCreate(templ, errno);
+    if (!::mkdtemp(templ.data())) RaiseCreate(templ, errno);
     return templ + "/";
 }
 
 void TFileHandle::Reset(int fd) noexcept
 {
-    if (FFd >= 0 && FFd != fd)
-        ::close(FFd);
+    if (FFd >= 0 && FFd != fd) ::close(FFd);
     FFd = fd;
 }
 
@@ -453,19 +398,16 @@ std::string ReadAllFrom(int fd, const std::string& fileName)
 {
     std::string out;
     struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        out.reserve(std::size_t(st.st_size));
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(std::size_t(st.st_size));
     char buf[65536];
     off_t offset = 0;
     for (;;) {
         const ssize_t n = ::pread(fd, buf, sizeof buf, offset);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             throw EFOpenError("Impossible de lire le fichier \"" + fileName + "\". " + SysMessage(errno));
         }
-        if (n == 0)
-            break;
+        if (n == 0) break;
         out.append(buf, std::size_t(n));
         offset += n;
     }
@@ -475,8 +417,7 @@ std::string ReadAllFrom(int fd, const std::string& fileName)
 std::string ReadFileBytes(const std::string& fileName)
 {
     TFileHandle fd(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.Valid())
-        throw EFOpenError("Impossible d'ouvrir le fichier \"" + fileName + "\". " + SysMessage(errno));
+    if (!fd.Valid()) throw EFOpenError("Impossible d'ouvrir le fichier \"" + fileName + "\". " + SysMessage(errno));
     struct stat st;
     if (::fstat(fd.Get(), &st) == 0 && S_ISDIR(st.st_mode))
         throw EFOpenError("Impossible d'ouvrir le fichier \"" + fileName + "\". " + SysMessage(EISDIR));
@@ -489,25 +430,20 @@ std::string ReadFileBytesInside(const std::string& folder, const std::string& fi
         throw EFOpenError("Impossible d'ouvrir le fichier \"" + fileName + "\". " + why);
     };
     char* realFolder = ::realpath(folder.empty() ? "." : folder.c_str(), nullptr);
-    if (!realFolder)
-        return refuse(SysMessage(errno));
+    if (!realFolder) return refuse(SysMessage(errno));
     std::string inside = realFolder;
     std::free(realFolder);
-    if (inside != "/")
-        inside += '/';
+    if (inside != "/") inside += '/';
     // Non-blocking, so that a pipe planted under the name cannot hold the open up.
     TFileHandle fd(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!fd.Valid())
-        return refuse(SysMessage(errno));
+    if (!fd.Valid()) return refuse(SysMessage(errno));
     struct stat st;
-    if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return refuse("Ce n'est pas un fichier.");
+    if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return refuse("Ce n'est pas un fichier.");
     // Where the open file really is, whatever links led to it.
     const std::string link = "/proc/self/fd/" + std::to_string(fd.Get());
     std::string real(4096, '\0');
     const ssize_t n = ::readlink(link.c_str(), real.data(), real.size());
-    if (n <= 0 || std::size_t(n) >= real.size())
-        return refuse("Emplacement du fichier inconnu.");
+    if (n <= 0 || std::size_t(n) >= real.size()) return refuse("Emplacement du fichier inconnu.");
     real.resize(std::size_t(n));
     if (real.compare(0, inside.size(), inside) != 0)
         return refuse("Le fichier est hors du dossier « " + folder + " ».");
@@ -525,17 +461,12 @@ std::string DecodeFileText(std::string_view bytes)
         }
         return Utf16ToUtf8(w);
     };
-    if (bytes.size() >= 2 && (unsigned char)bytes[0] == 0xFF && (unsigned char)bytes[1] == 0xFE)
-        return u16(false);
-    if (bytes.size() >= 2 && (unsigned char)bytes[0] == 0xFE && (unsigned char)bytes[1] == 0xFF)
-        return u16(true);
+    if (bytes.size() >= 2 && (unsigned char)bytes[0] == 0xFF && (unsigned char)bytes[1] == 0xFE) return u16(false);
+    if (bytes.size() >= 2 && (unsigned char)bytes[0] == 0xFE && (unsigned char)bytes[1] == 0xFF) return u16(true);
     return DecodeTextBytes(bytes);
 }
 
-std::string ReadTextFile(const std::string& fileName)
-{
-    return DecodeFileText(ReadFileBytes(fileName));
-}
+std::string ReadTextFile(const std::string& fileName) { return DecodeFileText(ReadFileBytes(fileName)); }
 
 namespace {
 
@@ -548,8 +479,7 @@ bool IsTempNameOf(std::string_view entry, std::string_view name)
         entry[name.size() + 1] != '.')
         return false;
     for (char c : entry.substr(name.size() + 2))
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
-            return false;
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
     return true;
 }
 
@@ -559,27 +489,22 @@ bool IsTempNameOf(std::string_view entry, std::string_view name)
 void RemoveStaleTempFiles(const std::string& dir, const std::string& name)
 {
     TFileHandle dirFd(::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dirFd.Valid())
-        return;
+    if (!dirFd.Valid()) return;
     std::vector<std::string> candidates;
     {
         TFileHandle listFd(::fcntl(dirFd.Get(), F_DUPFD_CLOEXEC, 0));
         DIR* d = listFd.Valid() ? ::fdopendir(listFd.Get()) : nullptr;
-        if (!d)
-            return;
+        if (!d) return;
         listFd.Release();
         while (dirent* e = ::readdir(d))
-            if (IsTempNameOf(e->d_name, name))
-                candidates.emplace_back(e->d_name);
+            if (IsTempNameOf(e->d_name, name)) candidates.emplace_back(e->d_name);
         ::closedir(d);
     }
     for (const std::string& c : candidates) {
         TFileHandle fd(::openat(dirFd.Get(), c.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat held, now;
-        if (!fd.Valid() || ::fstat(fd.Get(), &held) != 0 || !S_ISREG(held.st_mode))
-            continue;
-        if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
-            continue;   // a write still running
+        if (!fd.Valid() || ::fstat(fd.Get(), &held) != 0 || !S_ISREG(held.st_mode)) continue;
+        if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) continue;   // a write still running
         if (::fstatat(dirFd.Get(), c.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_dev != held.st_dev ||
             now.st_ino != held.st_ino)
             continue;
@@ -598,8 +523,7 @@ TFileHandle CreateHeldTemp(const std::string& dir, const std::string& name, cons
     for (int attempt = 0; attempt < 16; ++attempt) {
         std::string temp = dir + "." + name + "." + std::string(kTempSuffix, 'X');
         TFileHandle fd(::mkostemp(temp.data(), O_CLOEXEC));
-        if (!fd.Valid())
-            RaiseCreate(fileName, errno);
+        if (!fd.Valid()) RaiseCreate(fileName, errno);
         struct stat st;
         if (::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0 && ::fstat(fd.Get(), &st) == 0 && st.st_nlink > 0) {
             tempName = std::move(temp);
@@ -614,18 +538,15 @@ bool RenameNoReplace(const char* from, const char* to)
 {
 #if defined(SYS_renameat2)
     constexpr unsigned kNoReplace = 1;   // RENAME_NOREPLACE
-    if (::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, kNoReplace) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
+    if (::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, kNoReplace) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
 #endif
     // The file system cannot do it in one step: a hard link fails on an existing name.
     if (::link(from, to) == 0) {
         ::unlink(from);
         return true;
     }
-    if (errno == EEXIST)
-        return false;
+    if (errno == EEXIST) return false;
     struct stat st;
     if (::lstat(to, &st) == 0) {
         errno = EEXIST;
@@ -654,9 +575,10 @@ struct timespec TimespecOf(std::int64_t ticks)
     return ts;
 }
 
-TFileHandle AtomicWrite(const std::string& fileName, std::string_view bytes, bool replace, const struct timespec* times);
+TFileHandle AtomicWrite(const std::string& fileName, std::string_view bytes, bool replace,
+                        const struct timespec* times);
 
-} // namespace
+}   // namespace
 
 TFileHandle AtomicWriteFileHeld(const std::string& fileName, std::string_view bytes, bool replace)
 {
@@ -702,10 +624,8 @@ TFileHandle AtomicWrite(const std::string& fileName, std::string_view bytes, boo
     }
     struct stat st;
     const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode))
-        RaiseCreate(fileName, EISDIR);
-    if (exists && !replace)
-        return TFileHandle();
+    if (exists && S_ISDIR(st.st_mode)) RaiseCreate(fileName, EISDIR);
+    if (exists && !replace) return TFileHandle();
 
     const std::string dir = ExtractFilePath(target);
     const std::string name = ExtractFileName(target);
@@ -734,18 +654,16 @@ TFileHandle AtomicWrite(const std::string& fileName, std::string_view bytes, boo
     }
     if (err != 0) {
         ::unlink(temp.c_str());
-        if (!replace && err == EEXIST)
-            return TFileHandle();
+        if (!replace && err == EEXIST) return TFileHandle();
         RaiseCreate(fileName, err);
     }
     // Make the rename itself durable.
     TFileHandle dfd(::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dfd.Valid())
-        ::fsync(dfd.Get());
+    if (dfd.Valid()) ::fsync(dfd.Get());
     return fd;
 }
 
-} // namespace
+}   // namespace
 
 void AtomicWriteFile(const std::string& fileName, std::string_view bytes)
 {
@@ -755,12 +673,10 @@ void AtomicWriteFile(const std::string& fileName, std::string_view bytes)
 bool FileAge(const std::string& fileName, TDateTime& out)
 {
     struct stat st;
-    if (::stat(fileName.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
-        return false;
+    if (::stat(fileName.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
     struct tm tmv;
     time_t secs = st.st_mtim.tv_sec;
-    if (!::localtime_r(&secs, &tmv))
-        return false;
+    if (!::localtime_r(&secs, &tmv)) return false;
     double local = double(secs) + double(tmv.tm_gmtoff) + double(st.st_mtim.tv_nsec) / 1e9;
     // Whole milliseconds, as the date-time number of the original keeps them.
     local = std::floor(local * 1000.0) / 1000.0;
@@ -780,12 +696,10 @@ bool FileSetDate(const std::string& fileName, TDateTime localTime)
     double whole = std::floor(localSecs);
     time_t ls = time_t(whole);
     struct tm tmv;
-    if (!::gmtime_r(&ls, &tmv))
-        return false;
+    if (!::gmtime_r(&ls, &tmv)) return false;
     tmv.tm_isdst = -1;
     time_t utc = ::mktime(&tmv);
-    if (utc == time_t(-1))
-        return false;
+    if (utc == time_t(-1)) return false;
     struct timespec times[2];
     times[0].tv_sec = utc;
     times[0].tv_nsec = long(std::llround((localSecs - whole) * 1000.0)) * 1000000L;
@@ -802,8 +716,7 @@ std::string GetCurrentUserName()
     struct passwd pw;
     struct passwd* res = nullptr;
     std::vector<char> buf(16384);
-    if (::getpwuid_r(::geteuid(), &pw, buf.data(), buf.size(), &res) == 0 && res && res->pw_name)
-        return res->pw_name;
+    if (::getpwuid_r(::geteuid(), &pw, buf.data(), buf.size(), &res) == 0 && res && res->pw_name) return res->pw_name;
     const char* u = std::getenv("USER");
     return u ? u : "";
 }
@@ -811,9 +724,8 @@ std::string GetCurrentUserName()
 std::string GetHostName()
 {
     char buf[256] = {};
-    if (::gethostname(buf, sizeof buf - 1) != 0)
-        return std::string();
+    if (::gethostname(buf, sizeof buf - 1) != 0) return std::string();
     return buf;
 }
 
-} // namespace plat
+}   // namespace plat

@@ -18,15 +18,15 @@ std::string GetAppFileName();
 std::string GetAppFolder();
 
 // Path texts
-bool IsPathDelimiter(char c);                                   // "/" or "\"
-std::string IncludeTrailingPathDelimiter(std::string_view path);  // adds "/" unless the text ends with a delimiter
-std::string ExcludeTrailingPathDelimiter(std::string_view path);  // removes one trailing delimiter ("/" alone stays)
-std::string ExtractFilePath(std::string_view fileName);        // up to and including the last delimiter
-std::string ExtractFileDir(std::string_view fileName);         // the same without the last delimiter
-std::string ExtractFileName(std::string_view fileName);        // after the last delimiter
-std::string ExtractFileExt(std::string_view fileName);         // from the last "." of the name, "." included
+bool IsPathDelimiter(char c);   // "/" or "\"
+std::string IncludeTrailingPathDelimiter(std::string_view path);   // adds "/" unless the text ends with a delimiter
+std::string ExcludeTrailingPathDelimiter(std::string_view path);   // removes one trailing delimiter ("/" alone stays)
+std::string ExtractFilePath(std::string_view fileName);   // up to and including the last delimiter
+std::string ExtractFileDir(std::string_view fileName);   // the same without the last delimiter
+std::string ExtractFileName(std::string_view fileName);   // after the last delimiter
+std::string ExtractFileExt(std::string_view fileName);   // from the last "." of the name, "." included
 std::string ChangeFileExt(std::string_view fileName, std::string_view extension);
-std::string ToNativePath(std::string_view path);               // every "\" becomes "/"
+std::string ToNativePath(std::string_view path);   // every "\" becomes "/"
 std::string CombinePath(std::string_view folder, std::string_view name);
 
 // Windows-style masks: "*" any run, "?" one character, case-insensitive (ASCII); "*.*" matches every name.
@@ -42,18 +42,18 @@ std::vector<std::string> FindFiles(const std::string& folder, std::string_view m
 std::string FindFileNoCase(const std::string& folder, std::string_view name);
 
 // Entries
-bool FileExists(const std::string& fileName);        // a file (or a link to one), not a folder
+bool FileExists(const std::string& fileName);   // a file (or a link to one), not a folder
 bool DirectoryExists(const std::string& folder);
 bool ForceDirectories(const std::string& folder);   // creates every missing parent; true when it exists after
-bool DeleteFile(const std::string& fileName);       // a file or a link; never a folder
-bool RemoveDir(const std::string& folder);          // an empty folder
+bool DeleteFile(const std::string& fileName);   // a file or a link; never a folder
+bool RemoveDir(const std::string& folder);   // an empty folder
 bool RenameFile(const std::string& oldName, const std::string& newName);
 // Copies through a temporary file renamed over the target; false when the target exists and failIfExists.
 bool CopyFile(const std::string& source, const std::string& target, bool failIfExists = false);
 // Deletes a file, a link or a folder with all its content. Links are deleted themselves, never followed, so
 // nothing outside the tree is touched. True when nothing is left.
 bool DeleteTree(const std::string& path);
-std::int64_t FileSize(const std::string& fileName);  // -1 when missing
+std::int64_t FileSize(const std::string& fileName);   // -1 when missing
 // The same entry on disk (same device and inode: links and relative names resolved), not merely the same
 // text; false when either is missing.
 bool SameFile(const std::string& a, const std::string& b);
@@ -75,8 +75,7 @@ public:
     TFileHandle(TFileHandle&& other) noexcept : FFd(other.Release()) {}
     TFileHandle& operator=(TFileHandle&& other) noexcept
     {
-        if (this != &other)
-            Reset(other.Release());
+        if (this != &other) Reset(other.Release());
         return *this;
     }
     TFileHandle(const TFileHandle&) = delete;
@@ -106,7 +105,7 @@ std::string ReadAllFrom(int fd, const std::string& fileName);
 // from that same open file.
 std::string ReadFileBytesInside(const std::string& folder, const std::string& fileName);
 // Text of a file: UTF-8 (with or without byte-order mark), UTF-16 with byte-order mark, else Windows-1252.
-std::string ReadTextFile(const std::string& fileName);    // EFOpenError
+std::string ReadTextFile(const std::string& fileName);   // EFOpenError
 std::string DecodeFileText(std::string_view bytes);
 // Writes through a temporary file in the same folder (written, flushed, renamed over the target). On failure
 // the previous file stays as it was and EFCreateError is raised. A target that is a link is written through.
@@ -142,4 +141,4 @@ bool FileSetDate(const std::string& fileName, TDateTime localTime);
 std::string GetCurrentUserName();
 std::string GetHostName();
 
-} // namespace plat
+}   // namespace plat

@@ -24,7 +24,8 @@ struct TDecimal {
 
 // The exact decimal expansion of a finite double: the fixed form with as many decimals as the binary
 // fraction needs is exact, so rounding can be decided on the true value and not on printf's.
-TDecimal ExactDecimal(double v) {
+TDecimal ExactDecimal(double v)
+{
     TDecimal r;
     r.Negative = std::signbit(v);
     const double a = std::fabs(v);
@@ -64,7 +65,8 @@ TDecimal ExactDecimal(double v) {
 // digits and precision is at most 15: a normal double lies within 2^-53 of its value of that form, less than
 // half a unit of its 15th digit, so rounding the exact value to `precision` digits gives these same digits
 // (never a tie). Spares the exact expansion on the usual numbers. False when it does not apply.
-bool ShortDecimal(double v, int precision, TDecimal& r) {
+bool ShortDecimal(double v, int precision, TDecimal& r)
+{
     const double a = std::fabs(v);
     if (precision > 15 || !(a >= std::numeric_limits<double>::min()) || !std::isfinite(a)) return false;
     // Few decimals, the usual case: a x 10^k (10^k exact) is an integer below 10^15 for a small k; the product
@@ -114,7 +116,8 @@ bool ShortDecimal(double v, int precision, TDecimal& r) {
 // 15) digits: that rounding of them is the rounding of the exact value unless they hold exactly a half at the
 // rounding place (5 then zeros), which could be a tie, or a little more or less than one, of the exact value.
 // Spares the exact expansion, which is long for most fractions. False when it does not apply.
-bool RoundedDecimal(double v, int precision, TDecimal& r) {
+bool RoundedDecimal(double v, int precision, TDecimal& r)
+{
     const double a = std::fabs(v);
     if (precision > 15 || !(a > 0) || !std::isfinite(a)) return false;
     char buf[40];
@@ -142,7 +145,8 @@ bool RoundedDecimal(double v, int precision, TDecimal& r) {
     return true;
 }
 
-void StripTrailingZeros(TDecimal& x) {
+void StripTrailingZeros(TDecimal& x)
+{
     while (!x.Digits.empty() && x.Digits.back() == '0') x.Digits.pop_back();
     if (x.Digits.empty()) {
         x.Exp = 0;
@@ -151,7 +155,8 @@ void StripTrailingZeros(TDecimal& x) {
 }
 
 // Keeps the first `keep` digits, rounding the rest away: ties half away from zero or half to even.
-void RoundKeep(TDecimal& x, long keep, bool halfEven) {
+void RoundKeep(TDecimal& x, long keep, bool halfEven)
+{
     if (x.Digits.empty() || keep >= long(x.Digits.size())) return;
     if (keep < 0) {
         x.Digits.clear();
@@ -164,8 +169,10 @@ void RoundKeep(TDecimal& x, long keep, bool halfEven) {
         up = next > '5';
     } else {
         const bool moreAfter = x.Digits.find_first_not_of('0', std::size_t(keep) + 1) != std::string::npos;
-        if (moreAfter || !halfEven) up = true;
-        else up = keep > 0 && ((x.Digits[std::size_t(keep) - 1] - '0') % 2 == 1);
+        if (moreAfter || !halfEven)
+            up = true;
+        else
+            up = keep > 0 && ((x.Digits[std::size_t(keep) - 1] - '0') % 2 == 1);
     }
     x.Digits.resize(std::size_t(keep));
     if (up) {
@@ -182,11 +189,13 @@ void RoundKeep(TDecimal& x, long keep, bool halfEven) {
 }
 
 // The digit at position i of the expansion (0 = the first significant digit); zeros outside.
-char DigitAt(const TDecimal& x, long i) {
+char DigitAt(const TDecimal& x, long i)
+{
     return (i >= 0 && i < long(x.Digits.size())) ? x.Digits[std::size_t(i)] : '0';
 }
 
-double DecimalToDouble(const TDecimal& x) {
+double DecimalToDouble(const TDecimal& x)
+{
     if (x.Digits.empty()) return 0.0;
     std::string s = "0." + x.Digits + "e" + std::to_string(x.Exp);
     double v = 0;
@@ -194,14 +203,16 @@ double DecimalToDouble(const TDecimal& x) {
     return x.Negative ? -v : v;
 }
 
-std::string PadNumber(unsigned long long v, int minDigits) {
+std::string PadNumber(unsigned long long v, int minDigits)
+{
     std::string s = std::to_string(v);
     if (int(s.size()) < minDigits) s.insert(0, std::size_t(minDigits - int(s.size())), '0');
     return s;
 }
 
 // Integer digits with a thousand separator between groups of three.
-std::string GroupThousands(const std::string& digits, const std::string& sep) {
+std::string GroupThousands(const std::string& digits, const std::string& sep)
+{
     if (sep.empty() || digits.size() <= 3) return digits;
     std::string out;
     const std::size_t n = digits.size();
@@ -213,12 +224,14 @@ std::string GroupThousands(const std::string& digits, const std::string& sep) {
     return out;
 }
 
-std::string SpecialText(double v) {
+std::string SpecialText(double v)
+{
     if (std::isnan(v)) return "NAN";
     return v < 0 ? "-INF" : "INF";
 }
 
-std::string GeneralText(const TDecimal& x, int precision, int expDigits, const TFormatSettings& fs) {
+std::string GeneralText(const TDecimal& x, int precision, int expDigits, const TFormatSettings& fs)
+{
     if (x.Digits.empty()) return "0";
     // Built in one text: this is the form of every number written to a document.
     const std::string_view digits = x.Digits;
@@ -261,7 +274,8 @@ std::string GeneralText(const TDecimal& x, int precision, int expDigits, const T
     return out;
 }
 
-std::string ExponentText(const TDecimal& x, int precision, int expDigits, const TFormatSettings& fs) {
+std::string ExponentText(const TDecimal& x, int precision, int expDigits, const TFormatSettings& fs)
+{
     std::string out = x.Negative ? "-" : "";
     out += DigitAt(x, 0);
     if (precision > 1) {
@@ -276,7 +290,8 @@ std::string ExponentText(const TDecimal& x, int precision, int expDigits, const 
 }
 
 // Unsigned fixed text with `digits` decimals, optionally grouped.
-std::string FixedBody(const TDecimal& x, int digits, const std::string& thousand, const TFormatSettings& fs) {
+std::string FixedBody(const TDecimal& x, int digits, const std::string& thousand, const TFormatSettings& fs)
+{
     std::string intDigits;
     for (long i = 0; i < x.Exp; ++i) intDigits += DigitAt(x, i);
     if (intDigits.empty()) intDigits = "0";
@@ -288,22 +303,28 @@ std::string FixedBody(const TDecimal& x, int digits, const std::string& thousand
     return out;
 }
 
-std::string CurrencyText(const std::string& body, bool negative, const TFormatSettings& fs) {
+std::string CurrencyText(const std::string& body, bool negative, const TFormatSettings& fs)
+{
     static const char* const kPositive[4] = {"$1", "1$", "$ 1", "1 $"};
-    static const char* const kNegative[16] = {"($1)", "-$1", "$-1", "$1-",  "(1$)", "-1$",  "1-$",  "1$-",
+    static const char* const kNegative[16] = {"($1)", "-$1",  "$-1",  "$1-",  "(1$)", "-1$",  "1-$",   "1$-",
                                               "-1 $", "-$ 1", "1 $-", "$ 1-", "$ -1", "1- $", "($ 1)", "(1 $)"};
-    const char* pattern = negative ? kNegative[(fs.NegCurrFormat >= 0 && fs.NegCurrFormat < 16) ? fs.NegCurrFormat : 0]
-                                   : kPositive[(fs.CurrencyFormat >= 0 && fs.CurrencyFormat < 4) ? fs.CurrencyFormat : 0];
+    const char* pattern = negative
+        ? kNegative[(fs.NegCurrFormat >= 0 && fs.NegCurrFormat < 16) ? fs.NegCurrFormat : 0]
+        : kPositive[(fs.CurrencyFormat >= 0 && fs.CurrencyFormat < 4) ? fs.CurrencyFormat : 0];
     std::string out;
     for (const char* p = pattern; *p; ++p) {
-        if (*p == '$') out += fs.CurrencyString;
-        else if (*p == '1') out += body;
-        else out += *p;
+        if (*p == '$')
+            out += fs.CurrencyString;
+        else if (*p == '1')
+            out += body;
+        else
+            out += *p;
     }
     return out;
 }
 
-std::string FloatToText(double v, TFloatFormat format, int precision, int digits, const TFormatSettings& fs) {
+std::string FloatToText(double v, TFloatFormat format, int precision, int digits, const TFormatSettings& fs)
+{
     if (!std::isfinite(v)) return SpecialText(v);
     precision = std::clamp(precision, 1, 18);
     TDecimal x;
@@ -312,7 +333,8 @@ std::string FloatToText(double v, TFloatFormat format, int precision, int digits
     if (general) {
         RoundKeep(x, precision, false);
         const int expDigits = std::clamp(digits, 0, 4);
-        return format == ffGeneral ? GeneralText(x, precision, expDigits, fs) : ExponentText(x, precision, expDigits, fs);
+        return format == ffGeneral ? GeneralText(x, precision, expDigits, fs)
+                                   : ExponentText(x, precision, expDigits, fs);
     }
     digits = std::clamp(digits, 0, 18);
     RoundKeep(x, std::min<long>(precision, long(x.Exp) + digits), false);
@@ -330,8 +352,8 @@ std::string FloatToText(double v, TFloatFormat format, int precision, int digits
 enum TTokenKind : std::uint8_t { tkLiteral, tkDigit, tkPoint, tkExponent };
 struct TToken {
     TTokenKind Kind;
-    std::string Text;     // literal text; for exponent: "E" or "e"
-    char Placeholder = 0; // '0' or '#'
+    std::string Text;   // literal text; for exponent: "E" or "e"
+    char Placeholder = 0;   // '0' or '#'
     bool ExpPlus = false;
     int ExpDigits = 0;
 };
@@ -343,7 +365,8 @@ struct TSection {
 };
 
 // Splits a pattern at ";" outside quotes.
-std::vector<std::string_view> SplitSections(std::string_view pattern) {
+std::vector<std::string_view> SplitSections(std::string_view pattern)
+{
     std::vector<std::string_view> out;
     std::size_t start = 0;
     char quote = 0;
@@ -362,12 +385,15 @@ std::vector<std::string_view> SplitSections(std::string_view pattern) {
     return out;
 }
 
-TSection ParseSection(std::string_view s) {
+TSection ParseSection(std::string_view s)
+{
     TSection sec;
     bool seenPoint = false;
     auto literal = [&](std::string_view t) {
-        if (!sec.Tokens.empty() && sec.Tokens.back().Kind == tkLiteral) sec.Tokens.back().Text.append(t);
-        else sec.Tokens.push_back({tkLiteral, std::string(t)});
+        if (!sec.Tokens.empty() && sec.Tokens.back().Kind == tkLiteral)
+            sec.Tokens.back().Text.append(t);
+        else
+            sec.Tokens.push_back({tkLiteral, std::string(t)});
     };
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
@@ -411,7 +437,8 @@ TSection ParseSection(std::string_view s) {
 }
 
 std::string RenderSection(const TSection& sec, double value, bool withSign, const TFormatSettings& fs,
-                          const TDecimal* rounded = nullptr) {
+                          const TDecimal* rounded = nullptr)
+{
     // Placeholders before and after the point; the '0's mark digits always written.
     int intPlaces = 0, fracPlaces = 0, intMin = 0, fracMin = 0;
     bool afterPoint = false, firstZeroSeen = false;
@@ -462,14 +489,14 @@ std::string RenderSection(const TSection& sec, double value, bool withSign, cons
     afterPoint = false;
     for (const TToken& t : sec.Tokens) {
         switch (t.Kind) {
-        case tkLiteral:
-            out += t.Text;
-            break;
+        case tkLiteral: out += t.Text; break;
         case tkDigit:
             if (!afterPoint) {
                 const int slot = intSeen++;
-                if (slot == 0 && lead > 0) emitInt(std::size_t(lead) + 1);
-                else if (slot >= -lead) emitInt(1);
+                if (slot == 0 && lead > 0)
+                    emitInt(std::size_t(lead) + 1);
+                else if (slot >= -lead)
+                    emitInt(1);
             } else {
                 if (fracSeen < int(fracDigits.size())) out += fracDigits[std::size_t(fracSeen)];
                 ++fracSeen;
@@ -483,8 +510,10 @@ std::string RenderSection(const TSection& sec, double value, bool withSign, cons
         case tkExponent:
             if (!afterPoint && intPlaces == 0) emitInt(intDigits.size());
             out += t.Text;
-            if (exponent < 0) out += '-';
-            else if (t.ExpPlus) out += '+';
+            if (exponent < 0)
+                out += '-';
+            else if (t.ExpPlus)
+                out += '+';
             out += PadNumber(unsigned(std::abs(exponent)), std::max(1, t.ExpDigits));
             break;
         }
@@ -494,29 +523,36 @@ std::string RenderSection(const TSection& sec, double value, bool withSign, cons
 
 // ---- Format ----
 
-[[noreturn]] void InvalidFormat(std::string_view fmt) {
+[[noreturn]] void InvalidFormat(std::string_view fmt)
+{
     throw EConvertError("Format '" + std::string(fmt) + "' incorrect ou incompatible avec l'argument");
 }
 
-[[noreturn]] void WidthOutOfBounds(std::string_view fmt) {
+[[noreturn]] void WidthOutOfBounds(std::string_view fmt)
+{
     throw EConvertError("Format '" + std::string(fmt) + "' : largeur ou précision supérieure à " +
                         std::to_string(MaxFormatWidth));
 }
 
-[[noreturn]] void MissingArgument(std::string_view fmt) {
+[[noreturn]] void MissingArgument(std::string_view fmt)
+{
     throw EConvertError("Aucun argument pour le format '" + std::string(fmt) + "'");
 }
 
-std::string PadWidth(std::string s, int width, bool left) {
+std::string PadWidth(std::string s, int width, bool left)
+{
     const auto len = int(CharLength(s));
     if (width > len) {
-        if (left) s.append(std::size_t(width - len), ' ');
-        else s.insert(0, std::size_t(width - len), ' ');
+        if (left)
+            s.append(std::size_t(width - len), ' ');
+        else
+            s.insert(0, std::size_t(width - len), ' ');
     }
     return s;
 }
 
-std::string HexDigits(std::uint64_t v, int minDigits) {
+std::string HexDigits(std::uint64_t v, int minDigits)
+{
     static const char* const kHex = "0123456789ABCDEF";
     std::string s;
     do {
@@ -529,21 +565,24 @@ std::string HexDigits(std::uint64_t v, int minDigits) {
 
 // An integer argument seen as unsigned: values of the 32-bit range keep their 32-bit form, since the
 // callers' integers are mostly 32-bit ones.
-std::uint64_t AsUnsigned(std::int64_t v) {
+std::uint64_t AsUnsigned(std::int64_t v)
+{
     if (v < 0 && v >= std::numeric_limits<std::int32_t>::min()) return std::uint32_t(std::int32_t(v));
     return std::uint64_t(v);
 }
 
 bool IsBlankChar(char c) { return static_cast<unsigned char>(c) <= 32; }
 
-std::string_view TrimView(std::string_view s) {
+std::string_view TrimView(std::string_view s)
+{
     while (!s.empty() && IsBlankChar(s.front())) s.remove_prefix(1);
     while (!s.empty() && IsBlankChar(s.back())) s.remove_suffix(1);
     return s;
 }
 
 template <class T>
-bool ParseInteger(std::string_view s, T& out) {
+bool ParseInteger(std::string_view s, T& out)
+{
     using U = std::make_unsigned_t<T>;
     while (!s.empty() && IsBlankChar(s.front())) s.remove_prefix(1);
     bool neg = false;
@@ -577,7 +616,7 @@ bool ParseInteger(std::string_view s, T& out) {
     return true;
 }
 
-} // namespace
+}   // namespace
 
 std::string IntToStr(std::int64_t v) { return std::to_string(v); }
 std::string UIntToStr(std::uint64_t v) { return std::to_string(v); }
@@ -585,11 +624,13 @@ std::string IntToHex(std::uint64_t v, int digits) { return HexDigits(v, digits);
 
 std::string FloatToStr(double v, const TFormatSettings& fs) { return FloatToText(v, ffGeneral, 15, 0, fs); }
 
-std::string FloatToStrF(double v, TFloatFormat format, int precision, int digits, const TFormatSettings& fs) {
+std::string FloatToStrF(double v, TFloatFormat format, int precision, int digits, const TFormatSettings& fs)
+{
     return FloatToText(v, format, precision, digits, fs);
 }
 
-std::string FormatFloat(std::string_view pattern, double v, const TFormatSettings& fs) {
+std::string FormatFloat(std::string_view pattern, double v, const TFormatSettings& fs)
+{
     if (!std::isfinite(v)) return SpecialText(v);
     const std::vector<std::string_view> sections = SplitSections(pattern);
     if (pattern.empty()) return FloatToStr(v, fs);
@@ -597,8 +638,10 @@ std::string FormatFloat(std::string_view pattern, double v, const TFormatSetting
         return (i < sections.size() && !sections[i].empty()) ? sections[i] : std::string_view{};
     };
     std::size_t index = 0;
-    if (v < 0 && !section(1).empty()) index = 1;
-    else if (v == 0 && !section(2).empty()) index = 2;
+    if (v < 0 && !section(1).empty())
+        index = 1;
+    else if (v == 0 && !section(2).empty())
+        index = 2;
     TSection sec = ParseSection(sections[index]);
     // A value that rounds to zero under its section takes the zero section, else the positive one unsigned.
     if (index != 2) {
@@ -623,7 +666,8 @@ std::string FormatFloat(std::string_view pattern, double v, const TFormatSetting
     return RenderSection(sec, index == 1 ? -v : v, index == 0, fs);
 }
 
-std::string Format(std::string_view fmt, std::initializer_list<FmtArg> args, const TFormatSettings& fs) {
+std::string Format(std::string_view fmt, std::initializer_list<FmtArg> args, const TFormatSettings& fs)
+{
     const FmtArg* argv = args.begin();
     const std::size_t argc = args.size();
     std::size_t argIndex = 0;
@@ -679,8 +723,10 @@ std::string Format(std::string_view fmt, std::initializer_list<FmtArg> args, con
             ++i;
         }
         int width = 0;
-        if (haveNumber) width = number;
-        else readNumber(width);
+        if (haveNumber)
+            width = number;
+        else
+            readNumber(width);
         if (width < 0) {
             left = true;
             width = -width;
@@ -712,12 +758,19 @@ std::string Format(std::string_view fmt, std::initializer_list<FmtArg> args, con
             piece = HexDigits(AsUnsigned(std::get<std::int64_t>(a)), prec);
             break;
         case 's':
-            if (std::holds_alternative<std::string>(a)) piece = std::get<std::string>(a);
-            else if (std::holds_alternative<char>(a)) piece = std::string(1, std::get<char>(a));
-            else InvalidFormat(fmt);
+            if (std::holds_alternative<std::string>(a))
+                piece = std::get<std::string>(a);
+            else if (std::holds_alternative<char>(a))
+                piece = std::string(1, std::get<char>(a));
+            else
+                InvalidFormat(fmt);
             if (prec >= 0) piece = LeftStr(piece, std::size_t(prec));
             break;
-        case 'e': case 'f': case 'g': case 'n': case 'm': {
+        case 'e':
+        case 'f':
+        case 'g':
+        case 'n':
+        case 'm': {
             if (!std::holds_alternative<double>(a)) InvalidFormat(fmt);
             const double v = std::get<double>(a);
             switch (type) {
@@ -729,22 +782,24 @@ std::string Format(std::string_view fmt, std::initializer_list<FmtArg> args, con
             }
             break;
         }
-        default:
-            InvalidFormat(fmt);
+        default: InvalidFormat(fmt);
         }
         out += PadWidth(std::move(piece), width, left);
     }
     return out;
 }
 
-std::string Format(std::string_view fmt, std::initializer_list<FmtArg> args) {
+std::string Format(std::string_view fmt, std::initializer_list<FmtArg> args)
+{
     static const TFormatSettings invariant = TFormatSettings::Invariant();
     return Format(fmt, args, invariant);
 }
 
-bool TryStrToFloat(std::string_view s, double& out, const TFormatSettings& fs) {
+bool TryStrToFloat(std::string_view s, double& out, const TFormatSettings& fs)
+{
     s = TrimView(s);
-    const std::string_view sep = fs.DecimalSeparator.empty() ? std::string_view(".") : std::string_view(fs.DecimalSeparator);
+    const std::string_view sep =
+        fs.DecimalSeparator.empty() ? std::string_view(".") : std::string_view(fs.DecimalSeparator);
     // The text handed to from_chars: the accepted form with "." as separator. With a "." separator that is
     // the text itself after its sign; otherwise it is rebuilt in `text` (on the stack when short).
     std::size_t i = 0;
@@ -808,18 +863,22 @@ bool TryStrToFloat(std::string_view s, double& out, const TFormatSettings& fs) {
     return true;
 }
 
-double StrToFloat(std::string_view s, const TFormatSettings& fs) {
+double StrToFloat(std::string_view s, const TFormatSettings& fs)
+{
     double v = 0;
-    if (!TryStrToFloat(s, v, fs)) throw EConvertError("'" + std::string(s) + "' n'est pas une valeur en virgule flottante correcte");
+    if (!TryStrToFloat(s, v, fs))
+        throw EConvertError("'" + std::string(s) + "' n'est pas une valeur en virgule flottante correcte");
     return v;
 }
 
-double StrToFloatDef(std::string_view s, double def, const TFormatSettings& fs) {
+double StrToFloatDef(std::string_view s, double def, const TFormatSettings& fs)
+{
     double v = 0;
     return TryStrToFloat(s, v, fs) ? v : def;
 }
 
-bool TryStrToInt(std::string_view s, int& out) {
+bool TryStrToInt(std::string_view s, int& out)
+{
     std::int32_t v = 0;
     if (!ParseInteger(s, v)) return false;
     out = v;
@@ -828,23 +887,27 @@ bool TryStrToInt(std::string_view s, int& out) {
 
 bool TryStrToInt64(std::string_view s, std::int64_t& out) { return ParseInteger(s, out); }
 
-int StrToInt(std::string_view s) {
+int StrToInt(std::string_view s)
+{
     int v = 0;
     if (!TryStrToInt(s, v)) throw EConvertError("'" + std::string(s) + "' n'est pas une valeur entière correcte");
     return v;
 }
 
-int StrToIntDef(std::string_view s, int def) {
+int StrToIntDef(std::string_view s, int def)
+{
     int v = 0;
     return TryStrToInt(s, v) ? v : def;
 }
 
-std::int64_t StrToInt64Def(std::string_view s, std::int64_t def) {
+std::int64_t StrToInt64Def(std::string_view s, std::int64_t def)
+{
     std::int64_t v = 0;
     return TryStrToInt64(s, v) ? v : def;
 }
 
-bool TryStrToBool(std::string_view s, bool& out) {
+bool TryStrToBool(std::string_view s, bool& out)
+{
     const std::string_view t = TrimView(s);
     if (SameText(t, "True")) {
         out = true;
@@ -861,19 +924,23 @@ bool TryStrToBool(std::string_view s, bool& out) {
     return true;
 }
 
-bool StrToBool(std::string_view s) {
+bool StrToBool(std::string_view s)
+{
     bool b = false;
     if (!TryStrToBool(s, b)) throw EConvertError("'" + std::string(s) + "' n'est pas une valeur booléenne correcte");
     return b;
 }
 
-std::string BoolToStr(bool b, bool useBoolStrs) {
+std::string BoolToStr(bool b, bool useBoolStrs)
+{
     if (useBoolStrs) return b ? "True" : "False";
     return b ? "-1" : "0";
 }
 
-std::int64_t Round(double v) {
-    if (!(std::fabs(v) < 9223372036854775808.0)) throw ERangeError("Valeur hors limites pour un entier : " + FloatToStr(v, TFormatSettings::Invariant()));
+std::int64_t Round(double v)
+{
+    if (!(std::fabs(v) < 9223372036854775808.0))
+        throw ERangeError("Valeur hors limites pour un entier : " + FloatToStr(v, TFormatSettings::Invariant()));
     const double t = std::trunc(v);
     const double frac = std::fabs(v - t);
     double r = t;
@@ -882,19 +949,23 @@ std::int64_t Round(double v) {
     return std::int64_t(r);
 }
 
-std::int64_t Trunc(double v) {
-    if (!(std::fabs(v) < 9223372036854775808.0)) throw ERangeError("Valeur hors limites pour un entier : " + FloatToStr(v, TFormatSettings::Invariant()));
+std::int64_t Trunc(double v)
+{
+    if (!(std::fabs(v) < 9223372036854775808.0))
+        throw ERangeError("Valeur hors limites pour un entier : " + FloatToStr(v, TFormatSettings::Invariant()));
     return std::int64_t(v);
 }
 
-double RoundHalfEven(double v, int decimals) {
+double RoundHalfEven(double v, int decimals)
+{
     if (!std::isfinite(v)) return v;
     TDecimal x = ExactDecimal(v);
     RoundKeep(x, long(x.Exp) + decimals, true);
     return DecimalToDouble(x);
 }
 
-double RoundHalfAway(double v, int decimals) {
+double RoundHalfAway(double v, int decimals)
+{
     if (!std::isfinite(v)) return v;
     TDecimal x = ExactDecimal(v);
     RoundKeep(x, long(x.Exp) + decimals, false);
@@ -904,9 +975,10 @@ double RoundHalfAway(double v, int decimals) {
 double SimpleRoundTo(double v, int digit) { return RoundHalfAway(v, -digit); }
 double RoundTo(double v, int digit) { return RoundHalfEven(v, -digit); }
 
-bool SameValue(double a, double b, double epsilon) {
+bool SameValue(double a, double b, double epsilon)
+{
     if (epsilon == 0) epsilon = std::max(std::min(std::fabs(a), std::fabs(b)) * 1e-12, 1e-12);
     return a > b ? (a - b) <= epsilon : (b - a) <= epsilon;
 }
 
-} // namespace plat
+}   // namespace plat

@@ -46,29 +46,29 @@ inline constexpr int MaxFormatWidth = 4096;
 // "%d %u %x %s %f %e %g %n %m %.2f %5d %-5s %*d %0:s": the original's Format, raising EConvertError on a
 // mismatch between a specifier and its argument, and on a width or precision beyond MaxFormatWidth.
 std::string Format(std::string_view fmt, std::initializer_list<FmtArg> args, const TFormatSettings& fs);
-std::string Format(std::string_view fmt, std::initializer_list<FmtArg> args);  // invariant settings
+std::string Format(std::string_view fmt, std::initializer_list<FmtArg> args);   // invariant settings
 
 // Parsing. Leading and trailing blanks are accepted; the decimal separator is the record's (the text
 // "1.5" does not read under a "," record: callers that want tolerance use the VarConvert routines).
 bool TryStrToFloat(std::string_view s, double& out, const TFormatSettings& fs);
-double StrToFloat(std::string_view s, const TFormatSettings& fs);      // EConvertError
+double StrToFloat(std::string_view s, const TFormatSettings& fs);   // EConvertError
 double StrToFloatDef(std::string_view s, double def, const TFormatSettings& fs);
-bool TryStrToInt(std::string_view s, int& out);                        // decimal or "$"/"0x" hexadecimal
+bool TryStrToInt(std::string_view s, int& out);   // decimal or "$"/"0x" hexadecimal
 bool TryStrToInt64(std::string_view s, std::int64_t& out);
-int StrToInt(std::string_view s);                                      // EConvertError
+int StrToInt(std::string_view s);   // EConvertError
 int StrToIntDef(std::string_view s, int def);
 std::int64_t StrToInt64Def(std::string_view s, std::int64_t def);
-bool StrToBool(std::string_view s);                                   // "True"/"False"/number; EConvertError
+bool StrToBool(std::string_view s);   // "True"/"False"/number; EConvertError
 bool TryStrToBool(std::string_view s, bool& out);
-std::string BoolToStr(bool b, bool useBoolStrs = false);              // "-1"/"0" or "True"/"False"
+std::string BoolToStr(bool b, bool useBoolStrs = false);   // "-1"/"0" or "True"/"False"
 
 // Rounding
-std::int64_t Round(double v);        // half to even; ERangeError outside the 64-bit range
+std::int64_t Round(double v);   // half to even; ERangeError outside the 64-bit range
 std::int64_t Trunc(double v);
-double RoundHalfEven(double v, int decimals);          // money: cent, half to even
+double RoundHalfEven(double v, int decimals);   // money: cent, half to even
 double RoundHalfAway(double v, int decimals);
-double SimpleRoundTo(double v, int digit = -2);        // the original's: half away from zero at 10^digit
-double RoundTo(double v, int digit);                   // the original's: half to even at 10^digit
+double SimpleRoundTo(double v, int digit = -2);   // the original's: half away from zero at 10^digit
+double RoundTo(double v, int digit);   // the original's: half to even at 10^digit
 bool SameValue(double a, double b, double epsilon = 0);
 
-} // namespace plat
+}   // namespace plat

@@ -6,10 +6,11 @@ namespace plat {
 
 namespace {
 
-const char* const kNbsp = "\xC2\xA0";          // U+00A0 no-break space
-const char* const kNarrowNbsp = "\xE2\x80\xAF"; // U+202F narrow no-break space
+const char* const kNbsp = "\xC2\xA0";   // U+00A0 no-break space
+const char* const kNarrowNbsp = "\xE2\x80\xAF";   // U+202F narrow no-break space
 
-void SetEnglishNames(TFormatSettings& fs) {
+void SetEnglishNames(TFormatSettings& fs)
+{
     fs.ShortMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     fs.LongMonthNames = {"January", "February", "March",     "April",   "May",      "June",
                          "July",    "August",   "September", "October", "November", "December"};
@@ -17,8 +18,9 @@ void SetEnglishNames(TFormatSettings& fs) {
     fs.LongDayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 }
 
-void SetFrenchNames(TFormatSettings& fs) {
-    fs.ShortMonthNames = {"janv.", "févr.", "mars", "avr.",  "mai",  "juin",
+void SetFrenchNames(TFormatSettings& fs)
+{
+    fs.ShortMonthNames = {"janv.", "févr.", "mars",  "avr.", "mai",  "juin",
                           "juil.", "août",  "sept.", "oct.", "nov.", "déc."};
     fs.LongMonthNames = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
                          "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
@@ -28,7 +30,8 @@ void SetFrenchNames(TFormatSettings& fs) {
 
 // Values of the Windows locales of the same names (the time formats written the way FormatDateTime reads
 // them: "tt" becomes "AMPM").
-TFormatSettings EnglishUS() {
+TFormatSettings EnglishUS()
+{
     TFormatSettings fs = TFormatSettings::Invariant();
     fs.ShortDateFormat = "M/d/yyyy";
     fs.LongDateFormat = "dddd, MMMM d, yyyy";
@@ -37,7 +40,8 @@ TFormatSettings EnglishUS() {
     return fs;
 }
 
-TFormatSettings EnglishCanada() {
+TFormatSettings EnglishCanada()
+{
     TFormatSettings fs = TFormatSettings::Invariant();
     fs.DateSeparator = "-";
     fs.ShortDateFormat = "yyyy-MM-dd";
@@ -50,7 +54,8 @@ TFormatSettings EnglishCanada() {
     return fs;
 }
 
-TFormatSettings EnglishUK() {
+TFormatSettings EnglishUK()
+{
     TFormatSettings fs = TFormatSettings::Invariant();
     fs.ShortDateFormat = "dd/MM/yyyy";
     fs.LongDateFormat = "dd MMMM yyyy";
@@ -63,7 +68,8 @@ TFormatSettings EnglishUK() {
     return fs;
 }
 
-TFormatSettings FrenchBase() {
+TFormatSettings FrenchBase()
+{
     TFormatSettings fs = TFormatSettings::Invariant();
     SetFrenchNames(fs);
     fs.DecimalSeparator = ",";
@@ -79,7 +85,8 @@ TFormatSettings FrenchBase() {
     return fs;
 }
 
-TFormatSettings FrenchCanada() {
+TFormatSettings FrenchCanada()
+{
     TFormatSettings fs = FrenchBase();
     fs.ThousandSeparator = kNbsp;
     fs.DateSeparator = "-";
@@ -91,14 +98,16 @@ TFormatSettings FrenchCanada() {
     return fs;
 }
 
-TFormatSettings FrenchFrance() {
+TFormatSettings FrenchFrance()
+{
     TFormatSettings fs = FrenchBase();
     fs.ShortDateFormat = "dd/MM/yyyy";
     fs.LongDateFormat = "dddd d MMMM yyyy";
     return fs;
 }
 
-TFormatSettings FrenchBelgium() {
+TFormatSettings FrenchBelgium()
+{
     TFormatSettings fs = FrenchBase();
     fs.DateSeparator = "-";
     fs.ShortDateFormat = "dd-MM-yy";
@@ -106,7 +115,8 @@ TFormatSettings FrenchBelgium() {
     return fs;
 }
 
-TFormatSettings FrenchSwitzerland() {
+TFormatSettings FrenchSwitzerland()
+{
     TFormatSettings fs = FrenchBase();
     fs.DecimalSeparator = ".";
     fs.ThousandSeparator = "\xE2\x80\x99";   // U+2019 right single quotation mark
@@ -119,27 +129,31 @@ TFormatSettings FrenchSwitzerland() {
     return fs;
 }
 
-std::string Lower(std::string s) {
+std::string Lower(std::string s)
+{
     for (char& c : s)
         if (c >= 'A' && c <= 'Z') c = char(c + 32);
     return s;
 }
 
-std::string Upper(std::string s) {
+std::string Upper(std::string s)
+{
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = char(c - 32);
     return s;
 }
 
-} // namespace
+}   // namespace
 
-TFormatSettings TFormatSettings::Invariant() {
+TFormatSettings TFormatSettings::Invariant()
+{
     TFormatSettings fs;
     SetEnglishNames(fs);
     return fs;
 }
 
-TFormatSettings TFormatSettings::ForLocale(const std::string& localeName) {
+TFormatSettings TFormatSettings::ForLocale(const std::string& localeName)
+{
     // "ll_CC.codeset@modifier" or "ll-CC"
     std::string name = localeName.substr(0, localeName.find_first_of(".@"));
     const std::size_t sep = name.find_first_of("_-");
@@ -159,7 +173,8 @@ TFormatSettings TFormatSettings::ForLocale(const std::string& localeName) {
     return Invariant();
 }
 
-TFormatSettings TFormatSettings::ForLocaleId(unsigned localeId) {
+TFormatSettings TFormatSettings::ForLocaleId(unsigned localeId)
+{
     switch (localeId) {
     case 1033: return ForLocale("en_US");
     case 4105: return ForLocale("en_CA");
@@ -172,7 +187,8 @@ TFormatSettings TFormatSettings::ForLocaleId(unsigned localeId) {
     }
 }
 
-std::string TFormatSettings::EnvironmentLocaleName() {
+std::string TFormatSettings::EnvironmentLocaleName()
+{
     for (const char* var : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
         const char* v = std::getenv(var);
         if (v != nullptr && *v != '\0') return v;
@@ -180,4 +196,4 @@ std::string TFormatSettings::EnvironmentLocaleName() {
     return "C";
 }
 
-} // namespace plat
+}   // namespace plat

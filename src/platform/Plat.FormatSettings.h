@@ -19,7 +19,7 @@ struct TFormatSettings {
     std::string TimeAMString = "AM";
     std::string TimePMString = "PM";
     std::string CurrencyString = "$";
-    int CurrencyFormat = 0;     // 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $"
+    int CurrencyFormat = 0;   // 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $"
     int NegCurrFormat = 0;
     int CurrencyDecimals = 2;
     std::array<std::string, 12> ShortMonthNames{};
@@ -39,4 +39,4 @@ struct TFormatSettings {
     static std::string EnvironmentLocaleName();
 };
 
-} // namespace plat
+}   // namespace plat

@@ -18,11 +18,11 @@ struct TGUID {
     static TGUID Empty() { return TGUID(); }
     bool IsEmpty() const;
 
-    std::string ToString() const;                 // upper-case, with braces
-    static TGUID FromString(std::string_view s);  // EConvertError unless exactly the 38-character form
+    std::string ToString() const;   // upper-case, with braces
+    static TGUID FromString(std::string_view s);   // EConvertError unless exactly the 38-character form
     static bool TryFromString(std::string_view s, TGUID& out);
 
     bool operator==(const TGUID& o) const = default;
 };
 
-} // namespace plat
+}   // namespace plat

@@ -40,27 +40,23 @@ void TMemIniFile::Rename(const std::string& fileName, bool reload)
 TMemIniFile::Section* TMemIniFile::FindSection(const std::string& name) const
 {
     for (const auto& s : FSections)
-        if (SameText(s->Name, name))
-            return s.get();
+        if (SameText(s->Name, name)) return s.get();
     return nullptr;
 }
 
 TMemIniFile::Section& TMemIniFile::AddSection(const std::string& name)
 {
-    if (Section* s = FindSection(name))
-        return *s;
+    if (Section* s = FindSection(name)) return *s;
     FSections.push_back(std::make_unique<Section>());
     FSections.back()->Name = name;
     return *FSections.back();
 }
 
-std::string TMemIniFile::ReadString(const std::string& section, const std::string& ident,
-                                    const std::string& def) const
+std::string TMemIniFile::ReadString(const std::string& section, const std::string& ident, const std::string& def) const
 {
     if (const Section* s = FindSection(section)) {
         int i = s->Lines.IndexOfName(ident);
-        if (i >= 0)
-            return s->Lines.ValueFromIndex(i);
+        if (i >= 0) return s->Lines.ValueFromIndex(i);
     }
     return def;
 }
@@ -99,19 +95,15 @@ void TMemIniFile::WriteBool(const std::string& section, const std::string& ident
 double TMemIniFile::ReadFloat(const std::string& section, const std::string& ident, double def) const
 {
     std::string s = Trim(ReadString(section, ident, std::string()));
-    if (s.empty())
-        return def;
+    if (s.empty()) return def;
     const TFormatSettings fs = TFormatSettings::Invariant();
     double v;
-    if (TryStrToFloat(s, v, fs))
-        return v;
+    if (TryStrToFloat(s, v, fs)) return v;
     // Files written by a French installation carry a decimal comma.
     if (s.find('.') == std::string::npos && s.find(',') != std::string::npos) {
         for (char& c : s)
-            if (c == ',')
-                c = '.';
-        if (TryStrToFloat(s, v, fs))
-            return v;
+            if (c == ',') c = '.';
+        if (TryStrToFloat(s, v, fs)) return v;
     }
     return def;
 }
@@ -124,30 +116,26 @@ void TMemIniFile::WriteFloat(const std::string& section, const std::string& iden
 void TMemIniFile::ReadSection(const std::string& section, TStringList& keys) const
 {
     keys.Clear();
-    for (const auto& k : SectionKeys(section))
-        keys.Add(k);
+    for (const auto& k : SectionKeys(section)) keys.Add(k);
 }
 
 void TMemIniFile::ReadSections(TStringList& sections) const
 {
     sections.Clear();
-    for (const auto& s : FSections)
-        sections.Add(s->Name);
+    for (const auto& s : FSections) sections.Add(s->Name);
 }
 
 void TMemIniFile::ReadSectionValues(const std::string& section, TStringList& lines) const
 {
     lines.Clear();
     if (const Section* s = FindSection(section))
-        for (int i = 0; i < s->Lines.Count(); ++i)
-            lines.Add(s->Lines[i]);
+        for (int i = 0; i < s->Lines.Count(); ++i) lines.Add(s->Lines[i]);
 }
 
 std::vector<std::string> TMemIniFile::SectionNames() const
 {
     std::vector<std::string> r;
-    for (const auto& s : FSections)
-        r.push_back(s->Name);
+    for (const auto& s : FSections) r.push_back(s->Name);
     return r;
 }
 
@@ -156,8 +144,7 @@ std::vector<std::string> TMemIniFile::SectionKeys(const std::string& section) co
     std::vector<std::string> r;
     if (const Section* s = FindSection(section))
         for (int i = 0; i < s->Lines.Count(); ++i)
-            if (s->Lines[i].find('=') != std::string::npos)
-                r.push_back(s->Lines.Names(i));
+            if (s->Lines[i].find('=') != std::string::npos) r.push_back(s->Lines.Names(i));
     return r;
 }
 
@@ -174,15 +161,11 @@ void TMemIniFile::DeleteKey(const std::string& section, const std::string& ident
 {
     if (Section* s = FindSection(section)) {
         int i = s->Lines.IndexOfName(ident);
-        if (i >= 0)
-            s->Lines.Delete(i);
+        if (i >= 0) s->Lines.Delete(i);
     }
 }
 
-bool TMemIniFile::SectionExists(const std::string& section) const
-{
-    return FindSection(section) != nullptr;
-}
+bool TMemIniFile::SectionExists(const std::string& section) const { return FindSection(section) != nullptr; }
 
 bool TMemIniFile::ValueExists(const std::string& section, const std::string& ident) const
 {
@@ -190,18 +173,14 @@ bool TMemIniFile::ValueExists(const std::string& section, const std::string& ide
     return s && s->Lines.IndexOfName(ident) >= 0;
 }
 
-void TMemIniFile::Clear()
-{
-    FSections.clear();
-}
+void TMemIniFile::Clear() { FSections.clear(); }
 
 void TMemIniFile::GetStrings(TStringList& lines) const
 {
     lines.Clear();
     for (const auto& s : FSections) {
         lines.Add("[" + s->Name + "]");
-        for (int i = 0; i < s->Lines.Count(); ++i)
-            lines.Add(s->Lines[i]);
+        for (int i = 0; i < s->Lines.Count(); ++i) lines.Add(s->Lines[i]);
         lines.Add(std::string());
     }
 }
@@ -212,14 +191,12 @@ void TMemIniFile::SetStrings(const TStringList& lines)
     Section* current = nullptr;
     for (int i = 0; i < lines.Count(); ++i) {
         std::string s = Trim(lines[i]);
-        if (s.empty() || s[0] == ';')
-            continue;
+        if (s.empty() || s[0] == ';') continue;
         if (s.front() == '[' && s.back() == ']' && s.size() >= 2) {
             current = &AddSection(Trim(s.substr(1, s.size() - 2)));
             continue;
         }
-        if (!current)
-            continue;   // lines before the first section belong to none
+        if (!current) continue;   // lines before the first section belong to none
         std::size_t p = s.find('=');
         if (p != std::string::npos)
             current->Lines.Add(Trim(s.substr(0, p)) + "=" + TrimLeft(s.substr(p + 1)));
@@ -249,4 +226,4 @@ void TMemIniFile::UpdateFile() const
     lines.SaveToFile(FFileName);
 }
 
-} // namespace plat
+}   // namespace plat

@@ -33,7 +33,7 @@ public:
     double ReadFloat(const std::string& section, const std::string& ident, double def) const;
     void WriteFloat(const std::string& section, const std::string& ident, double value);
 
-    void ReadSection(const std::string& section, TStringList& keys) const;          // key names
+    void ReadSection(const std::string& section, TStringList& keys) const;   // key names
     void ReadSections(TStringList& sections) const;
     void ReadSectionValues(const std::string& section, TStringList& lines) const;   // "key=value" lines
     std::vector<std::string> SectionNames() const;
@@ -61,4 +61,4 @@ private:
     std::vector<std::unique_ptr<Section>> FSections;
 };
 
-} // namespace plat
+}   // namespace plat

@@ -28,20 +28,16 @@ namespace {
 
 std::string FindProgram(const std::string& name, const std::string& path)
 {
-    if (name.find('/') != std::string::npos)
-        return name;
+    if (name.find('/') != std::string::npos) return name;
     std::size_t start = 0;
     while (start <= path.size()) {
         std::size_t end = path.find(':', start);
-        if (end == std::string::npos)
-            end = path.size();
+        if (end == std::string::npos) end = path.size();
         std::string dir = path.substr(start, end - start);
-        if (dir.empty())
-            dir = ".";
+        if (dir.empty()) dir = ".";
         std::string full = dir + "/" + name;
         struct stat st;
-        if (::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(full.c_str(), X_OK) == 0)
-            return full;
+        if (::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(full.c_str(), X_OK) == 0) return full;
         start = end + 1;
     }
     return std::string();
@@ -65,8 +61,7 @@ void SetCloseOnExecAboveStdErr()
 {
 #if defined(SYS_close_range)
     constexpr unsigned kCloexec = 1u << 2;   // CLOSE_RANGE_CLOEXEC
-    if (::syscall(SYS_close_range, 3u, ~0u, kCloexec) == 0)
-        return;
+    if (::syscall(SYS_close_range, 3u, ~0u, kCloexec) == 0) return;
 #endif
     struct rlimit rl;
     rlim_t limit = 65536;
@@ -74,8 +69,7 @@ void SetCloseOnExecAboveStdErr()
         limit = rl.rlim_cur;
     for (int fd = 3; rlim_t(fd) < limit; ++fd) {
         const int flags = ::fcntl(fd, F_GETFD);
-        if (flags >= 0 && !(flags & FD_CLOEXEC))
-            ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+        if (flags >= 0 && !(flags & FD_CLOEXEC)) ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
     }
 }
 
@@ -87,13 +81,12 @@ void CloseFd(int& fd)
     }
 }
 
-} // namespace
+}   // namespace
 
 bool SetProcessPriority(TProcessPriority priority)
 {
     static const int levels[] = {19, 0, -10, -20};
-    if (::setpriority(PRIO_PROCESS, 0, levels[priority]) == 0)
-        return true;
+    if (::setpriority(PRIO_PROCESS, 0, levels[priority]) == 0) return true;
     DebugOutput(std::string("Priorité du processus refusée : ") + std::strerror(errno));
     return false;
 }
@@ -111,10 +104,8 @@ TChildProcess::~TChildProcess()
 
 void TChildProcess::Start(const TProcessOptions& options)
 {
-    if (!FReaped)
-        throw EInvalidOperation("Le processus enfant est déjà démarré");
-    if (options.Args.empty() || options.Args[0].empty())
-        throw EArgumentError("Aucun programme à démarrer");
+    if (!FReaped) throw EInvalidOperation("Le processus enfant est déjà démarré");
+    if (options.Args.empty() || options.Args[0].empty()) throw EArgumentError("Aucun programme à démarrer");
     ClosePipes();
     FOut.clear();
     FErr.clear();
@@ -127,8 +118,7 @@ void TChildProcess::Start(const TProcessOptions& options)
     // Environment of the child, prepared before fork: the child only calls async-signal-safe routines.
     std::vector<std::string> env;
     if (options.InheritEnvironment)
-        for (char** e = environ; e && *e; ++e)
-            env.emplace_back(*e);
+        for (char** e = environ; e && *e; ++e) env.emplace_back(*e);
     for (const auto& add : options.Environment) {
         const std::string name = EnvName(add);
         bool replaced = false;
@@ -138,16 +128,13 @@ void TChildProcess::Start(const TProcessOptions& options)
                 replaced = true;
                 break;
             }
-        if (!replaced)
-            env.push_back(add);
+        if (!replaced) env.push_back(add);
     }
     std::string pathVar = "/usr/local/bin:/usr/bin:/bin";
     for (const auto& e : env)
-        if (EnvName(e) == "PATH")
-            pathVar = e.substr(5);
+        if (EnvName(e) == "PATH") pathVar = e.substr(5);
     const std::string program = FindProgram(options.Args[0], pathVar);
-    if (program.empty())
-        RaiseStart(options.Args[0], ENOENT);
+    if (program.empty()) RaiseStart(options.Args[0], ENOENT);
     if (!options.WorkingFolder.empty()) {
         struct stat st;
         if (::stat(options.WorkingFolder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
@@ -155,19 +142,16 @@ void TChildProcess::Start(const TProcessOptions& options)
     }
 
     std::vector<char*> argv, envp;
-    for (const auto& a : options.Args)
-        argv.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& a : options.Args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    for (const auto& e : env)
-        envp.push_back(const_cast<char*>(e.c_str()));
+    for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
 
     int outPipe[2] = {-1, -1}, errPipe[2] = {-1, -1}, failPipe[2] = {-1, -1};
     auto closeAll = [&] {
         for (int* p : {outPipe, errPipe, failPipe})
             for (int i = 0; i < 2; ++i)
-                if (p[i] >= 0)
-                    ::close(p[i]);
+                if (p[i] >= 0) ::close(p[i]);
     };
     const bool wantOut = options.CaptureOutput || options.MergeErrorIntoOutput;
     const bool wantErr = options.CaptureError && !options.MergeErrorIntoOutput;
@@ -186,8 +170,7 @@ void TChildProcess::Start(const TProcessOptions& options)
     if (pid < 0) {
         int err = errno;
         closeAll();
-        if (devNull >= 0)
-            ::close(devNull);
+        if (devNull >= 0) ::close(devNull);
         RaiseStart(program, err);
     }
     if (pid == 0) {
@@ -195,19 +178,13 @@ void TChildProcess::Start(const TProcessOptions& options)
         sigset_t none;
         sigemptyset(&none);
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
-        if (niceIncr != 0)
-            (void)::nice(niceIncr);
+        if (niceIncr != 0) (void)::nice(niceIncr);
         int err = 0;
-        if (workDir && ::chdir(workDir) != 0)
-            err = errno;
-        if (!err && devNull >= 0 && ::dup2(devNull, 0) < 0)
-            err = errno;
-        if (!err && outPipe[1] >= 0 && ::dup2(outPipe[1], 1) < 0)
-            err = errno;
-        if (!err && merge && ::dup2(outPipe[1], 2) < 0)
-            err = errno;
-        if (!err && errPipe[1] >= 0 && ::dup2(errPipe[1], 2) < 0)
-            err = errno;
+        if (workDir && ::chdir(workDir) != 0) err = errno;
+        if (!err && devNull >= 0 && ::dup2(devNull, 0) < 0) err = errno;
+        if (!err && outPipe[1] >= 0 && ::dup2(outPipe[1], 1) < 0) err = errno;
+        if (!err && merge && ::dup2(outPipe[1], 2) < 0) err = errno;
+        if (!err && errPipe[1] >= 0 && ::dup2(errPipe[1], 2) < 0) err = errno;
         SetCloseOnExecAboveStdErr();
         if (!err) {
             ::execve(program.c_str(), argv.data(), envp.data());
@@ -218,8 +195,7 @@ void TChildProcess::Start(const TProcessOptions& options)
         ::_exit(127);
     }
     ::setpgid(pid, pid);   // also from here, so the group exists before any kill
-    if (devNull >= 0)
-        ::close(devNull);
+    if (devNull >= 0) ::close(devNull);
     CloseFd(outPipe[1]);
     CloseFd(errPipe[1]);
     CloseFd(failPipe[1]);
@@ -241,28 +217,22 @@ void TChildProcess::Start(const TProcessOptions& options)
         RaiseStart(program, childErr);
     }
     for (int fd : {FOutFd, FErrFd})
-        if (fd >= 0)
-            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        if (fd >= 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
 }
 
 void TChildProcess::Drain(int timeoutMs)
 {
     struct pollfd fds[2];
     int n = 0;
-    if (FOutFd >= 0)
-        fds[n++] = {FOutFd, POLLIN, 0};
-    if (FErrFd >= 0)
-        fds[n++] = {FErrFd, POLLIN, 0};
+    if (FOutFd >= 0) fds[n++] = {FOutFd, POLLIN, 0};
+    if (FErrFd >= 0) fds[n++] = {FErrFd, POLLIN, 0};
     if (n == 0) {
-        if (timeoutMs > 0)
-            ::poll(nullptr, 0, timeoutMs);
+        if (timeoutMs > 0) ::poll(nullptr, 0, timeoutMs);
         return;
     }
-    if (::poll(fds, nfds_t(n), timeoutMs) <= 0)
-        return;
+    if (::poll(fds, nfds_t(n), timeoutMs) <= 0) return;
     for (int i = 0; i < n; ++i) {
-        if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
-            continue;
+        if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
         int& fd = fds[i].fd == FOutFd ? FOutFd : FErrFd;
         std::string& buf = fds[i].fd == FOutFd ? FOut : FErr;
         char chunk[65536];
@@ -277,10 +247,8 @@ void TChildProcess::Drain(int timeoutMs)
                 buf.append(chunk, keep);
                 continue;
             }
-            if (r == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK))
-                CloseFd(fd);   // end of output
-            if (r < 0 && errno == EINTR)
-                continue;
+            if (r == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) CloseFd(fd);   // end of output
+            if (r < 0 && errno == EINTR) continue;
             break;
         }
     }
@@ -288,22 +256,18 @@ void TChildProcess::Drain(int timeoutMs)
 
 bool TChildProcess::CheckExited()
 {
-    if (FReaped || FExited)
-        return true;
+    if (FReaped || FExited) return true;
     siginfo_t info;
     std::memset(&info, 0, sizeof info);
-    if (::waitid(P_PID, id_t(FPid), &info, WEXITED | WNOHANG | WNOWAIT) != 0)
-        return false;
-    if (info.si_pid != FPid)
-        return false;
+    if (::waitid(P_PID, id_t(FPid), &info, WEXITED | WNOHANG | WNOWAIT) != 0) return false;
+    if (info.si_pid != FPid) return false;
     FExited = true;
     return true;
 }
 
 void TChildProcess::Reap()
 {
-    if (FReaped)
-        return;
+    if (FReaped) return;
     int status = 0;
     pid_t r;
     do {
@@ -329,15 +293,13 @@ void TChildProcess::ClosePipes()
 
 bool TChildProcess::Running()
 {
-    if (FPid < 0 || FReaped)
-        return false;
+    if (FPid < 0 || FReaped) return false;
     return !CheckExited();
 }
 
 bool TChildProcess::WaitFor(int timeoutMs, int stepMs, const std::function<void()>& onStep)
 {
-    if (FPid < 0)
-        return true;
+    if (FPid < 0) return true;
     using clock = std::chrono::steady_clock;
     const auto start = clock::now();
     auto lastStep = start;
@@ -348,31 +310,27 @@ bool TChildProcess::WaitFor(int timeoutMs, int stepMs, const std::function<void(
             for (int i = 0; i < 1000 && (FOutFd >= 0 || FErrFd >= 0); ++i) {
                 std::size_t before = FOut.size() + FErr.size();
                 Drain(0);
-                if (FOut.size() + FErr.size() == before)
-                    break;
+                if (FOut.size() + FErr.size() == before) break;
             }
             Reap();
             return true;
         }
         const auto now = clock::now();
         const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count();
-        if (timeoutMs >= 0 && elapsed >= timeoutMs)
-            return false;
+        if (timeoutMs >= 0 && elapsed >= timeoutMs) return false;
         if (onStep && std::chrono::duration_cast<std::chrono::milliseconds>(now - lastStep).count() >= stepMs) {
             lastStep = now;
             onStep();
         }
         int slice = 10;
-        if (timeoutMs >= 0 && timeoutMs - elapsed < slice)
-            slice = int(timeoutMs - elapsed);
+        if (timeoutMs >= 0 && timeoutMs - elapsed < slice) slice = int(timeoutMs - elapsed);
         Drain(slice < 0 ? 0 : slice);
     }
 }
 
 void TChildProcess::Kill()
 {
-    if (FPid < 0 || FReaped)
-        return;
+    if (FPid < 0 || FReaped) return;
     // The child is not reaped yet, so its group number still belongs to it.
     ::kill(-FPid, SIGKILL);
     ::kill(FPid, SIGKILL);
@@ -386,12 +344,9 @@ int RunProcess(const TProcessOptions& options, int timeoutMs, std::string* out, 
     TChildProcess p;
     p.Start(options);
     const bool ended = p.WaitFor(timeoutMs, 500);
-    if (!ended)
-        p.Kill();
-    if (out)
-        *out = p.StdOut();
-    if (err)
-        *err = p.StdErr();
+    if (!ended) p.Kill();
+    if (out) *out = p.StdOut();
+    if (err) *err = p.StdErr();
     return ended ? p.ExitCode() : -1;
 }
 
@@ -399,16 +354,13 @@ std::vector<int> ChildProcessIds(int pid)
 {
     std::vector<int> r;
     DIR* d = ::opendir("/proc");
-    if (!d)
-        return r;
+    if (!d) return r;
     while (dirent* e = ::readdir(d)) {
         char* end = nullptr;
         long p = std::strtol(e->d_name, &end, 10);
-        if (!end || *end != '\0' || p <= 0)
-            continue;
+        if (!end || *end != '\0' || p <= 0) continue;
         const int parent = ParentProcessId(int(p));
-        if (parent >= 0 && parent == pid)
-            r.push_back(int(p));
+        if (parent >= 0 && parent == pid) r.push_back(int(p));
     }
     ::closedir(d);
     return r;
@@ -418,8 +370,7 @@ int ParentProcessId(int pid)
 {
     const std::string name = "/proc/" + std::to_string(pid) + "/stat";
     const TFileHandle fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.Valid())
-        return -1;
+    if (!fd.Valid()) return -1;
     std::string stat;
     char chunk[1024];
     for (;;) {
@@ -428,18 +379,15 @@ int ParentProcessId(int pid)
             stat.append(chunk, std::size_t(n));
             continue;
         }
-        if (n < 0 && errno == EINTR)
-            continue;
+        if (n < 0 && errno == EINTR) continue;
         break;
     }
     // "pid (name) state ppid ...": the name may hold blanks and parentheses, so read after the last ")".
     const std::size_t close = stat.rfind(')');
-    if (close == std::string::npos)
-        return -1;
+    if (close == std::string::npos) return -1;
     int ppid = -1;
     char state = 0;
-    if (std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) != 2)
-        return -1;
+    if (std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &ppid) != 2) return -1;
     return ppid;
 }
 
@@ -453,8 +401,7 @@ TPinnedProcess::TPinnedProcess(int pid) : FPid(pid)
 
 TPinnedProcess::~TPinnedProcess()
 {
-    if (FFd >= 0)
-        ::close(FFd);
+    if (FFd >= 0) ::close(FFd);
 }
 
 void TPinnedProcess::Kill() const
@@ -465,8 +412,7 @@ void TPinnedProcess::Kill() const
         return;
     }
 #endif
-    if (!FGone)
-        ::kill(FPid, SIGKILL);
+    if (!FGone) ::kill(FPid, SIGKILL);
 }
 
 bool StartDetached(const std::vector<std::string>& args, std::string& error)
@@ -481,8 +427,7 @@ bool StartDetached(const std::vector<std::string>& args, std::string& error)
         return false;
     }
     std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
     const pid_t child = ::fork();
@@ -528,4 +473,4 @@ bool StartDetached(const std::vector<std::string>& args, std::string& error)
     return true;
 }
 
-} // namespace plat
+}   // namespace plat

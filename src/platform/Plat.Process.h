@@ -20,15 +20,15 @@ enum TProcessPriority : std::uint8_t { PPIdle, PPNormal, PPHigh, PPRealTime };
 bool SetProcessPriority(TProcessPriority priority);
 
 struct TProcessOptions {
-    std::vector<std::string> Args;          // Args[0] is the program: a path, or a name searched in PATH
-    std::string WorkingFolder;              // empty: the caller's
+    std::vector<std::string> Args;   // Args[0] is the program: a path, or a name searched in PATH
+    std::string WorkingFolder;   // empty: the caller's
     bool InheritEnvironment = true;
     std::vector<std::string> Environment;   // "NAME=VALUE" entries added to (or replacing) the inherited ones
-    bool CaptureOutput = false;             // standard output into StdOut()
-    bool CaptureError = false;              // standard error into StdErr()
-    bool MergeErrorIntoOutput = false;      // standard error into the same capture as standard output
-    int Nice = 0;                           // nice increment of the child (0..19)
-    std::size_t MaxCapture = 0;             // bytes kept per capture (0: all); the rest is read and dropped
+    bool CaptureOutput = false;   // standard output into StdOut()
+    bool CaptureError = false;   // standard error into StdErr()
+    bool MergeErrorIntoOutput = false;   // standard error into the same capture as standard output
+    int Nice = 0;   // nice increment of the child (0..19)
+    std::size_t MaxCapture = 0;   // bytes kept per capture (0: all); the rest is read and dropped
 };
 
 class TChildProcess {
@@ -75,8 +75,7 @@ private:
 
 // Runs a program to its end (or the timeout, after which its group is killed); returns its exit code, -1
 // after a timeout. Output captured when asked in the options.
-int RunProcess(const TProcessOptions& options, int timeoutMs, std::string* out = nullptr,
-               std::string* err = nullptr);
+int RunProcess(const TProcessOptions& options, int timeoutMs, std::string* out = nullptr, std::string* err = nullptr);
 
 // Process identifiers of the direct children of a process (from /proc), for tree termination.
 std::vector<int> ChildProcessIds(int pid);
@@ -109,4 +108,4 @@ private:
 // error, when the program cannot be started (a failed exec is reported through a close-on-exec pipe).
 bool StartDetached(const std::vector<std::string>& args, std::string& error);
 
-} // namespace plat
+}   // namespace plat

@@ -12,8 +12,7 @@ struct TRegex::Impl {
     std::shared_ptr<std::map<std::string, int>> Names = std::make_shared<std::map<std::string, int>>();
     ~Impl()
     {
-        if (Code)
-            pcre2_code_free(Code);
+        if (Code) pcre2_code_free(Code);
     }
 };
 
@@ -23,8 +22,8 @@ std::string ErrorText(int code)
 {
     PCRE2_UCHAR buf[256];
     int n = pcre2_get_error_message(code, buf, sizeof buf);
-    return n > 0 ? std::string(reinterpret_cast<const char*>(buf), std::size_t(n)) : std::string("erreur ") +
-                                                                                          std::to_string(code);
+    return n > 0 ? std::string(reinterpret_cast<const char*>(buf), std::size_t(n))
+                 : std::string("erreur ") + std::to_string(code);
 }
 
 struct MatchData {
@@ -38,7 +37,7 @@ struct MatchData {
     throw ERegexError("Erreur d'application de l'expression régulière « " + pattern + " » : " + ErrorText(rc));
 }
 
-} // namespace
+}   // namespace
 
 bool TRegexMatch::Matched(int group) const
 {
@@ -47,16 +46,14 @@ bool TRegexMatch::Matched(int group) const
 
 std::string TRegexMatch::Group(int group) const
 {
-    if (!Matched(group))
-        return std::string();
+    if (!Matched(group)) return std::string();
     const Span& s = FGroups[std::size_t(group)];
     return FSubject.substr(s.start, s.end - s.start);
 }
 
 std::string TRegexMatch::Group(const std::string& name) const
 {
-    if (!FNames)
-        return std::string();
+    if (!FNames) return std::string();
     auto it = FNames->find(name);
     return it == FNames->end() ? std::string() : Group(it->second);
 }
@@ -74,8 +71,7 @@ std::size_t TRegexMatch::Length(int group) const
 TRegex::TRegex(std::string_view pattern, int options) : FImpl(std::make_unique<Impl>()), FPattern(pattern)
 {
     std::uint32_t flags = PCRE2_UTF;
-    if (options & roUnicodeClasses)
-        flags |= PCRE2_UCP;
+    if (options & roUnicodeClasses) flags |= PCRE2_UCP;
     if (options & roIgnoreCase) flags |= PCRE2_CASELESS;
     if (options & roMultiLine) flags |= PCRE2_MULTILINE;
     if (options & roDotAll) flags |= PCRE2_DOTALL;
@@ -83,11 +79,11 @@ TRegex::TRegex(std::string_view pattern, int options) : FImpl(std::make_unique<I
     if (options & roExtended) flags |= PCRE2_EXTENDED;
     int err = 0;
     PCRE2_SIZE offset = 0;
-    FImpl->Code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), flags, &err,
-                                &offset, nullptr);
+    FImpl->Code =
+        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), flags, &err, &offset, nullptr);
     if (!FImpl->Code)
-        throw ERegexError("Expression régulière invalide « " + FPattern + " » à la position " +
-                          std::to_string(offset) + " : " + ErrorText(err));
+        throw ERegexError("Expression régulière invalide « " + FPattern + " » à la position " + std::to_string(offset) +
+                          " : " + ErrorText(err));
     pcre2_jit_compile(FImpl->Code, PCRE2_JIT_COMPLETE);   // optional speed-up; falls back silently
 
     std::uint32_t count = 0, entrySize = 0;
@@ -109,15 +105,12 @@ TRegex& TRegex::operator=(TRegex&&) noexcept = default;
 TRegexMatch TRegex::Match(std::string_view subject, std::size_t startOffset) const
 {
     TRegexMatch m;
-    if (startOffset > subject.size())
-        return m;
+    if (startOffset > subject.size()) return m;
     MatchData md(FImpl->Code);
-    int rc = pcre2_match(FImpl->Code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), startOffset,
-                         0, md.p, nullptr);
-    if (rc == PCRE2_ERROR_NOMATCH)
-        return m;
-    if (rc < 0)
-        RaiseMatch(FPattern, rc);
+    int rc = pcre2_match(FImpl->Code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), startOffset, 0,
+                         md.p, nullptr);
+    if (rc == PCRE2_ERROR_NOMATCH) return m;
+    if (rc < 0) RaiseMatch(FPattern, rc);
     PCRE2_SIZE* ov = pcre2_get_ovector_pointer(md.p);
     const int groups = CaptureCount() + 1;
     m.FGroups.resize(std::size_t(groups));
@@ -131,10 +124,7 @@ TRegexMatch TRegex::Match(std::string_view subject, std::size_t startOffset) con
     return m;
 }
 
-bool TRegex::IsMatch(std::string_view subject) const
-{
-    return Match(subject).Success();
-}
+bool TRegex::IsMatch(std::string_view subject) const { return Match(subject).Success(); }
 
 std::vector<TRegexMatch> TRegex::Matches(std::string_view subject) const
 {
@@ -142,8 +132,7 @@ std::vector<TRegexMatch> TRegex::Matches(std::string_view subject) const
     std::size_t pos = 0;
     while (pos <= subject.size()) {
         TRegexMatch m = Match(subject, pos);
-        if (!m.Success())
-            break;
+        if (!m.Success()) break;
         std::size_t start = m.Position(0), len = m.Length(0);
         r.push_back(std::move(m));
         if (len > 0) {
@@ -151,8 +140,7 @@ std::vector<TRegexMatch> TRegex::Matches(std::string_view subject) const
         } else {
             // An empty match: step over one whole character.
             pos = start + 1;
-            while (pos < subject.size() && (static_cast<unsigned char>(subject[pos]) & 0xC0) == 0x80)
-                ++pos;
+            while (pos < subject.size() && (static_cast<unsigned char>(subject[pos]) & 0xC0) == 0x80) ++pos;
         }
     }
     return r;
@@ -163,30 +151,26 @@ bool TRegex::FullMatch(std::string_view subject) const
     MatchData md(FImpl->Code);
     int rc = pcre2_match(FImpl->Code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0,
                          PCRE2_ANCHORED | PCRE2_ENDANCHORED, md.p, nullptr);
-    if (rc == PCRE2_ERROR_NOMATCH)
-        return false;
-    if (rc < 0)
-        RaiseMatch(FPattern, rc);
+    if (rc == PCRE2_ERROR_NOMATCH) return false;
+    if (rc < 0) RaiseMatch(FPattern, rc);
     return true;
 }
 
 std::string TRegex::Replace(std::string_view subject, std::string_view replacement, bool all) const
 {
     std::uint32_t opts = PCRE2_SUBSTITUTE_OVERFLOW_LENGTH | PCRE2_SUBSTITUTE_UNSET_EMPTY;
-    if (all)
-        opts |= PCRE2_SUBSTITUTE_GLOBAL;
+    if (all) opts |= PCRE2_SUBSTITUTE_GLOBAL;
     std::string out(subject.size() + replacement.size() + 64, '\0');
     for (int attempt = 0; attempt < 2; ++attempt) {
         PCRE2_SIZE len = out.size();
-        int rc = pcre2_substitute(FImpl->Code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0,
-                                  opts, nullptr, nullptr, reinterpret_cast<PCRE2_SPTR>(replacement.data()),
+        int rc = pcre2_substitute(FImpl->Code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0, opts,
+                                  nullptr, nullptr, reinterpret_cast<PCRE2_SPTR>(replacement.data()),
                                   replacement.size(), reinterpret_cast<PCRE2_UCHAR*>(out.data()), &len);
         if (rc >= 0) {
             out.resize(len);
             return out;
         }
-        if (rc != PCRE2_ERROR_NOMEMORY)
-            RaiseMatch(FPattern, rc);
+        if (rc != PCRE2_ERROR_NOMEMORY) RaiseMatch(FPattern, rc);
         out.assign(len, '\0');
     }
     RaiseMatch(FPattern, PCRE2_ERROR_NOMEMORY);
@@ -210,10 +194,9 @@ bool RegexIsMatch(std::string_view subject, std::string_view pattern, int option
     return TRegex(pattern, options).IsMatch(subject);
 }
 
-std::string RegexReplace(std::string_view subject, std::string_view pattern, std::string_view replacement,
-                         int options)
+std::string RegexReplace(std::string_view subject, std::string_view pattern, std::string_view replacement, int options)
 {
     return TRegex(pattern, options).Replace(subject, replacement);
 }
 
-} // namespace plat
+}   // namespace plat

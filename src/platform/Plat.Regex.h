@@ -15,10 +15,10 @@ namespace plat {
 enum TRegexOption : std::uint8_t {
     roNone = 0,
     roIgnoreCase = 1,   // letter case ignored (accented letters too, in UTF mode)
-    roMultiLine = 2,    // "^" and "$" at every line
-    roDotAll = 4,       // "." also matches line breaks
-    roUngreedy = 8,     // repetitions take as few characters as they can unless followed by "?"
-    roExtended = 16,    // blanks and # comments in the pattern are ignored
+    roMultiLine = 2,   // "^" and "$" at every line
+    roDotAll = 4,   // "." also matches line breaks
+    roUngreedy = 8,   // repetitions take as few characters as they can unless followed by "?"
+    roExtended = 16,   // blanks and # comments in the pattern are ignored
     roUnicodeClasses = 32,   // \d \s \w and POSIX classes take their Unicode meaning
 };
 
@@ -26,16 +26,19 @@ class TRegexMatch {
 public:
     bool Success() const { return !FGroups.empty(); }
     int GroupCount() const { return int(FGroups.size()); }   // group 0 (the whole match) included
-    bool Matched(int group) const;                            // the group took part in the match
-    std::string Group(int group) const;                       // "" for a group that did not take part
-    std::string Group(const std::string& name) const;         // named group; "" when unknown
-    std::size_t Position(int group) const;                   // byte offset in the subject
+    bool Matched(int group) const;   // the group took part in the match
+    std::string Group(int group) const;   // "" for a group that did not take part
+    std::string Group(const std::string& name) const;   // named group; "" when unknown
+    std::size_t Position(int group) const;   // byte offset in the subject
     std::size_t Length(int group) const;
     std::string Value() const { return Group(0); }
 
 private:
     friend class TRegex;
-    struct Span { std::size_t start, end; bool set; };
+    struct Span {
+        std::size_t start, end;
+        bool set;
+    };
     std::vector<Span> FGroups;
     std::string FSubject;
     std::shared_ptr<const std::map<std::string, int>> FNames;
@@ -74,4 +77,4 @@ bool RegexIsMatch(std::string_view subject, std::string_view pattern, int option
 std::string RegexReplace(std::string_view subject, std::string_view pattern, std::string_view replacement,
                          int options = roNone);
 
-} // namespace plat
+}   // namespace plat

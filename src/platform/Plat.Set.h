@@ -23,15 +23,24 @@
 namespace plat {
 
 template <class E>
-concept EnumWithHigh = std::is_enum_v<E> && requires(E e) {
-    { PlatEnumHigh(e) } -> std::same_as<E>;
+concept EnumWithHigh = std::is_enum_v<E> && requires(E e)
+{
+    {
+        PlatEnumHigh(e)
+        } -> std::same_as<E>;
 };
 
 template <EnumWithHigh E>
-constexpr E Low() noexcept { return E{}; }
+constexpr E Low() noexcept
+{
+    return E{};
+}
 
 template <EnumWithHigh E>
-constexpr E High() noexcept { return PlatEnumHigh(E{}); }
+constexpr E High() noexcept
+{
+    return PlatEnumHigh(E{});
+}
 
 template <EnumWithHigh E>
 inline constexpr std::size_t EnumCount = static_cast<std::size_t>(PlatEnumHigh(E{})) + 1;
@@ -47,8 +56,17 @@ public:
         constexpr iterator() = default;
         constexpr explicit iterator(std::size_t i) : FIndex(i) {}
         constexpr E operator*() const { return static_cast<E>(FIndex); }
-        constexpr iterator& operator++() { ++FIndex; return *this; }
-        constexpr iterator operator++(int) { iterator t = *this; ++FIndex; return t; }
+        constexpr iterator& operator++()
+        {
+            ++FIndex;
+            return *this;
+        }
+        constexpr iterator operator++(int)
+        {
+            iterator t = *this;
+            ++FIndex;
+            return t;
+        }
         constexpr bool operator==(const iterator&) const = default;
 
     private:
@@ -60,11 +78,15 @@ public:
 };
 
 template <EnumWithHigh E>
-constexpr EnumValueRange<E> EnumValues() noexcept { return {}; }
+constexpr EnumValueRange<E> EnumValues() noexcept
+{
+    return {};
+}
 
 namespace detail {
 template <class E>
-constexpr std::size_t SetBits() {
+constexpr std::size_t SetBits()
+{
     if constexpr (EnumWithHigh<E>) {
         return EnumCount<E>;
     } else {
@@ -73,62 +95,82 @@ constexpr std::size_t SetBits() {
         return 256;
     }
 }
-[[noreturn]] inline void RaiseSetRange(std::size_t value, std::size_t bits) {
-    throw ERangeError("Valeur hors de l'ensemble : " + std::to_string(value) + " (maximum " +
-                      std::to_string(bits - 1) + ")");
+[[noreturn]] inline void RaiseSetRange(std::size_t value, std::size_t bits)
+{
+    throw ERangeError("Valeur hors de l'ensemble : " + std::to_string(value) + " (maximum " + std::to_string(bits - 1) +
+                      ")");
 }
-} // namespace detail
+}   // namespace detail
 
 // A set of values of one enumeration, as a bit per value. Iteration yields the members in ascending order.
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 class TSet {
 public:
     static constexpr std::size_t Bits = detail::SetBits<E>();
 
     constexpr TSet() = default;
-    constexpr TSet(std::initializer_list<E> items) {
+    constexpr TSet(std::initializer_list<E> items)
+    {
         for (E e : items) Include(e);
     }
     // Every value from lo to hi, both included; empty when hi < lo.
-    static constexpr TSet Range(E lo, E hi) {
+    static constexpr TSet Range(E lo, E hi)
+    {
         TSet s;
         for (std::size_t i = Index(lo); i <= Index(hi); ++i) s.Include(static_cast<E>(i));
         return s;
     }
     static constexpr TSet All() { return Range(E{}, static_cast<E>(Bits - 1)); }
 
-    constexpr bool Contains(E e) const {
+    constexpr bool Contains(E e) const
+    {
         const std::size_t i = Index(e);
         return i < Bits && (FWords[i / 64] >> (i % 64) & 1u) != 0;
     }
     // Raises ERangeError for a value beyond the enumeration's last one.
-    constexpr TSet& Include(E e) {
+    constexpr TSet& Include(E e)
+    {
         const std::size_t i = Checked(e);
         FWords[i / 64] |= std::uint64_t(1) << (i % 64);
         return *this;
     }
-    constexpr TSet& Exclude(E e) {
+    constexpr TSet& Exclude(E e)
+    {
         const std::size_t i = Index(e);
         if (i < Bits) FWords[i / 64] &= ~(std::uint64_t(1) << (i % 64));
         return *this;
     }
     constexpr void Clear() { FWords = {}; }
-    constexpr bool Empty() const {
+    constexpr bool Empty() const
+    {
         for (auto w : FWords)
             if (w) return false;
         return true;
     }
-    constexpr std::size_t Count() const {
+    constexpr std::size_t Count() const
+    {
         std::size_t n = 0;
         for (auto w : FWords)
             for (; w; w &= w - 1) ++n;
         return n;
     }
 
-    constexpr TSet& operator+=(const TSet& o) { for (std::size_t k = 0; k < Words; ++k) FWords[k] |= o.FWords[k]; return *this; }
-    constexpr TSet& operator-=(const TSet& o) { for (std::size_t k = 0; k < Words; ++k) FWords[k] &= ~o.FWords[k]; return *this; }
-    constexpr TSet& operator*=(const TSet& o) { for (std::size_t k = 0; k < Words; ++k) FWords[k] &= o.FWords[k]; return *this; }
+    constexpr TSet& operator+=(const TSet& o)
+    {
+        for (std::size_t k = 0; k < Words; ++k) FWords[k] |= o.FWords[k];
+        return *this;
+    }
+    constexpr TSet& operator-=(const TSet& o)
+    {
+        for (std::size_t k = 0; k < Words; ++k) FWords[k] &= ~o.FWords[k];
+        return *this;
+    }
+    constexpr TSet& operator*=(const TSet& o)
+    {
+        for (std::size_t k = 0; k < Words; ++k) FWords[k] &= o.FWords[k];
+        return *this;
+    }
     friend constexpr TSet operator+(TSet a, const TSet& b) { return a += b; }   // union
     friend constexpr TSet operator-(TSet a, const TSet& b) { return a -= b; }   // difference
     friend constexpr TSet operator*(TSet a, const TSet& b) { return a *= b; }   // intersection
@@ -138,13 +180,8 @@ public:
     friend constexpr bool operator>=(const TSet& a, const TSet& b) { return (b - a).Empty(); }
 
     // The set as a bit mask (value i at bit i), for sets stored as integers; only for up to 64 values.
-    constexpr std::uint64_t ToBits() const
-        requires(Bits <= 64)
-    {
-        return FWords[0];
-    }
-    static constexpr TSet FromBits(std::uint64_t bits)
-        requires(Bits <= 64)
+    constexpr std::uint64_t ToBits() const requires(Bits <= 64) { return FWords[0]; }
+    static constexpr TSet FromBits(std::uint64_t bits) requires(Bits <= 64)
     {
         TSet s;
         s.FWords[0] = Bits == 64 ? bits : bits & ((std::uint64_t(1) << Bits) - 1);
@@ -158,12 +195,23 @@ public:
         constexpr iterator() = default;
         constexpr iterator(const TSet* s, std::size_t i) : FSet(s), FIndex(i) { Skip(); }
         constexpr E operator*() const { return static_cast<E>(FIndex); }
-        constexpr iterator& operator++() { ++FIndex; Skip(); return *this; }
-        constexpr iterator operator++(int) { iterator t = *this; ++*this; return t; }
+        constexpr iterator& operator++()
+        {
+            ++FIndex;
+            Skip();
+            return *this;
+        }
+        constexpr iterator operator++(int)
+        {
+            iterator t = *this;
+            ++*this;
+            return t;
+        }
         constexpr bool operator==(const iterator& o) const { return FIndex == o.FIndex; }
 
     private:
-        constexpr void Skip() {
+        constexpr void Skip()
+        {
             while (FIndex < Bits && !FSet->Contains(static_cast<E>(FIndex))) ++FIndex;
         }
         const TSet* FSet = nullptr;
@@ -174,10 +222,12 @@ public:
 
 private:
     static constexpr std::size_t Words = (Bits + 63) / 64;
-    static constexpr std::size_t Index(E e) {
+    static constexpr std::size_t Index(E e)
+    {
         return static_cast<std::size_t>(static_cast<std::underlying_type_t<E>>(e));
     }
-    static constexpr std::size_t Checked(E e) {
+    static constexpr std::size_t Checked(E e)
+    {
         const std::size_t i = Index(e);
         if (i >= Bits) detail::RaiseSetRange(i, Bits);
         return i;
@@ -185,4 +235,4 @@ private:
     std::array<std::uint64_t, Words> FWords{};
 };
 
-} // namespace plat
+}   // namespace plat

@@ -44,4 +44,4 @@ void RunStartup();
 void RunShutdown();
 void ResetStartup();
 
-} // namespace plat
+}   // namespace plat

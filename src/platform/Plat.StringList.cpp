@@ -16,16 +16,13 @@ namespace {
     throw EListError("Index de liste hors limites (" + std::to_string(index) + ")");
 }
 
-[[noreturn]] void SortedError()
-{
-    throw EListError("Opération non autorisée sur une liste triée");
-}
+[[noreturn]] void SortedError() { throw EListError("Opération non autorisée sur une liste triée"); }
 
 int CompareByList(const TStringList& list, int i, int j);
 
 std::atomic<std::uint64_t> NextOrigin{1};
 
-} // namespace
+}   // namespace
 
 TStringList::TOrigin::TOrigin() : Value(NextOrigin.fetch_add(1, std::memory_order_relaxed)) {}
 
@@ -35,46 +32,35 @@ TStringList::TOrigin& TStringList::TOrigin::operator=(const TOrigin&)
     return *this;
 }
 
-int TStringList::Count() const
-{
-    return int(FItems.size());
-}
+int TStringList::Count() const { return int(FItems.size()); }
 
 const std::string& TStringList::Get(int index) const
 {
-    if (index < 0 || index >= Count())
-        IndexError(index);
+    if (index < 0 || index >= Count()) IndexError(index);
     return FItems[std::size_t(index)].s;
 }
 
 void TStringList::Put(int index, const std::string& s)
 {
-    if (FSorted)
-        SortedError();
-    if (index < 0 || index >= Count())
-        IndexError(index);
+    if (FSorted) SortedError();
+    if (index < 0 || index >= Count()) IndexError(index);
     FItems[std::size_t(index)].s = s;
     ++FChanges;
 }
 
 void* TStringList::Objects(int index) const
 {
-    if (index < 0 || index >= Count())
-        IndexError(index);
+    if (index < 0 || index >= Count()) IndexError(index);
     return FItems[std::size_t(index)].obj;
 }
 
 void TStringList::PutObject(int index, void* obj)
 {
-    if (index < 0 || index >= Count())
-        IndexError(index);
+    if (index < 0 || index >= Count()) IndexError(index);
     FItems[std::size_t(index)].obj = obj;
 }
 
-int TStringList::Add(std::string s)
-{
-    return AddObject(std::move(s), nullptr);
-}
+int TStringList::Add(std::string s) { return AddObject(std::move(s), nullptr); }
 
 int TStringList::AddObject(std::string s, void* obj)
 {
@@ -82,10 +68,8 @@ int TStringList::AddObject(std::string s, void* obj)
     if (!FSorted) {
         index = Count();
     } else if (Find(s, index)) {
-        if (Duplicates == dupIgnore)
-            return index;
-        if (Duplicates == dupError)
-            throw EListError("Liste triée : doublons interdits");
+        if (Duplicates == dupIgnore) return index;
+        if (Duplicates == dupError) throw EListError("Liste triée : doublons interdits");
     }
     FItems.insert(FItems.begin() + index, Item{std::move(s), obj});
     ++FChanges;
@@ -94,18 +78,15 @@ int TStringList::AddObject(std::string s, void* obj)
 
 void TStringList::Insert(int index, const std::string& s)
 {
-    if (FSorted)
-        SortedError();
-    if (index < 0 || index > Count())
-        IndexError(index);
+    if (FSorted) SortedError();
+    if (index < 0 || index > Count()) IndexError(index);
     FItems.insert(FItems.begin() + index, Item{s, nullptr});
     ++FChanges;
 }
 
 void TStringList::Delete(int index)
 {
-    if (index < 0 || index >= Count())
-        IndexError(index);
+    if (index < 0 || index >= Count()) IndexError(index);
     FItems.erase(FItems.begin() + index);
     ++FChanges;
 }
@@ -118,24 +99,18 @@ void TStringList::Clear()
 
 void TStringList::Exchange(int i, int j)
 {
-    if (i < 0 || i >= Count())
-        IndexError(i);
-    if (j < 0 || j >= Count())
-        IndexError(j);
+    if (i < 0 || i >= Count()) IndexError(i);
+    if (j < 0 || j >= Count()) IndexError(j);
     std::swap(FItems[std::size_t(i)], FItems[std::size_t(j)]);
     ++FChanges;
 }
 
 void TStringList::Move(int from, int to)
 {
-    if (from == to)
-        return;
-    if (FSorted)
-        SortedError();
-    if (from < 0 || from >= Count())
-        IndexError(from);
-    if (to < 0 || to >= Count())
-        IndexError(to);
+    if (from == to) return;
+    if (FSorted) SortedError();
+    if (from < 0 || from >= Count()) IndexError(from);
+    if (to < 0 || to >= Count()) IndexError(to);
     Item it = std::move(FItems[std::size_t(from)]);
     FItems.erase(FItems.begin() + from);
     FItems.insert(FItems.begin() + to, std::move(it));
@@ -149,8 +124,7 @@ int TStringList::IndexOf(const std::string& s) const
         return Find(s, index) ? index : -1;
     }
     for (int i = 0; i < Count(); ++i)
-        if (CompareStrings(FItems[std::size_t(i)].s, s) == 0)
-            return i;
+        if (CompareStrings(FItems[std::size_t(i)].s, s) == 0) return i;
     return -1;
 }
 
@@ -164,13 +138,11 @@ int TStringList::IndexOfName(std::string_view name) const
         const std::string_view s = it.s;
         if (sep.size() == 1) {
             // The first separator must stand right after the name: a line without one there is passed over.
-            if (s.size() <= n || s[n] != sep[0] || s.substr(0, n).find(sep[0]) != std::string_view::npos)
-                continue;
+            if (s.size() <= n || s[n] != sep[0] || s.substr(0, n).find(sep[0]) != std::string_view::npos) continue;
         } else if (s.find(sep) != n) {
             continue;
         }
-        if (CompareStrings(s.substr(0, n), name) == 0)
-            return int(&it - FItems.data());
+        if (CompareStrings(s.substr(0, n), name) == 0) return int(&it - FItems.data());
     }
     return -1;
 }
@@ -189,8 +161,7 @@ bool TStringList::Find(const std::string& s, int& index) const
             hi = i - 1;
             if (c == 0) {
                 found = true;
-                if (Duplicates != dupAccept)
-                    lo = i;
+                if (Duplicates != dupAccept) lo = i;
             }
         }
     }
@@ -198,15 +169,11 @@ bool TStringList::Find(const std::string& s, int& index) const
     return found;
 }
 
-void TStringList::Sort()
-{
-    CustomSort(CompareByList);
-}
+void TStringList::Sort() { CustomSort(CompareByList); }
 
 void TStringList::CustomSort(int (*compare)(const TStringList&, int, int))
 {
-    if (FSorted || Count() < 2)
-        return;
+    if (FSorted || Count() < 2) return;
     // The original's quicksort, so lines that compare equal end in the same order as there.
     auto quick = [&](auto&& self, int l, int r) -> void {
         int i, j;
@@ -215,13 +182,10 @@ void TStringList::CustomSort(int (*compare)(const TStringList&, int, int))
             j = r;
             int p = (l + r) / 2;
             do {
-                while (compare(*this, i, p) < 0)
-                    ++i;
-                while (compare(*this, j, p) > 0)
-                    --j;
+                while (compare(*this, i, p) < 0) ++i;
+                while (compare(*this, j, p) > 0) --j;
                 if (i <= j) {
-                    if (i != j)
-                        std::swap(FItems[std::size_t(i)], FItems[std::size_t(j)]);
+                    if (i != j) std::swap(FItems[std::size_t(i)], FItems[std::size_t(j)]);
                     if (p == i)
                         p = j;
                     else if (p == j)
@@ -230,8 +194,7 @@ void TStringList::CustomSort(int (*compare)(const TStringList&, int, int))
                     --j;
                 }
             } while (i <= j);
-            if (l < j)
-                self(self, l, j);
+            if (l < j) self(self, l, j);
             l = i;
         } while (i < r);
     };
@@ -241,8 +204,7 @@ void TStringList::CustomSort(int (*compare)(const TStringList&, int, int))
 
 void TStringList::Assign(const TStringList& other)
 {
-    if (&other == this)
-        return;
+    if (&other == this) return;
     FItems = other.FItems;
     ++FChanges;
     FSorted = other.FSorted;
@@ -259,8 +221,7 @@ void TStringList::Assign(const TStringList& other)
 void TStringList::AddStrings(const TStringList& other)
 {
     std::vector<Item> copy = other.FItems;   // other may be this list
-    for (const auto& it : copy)
-        AddObject(it.s, it.obj);
+    for (const auto& it : copy) AddObject(it.s, it.obj);
 }
 
 std::string TStringList::Names(int index) const
@@ -272,8 +233,7 @@ std::string TStringList::Names(int index) const
 
 std::string TStringList::ValueFromIndex(int index) const
 {
-    if (index < 0)
-        return std::string();
+    if (index < 0) return std::string();
     const std::string& s = Get(index);
     std::size_t p = s.find(NameValueSeparator);
     return p == std::string::npos ? std::string() : s.substr(p + NameValueSeparator.size());
@@ -289,8 +249,7 @@ void TStringList::SetValue(const std::string& name, const std::string& value)
 {
     int i = IndexOfName(name);
     if (value.empty()) {
-        if (i >= 0)
-            Delete(i);
+        if (i >= 0) Delete(i);
         return;
     }
     std::string line = name + NameValueSeparator + value;
@@ -323,20 +282,16 @@ void TStringList::SetText(std::string_view text)
     std::size_t i = 0, n = text.size();
     while (i < n) {
         std::size_t start = i;
-        while (i < n && text[i] != '\r' && text[i] != '\n')
-            ++i;
+        while (i < n && text[i] != '\r' && text[i] != '\n') ++i;
         Add(std::string(text.substr(start, i - start)));
-        if (i < n && text[i] == '\r')
-            ++i;
-        if (i < n && text[i] == '\n')
-            ++i;
+        if (i < n && text[i] == '\r') ++i;
+        if (i < n && text[i] == '\n') ++i;
     }
 }
 
 std::string TStringList::DelimitedText() const
 {
-    if (Count() == 1 && FItems[0].s.empty())
-        return std::string(2, QuoteChar);
+    if (Count() == 1 && FItems[0].s.empty()) return std::string(2, QuoteChar);
     std::string r;
     bool first = true;
     for (const auto& it : FItems) {
@@ -349,15 +304,13 @@ std::string TStringList::DelimitedText() const
                 break;
             }
         }
-        if (!first)
-            r += Delimiter;
+        if (!first) r += Delimiter;
         first = false;
         if (quote) {
             r += QuoteChar;
             for (char c : s) {
                 r += c;
-                if (c == QuoteChar)
-                    r += QuoteChar;
+                if (c == QuoteChar) r += QuoteChar;
             }
             r += QuoteChar;
         } else {
@@ -373,8 +326,7 @@ void TStringList::SetDelimitedText(std::string_view text)
     auto blank = [](char c) { return (unsigned char)c >= 1 && (unsigned char)c <= ' '; };
     std::size_t p = 0, n = text.size();
     if (!StrictDelimiter)
-        while (p < n && blank(text[p]))
-            ++p;
+        while (p < n && blank(text[p])) ++p;
     while (p < n) {
         std::string s;
         if (text[p] == QuoteChar) {
@@ -394,17 +346,14 @@ void TStringList::SetDelimitedText(std::string_view text)
             }
         } else {
             std::size_t start = p;
-            while (p < n && text[p] != Delimiter && (StrictDelimiter || (unsigned char)text[p] > ' '))
-                ++p;
+            while (p < n && text[p] != Delimiter && (StrictDelimiter || (unsigned char)text[p] > ' ')) ++p;
             s.assign(text.substr(start, p - start));
         }
         Add(s);
         if (!StrictDelimiter)
-            while (p < n && blank(text[p]))
-                ++p;
+            while (p < n && blank(text[p])) ++p;
         if (p < n && text[p] == Delimiter) {
-            if (p + 1 == n)
-                Add(std::string());
+            if (p + 1 == n) Add(std::string());
             do {
                 ++p;
             } while (!StrictDelimiter && p < n && blank(text[p]));
@@ -449,17 +398,14 @@ void TStringList::SetCommaText(std::string_view text)
 
 void TStringList::SetSorted(bool v)
 {
-    if (v == FSorted)
-        return;
-    if (v)
-        Sort();
+    if (v == FSorted) return;
+    if (v) Sort();
     FSorted = v;
 }
 
 void TStringList::SetCaseSensitive(bool v)
 {
-    if (v == FCaseSensitive)
-        return;
+    if (v == FCaseSensitive) return;
     FCaseSensitive = v;
     ++FChanges;
     if (FSorted) {
@@ -469,10 +415,7 @@ void TStringList::SetCaseSensitive(bool v)
     }
 }
 
-void TStringList::LoadFromFile(const std::string& fileName)
-{
-    SetText(ReadTextFile(fileName));
-}
+void TStringList::LoadFromFile(const std::string& fileName) { SetText(ReadTextFile(fileName)); }
 
 void TStringList::SaveToFile(const std::string& fileName) const
 {
@@ -485,8 +428,7 @@ std::vector<std::string> TStringList::ToVector() const
 {
     std::vector<std::string> r;
     r.reserve(FItems.size());
-    for (const auto& it : FItems)
-        r.push_back(it.s);
+    for (const auto& it : FItems) r.push_back(it.s);
     return r;
 }
 
@@ -508,6 +450,6 @@ int CompareByList(const TStringList& list, int i, int j)
     return Access::Cmp(list, list.Get(i), list.Get(j));
 }
 
-} // namespace
+}   // namespace
 
-} // namespace plat
+}   // namespace plat

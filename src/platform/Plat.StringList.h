@@ -17,20 +17,20 @@ public:
     virtual ~TStringList() = default;
 
     int Count() const;
-    const std::string& Get(int index) const;            // EListError out of range
+    const std::string& Get(int index) const;   // EListError out of range
     const std::string& operator[](int index) const { return Get(index); }
     void Put(int index, const std::string& s);
-    void* Objects(int index) const;                      // non-owning slot
+    void* Objects(int index) const;   // non-owning slot
     void PutObject(int index, void* obj);
 
-    int Add(std::string s);                              // sorted lists insert in place; see Duplicates
+    int Add(std::string s);   // sorted lists insert in place; see Duplicates
     int AddObject(std::string s, void* obj);
-    void Insert(int index, const std::string& s);        // EListError on a sorted list
+    void Insert(int index, const std::string& s);   // EListError on a sorted list
     void Delete(int index);
     void Clear();
     void Exchange(int i, int j);
     void Move(int from, int to);
-    int IndexOf(const std::string& s) const;             // case-insensitive unless CaseSensitive
+    int IndexOf(const std::string& s) const;   // case-insensitive unless CaseSensitive
     int IndexOfName(std::string_view name) const;
     bool Find(const std::string& s, int& index) const;   // binary search on a sorted list
     void Sort();
@@ -47,17 +47,17 @@ public:
 
     // Text with line breaks; Text() joins with LineBreak after every line (a trailing one included)
     std::string Text() const;
-    void SetText(std::string_view text);                  // splits at CR LF, LF or CR
+    void SetText(std::string_view text);   // splits at CR LF, LF or CR
     std::string LineBreak = "\r\n";
 
     // Delimited text: items holding the delimiter, the quote or a blank are quoted, inner quotes doubled
     std::string DelimitedText() const;
     void SetDelimitedText(std::string_view text);
-    std::string CommaText() const;                       // delimiter ',' and quote '"'
+    std::string CommaText() const;   // delimiter ',' and quote '"'
     void SetCommaText(std::string_view text);
     char Delimiter = ',';
     char QuoteChar = '"';
-    bool StrictDelimiter = false;                        // when false, blanks delimit too
+    bool StrictDelimiter = false;   // when false, blanks delimit too
 
     bool Sorted() const { return FSorted; }
     void SetSorted(bool v);
@@ -67,8 +67,8 @@ public:
 
     // Files: reads UTF-8 (with or without BOM), UTF-16 with BOM, else Windows-1252; writes UTF-8 without BOM
     // unless WriteBOM, through a temporary file renamed over the target.
-    void LoadFromFile(const std::string& fileName);      // EFOpenError
-    void SaveToFile(const std::string& fileName) const;  // EFCreateError
+    void LoadFromFile(const std::string& fileName);   // EFOpenError
+    void SaveToFile(const std::string& fileName) const;   // EFCreateError
     bool WriteBOM = false;
 
     std::vector<std::string> ToVector() const;
@@ -87,7 +87,10 @@ protected:
     virtual int CompareStrings(std::string_view a, std::string_view b) const;
 
 private:
-    struct Item { std::string s; void* obj = nullptr; };
+    struct Item {
+        std::string s;
+        void* obj = nullptr;
+    };
     std::vector<Item> FItems;
     bool FSorted = false;
     bool FCaseSensitive = false;
@@ -102,4 +105,4 @@ private:
     std::uint64_t FChanges = 0;
 };
 
-} // namespace plat
+}   // namespace plat

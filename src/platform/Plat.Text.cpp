@@ -14,12 +14,16 @@ bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 // Length in bytes of the character that starts at byte i: a lead byte with its continuation
 // bytes, or one byte for anything that is not well formed (so broken text still advances).
-std::size_t CharBytes(std::string_view s, std::size_t i) {
+std::size_t CharBytes(std::string_view s, std::size_t i)
+{
     const auto c = static_cast<unsigned char>(s[i]);
     std::size_t n = 1;
-    if (c >= 0xC2 && c <= 0xDF) n = 2;
-    else if (c >= 0xE0 && c <= 0xEF) n = 3;
-    else if (c >= 0xF0 && c <= 0xF4) n = 4;
+    if (c >= 0xC2 && c <= 0xDF)
+        n = 2;
+    else if (c >= 0xE0 && c <= 0xEF)
+        n = 3;
+    else if (c >= 0xF0 && c <= 0xF4)
+        n = 4;
     if (i + n > s.size()) return 1;
     for (std::size_t k = 1; k < n; ++k)
         if (!IsContinuation(static_cast<unsigned char>(s[i + k]))) return 1;
@@ -27,19 +31,38 @@ std::size_t CharBytes(std::string_view s, std::size_t i) {
 }
 
 // Decodes one well-formed code point at byte i (advancing i); -1 for a malformed sequence (i moves one byte).
-long DecodeAt(std::string_view s, std::size_t& i) {
+long DecodeAt(std::string_view s, std::size_t& i)
+{
     const auto c0 = static_cast<unsigned char>(s[i]);
-    if (c0 < 0x80) { ++i; return c0; }
+    if (c0 < 0x80) {
+        ++i;
+        return c0;
+    }
     std::size_t n = 0;
     long cp = 0;
-    if (c0 >= 0xC2 && c0 <= 0xDF) { n = 2; cp = c0 & 0x1F; }
-    else if (c0 >= 0xE0 && c0 <= 0xEF) { n = 3; cp = c0 & 0x0F; }
-    else if (c0 >= 0xF0 && c0 <= 0xF4) { n = 4; cp = c0 & 0x07; }
-    else { ++i; return -1; }
-    if (i + n > s.size()) { ++i; return -1; }
+    if (c0 >= 0xC2 && c0 <= 0xDF) {
+        n = 2;
+        cp = c0 & 0x1F;
+    } else if (c0 >= 0xE0 && c0 <= 0xEF) {
+        n = 3;
+        cp = c0 & 0x0F;
+    } else if (c0 >= 0xF0 && c0 <= 0xF4) {
+        n = 4;
+        cp = c0 & 0x07;
+    } else {
+        ++i;
+        return -1;
+    }
+    if (i + n > s.size()) {
+        ++i;
+        return -1;
+    }
     for (std::size_t k = 1; k < n; ++k) {
         const auto c = static_cast<unsigned char>(s[i + k]);
-        if (!IsContinuation(c)) { ++i; return -1; }
+        if (!IsContinuation(c)) {
+            ++i;
+            return -1;
+        }
         cp = (cp << 6) | (c & 0x3F);
     }
     // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
@@ -52,12 +75,13 @@ long DecodeAt(std::string_view s, std::size_t& i) {
 }
 
 // Windows-1252 0x80..0x9F; the five holes map to the C1 controls of the same value, as Windows does.
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kCp1252High = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-long AnsiUpperCp(long cp) {
+long AnsiUpperCp(long cp)
+{
     if (cp >= 'a' && cp <= 'z') return cp - 32;
     if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7) return cp - 32;
     switch (cp) {
@@ -69,7 +93,8 @@ long AnsiUpperCp(long cp) {
     }
 }
 
-long AnsiLowerCp(long cp) {
+long AnsiLowerCp(long cp)
+{
     if (cp >= 'A' && cp <= 'Z') return cp + 32;
     if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) return cp + 32;
     switch (cp) {
@@ -83,7 +108,8 @@ long AnsiLowerCp(long cp) {
 
 // The base letter of an accented Latin letter, lower case; ligatures give their first letter (the second
 // one is appended by the caller). Other code points are only lowered.
-long BaseLetterCp(long cp, long& second) {
+long BaseLetterCp(long cp, long& second)
+{
     second = -1;
     cp = AnsiLowerCp(cp);
     if (cp < 0xDF) return cp;
@@ -93,7 +119,8 @@ long BaseLetterCp(long cp, long& second) {
     case 0x153: second = 'e'; return 'o';
     case 0xE7: return 'c';
     case 0xF1: return 'n';
-    case 0xFD: case 0xFF: return 'y';
+    case 0xFD:
+    case 0xFF: return 'y';
     case 0x161: return 's';
     case 0x17E: return 'z';
     default: break;
@@ -108,34 +135,41 @@ long BaseLetterCp(long cp, long& second) {
 
 // Code points of a text for comparing; malformed bytes count as themselves, above every code point.
 template <class F>
-std::vector<long> CompareKey(std::string_view s, F f) {
+std::vector<long> CompareKey(std::string_view s, F f)
+{
     std::vector<long> out;
     out.reserve(s.size());
     std::size_t i = 0;
     while (i < s.size()) {
         const std::size_t start = i;
         const long cp = DecodeAt(s, i);
-        if (cp < 0) out.push_back(0x110000 + static_cast<unsigned char>(s[start]));
-        else f(cp, out);
+        if (cp < 0)
+            out.push_back(0x110000 + static_cast<unsigned char>(s[start]));
+        else
+            f(cp, out);
     }
     return out;
 }
 
 template <class F>
-std::string MapCodePoints(std::string_view s, F f) {
+std::string MapCodePoints(std::string_view s, F f)
+{
     std::string out;
     out.reserve(s.size());
     std::size_t i = 0;
     while (i < s.size()) {
         const std::size_t start = i;
         const long cp = DecodeAt(s, i);
-        if (cp < 0) out.append(s.substr(start, i - start));   // malformed bytes pass through
-        else AppendUtf8(out, char32_t(f(cp)));
+        if (cp < 0)
+            out.append(s.substr(start, i - start));   // malformed bytes pass through
+        else
+            AppendUtf8(out, char32_t(f(cp)));
     }
     return out;
 }
 
-std::size_t FindText(std::string_view s, std::string_view sub, std::size_t from) {
+std::size_t FindText(std::string_view s, std::string_view sub, std::size_t from)
+{
     if (sub.empty() || sub.size() > s.size()) return std::string_view::npos;
     for (std::size_t i = from; i + sub.size() <= s.size(); ++i) {
         std::size_t k = 0;
@@ -146,7 +180,8 @@ std::size_t FindText(std::string_view s, std::string_view sub, std::size_t from)
 }
 
 // One-based character index of a byte offset that starts a character.
-std::size_t ByteToCharIndex(std::string_view s, std::size_t byteOffset) {
+std::size_t ByteToCharIndex(std::string_view s, std::size_t byteOffset)
+{
     std::size_t chars = 0;
     std::size_t i = 0;
     while (i < byteOffset && i < s.size()) {
@@ -158,15 +193,17 @@ std::size_t ByteToCharIndex(std::string_view s, std::size_t byteOffset) {
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
-} // namespace
+}   // namespace
 
-std::string UpperCase(std::string_view s) {
+std::string UpperCase(std::string_view s)
+{
     std::string r(s);
     for (char& c : r) c = AsciiUpper(c);
     return r;
 }
 
-std::string LowerCase(std::string_view s) {
+std::string LowerCase(std::string_view s)
+{
     std::string r(s);
     for (char& c : r) c = AsciiLower(c);
     return r;
@@ -177,7 +214,8 @@ std::string AnsiLowerCase(std::string_view s) { return MapCodePoints(s, AnsiLowe
 
 bool AnsiSameText(std::string_view a, std::string_view b) { return AnsiLowerCase(a) == AnsiLowerCase(b); }
 
-int AnsiCompareText(std::string_view a, std::string_view b) {
+int AnsiCompareText(std::string_view a, std::string_view b)
+{
     auto base = [](long cp, std::vector<long>& out) {
         long second = -1;
         out.push_back(BaseLetterCp(cp, second));
@@ -192,7 +230,8 @@ int AnsiCompareText(std::string_view a, std::string_view b) {
     return 0;
 }
 
-int CompareStr(std::string_view a, std::string_view b) {
+int CompareStr(std::string_view a, std::string_view b)
+{
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
         const int d = int(static_cast<unsigned char>(a[i])) - int(static_cast<unsigned char>(b[i]));
@@ -201,10 +240,12 @@ int CompareStr(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
-int CompareText(std::string_view a, std::string_view b) {
+int CompareText(std::string_view a, std::string_view b)
+{
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
-        const int d = int(static_cast<unsigned char>(AsciiUpper(a[i]))) - int(static_cast<unsigned char>(AsciiUpper(b[i])));
+        const int d =
+            int(static_cast<unsigned char>(AsciiUpper(a[i]))) - int(static_cast<unsigned char>(AsciiUpper(b[i])));
         if (d != 0) return d;
     }
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
@@ -212,51 +253,60 @@ int CompareText(std::string_view a, std::string_view b) {
 
 bool SameText(std::string_view a, std::string_view b) { return a.size() == b.size() && CompareText(a, b) == 0; }
 
-bool StartsText(std::string_view prefix, std::string_view s) {
+bool StartsText(std::string_view prefix, std::string_view s)
+{
     return s.size() >= prefix.size() && SameText(s.substr(0, prefix.size()), prefix);
 }
 
-bool EndsText(std::string_view suffix, std::string_view s) {
+bool EndsText(std::string_view suffix, std::string_view s)
+{
     return s.size() >= suffix.size() && SameText(s.substr(s.size() - suffix.size()), suffix);
 }
 
-bool ContainsText(std::string_view s, std::string_view sub) {
+bool ContainsText(std::string_view s, std::string_view sub)
+{
     return sub.empty() || FindText(s, sub, 0) != std::string_view::npos;
 }
 
 bool StartsStr(std::string_view prefix, std::string_view s) { return s.substr(0, prefix.size()) == prefix; }
 
-bool EndsStr(std::string_view suffix, std::string_view s) {
+bool EndsStr(std::string_view suffix, std::string_view s)
+{
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
 std::string Trim(std::string_view s) { return TrimRight(TrimLeft(s)); }
 
-std::string TrimLeft(std::string_view s) {
+std::string TrimLeft(std::string_view s)
+{
     std::size_t i = 0;
     while (i < s.size() && IsBlank(s[i])) ++i;
     return std::string(s.substr(i));
 }
 
-std::string TrimRight(std::string_view s) {
+std::string TrimRight(std::string_view s)
+{
     std::size_t n = s.size();
     while (n > 0 && IsBlank(s[n - 1])) --n;
     return std::string(s.substr(0, n));
 }
 
-std::size_t CharLength(std::string_view s) {
+std::size_t CharLength(std::string_view s)
+{
     std::size_t chars = 0;
     for (std::size_t i = 0; i < s.size(); i += CharBytes(s, i)) ++chars;
     return chars;
 }
 
-std::size_t CharToByteOffset(std::string_view s, std::size_t charIndex) {
+std::size_t CharToByteOffset(std::string_view s, std::size_t charIndex)
+{
     std::size_t i = 0;
     for (std::size_t c = 1; c < charIndex && i < s.size(); ++c) i += CharBytes(s, i);
     return std::min(i, s.size());
 }
 
-std::size_t Pos(std::string_view sub, std::string_view s, std::size_t offset) {
+std::size_t Pos(std::string_view sub, std::string_view s, std::size_t offset)
+{
     if (sub.empty() || offset < 1) return 0;
     const std::size_t from = CharToByteOffset(s, offset);
     if (offset > 1 && from >= s.size()) return 0;
@@ -264,18 +314,21 @@ std::size_t Pos(std::string_view sub, std::string_view s, std::size_t offset) {
     return at == std::string_view::npos ? 0 : ByteToCharIndex(s, at);
 }
 
-std::size_t PosText(std::string_view sub, std::string_view s) {
+std::size_t PosText(std::string_view sub, std::string_view s)
+{
     const std::size_t at = FindText(s, sub, 0);
     return at == std::string_view::npos ? 0 : ByteToCharIndex(s, at);
 }
 
-std::size_t LastPos(std::string_view sub, std::string_view s) {
+std::size_t LastPos(std::string_view sub, std::string_view s)
+{
     if (sub.empty()) return 0;
     const std::size_t at = s.rfind(sub);
     return at == std::string_view::npos ? 0 : ByteToCharIndex(s, at);
 }
 
-std::string Copy(std::string_view s, std::ptrdiff_t index, std::ptrdiff_t count) {
+std::string Copy(std::string_view s, std::ptrdiff_t index, std::ptrdiff_t count)
+{
     if (count <= 0) return {};
     if (index < 1) index = 1;
     const std::size_t from = CharToByteOffset(s, std::size_t(index));
@@ -285,18 +338,21 @@ std::string Copy(std::string_view s, std::ptrdiff_t index, std::ptrdiff_t count)
     return std::string(s.substr(from, to - from));
 }
 
-std::string LeftStr(std::string_view s, std::size_t count) {
+std::string LeftStr(std::string_view s, std::size_t count)
+{
     if (count >= s.size()) return std::string(s);
     return std::string(s.substr(0, CharToByteOffset(s, count + 1)));
 }
 
-std::string RightStr(std::string_view s, std::size_t count) {
+std::string RightStr(std::string_view s, std::size_t count)
+{
     const std::size_t len = CharLength(s);
     if (count >= len) return std::string(s);
     return std::string(s.substr(CharToByteOffset(s, len - count + 1)));
 }
 
-void Delete(std::string& s, std::ptrdiff_t index, std::ptrdiff_t count) {
+void Delete(std::string& s, std::ptrdiff_t index, std::ptrdiff_t count)
+{
     if (index < 1 || count <= 0) return;
     const std::size_t from = CharToByteOffset(s, std::size_t(index));
     if (from >= s.size()) return;
@@ -305,12 +361,14 @@ void Delete(std::string& s, std::ptrdiff_t index, std::ptrdiff_t count) {
     s.erase(from, to - from);
 }
 
-void Insert(std::string_view sub, std::string& s, std::ptrdiff_t index) {
+void Insert(std::string_view sub, std::string& s, std::ptrdiff_t index)
+{
     if (index < 1) index = 1;
     s.insert(CharToByteOffset(s, std::size_t(index)), sub);
 }
 
-std::string StringReplace(std::string_view s, std::string_view oldPattern, std::string_view newPattern, int flags) {
+std::string StringReplace(std::string_view s, std::string_view oldPattern, std::string_view newPattern, int flags)
+{
     if (oldPattern.empty()) return std::string(s);
     const bool all = (flags & rfReplaceAll) != 0;
     const bool ignoreCase = (flags & rfIgnoreCase) != 0;
@@ -331,14 +389,16 @@ std::string StringReplace(std::string_view s, std::string_view oldPattern, std::
 
 std::string StringOfChar(char c, std::size_t count) { return std::string(count, c); }
 
-std::string DupeString(std::string_view s, std::size_t count) {
+std::string DupeString(std::string_view s, std::size_t count)
+{
     std::string out;
     out.reserve(s.size() * count);
     for (std::size_t i = 0; i < count; ++i) out.append(s);
     return out;
 }
 
-std::vector<std::string> SplitText(std::string_view s, std::string_view delimiter) {
+std::vector<std::string> SplitText(std::string_view s, std::string_view delimiter)
+{
     std::vector<std::string> items;
     if (s.empty()) return items;
     if (delimiter.empty()) {
@@ -357,7 +417,8 @@ std::vector<std::string> SplitText(std::string_view s, std::string_view delimite
     }
 }
 
-std::string JoinText(const std::vector<std::string>& items, std::string_view delimiter) {
+std::string JoinText(const std::vector<std::string>& items, std::string_view delimiter)
+{
     std::string out;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i > 0) out.append(delimiter);
@@ -366,7 +427,8 @@ std::string JoinText(const std::vector<std::string>& items, std::string_view del
     return out;
 }
 
-std::string QuotedStr(std::string_view s, char quote) {
+std::string QuotedStr(std::string_view s, char quote)
+{
     std::string out(1, quote);
     for (char c : s) {
         out += c;
@@ -376,7 +438,8 @@ std::string QuotedStr(std::string_view s, char quote) {
     return out;
 }
 
-std::string DequotedStr(std::string_view s, char quote) {
+std::string DequotedStr(std::string_view s, char quote)
+{
     if (s.size() < 2 || s.front() != quote || s.back() != quote) return std::string(s);
     std::string out;
     std::size_t i = 1;
@@ -394,19 +457,24 @@ std::string DequotedStr(std::string_view s, char quote) {
     return out;
 }
 
-std::string Cp1252ToUtf8(std::string_view s) {
+std::string Cp1252ToUtf8(std::string_view s)
+{
     std::string out;
     out.reserve(s.size() + s.size() / 8);
     for (char ch : s) {
         const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80) out += ch;
-        else if (c < 0xA0) AppendUtf8(out, kCp1252High[c - 0x80]);
-        else AppendUtf8(out, char32_t(c));
+        if (c < 0x80)
+            out += ch;
+        else if (c < 0xA0)
+            AppendUtf8(out, kCp1252High[c - 0x80]);
+        else
+            AppendUtf8(out, char32_t(c));
     }
     return out;
 }
 
-std::string Utf8ToCp1252(std::string_view s, char replacement) {
+std::string Utf8ToCp1252(std::string_view s, char replacement)
+{
     std::string out;
     out.reserve(s.size());
     std::size_t i = 0;
@@ -424,14 +492,16 @@ std::string Utf8ToCp1252(std::string_view s, char replacement) {
     return out;
 }
 
-bool IsValidUtf8(std::string_view s) {
+bool IsValidUtf8(std::string_view s)
+{
     std::size_t i = 0;
     while (i < s.size())
         if (DecodeAt(s, i) < 0) return false;
     return true;
 }
 
-std::string DecodeTextBytes(std::string_view bytes) {
+std::string DecodeTextBytes(std::string_view bytes)
+{
     if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") return std::string(bytes.substr(3));
     if (bytes.size() >= 2) {
         const auto b0 = static_cast<unsigned char>(bytes[0]);
@@ -453,7 +523,8 @@ std::string DecodeTextBytes(std::string_view bytes) {
     return Cp1252ToUtf8(bytes);
 }
 
-std::u16string Utf8ToUtf16(std::string_view s) {
+std::u16string Utf8ToUtf16(std::string_view s)
+{
     std::u16string out;
     out.reserve(s.size());
     std::size_t i = 0;
@@ -471,7 +542,8 @@ std::u16string Utf8ToUtf16(std::string_view s) {
     return out;
 }
 
-std::string Utf16ToUtf8(std::u16string_view s) {
+std::string Utf16ToUtf8(std::u16string_view s)
+{
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -509,13 +581,10 @@ void AppendUtf8(std::string& out, char32_t cp)
 
 int HexDigitValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
-} // namespace plat
+}   // namespace plat

@@ -14,7 +14,7 @@ std::string LowerCase(std::string_view s);
 // Case over Latin letters with accents too (é -> É), for display texts.
 std::string AnsiUpperCase(std::string_view s);
 std::string AnsiLowerCase(std::string_view s);
-int CompareStr(std::string_view a, std::string_view b);    // <0, 0, >0 by bytes
+int CompareStr(std::string_view a, std::string_view b);   // <0, 0, >0 by bytes
 int CompareText(std::string_view a, std::string_view b);   // ASCII case-insensitive
 bool SameText(std::string_view a, std::string_view b);
 // Case folded over accented Latin letters too ("ÉCART.PDF" and "écart.pdf" are the same text).
@@ -60,7 +60,7 @@ std::string JoinText(const std::vector<std::string>& items, std::string_view del
 // The value of one hexadecimal digit; -1 for any other character.
 int HexDigitValue(char c);
 
-std::string QuotedStr(std::string_view s, char quote = '\'');     // doubles inner quotes
+std::string QuotedStr(std::string_view s, char quote = '\'');   // doubles inner quotes
 std::string DequotedStr(std::string_view s, char quote = '\'');   // inverse; unquoted text unchanged
 
 // Codecs
@@ -75,4 +75,4 @@ std::string Utf16ToUtf8(std::u16string_view s);
 // Appends one code point; surrogates and values past U+10FFFF are written as U+FFFD.
 void AppendUtf8(std::string& out, char32_t cp);
 
-} // namespace plat
+}   // namespace plat

@@ -16,7 +16,7 @@ ScriptedUI& DefaultUI()
     return ui;
 }
 
-} // namespace
+}   // namespace
 
 TModalResult ModalResultOf(TMsgDlgBtn button)
 {
@@ -39,12 +39,11 @@ TModalResult ModalResultOf(TMsgDlgBtn button)
 
 std::string ButtonCaption(TMsgDlgBtn button, TDialogLanguage language)
 {
-    static const char* const fr[] = {"Oui", "Non", "OK", "Annuler", "Abandonner", "Relancer", "Ignorer",
-                                     "Tous", "Non à tout", "Oui à tout", "Aide", "Fermer"};
-    static const char* const en[] = {"Yes", "No", "OK", "Cancel", "Abort", "Retry", "Ignore",
-                                     "All", "No to All", "Yes to All", "Help", "Close"};
-    if (button > mbClose)
-        return std::string();
+    static const char* const fr[] = {"Oui",     "Non",  "OK",         "Annuler",    "Abandonner", "Relancer",
+                                     "Ignorer", "Tous", "Non à tout", "Oui à tout", "Aide",       "Fermer"};
+    static const char* const en[] = {"Yes",    "No",  "OK",        "Cancel",     "Abort", "Retry",
+                                     "Ignore", "All", "No to All", "Yes to All", "Help",  "Close"};
+    if (button > mbClose) return std::string();
     return language == dlEnglish ? en[button] : fr[button];
 }
 
@@ -114,8 +113,7 @@ TDialogResult ScriptedUI::ShowDialog(const TDialogRequest& request)
         throw EInvalidOperation("Aucune réponse prévue pour le dialogue « " + request.Instruction + " »");
     }
     // The answer holds the final state of the check box; an answer without a choice keeps the default radio.
-    if (r.RadioIndex < 0 && !request.RadioButtons.empty())
-        r.RadioIndex = request.DefaultRadio;
+    if (r.RadioIndex < 0 && !request.RadioButtons.empty()) r.RadioIndex = request.DefaultRadio;
     return r;
 }
 
@@ -124,12 +122,10 @@ bool ScriptedUI::InputQuery(const std::string& caption, const std::string& promp
 {
     InputPrompts.push_back(prompt);
     InputButtonCaptions.push_back(okCaption + "|" + cancelCaption);
-    if (FInputAnswers.empty())
-        throw EInvalidOperation("Aucune réponse prévue pour la saisie « " + prompt + " »");
+    if (FInputAnswers.empty()) throw EInvalidOperation("Aucune réponse prévue pour la saisie « " + prompt + " »");
     std::optional<std::string> a = FInputAnswers.front();
     FInputAnswers.pop_front();
-    if (!a)
-        return false;
+    if (!a) return false;
     answer = *a;
     return true;
 }
@@ -176,9 +172,6 @@ IUIServices& UI()
     return u ? *u : DefaultUI();
 }
 
-void SetUI(IUIServices* services)
-{
-    gUI.store(services);
-}
+void SetUI(IUIServices* services) { gUI.store(services); }
 
-} // namespace plat
+}   // namespace plat

@@ -16,7 +16,18 @@ namespace plat {
 
 enum TMsgDlgType : std::uint8_t { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 enum TMsgDlgBtn : std::uint8_t {
-    mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp, mbClose
+    mbYes,
+    mbNo,
+    mbOK,
+    mbCancel,
+    mbAbort,
+    mbRetry,
+    mbIgnore,
+    mbAll,
+    mbNoToAll,
+    mbYesToAll,
+    mbHelp,
+    mbClose
 };
 PLAT_ENUM_HIGH(TMsgDlgType, mtCustom)
 PLAT_ENUM_HIGH(TMsgDlgBtn, mbClose)
@@ -49,28 +60,28 @@ std::string ButtonCaption(TMsgDlgBtn button, TDialogLanguage language);
 struct TDialogRequest {
     TMsgDlgType DlgType = mtInformation;
     TDialogLanguage Language = dlFrench;
-    std::string Title;                        // the window title, as chosen by the caller
-    std::string Instruction;                  // the main instruction
-    std::string Content;                      // "" for none
-    std::string ExpandedText;                 // "" for none
-    std::string ExpandCaption;                // caption that shows the details
-    std::string CollapseCaption;              // caption that hides them
-    std::string VerificationText;             // "" for no check box
-    bool VerificationChecked = false;         // initial state of the check box
-    std::vector<std::string> RadioButtons;    // choices, numbered from 0
+    std::string Title;   // the window title, as chosen by the caller
+    std::string Instruction;   // the main instruction
+    std::string Content;   // "" for none
+    std::string ExpandedText;   // "" for none
+    std::string ExpandCaption;   // caption that shows the details
+    std::string CollapseCaption;   // caption that hides them
+    std::string VerificationText;   // "" for no check box
+    bool VerificationChecked = false;   // initial state of the check box
+    std::vector<std::string> RadioButtons;   // choices, numbered from 0
     int DefaultRadio = 0;
-    std::vector<std::string> CommandLinks;    // command links, numbered from 0
-    std::vector<TMsgDlgBtn> Buttons;          // standard buttons, in the order shown
-    std::vector<std::string> ButtonCaptions;  // captions of the buttons, same order; empty: ButtonCaption()
-    int DefaultButton = 0;                    // position in Buttons (or CommandLinks)
+    std::vector<std::string> CommandLinks;   // command links, numbered from 0
+    std::vector<TMsgDlgBtn> Buttons;   // standard buttons, in the order shown
+    std::vector<std::string> ButtonCaptions;   // captions of the buttons, same order; empty: ButtonCaption()
+    int DefaultButton = 0;   // position in Buttons (or CommandLinks)
     int HelpContext = 0;
-    bool ShowIcon = true;                     // icon by DlgType (mtCustom has none)
+    bool ShowIcon = true;   // icon by DlgType (mtCustom has none)
 };
 
 struct TDialogResult {
     TModalResult ModalResult = mrNone;
-    int RadioIndex = -1;           // chosen radio button
-    int CommandLinkIndex = -1;     // pressed command link
+    int RadioIndex = -1;   // chosen radio button
+    int CommandLinkIndex = -1;   // pressed command link
     bool VerificationChecked = false;
 };
 
@@ -83,12 +94,12 @@ constexpr TCursor crAppStart = -19;   // busy, the application still answers
 struct TFileDialogRequest {
     bool Save = false;
     std::string Title;
-    std::string Filter;           // "Projets (*.xjicc)|*.xjicc|Tous les fichiers (*.*)|*.*"
-    int FilterIndex = 1;          // from 1
+    std::string Filter;   // "Projets (*.xjicc)|*.xjicc|Tous les fichiers (*.*)|*.*"
+    int FilterIndex = 1;   // from 1
     std::string InitialFolder;
     std::string FileName;
-    std::string DefaultExt;       // without the dot
-    bool OverwritePrompt = true;  // save dialogs ask before replacing a file
+    std::string DefaultExt;   // without the dot
+    bool OverwritePrompt = true;   // save dialogs ask before replacing a file
 };
 
 struct TFileDialogResult {
@@ -140,11 +151,14 @@ public:
     // Queued answers, taken in order. A dialog with no queued answer takes DefaultDialogResult when set,
     // else raises EInvalidOperation naming the dialog.
     void QueueDialog(const TDialogResult& result) { FDialogAnswers.push_back(result); }
-    void QueueButton(TMsgDlgBtn button);                 // the modal result of that button
+    void QueueButton(TMsgDlgBtn button);   // the modal result of that button
     void QueueCommandLink(int index);
     void QueueRadio(int index, TModalResult result = mrOk);
-    void QueueInput(std::optional<std::string> answer) { FInputAnswers.push_back(std::move(answer)); }  // nullopt: cancel
-    void QueueFile(std::optional<std::string> fileName, int filterIndex = 1);                          // nullopt: cancel
+    void QueueInput(std::optional<std::string> answer)
+    {
+        FInputAnswers.push_back(std::move(answer));
+    }   // nullopt: cancel
+    void QueueFile(std::optional<std::string> fileName, int filterIndex = 1);   // nullopt: cancel
     std::optional<TDialogResult> DefaultDialogResult;
     std::size_t PendingAnswers() const { return FDialogAnswers.size() + FInputAnswers.size() + FFileAnswers.size(); }
 
@@ -154,7 +168,7 @@ public:
     std::vector<std::string> InputPrompts;
     std::vector<std::string> InputButtonCaptions;   // "OK|Annuler": the two captions of each input
     std::vector<std::string> WaitEvents;   // "show:caption:message", "update:message", "hide"
-    std::vector<TCursor> CursorHistory;    // every cursor set, in order
+    std::vector<TCursor> CursorHistory;   // every cursor set, in order
     int PendingEventCalls = 0;
     bool WaitFormVisible = false;
     std::string WaitCaption;
@@ -195,4 +209,4 @@ private:
 IUIServices& UI();
 void SetUI(IUIServices* services);
 
-} // namespace plat
+}   // namespace plat

@@ -21,7 +21,7 @@ std::string Env(const char* name)
     return v ? std::string(v) : std::string();
 }
 
-} // namespace
+}   // namespace
 
 std::string HomeFolder()
 {
@@ -30,8 +30,7 @@ std::string HomeFolder()
         struct passwd pw;
         struct passwd* res = nullptr;
         std::vector<char> buf(16384);
-        if (::getpwuid_r(::getuid(), &pw, buf.data(), buf.size(), &res) == 0 && res && res->pw_dir)
-            home = res->pw_dir;
+        if (::getpwuid_r(::getuid(), &pw, buf.data(), buf.size(), &res) == 0 && res && res->pw_dir) home = res->pw_dir;
     }
     return home.empty() ? home : ExcludeTrailingPathDelimiter(home);
 }
@@ -40,8 +39,7 @@ std::string ConfigHomeFolder()
 {
     const std::string config = Env("XDG_CONFIG_HOME");
     // The XDG rules ignore a relative path here.
-    if (!config.empty() && config[0] == '/')
-        return ExcludeTrailingPathDelimiter(config);
+    if (!config.empty() && config[0] == '/') return ExcludeTrailingPathDelimiter(config);
     const std::string home = HomeFolder();
     return home.empty() ? home : home + "/.config";
 }
@@ -49,8 +47,7 @@ std::string ConfigHomeFolder()
 std::string UserFolder(const std::string& key, const std::string& fallback)
 {
     const std::string home = HomeFolder();
-    if (home.empty())
-        return home;
+    if (home.empty()) return home;
     const std::string dirsFile = ConfigHomeFolder() + "/user-dirs.dirs";
     if (FileExists(dirsFile)) {
         TStringList lines;
@@ -61,11 +58,9 @@ std::string UserFolder(const std::string& key, const std::string& fallback)
         }
         for (int i = 0; i < lines.Count(); ++i) {
             const std::string line = Trim(lines[i]);
-            if (line.empty() || line[0] == '#')
-                continue;
+            if (line.empty() || line[0] == '#') continue;
             const std::size_t eq = line.find('=');
-            if (eq == std::string::npos || Trim(line.substr(0, eq)) != key)
-                continue;
+            if (eq == std::string::npos || Trim(line.substr(0, eq)) != key) continue;
             std::string value = Trim(line.substr(eq + 1));
             if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
                 value = value.substr(1, value.size() - 2);
@@ -83,15 +78,12 @@ std::string UserFolder(const std::string& key, const std::string& fallback)
 std::string CommonDataFolder()
 {
     std::string dirs = Env("XDG_DATA_DIRS");
-    if (dirs.empty())
-        dirs = "/usr/local/share/:/usr/share/";
+    if (dirs.empty()) dirs = "/usr/local/share/:/usr/share/";
     for (const auto& d : SplitText(dirs, ":")) {
-        if (d.empty() || d[0] != '/')
-            continue;
-        if (DirectoryExists(d) && ::access(d.c_str(), W_OK | X_OK) == 0)
-            return ExcludeTrailingPathDelimiter(d);
+        if (d.empty() || d[0] != '/') continue;
+        if (DirectoryExists(d) && ::access(d.c_str(), W_OK | X_OK) == 0) return ExcludeTrailingPathDelimiter(d);
     }
     return "/var/tmp";
 }
 
-} // namespace plat
+}   // namespace plat

@@ -14,4 +14,4 @@ std::string UserFolder(const std::string& key, const std::string& fallback);
 // The first writable folder of $XDG_DATA_DIRS (default /usr/local/share:/usr/share), else /var/tmp.
 std::string CommonDataFolder();
 
-} // namespace plat
+}   // namespace plat

@@ -24,11 +24,11 @@ const char* TypeName(TVarType t)
 
 [[noreturn]] void CastError(TVarType from, const char* to)
 {
-    throw EConvertError(std::string("Impossible de convertir une variante de type (") + TypeName(from) +
-                        ") en type (" + to + ")");
+    throw EConvertError(std::string("Impossible de convertir une variante de type (") + TypeName(from) + ") en type (" +
+                        to + ")");
 }
 
-} // namespace
+}   // namespace
 
 Variant Variant::Null()
 {
@@ -77,11 +77,9 @@ std::int64_t Variant::ToInt64(const TFormatSettings& fs) const
     case varString: {
         const std::string& s = std::get<std::string>(FValue);
         std::int64_t i;
-        if (TryStrToInt64(Trim(s), i))
-            return i;
+        if (TryStrToInt64(Trim(s), i)) return i;
         double d;
-        if (TryStrToFloat(s, d, fs))
-            return Round(d);
+        if (TryStrToFloat(s, d, fs)) return Round(d);
         CastError(varString, "Int64");
     }
     }
@@ -99,8 +97,7 @@ double Variant::ToDouble(const TFormatSettings& fs) const
     case varDate: return std::get<DateTag>(FValue).v;
     case varString: {
         double d;
-        if (TryStrToFloat(std::get<std::string>(FValue), d, fs))
-            return d;
+        if (TryStrToFloat(std::get<std::string>(FValue), d, fs)) return d;
         CastError(varString, "Double");
     }
     }
@@ -118,13 +115,10 @@ bool Variant::ToBool(const TFormatSettings& fs) const
     case varDate: return std::get<DateTag>(FValue).v != 0;
     case varString: {
         const std::string s = Trim(std::get<std::string>(FValue));
-        if (SameText(s, "True"))
-            return true;
-        if (SameText(s, "False"))
-            return false;
+        if (SameText(s, "True")) return true;
+        if (SameText(s, "False")) return false;
         double d;
-        if (TryStrToFloat(s, d, fs))
-            return d != 0;
+        if (TryStrToFloat(s, d, fs)) return d != 0;
         CastError(varString, "Boolean");
     }
     }
@@ -145,9 +139,6 @@ std::string Variant::ToString(const TFormatSettings& fs) const
     return std::string();
 }
 
-bool Variant::operator==(const Variant& other) const
-{
-    return FValue == other.FValue;
-}
+bool Variant::operator==(const Variant& other) const { return FValue == other.FValue; }
 
-} // namespace plat
+}   // namespace plat

@@ -13,7 +13,7 @@ enum TVarType : std::uint8_t { varEmpty, varNull, varInteger, varDouble, varBool
 
 class Variant {
 public:
-    Variant() = default;                            // Empty
+    Variant() = default;   // Empty
     static Variant Null();
     Variant(int v);
     Variant(std::int64_t v);
@@ -40,9 +40,14 @@ public:
     bool operator==(const Variant& other) const;   // same type and value; Null equals Null
 
 private:
-    struct NullTag { bool operator==(const NullTag&) const { return true; } };
-    struct DateTag { TDateTime v; bool operator==(const DateTag& o) const { return v == o.v; } };
+    struct NullTag {
+        bool operator==(const NullTag&) const { return true; }
+    };
+    struct DateTag {
+        TDateTime v;
+        bool operator==(const DateTag& o) const { return v == o.v; }
+    };
     std::variant<std::monostate, NullTag, std::int64_t, double, bool, std::string, DateTag> FValue;
 };
 
-} // namespace plat
+}   // namespace plat

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cfloat>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -47,14 +47,16 @@ using NodePtr = pugi::xml_node_struct*;
 inline NodePtr Raw(TXMLNativeNode* n) { return reinterpret_cast<NodePtr>(n); }
 inline TXMLNativeNode* Opaque(NodePtr n) { return reinterpret_cast<TXMLNativeNode*>(n); }
 
-const TFormatSettings& PointSettings() {
+const TFormatSettings& PointSettings()
+{
     static const TFormatSettings fs = TFormatSettings::Invariant();
     return fs;
 }
 
 // The element's name (a terminated text) is `want`; never reads past the name's end, even when `want` holds
 // a NUL (which no name does).
-bool NameIs(const char* name, std::string_view want) {
+bool NameIs(const char* name, std::string_view want)
+{
     if (want.size() > 16) {
         if (std::memchr(want.data(), '\0', want.size())) return false;
         return std::strncmp(name, want.data(), want.size()) == 0 && name[want.size()] == '\0';
@@ -70,7 +72,8 @@ bool NameIs(const char* name, std::string_view want) {
 // sibling); false for a long name or one holding a NUL, which the callers then look up themselves.
 struct ShortName {
     char text[64];
-    bool Set(std::string_view name) {
+    bool Set(std::string_view name)
+    {
         if (name.size() >= sizeof text || name.find('\0') != std::string_view::npos) return false;
         std::memcpy(text, name.data(), name.size());
         text[name.size()] = '\0';
@@ -78,7 +81,8 @@ struct ShortName {
     }
 };
 
-pugi::xml_node FindElement(pugi::xml_node parent, std::string_view name) {
+pugi::xml_node FindElement(pugi::xml_node parent, std::string_view name)
+{
     ShortName key;
     if (key.Set(name)) {
         // The parser's first node of that name is the answer when it is an element (instructions have names too).
@@ -95,18 +99,21 @@ pugi::xml_node FindElement(pugi::xml_node parent, std::string_view name) {
 // ends). Asking never faults, whatever the address.
 struct SiblingPrefetch {
     const char* previous = nullptr;
-    void operator()(const void* node) {
+    void operator()(const void* node)
+    {
         const char* at = static_cast<const char*>(node);
         if (previous && at > previous && at - previous < 4096) __builtin_prefetch(at + 8 * (at - previous));
         previous = at;
     }
 };
 
-[[noreturn]] void RaiseIndex(int index) {
+[[noreturn]] void RaiseIndex(int index)
+{
     throw EListError("Index de liste hors limites (" + std::to_string(index) + ")");
 }
 
-pugi::xml_attribute FindAttribute(pugi::xml_node n, std::string_view name) {
+pugi::xml_attribute FindAttribute(pugi::xml_node n, std::string_view name)
+{
     ShortName key;
     if (key.Set(name)) return n.attribute(key.text);
     for (pugi::xml_attribute a = n.first_attribute(); a; a = a.next_attribute())
@@ -114,7 +121,8 @@ pugi::xml_attribute FindAttribute(pugi::xml_node n, std::string_view name) {
     return {};
 }
 
-pugi::xml_attribute FindOrAppendAttribute(pugi::xml_node n, std::string_view name) {
+pugi::xml_attribute FindOrAppendAttribute(pugi::xml_node n, std::string_view name)
+{
     pugi::xml_attribute a = FindAttribute(n, name);
     return a ? a : n.append_attribute(std::string(name).c_str());
 }
@@ -123,7 +131,8 @@ Variant TextOrNull(const char* s) { return *s ? Variant(std::string(s)) : Varian
 
 bool IsText(pugi::xml_node c) { return c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata; }
 
-void WriteText(pugi::xml_node n, std::string_view text) {
+void WriteText(pugi::xml_node n, std::string_view text)
+{
     // The parser's texts end at a NUL.
     const std::size_t length = ::strnlen(text.data(), text.size());
     // A lone text node is rewritten in place (the usual case of a value); a CDATA section stays one.
@@ -160,12 +169,14 @@ struct StringWriter final : pugi::xml_writer {
 class TagTable {
 public:
     bool empty() const { return FTags.empty(); }
-    void clear() {
+    void clear()
+    {
         FSlots.clear();
         FTags.clear();
     }
     // The registration of the tag, by its position in registration order; -1 when the tag is not registered.
-    int Find(std::string_view tag) const {
+    int Find(std::string_view tag) const
+    {
         if (FTags.empty()) return -1;
         const std::uint64_t h = Hash(tag);
         for (std::size_t i = h & (FSlots.size() - 1);; i = (i + 1) & (FSlots.size() - 1)) {
@@ -177,7 +188,8 @@ public:
         }
     }
     // Whether the registration at that position is the one of the element name (a terminated text).
-    bool Is(int at, const char* name) const {
+    bool Is(int at, const char* name) const
+    {
         if (at < 0 || static_cast<std::size_t>(at) >= FTags.size()) return false;
         const Tag& t = FTags[static_cast<std::size_t>(at)];
         // A tag holding a NUL names no element; otherwise the comparison stops within the name (at its NUL,
@@ -189,7 +201,8 @@ public:
         return name[t.size] == '\0';
     }
     TXMLNodeClass ClassAt(int at) const { return FTags[static_cast<std::size_t>(at)].cls; }
-    void Set(std::string_view tag, TXMLNodeClass cls) {
+    void Set(std::string_view tag, TXMLNodeClass cls)
+    {
         if (const int at = Find(tag); at >= 0) {
             FTags[static_cast<std::size_t>(at)].cls = cls;
             return;
@@ -218,26 +231,30 @@ private:
     std::vector<Slot> FSlots;
     std::vector<Tag> FTags;   // in registration order
 
-    static std::uint64_t Mix(std::uint64_t x) {
+    static std::uint64_t Mix(std::uint64_t x)
+    {
         x ^= x >> 30;
         x *= 0xBF58476D1CE4E5B9ull;
         x ^= x >> 27;
         x *= 0x94D049BB133111EBull;
         return x ^ (x >> 31);
     }
-    static std::uint64_t Word(const char* p) {
+    static std::uint64_t Word(const char* p)
+    {
         std::uint64_t w;
         std::memcpy(&w, p, 8);
         return w;
     }
-    static std::uint32_t Half(const char* p) {
+    static std::uint32_t Half(const char* p)
+    {
         std::uint32_t w;
         std::memcpy(&w, p, 4);
         return w;
     }
     // Every byte counts, read by whole words: the last word overlaps the one before rather than being
     // gathered byte by byte.
-    static std::uint64_t Hash(std::string_view t) {
+    static std::uint64_t Hash(std::string_view t)
+    {
         const char* p = t.data();
         const std::size_t n = t.size();
         std::uint64_t h = n * 0x9E3779B97F4A7C15ull;
@@ -256,24 +273,27 @@ private:
         }
         return Mix(h);   // every byte reaches the low bits, which choose the slot
     }
-    void Insert(std::uint64_t h, int tag) {
+    void Insert(std::uint64_t h, int tag)
+    {
         std::size_t i = h & (FSlots.size() - 1);
         while (FSlots[i].tag >= 0) i = (i + 1) & (FSlots.size() - 1);
         FSlots[i] = Slot{h, tag};
     }
-    void Rehash(std::size_t n) {
+    void Rehash(std::size_t n)
+    {
         std::vector<Slot> old = std::exchange(FSlots, std::vector<Slot>(n));
         for (const Slot& e : old)
             if (e.tag >= 0) Insert(e.hash, e.tag);
     }
 };
 
-std::mutex& ClassesMutex() {
+std::mutex& ClassesMutex()
+{
     static std::mutex m;
     return m;
 }
 
-} // namespace
+}   // namespace
 
 struct XmlClassInfo final : TXMLRegistrations {
     TXMLNodeClass cls = nullptr;
@@ -281,10 +301,9 @@ struct XmlClassInfo final : TXMLRegistrations {
     mutable TagTable table;
     std::vector<std::pair<std::string, TXMLNodeClass>> external;   // from RegisterChildClass
 
-    void Add(std::string_view tag, TXMLNodeClass c) override {
-        table.Set(tag, c);
-    }
-    TXMLNodeClass Find(std::string_view tag) const {
+    void Add(std::string_view tag, TXMLNodeClass c) override { table.Set(tag, c); }
+    TXMLNodeClass Find(std::string_view tag) const
+    {
         const int at = table.Find(tag);
         return at >= 0 ? table.ClassAt(at) : nullptr;
     }
@@ -292,12 +311,14 @@ struct XmlClassInfo final : TXMLRegistrations {
 
 namespace {
 
-std::unordered_map<TXMLNodeClass, std::unique_ptr<XmlClassInfo>>& Classes() {
+std::unordered_map<TXMLNodeClass, std::unique_ptr<XmlClassInfo>>& Classes()
+{
     static std::unordered_map<TXMLNodeClass, std::unique_ptr<XmlClassInfo>> classes;
     return classes;
 }
 
-XmlClassInfo& ClassEntry(TXMLNodeClass cls) {
+XmlClassInfo& ClassEntry(TXMLNodeClass cls)
+{
     auto& slot = Classes()[cls];
     if (!slot) {
         slot = std::make_unique<XmlClassInfo>();
@@ -306,9 +327,10 @@ XmlClassInfo& ClassEntry(TXMLNodeClass cls) {
     return *slot;
 }
 
-} // namespace
+}   // namespace
 
-void RegisterChildClass(TXMLNodeClass owner, std::string_view tag, TXMLNodeClass cls) {
+void RegisterChildClass(TXMLNodeClass owner, std::string_view tag, TXMLNodeClass cls)
+{
     std::lock_guard<std::mutex> lock(ClassesMutex());
     XmlClassInfo& info = ClassEntry(owner);
     bool known = false;
@@ -321,7 +343,8 @@ void RegisterChildClass(TXMLNodeClass owner, std::string_view tag, TXMLNodeClass
     if (info.built) info.Add(tag, cls);
 }
 
-std::string XmlValueToText(const Variant& v) {
+std::string XmlValueToText(const Variant& v)
+{
     switch (v.VarType()) {
     case varEmpty:
     case varNull: return {};
@@ -329,7 +352,8 @@ std::string XmlValueToText(const Variant& v) {
     }
 }
 
-double XmlTextToDouble(std::string_view text, double def) {
+double XmlTextToDouble(std::string_view text, double def)
+{
     // The usual text, a plain number with a point (no blanks, comma, leading '+'), is read where it stands.
     static constexpr auto kPlain = [] {
         std::array<bool, 256> t{};
@@ -398,14 +422,16 @@ constexpr std::size_t kLargestBlock = std::size_t(2) << 20;
 // unmapped each time (a million-cell document then faulted every page in again, slowing the whole process).
 // No huge-page advice: faulting advised memory in makes the kernel compact memory on the spot, which stalled
 // a large document's binding now and then for more than the advice saved.
-void* AllocateFresh(std::size_t size) {
+void* AllocateFresh(std::size_t size)
+{
     if (size < kLargestBlock) return ::operator new(size);
     void* p = std::aligned_alloc(kLargestBlock, size);
     if (!p) throw std::bad_alloc();
     return p;
 }
 
-void FreeFresh(void* p, std::size_t size) noexcept {
+void FreeFresh(void* p, std::size_t size) noexcept
+{
     if (size < kLargestBlock)
         ::operator delete(p);
     else
@@ -421,13 +447,15 @@ struct BlockPool {
     std::size_t bytes = 0;
 };
 
-BlockPool& Pool() {
+BlockPool& Pool()
+{
     static BlockPool* const pool = new BlockPool;   // never destroyed: documents may close at exit
     return *pool;
 }
 
 // A block of `size` bytes, its content undefined.
-void* AllocateLarge(std::size_t size) {
+void* AllocateLarge(std::size_t size)
+{
     {
         BlockPool& pool = Pool();
         std::lock_guard<std::mutex> lock(pool.mutex);
@@ -442,7 +470,8 @@ void* AllocateLarge(std::size_t size) {
     return AllocateFresh(size);
 }
 
-void FreeLarge(void* p, std::size_t size) noexcept {
+void FreeLarge(void* p, std::size_t size) noexcept
+{
     BlockPool& pool = Pool();
     {
         std::lock_guard<std::mutex> lock(pool.mutex);
@@ -461,9 +490,10 @@ void FreeLarge(void* p, std::size_t size) noexcept {
 
 thread_local XmlArena* tCurrentArena = nullptr;
 
-} // namespace
+}   // namespace
 
-std::size_t XmlBindingPooledBytes() {
+std::size_t XmlBindingPooledBytes()
+{
     BlockPool& pool = Pool();
     std::lock_guard<std::mutex> lock(pool.mutex);
     return pool.bytes;
@@ -479,8 +509,8 @@ struct XmlArena {
     // While open, the arena is used on its document's thread only: live objects are counted without
     // atomic operations. Closing hands their count to `refs`, which any thread may then release.
     std::atomic<std::size_t> refs{1};   // the document's until closed, then one per live object
-    std::size_t live = 0;               // objects allocated and not freed, while open
-    bool open = true;                   // the document still allocates from it
+    std::size_t live = 0;   // objects allocated and not freed, while open
+    bool open = true;   // the document still allocates from it
     struct Chunk {
         char* data;
         std::size_t size;
@@ -493,14 +523,16 @@ struct XmlArena {
     XmlArena() = default;
     XmlArena(const XmlArena&) = delete;
     XmlArena& operator=(const XmlArena&) = delete;
-    ~XmlArena() {
+    ~XmlArena()
+    {
         for (const Chunk& c : chunks) {
             MOR_ARENA_UNPOISON(c.data, c.size);
             FreeLarge(c.data, c.size);
         }
     }
 
-    void* Allocate(std::size_t size) {
+    void* Allocate(std::size_t size)
+    {
         const std::size_t slot = (size - 1) / kAlign;
         size = (slot + 1) * kAlign;
         void* p = freed[slot];
@@ -517,7 +549,8 @@ struct XmlArena {
         return p;
     }
 
-    void Free(void* p, std::size_t size) noexcept {
+    void Free(void* p, std::size_t size) noexcept
+    {
         if (open) {
             const std::size_t slot = (size - 1) / kAlign;
             *static_cast<void**>(p) = freed[slot];
@@ -531,19 +564,23 @@ struct XmlArena {
     }
 
     // The document lets the arena go: no more reuse; its objects still alive keep it.
-    void Close() noexcept {
+    void Close() noexcept
+    {
         open = false;
         refs.fetch_add(live, std::memory_order_relaxed);
         Release();
     }
 
-    void Release() noexcept {
+    void Release() noexcept
+    {
         if (refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
     }
 
 private:
-    void Grow() {
-        const std::size_t size = chunks.empty() ? std::size_t(64) << 10 : std::min(chunks.back().size * 2, kLargestBlock);
+    void Grow()
+    {
+        const std::size_t size =
+            chunks.empty() ? std::size_t(64) << 10 : std::min(chunks.back().size * 2, kLargestBlock);
         chunks.reserve(chunks.size() + 1);
         char* data = static_cast<char*>(AllocateLarge(size));
         MOR_ARENA_POISON(data, size);
@@ -555,12 +592,14 @@ private:
 
 XmlArena* CurrentXmlArena() noexcept { return tCurrentArena; }
 
-void* XmlArenaAllocate(XmlArena* arena, std::size_t size) {
+void* XmlArenaAllocate(XmlArena* arena, std::size_t size)
+{
     if (!arena || size > XmlArena::kMaxObject) return ::operator new(size);
     return arena->Allocate(size);
 }
 
-void XmlArenaFree(XmlArena* arena, void* p, std::size_t size) noexcept {
+void XmlArenaFree(XmlArena* arena, void* p, std::size_t size) noexcept
+{
     if (!arena || size > XmlArena::kMaxObject)
         ::operator delete(p);
     else
@@ -580,7 +619,8 @@ class BindingMap {
 public:
     BindingMap() = default;
     BindingMap(BindingMap&& o) noexcept { Steal(o); }
-    BindingMap& operator=(BindingMap&& o) noexcept {
+    BindingMap& operator=(BindingMap&& o) noexcept
+    {
         if (this != &o) {
             clear();
             Steal(o);
@@ -592,7 +632,8 @@ public:
     std::size_t size() const { return FCount; }
     bool empty() const { return FCount == 0; }
 
-    TXMLNode* Find(NodePtr key) const {
+    TXMLNode* Find(NodePtr key) const
+    {
         if (FCount == 0) return nullptr;
         const Leaf* leaf = LeafOf(Block(key));
         if (leaf) {
@@ -605,7 +646,8 @@ public:
     }
 
     // Records b (not null) for key, replacing what was recorded for it.
-    void Set(NodePtr key, TXMLNode* b) {
+    void Set(NodePtr key, TXMLNode* b)
+    {
         Leaf& leaf = LeafFor(Block(key));
         TXMLNode*& e = leaf.at[Entry(key)];
         if (!e) {
@@ -620,7 +662,8 @@ public:
     }
 
     // Removes the entry and answers its object; none when there was no entry.
-    TXMLNode* Take(NodePtr key) {
+    TXMLNode* Take(NodePtr key)
+    {
         if (FCount == 0) return nullptr;
         if (Leaf* leaf = LeafOf(Block(key))) {
             TXMLNode*& e = leaf->at[Entry(key)];
@@ -643,7 +686,8 @@ public:
     // Every object, leaves in the order they were made (about the document's order). f must not change the
     // map.
     template <class F>
-    void ForEach(F f) const {
+    void ForEach(F f) const
+    {
         std::size_t left = FCount - FOverflow.size();
         for (std::size_t c = 0; c < FChunks.size() && left > 0; ++c) {
             const std::size_t leaves = c + 1 == FChunks.size() ? FChunkUsed : kLeavesPerChunk;
@@ -660,7 +704,8 @@ public:
         for (const auto& [key, b] : FOverflow) f(b);
     }
 
-    void clear() {
+    void clear()
+    {
         for (Leaf* chunk : FChunks) FreeLarge(chunk, kChunkBytes);
         FChunks.clear();
         FChunkUsed = 0;
@@ -695,17 +740,21 @@ private:
     std::size_t FCount = 0;
 
     static NodePtr NodeOf(const TXMLNode* b) { return Raw(b->FNode); }
-    static std::uint64_t Block(NodePtr key) {
+    static std::uint64_t Block(NodePtr key)
+    {
         return (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key)) >> 12) + 1;
     }
-    static std::size_t Entry(NodePtr key) {
+    static std::size_t Entry(NodePtr key)
+    {
         return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(key) >> 6) & 63);
     }
-    std::size_t Home(std::uint64_t block) const {
+    std::size_t Home(std::uint64_t block) const
+    {
         return static_cast<std::size_t>((block * 0x9E3779B97F4A7C15ull) >> 24) & FDirMask;
     }
 
-    void Steal(BindingMap& o) noexcept {
+    void Steal(BindingMap& o) noexcept
+    {
         FDir = std::exchange(o.FDir, nullptr);
         FDirSize = std::exchange(o.FDirSize, 0);
         FDirMask = std::exchange(o.FDirMask, 0);
@@ -720,7 +769,8 @@ private:
         FCount = std::exchange(o.FCount, 0);
     }
 
-    Leaf* LeafOf(std::uint64_t block) const {
+    Leaf* LeafOf(std::uint64_t block) const
+    {
         if (block == FLastBlock) return FLastLeaf;
         if (FDirCount == 0) return nullptr;
         for (std::size_t i = Home(block);; i = (i + 1) & FDirMask) {
@@ -734,7 +784,8 @@ private:
         }
     }
 
-    Leaf& LeafFor(std::uint64_t block) {
+    Leaf& LeafFor(std::uint64_t block)
+    {
         if (Leaf* leaf = LeafOf(block)) return *leaf;
         if ((FDirCount + 1) * 2 > FDirSize) GrowDir();
         if (FChunks.empty() || FChunkUsed == kLeavesPerChunk) {
@@ -752,13 +803,15 @@ private:
         return *leaf;
     }
 
-    void Place(std::uint64_t block, Leaf* leaf) {
+    void Place(std::uint64_t block, Leaf* leaf)
+    {
         std::size_t i = Home(block);
         while (FDir[i].block) i = (i + 1) & FDirMask;
         FDir[i] = {block, leaf};
     }
 
-    void GrowDir() {
+    void GrowDir()
+    {
         const std::size_t n = FDirSize == 0 ? 64 : FDirSize * 2;
         auto* fresh = static_cast<DirSlot*>(AllocateLarge(n * sizeof(DirSlot)));
         std::memset(static_cast<void*>(fresh), 0, n * sizeof(DirSlot));
@@ -785,7 +838,7 @@ struct XmlBindingState {
     std::vector<std::unique_ptr<pugi::xml_document>> fragments;
     std::thread::id owner = std::this_thread::get_id();
     XmlArena* arena = nullptr;   // of the objects bound since the last open; see XmlArena
-    bool closing = false;        // every binding is being detached (DetachAll): none reads as bound
+    bool closing = false;   // every binding is being detached (DetachAll): none reads as bound
 
     // Positions of child elements, and of the items of each tag, built on demand per parent: kept up to
     // date when an element is appended last, dropped when the parent's children change otherwise.
@@ -803,20 +856,23 @@ struct XmlBindingState {
     NodePtr lastParent = nullptr;
     ChildIndex* lastIndex = nullptr;
 
-    ChildIndex& IndexOf(NodePtr parent) {
+    ChildIndex& IndexOf(NodePtr parent)
+    {
         if (parent != lastParent) {
             lastIndex = &index[parent];
             lastParent = parent;
         }
         return *lastIndex;
     }
-    void DropIndex(NodePtr n) {
+    void DropIndex(NodePtr n)
+    {
         if (index.empty()) return;
         index.erase(n);
         lastParent = nullptr;
         lastIndex = nullptr;
     }
-    void ClearIndex() {
+    void ClearIndex()
+    {
         index.clear();
         lastParent = nullptr;
         lastIndex = nullptr;
@@ -838,22 +894,26 @@ struct XmlBindingState {
     pugi::xml_document& Doc() { return XmlNative(*doc); }
 
     // The map's entries: the object keeps the reference while it is recorded.
-    static const std::shared_ptr<TXMLNode>* Found(const BindingMap& m, NodePtr key) {
+    static const std::shared_ptr<TXMLNode>* Found(const BindingMap& m, NodePtr key)
+    {
         TXMLNode* b = m.Find(key);
         return b ? &b->FSelf : nullptr;
     }
-    static void Record(BindingMap& m, NodePtr key, std::shared_ptr<TXMLNode> b) {
+    static void Record(BindingMap& m, NodePtr key, std::shared_ptr<TXMLNode> b)
+    {
         TXMLNode* raw = b.get();
         m.Set(key, raw);   // may raise: nothing is recorded then
         raw->FSelf = std::move(b);
     }
-    static std::shared_ptr<TXMLNode> Forget(BindingMap& m, NodePtr key) {
+    static std::shared_ptr<TXMLNode> Forget(BindingMap& m, NodePtr key)
+    {
         TXMLNode* b = m.Take(key);
         return b ? std::move(b->FSelf) : nullptr;
     }
     static XmlBindingState& Of(const TXMLNode& n) { return n.State(); }
 
-    void CheckThread() const {
+    void CheckThread() const
+    {
 #ifndef NDEBUG
         if (std::this_thread::get_id() != owner)
             throw EXmlError("Document XML utilisé hors du fil d'exécution qui l'a ouvert.");
@@ -862,12 +922,11 @@ struct XmlBindingState {
 
     // ---- positions of children ----
 
-    void Touch(pugi::xml_node parent) {
-        DropIndex(parent.internal_object());
-    }
+    void Touch(pugi::xml_node parent) { DropIndex(parent.internal_object()); }
 
     // `child` was just appended as the last child of `parent`.
-    void Appended(pugi::xml_node parent, pugi::xml_node child) {
+    void Appended(pugi::xml_node parent, pugi::xml_node child)
+    {
         if (index.empty()) return;
         const auto it = index.find(parent.internal_object());
         if (it == index.end()) return;
@@ -879,7 +938,8 @@ struct XmlBindingState {
 
     std::vector<NodePtr> scratch;
     const std::vector<NodePtr>& Elements(pugi::xml_node parent) { return Elements(parent.internal_object()); }
-    const std::vector<NodePtr>& Elements(NodePtr parentNode) {
+    const std::vector<NodePtr>& Elements(NodePtr parentNode)
+    {
         ChildIndex& ci = IndexOf(parentNode);
         const pugi::xml_node parent(parentNode);
         if (!ci.elementsBuilt) {
@@ -896,7 +956,8 @@ struct XmlBindingState {
         return ci.elements;
     }
 
-    const std::vector<NodePtr>& ItemsOf(pugi::xml_node parent, const std::string& tag) {
+    const std::vector<NodePtr>& ItemsOf(pugi::xml_node parent, const std::string& tag)
+    {
         ChildIndex& ci = IndexOf(parent.internal_object());
         for (Items& items : ci.items)
             if (items.tag == tag) return items.nodes;
@@ -910,7 +971,8 @@ struct XmlBindingState {
         return items.nodes;
     }
 
-    void ForgetIndex(pugi::xml_node n) {
+    void ForgetIndex(pugi::xml_node n)
+    {
         if (index.empty()) return;
         DropIndex(n.internal_object());
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
@@ -918,7 +980,8 @@ struct XmlBindingState {
     }
 
     // The first child element of that name, appended when missing.
-    pugi::xml_node FindOrAppend(pugi::xml_node parent, std::string_view name) {
+    pugi::xml_node FindOrAppend(pugi::xml_node parent, std::string_view name)
+    {
         pugi::xml_node c = FindElement(parent, name);
         if (!c) {
             c = parent.append_child(std::string(name).c_str());
@@ -929,7 +992,8 @@ struct XmlBindingState {
 
     // ---- classes ----
 
-    const XmlClassInfo* InfoFor(TXMLNodeClass cls, const TXMLNode& sample) {
+    const XmlClassInfo* InfoFor(TXMLNodeClass cls, const TXMLNode& sample)
+    {
         if (cls == lastClass) return lastInfo;
         const XmlClassInfo* info = nullptr;
         if (const auto it = classes.find(cls); it != classes.end()) {
@@ -955,7 +1019,8 @@ struct XmlBindingState {
         return info;
     }
 
-    TXMLNodeClass ClassFor(pugi::xml_node n, TXMLNode* parentBinding) {
+    TXMLNodeClass ClassFor(pugi::xml_node n, TXMLNode* parentBinding)
+    {
         const pugi::xml_node p = n.parent();
         if (!p || p.type() == pugi::node_document) {
             if (p == Doc() && docClass && NameIs(n.name(), docTag)) return docClass;
@@ -974,7 +1039,8 @@ struct XmlBindingState {
     // last one found is tried first, by one comparison, before the hashed look-up.
     const XmlClassInfo* guessInfo = nullptr;
     int guessAt = -1;
-    TXMLNodeClass ChildClass(TXMLNode& parent, const char* name) {
+    TXMLNodeClass ChildClass(TXMLNode& parent, const char* name)
+    {
         if (parent.FExtra)
             for (const auto& r : parent.FExtra->registrations)
                 if (NameIs(name, r.first)) return r.second;
@@ -996,7 +1062,8 @@ struct XmlBindingState {
     // ---- binding ----
 
     std::shared_ptr<TXMLNode> Create(pugi::xml_node n, TXMLNodeClass cls) { return Create(n.internal_object(), cls); }
-    std::shared_ptr<TXMLNode> Create(NodePtr n, TXMLNodeClass cls) {
+    std::shared_ptr<TXMLNode> Create(NodePtr n, TXMLNodeClass cls)
+    {
         CheckThread();
         if (!arena) arena = new XmlArena;
         struct CurrentArena {
@@ -1024,7 +1091,8 @@ struct XmlBindingState {
         return b;
     }
 
-    std::shared_ptr<TXMLNode> Bind(pugi::xml_node n, TXMLNode* parentBinding) {
+    std::shared_ptr<TXMLNode> Bind(pugi::xml_node n, TXMLNode* parentBinding)
+    {
         if (!n) return nullptr;
         if (TXMLNode* b = map.Find(n.internal_object())) return b->FSelf;
         return Create(n, ClassFor(n, parentBinding));
@@ -1033,7 +1101,8 @@ struct XmlBindingState {
     // ---- detaching ----
 
     // Clears the object's links (and its views'); the objects go to `dead` for their hooks and their burial.
-    static void Unbind(TXMLNode& b, Batch& dead, bool collect) {
+    static void Unbind(TXMLNode& b, Batch& dead, bool collect)
+    {
         b.FNode = nullptr;
         b.FState = nullptr;
         if (b.FIsView) b.FExtra->viewOwner = nullptr;
@@ -1045,7 +1114,8 @@ struct XmlBindingState {
     }
 
     // Detaches the bindings of n and of everything under it into `dead`.
-    void DetachSubtree(pugi::xml_node n, Batch& dead) {
+    void DetachSubtree(pugi::xml_node n, Batch& dead)
+    {
         if (n.type() != pugi::node_element) return;
         DropIndex(n.internal_object());
         if (std::shared_ptr<TXMLNode> b = Forget(map, n.internal_object())) {
@@ -1056,7 +1126,8 @@ struct XmlBindingState {
     }
 
     // Runs the hooks of detached objects, then keeps the objects alive a while.
-    void Bury(Batch&& dead) {
+    void Bury(Batch&& dead)
+    {
         if (dead.empty()) return;
         for (const auto& b : dead) {
             try {
@@ -1075,7 +1146,8 @@ struct XmlBindingState {
     }
 
     // The one routine that takes an element out: detach, remove, bury.
-    void DetachAndRemove(pugi::xml_node parent, pugi::xml_node child) {
+    void DetachAndRemove(pugi::xml_node parent, pugi::xml_node child)
+    {
         Batch dead;
         DetachSubtree(child, dead);
         parent.remove_child(child);
@@ -1083,7 +1155,8 @@ struct XmlBindingState {
         Bury(std::move(dead));
     }
 
-    void DetachAll() {
+    void DetachAll()
+    {
         BindingMap old = std::move(map);
         map.clear();
         ClearIndex();
@@ -1123,7 +1196,8 @@ struct XmlBindingState {
     // ---- copies outside the tree ----
 
     // The copy holding n, none when n is in the document's tree.
-    pugi::xml_document* FragmentOf(pugi::xml_node n) {
+    pugi::xml_document* FragmentOf(pugi::xml_node n)
+    {
         const pugi::xml_node r = n.root();
         if (r == Doc()) return nullptr;
         for (auto& f : fragments)
@@ -1132,7 +1206,8 @@ struct XmlBindingState {
     }
 
     // Releases a copy: what is still bound in it is detached first.
-    void ReleaseFragment(pugi::xml_document* f) {
+    void ReleaseFragment(pugi::xml_document* f)
+    {
         Batch dead;
         for (pugi::xml_node c = f->first_child(); c; c = c.next_sibling()) DetachSubtree(c, dead);
         ForgetIndex(*f);
@@ -1147,7 +1222,8 @@ struct XmlBindingState {
     }
 
     // Moves the bindings of a subtree of `from`'s state onto its copy here (two trees of the same shape).
-    void Rekey(XmlBindingState& source, pugi::xml_node from, pugi::xml_node to) {
+    void Rekey(XmlBindingState& source, pugi::xml_node from, pugi::xml_node to)
+    {
         if (from.type() == pugi::node_element) {
             source.DropIndex(from.internal_object());
             if (std::shared_ptr<TXMLNode> b = Forget(source.map, from.internal_object())) {
@@ -1165,7 +1241,8 @@ struct XmlBindingState {
             Rekey(source, ca, cb);
     }
 
-    static bool HeldOutside(pugi::xml_node n, const XmlBindingState& s) {
+    static bool HeldOutside(pugi::xml_node n, const XmlBindingState& s)
+    {
         if (n.type() != pugi::node_element && n.type() != pugi::node_document) return false;
         if (const auto* b = Found(s.map, n.internal_object())) {
             if (b->use_count() > 1) return true;
@@ -1179,7 +1256,8 @@ struct XmlBindingState {
     }
 
     // Copies that no reference reaches any more cannot be used again: release them.
-    void SweepFragments() {
+    void SweepFragments()
+    {
         for (std::size_t i = fragments.size(); i-- > 0;) {
             pugi::xml_document& f = *fragments[i];
             if (!HeldOutside(f, *this)) ReleaseFragment(&f);
@@ -1188,7 +1266,8 @@ struct XmlBindingState {
 
     // A copy of n outside this document's tree, bound as cls. A failure of the binding releases the copy and
     // detaches whatever its binding had bound.
-    std::shared_ptr<TXMLNode> CopyOutside(pugi::xml_node n, TXMLNodeClass cls, bool deep) {
+    std::shared_ptr<TXMLNode> CopyOutside(pugi::xml_node n, TXMLNodeClass cls, bool deep)
+    {
         CheckThread();
         SweepFragments();
         auto fragment = std::make_unique<pugi::xml_document>();
@@ -1210,23 +1289,27 @@ struct XmlBindingState {
     }
 };
 
-XmlBindingState* XmlBindingStateNew(XmlDocument& doc) {
+XmlBindingState* XmlBindingStateNew(XmlDocument& doc)
+{
     auto* s = new XmlBindingState;
     s->doc = &doc;
     return s;
 }
 
-void XmlBindingStateDelete(XmlBindingState* s) {
+void XmlBindingStateDelete(XmlBindingState* s)
+{
     if (!s) return;
     s->DetachAll();
     delete s;
 }
 
-void XmlBindingStateDetachAll(XmlBindingState* s) {
+void XmlBindingStateDetachAll(XmlBindingState* s)
+{
     if (s) s->DetachAll();
 }
 
-void XmlBindingStateSetDocument(XmlBindingState* s, XmlDocument& doc) {
+void XmlBindingStateSetDocument(XmlBindingState* s, XmlDocument& doc)
+{
     if (s) s->doc = &doc;
 }
 
@@ -1235,18 +1318,21 @@ void XmlBindingStateSetDocument(XmlBindingState* s, XmlDocument& doc) {
 
 TXMLNode::TXMLNode() = default;
 
-TXMLNode::~TXMLNode() {
+TXMLNode::~TXMLNode()
+{
     if (FExtra)
         for (auto& v : FExtra->views)
             if (v->FIsView) v->FExtra->viewOwner = nullptr;
 }
 
-bool TXMLNode::IsBound() const {
+bool TXMLNode::IsBound() const
+{
     if (const TXMLNode* owner = ViewOwner()) return owner->IsBound();
     return FNode != nullptr && !FState->closing;
 }
 
-std::shared_ptr<const TXMLNode> TXMLNode::shared_from_this() const {
+std::shared_ptr<const TXMLNode> TXMLNode::shared_from_this() const
+{
     if (FSelf) return FSelf;
     if (ViewOwner())
         if (const auto* view = dynamic_cast<const TXMLNodeCollection*>(this))
@@ -1254,23 +1340,27 @@ std::shared_ptr<const TXMLNode> TXMLNode::shared_from_this() const {
     RaiseDetached();
 }
 
-std::shared_ptr<TXMLNode> TXMLNode::shared_from_this() {
+std::shared_ptr<TXMLNode> TXMLNode::shared_from_this()
+{
     return std::const_pointer_cast<TXMLNode>(std::as_const(*this).shared_from_this());
 }
 
 TXMLNodeClass TXMLNode::NodeClass() const { return FClassInfo ? FClassInfo->cls : nullptr; }
 
-void TXMLNode::RaiseDetached() const {
+void TXMLNode::RaiseDetached() const
+{
     throw EXmlError("Nœud XML détaché : l'élément a été retiré de son document ou le document a été fermé.");
 }
 
-XmlBindingState& TXMLNode::State() const {
+XmlBindingState& TXMLNode::State() const
+{
     if (!FState || FState->closing) RaiseDetached();
     FState->CheckThread();
     return *FState;
 }
 
-TXMLNativeNode* TXMLNode::NativeNode() const {
+TXMLNativeNode* TXMLNode::NativeNode() const
+{
     if (const TXMLNode* owner = ViewOwner()) return owner->NativeNode();
     if (!FNode || FState->closing) RaiseDetached();
     return FNode;
@@ -1278,7 +1368,7 @@ TXMLNativeNode* TXMLNode::NativeNode() const {
 
 namespace {
 inline pugi::xml_node N(const TXMLNode& b) { return pugi::xml_node(Raw(b.NativeNode())); }
-} // namespace
+}   // namespace
 
 bool TXMLNode::InDocumentTree() const { return State().FragmentOf(N(*this)) == nullptr; }
 
@@ -1286,7 +1376,8 @@ XmlDocument& TXMLNode::OwnerDocument() const { return *State().doc; }
 
 std::string TXMLNode::NodeName() const { return N(*this).name(); }
 
-std::string TXMLNode::LocalName() const {
+std::string TXMLNode::LocalName() const
+{
     const char* name = N(*this).name();
     const char* colon = std::strchr(name, ':');
     return colon ? std::string(colon + 1) : std::string(name);
@@ -1301,27 +1392,31 @@ std::string TXMLNode::Text() const { return N(*this).text().get(); }
 void TXMLNode::SetText(std::string_view text) { WriteText(N(*this), text); }
 
 namespace {
-void RequireTextContent(pugi::xml_node n) {
+void RequireTextContent(pugi::xml_node n)
+{
     const pugi::xml_node first = n.first_child();
     if (!first || (IsText(first) && !first.next_sibling())) return;
     throw EXmlError("L'élément XML \"" + std::string(n.name()) +
                     "\" ne peut pas être lu ni écrit comme un texte : il ne contient pas qu'un texte.");
 }
-} // namespace
+}   // namespace
 
-std::string TXMLNode::TextContent() const {
+std::string TXMLNode::TextContent() const
+{
     const pugi::xml_node n = N(*this);
     RequireTextContent(n);
     return n.first_child().value();
 }
 
-void TXMLNode::SetTextContent(std::string_view text) {
+void TXMLNode::SetTextContent(std::string_view text)
+{
     const pugi::xml_node n = N(*this);
     RequireTextContent(n);
     WriteText(n, text);
 }
 
-bool TXMLNode::IsTextElement() const {
+bool TXMLNode::IsTextElement() const
+{
     pugi::xml_node n = N(*this);
     if (!n.first_child()) return false;
     for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
@@ -1331,31 +1426,36 @@ bool TXMLNode::IsTextElement() const {
 
 bool TXMLNode::HasChildNodes() const { return static_cast<bool>(N(*this).first_child()); }
 
-std::string TXMLNode::XML() const {
+std::string TXMLNode::XML() const
+{
     std::string out;
     StringWriter w(out);
     N(*this).print(w, "", pugi::format_raw, pugi::encoding_utf8);
     return out;
 }
 
-std::shared_ptr<TXMLNode> TXMLNode::ParentNode() const {
+std::shared_ptr<TXMLNode> TXMLNode::ParentNode() const
+{
     if (TXMLNode* owner = ViewOwner()) return owner->shared_from_this();
     const pugi::xml_node p = N(*this).parent();
     if (!p || p.type() != pugi::node_element) return nullptr;
     return State().Bind(p, nullptr);
 }
 
-TXMLNode& TXMLNode::RegistrationTarget() {
+TXMLNode& TXMLNode::RegistrationTarget()
+{
     TXMLNode* owner = ViewOwner();
     return owner ? *owner : *this;
 }
 
-std::shared_ptr<TXMLNode> TXMLNode::ChildNode(std::string_view name) {
+std::shared_ptr<TXMLNode> TXMLNode::ChildNode(std::string_view name)
+{
     XmlBindingState& state = State();
     return state.Bind(state.FindOrAppend(N(*this), name), &RegistrationTarget());
 }
 
-std::shared_ptr<TXMLNode> TXMLNode::FindChildNode(std::string_view name) const {
+std::shared_ptr<TXMLNode> TXMLNode::FindChildNode(std::string_view name) const
+{
     const pugi::xml_node c = FindElement(N(*this), name);
     if (!c) return nullptr;
     TXMLNode* owner = ViewOwner();
@@ -1367,14 +1467,16 @@ bool TXMLNode::HasChild(std::string_view name) const { return static_cast<bool>(
 int TXMLNode::ChildNodeCount() const { return static_cast<int>(State().Elements(N(*this)).size()); }
 
 namespace {
-pugi::xml_node ElementAt(XmlBindingState& state, pugi::xml_node parent, int index) {
+pugi::xml_node ElementAt(XmlBindingState& state, pugi::xml_node parent, int index)
+{
     const auto& elements = state.Elements(parent);
     if (index < 0 || index >= static_cast<int>(elements.size())) return {};
     return pugi::xml_node(elements[static_cast<std::size_t>(index)]);
 }
-} // namespace
+}   // namespace
 
-std::shared_ptr<TXMLNode> TXMLNode::ChildNodeAt(int index) const {
+std::shared_ptr<TXMLNode> TXMLNode::ChildNodeAt(int index) const
+{
     XmlBindingState& state = State();
     const auto& elements = state.Elements(Raw(NativeNode()));
     if (index < 0 || index >= static_cast<int>(elements.size())) RaiseIndex(index);
@@ -1384,7 +1486,8 @@ std::shared_ptr<TXMLNode> TXMLNode::ChildNodeAt(int index) const {
     return state.Create(c, state.ChildClass(owner ? *owner : *const_cast<TXMLNode*>(this), pugi::xml_node(c).name()));
 }
 
-int TXMLNode::IndexOfChild(const TXMLNode& child) const {
+int TXMLNode::IndexOfChild(const TXMLNode& child) const
+{
     if (!child.IsBound()) return -1;
     const pugi::xml_node target(Raw(child.NativeNode()));
     int i = 0;
@@ -1396,7 +1499,8 @@ int TXMLNode::IndexOfChild(const TXMLNode& child) const {
     return -1;
 }
 
-std::shared_ptr<TXMLNode> TXMLNode::AddChild(std::string_view name, int index) {
+std::shared_ptr<TXMLNode> TXMLNode::AddChild(std::string_view name, int index)
+{
     XmlBindingState& state = State();
     pugi::xml_node n = N(*this);
     pugi::xml_node c;
@@ -1423,7 +1527,8 @@ namespace {
 // of this document, or a copy outside the tree of any document, is moved with its binding objects; an element
 // in another document's tree is copied and the copy bound here.
 std::shared_ptr<TXMLNode> PlaceNode(XmlBindingState& state, TXMLNode& parentBinding, pugi::xml_node parent,
-                                    pugi::xml_node before, const std::shared_ptr<TXMLNode>& node) {
+                                    pugi::xml_node before, const std::shared_ptr<TXMLNode>& node)
+{
     if (!node) throw EXmlError("Aucun nœud XML à insérer.");
     const pugi::xml_node src(Raw(node->NativeNode()));
     if (src == parent || (before && src == before)) {
@@ -1459,9 +1564,10 @@ std::shared_ptr<TXMLNode> PlaceNode(XmlBindingState& state, TXMLNode& parentBind
     return node;
 }
 
-} // namespace
+}   // namespace
 
-std::shared_ptr<TXMLNode> TXMLNode::InsertNode(int index, const std::shared_ptr<TXMLNode>& node) {
+std::shared_ptr<TXMLNode> TXMLNode::InsertNode(int index, const std::shared_ptr<TXMLNode>& node)
+{
     pugi::xml_node n = N(*this);
     pugi::xml_node before;
     if (index != -1) {
@@ -1472,15 +1578,17 @@ std::shared_ptr<TXMLNode> TXMLNode::InsertNode(int index, const std::shared_ptr<
 }
 
 namespace {
-pugi::xml_node RequireChild(pugi::xml_node n, const TXMLNode& child) {
+pugi::xml_node RequireChild(pugi::xml_node n, const TXMLNode& child)
+{
     const pugi::xml_node c(Raw(child.NativeNode()));
     if (c.parent() != n)
         throw EXmlError("L'élément XML \"" + std::string(c.name()) + "\" n'est pas un enfant de \"" + n.name() + "\".");
     return c;
 }
-} // namespace
+}   // namespace
 
-std::shared_ptr<TXMLNode> TXMLNode::ReplaceChild(const std::shared_ptr<TXMLNode>& node, const TXMLNode& child) {
+std::shared_ptr<TXMLNode> TXMLNode::ReplaceChild(const std::shared_ptr<TXMLNode>& node, const TXMLNode& child)
+{
     pugi::xml_node n = N(*this);
     const pugi::xml_node c = RequireChild(n, child);
     if (node.get() == &child) return node;
@@ -1489,19 +1597,22 @@ std::shared_ptr<TXMLNode> TXMLNode::ReplaceChild(const std::shared_ptr<TXMLNode>
     return placed;
 }
 
-void TXMLNode::RemoveChild(const TXMLNode& child) {
+void TXMLNode::RemoveChild(const TXMLNode& child)
+{
     pugi::xml_node n = N(*this);
     State().DetachAndRemove(n, RequireChild(n, child));
 }
 
-void TXMLNode::DeleteChild(int index) {
+void TXMLNode::DeleteChild(int index)
+{
     pugi::xml_node n = N(*this);
     const pugi::xml_node c = ElementAt(State(), n, index);
     if (!c) RaiseIndex(index);
     State().DetachAndRemove(n, c);
 }
 
-bool TXMLNode::RemoveChildNamed(std::string_view name) {
+bool TXMLNode::RemoveChildNamed(std::string_view name)
+{
     pugi::xml_node n = N(*this);
     const pugi::xml_node c = FindElement(n, name);
     if (!c) return false;
@@ -1509,25 +1620,30 @@ bool TXMLNode::RemoveChildNamed(std::string_view name) {
     return true;
 }
 
-Variant TXMLNode::ChildValue(std::string_view name) {
+Variant TXMLNode::ChildValue(std::string_view name)
+{
     return TextOrNull(State().FindOrAppend(N(*this), name).text().get());
 }
 
-Variant TXMLNode::FindChildValue(std::string_view name) const {
+Variant TXMLNode::FindChildValue(std::string_view name) const
+{
     return TextOrNull(FindElement(N(*this), name).text().get());
 }
 
-void TXMLNode::SetChildValue(std::string_view name, const Variant& v) {
+void TXMLNode::SetChildValue(std::string_view name, const Variant& v)
+{
     WriteText(State().FindOrAppend(N(*this), name), XmlValueToText(v));
 }
 
-TXMLChildRef TXMLNode::ChildRef(std::string_view name) {
+TXMLChildRef TXMLNode::ChildRef(std::string_view name)
+{
     TXMLChildRef r;
     r.FNode = Opaque(State().FindOrAppend(N(*this), name).internal_object());
     return r;
 }
 
-TXMLChildRef TXMLNode::FindChildRef(std::string_view name) const {
+TXMLChildRef TXMLNode::FindChildRef(std::string_view name) const
+{
     TXMLChildRef r;
     r.FNode = Opaque(FindElement(N(*this), name).internal_object());
     return r;
@@ -1537,11 +1653,13 @@ std::string_view TXMLChildRef::Text() const { return pugi::xml_node(Raw(FNode)).
 
 void TXMLChildRef::SetText(std::string_view text) { WriteText(pugi::xml_node(Raw(FNode)), text); }
 
-bool TXMLChildRef::HasAttribute(std::string_view name) const {
+bool TXMLChildRef::HasAttribute(std::string_view name) const
+{
     return static_cast<bool>(FindAttribute(pugi::xml_node(Raw(FNode)), name));
 }
 
-Variant TXMLNode::AttributeValue(std::string_view name) {
+Variant TXMLNode::AttributeValue(std::string_view name)
+{
     pugi::xml_node n = N(*this);
     const pugi::xml_attribute a = FindAttribute(n, name);
     if (!a) {
@@ -1551,7 +1669,8 @@ Variant TXMLNode::AttributeValue(std::string_view name) {
     return TextOrNull(a.value());
 }
 
-Variant TXMLNode::GetAttribute(std::string_view name) const {
+Variant TXMLNode::GetAttribute(std::string_view name) const
+{
     const pugi::xml_attribute a = FindAttribute(N(*this), name);
     return a ? TextOrNull(a.value()) : Variant::Null();
 }
@@ -1559,66 +1678,77 @@ Variant TXMLNode::GetAttribute(std::string_view name) const {
 bool TXMLNode::HasAttribute(std::string_view name) const { return static_cast<bool>(FindAttribute(N(*this), name)); }
 
 namespace {
-void WriteAttribute(pugi::xml_node n, std::string_view name, const Variant& v) {
+void WriteAttribute(pugi::xml_node n, std::string_view name, const Variant& v)
+{
     if (v.IsNull()) {
         if (pugi::xml_attribute a = FindAttribute(n, name)) n.remove_attribute(a);
         return;
     }
     FindOrAppendAttribute(n, name).set_value(XmlValueToText(v).c_str());
 }
-} // namespace
+}   // namespace
 
 void TXMLNode::SetAttribute(std::string_view name, const Variant& v) { WriteAttribute(N(*this), name, v); }
 
-void TXMLNode::SetAttributeText(std::string_view name, std::string_view text) {
+void TXMLNode::SetAttributeText(std::string_view name, std::string_view text)
+{
     FindOrAppendAttribute(N(*this), name).set_value(text.data(), ::strnlen(text.data(), text.size()));
 }
 
-bool TXMLNode::RemoveAttribute(std::string_view name) {
+bool TXMLNode::RemoveAttribute(std::string_view name)
+{
     pugi::xml_node n = N(*this);
     pugi::xml_attribute a = FindAttribute(n, name);
     return a && n.remove_attribute(a);
 }
 
-int TXMLNode::AttributeCount() const {
+int TXMLNode::AttributeCount() const
+{
     int count = 0;
     for (pugi::xml_attribute a = N(*this).first_attribute(); a; a = a.next_attribute()) ++count;
     return count;
 }
 
-std::string TXMLNode::AttributeName(int index) const {
+std::string TXMLNode::AttributeName(int index) const
+{
     int i = 0;
     for (pugi::xml_attribute a = N(*this).first_attribute(); a; a = a.next_attribute())
         if (i++ == index) return a.name();
     RaiseIndex(index);
 }
 
-Variant TXMLNode::ChildAttribute(std::string_view child, std::string_view name) {
+Variant TXMLNode::ChildAttribute(std::string_view child, std::string_view name)
+{
     const pugi::xml_attribute a = FindAttribute(State().FindOrAppend(N(*this), child), name);
     return a ? TextOrNull(a.value()) : Variant::Null();
 }
 
-bool TXMLNode::ChildHasAttribute(std::string_view child, std::string_view name) {
+bool TXMLNode::ChildHasAttribute(std::string_view child, std::string_view name)
+{
     return static_cast<bool>(FindAttribute(State().FindOrAppend(N(*this), child), name));
 }
 
-void TXMLNode::SetChildAttribute(std::string_view child, std::string_view name, const Variant& v) {
+void TXMLNode::SetChildAttribute(std::string_view child, std::string_view name, const Variant& v)
+{
     WriteAttribute(State().FindOrAppend(N(*this), child), name, v);
 }
 
 std::shared_ptr<TXMLNode> TXMLNode::CloneNode(bool deep) const { return CloneNodeAs(NodeClass(), deep); }
 
-std::shared_ptr<TXMLNode> TXMLNode::CloneNodeAs(TXMLNodeClass cls, bool deep) const {
+std::shared_ptr<TXMLNode> TXMLNode::CloneNodeAs(TXMLNodeClass cls, bool deep) const
+{
     return State().CopyOutside(N(*this), cls, deep);
 }
 
-std::shared_ptr<TXMLNode> TXMLNode::ImportNode(XmlDocument& target, bool deep) const {
+std::shared_ptr<TXMLNode> TXMLNode::ImportNode(XmlDocument& target, bool deep) const
+{
     const pugi::xml_node n = N(*this);
     State();   // a detached source raises before anything is made
     return XmlBindingsOf(target).CopyOutside(n, NodeClass(), deep);
 }
 
-void TXMLNode::RegisterChildNode(std::string_view tag, TXMLNodeClass cls) {
+void TXMLNode::RegisterChildNode(std::string_view tag, TXMLNodeClass cls)
+{
     if (TXMLNode* owner = ViewOwner()) {
         owner->RegisterChildNode(tag, cls);
         return;
@@ -1633,7 +1763,8 @@ void TXMLNode::RegisterChildNode(std::string_view tag, TXMLNodeClass cls) {
 }
 
 void TXMLNode::AttachView(const std::shared_ptr<TXMLNode>& held, TXMLNodeCollection& view, std::string_view itemTag,
-                          TXMLNodeClass itemClass) {
+                          TXMLNodeClass itemClass)
+{
     XmlBindingState& state = State();
     TXMLNode& owner = RegistrationTarget();
     view.FViewSelf = held;
@@ -1666,12 +1797,11 @@ void TXMLNode::AttachView(const std::shared_ptr<TXMLNode>& held, TXMLNodeCollect
 // TXMLNodeCollection
 
 namespace {
-bool IsItem(pugi::xml_node c, const std::string& tag) {
-    return c.type() == pugi::node_element && tag == c.name();
-}
-} // namespace
+bool IsItem(pugi::xml_node c, const std::string& tag) { return c.type() == pugi::node_element && tag == c.name(); }
+}   // namespace
 
-void TXMLNodeCollection::SetItemTag(std::string_view tag, TXMLNodeClass itemClass) {
+void TXMLNodeCollection::SetItemTag(std::string_view tag, TXMLNodeClass itemClass)
+{
     FItemTag = std::string(tag);
     FItemClass = itemClass;
     if (ViewOwner())
@@ -1682,13 +1812,15 @@ void TXMLNodeCollection::SetItemTag(std::string_view tag, TXMLNodeClass itemClas
 
 int TXMLNodeCollection::Count() const { return static_cast<int>(State().ItemsOf(N(*this), FItemTag).size()); }
 
-TXMLNativeNode* TXMLNodeCollection::ItemAt(int index) const {
+TXMLNativeNode* TXMLNodeCollection::ItemAt(int index) const
+{
     const auto& items = State().ItemsOf(N(*this), FItemTag);
     if (index < 0 || index >= static_cast<int>(items.size())) return nullptr;
     return Opaque(items[static_cast<std::size_t>(index)]);
 }
 
-std::shared_ptr<TXMLNode> TXMLNodeCollection::Nodes(int index) const {
+std::shared_ptr<TXMLNode> TXMLNodeCollection::Nodes(int index) const
+{
     XmlBindingState& state = State();
     const auto& items = state.ItemsOf(N(*this), FItemTag);
     if (index < 0 || index >= static_cast<int>(items.size())) RaiseIndex(index);
@@ -1701,7 +1833,8 @@ std::shared_ptr<TXMLNode> TXMLNodeCollection::Nodes(int index) const {
     return state.Create(c, state.ChildClass(owner ? *owner : *const_cast<TXMLNodeCollection*>(this), FItemTag.c_str()));
 }
 
-std::shared_ptr<TXMLNode> TXMLNodeCollection::AddItem(int index) {
+std::shared_ptr<TXMLNode> TXMLNodeCollection::AddItem(int index)
+{
     XmlBindingState& state = State();
     pugi::xml_node n = N(*this);
     pugi::xml_node before;
@@ -1720,7 +1853,8 @@ std::shared_ptr<TXMLNode> TXMLNodeCollection::AddItem(int index) {
     return state.Bind(c, &RegistrationTarget());
 }
 
-std::shared_ptr<TXMLNode> TXMLNodeCollection::InsertItem(int index, const std::shared_ptr<TXMLNode>& node) {
+std::shared_ptr<TXMLNode> TXMLNodeCollection::InsertItem(int index, const std::shared_ptr<TXMLNode>& node)
+{
     pugi::xml_node n = N(*this);
     pugi::xml_node before;
     if (index != -1) {
@@ -1730,13 +1864,15 @@ std::shared_ptr<TXMLNode> TXMLNodeCollection::InsertItem(int index, const std::s
     return PlaceNode(State(), RegistrationTarget(), n, before, node);
 }
 
-void TXMLNodeCollection::Delete(int index) {
+void TXMLNodeCollection::Delete(int index)
+{
     TXMLNativeNode* c = ItemAt(index);
     if (!c) RaiseIndex(index);
     State().DetachAndRemove(N(*this), pugi::xml_node(Raw(c)));
 }
 
-int TXMLNodeCollection::IndexOf(const TXMLNode& item) const {
+int TXMLNodeCollection::IndexOf(const TXMLNode& item) const
+{
     if (!item.IsBound()) return -1;
     const NodePtr target = Raw(item.NativeNode());
     const auto& items = State().ItemsOf(N(*this), FItemTag);
@@ -1745,13 +1881,15 @@ int TXMLNodeCollection::IndexOf(const TXMLNode& item) const {
     return -1;
 }
 
-int TXMLNodeCollection::Remove(const TXMLNode& item) {
+int TXMLNodeCollection::Remove(const TXMLNode& item)
+{
     const int index = IndexOf(item);
     if (index >= 0) Delete(index);
     return index;
 }
 
-void TXMLNodeCollection::Clear() {
+void TXMLNodeCollection::Clear()
+{
     XmlBindingState& state = State();
     pugi::xml_node n = N(*this);
     Batch dead;
@@ -1770,7 +1908,8 @@ void TXMLNodeCollection::Clear() {
 // ---------------------------------------------------------------------------------------------------------
 // Document element
 
-std::shared_ptr<TXMLNode> GetDocBinding(XmlDocument& doc, std::string_view tag, TXMLNodeClass cls) {
+std::shared_ptr<TXMLNode> GetDocBinding(XmlDocument& doc, std::string_view tag, TXMLNodeClass cls)
+{
     XmlBindingState& state = XmlBindingsOf(doc);
     state.CheckThread();
     state.docTag = std::string(tag);
@@ -1790,10 +1929,11 @@ std::shared_ptr<TXMLNode> GetDocBinding(XmlDocument& doc, std::string_view tag, 
     return state.Create(el, cls);
 }
 
-std::shared_ptr<TXMLNode> DocumentElement(XmlDocument& doc) {
+std::shared_ptr<TXMLNode> DocumentElement(XmlDocument& doc)
+{
     pugi::xml_node el = XmlNative(doc).document_element();
     if (!el) return nullptr;
     return XmlBindingsOf(doc).Bind(el, nullptr);
 }
 
-} // namespace plat
+}   // namespace plat

@@ -47,7 +47,7 @@ class TXMLNode;
 class TXMLNodeCollection;
 struct XmlBindingState;
 struct TXMLNativeNode;   // the parser's element, opaque outside the platform
-struct XmlClassInfo;     // a class and its registrations
+struct XmlClassInfo;   // a class and its registrations
 
 // A class reference: the factory of a binding class.
 using TXMLNodeClass = std::shared_ptr<TXMLNode> (*)();
@@ -67,22 +67,28 @@ struct XmlBindingAllocator {
     XmlArena* arena = nullptr;
     explicit XmlBindingAllocator(XmlArena* a) noexcept : arena(a) {}
     template <class U>
-    XmlBindingAllocator(const XmlBindingAllocator<U>& o) noexcept : arena(o.arena) {}
+    XmlBindingAllocator(const XmlBindingAllocator<U>& o) noexcept : arena(o.arena)
+    {}
     T* allocate(std::size_t n) { return static_cast<T*>(XmlArenaAllocate(arena, n * sizeof(T))); }
     void deallocate(T* p, std::size_t n) noexcept { XmlArenaFree(arena, p, n * sizeof(T)); }
     template <class U>
-    bool operator==(const XmlBindingAllocator<U>& o) const noexcept { return arena == o.arena; }
+    bool operator==(const XmlBindingAllocator<U>& o) const noexcept
+    {
+        return arena == o.arena;
+    }
 };
 
 template <class T>
-std::shared_ptr<TXMLNode> MakeXmlBinding() {
+std::shared_ptr<TXMLNode> MakeXmlBinding()
+{
     if constexpr (alignof(T) > 8)
         return std::make_shared<T>();   // the arena aligns on 8 bytes
     else
         return std::allocate_shared<T>(XmlBindingAllocator<T>(CurrentXmlArena()));
 }
 template <class T>
-constexpr TXMLNodeClass XmlClass() {
+constexpr TXMLNodeClass XmlClass()
+{
     return &MakeXmlBinding<T>;
 }
 
@@ -91,10 +97,11 @@ constexpr TXMLNodeClass XmlClass() {
 // few classes over and over. The answer depends only on the object's class and on which of its subobjects p
 // is (its offset from the whole object), so those two are the key.
 template <class I, class F>
-I* CachedDynamicCast(F* p) {
+I* CachedDynamicCast(F* p)
+{
     struct Last {
         const std::type_info* type = nullptr;
-        std::ptrdiff_t top = 0;      // p's offset in the whole object
+        std::ptrdiff_t top = 0;   // p's offset in the whole object
         std::ptrdiff_t offset = 0;   // the answer's offset from p
         bool found = false;
     };
@@ -114,14 +121,16 @@ I* CachedDynamicCast(F* p) {
 // The interface cast of the original: none gives none, an object without the interface raises
 // EIntfCastError.
 template <class I, class F>
-std::shared_ptr<I> IntfCast(const std::shared_ptr<F>& p) {
+std::shared_ptr<I> IntfCast(const std::shared_ptr<F>& p)
+{
     if (!p) return nullptr;
     I* r = CachedDynamicCast<I>(p.get());
     if (!r) throw EIntfCastError("Interface non prise en charge");
     return std::shared_ptr<I>(p, r);
 }
 template <class I, class F>
-std::shared_ptr<I> IntfCast(std::shared_ptr<F>&& p) {   // a temporary hands its reference over
+std::shared_ptr<I> IntfCast(std::shared_ptr<F>&& p)
+{   // a temporary hands its reference over
     if (!p) return nullptr;
     I* r = CachedDynamicCast<I>(p.get());
     if (!r) throw EIntfCastError("Interface non prise en charge");
@@ -129,11 +138,13 @@ std::shared_ptr<I> IntfCast(std::shared_ptr<F>&& p) {   // a temporary hands its
 }
 // Type tests: does this object offer the interface? None answers false.
 template <class I, class F>
-bool Supports(const std::shared_ptr<F>& p) {
+bool Supports(const std::shared_ptr<F>& p)
+{
     return p && dynamic_cast<I*>(p.get()) != nullptr;
 }
 template <class I, class F>
-bool Supports(const std::shared_ptr<F>& p, std::shared_ptr<I>& out) {
+bool Supports(const std::shared_ptr<F>& p, std::shared_ptr<I>& out)
+{
     out = std::dynamic_pointer_cast<I>(p);
     return static_cast<bool>(out);
 }
@@ -215,7 +226,7 @@ public:
     void SetTextContent(std::string_view text);
     bool IsTextElement() const;   // it has content and all of it is text
     bool HasChildNodes() const;   // any content, text included
-    std::string XML() const;      // the element as written, without indentation
+    std::string XML() const;   // the element as written, without indentation
 
     // Parent binding; none for the document element and for the top of a copy outside the tree.
     std::shared_ptr<TXMLNode> ParentNode() const;
@@ -225,7 +236,8 @@ public:
     std::shared_ptr<TXMLNode> FindChildNode(std::string_view name) const;
     bool HasChild(std::string_view name) const;
     template <class I>
-    std::shared_ptr<I> ChildAs(std::string_view name) {
+    std::shared_ptr<I> ChildAs(std::string_view name)
+    {
         return IntfCast<I>(ChildNode(name));
     }
     // Child elements by position (text and comments are not counted); EListError out of range.
@@ -304,7 +316,8 @@ protected:
     // A list over those of this element's children that carry the item tag, beside other children. Created
     // once (in AfterConstruction) and kept by the caller; it follows this object's life.
     template <class C>
-    std::shared_ptr<C> CreateCollection(std::string_view itemTag, TXMLNodeClass itemClass) {
+    std::shared_ptr<C> CreateCollection(std::string_view itemTag, TXMLNodeClass itemClass)
+    {
         auto view = std::make_shared<C>();
         AttachView(view, *view, itemTag, itemClass);
         return view;
@@ -319,11 +332,11 @@ private:
     XmlBindingState* FState = nullptr;
     TXMLNativeNode* FNode = nullptr;
     const XmlClassInfo* FClassInfo = nullptr;   // the class and its registrations; none on a list view
-    std::unique_ptr<Extra> FExtra;           // run-time registrations and views, a view's owner; when needed
-    std::shared_ptr<TXMLNode> FSelf;         // the document's reference, while the object is in its map
+    std::unique_ptr<Extra> FExtra;   // run-time registrations and views, a view's owner; when needed
+    std::shared_ptr<TXMLNode> FSelf;   // the document's reference, while the object is in its map
     bool FReadOnly = false;
-    bool FIsList = false;                    // a list element with its own item tag
-    bool FIsView = false;                    // a list view over its owner's children (see ViewOwner)
+    bool FIsList = false;   // a list element with its own item tag
+    bool FIsView = false;   // a list view over its owner's children (see ViewOwner)
 
     void AttachView(const std::shared_ptr<TXMLNode>& self, TXMLNodeCollection& view, std::string_view itemTag,
                     TXMLNodeClass itemClass);
@@ -379,4 +392,4 @@ std::shared_ptr<TXMLNode> DocumentElement(XmlDocument& doc);
 // Two references to the same binding object (whatever interfaces they are held as).
 inline bool SameNode(const TXMLNode* a, const TXMLNode* b) { return a == b; }
 
-} // namespace plat
+}   // namespace plat

@@ -19,7 +19,7 @@ struct XmlDocument::Impl {
     // moves never relocate it).
     std::unique_ptr<std::string> buffer;
     XmlBindingState* bindings = nullptr;   // owned; detached and freed before the tree goes
-    std::atomic<int> calculations{0};      // TXmlCalculationGuard nesting
+    std::atomic<int> calculations{0};   // TXmlCalculationGuard nesting
     Impl() = default;
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
@@ -32,12 +32,14 @@ namespace {
 // blanks that is an element's only content is kept (a value of blanks), the blanks between elements are not.
 constexpr unsigned kParseOptions = pugi::parse_full | pugi::parse_fragment | pugi::parse_ws_pcdata_single;
 
-bool StartsWithBytes(std::string_view s, std::string_view prefix) {
+bool StartsWithBytes(std::string_view s, std::string_view prefix)
+{
     return s.size() >= prefix.size() && std::memcmp(s.data(), prefix.data(), prefix.size()) == 0;
 }
 
 // The encoding named by the XML declaration at the head of the bytes, "" when there is none.
-std::string DeclaredEncoding(std::string_view bytes) {
+std::string DeclaredEncoding(std::string_view bytes)
+{
     std::size_t i = 0;
     while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n')) ++i;
     if (bytes.size() - i < 5 || !SameText(bytes.substr(i, 5), "<?xml")) return {};
@@ -60,7 +62,8 @@ std::string DeclaredEncoding(std::string_view bytes) {
 
 // Valid UTF-8 when every run of non-ASCII bytes is (a sequence never holds an ASCII byte), so the ASCII
 // text in between, most of a document, is skipped eight bytes at a time.
-bool IsUtf8Text(std::string_view s) {
+bool IsUtf8Text(std::string_view s)
+{
     const std::size_t n = s.size();
     std::size_t i = 0;
     while (i < n) {
@@ -77,15 +80,17 @@ bool IsUtf8Text(std::string_view s) {
     return true;
 }
 
-bool IsWindows1252Name(std::string_view name) {
-    static constexpr std::string_view kNames[] = {"windows-1252", "cp1252", "iso-8859-1", "iso8859-1",
-                                                  "latin1", "latin-1", "iso_8859-1"};
+bool IsWindows1252Name(std::string_view name)
+{
+    static constexpr std::string_view kNames[] = {"windows-1252", "cp1252",  "iso-8859-1", "iso8859-1",
+                                                  "latin1",       "latin-1", "iso_8859-1"};
     for (auto n : kNames)
         if (SameText(n, name)) return true;
     return false;
 }
 
-const char* StatusText(pugi::xml_parse_status status) {
+const char* StatusText(pugi::xml_parse_status status)
+{
     switch (status) {
     case pugi::status_out_of_memory: return "mémoire insuffisante";
     case pugi::status_unrecognized_tag: return "balise non reconnue";
@@ -106,7 +111,8 @@ const char* StatusText(pugi::xml_parse_status status) {
 // The position of the first NUL the parser would make, from a NUL byte or a character reference to NUL
 // ("&#0;", "&#x00;"...), outside comments, CDATA sections and instructions; npos when there is none. The
 // parser would cut the text there.
-std::size_t FindNul(std::string_view s) {
+std::size_t FindNul(std::string_view s)
+{
     if (const void* z = std::memchr(s.data(), 0, s.size()))
         return static_cast<std::size_t>(static_cast<const char*>(z) - s.data());
     std::size_t at = s.find("&#");
@@ -119,8 +125,8 @@ std::size_t FindNul(std::string_view s) {
         if (p > digits && p < s.size() && s[p] == ';') {
             // Literal text inside a comment, a CDATA section or an instruction: skip what is inside one.
             bool literal = false;
-            for (const auto& [open, close] : {std::pair<std::string_view, std::string_view>{"<!--", "-->"},
-                                              {"<![CDATA[", "]]>"}, {"<?", "?>"}}) {
+            for (const auto& [open, close] :
+                 {std::pair<std::string_view, std::string_view>{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}}) {
                 const std::size_t o = s.rfind(open, at);
                 if (o != std::string_view::npos) {
                     const std::size_t c = s.find(close, o + open.size());
@@ -144,7 +150,8 @@ struct TextScan {
 // Tests the text by blocks small enough to stay in the cache while the tests run (and appends each block to
 // `copy` when given): a large document is read from memory once, not once per test. A block ends before an
 // ASCII byte, so no UTF-8 sequence is cut.
-TextScan ScanText(std::string_view s, std::string* copy) {
+TextScan ScanText(std::string_view s, std::string* copy)
+{
     constexpr std::size_t kBlock = std::size_t(32) << 10;
     TextScan r;
     for (std::size_t b = 0; b < s.size();) {
@@ -154,7 +161,7 @@ TextScan ScanText(std::string_view s, std::string* copy) {
         if (r.utf8 && !IsUtf8Text(block)) r.utf8 = false;
         if (!r.maybeNul) {
             if (std::memchr(block.data(), 0, block.size())) r.maybeNul = true;
-            for (const char* p = block.data(), *end = p + block.size(); !r.maybeNul && p < end; ++p) {
+            for (const char *p = block.data(), *end = p + block.size(); !r.maybeNul && p < end; ++p) {
                 p = static_cast<const char*>(std::memchr(p, '&', static_cast<std::size_t>(end - p)));
                 if (!p) break;
                 const std::size_t at = static_cast<std::size_t>(p - s.data());
@@ -167,11 +174,13 @@ TextScan ScanText(std::string_view s, std::string* copy) {
     return r;
 }
 
-[[noreturn]] void RaiseNul(std::size_t offset) {
+[[noreturn]] void RaiseNul(std::size_t offset)
+{
     throw EXmlError("Document XML mal formé : caractère nul interdit (position " + std::to_string(offset) + ").");
 }
 
-[[noreturn]] void RaiseParseError(pugi::xml_parse_status status, std::ptrdiff_t offset) {
+[[noreturn]] void RaiseParseError(pugi::xml_parse_status status, std::ptrdiff_t offset)
+{
     throw EXmlError("Document XML mal formé : " + std::string(StatusText(status)) + " (position " +
                     std::to_string(offset) + ").");
 }
@@ -182,7 +191,7 @@ struct StringWriter final : pugi::xml_writer {
     void write(const void* data, std::size_t size) override { out.append(static_cast<const char*>(data), size); }
 };
 
-} // namespace
+}   // namespace
 
 struct XmlDocumentAccess {
     static XmlDocument::Impl& ImplOf(XmlDocument& d) { return *d.FImpl; }
@@ -194,11 +203,13 @@ struct XmlDocumentAccess {
 
 XmlDocument::XmlDocument() : FImpl(std::make_unique<Impl>()) {}
 XmlDocument::~XmlDocument() = default;
-XmlDocument::XmlDocument(XmlDocument&& other) noexcept : FImpl(std::move(other.FImpl)) {
+XmlDocument::XmlDocument(XmlDocument&& other) noexcept : FImpl(std::move(other.FImpl))
+{
     if (FImpl) XmlBindingStateSetDocument(FImpl->bindings, *this);
 }
 
-XmlDocument& XmlDocument::operator=(XmlDocument&& other) noexcept {
+XmlDocument& XmlDocument::operator=(XmlDocument&& other) noexcept
+{
     // Replacing a document under a running calculation is a fault of the caller; Clear and LoadFromBytes
     // are the refusing ways to close or reload.
     if (this != &other) {
@@ -208,7 +219,8 @@ XmlDocument& XmlDocument::operator=(XmlDocument&& other) noexcept {
     return *this;
 }
 
-void XmlDocument::LoadFromBytes(std::string_view bytes) {
+void XmlDocument::LoadFromBytes(std::string_view bytes)
+{
     RefuseDuringCalculation();
     if (StartsWithBytes(bytes, "\xFF\xFE") || StartsWithBytes(bytes, "\xFE\xFF")) {
         // UTF-16 with its mark: brought to UTF-8 by the parser, then read as UTF-8 text.
@@ -241,7 +253,8 @@ void XmlDocument::LoadFromBytes(std::string_view bytes) {
     XmlDocumentAccess::Parse(*FImpl, std::move(buffer), skip, scan);
 }
 
-void XmlDocument::LoadFromBytes(std::string&& bytes) {
+void XmlDocument::LoadFromBytes(std::string&& bytes)
+{
     RefuseDuringCalculation();
     if (StartsWithBytes(bytes, "\xFF\xFE") || StartsWithBytes(bytes, "\xFE\xFF")) {
         LoadFromBytes(std::string_view(bytes));
@@ -254,7 +267,8 @@ void XmlDocument::LoadFromBytes(std::string&& bytes) {
 }
 
 void XmlDocumentAccess::Parse(XmlDocument::Impl& impl, std::unique_ptr<std::string> buffer, std::size_t skip,
-                              TextScan scan) {
+                              TextScan scan)
+{
     const std::string_view body = std::string_view(*buffer).substr(skip);
     if (IsWindows1252Name(DeclaredEncoding(body.substr(0, 1024))) || !scan.utf8) {
         *buffer = Cp1252ToUtf8(body);
@@ -270,7 +284,8 @@ void XmlDocumentAccess::Parse(XmlDocument::Impl& impl, std::unique_ptr<std::stri
 }
 
 void XmlDocumentAccess::Adopt(XmlDocument::Impl& impl, pugi::xml_document& parsed, const pugi::xml_parse_result& result,
-           std::unique_ptr<std::string> buffer) {
+                              std::unique_ptr<std::string> buffer)
+{
     if (!result) RaiseParseError(result.status, result.offset);
     int roots = 0;
     for (pugi::xml_node n = parsed.first_child(); n; n = n.next_sibling()) {
@@ -292,7 +307,8 @@ void XmlDocumentAccess::Adopt(XmlDocument::Impl& impl, pugi::xml_document& parse
     impl.buffer = std::move(buffer);
 }
 
-XmlDocument XmlDocument::FromBytes(std::string_view bytes) {
+XmlDocument XmlDocument::FromBytes(std::string_view bytes)
+{
     XmlDocument d;
     d.LoadFromBytes(bytes);
     return d;
@@ -300,7 +316,8 @@ XmlDocument XmlDocument::FromBytes(std::string_view bytes) {
 
 void XmlDocument::SaveToBytes(std::string& out) const { SaveToBytes(out, true); }
 
-void XmlDocument::SaveToBytes(std::string& out, bool indent) const {
+void XmlDocument::SaveToBytes(std::string& out, bool indent) const
+{
     out.clear();
     // The declaration is written here so it always comes first and names the encoding actually written.
     std::string version = "1.0";
@@ -325,7 +342,8 @@ void XmlDocument::SaveToBytes(std::string& out, bool indent) const {
     }
 }
 
-std::string XmlDocument::SaveToBytes() const {
+std::string XmlDocument::SaveToBytes() const
+{
     std::string out;
     SaveToBytes(out);
     return out;
@@ -337,15 +355,16 @@ std::string XmlDocument::DocumentElementName() const { return FImpl->doc.documen
 
 bool XmlDocument::InCalculation() const { return FImpl && FImpl->calculations.load() > 0; }
 
-void XmlDocument::RefuseDuringCalculation() const {
-    if (InCalculation())
-        throw EXmlError("Le document ne peut pas être fermé ni rechargé pendant un calcul.");
+void XmlDocument::RefuseDuringCalculation() const
+{
+    if (InCalculation()) throw EXmlError("Le document ne peut pas être fermé ni rechargé pendant un calcul.");
 }
 
 TXmlCalculationGuard::TXmlCalculationGuard(XmlDocument& doc) : FDoc(doc) { ++FDoc.FImpl->calculations; }
 TXmlCalculationGuard::~TXmlCalculationGuard() { --FDoc.FImpl->calculations; }
 
-void XmlDocument::Clear() {
+void XmlDocument::Clear()
+{
     RefuseDuringCalculation();
     XmlBindingStateDetachAll(FImpl->bindings);
     FImpl->doc.reset();
@@ -354,11 +373,12 @@ void XmlDocument::Clear() {
 
 pugi::xml_document& XmlNative(XmlDocument& doc) { return XmlDocumentAccess::ImplOf(doc).doc; }
 
-XmlBindingState& XmlBindingsOf(XmlDocument& doc) {
+XmlBindingState& XmlBindingsOf(XmlDocument& doc)
+{
     auto& impl = XmlDocumentAccess::ImplOf(doc);
     if (!impl.bindings) impl.bindings = XmlBindingStateNew(doc);
     return *impl.bindings;
 }
 const pugi::xml_document& XmlNative(const XmlDocument& doc) { return XmlDocumentAccess::ImplOf(doc).doc; }
 
-} // namespace plat
+}   // namespace plat

@@ -69,4 +69,4 @@ private:
     XmlDocument& FDoc;
 };
 
-} // namespace plat
+}   // namespace plat

@@ -20,10 +20,7 @@ bool TXJAppMOR::ShowHelp(int /*TopicID*/) { return false; }
 bool TXJAppMOR::ShowHelp(IBrelControl* /*Ctrl*/) { return false; }
 bool TXJAppMOR::ShowHelp(const std::string& /*TopicURL*/) { return false; }
 
-void TXJAppMOR::Initialize()
-{
-    TVeltaApplication::Initialize();
-}
+void TXJAppMOR::Initialize() { TVeltaApplication::Initialize(); }
 
 void TXJAppMOR::BeginProgress(int Max)
 {
@@ -52,12 +49,6 @@ void TXJAppMOR::EndProgress()
     if (FProgressStatusPanel) FProgressStatusPanel->SetText("");
 }
 
-TXJAppMOR* GetMORApplication()
-{
-    return dynamic_cast<TXJAppMOR*>(AppInstance());
-}
+TXJAppMOR* GetMORApplication() { return dynamic_cast<TXJAppMOR*>(AppInstance()); }
 
-void InitializeMORApp()
-{
-    GetDebugInfo().LogUnitUsed(UnitVersionLine("XJ.EE.MOR.App.cpp"));
-}
+void InitializeMORApp() { GetDebugInfo().LogUnitUsed(UnitVersionLine("XJ.EE.MOR.App.cpp")); }

@@ -12,15 +12,11 @@
 
 namespace {
 
-std::string WithoutDot(const std::string& Ext)
-{
-    return !Ext.empty() && Ext[0] == '.' ? Ext.substr(1) : Ext;
-}
+std::string WithoutDot(const std::string& Ext) { return !Ext.empty() && Ext[0] == '.' ? Ext.substr(1) : Ext; }
 
-} // namespace
+}   // namespace
 
-TDM::TDM()
-    : FProjectExt(".xjicc"), FValidatedExt(".xjvcc")
+TDM::TDM() : FProjectExt(".xjicc"), FValidatedExt(".xjvcc")
 {
     if (TVeltaApplication* app = GetVeltaApplication()) {
         if (!app->FileExtensionProject().empty()) FProjectExt = app->FileExtensionProject();
@@ -30,8 +26,7 @@ TDM::TDM()
 
 TDM::TDM(std::string ProjectExtension, std::string ValidatedExtension)
     : FProjectExt(std::move(ProjectExtension)), FValidatedExt(std::move(ValidatedExtension))
-{
-}
+{}
 
 plat::TFileDialogRequest TDM::SaveDialog3(const std::string& FileName) const
 {
@@ -62,8 +57,7 @@ plat::TFileDialogRequest TDM::OpenDlgWQA() const
     plat::TFileDialogRequest r;
     r.Title = "Ouvrir";
     r.Filter = "Fichiers projet  (*" + plat::LowerCase(FProjectExt) + ")|*" + FProjectExt;
-    if (!Educational)
-        r.Filter += "|Fichiers soumission (*" + plat::LowerCase(FValidatedExt) + ")|*" + FValidatedExt;
+    if (!Educational) r.Filter += "|Fichiers soumission (*" + plat::LowerCase(FValidatedExt) + ")|*" + FValidatedExt;
     r.DefaultExt = WithoutDot(FProjectExt);
     r.FilterIndex = 1;
     return r;

@@ -24,8 +24,8 @@ public:
     // The requests as the dialogs are prepared (filters, default extension, title, options).
     plat::TFileDialogRequest SaveDialog3(const std::string& FileName) const;   // "Enregistrer sous" of a project
     plat::TFileDialogRequest SaveDialog1(const std::string& FileName) const;   // the submission file
-    plat::TFileDialogRequest OpenDlgWQA() const;                               // "Ouvrir..."
-    plat::TFileDialogRequest OpenDlgWQV() const;                               // a submission file
+    plat::TFileDialogRequest OpenDlgWQA() const;   // "Ouvrir..."
+    plat::TFileDialogRequest OpenDlgWQV() const;   // a submission file
 
     // Shows the dialog; True and the chosen name (with the extension added when the name has none).
     bool ExecuteSave(const plat::TFileDialogRequest& Request, std::string& FileName) const;

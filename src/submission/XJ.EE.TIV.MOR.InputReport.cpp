@@ -69,7 +69,7 @@ void AddRule(plat::TStringList& c, const char* selector, std::initializer_list<c
     c.Add("    }");
 }
 
-} // namespace
+}   // namespace
 
 void AddReportStyleSheet(plat::TStringList& c)
 {
@@ -127,9 +127,10 @@ void BuildInputReport(IXMLMORProjet& Projet, plat::TStringList& Contenu, const p
 
     // Project information
     w.Add({"<table border=\"1\" cellpadding=\"0\" cellspacing=\"0\" class=\"Grille\" width=\"880px\" >",
-           "<col width=\"50%\" />", "<col width=\"50%\" />",
-           "<tr >", "  <td colspan=\"2\" class=\"GrilleEntete\">Informations sur le projet</td>", "</tr>"});
-    w.InfoRow("  <td colspan=\"1\" class=\"GrilleDetailCaption\" >Nature</td>", TReportWriter::Text(*Projet.Get_Nature()));
+           "<col width=\"50%\" />", "<col width=\"50%\" />", "<tr >",
+           "  <td colspan=\"2\" class=\"GrilleEntete\">Informations sur le projet</td>", "</tr>"});
+    w.InfoRow("  <td colspan=\"1\" class=\"GrilleDetailCaption\" >Nature</td>",
+              TReportWriter::Text(*Projet.Get_Nature()));
     w.Spacer2();
     auto siteMain = Projet.Get_SiteMain();
     w.InfoRow("  <td colspan=\"1\" class=\"GrilleDetailCaption\" >Numéro de dossier</td>",
@@ -146,8 +147,8 @@ void BuildInputReport(IXMLMORProjet& Projet, plat::TStringList& Contenu, const p
     // Sites
     w.Add({"<table border=\"1\" cellpadding=\"0\" cellspacing=\"0\" class=\"Grille\" width=\"880px\">",
            "<col width=\"30%\" />", "<col width=\"14%\" />", "<col width=\"14%\" />", "<col width=\"14%\" />",
-           "<col width=\"14%\" />", "<col width=\"*\" />", "",
-           "<tr class=\"GrilleEntete\">", "  <td colspan=\"6\" >Liste des sites</td>", "</tr>"});
+           "<col width=\"14%\" />", "<col width=\"*\" />", "", "<tr class=\"GrilleEntete\">",
+           "  <td colspan=\"6\" >Liste des sites</td>", "</tr>"});
     auto sites = siteMain->Get_Site();
     const int count = sites->Count();
     for (int i = 0; i < count; ++i) {
@@ -165,15 +166,13 @@ void BuildInputReport(IXMLMORProjet& Projet, plat::TStringList& Contenu, const p
         w.Add({"</tr>", "<tr>", "  <td colspan=\"1\" class=\"GrilleDetailCaption\">Superficie totale</td>"});
         w.Add("  <td colspan=\"5\">" + w.Number(area) + "pi²" + " / " + w.Number(area * SquareMetresPerSquareFoot) +
               "m²" + "</td>");
-        w.Add({"</tr>",
-               "<tr class=\"GrilleLigneVide\">", "  <td colspan=\"6\" ></td>", "</tr>",
-               "<tr>", "  <td colspan=\"1\" class=\"GrilleDetailCaption\">Bilans d'énergie utile</td>",
+        w.Add({"</tr>", "<tr class=\"GrilleLigneVide\">", "  <td colspan=\"6\" ></td>", "</tr>", "<tr>",
+               "  <td colspan=\"1\" class=\"GrilleDetailCaption\">Bilans d'énergie utile</td>",
                "  <td colspan=\"1\" class=\"GrilleDetailCaptionCentre\">Électricité<br /><i>kWh)</i></td>",
                "  <td colspan=\"1\"  class=\"GrilleDetailCaptionCentre\">Gaz naturel<br /><i>kWh (éq.)</i></td>",
                "  <td colspan=\"1\"  class=\"GrilleDetailCaptionCentre\">Propane<br /><i>kWh (éq.)</i></td>",
                "  <td colspan=\"1\"  class=\"GrilleDetailCaptionCentre\">Mazout<br /><i>kWh (éq.)</i></td>",
-               "  <td colspan=\"1\" class=\"GrilleDetailCaptionCentre\">Total<br /><i>kWh (éq.)</i></td>",
-               "</tr>"});
+               "  <td colspan=\"1\" class=\"GrilleDetailCaptionCentre\">Total<br /><i>kWh (éq.)</i></td>", "</tr>"});
         auto conso = site->Get_Consommation();
         auto avant = conso->Get_BatimentAvant();
         w.Add({"<tr>"});
@@ -195,9 +194,7 @@ void BuildInputReport(IXMLMORProjet& Projet, plat::TStringList& Contenu, const p
            "<col width=\"220\" />", "<col width=\"132\" />", "<col width=\"132\" />", "<col width=\"132\" />",
            "<tr >"});
     w.Add("  <td colspan=\"4\" class=\"GrilleEntete\">" + savingsTitle + " </td>");
-    w.Add({"</tr>",
-           "<tr >",
-           "  <td class=\"GrilleDetailCaptionCentre\">Site</td>",
+    w.Add({"</tr>", "<tr >", "  <td class=\"GrilleDetailCaptionCentre\">Site</td>",
            "  <td class=\"GrilleDetailCaptionCentre\">Économies<br/>d'énergie<br/>électrique<br/>(kWh)</td>",
            "  <td class=\"GrilleDetailCaptionCentre\">Économies<br/>d'énergie<br/>totales<br/>(kWh)</td>",
            "  <td class=\"GrilleDetailCaptionCentre\">Économies<br/>d'énergie<br/>admissibles<br/>(kWh)</td>",
@@ -219,15 +216,15 @@ void BuildInputReport(IXMLMORProjet& Projet, plat::TStringList& Contenu, const p
     }
     w.Add({"<tr >", "  <td class=\"GrilleDetailCaption\">TOTAL</td>"});
     for (double s : sums) w.Add("  <td class=\"GrilleDetailCaptionDroite\">" + w.Number(s) + "</td>");
-    w.Add({"</tr>",
-           "<tr class=\"GrilleLigneVide\">", "  <td colspan=\"4\">&nbsp;</td>", "</tr>",
-           "<tr class=\"GrilleLigneVide\">", "  <td colspan=\"4\">&nbsp;</td>", "</tr>",
-           "<tr >", "  <td colspan=\"4\" class=\"GrilleEnteteSousTitre\">Sommaire de la demande d'appui</td>", "</tr>",
-           "<tr>", "  <td colspan=\"3\" class=\"GrilleDetailCaption\">Économies d'énergie électrique (kWh)</td>"});
-    w.Add("  <td colspan=\"1\" class=\"GrilleDetailCaptionDroite\">" + w.Number(*Projet.Get_EconomiesElectriqueTotal()) +
-          "</td>");
+    w.Add({"</tr>", "<tr class=\"GrilleLigneVide\">", "  <td colspan=\"4\">&nbsp;</td>", "</tr>",
+           "<tr class=\"GrilleLigneVide\">", "  <td colspan=\"4\">&nbsp;</td>", "</tr>", "<tr >",
+           "  <td colspan=\"4\" class=\"GrilleEnteteSousTitre\">Sommaire de la demande d'appui</td>", "</tr>", "<tr>",
+           "  <td colspan=\"3\" class=\"GrilleDetailCaption\">Économies d'énergie électrique (kWh)</td>"});
+    w.Add("  <td colspan=\"1\" class=\"GrilleDetailCaptionDroite\">" +
+          w.Number(*Projet.Get_EconomiesElectriqueTotal()) + "</td>");
     w.Add({"</tr>", "<tr>",
-           "  <td colspan=\"3\" class=\"GrilleDetailCaption\">Consommation totale électrique avant le projet (kWh)</td>"});
+           "  <td colspan=\"3\" class=\"GrilleDetailCaption\">Consommation totale électrique avant le projet "
+           "(kWh)</td>"});
     w.Add("  <td colspan=\"1\" class=\"GrilleDetailCaptionDroite\">" +
           w.Number(*Projet.Get_ConsommationTotaleElectriqueAvant()) + "</td>");
     w.Add({"</tr>", "</table>", "</body>", "</html>"});

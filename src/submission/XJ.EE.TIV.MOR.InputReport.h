@@ -4,7 +4,7 @@
 namespace plat {
 class TStringList;
 struct TFormatSettings;
-} // namespace plat
+}   // namespace plat
 class IXMLMORProjet;
 
 // Appends the page's style element (95 lines).

@@ -12,19 +12,19 @@
 #include "XJ.EE.XML.Interfaces.h"
 #include "XJ.EE.kallib.h"
 
-TXJMORProject::TXJMORProject(IXMLMORPtr Root) : FRoot(std::move(Root)) {
+TXJMORProject::TXJMORProject(IXMLMORPtr Root) : FRoot(std::move(Root))
+{
     if (!FRoot) throw plat::EArgumentError("Aucun document de projet");
     FProjet = FRoot->Get_Projet();
 }
 
-IXMLMORLesSitesPtr TXJMORProject::Sites() const {
-    return FProjet->Get_SiteMain()->Get_Site();
-}
+IXMLMORLesSitesPtr TXJMORProject::Sites() const { return FProjet->Get_SiteMain()->Get_Site(); }
 
 // ---------------------------------------------------------------------------------------------------------
 // Project
 
-void TXJMORProject::InitNewProject(bool NewConstruction) {
+void TXJMORProject::InitNewProject(bool NewConstruction)
+{
     FRoot->Get_FileInfo()->InitAppVersions();
     const auto nature = FProjet->Get_Nature();
     if (NewConstruction) {
@@ -41,11 +41,13 @@ void TXJMORProject::InitNewProject(bool NewConstruction) {
     AddSite();
 }
 
-TXJProjectKind TXJMORProject::ProjectKind() const {
+TXJProjectKind TXJMORProject::ProjectKind() const
+{
     return FProjet->Get_Nature()->ValueAsId(0) == 1 ? pkNewConstruction : pkExistingBuilding;
 }
 
-void TXJMORProject::ApplyDefaultWorkDates() {
+void TXJMORProject::ApplyDefaultWorkDates()
+{
     for (const auto& cell : {FProjet->Get_DateDebutTravauxPrevue(), FProjet->Get_DateDebutTravauxReelle(),
                              FProjet->Get_DateFinTravauxPrevue()}) {
         if (!IsEmptyElement(*cell)) continue;
@@ -57,15 +59,12 @@ void TXJMORProject::ApplyDefaultWorkDates() {
 // ---------------------------------------------------------------------------------------------------------
 // Sites
 
-int TXJMORProject::SiteCount() const {
-    return Sites()->Count();
-}
+int TXJMORProject::SiteCount() const { return Sites()->Count(); }
 
-IXMLMORSitePtr TXJMORProject::Site(int Index) const {
-    return Sites()->Get_Item(Index);
-}
+IXMLMORSitePtr TXJMORProject::Site(int Index) const { return Sites()->Get_Item(Index); }
 
-int TXJMORProject::AddSite() {
+int TXJMORProject::AddSite()
+{
     const auto sites = Sites();
     const auto site = sites->Add();
     const int count = sites->Count();
@@ -75,7 +74,8 @@ int TXJMORProject::AddSite() {
     return count - 1;
 }
 
-bool TXJMORProject::DeleteSite(int Index) {
+bool TXJMORProject::DeleteSite(int Index)
+{
     try {
         Sites()->Delete(Index);
     } catch (const std::exception&) {
@@ -86,16 +86,19 @@ bool TXJMORProject::DeleteSite(int Index) {
     return true;
 }
 
-std::string TXJMORProject::DeleteSiteQuestion(int Index) const {
+std::string TXJMORProject::DeleteSiteQuestion(int Index) const
+{
     return plat::Format("Supprimer le Site %d (%s) ?", {Index + 1, Site(Index)->Get_Nom()->ValueAsString("")});
 }
 
-int TXJMORProject::SiteIndexAfterDelete(int Index) const {
+int TXJMORProject::SiteIndexAfterDelete(int Index) const
+{
     // -1 when no site is left: there is no link to select.
     return std::min(std::max(Index, 0), SiteCount() - 1);
 }
 
-void TXJMORProject::UpdateSiteTotal(IXMLMORBatimentBilanEnergie& Building) {
+void TXJMORProject::UpdateSiteTotal(IXMLMORBatimentBilanEnergie& Building)
+{
     UpdateBuildingTotal(Building);
     DataChanged();
 }
@@ -103,20 +106,21 @@ void TXJMORProject::UpdateSiteTotal(IXMLMORBatimentBilanEnergie& Building) {
 // ---------------------------------------------------------------------------------------------------------
 // Savings
 
-void TXJMORProject::ComputeProjectTotals() {
-    ::ComputeProjectTotals(*FProjet);
-}
+void TXJMORProject::ComputeProjectTotals() { ::ComputeProjectTotals(*FProjet); }
 
-void TXJMORProject::RecalculateAid() {
+void TXJMORProject::RecalculateAid()
+{
     ComputeProjectTotals();
     ResetValidation();
 }
 
-bool TXJMORProject::BelowMinimum() const {
+bool TXJMORProject::BelowMinimum() const
+{
     return FProjet->Get_EconomiesAdmissibleTotal()->ValueAsDouble(0) < double(MinimumAdmissibleSavings);
 }
 
-std::vector<TMORSupportSummaryRow> TXJMORProject::SupportSummary() const {
+std::vector<TMORSupportSummaryRow> TXJMORProject::SupportSummary() const
+{
     const auto sites = Sites();
     const int count = sites->Count();
     std::vector<TMORSupportSummaryRow> rows;
@@ -125,8 +129,7 @@ std::vector<TMORSupportSummaryRow> TXJMORProject::SupportSummary() const {
         const auto site = sites->Get_Item(i);
         const auto c = site->Get_Consommation();
         rows.push_back({site->Get_Nom()->ValueAsString(""), c->Get_EconomiesElectrique()->ValueAsDouble(0),
-                        c->Get_EconomiesBatiment()->ValueAsDouble(0),
-                        c->Get_EconomiesAdmissibles()->ValueAsDouble(0)});
+                        c->Get_EconomiesBatiment()->ValueAsDouble(0), c->Get_EconomiesAdmissibles()->ValueAsDouble(0)});
     }
     return rows;
 }
@@ -134,41 +137,48 @@ std::vector<TMORSupportSummaryRow> TXJMORProject::SupportSummary() const {
 // ---------------------------------------------------------------------------------------------------------
 // Change hook and validation status
 
-void TXJMORProject::DataChanged() {
+void TXJMORProject::DataChanged()
+{
     ++FDataRevision;
     ResetValidation();
 }
 
-void TXJMORProject::ResetValidation() {
+void TXJMORProject::ResetValidation()
+{
     FErrors = -1;
     FWarnings = -1;
     NotifyValidation();
 }
 
-void TXJMORProject::SetValidationResult(int Errors, int Warnings) {
+void TXJMORProject::SetValidationResult(int Errors, int Warnings)
+{
     FErrors = Errors;
     FWarnings = Warnings;
     FValidatedRevision = FDataRevision;
     NotifyValidation();
 }
 
-bool TXJMORProject::IsValidatedForSubmission() const {
+bool TXJMORProject::IsValidatedForSubmission() const
+{
     return FErrors == 0 && FWarnings == 0 && FValidatedRevision == FDataRevision;
 }
 
-int TXJMORProject::AddValidationListener(TValidationListener Listener) {
+int TXJMORProject::AddValidationListener(TValidationListener Listener)
+{
     const int handle = FNextListener++;
     FListeners.emplace_back(handle, std::move(Listener));
     return handle;
 }
 
-void TXJMORProject::RemoveValidationListener(int Handle) {
-    FListeners.erase(std::remove_if(FListeners.begin(), FListeners.end(),
-                                    [Handle](const auto& l) { return l.first == Handle; }),
-                     FListeners.end());
+void TXJMORProject::RemoveValidationListener(int Handle)
+{
+    FListeners.erase(
+        std::remove_if(FListeners.begin(), FListeners.end(), [Handle](const auto& l) { return l.first == Handle; }),
+        FListeners.end());
 }
 
-void TXJMORProject::NotifyValidation() {
+void TXJMORProject::NotifyValidation()
+{
     // A copy: a listener may remove itself.
     const auto listeners = FListeners;
     for (const auto& l : listeners)
@@ -177,7 +187,8 @@ void TXJMORProject::NotifyValidation() {
 
 // ---------------------------------------------------------------------------------------------------------
 
-std::string NormalizeFileNumber(const std::string& Text) {
+std::string NormalizeFileNumber(const std::string& Text)
+{
     std::string s = Text;
     while (!s.empty() && s.back() == '_') s.pop_back();
     if (plat::CharLength(s) >= 10) return s;

@@ -39,10 +39,10 @@ inline constexpr double MORDefaultWorkDate = 41395;
 
 // One row of the support summary.
 struct TMORSupportSummaryRow {
-    std::string Site;                   // the site's "Nom"
-    double EconomiesElectrique = 0;     // kWh
-    double EconomiesBatiment = 0;       // kWh equivalent
-    double EconomiesAdmissibles = 0;    // kWh
+    std::string Site;   // the site's "Nom"
+    double EconomiesElectrique = 0;   // kWh
+    double EconomiesBatiment = 0;   // kWh equivalent
+    double EconomiesAdmissibles = 0;   // kWh
 };
 
 class TXJMORProject {

@@ -78,12 +78,6 @@ void TMORProjectServices::SetDisplayingData(bool Value)
     FDisplaying += Value ? 1 : -1;
 }
 
-void TMORProjectServices::SetProjectKind(TXJProjectKind Value)
-{
-    ControlParameters().Set_ProjectKind(Value);
-}
+void TMORProjectServices::SetProjectKind(TXJProjectKind Value) { ControlParameters().Set_ProjectKind(Value); }
 
-void TMORProjectServices::SetBuildingKind(TXJBuildingKind Value)
-{
-    ControlParameters().Set_BuildingKind(Value);
-}
+void TMORProjectServices::SetBuildingKind(TXJBuildingKind Value) { ControlParameters().Set_BuildingKind(Value); }

@@ -7,14 +7,15 @@
 
 #include "Plat.Format.h"
 #include "Plat.Variant.h"
-#include "XJ.EE.VarConvert.h"
 #include "TXMLElementCoquille.h"
+#include "XJ.EE.VarConvert.h"
 #include "XJ.EE.XML.TIV.MOR.h"
 
 namespace {
 
 // Half to even; a number beyond the 64-bit range saturates, a non-number gives 0.
-std::int64_t RoundKWh(double v) {
+std::int64_t RoundKWh(double v)
+{
     constexpr double limit = 9.2e18;
     if (std::isnan(v)) return 0;
     if (v >= limit) return std::numeric_limits<std::int64_t>::max();
@@ -22,19 +23,19 @@ std::int64_t RoundKWh(double v) {
     return plat::Round(v);
 }
 
-std::int64_t AddKWh(std::int64_t a, std::int64_t b) {
+std::int64_t AddKWh(std::int64_t a, std::int64_t b)
+{
     std::int64_t r;
     if (!__builtin_add_overflow(a, b, &r)) return r;
     return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
 }
 
-double Number(const IXMLElementCoquillePtr& cell) {
-    return cell->ValueAsDouble(0);
-}
+double Number(const IXMLElementCoquillePtr& cell) { return cell->ValueAsDouble(0); }
 
-} // namespace
+}   // namespace
 
-double FinancialAidForSavings(std::int64_t AdmissibleKWh, double RelativePercent) {
+double FinancialAidForSavings(std::int64_t AdmissibleKWh, double RelativePercent)
+{
     const std::int64_t a = AdmissibleKWh;
     const double x = RelativePercent;
     if (!(x > 10)) return 0.10 * static_cast<double>(a);
@@ -44,7 +45,8 @@ double FinancialAidForSavings(std::int64_t AdmissibleKWh, double RelativePercent
     return 0.10 * static_cast<double>(lo) + 0.25 * static_cast<double>(hi - lo) + 0.55 * static_cast<double>(a - hi);
 }
 
-std::int64_t CellAsKWh(IXMLElementCoquille& Cell) {
+std::int64_t CellAsKWh(IXMLElementCoquille& Cell)
+{
     // As the cell's integer reader: the number, and the text when the number gives the default.
     const std::int64_t n = RoundKWh(Cell.ValueAsDouble(0));
     if (n != 0) return n;
@@ -59,10 +61,11 @@ struct BuildingBalance {
     double total;
 };
 
-BuildingBalance WriteBuildingTotal(IXMLMORBatimentBilanEnergie& Building) {
+BuildingBalance WriteBuildingTotal(IXMLMORBatimentBilanEnergie& Building)
+{
     const double electricite = Number(Building.Get_Electricite());
     const double sum = electricite + Number(Building.Get_GazNaturel()) + Number(Building.Get_Propane()) +
-                       Number(Building.Get_Mazout());
+        Number(Building.Get_Mazout());
     const auto total = Building.Get_Total();
     total->Set_ValueDouble(sum);
     return {electricite, Number(total)};
@@ -71,7 +74,8 @@ BuildingBalance WriteBuildingTotal(IXMLMORBatimentBilanEnergie& Building) {
 // The cell's integer reader over 64 bits, for a number already read from the cell: the cell itself is
 // reached again only when the text must be read.
 template <class GetCell>
-std::int64_t KWhOf(double number, GetCell cell) {
+std::int64_t KWhOf(double number, GetCell cell)
+{
     const std::int64_t n = RoundKWh(number);
     return n != 0 ? n : CellAsKWh(*cell());
 }
@@ -84,7 +88,8 @@ struct SiteResults {
     double electriciteAvant;
 };
 
-SiteResults ComputeSite(IXMLMORConsommation& Consommation) {
+SiteResults ComputeSite(IXMLMORConsommation& Consommation)
+{
     const BuildingBalance avant = WriteBuildingTotal(*Consommation.Get_BatimentAvant());
     const BuildingBalance apres = WriteBuildingTotal(*Consommation.Get_BatimentApres());
 
@@ -106,22 +111,18 @@ SiteResults ComputeSite(IXMLMORConsommation& Consommation) {
     const double relatives = Number(relativesCell);
 
     const auto aideCell = Consommation.Get_AppuiFinancier();
-    aideCell->Set_ValueDouble(
-        FinancialAidForSavings(KWhOf(admissibles, [&] { return admissiblesCell; }), relatives));
+    aideCell->Set_ValueDouble(FinancialAidForSavings(KWhOf(admissibles, [&] { return admissiblesCell; }), relatives));
     return {electrique, admissibles, Number(aideCell), avant.electricite};
 }
 
-} // namespace
+}   // namespace
 
-void UpdateBuildingTotal(IXMLMORBatimentBilanEnergie& Building) {
-    WriteBuildingTotal(Building);
-}
+void UpdateBuildingTotal(IXMLMORBatimentBilanEnergie& Building) { WriteBuildingTotal(Building); }
 
-void ComputeSiteSavings(IXMLMORConsommation& Consommation) {
-    ComputeSite(Consommation);
-}
+void ComputeSiteSavings(IXMLMORConsommation& Consommation) { ComputeSite(Consommation); }
 
-void ComputeProjectTotals(IXMLMORProjet& Projet) {
+void ComputeProjectTotals(IXMLMORProjet& Projet)
+{
     std::int64_t electrique = 0, electriciteAvant = 0, admissibles = 0;
     double aide = 0;
 
@@ -139,9 +140,8 @@ void ComputeProjectTotals(IXMLMORProjet& Projet) {
         const SiteResults r = ComputeSite(*c);
         electrique = AddKWh(electrique, KWhOf(r.electrique, [&] { return c->Get_EconomiesElectrique(); }));
         aide += r.aide;
-        electriciteAvant = AddKWh(electriciteAvant, KWhOf(r.electriciteAvant, [&] {
-                                      return c->Get_BatimentAvant()->Get_Electricite();
-                                  }));
+        electriciteAvant = AddKWh(electriciteAvant,
+                                  KWhOf(r.electriciteAvant, [&] { return c->Get_BatimentAvant()->Get_Electricite(); }));
         admissibles = AddKWh(admissibles, KWhOf(r.admissibles, [&] { return c->Get_EconomiesAdmissibles(); }));
     }
 

@@ -29,7 +29,7 @@ private:
     IXMLFileInfo& FInfo;
 };
 
-} // namespace
+}   // namespace
 
 std::string SubmissionFileProposedName(const TXMLFileWrapper& FXMLFile)
 {

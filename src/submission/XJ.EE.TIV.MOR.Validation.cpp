@@ -8,9 +8,9 @@
 #include "Plat.Text.h"
 #include "XJ.EE.TIV.MOR.Project.h"
 #include "XJ.EE.TIV.MOR.Savings.h"
+#include "XJ.EE.XML.Basics.interfaces.h"
 #include "XJ.EE.XML.FileInfo.h"
 #include "XJ.EE.XML.TIV.MOR.h"
-#include "XJ.EE.XML.Basics.interfaces.h"
 #include "XJ.EE.kallib.h"
 
 // ---------------------------------------------------------------------------------------------------------
@@ -20,9 +20,7 @@ void TXJValidationObjectPointer::SetStateLevel(TXJValidationStateLevel Value)
 {
     int image = vimOk;
     switch (TypeOf) {
-    case voptControl:
-        image = Value == vslOk ? vimOk : Value == vslMessage ? vimMessage : vimError;
-        break;
+    case voptControl: image = Value == vslOk ? vimOk : Value == vslMessage ? vimMessage : vimError; break;
     case voptGroup:
         if (FGroupType == vgRequiredDoc) {
             image = Value >= vslWarning ? vimRequiredDoc : vimRequiredDocOk;
@@ -53,11 +51,8 @@ void TXJValidationObjectPointer::SetStateLevel(TXJValidationStateLevel Value)
         case vslError: image = vimError; break;
         }
         break;
-    case voptDocumentRequis:
-        image = Value == vslWarningOverride ? vimRequiredDocOk : vimRequiredDoc;
-        break;
-    case voptUndefined:
-        throw plat::Exception("Type inconnu !");
+    case voptDocumentRequis: image = Value == vslWarningOverride ? vimRequiredDocOk : vimRequiredDoc; break;
+    case voptUndefined: throw plat::Exception("Type inconnu !");
     }
     FStateLevel = Value;
     if (FTreeNode) {
@@ -68,8 +63,7 @@ void TXJValidationObjectPointer::SetStateLevel(TXJValidationStateLevel Value)
 
 TXJValidationNode::TXJValidationNode(std::string Caption, TXJValidationNode* Parent)
     : FCaption(std::move(Caption)), FParent(Parent)
-{
-}
+{}
 
 TXJValidationNode::~TXJValidationNode() = default;
 
@@ -111,7 +105,7 @@ void CollectFlat(const TXJValidationNode& node, std::vector<TXJValidationNode*>&
         CollectFlat(*node.Item(i), out);
     }
 }
-} // namespace
+}   // namespace
 
 std::vector<TXJValidationNode*> TXJValidationTree::FlatNodes() const
 {
@@ -120,10 +114,7 @@ std::vector<TXJValidationNode*> TXJValidationTree::FlatNodes() const
     return out;
 }
 
-int TXJValidationTree::AbsoluteCount() const
-{
-    return int(FlatNodes().size());
-}
+int TXJValidationTree::AbsoluteCount() const { return int(FlatNodes().size()); }
 
 TXJValidationNode* TXJValidationTree::AbsoluteItem(int Index) const
 {
@@ -141,10 +132,7 @@ void TXJValidationTree::Delete(TXJValidationNode* Node)
     if (it != siblings.end()) siblings.erase(it);
 }
 
-void TXJValidationTree::Clear()
-{
-    FRoot.FChildren.clear();
-}
+void TXJValidationTree::Clear() { FRoot.FChildren.clear(); }
 
 TXJValidationNode* TXJValidationTree::FindPath(const std::vector<std::string>& Captions) const
 {
@@ -201,8 +189,7 @@ TXJValidationStatus ValidationStatusFor(bool SubmissionFileOpen, int Errors, int
         st.ImageIndex = vimOk;
     } else {
         st.Text = "Projet non valide. " + plat::IntToStr(Errors) + " erreur" + plural(Errors);
-        if (Warnings > 0)
-            st.Text += " et " + plat::IntToStr(Warnings) + " avertissement" + plural(Warnings);
+        if (Warnings > 0) st.Text += " et " + plat::IntToStr(Warnings) + " avertissement" + plural(Warnings);
         st.ImageIndex = vimError;
     }
     return st;
@@ -213,9 +200,8 @@ TXJValidationStatus ValidationStatusFor(bool SubmissionFileOpen, int Errors, int
 
 namespace {
 
-std::unique_ptr<TXJValidationObjectPointer> NewObject(TXJValidationObjectPointerType type,
-                                                      TXJValidationGroup group, const std::string& ctrl,
-                                                      int itemIdx = -1)
+std::unique_ptr<TXJValidationObjectPointer> NewObject(TXJValidationObjectPointerType type, TXJValidationGroup group,
+                                                      const std::string& ctrl, int itemIdx = -1)
 {
     auto obj = std::make_unique<TXJValidationObjectPointer>();
     obj->TypeOf = type;
@@ -243,8 +229,8 @@ public:
     {
         Control(parent, caption, ctrl, FieldMatchesPattern(cell.Get_Value(), type), itemIdx);
     }
-    void Text(TXJValidationNode* parent, const std::string& caption, IXMLElementCoquille& cell,
-              std::size_t minLength, const std::string& ctrl, int itemIdx = -1)
+    void Text(TXJValidationNode* parent, const std::string& caption, IXMLElementCoquille& cell, std::size_t minLength,
+              const std::string& ctrl, int itemIdx = -1)
     {
         Control(parent, caption, ctrl, plat::CharLength(plat::Trim(cell.Get_Value())) >= minLength, itemIdx);
     }
@@ -267,7 +253,7 @@ private:
     }
 };
 
-} // namespace
+}   // namespace
 
 TXJValidationStatus ValidationStatusOf(TXJMORProject& Project)
 {

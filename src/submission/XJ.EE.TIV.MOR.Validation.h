@@ -9,7 +9,7 @@
 
 namespace plat {
 class TXMLNode;
-}
+}   // namespace plat
 class TXJMORProject;
 class TXJValidationNode;
 
@@ -51,7 +51,12 @@ private:
 
 // Images of the validation image list (also the status picture's).
 enum TXJValidationImage : int {
-    vimOk = 0, vimMessage = 1, vimWarning = 2, vimError = 3, vimRequiredDoc = 4, vimRequiredDocOk = 5
+    vimOk = 0,
+    vimMessage = 1,
+    vimWarning = 2,
+    vimError = 3,
+    vimRequiredDoc = 4,
+    vimRequiredDocOk = 5
 };
 
 // One node of the tree: caption, images, children, and the object it owns.
@@ -63,11 +68,14 @@ public:
     TXJValidationNode& operator=(const TXJValidationNode&) = delete;
 
     const std::string& Caption() const { return FCaption; }
-    TXJValidationNode* Parent() const { return FParent && FParent->FParent ? FParent : nullptr; }   // none for a top node
+    TXJValidationNode* Parent() const
+    {
+        return FParent && FParent->FParent ? FParent : nullptr;
+    }   // none for a top node
     int Count() const { return int(FChildren.size()); }
-    TXJValidationNode* Item(int Index) const;               // EListError out of range
+    TXJValidationNode* Item(int Index) const;   // EListError out of range
     bool HasChildren() const { return !FChildren.empty(); }
-    int Level() const;                                      // 0 for a top node
+    int Level() const;   // 0 for a top node
     TXJValidationObjectPointer* Data() const { return FData.get(); }
 
     int ImageIndex = -1;

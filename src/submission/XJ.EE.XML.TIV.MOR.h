@@ -18,10 +18,10 @@ class IXMLFileInfo;
 
 namespace plat {
 class XmlDocument;
-}
+}   // namespace plat
 
 #define XJ_MOR_INTERFACE(Name) \
-    class Name;                \
+    class Name; \
     using Name##Ptr = std::shared_ptr<Name>;
 XJ_MOR_INTERFACE(IXMLMOR)
 XJ_MOR_INTERFACE(IXMLMORProjet)

@@ -20,7 +20,7 @@ namespace {
 QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string FromQ(const QString& s) { return s.toUtf8().toStdString(); }
 
-} // namespace
+}   // namespace
 
 // Rows of the model are the editor's data rows; the title row is the horizontal header. The row count is
 // cached so that it only changes between the begin and end signals of an insertion or removal.
@@ -39,42 +39,33 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (!index.isValid())
-            return {};
-        if (role == Qt::DisplayRole)
-            return ToQ(FEditor.GetCellText(index.column(), GridRow(index)));
-        if (role == Qt::EditRole)
-            return ToQ(FEditor.GetEditText(index.column(), GridRow(index)));
+        if (!index.isValid()) return {};
+        if (role == Qt::DisplayRole) return ToQ(FEditor.GetCellText(index.column(), GridRow(index)));
+        if (role == Qt::EditRole) return ToQ(FEditor.GetEditText(index.column(), GridRow(index)));
         return {};
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || FEditor.FixedRows() == 0)
-            return {};
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || FEditor.FixedRows() == 0) return {};
         return ToQ(FEditor.GetCellText(section, 0));
     }
 
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {
-        if (!index.isValid())
-            return Qt::NoItemFlags;
+        if (!index.isValid()) return Qt::NoItemFlags;
         Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (index.column() == 0 && !FEditor.KeyOptions().Contains(keyEdit))
-            f &= ~Qt::ItemIsSelectable;
-        if (FEditor.CanEditCell(index.column(), GridRow(index)))
-            f |= Qt::ItemIsEditable;
+        if (index.column() == 0 && !FEditor.KeyOptions().Contains(keyEdit)) f &= ~Qt::ItemIsSelectable;
+        if (FEditor.CanEditCell(index.column(), GridRow(index))) f |= Qt::ItemIsEditable;
         return f;
     }
 
     bool setData(const QModelIndex& index, const QVariant& value, int role) override
     {
-        if (!index.isValid() || role != Qt::EditRole)
-            return false;
+        if (!index.isValid() || role != Qt::EditRole) return false;
         const std::string text = FromQ(value.toString());
         const int row = GridRow(index);
-        if (text == FEditor.GetEditText(index.column(), row))
-            return true;   // the editor closed without a change
+        if (text == FEditor.GetEditText(index.column(), row)) return true;   // the editor closed without a change
         try {
             FEditor.SetEditText(index.column(), row, text);
         } catch (const std::exception& e) {
@@ -97,8 +88,7 @@ public:
             FRows = rows;
             endRemoveRows();
         }
-        if (FRows > 0)
-            emit dataChanged(index(0, 0), index(FRows - 1, 1));
+        if (FRows > 0) emit dataChanged(index(0, 0), index(FRows - 1, 1));
         emit headerDataChanged(Qt::Horizontal, 0, 1);
     }
 
@@ -127,8 +117,7 @@ public:
             box->setMaxVisibleItems(editor.DropDownRows());
             plat::TStringList values;
             editor.GetPickListValues(row, values);
-            for (int i = 0; i < values.Count(); ++i)
-                box->addItem(ToQ(values[i]));
+            for (int i = 0; i < values.Count(); ++i) box->addItem(ToQ(values[i]));
             return box;
         }
         case esEllipsis: {
@@ -137,8 +126,7 @@ public:
             button->setText(QStringLiteral("…"));
             TBrelValueListEditor* e = &editor;
             QObject::connect(button, &QAction::triggered, line, [e] {
-                if (e->OnEditButtonClick)
-                    e->OnEditButtonClick(e);
+                if (e->OnEditButtonClick) e->OnEditButtonClick(e);
             });
             ApplyLimit(line, editor.GetEditLimit(col, row));
             return line;
@@ -173,13 +161,12 @@ public:
 private:
     static void ApplyLimit(QLineEdit* line, int limit)
     {
-        if (limit > 0)
-            line->setMaxLength(limit);
+        if (limit > 0) line->setMaxLength(limit);
     }
     TBrelValueListGrid& FGrid;
 };
 
-} // namespace
+}   // namespace
 
 TBrelValueListGrid::TBrelValueListGrid(TBrelValueListEditor& editor, QWidget* parent)
     : QTableView(parent), FEditor(editor)
@@ -199,10 +186,7 @@ TBrelValueListGrid::TBrelValueListGrid(TBrelValueListEditor& editor, QWidget* pa
     SyncFromEditor();
 }
 
-TBrelValueListGrid::~TBrelValueListGrid()
-{
-    FEditor.OnInvalidate = nullptr;
-}
+TBrelValueListGrid::~TBrelValueListGrid() { FEditor.OnInvalidate = nullptr; }
 
 void TBrelValueListGrid::ReportError(const std::string& message)
 {
@@ -214,14 +198,13 @@ void TBrelValueListGrid::ReportError(const std::string& message)
 
 void TBrelValueListGrid::SyncFromEditor()
 {
-    if (FSyncing)
-        return;
+    if (FSyncing) return;
     FSyncing = true;
     FModel->Sync();
     horizontalHeader()->setVisible(FEditor.FixedRows() > 0);
     setEditTriggers(FEditor.Options().Contains(goEditing)
                         ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                              QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked
+                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked
                         : QAbstractItemView::NoEditTriggers);
     ApplyColumnWidths();
     SyncCurrentCell();
@@ -248,8 +231,7 @@ void TBrelValueListGrid::ApplyColumnWidths()
 void TBrelValueListGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTableView::currentChanged(current, previous);
-    if (FSyncing || !current.isValid())
-        return;
+    if (FSyncing || !current.isValid()) return;
     try {
         FEditor.SelectCell(current.column(), current.row() + FEditor.FixedRows());
     } catch (const std::exception& e) {
@@ -289,8 +271,7 @@ void TBrelValueListGrid::focusOutEvent(QFocusEvent* event)
     QTableView::focusOutEvent(event);
     // Focus going to the cell's own editor is not leaving the control.
     QWidget* next = QApplication::focusWidget();
-    if (next != nullptr && isAncestorOf(next))
-        return;
+    if (next != nullptr && isAncestorOf(next)) return;
     try {
         FEditor.DoExit();
     } catch (const std::exception& e) {

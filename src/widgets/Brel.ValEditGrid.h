@@ -40,6 +40,6 @@ private:
     void ApplyColumnWidths();
 
     TBrelValueListEditor& FEditor;   // not owned
-    TBrelValueListModel* FModel;     // owned by Qt (child of this view)
+    TBrelValueListModel* FModel;   // owned by Qt (child of this view)
     bool FSyncing = false;
 };

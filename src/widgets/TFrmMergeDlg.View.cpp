@@ -13,10 +13,7 @@
 
 namespace {
 
-QString Q(const std::string& Text)
-{
-    return QString::fromStdString(Text);
-}
+QString Q(const std::string& Text) { return QString::fromStdString(Text); }
 
 TQtMergeDlgView TheView;
 
@@ -80,10 +77,8 @@ TQtMergeDlgForm::TQtMergeDlgForm(const TMergeDlgTexts& Texts, QWidget* Parent)
 
 int TQtMergeDlgForm::Selected() const
 {
-    if (Rdx_Choice1->isChecked())
-        return 0;
-    if (Rdx_Choice2->isChecked())
-        return 1;
+    if (Rdx_Choice1->isChecked()) return 0;
+    if (Rdx_Choice2->isChecked()) return 1;
     return -1;
 }
 
@@ -119,11 +114,5 @@ int TQtMergeDlgView::Execute(const TMergeDlgTexts& Texts)
     return form.Selected();
 }
 
-void InstallMergeDlgView()
-{
-    SetMergeDlgView(&TheView);
-}
-void UninstallMergeDlgView()
-{
-    SetMergeDlgView(nullptr);
-}
+void InstallMergeDlgView() { SetMergeDlgView(&TheView); }
+void UninstallMergeDlgView() { SetMergeDlgView(nullptr); }

@@ -12,11 +12,12 @@ QString Q(const std::string& Text) { return QString::fromStdString(Text); }
 
 TQtNewHVACDlgView TheView;
 
-} // namespace
+}   // namespace
 
 TQtNewHVACDlgForm::TQtNewHVACDlgForm(const std::string& Caption, const std::string& Prompt, const std::string& Name,
                                      QWidget* Parent)
-    : QDialog(Parent ? Parent : QApplication::activeWindow()) {
+    : QDialog(Parent ? Parent : QApplication::activeWindow())
+{
     setObjectName("Frm_NewHVACDlg");
     setWindowTitle(Q(Caption));
     setFixedSize(384, 117);
@@ -53,7 +54,8 @@ std::string TQtNewHVACDlgForm::Answer() const { return edAnswer->text().toStdStr
 
 void TQtNewHVACDlgForm::edAnswerChange() { OKBtn->setEnabled(!edAnswer->text().trimmed().isEmpty()); }
 
-bool TQtNewHVACDlgView::Execute(const std::string& Caption, const std::string& Prompt, std::string& Name) {
+bool TQtNewHVACDlgView::Execute(const std::string& Caption, const std::string& Prompt, std::string& Name)
+{
     TQtNewHVACDlgForm form(Caption, Prompt, Name);
     if (form.exec() != QDialog::Accepted) return false;
     Name = form.Answer();

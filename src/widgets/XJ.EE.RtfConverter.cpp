@@ -38,7 +38,7 @@ struct TCharFormat {
     bool Bold = false;
     bool Italic = false;
     bool Underline = false;
-    int Color = 0;        // index into the colour table; 0 is the automatic colour
+    int Color = 0;   // index into the colour table; 0 is the automatic colour
     int HalfPoints = 0;   // 0: the view's own size
     bool operator==(const TCharFormat&) const = default;
 };
@@ -48,19 +48,23 @@ enum TParaAlign : std::uint8_t { paLeft, paCenter, paRight, paJustify };
 struct TState {
     TCharFormat Char;
     TParaAlign Align = paLeft;
-    bool Skip = false;         // a destination whose text is not shown
+    bool Skip = false;   // a destination whose text is not shown
     bool ColorTable = false;   // inside "\colortbl"
-    int UcSkip = 1;            // characters that stand in for each "\uN"
+    int UcSkip = 1;   // characters that stand in for each "\uN"
 };
 
 // Destinations that hold no text of the message.
 bool IsSkippedDestination(std::string_view w)
 {
-    static const char* const names[] = {
-        "fonttbl", "stylesheet", "info", "pict", "object", "header", "footer", "headerl", "headerr", "headerf",
-        "footerl", "footerr", "footerf", "footnote", "listtable", "listoverridetable", "rsidtbl", "generator",
-        "themedata", "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "filetbl", "revtbl",
-        "fldinst", "bkmkstart", "bkmkend", "nonshppict", "mmathPr", "userprops", "docvar", "pgdsctbl"};
+    static const char* const names[] = {"fonttbl",      "stylesheet", "info",      "pict",
+                                        "object",       "header",     "footer",    "headerl",
+                                        "headerr",      "headerf",    "footerl",   "footerr",
+                                        "footerf",      "footnote",   "listtable", "listoverridetable",
+                                        "rsidtbl",      "generator",  "themedata", "colorschememapping",
+                                        "latentstyles", "datastore",  "xmlnstbl",  "filetbl",
+                                        "revtbl",       "fldinst",    "bkmkstart", "bkmkend",
+                                        "nonshppict",   "mmathPr",    "userprops", "docvar",
+                                        "pgdsctbl"};
     for (const char* n : names)
         if (w == n) return true;
     return false;
@@ -93,8 +97,7 @@ public:
                 FGroupStart = false;
                 continue;
             case '\r':
-            case '\n':
-                continue;
+            case '\n': continue;
             default:
                 FGroupStart = false;
                 if (FCur.ColorTable) {
@@ -354,12 +357,9 @@ private:
     }
 };
 
-} // namespace
+}   // namespace
 
-bool IsRtfText(std::string_view Text)
-{
-    return WithoutLead(Text).substr(0, 5) == "{\\rtf";
-}
+bool IsRtfText(std::string_view Text) { return WithoutLead(Text).substr(0, 5) == "{\\rtf"; }
 
 std::string RtfToRichText(std::string_view Rtf)
 {
@@ -380,5 +380,5 @@ std::string PlainTextToRichText(std::string_view Text)
         }
     }
     return std::string("<html><body>\n<p style=\"") + ParagraphStyle + " white-space:pre-wrap;\">" + body +
-           "</p>\n</body></html>";
+        "</p>\n</body></html>";
 }

@@ -35,7 +35,11 @@ public:
     int Width() const override { return 800; }
     int Height() const override { return 601; }
     bool Enabled() const override { return FEnabled; }
-    void SetEnabled(bool Value) override { FEnabled = Value; ++Changes; }
+    void SetEnabled(bool Value) override
+    {
+        FEnabled = Value;
+        ++Changes;
+    }
     int Changes = 0;
 
 private:
@@ -63,7 +67,7 @@ protected:
     TVeltaApplication* app = nullptr;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(XJApplicationTest, MemberKeyAndExtensions)
 {
@@ -310,7 +314,11 @@ TEST_F(XJApplicationTest, LanguageChange)
     int applied = -2;
     app->ToolkitLocalizer().OnApply = [&](int language, const std::string&) { applied = language; };
 
-    struct Case { TBrelLangue value; TXJLanguage xj; int toolkit; };
+    struct Case {
+        TBrelLangue value;
+        TXJLanguage xj;
+        int toolkit;
+    };
     const std::vector<Case> cases = {{blEN, lgEnglish, -1}, {blFR, lgFrench, 0}, {blEN, lgEnglish, -1}};
     int calls = 0;
     for (const Case& c : cases) {

@@ -10,8 +10,13 @@
 
 namespace {
 
-TEST(SimTypes, EnumerationsEndWhereTheirTablesDo) {
-    struct Case { const char* name; std::size_t count; std::size_t want; };
+TEST(SimTypes, EnumerationsEndWhereTheirTablesDo)
+{
+    struct Case {
+        const char* name;
+        std::size_t count;
+        std::size_t want;
+    };
     const std::vector<Case> cases = {
         {"TXJOrientation", plat::EnumCount<TXJOrientation>, 14},
         {"TXJHeatingSource", plat::EnumCount<TXJHeatingSource>, 9},
@@ -32,8 +37,13 @@ TEST(SimTypes, EnumerationsEndWhereTheirTablesDo) {
     EXPECT_EQ(sysNil, 14);
 }
 
-TEST(SimTypes, SingleLanguageTablesAsWritten) {
-    struct Case { const char* where; std::string_view got; std::string_view want; };
+TEST(SimTypes, SingleLanguageTablesAsWritten)
+{
+    struct Case {
+        const char* where;
+        std::string_view got;
+        std::string_view want;
+    };
     const std::vector<Case> cases = {
         {"UnitLabels[3]", UnitLabels[3], "m³"},
         {"UnitLabels[10]", UnitLabels[10], "pi²"},
@@ -93,8 +103,14 @@ TEST(SimTypes, SingleLanguageTablesAsWritten) {
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.where;
 }
 
-TEST(SimTypes, BilingualTablesInBothLanguages) {
-    struct Case { const char* where; std::string_view (*read)(); std::string_view french; std::string_view english; };
+TEST(SimTypes, BilingualTablesInBothLanguages)
+{
+    struct Case {
+        const char* where;
+        std::string_view (*read)();
+        std::string_view french;
+        std::string_view english;
+    };
     const std::vector<Case> cases = {
         {"BuildingVocationNames[bvOfficeBuilding]", [] { return BuildingVocationNames(bvOfficeBuilding); },
          "Immeuble à bureaux", "Office Building"},
@@ -102,11 +118,10 @@ TEST(SimTypes, BilingualTablesInBothLanguages) {
         {"OrientationNames[oNESWI]", [] { return OrientationNames(oNESWI); }, "NORD/EST/SUD/OUEST/INTERNE",
          "NORTH/EAST/SOUTH/WEST/INTERNAL"},
         {"OrientationNames[oUndefined]", [] { return OrientationNames(oUndefined); }, "INDÉFINIE", "UNDEFINED"},
-        {"SurfaceTypeNames[estGlassDoor]", [] { return SurfaceTypeNames(estGlassDoor); }, "Porte Vitrée",
-         "Glass Door"},
+        {"SurfaceTypeNames[estGlassDoor]", [] { return SurfaceTypeNames(estGlassDoor); }, "Porte Vitrée", "Glass Door"},
         {"RuleTypeNames[rtXJnecb]", [] { return RuleTypeNames(rtXJnecb); }, "XJcnéb", "XJnecb"},
-        {"HvacSystemNames[sys3]", [] { return HvacSystemNames(sys3); },
-         "Pompes à chaleur sur boucle d’eau mitigée", "sys3"},
+        {"HvacSystemNames[sys3]", [] { return HvacSystemNames(sys3); }, "Pompes à chaleur sur boucle d’eau mitigée",
+         "sys3"},
         {"HvacSystemNames[sysNil]", [] { return HvacSystemNames(sysNil); }, "non-défini", "undefined"},
         {"ProvinceNames[pvNorthWestTerritories]", [] { return ProvinceNames(pvNorthWestTerritories); },
          "Territoires du Nord-Ouest", "Northwest Territories"},
@@ -116,8 +131,7 @@ TEST(SimTypes, BilingualTablesInBothLanguages) {
         {"ScheduleTypeNames[stPR]", [] { return ScheduleTypeNames(stPR); }, "Consignes Refroidissement", ""},
         {"ScheduleTypeNames[stCH]", [] { return ScheduleTypeNames(stCH); }, "Disponibilité Chauffage", ""},
         {"ScheduleTypeNames[stAN]", [] { return ScheduleTypeNames(stAN); }, "Demande d`air neuf", "Outside air"},
-        {"ScheduleTypeNames[stES]", [] { return ScheduleTypeNames(stES); }, "Eau chaude sanitaire",
-         "DomesticHotWater"},
+        {"ScheduleTypeNames[stES]", [] { return ScheduleTypeNames(stES); }, "Eau chaude sanitaire", "DomesticHotWater"},
         {"TypeTotalNames[2]", [] { return TypeTotalNames(2); }, "Total ", "Total "},
         {"InfluenceNames[0]", [] { return InfluenceNames(0); }, "Toît", "Roof"},
         {"StatisticShortNames[2]", [] { return StatisticShortNames(2); }, "Moy", "Avg"},
@@ -127,10 +141,9 @@ TEST(SimTypes, BilingualTablesInBothLanguages) {
         {"LoopUtilizationNames[lutBoth]", [] { return LoopUtilizationNames(lutBoth); }, "total", "total"},
         {"BuildingGeometryNames[bgtCutRect]", [] { return BuildingGeometryNames(bgtCutRect); }, "Rect. Tronqué",
          "Cut Rectangle"},
-        {"ZoneLayoutNames[bzlPerimeterAndCore]", [] { return ZoneLayoutNames(bzlPerimeterAndCore); },
-         "Périmétrique", "Perimetric and Core"},
-        {"HourlyReportsItemNames[hriExtTemp]", [] { return HourlyReportsItemNames(hriExtTemp); }, "TempSèc",
-         "TempDry"},
+        {"ZoneLayoutNames[bzlPerimeterAndCore]", [] { return ZoneLayoutNames(bzlPerimeterAndCore); }, "Périmétrique",
+         "Perimetric and Core"},
+        {"HourlyReportsItemNames[hriExtTemp]", [] { return HourlyReportsItemNames(hriExtTemp); }, "TempSèc", "TempDry"},
         {"DuctNames[etmCooling]", [] { return DuctNames(etmCooling); }, "Conduit froid", "Cooling Duct"},
     };
     for (const auto& c : cases) {
@@ -143,8 +156,14 @@ TEST(SimTypes, BilingualTablesInBothLanguages) {
     }
 }
 
-TEST(SimTypes, EnergyRoutinesMapEveryEnergy) {
-    struct Case { TXJEnergyType energy; TXJHeatingType heating; TXJElectricalOrFuel use; TXJHeatingSource source; };
+TEST(SimTypes, EnergyRoutinesMapEveryEnergy)
+{
+    struct Case {
+        TXJEnergyType energy;
+        TXJHeatingType heating;
+        TXJElectricalOrFuel use;
+        TXJHeatingSource source;
+    };
     const std::vector<Case> cases = {
         {etOther, htNone, uBoth, hsNone},
         {etElectricity, htElectric, uElectrical, hsElectricity},
@@ -168,17 +187,19 @@ TEST(SimTypes, EnergyRoutinesMapEveryEnergy) {
     }
 }
 
-TEST(SimTypes, HeatingSourceRoutinesMapEverySource) {
-    struct Case { TXJHeatingSource source; TXJEnergyType energy; TXJHeatingType heating; TXJElectricalOrFuel use; };
+TEST(SimTypes, HeatingSourceRoutinesMapEverySource)
+{
+    struct Case {
+        TXJHeatingSource source;
+        TXJEnergyType energy;
+        TXJHeatingType heating;
+        TXJElectricalOrFuel use;
+    };
     const std::vector<Case> cases = {
-        {hsNone, etOther, htNone, uBoth},
-        {hsElectricity, etElectricity, htElectric, uElectrical},
-        {hsHotWater, etOther, htNone, uBoth},
-        {hsNaturalGas, etNaturalGas, htFuel, uFuel},
-        {hsPropane, etPropane, htFuel, uFuel},
-        {hsMazoutOil, etMazoutOil, htFuel, uFuel},
-        {hsHeatPump, etOther, htNone, uBoth},
-        {hsProcess, etOther, htNone, uBoth},
+        {hsNone, etOther, htNone, uBoth},       {hsElectricity, etElectricity, htElectric, uElectrical},
+        {hsHotWater, etOther, htNone, uBoth},   {hsNaturalGas, etNaturalGas, htFuel, uFuel},
+        {hsPropane, etPropane, htFuel, uFuel},  {hsMazoutOil, etMazoutOil, htFuel, uFuel},
+        {hsHeatPump, etOther, htNone, uBoth},   {hsProcess, etOther, htNone, uBoth},
         {hsHotLtWater, etOther, htNone, uBoth},
     };
     ASSERT_EQ(cases.size(), plat::EnumCount<TXJHeatingSource>);
@@ -189,8 +210,14 @@ TEST(SimTypes, HeatingSourceRoutinesMapEverySource) {
     }
 }
 
-TEST(SimTypes, CookingIndexRoutines) {
-    struct Case { int index; TXJEnergyType energy; TXJHeatingType heating; TXJHeatingSource source; };
+TEST(SimTypes, CookingIndexRoutines)
+{
+    struct Case {
+        int index;
+        TXJEnergyType energy;
+        TXJHeatingType heating;
+        TXJHeatingSource source;
+    };
     const std::vector<Case> cases = {
         {-1, etOther, htNone, hsNone},
         {0, etElectricity, htElectric, hsElectricity},
@@ -206,15 +233,21 @@ TEST(SimTypes, CookingIndexRoutines) {
     }
 }
 
-TEST(SimTypes, WaterLoopTypeToHeatingSourceTakesOnlyHotLoops) {
+TEST(SimTypes, WaterLoopTypeToHeatingSourceTakesOnlyHotLoops)
+{
     for (TXJWaterLoopType loop : plat::EnumValues<TXJWaterLoopType>()) {
         const TXJHeatingSource want = loop == wltHot ? hsHotWater : loop == wltHotLT ? hsHotLtWater : hsNone;
         EXPECT_EQ(WaterLoopTypeToHeatingSource(loop), want) << int(loop);
     }
 }
 
-TEST(SimTypes, HeatContentsAndKWhOfTheBilledEnergies) {
-    struct Case { TXJEnergyType energy; double btu; double kwh; };
+TEST(SimTypes, HeatContentsAndKWhOfTheBilledEnergies)
+{
+    struct Case {
+        TXJEnergyType energy;
+        double btu;
+        double kwh;
+    };
     const std::vector<Case> cases = {
         {etElectricity, 3412.969, 1.0},
         {etNaturalGas, 35290, 35290 / 3412.969},
@@ -228,7 +261,8 @@ TEST(SimTypes, HeatContentsAndKWhOfTheBilledEnergies) {
     EXPECT_EQ(EnergyUnitToKWh(etElectricity), 1.0);   // exactly
 }
 
-TEST(SimTypes, EnergiesThatAreNotBilledAreRefused) {
+TEST(SimTypes, EnergiesThatAreNotBilledAreRefused)
+{
     for (TXJEnergyType energy : {etOther, etDieselOil, etSteam, etTotal, static_cast<TXJEnergyType>(200)}) {
         EXPECT_THROW(EnergyUnitToKWh(energy), plat::ERangeError) << int(energy);
         EXPECT_THROW(static_cast<void>(EnergyHeatContents[energy]), plat::ERangeError) << int(energy);
@@ -242,4 +276,4 @@ TEST(SimTypes, EnergiesThatAreNotBilledAreRefused) {
     }
 }
 
-} // namespace
+}   // namespace

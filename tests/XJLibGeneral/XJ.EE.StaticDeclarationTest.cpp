@@ -7,8 +7,15 @@
 namespace {
 
 // Ordinals are stored in files and serve as bit numbers of keyword sets: the order must not move.
-TEST(StaticDeclaration, EnumerationsKeepTheirOrdinals) {
-    struct Case { const char* name; int ordinal; int want; std::size_t count; std::size_t wantCount; };
+TEST(StaticDeclaration, EnumerationsKeepTheirOrdinals)
+{
+    struct Case {
+        const char* name;
+        int ordinal;
+        int want;
+        std::size_t count;
+        std::size_t wantCount;
+    };
     const std::vector<Case> cases = {
         {"pkExistingBuilding", pkExistingBuilding, 1, plat::EnumCount<TXJProjectKind>, 2},
         {"bkProposed", bkProposed, 1, plat::EnumCount<TXJBuildingKind>, 2},
@@ -27,7 +34,8 @@ TEST(StaticDeclaration, EnumerationsKeepTheirOrdinals) {
     static_assert(sizeof(TXJValidationStateLevel) == 1 && sizeof(TXJSimEngine) == 1);
 }
 
-TEST(StaticDeclaration, VocationNotFoundIsAPlatformExceptionWithItsMessage) {
+TEST(StaticDeclaration, VocationNotFoundIsAPlatformExceptionWithItsMessage)
+{
     try {
         throw Ex_VocationNotFound();
     } catch (const plat::Exception& e) {
@@ -36,10 +44,11 @@ TEST(StaticDeclaration, VocationNotFoundIsAPlatformExceptionWithItsMessage) {
     }
 }
 
-TEST(StaticDeclaration, DocumentationFileNames) {
+TEST(StaticDeclaration, DocumentationFileNames)
+{
     EXPECT_EQ(HelpFileName, "XJ-KAL.CHM");
     EXPECT_EQ(MethodGuideFileName, "Guide Méthodologique.chm");
     EXPECT_EQ(ParticipantGuideFileName, "GParticipant.pdf");
 }
 
-} // namespace
+}   // namespace

@@ -17,18 +17,21 @@ namespace {
 
 class LockedFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         dir = plat::CreateUniqueTempFolder("locks");
         file = dir + "projet.xjicc";
         plat::AtomicWriteFile(file, "<Vocation/>");
         InitializeLockedFiles();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         FinalizeLockedFiles();
         plat::DeleteTree(dir);
     }
     // What another instance of the application sees: runs in a child process, answers its exit code.
-    static int InChild(bool (*probe)(const std::string&), const std::string& name) {
+    static int InChild(bool (*probe)(const std::string&), const std::string& name)
+    {
         const pid_t pid = ::fork();
         if (pid == 0) {
             _exit(probe(name) ? 1 : 0);
@@ -37,13 +40,22 @@ protected:
         ::waitpid(pid, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    static bool ChildLocks(const std::string& n) { TXJLockedFiles l; return l.LockFile(n); }
-    static bool ChildSeesLocked(const std::string& n) { TXJLockedFiles l; return l.IsFileLocked(n); }
+    static bool ChildLocks(const std::string& n)
+    {
+        TXJLockedFiles l;
+        return l.LockFile(n);
+    }
+    static bool ChildSeesLocked(const std::string& n)
+    {
+        TXJLockedFiles l;
+        return l.IsFileLocked(n);
+    }
 
     std::string dir, file;
 };
 
-TEST_F(LockedFilesTest, LockTwiceUnlockOnce) {
+TEST_F(LockedFilesTest, LockTwiceUnlockOnce)
+{
     EXPECT_TRUE(LockFile(file));
     EXPECT_FALSE(LockFile(file));
     EXPECT_EQ(LockedFiles().Count(), 1);
@@ -54,7 +66,8 @@ TEST_F(LockedFilesTest, LockTwiceUnlockOnce) {
     EXPECT_FALSE(IsFileLocked(file));
 }
 
-TEST_F(LockedFilesTest, AnotherInstanceSeesTheLockAndCannotTakeIt) {
+TEST_F(LockedFilesTest, AnotherInstanceSeesTheLockAndCannotTakeIt)
+{
     EXPECT_EQ(InChild(ChildSeesLocked, file), 0);
     ASSERT_TRUE(LockFile(file));
     EXPECT_EQ(InChild(ChildSeesLocked, file), 1);
@@ -71,7 +84,8 @@ TEST_F(LockedFilesTest, AnotherInstanceSeesTheLockAndCannotTakeIt) {
     EXPECT_FALSE(LockFile(file));
 }
 
-TEST_F(LockedFilesTest, ProbeAnswersForMissingHeldAndOtherNames) {
+TEST_F(LockedFilesTest, ProbeAnswersForMissingHeldAndOtherNames)
+{
     EXPECT_TRUE(IsFileLocked(dir + "absent.xjicc"));
     EXPECT_TRUE(IsFileLocked(dir));   // a folder is no file
     EXPECT_FALSE(LockFile(dir + "absent.xjicc"));
@@ -83,7 +97,8 @@ TEST_F(LockedFilesTest, ProbeAnswersForMissingHeldAndOtherNames) {
     EXPECT_TRUE(UnlockFile(file));
 }
 
-TEST_F(LockedFilesTest, NamesCompareExactly) {
+TEST_F(LockedFilesTest, NamesCompareExactly)
+{
     ASSERT_TRUE(LockFile(file));
     const std::string otherSpelling = dir + "./projet.xjicc";
     EXPECT_FALSE(LockedFiles().IsHeld(otherSpelling));
@@ -95,7 +110,8 @@ TEST_F(LockedFilesTest, NamesCompareExactly) {
     EXPECT_TRUE(LockedFiles().IsHeld(file));
 }
 
-TEST_F(LockedFilesTest, EndOfTheListReleasesEveryFile) {
+TEST_F(LockedFilesTest, EndOfTheListReleasesEveryFile)
+{
     const std::string second = dir + "second.xjicc";
     plat::AtomicWriteFile(second, "<Vocation/>");
     {
@@ -114,7 +130,8 @@ TEST_F(LockedFilesTest, EndOfTheListReleasesEveryFile) {
 
 // A file that nobody may write (its permissions; the same path serves a read-only file system) is held
 // through a read-only handle: it opens and reads, another instance sees it held, and it is not written over.
-TEST_F(LockedFilesTest, ReadOnlyFilesAreHeldButNotWritten) {
+TEST_F(LockedFilesTest, ReadOnlyFilesAreHeldButNotWritten)
+{
     ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
     ASSERT_TRUE(LockFile(file));
     EXPECT_TRUE(LockedFiles().IsHeldReadOnly(file));
@@ -138,7 +155,8 @@ TEST_F(LockedFilesTest, ReadOnlyFilesAreHeldButNotWritten) {
 
 // A held file written anew stays locked the whole time: another instance that tries again and again to take
 // it while it is saved over and over never gets it.
-TEST_F(LockedFilesTest, WritingAHeldFileNeverLetsItGo) {
+TEST_F(LockedFilesTest, WritingAHeldFileNeverLetsItGo)
+{
     ASSERT_TRUE(LockFile(file));
     const std::string stop = dir + "stop";
     const pid_t pid = ::fork();
@@ -161,7 +179,8 @@ TEST_F(LockedFilesTest, WritingAHeldFileNeverLetsItGo) {
     EXPECT_EQ(LockedFiles().Count(), 1);
 }
 
-TEST_F(LockedFilesTest, WriteAndHoldCreatesOrTakesOverOnlyAFreeFile) {
+TEST_F(LockedFilesTest, WriteAndHoldCreatesOrTakesOverOnlyAFreeFile)
+{
     // A new file comes held; an existing free one is replaced and held.
     const std::string fresh = dir + "neuf.xjicc";
     LockedFiles().WriteAndHoldFile(fresh, "neuf");
@@ -186,4 +205,4 @@ TEST_F(LockedFilesTest, WriteAndHoldCreatesOrTakesOverOnlyAFreeFile) {
     EXPECT_THROW(LockedFiles().WriteHeldFile(others, "x"), plat::EFCreateError);
 }
 
-} // namespace
+}   // namespace

@@ -18,9 +18,9 @@
 #include "Plat.Files.h"
 #include "Plat.FormatSettings.h"
 #include "Plat.StringList.h"
+#include "TestSupport.h"
 #include "XJ.EE.CaptionsRes.h"
 #include "XJ.Localization.h"
-#include "TestSupport.h"
 #include "XJ.typesunit.h"
 
 namespace {
@@ -65,7 +65,11 @@ TEST_F(KallibTest, ItemListLookups)
     EXPECT_EQ(list.Count(), 4);
     EXPECT_EQ(list.DefaultItem().Description, "Sept");
 
-    struct Case { int id; int index; const char* desc; };
+    struct Case {
+        int id;
+        int index;
+        const char* desc;
+    };
     for (const Case& c : std::vector<Case>{{517, 0, "Cinq cent dix-sept"}, {5, 1, "Cinq"}, {7, 2, "Sept"}}) {
         EXPECT_EQ(list.IndexOfID(c.id), c.index) << c.id;
         const TXJItemOfList item = list.GetItemByID(c.id);
@@ -89,12 +93,16 @@ TEST_F(KallibTest, ItemListLookups)
 TEST_F(KallibTest, ItemListMaskedLookups)
 {
     TXJItemList list("Masque");
-    list.AddItem(517, "a", "a", 0);                // low 8 bits: 5
+    list.AddItem(517, "a", "a", 0);   // low 8 bits: 5
     list.AddItem(5, "b", "b", 0);
-    list.AddItem(-1, "c", "c", 0);                 // every bit set
+    list.AddItem(-1, "c", "c", 0);   // every bit set
     list.AddItem(0x10000, "d", "d", 0);
 
-    struct Case { int id; int bits; const char* desc; };
+    struct Case {
+        int id;
+        int bits;
+        const char* desc;
+    };
     for (const Case& c : std::vector<Case>{{261, 8, "a"},
                                            {5, 32, "b"},
                                            {5, 3, "a"},
@@ -140,11 +148,19 @@ TEST_F(DialogTest, FrameMessageDlgIsFrenchWithTheFrameButtons)
         int result;
     };
     for (const Case& c : std::vector<Case>{
-             {plat::mtConfirmation, {plat::mbCancel, plat::mbNo, plat::mbYes}, plat::mbNo, "Confirmation",
-              {plat::mbYes, plat::mbNo, plat::mbCancel}, plat::mrNo},
+             {plat::mtConfirmation,
+              {plat::mbCancel, plat::mbNo, plat::mbYes},
+              plat::mbNo,
+              "Confirmation",
+              {plat::mbYes, plat::mbNo, plat::mbCancel},
+              plat::mrNo},
              {plat::mtWarning, {plat::mbAbort, plat::mbIgnore}, std::nullopt, "Avertissement", {}, plat::mrCancel},
-             {plat::mtError, {plat::mbRetry, plat::mbOK, plat::mbHelp, plat::mbYesToAll}, plat::mbRetry, "Erreur",
-              {plat::mbOK, plat::mbRetry}, plat::mrRetry},
+             {plat::mtError,
+              {plat::mbRetry, plat::mbOK, plat::mbHelp, plat::mbYesToAll},
+              plat::mbRetry,
+              "Erreur",
+              {plat::mbOK, plat::mbRetry},
+              plat::mrRetry},
              {plat::mtInformation, {plat::mbOK}, plat::mbOK, "Information", {plat::mbOK}, plat::mrOk},
              {plat::mtCustom, {plat::mbOK}, std::nullopt, "Dialogue", {plat::mbOK}, plat::mrCancel},
          }) {
@@ -170,7 +186,11 @@ TEST_F(DialogTest, FrameMessageDlgIsFrenchWithTheFrameButtons)
 
 TEST_F(DialogTest, InputQueryDlg)
 {
-    struct Case { std::optional<std::string> entry; bool ok; const char* answer; };
+    struct Case {
+        std::optional<std::string> entry;
+        bool ok;
+        const char* answer;
+    };
     for (const Case& c : std::vector<Case>{
              {std::string("Zone nord"), true, "Zone nord"},
              {std::string(""), true, "Ancienne"},   // an empty entry keeps the answer
@@ -198,18 +218,21 @@ TEST_F(DialogTest, InputQueryDlg)
 
 TEST_F(KallibTest, ValidEmail)
 {
-    struct Case { const char* text; bool valid; };
+    struct Case {
+        const char* text;
+        bool valid;
+    };
     for (const Case& c : std::vector<Case>{
              {"jean@exemple.com", true},
              {"  jean.dupont@exemple.qc.ca  ", true},
-             {"@exemple.com", false},          // nothing before the "@"
-             {".jean@exemple.com", false},     // a leading dot: middle -1
-             {"jean@.com", false},             // the only dot right after the "@"
-             {"jean@exemple.", false},         // ends with a dot
-             {"jean@exemple", false},          // no dot behind the "@"
+             {"@exemple.com", false},   // nothing before the "@"
+             {".jean@exemple.com", false},   // a leading dot: middle -1
+             {"jean@.com", false},   // the only dot right after the "@"
+             {"jean@exemple.", false},   // ends with a dot
+             {"jean@exemple", false},   // no dot behind the "@"
              {"jean.dupont@exemple", false},   // a dot, but before the "@"
-             {"j.ean@x.com", true},            // first dot at position 2 gives 0: computed again at the next
-             {"é@exemple.com", true},          // characters, not bytes
+             {"j.ean@x.com", true},   // first dot at position 2 gives 0: computed again at the next
+             {"é@exemple.com", true},   // characters, not bytes
              {"", false},
          }) {
         EXPECT_EQ(IsValidEmail(c.text), c.valid) << c.text;
@@ -221,7 +244,8 @@ TEST_F(KallibTest, NewUniqueIDFromTheClock)
     const std::string id = NewUniqueID();
     ASSERT_EQ(id.size(), 14u);
     EXPECT_EQ(id.substr(0, 11), "d4ue0509123");
-    for (char c : id.substr(11)) EXPECT_NE(std::string("0123456789abcdefghijklmnopqrstuvwxyz").find(c), std::string::npos);
+    for (char c : id.substr(11))
+        EXPECT_NE(std::string("0123456789abcdefghijklmnopqrstuvwxyz").find(c), std::string::npos);
 
     // The same instant many times over: never the same identifier twice.
     std::set<std::string> seen{id};
@@ -231,7 +255,10 @@ TEST_F(KallibTest, NewUniqueIDFromTheClock)
         EXPECT_TRUE(seen.insert(next).second) << next;
     }
 
-    struct Case { plat::TDateTime when; const char* prefix; };
+    struct Case {
+        plat::TDateTime when;
+        const char* prefix;
+    };
     for (const Case& c : std::vector<Case>{
              {plat::EncodeDateTime(2000, 1, 1, 0, 0, 0, 0), "01100000000"},
              {plat::EncodeDateTime(2035, 12, 31, 23, 59, 59, 999), "zcvn5959999"},
@@ -261,7 +288,13 @@ TEST_F(KallibTest, NewUniqueIDCountsOnAClash)
 
 TEST_F(KallibTest, Flags)
 {
-    struct SetCase { std::string flags; const char* name; bool isBool; int value; const char* expected; };
+    struct SetCase {
+        std::string flags;
+        const char* name;
+        bool isBool;
+        int value;
+        const char* expected;
+    };
     for (SetCase c : std::vector<SetCase>{
              {"Tri=0", "Tri", true, 1, "Tri=1"},
              {"", "Niveau", false, 3, "Niveau=3"},
@@ -274,7 +307,12 @@ TEST_F(KallibTest, Flags)
         EXPECT_EQ(flags, c.expected) << c.flags << " " << c.name;
         EXPECT_EQ(r, c.expected);
     }
-    struct GetCase { const char* flags; const char* name; bool b; int i; };
+    struct GetCase {
+        const char* flags;
+        const char* name;
+        bool b;
+        int i;
+    };
     for (const GetCase& c : std::vector<GetCase>{
              {"niveau=1", "NIVEAU", true, 1},
              {"Niveau=x", "Niveau", false, 0},
@@ -295,21 +333,31 @@ TEST_F(KallibTest, TolerantParsing)
     fr.ThousandSeparator = "\xC2\xA0";   // no-break space
     const plat::TFormatSettings en = plat::TFormatSettings::Invariant();
 
-    struct FloatCase { const char* text; const plat::TFormatSettings* fs; double expected; };
+    struct FloatCase {
+        const char* text;
+        const plat::TFormatSettings* fs;
+        double expected;
+    };
     for (const FloatCase& c : std::vector<FloatCase>{
              {"  ", &fr, 0},
              {"-,5", &fr, -0.5},
              {",25", &fr, 0.25},
-             {"1\xC2\xA0" "234,5", &fr, 1234.5},
+             {"1\xC2\xA0"
+              "234,5",
+              &fr, 1234.5},
              {" 1 234,5 ", &fr, 1234.5},
-             {"1.5", &fr, 0},            // not a number with a comma separator
+             {"1.5", &fr, 0},   // not a number with a comma separator
              {"abc", &fr, 0},
              {"1,234.5", &en, 1234.5},
              {"-.5", &en, -0.5},
          }) {
         EXPECT_DOUBLE_EQ(TolerantStrToFloat(c.text, *c.fs), c.expected) << c.text;
     }
-    struct IntCase { const char* text; int def; int expected; };
+    struct IntCase {
+        const char* text;
+        int def;
+        int expected;
+    };
     for (const IntCase& c : std::vector<IntCase>{
              {"  ", 7, 0}, {"abc", 7, 7}, {"1 234", 7, 1234}, {"1,234", 7, 1234}, {"-12", 7, -12}, {"1.5", 7, 7}}) {
         EXPECT_EQ(TolerantStrToInt(c.text, c.def, en), c.expected) << c.text;
@@ -325,7 +373,10 @@ TEST_F(KallibTest, Comparisons)
     EXPECT_FALSE(StrInArray("ÉTÉ", {"hiver", "été"}, true));
     EXPECT_TRUE(StrInArray("été", {"hiver", "été"}, true));
 
-    struct Between { double v, a, b; bool expected; };
+    struct Between {
+        double v, a, b;
+        bool expected;
+    };
     for (const Between& c : std::vector<Between>{
              {5, 10, 1, true}, {5, 1, 10, true}, {1, 1, 10, false}, {10, 1, 10, false}, {3, 3, 3, false}}) {
         EXPECT_EQ(IsStrictlyBetween(c.v, c.a, c.b), c.expected) << c.v << " " << c.a << " " << c.b;
@@ -337,17 +388,28 @@ TEST_F(KallibTest, Comparisons)
     EXPECT_FALSE(SameTextIgnoringSection("§ 3.2 murs", "3.2 Murs"));
     EXPECT_FALSE(SameTextIgnoringSection("§3.2", "3.2"));
 
-    struct Group { int a, b; bool expected; };
-    for (const Group& c : std::vector<Group>{{1090, 1030, true}, {1030, 1090, true}, {1034, 1034, true},
-                                             {1034, 1030, false}, {5, 5, false}, {1031, 1092, true},
-                                             {1033, 1091, true}, {1033, 1093, false}}) {
+    struct Group {
+        int a, b;
+        bool expected;
+    };
+    for (const Group& c : std::vector<Group>{{1090, 1030, true},
+                                             {1030, 1090, true},
+                                             {1034, 1034, true},
+                                             {1034, 1030, false},
+                                             {5, 5, false},
+                                             {1031, 1092, true},
+                                             {1033, 1091, true},
+                                             {1033, 1093, false}}) {
         EXPECT_EQ(IsSameCodeGroup(c.a, c.b), c.expected) << c.a << " " << c.b;
     }
 }
 
 TEST_F(KallibTest, IntegerRanges)
 {
-    struct Case { const char* text; std::vector<int> expected; };
+    struct Case {
+        const char* text;
+        std::vector<int> expected;
+    };
     for (const Case& c : std::vector<Case>{
              {"1,3,5-8", {1, 3, 5, 6, 7, 8}},
              {"8-5", {}},
@@ -366,10 +428,14 @@ TEST_F(KallibTest, IntegerRanges)
         }
     }
 
-    struct Bad { const char* text; std::vector<int> kept; bool range; };
+    struct Bad {
+        const char* text;
+        std::vector<int> kept;
+        bool range;
+    };
     for (const Bad& c : std::vector<Bad>{
              {"1,x,3", {1}, false},
-             {"1,-5", {1}, false},        // a negative number leaves an empty low part
+             {"1,-5", {1}, false},   // a negative number leaves an empty low part
              {"4-", {}, false},
              {"1,0-100000", {1}, true},   // beyond the bound
              {"0-2147483647", {}, true},
@@ -391,10 +457,13 @@ TEST_F(KallibTest, DatesAndFileTimes)
     EXPECT_EQ(DateToDottedText(plat::EncodeDate(2013, 4, 30)), "2013.04.30");
     EXPECT_EQ(DateToDottedText(plat::EncodeDateTime(999, 1, 2, 23, 0, 0, 0)), "0999.01.02");
 
-    struct Case { std::int64_t ft; plat::TDateTime dt; };
+    struct Case {
+        std::int64_t ft;
+        plat::TDateTime dt;
+    };
     for (const Case& c : std::vector<Case>{
              {0, -109205.0},
-             {94353120000000000LL, 0.0},                      // 1899-12-30
+             {94353120000000000LL, 0.0},   // 1899-12-30
              {130118400000000000LL, plat::EncodeDate(2013, 5, 1)},
              {130118454000000000LL, plat::EncodeDateTime(2013, 5, 1, 1, 30, 0, 0)},
          }) {
@@ -577,7 +646,10 @@ TEST_F(KallibTest, MeasureCodeCatalogue)
     const plat::TStringList& cat = *MeasureCodeCatalogue;
     ASSERT_EQ(cat.Count(), 218);
     for (int i = 1; i < cat.Count(); ++i) EXPECT_LT(cat.Names(i - 1), cat.Names(i));
-    struct Case { const char* code; const char* desc; };
+    struct Case {
+        const char* code;
+        const char* desc;
+    };
     for (const Case& c : std::vector<Case>{
              {"BEA0001", "Récupération de chaleur du procédé d'eau chaude sanitaire"},
              {"PBR0099", "Autre mesure de broyage"},
@@ -597,9 +669,6 @@ TEST_F(KallibTest, MeasureCodeCatalogue)
     EXPECT_EQ(MeasureCodeCatalogue, nullptr);
 }
 
-TEST_F(KallibTest, UserName)
-{
-    EXPECT_EQ(GetWindowsUserName(), plat::GetCurrentUserName());
-}
+TEST_F(KallibTest, UserName) { EXPECT_EQ(GetWindowsUserName(), plat::GetCurrentUserName()); }
 
-} // namespace
+}   // namespace

@@ -89,8 +89,7 @@ TEST_F(LocalizationTest, EachStartUpRecordsItsOwnUnitLineOnce)
         const std::string line = UnitVersionLine(unit);
         const plat::TStringList& lines = GetDebugInfo().UnitList();
         int n = 0;
-        for (int i = 0; i < lines.Count(); ++i)
-            n += lines[i] == line ? 1 : 0;
+        for (int i = 0; i < lines.Count(); ++i) n += lines[i] == line ? 1 : 0;
         return n;
     };
     const int captions = count("XJ.EE.CaptionsRes.cpp");
@@ -106,14 +105,18 @@ TEST_F(LocalizationTest, EachStartUpRecordsItsOwnUnitLineOnce)
 
 TEST_F(LocalizationTest, BuiltInTexts)
 {
-    struct Case { PXJCaption caption; const char* text; };
+    struct Case {
+        PXJCaption caption;
+        const char* text;
+    };
     for (const Case& c : std::vector<Case>{
              {&STRErreurIdInvalide, "Erreur ID invalide"},
              {&STRNbbitsInvalide, "NbBits invalide"},
              {&STRAucuneAideAdditionnelle, "Aucune aide additionnelle disponbile."},
              {&STRAideSur, "Aide sur : %s    ==> %s"},
-             {&STRCeProjetCrDansUne, "Ce projet a été créé dans une version antérieure du KAL en utilisant la "
-                                     "vocation de référence %voc."},
+             {&STRCeProjetCrDansUne,
+              "Ce projet a été créé dans une version antérieure du KAL en utilisant la "
+              "vocation de référence %voc."},
              {&STRErreurDurantLaCopieDe, "Erreur durant la copie de \n\n%s\n\n vers \n\n%s"},
              {&STRNonTrait, "NON TRAITÉ"},
              {&STROk, "OK"},
@@ -160,7 +163,10 @@ TEST_F(LocalizationTest, DuplicatesAndUnknownHandles)
 
 TEST_F(LocalizationTest, KeyboardDebuggingDisplay)
 {
-    struct Case { bool scroll, shift, ctrl; const char* expected; };
+    struct Case {
+        bool scroll, shift, ctrl;
+        const char* expected;
+    };
     for (const Case& c : std::vector<Case>{{false, false, false, "Erreur"},
                                            {true, false, false, "Erreur"},
                                            {false, true, false, "Erreur"},
@@ -197,11 +203,16 @@ TEST_F(LocalizationTest, ComposedTexts)
 
 TEST_F(LocalizationTest, ProperCase)
 {
-    const TXJCaption texts[] = {{"RAPPORT DE SAISIE"}, {"mcdonald et fils"}, {"macleod"},
-                                {"jean-pierre"},       {"le mcdo"},          {"été chaud"}, {"x"}};
+    const TXJCaption texts[] = {{"RAPPORT DE SAISIE"}, {"mcdonald et fils"}, {"macleod"}, {"jean-pierre"},
+                                {"le mcdo"},           {"été chaud"},        {"x"}};
     for (const TXJCaption& t : texts) Loc().AddRessString(std::string("Proper") + t.Text, &t);
     TestLanguage english;
-    struct Case { int text; TBrelLangue lng; bool second; const char* expected; };
+    struct Case {
+        int text;
+        TBrelLangue lng;
+        bool second;
+        const char* expected;
+    };
     for (const Case& c : std::vector<Case>{
              {0, blFR, false, "Rapport de saisie"},
              {0, blFR, true, "Rapport De Saisie"},
@@ -212,7 +223,7 @@ TEST_F(LocalizationTest, ProperCase)
              {3, blFR, true, "Jean-Pierre"},
              {3, blEN, false, "Jean-Pierre"},
              {4, blEN, false, "Le Mcdo"},   // the prefixes count only at the very start
-             {5, blFR, false, "éTé chaud"},  // an accent is not a letter: it does not start a word in French
+             {5, blFR, false, "éTé chaud"},   // an accent is not a letter: it does not start a word in French
              {5, blEN, false, "éTé Chaud"},
              {6, blFR, false, "X"},
          }) {
@@ -250,7 +261,11 @@ TEST_F(LocalizationTest, LanguageOfTheApplicationAndSettingTexts)
 
 TEST_F(LocalizationTest, UnitLabels)
 {
-    struct Case { TXJMeasuringUnitsType mut; const char* metric; const char* imperial; };
+    struct Case {
+        TXJMeasuringUnitsType mut;
+        const char* metric;
+        const char* imperial;
+    };
     for (const Case& c : std::vector<Case>{{xmutSuperficie, "m²", "pi²"},
                                            {xmutTemperature, "°C", "°F"},
                                            {xmutPression, "kPa", "pouces d'eau"},
@@ -277,7 +292,11 @@ TEST_F(LocalizationTest, DatesAndMonths)
     for (int m = 0; m < 3; ++m)
         Loc().SetRessString(blEN, Loc().Captions(blFR).Names(Loc().Captions(blFR).IndexOfName("zSTRMoisJan") + m),
                             english[m]);
-    struct Case { int y, m, d; TBrelLangue lng; const char* expected; };
+    struct Case {
+        int y, m, d;
+        TBrelLangue lng;
+        const char* expected;
+    };
     for (const Case& c : std::vector<Case>{{2013, 1, 1, blFR, "1er janvier 2013"},
                                            {2013, 3, 15, blFR, "15 mars 2013"},
                                            {2013, 2, 2, blFR, "2 février 2013"},
@@ -313,7 +332,7 @@ TEST_F(LocalizationTest, Listeners)
     Loc().RegisterLocalizerListener(&a);
     Loc().RegisterLocalizerListener(&b);
     Loc().RegisterLocalizerListener(&a);   // once only
-    Loc().SetUnitsMode(xmumImperial);      // unchanged: nobody told
+    Loc().SetUnitsMode(xmumImperial);   // unchanged: nobody told
     EXPECT_TRUE(log.empty());
     Loc().SetUnitsMode(xmumMetric);
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
@@ -417,4 +436,4 @@ TEST_F(CaptionFileTest, Import)
     EXPECT_EQ(plat::ReadFileBytes(other), "<Projet/>");
 }
 
-} // namespace
+}   // namespace

@@ -15,7 +15,12 @@ TEST(UnitConversion, Temperatures)
 
 TEST(UnitConversion, KindsTable)
 {
-    struct Case { unsigned kind; double x; double expected; double tol; };
+    struct Case {
+        unsigned kind;
+        double x;
+        double expected;
+        double tol;
+    };
     const Case cases[] = {
         {0, 10, 3.0480000000001146, 1e-14},
         {1, 1, 1.730734666371327, 1e-15},
@@ -27,7 +32,7 @@ TEST(UnitConversion, KindsTable)
         {7, 212, 100, 1e-12},
         {8, 1000, 0.4719474432000532, 1e-16},
         {9, 1, 293071, 0},
-        {9, 0.5, 146536, 0},          // 146535.535... rounds up
+        {9, 0.5, 146536, 0},   // 146535.535... rounds up
         {11, 100, 212, 1e-12},
         {12, 10, 18, 1e-12},
         {13, 1, 1.94384449, 1e-15},
@@ -36,8 +41,7 @@ TEST(UnitConversion, KindsTable)
         {17, 5, 5, 0},
         {1000, -3.25, -3.25, 0},
     };
-    for (const auto& c : cases)
-        EXPECT_NEAR(ConvertUnitValue(c.kind, c.x), c.expected, c.tol) << "kind " << c.kind;
+    for (const auto& c : cases) EXPECT_NEAR(ConvertUnitValue(c.kind, c.x), c.expected, c.tol) << "kind " << c.kind;
 }
 
 TEST(UnitConversion, KindNineRoundsHalvesToEven)

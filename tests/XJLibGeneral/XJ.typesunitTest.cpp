@@ -15,7 +15,8 @@ namespace {
 
 // A French user record written out here, so no test depends on the machine's locale. Its date format
 // differs from the file one on purpose, to show which settings take the file dates.
-plat::TFormatSettings FrenchUserRecord() {
+plat::TFormatSettings FrenchUserRecord()
+{
     plat::TFormatSettings fs;
     fs.DecimalSeparator = ",";
     fs.ThousandSeparator = "\u00A0";
@@ -28,8 +29,8 @@ plat::TFormatSettings FrenchUserRecord() {
     fs.LongTimeFormat = "hh:nn:ss";
     fs.CurrencyString = "$";
     fs.CurrencyFormat = 3;
-    fs.LongMonthNames = {"janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre",
-                         "octobre", "novembre", "décembre"};
+    fs.LongMonthNames = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
+                         "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
     return fs;
 }
 
@@ -38,8 +39,13 @@ protected:
     void SetUp() override { InitTypesUnit(FrenchUserRecord()); }
 };
 
-TEST(TypesUnitTables, EntriesAsWritten) {
-    struct Case { const char* where; std::string_view got; std::string_view want; };
+TEST(TypesUnitTables, EntriesAsWritten)
+{
+    struct Case {
+        const char* where;
+        std::string_view got;
+        std::string_view want;
+    };
     const std::vector<Case> cases = {
         {"TemplateBrackets[0]", TemplateBrackets[0], "[=="},
         {"TemplateBrackets[3]", TemplateBrackets[3], "==}"},
@@ -60,8 +66,14 @@ TEST(TypesUnitTables, EntriesAsWritten) {
     EXPECT_EQ(MonthNumbers.size(), plat::EnumCount<TXJMonth>);
 }
 
-TEST(TypesUnitTables, BilingualTablesReadTheCurrentLanguage) {
-    struct Case { const char* where; TXJLanguage language; std::string_view (*read)(); std::string_view want; };
+TEST(TypesUnitTables, BilingualTablesReadTheCurrentLanguage)
+{
+    struct Case {
+        const char* where;
+        TXJLanguage language;
+        std::string_view (*read)();
+        std::string_view want;
+    };
     const std::vector<Case> cases = {
         {"MonthNames mFeb", lgEnglish, [] { return MonthNames(mFeb); }, "February"},
         {"MonthNames mFeb", lgFrench, [] { return MonthNames(mFeb); }, "Février"},
@@ -72,7 +84,8 @@ TEST(TypesUnitTables, BilingualTablesReadTheCurrentLanguage) {
         {"MonthShortNames mDec", lgFrench, [] { return MonthShortNames(mDec); }, "DÉC"},
         {"YesNoTexts yes", lgFrench, [] { return YesNoTexts(true); }, "Oui"},
         {"YesNoTexts no", lgEnglish, [] { return YesNoTexts(false); }, "No"},
-        {"ProjectTypeNames existing", lgFrench, [] { return ProjectTypeNames(ptExistingBuilding); }, "Batiment Existant"},
+        {"ProjectTypeNames existing", lgFrench, [] { return ProjectTypeNames(ptExistingBuilding); },
+         "Batiment Existant"},
         {"ProjectTypeNames new", lgFrench, [] { return ProjectTypeNames(ptNewConstruction); }, "Nouveau bâtiment"},
         {"ProjectTypeNames new", lgEnglish, [] { return ProjectTypeNames(ptNewConstruction); }, "New Building"},
         {"DayNames 0", lgFrench, [] { return DayNames(0); }, "Dimanche"},
@@ -84,7 +97,8 @@ TEST(TypesUnitTables, BilingualTablesReadTheCurrentLanguage) {
     }
 }
 
-TEST(TypesUnitTables, RawEntriesAndExplicitLanguage) {
+TEST(TypesUnitTables, RawEntriesAndExplicitLanguage)
+{
     LanguageGuard guard(lgFrench);
     EXPECT_EQ(MonthNames[2 * mMar + lgEnglish], "March");
     EXPECT_EQ(MonthNames(mMar, lgEnglish), "March");
@@ -92,20 +106,23 @@ TEST(TypesUnitTables, RawEntriesAndExplicitLanguage) {
     EXPECT_EQ(DayNames.Count, 7u);
 }
 
-TEST(TypesUnitTables, ValueBeyondABilingualTableRaises) {
+TEST(TypesUnitTables, ValueBeyondABilingualTableRaises)
+{
     EXPECT_THROW(MonthNames(13), plat::ERangeError);
     EXPECT_THROW(DayNames(7, lgFrench), plat::ERangeError);
     EXPECT_THROW(DayNames(0, static_cast<TXJLanguage>(2)), plat::ERangeError);
     EXPECT_THROW(YesNoTexts(-1), plat::ERangeError);
 }
 
-TEST_F(TypesUnit, InitialisationResetsTheLanguage) {
+TEST_F(TypesUnit, InitialisationResetsTheLanguage)
+{
     CurrentLanguage = lgEnglish;
     InitTypesUnit(FrenchUserRecord());
     EXPECT_EQ(CurrentLanguage, lgFrench);
 }
 
-TEST_F(TypesUnit, FileSettingsAreFixedWhateverTheUserLocale) {
+TEST_F(TypesUnit, FileSettingsAreFixedWhateverTheUserLocale)
+{
     const plat::TFormatSettings afterFrench = FileFormatSettings;
     InitTypesUnit(plat::TFormatSettings::Invariant());
     const plat::TFormatSettings& f = FileFormatSettings;
@@ -123,7 +140,8 @@ TEST_F(TypesUnit, FileSettingsAreFixedWhateverTheUserLocale) {
     EXPECT_EQ(plat::FormatFloat("#,##0.00", 1234.5, FileFormatSettings), "1234.50");
 }
 
-TEST_F(TypesUnit, UserSettingsFollowTheUserRecord) {
+TEST_F(TypesUnit, UserSettingsFollowTheUserRecord)
+{
     const plat::TFormatSettings user = FrenchUserRecord();
     // The plain record keeps the decimal separator and the rest of the locale, but takes the file dates.
     EXPECT_EQ(UserPlainFormatSettings.DecimalSeparator, ",");
@@ -140,8 +158,13 @@ TEST_F(TypesUnit, UserSettingsFollowTheUserRecord) {
     EXPECT_EQ(UserFormatSettings.TimeSeparator, user.TimeSeparator);
 }
 
-TEST_F(TypesUnit, WritingNumbersAndDatesWithTheThreeSettings) {
-    struct Case { const char* what; std::string got; std::string want; };
+TEST_F(TypesUnit, WritingNumbersAndDatesWithTheThreeSettings)
+{
+    struct Case {
+        const char* what;
+        std::string got;
+        std::string want;
+    };
     const plat::TDateTime april30 = plat::EncodeDate(2013, 4, 30);
     const plat::TDateTime afternoon = plat::EncodeTime(13, 5, 9, 0);
     const std::vector<Case> cases = {
@@ -156,7 +179,8 @@ TEST_F(TypesUnit, WritingNumbersAndDatesWithTheThreeSettings) {
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
 }
 
-TEST(TypesUnitStart, FrenchCanadaRecordOfThePlatform) {
+TEST(TypesUnitStart, FrenchCanadaRecordOfThePlatform)
+{
     InitTypesUnit(plat::TFormatSettings::ForLocale("fr_CA"));
     EXPECT_EQ(plat::FloatToStrF(1234.5, plat::ffNumber, 15, 2, FileFormatSettings), "1234.50");
     EXPECT_EQ(plat::FloatToStrF(1234.5, plat::ffNumber, 15, 2, UserPlainFormatSettings), "1234,50");
@@ -164,7 +188,8 @@ TEST(TypesUnitStart, FrenchCanadaRecordOfThePlatform) {
     InitTypesUnit(FrenchUserRecord());
 }
 
-TEST(TypesUnitStart, EnvironmentLocaleStillGivesFixedFileSettings) {
+TEST(TypesUnitStart, EnvironmentLocaleStillGivesFixedFileSettings)
+{
     InitTypesUnit();
     EXPECT_EQ(FileFormatSettings.DecimalSeparator, ".");
     EXPECT_EQ(FileFormatSettings.ThousandSeparator, "");
@@ -172,4 +197,4 @@ TEST(TypesUnitStart, EnvironmentLocaleStillGivesFixedFileSettings) {
     InitTypesUnit(FrenchUserRecord());
 }
 
-} // namespace
+}   // namespace

@@ -69,7 +69,7 @@ std::vector<int> WaitForChildren(int pid, std::size_t count)
     return {};
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(XJUtilsUniqueCode, CodeFromClockAndRandom)
 {

@@ -22,17 +22,11 @@ namespace {
 
 const std::string kNbsp = "\xC2\xA0";
 
-std::vector<std::string> Items(const plat::TStringList& l)
-{
-    return l.ToVector();
-}
+std::vector<std::string> Items(const plat::TStringList& l) { return l.ToVector(); }
 
-void Write(const std::string& file, const std::string& text)
-{
-    plat::AtomicWriteFile(file, text);
-}
+void Write(const std::string& file, const std::string& text) { plat::AtomicWriteFile(file, text); }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 // Look-ups
@@ -61,7 +55,10 @@ TEST(XJUtils, IndexOfStringDef)
 
 TEST(XJUtils, MonthIndexOfCode)
 {
-    struct Case { const char* text; int expected; };
+    struct Case {
+        const char* text;
+        int expected;
+    };
     const Case cases[] = {{"JAN", 0}, {"jan", 0}, {"Dec", 11}, {"SEP", 8}, {"TOT", 12}, {"", 12}, {"JANV", 12}};
     for (const auto& c : cases) EXPECT_EQ(MonthIndexOfCode(c.text), c.expected) << c.text;
 }
@@ -71,16 +68,16 @@ TEST(XJUtils, MonthIndexOfDateText)
     plat::TFormatSettings iso = SeparatorSettings(".", "");
     iso.ShortDateFormat = "yyyy-mm-dd";
     iso.DateSeparator = "-";
-    struct Case { const char* text; int expected; };
+    struct Case {
+        const char* text;
+        int expected;
+    };
     const Case cases[] = {
-        {"2021-03-15", 2},
-        {"2021-12-01 10:30:00", 11},
-        {"4/xx", 3},          // the number before "/"
-        {"12/", 11},
-        {"abc/2", 12},        // unreadable: 13, giving 12
-        {"15/3", 12},         // not a month: never an index past the tables
-        {"0/3", 12},
-        {"March", 12},
+        {"2021-03-15", 2}, {"2021-12-01 10:30:00", 11},
+        {"4/xx", 3},   // the number before "/"
+        {"12/", 11},       {"abc/2", 12},   // unreadable: 13, giving 12
+        {"15/3", 12},   // not a month: never an index past the tables
+        {"0/3", 12},       {"March", 12},
         {"", 12},
     };
     for (const auto& c : cases) EXPECT_EQ(MonthIndexOfDateText(c.text, iso), c.expected) << c.text;
@@ -93,20 +90,32 @@ TEST(XJUtils, MonthIndexOfDateText)
 
 TEST(XJUtils, CodedValueName)
 {
-    struct Case { int kind, index; const char* expected; };
+    struct Case {
+        int kind, index;
+        const char* expected;
+    };
     const Case cases[] = {{0, 0, "N"}, {0, 4, "E"}, {0, 8, "S"}, {0, 12, "W"}, {0, 15, "NNW"},
-                          {0, 16, ""}, {0, -1, ""}, {1, 0, ""}, {-1, 3, ""}};
+                          {0, 16, ""}, {0, -1, ""}, {1, 0, ""},  {-1, 3, ""}};
     for (const auto& c : cases) EXPECT_EQ(CodedValueName(c.kind, c.index), c.expected) << c.kind << "," << c.index;
 }
 
 TEST(XJUtils, IsBitSet)
 {
-    struct Case { std::uint32_t value; int bit; bool expected; };
+    struct Case {
+        std::uint32_t value;
+        int bit;
+        bool expected;
+    };
     const Case cases[] = {
-        {1, 0, true}, {2, 0, false}, {2, 1, true}, {0x02000000u, 25, true}, {0x40000000u, 30, true},
+        {1, 0, true},
+        {2, 0, false},
+        {2, 1, true},
+        {0x02000000u, 25, true},
+        {0x40000000u, 30, true},
         {0x80000000u, 31, false},   // reads as a negative number
-        {0xFFFFFFFFu, 31, false}, {0xFFFFFFFFu, 25, true},
-        {1, 32, true},              // bit number taken mod 32
+        {0xFFFFFFFFu, 31, false},
+        {0xFFFFFFFFu, 25, true},
+        {1, 32, true},   // bit number taken mod 32
         {4, 34, true},
     };
     for (const auto& c : cases) EXPECT_EQ(IsBitSet(c.value, c.bit), c.expected) << c.value << " bit " << c.bit;
@@ -117,7 +126,10 @@ TEST(XJUtils, IsBitSet)
 
 TEST(XJUtils, SplitString)
 {
-    struct Case { std::string text, delim; std::vector<std::string> expected; };
+    struct Case {
+        std::string text, delim;
+        std::vector<std::string> expected;
+    };
     const std::vector<Case> cases = {
         {"", ",", {}},
         {"   ", ",", {}},
@@ -125,14 +137,14 @@ TEST(XJUtils, SplitString)
         {",a", ",", {"", "a"}},
         {"a,,b,", ",", {"a", "", "b", ""}},
         {"a b c ", " ", {"a", "b", "c", ""}},
-        {"a  b", " ", {"a", "b"}},                    // a run of blanks is one delimiter
-        {"a b  ", " ", {"a", "b", "  "}},             // a trailing run other than the delimiter stays as text
-        {"a\tb,c", ",", {"a\tb", "c"}},               // tabs stay inside items
+        {"a  b", " ", {"a", "b"}},   // a run of blanks is one delimiter
+        {"a b  ", " ", {"a", "b", "  "}},   // a trailing run other than the delimiter stays as text
+        {"a\tb,c", ",", {"a\tb", "c"}},   // tabs stay inside items
         {"a\tb\t", "\t", {"a", "b", ""}},
-        {"\ta", "\t", {"", "a"}},                     // the tab is not a leading blank
+        {"\ta", "\t", {"", "a"}},   // the tab is not a leading blank
         {"  a , b", ",", {"a ", " b"}},
         {"x", ",", {"x"}},
-        {"a;b;", ";;", {"a", "b", ";"}},              // only the first character delimits
+        {"a;b;", ";;", {"a", "b", ";"}},   // only the first character delimits
         {"a,b", "", {"a,b"}},
         {"\xC3\xA9t\xC3\xA9|\xC3\xA0", "|", {"\xC3\xA9t\xC3\xA9", "\xC3\xA0"}},
     };
@@ -167,21 +179,26 @@ TEST(XJUtils, SplitIntegers)
 
 TEST(XJUtils, SplitNameValue)
 {
-    struct Case { std::string text; char sep; bool trim, unquote; std::string name, value; };
+    struct Case {
+        std::string text;
+        char sep;
+        bool trim, unquote;
+        std::string name, value;
+    };
     const std::vector<Case> cases = {
         {"\"a=b\"=c", '=', false, true, "a=b", "c"},
-        {"\"a=b\"", '=', false, true, "a=b", ""},      // no separator after the quote: split at the quote
+        {"\"a=b\"", '=', false, true, "a=b", ""},   // no separator after the quote: split at the quote
         {"\"abc\"", '=', false, true, "abc", ""},
         {"\"a=b\"=c", '=', false, false, "\"a=b\"", "c"},
         {"a = b", '=', true, false, "a", "b"},
         {"a = b", '=', false, false, "a ", " b"},
-        {"a = b", '=', false, true, "a", " b"},         // the name is trimmed with either flag
+        {"a = b", '=', false, true, "a", " b"},   // the name is trimmed with either flag
         {"x=y=z", '=', false, false, "x", "y=z"},
         {"abc", '=', true, false, "abc", ""},
         {"   ", '=', true, true, "", ""},
         {"", '=', false, false, "", ""},
         {"k:v", ':', false, false, "k", "v"},
-        {"  \"a=b\" = c", '=', true, true, "a=b", "c"},  // leading blanks before a quoted name
+        {"  \"a=b\" = c", '=', true, true, "a=b", "c"},   // leading blanks before a quoted name
     };
     for (const auto& c : cases) {
         std::string name = "old", value = "old";
@@ -218,7 +235,11 @@ TEST(XJUtils, CleanObjectName)
 
 TEST(XJUtils, SplitLineComment)
 {
-    struct Case { const char* line; bool comment; const char* expected; };
+    struct Case {
+        const char* line;
+        bool comment;
+        const char* expected;
+    };
     const Case cases[] = {
         {"  ABC = 1 ! note", false, "ABC = 1"},
         {"  ABC = 1 ! note", true, "note"},
@@ -226,7 +247,7 @@ TEST(XJUtils, SplitLineComment)
         {"! only", true, "only"},
         {"ABC = 1", false, "ABC = 1"},
         {"ABC = 1", true, ""},
-        {"A !x", true, ""},                  // the "!" and the character behind it are dropped
+        {"A !x", true, ""},   // the "!" and the character behind it are dropped
         {"A !xyz", true, "yz"},
         {"A !", true, ""},
         {"", false, ""},
@@ -238,11 +259,16 @@ TEST(XJUtils, SplitLineComment)
 
 TEST(XJUtils, IntToCodeStr)
 {
-    struct Case { std::int64_t value; int width; bool base36; const char* expected; };
+    struct Case {
+        std::int64_t value;
+        int width;
+        bool base36;
+        const char* expected;
+    };
     const Case cases[] = {
-        {5, 3, false, "005"}, {0, 2, false, "00"}, {99, 2, false, "99"}, {100, 2, false, "A0"},
+        {5, 3, false, "005"},  {0, 2, false, "00"},   {99, 2, false, "99"},   {100, 2, false, "A0"},
         {101, 2, false, "A1"}, {110, 2, false, "AA"}, {1035, 2, false, "ZZ"}, {35, 2, true, "0Z"},
-        {36, 2, true, "10"}, {1295, 2, true, "ZZ"}, {7, 1, false, "7"}, {12, 4, false, "0012"},
+        {36, 2, true, "10"},   {1295, 2, true, "ZZ"}, {7, 1, false, "7"},     {12, 4, false, "0012"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IntToCodeStr(c.value, c.width, c.base36), c.expected) << c.value << "/" << c.width;
@@ -258,7 +284,9 @@ TEST(XJUtils, IntToCodeStr)
 
 TEST(XJUtils, RatioToPercentClamped)
 {
-    struct Case { double ratio, expected; };
+    struct Case {
+        double ratio, expected;
+    };
     const Case cases[] = {{12.3456, 999.99}, {-0.5, -50}, {0.123, 12.3}, {-20, -999.99}, {0, 0}, {9.9999, 999.99}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(RatioToPercentClamped(c.ratio), c.expected) << c.ratio;
 }
@@ -277,16 +305,22 @@ protected:
 TEST_F(XJUtilsFormat, FormatFloatWith)
 {
     const plat::TFormatSettings en = SeparatorSettings(".", ",");
-    struct Case { const plat::TFormatSettings* fs; int precision, digits; bool blank; double value; std::string expected; };
+    struct Case {
+        const plat::TFormatSettings* fs;
+        int precision, digits;
+        bool blank;
+        double value;
+        std::string expected;
+    };
     const std::vector<Case> cases = {
         {&FileFormatSettings, 15, 2, true, 0, ""},
         {&FileFormatSettings, 15, 2, false, 0, "0.00"},
-        {&FileFormatSettings, 15, 2, true, 0.001, "0.00"},           // only an exact 0 is blank
+        {&FileFormatSettings, 15, 2, true, 0.001, "0.00"},   // only an exact 0 is blank
         {&FileFormatSettings, 15, 2, false, 1234.567, "1234.57"},
         {&en, 15, 2, false, 1234.567, "1,234.57"},
         {&UserFormatSettings, 15, 1, false, -1234.5, "-1" + kNbsp + "234,5"},
         {&UserPlainFormatSettings, 15, 1, false, -1234.5, "-1234,5"},
-        {&FileFormatSettings, 15, 2, false, 2.5e9, "2.5000E+9"},     // exponent form whatever is asked
+        {&FileFormatSettings, 15, 2, false, 2.5e9, "2.5000E+9"},   // exponent form whatever is asked
         {&FileFormatSettings, 3, 0, false, -2.5e9, "-2.5000E+9"},
         {&FileFormatSettings, 15, 0, false, 999999999, "999999999"},
     };
@@ -327,9 +361,9 @@ TEST(XJUtils, SortDoublesWithIndex)
     const std::vector<Case> cases = {
         {{3, 1, 2}, 2, true, {1, 2, 3}, {1, 2, 0}},
         {{3, 1, 2}, 2, false, {3, 2, 1}, {0, 2, 1}},
-        {{2, 1, 2, 1}, 3, true, {1, 1, 2, 2}, {1, 3, 0, 2}},              // equal values keep their order
+        {{2, 1, 2, 1}, 3, true, {1, 1, 2, 2}, {1, 3, 0, 2}},   // equal values keep their order
         {{5}, 0, true, {5}, {0}},
-        {{9, 8, 7}, 1, true, {8, 9, 7}, {1, 0}},                         // beyond the highest index: untouched
+        {{9, 8, 7}, 1, true, {8, 9, 7}, {1, 0}},   // beyond the highest index: untouched
         // Values at or above the old 1.7e308 sentinel are kept.
         {{1.79e308, 1, 1.7e308, inf, -inf}, 4, true, {-inf, 1, 1.7e308, 1.79e308, inf}, {4, 1, 2, 0, 3}},
         {{1.79e308, 1.75e308}, 1, false, {1.79e308, 1.75e308}, {0, 1}},
@@ -357,11 +391,18 @@ TEST(XJUtils, SortDoublesWithIndex)
 
 TEST(XJUtils, RemoveFileExtension)
 {
-    struct Case { const char* name; const char* expected; };
+    struct Case {
+        const char* name;
+        const char* expected;
+    };
     const Case cases[] = {
-        {"C:\\dir\\name.txt", "C:\\dir\\name"}, {"name.txt", "name"}, {"/a/b.c/name.txt", "/a/b.c/name"},
+        {"C:\\dir\\name.txt", "C:\\dir\\name"},
+        {"name.txt", "name"},
+        {"/a/b.c/name.txt", "/a/b.c/name"},
         {"a.b.b", "a"},   // cut at the first occurrence of the extension
-        {"/dir/name", "/dir/name"}, {"/dir/", "/dir/"}, {"", ""},
+        {"/dir/name", "/dir/name"},
+        {"/dir/", "/dir/"},
+        {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(RemoveFileExtension(c.name), c.expected) << c.name;
 }
@@ -444,8 +485,8 @@ TEST(XJUtils, DeleteFolderFiles)
     EXPECT_FALSE(plat::DirectoryExists(dir / "sub"));
     struct stat st;
     EXPECT_NE(::lstat((dir / "link").c_str(), &st), 0);   // the link itself is gone
-    EXPECT_TRUE(plat::DirectoryExists(dir.Path()));         // the folder itself stays
-    EXPECT_TRUE(plat::FileExists(outside / "keep.txt"));    // nothing followed through links
+    EXPECT_TRUE(plat::DirectoryExists(dir.Path()));   // the folder itself stays
+    EXPECT_TRUE(plat::FileExists(outside / "keep.txt"));   // nothing followed through links
 
     // Folder without its trailing delimiter.
     Write(dir / "z.txt", "z");

@@ -8,13 +8,15 @@
 
 namespace {
 
-std::string FromHex(const std::string& hex) {
+std::string FromHex(const std::string& hex)
+{
     std::string out;
     for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(char(std::stoi(hex.substr(i, 2), nullptr, 16)));
     return out;
 }
 
-std::string ToHex(const std::string& bytes) {
+std::string ToHex(const std::string& bytes)
+{
     static const char* d = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : bytes) {
@@ -31,10 +33,16 @@ const std::string kKey = "0123456789ABCDEF0123456789ABCDEF";
 // against answers computed from the forms' definition with another implementation of the two ciphers
 // (OpenSSL's): Blowfish ECB shows two equal blocks as two equal ciphertext blocks before the padding block;
 // CAST-128 chains the whole blocks from the encipherment of zero and combines the tail with the last block's.
-TEST(EncryptionLib, FormsMatchAnswersOfAnotherImplementation) {
-    struct Case { std::string key; std::string plain; const char* blowfish; const char* cast; };
+TEST(EncryptionLib, FormsMatchAnswersOfAnotherImplementation)
+{
+    struct Case {
+        std::string key;
+        std::string plain;
+        const char* blowfish;
+        const char* cast;
+    };
     const std::string blowfishKey = "\xC3\xA9t\xC3\xA9!0123456789AB";   // "été!0123456789AB"
-    const std::string castKey = "\xC3\xA9t\xC3\xA9!tail";             // only "été!" counts
+    const std::string castKey = "\xC3\xA9t\xC3\xA9!tail";   // only "été!" counts
     const std::vector<Case> cases = {
         {castKey, "<?xml version", "", "01EBDC23A648F4780E2381C837"},
         {castKey, "ABCDEFGHABCDEFGH", "", "15794BD7D304B896A25485D48FBAC6EE"},
@@ -60,9 +68,9 @@ TEST(EncryptionLib, FormsMatchAnswersOfAnotherImplementation) {
 // The published variable-key vector (Schneier's set, 128-bit key) through the stored form: the key text's
 // characters are Windows-1252 bytes (here F0 E1 D2 ... 0F, given in UTF-8), only the first 16 count, and a
 // padding block of 8 follows; deciphering gives the published plaintext back.
-TEST(EncryptionLib, BlowfishFormUsesFirstSixteenKeyCharactersAsBytes) {
-    const std::string key16 =
-        "\xC3\xB0\xC3\xA1\xC3\x92\xC3\x83\xC2\xB4\xC2\xA5\xE2\x80\x93\xE2\x80\xA1xiZK<-\x1E\x0F";
+TEST(EncryptionLib, BlowfishFormUsesFirstSixteenKeyCharactersAsBytes)
+{
+    const std::string key16 = "\xC3\xB0\xC3\xA1\xC3\x92\xC3\x83\xC2\xB4\xC2\xA5\xE2\x80\x93\xE2\x80\xA1xiZK<-\x1E\x0F";
     const std::string key24 = key16 + std::string("\0\x11\"3DUfw", 8);
     for (const std::string& key : {key16, key24}) {
         std::string out;
@@ -76,15 +84,19 @@ TEST(EncryptionLib, BlowfishFormUsesFirstSixteenKeyCharactersAsBytes) {
 
 // Expected bytes computed from the format's definition with an independent implementation of both ciphers
 // (OpenSSL's).
-TEST(EncryptionLib, StoredFormsMatchKnownAnswers) {
-    struct Case { std::string plain; const char* blowfish; const char* cast; };
+TEST(EncryptionLib, StoredFormsMatchKnownAnswers)
+{
+    struct Case {
+        std::string plain;
+        const char* blowfish;
+        const char* cast;
+    };
     const std::vector<Case> cases = {
         {"", "E8FD94DD6DD68F05", ""},
         {"<?xml", "F7F3579911BE3C7D", "3824E780C6"},   // 5 bytes: xor with E(E(0)) under the key
         {"ABCDEFGH", "41162096D2176CA6E8FD94DD6DD68F05", "9DEC201EBCAAFA95"},
         {"Hello, world!", "6333D9C764438687A643D0AB4E6D1F31", "CA136A47963385F31E0A2F30DA"},   // 13 bytes
-        {"0123456789abcdef", "E0776AC98A3A8199540E52D5652586E7E8FD94DD6DD68F05",
-         "BEF0B8F9FD0E8383699030F62FE7B2C8"},
+        {"0123456789abcdef", "E0776AC98A3A8199540E52D5652586E7E8FD94DD6DD68F05", "BEF0B8F9FD0E8383699030F62FE7B2C8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plain);
@@ -107,7 +119,8 @@ TEST(EncryptionLib, StoredFormsMatchKnownAnswers) {
     EXPECT_EQ(ToHex(out.substr(out.size() - 16)), "5C7CD78EF64C1FE16E1F6E5EF1C697B6");
 }
 
-TEST(EncryptionLib, RoundTripsEveryLength) {
+TEST(EncryptionLib, RoundTripsEveryLength)
+{
     std::vector<std::size_t> lengths;
     for (std::size_t n = 0; n <= 40; ++n) lengths.push_back(n);
     lengths.insert(lengths.end(), {8191, 8192, 8193, 100003});
@@ -130,14 +143,15 @@ TEST(EncryptionLib, RoundTripsEveryLength) {
     }
 }
 
-TEST(EncryptionLib, BlowfishDecipheringRefusesBadLengthOrPadding) {
+TEST(EncryptionLib, BlowfishDecipheringRefusesBadLengthOrPadding)
+{
     std::string good;
     EncryptStreamBlowfish("Hello, world!", good, kKey);   // 3 bytes of value 3 inside
     // Ciphertexts whose deciphered last block ends with the given padding, built by enciphering raw blocks.
     auto withTail = [](const std::string& lastBlock) {
         std::string enc;
         EncryptStreamBlowfish(lastBlock, enc, kKey);   // lastBlock + one block of 8s
-        return enc.substr(0, 8);                          // keep only the block itself
+        return enc.substr(0, 8);   // keep only the block itself
     };
     const std::vector<std::pair<const char*, std::string>> bad = {
         {"empty", ""},
@@ -157,7 +171,8 @@ TEST(EncryptionLib, BlowfishDecipheringRefusesBadLengthOrPadding) {
     EXPECT_EQ(dec, "ABCDEFG");
 }
 
-TEST(EncryptionLib, ShortKeysAreRefusedForEncipheringAndGiveNothingWhenDeciphering) {
+TEST(EncryptionLib, ShortKeysAreRefusedForEncipheringAndGiveNothingWhenDeciphering)
+{
     std::string out = "old";
     EXPECT_THROW(EncryptStreamBlowfish("abc", out, "0123456789ABCDE"), plat::EArgumentError);
     EXPECT_THROW(EncryptStreamCast128("abc", out, "012"), plat::EArgumentError);
@@ -172,11 +187,12 @@ TEST(EncryptionLib, ShortKeysAreRefusedForEncipheringAndGiveNothingWhenDecipheri
     EXPECT_EQ(out, "");
 }
 
-TEST(EncryptionLib, CopyPlainStreamCopiesEveryByte) {
+TEST(EncryptionLib, CopyPlainStreamCopiesEveryByte)
+{
     const std::string src("a\0b\xFF", 4);
     std::string dest = "previous content";
     CopyPlainStream(src, dest);
     EXPECT_EQ(dest, src);
 }
 
-} // namespace
+}   // namespace

@@ -29,14 +29,16 @@ public:
     std::string EncryptionKey() const override { return key; }
     TVeltaApplicationClient Client() const override { return client; }
     bool IsClientSupported(TVeltaApplicationClient c) const override { return clients.Contains(c); }
-    std::string GetEncryptionKey(TVeltaApplicationClient c) const override {
+    std::string GetEncryptionKey(TVeltaApplicationClient c) const override
+    {
         return table.GetEncryptionKey(c, vaaTIV_Evoluation_MOR, 2);
     }
 };
 
 class XmlFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         app.table.LoadFromFile(std::string(MOR_TEST_FIXTURES) + "/XJKeys.test.ini");
         app.key = app.table.GetEncryptionKey(vakPLIM_TIV, vaaTIV_Evoluation_MOR, 2);
         SetEncryptionKeySource(&app);
@@ -44,12 +46,14 @@ protected:
         doc.LoadFromBytes("<?xml version=\"1.0\"?><Vocation Nom=\"\xC3\xA9t\xC3\xA9\"><Projet Id=\"1\"/></Vocation>");
         doc.SaveToBytes(plain, false);   // as stored: no automatic indentation
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         SetEncryptionKeySource(nullptr);
         FinalizeLockedFiles();
         plat::DeleteTree(dir);
     }
-    std::string Saved(TVeltaEncryptType type, const std::string& key = UseApplicationKey) {
+    std::string Saved(TVeltaEncryptType type, const std::string& key = UseApplicationKey)
+    {
         std::string out;
         SaveXMLStreamAs(out, doc, type, key);
         return out;
@@ -67,17 +71,21 @@ std::string Unindented(const plat::XmlDocument& d)
     return out;
 }
 
-TEST_F(XmlFiles, ProbeLooksForXmlInTheFirstElevenBytes) {
-    struct Case { std::string head; bool encrypted; };
+TEST_F(XmlFiles, ProbeLooksForXmlInTheFirstElevenBytes)
+{
+    struct Case {
+        std::string head;
+        bool encrypted;
+    };
     const std::vector<Case> cases = {
         {"<?xml version=\"1.0\"?><a/>", false},
         {"\xEF\xBB\xBF<?xml version=\"1.0\"?>", false},
         {"<?XML VERSION=\"1.0\"?>", false},
         {"<?XmL", false},
-        {"      <?xml", false},             // "?xml" ends at byte 11
-        {"       <?xml", true},             // one byte too far
+        {"      <?xml", false},   // "?xml" ends at byte 11
+        {"       <?xml", true},   // one byte too far
         {"<!-- c --><?xml", true},
-        {"<a/>", true},                     // no declaration
+        {"<a/>", true},   // no declaration
         {std::string("<\0?\0x\0m\0l\0", 10), true},   // UTF-16: stops at the first zero byte
         {std::string("ab\0?xml", 7), true},
         {"", true},
@@ -94,7 +102,8 @@ TEST_F(XmlFiles, ProbeLooksForXmlInTheFirstElevenBytes) {
     EXPECT_THROW(IsFileEncrypted(dir), plat::EFOpenError);
 }
 
-TEST_F(XmlFiles, PlainBlowfishAndCastFilesOfOneDocumentReadTheSame) {
+TEST_F(XmlFiles, PlainBlowfishAndCastFilesOfOneDocumentReadTheSame)
+{
     for (TVeltaEncryptType type : {etNone, etKAL1, etKAL4}) {
         SCOPED_TRACE(int(type));
         const std::string file = dir + "projet.xjicc";
@@ -113,22 +122,27 @@ TEST_F(XmlFiles, PlainBlowfishAndCastFilesOfOneDocumentReadTheSame) {
     }
 }
 
-TEST_F(XmlFiles, StoredFormsAreExactAndRepeatable) {
+TEST_F(XmlFiles, StoredFormsAreExactAndRepeatable)
+{
     std::string expected;
     EncryptStreamBlowfish(plain, expected, app.key);
     EXPECT_EQ(Saved(etKAL4), expected);
     EXPECT_EQ(Saved(etKAL4), Saved(etKAL4, app.key));   // the application's key, named or not
-    EXPECT_EQ(Saved(etKAL4), Saved(etKAL4));            // no random vector
+    EXPECT_EQ(Saved(etKAL4), Saved(etKAL4));   // no random vector
     EncryptStreamCast128(plain, expected, app.key);
     EXPECT_EQ(Saved(etKAL1), expected);
     EXPECT_EQ(Saved(etKAL1).size(), plain.size());
     EXPECT_EQ(Saved(etNone), plain);
 }
 
-TEST_F(XmlFiles, ClientChoosesTheWrittenForm) {
-    struct Case { TVeltaApplicationClient client; TVeltaEncryptType type; };
-    const std::vector<Case> cases = {{vakPLIM_TIV, etKAL4}, {vakPLIM_RAX, etKAL4}, {vakNUV, etKAL1},
-                                     {vakPLIM_WOB, etKAL1}, {vakKORVANT, etKAL1}};
+TEST_F(XmlFiles, ClientChoosesTheWrittenForm)
+{
+    struct Case {
+        TVeltaApplicationClient client;
+        TVeltaEncryptType type;
+    };
+    const std::vector<Case> cases = {
+        {vakPLIM_TIV, etKAL4}, {vakPLIM_RAX, etKAL4}, {vakNUV, etKAL1}, {vakPLIM_WOB, etKAL1}, {vakKORVANT, etKAL1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.client));
         app.client = c.client;
@@ -141,16 +155,19 @@ TEST_F(XmlFiles, ClientChoosesTheWrittenForm) {
     }
 }
 
-TEST_F(XmlFiles, CastFileIsReadAfterBlowfishFailsEvenWhenItsLengthIsWholeBlocks) {
+TEST_F(XmlFiles, CastFileIsReadAfterBlowfishFailsEvenWhenItsLengthIsWholeBlocks)
+{
     // Grow the document until its CAST-128 form is a multiple of 8, so Blowfish gets a real try first.
-    for (int i = 0; Saved(etKAL1).size() % 8 != 0; ++i) doc.LoadFromBytes("<Vocation Pad=\"" + std::string(i, 'x') + "\"/>");
+    for (int i = 0; Saved(etKAL1).size() % 8 != 0; ++i)
+        doc.LoadFromBytes("<Vocation Pad=\"" + std::string(i, 'x') + "\"/>");
     doc.SaveToBytes(plain, false);
     std::shared_ptr<plat::XmlDocument> loaded;
     LoadEncryptedXMLStream(Saved(etKAL1), UseApplicationKey, loaded);
     EXPECT_EQ(Unindented(*loaded), plain);
 }
 
-TEST_F(XmlFiles, WrongKeyOrDamagedFileGivesTheParserError) {
+TEST_F(XmlFiles, WrongKeyOrDamagedFileGivesTheParserError)
+{
     const std::string otherKey = app.table.Entry(1);
     for (TVeltaEncryptType type : {etKAL1, etKAL4}) {
         SCOPED_TRACE(int(type));
@@ -168,7 +185,8 @@ TEST_F(XmlFiles, WrongKeyOrDamagedFileGivesTheParserError) {
     EXPECT_THROW(LoadEncryptedXMLFile(dir + "utf16", UseApplicationKey, loaded), plat::EXmlError);
 }
 
-TEST_F(XmlFiles, SecondClientKeyIsTriedOnlyForItsMember) {
+TEST_F(XmlFiles, SecondClientKeyIsTriedOnlyForItsMember)
+{
     const std::string tivForm = Saved(etKAL4);   // written by the vakPLIM_TIV member
     app.client = vakNUV;
     app.key = app.table.GetEncryptionKey(vakNUV, vaaNUV_TORVA, 0);
@@ -185,14 +203,20 @@ TEST_F(XmlFiles, SecondClientKeyIsTriedOnlyForItsMember) {
     EXPECT_EQ(Unindented(*loaded), plain);
 }
 
-TEST_F(XmlFiles, RefusedSavesLeaveStreamEmptyAndFileIntact) {
+TEST_F(XmlFiles, RefusedSavesLeaveStreamEmptyAndFileIntact)
+{
     const std::string file = dir + "projet.xjicc";
     SaveXMLFileAs(file, doc, etKAL4, UseApplicationKey);
     const std::string before = plat::ReadFileBytes(file);
     plat::XmlDocument other;
     other.LoadFromBytes("<Autre/>");
 
-    struct Case { const char* name; TVeltaEncryptType type; std::string key; const char* message; };
+    struct Case {
+        const char* name;
+        TVeltaEncryptType type;
+        std::string key;
+        const char* message;
+    };
     const std::vector<Case> cases = {
         {"invalid type", static_cast<TVeltaEncryptType>(3), UseApplicationKey, "SaveToStream - Invalid Type"},
         {"empty key", etKAL4, "", "Enregistrement refusé : aucune clé de chiffrement"},
@@ -220,7 +244,8 @@ TEST_F(XmlFiles, RefusedSavesLeaveStreamEmptyAndFileIntact) {
     EXPECT_EQ(plat::ReadFileBytes(file), before);
 }
 
-TEST_F(XmlFiles, FailedWritesLeaveThePreviousFile) {
+TEST_F(XmlFiles, FailedWritesLeaveThePreviousFile)
+{
     // A target that is a folder, and a target whose folder is missing.
     plat::ForceDirectories(dir + "dossier.xjicc");
     EXPECT_THROW(SaveXMLFileAs(dir + "dossier.xjicc", doc, etKAL4, UseApplicationKey), plat::EFCreateError);
@@ -260,7 +285,8 @@ TEST_F(XmlFiles, FailedWritesLeaveThePreviousFile) {
     EXPECT_EQ(plat::FindFiles(dir, "*", plat::fkAll), filesBefore);   // no temporary file left behind
 }
 
-TEST_F(XmlFiles, HeldFilesAreReadButNotReplaced) {
+TEST_F(XmlFiles, HeldFilesAreReadButNotReplaced)
+{
     const std::string file = dir + "projet.xjicc";
     SaveXMLFileAs(file, doc, etKAL4, UseApplicationKey);
     const std::string before = plat::ReadFileBytes(file);
@@ -290,4 +316,4 @@ TEST_F(XmlFiles, HeldFilesAreReadButNotReplaced) {
     EXPECT_EQ(loaded->DocumentElementName(), "Autre");
 }
 
-} // namespace
+}   // namespace

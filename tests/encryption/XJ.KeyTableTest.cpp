@@ -12,19 +12,33 @@ namespace {
 
 const std::string kFixture = std::string(MOR_TEST_FIXTURES) + "/XJKeys.test.ini";
 
-TEST(KeyTable, ChoosesTheEntryOfEachMember) {
+TEST(KeyTable, ChoosesTheEntryOfEachMember)
+{
     TXJKeyTable table;
     table.LoadFromFile(kFixture);
-    struct Case { TVeltaApplicationClient client; TVeltaApplicationApp app; int version; int entry; };   // 0: none
+    struct Case {
+        TVeltaApplicationClient client;
+        TVeltaApplicationApp app;
+        int version;
+        int entry;
+    };   // 0: none
     const std::vector<Case> cases = {
-        {vakPLIM_TIV, vaaTIV_Evoluation_MOR, 0, 1},          {vakPLIM_TIV, vaaTIV_Evoluation_MOR, 1, 1},
-        {vakPLIM_TIV, vaaTIV_Evoluation_MOR, 2, 2},          {vakPLIM_TIV, vaaTIV_Evoluation_MOR, 3, 0},
-        {vakPLIM_TIV, vaaTIV_Evoluation_MOR, -1, 0},         {vakPLIM_TIV, vaaTIV_Evoluation_Prescriptif, 0, 1},
-        {vakPLIM_TIV, vaaTIV_Evoluation_Prescriptif, 1, 3},  {vakPLIM_TIV, vaaTIV_Evoluation_Prescriptif, 3, 5},
-        {vakPLIM_TIV, vaaTIV_Evoluation_Prescriptif, 5, 7},  {vakPLIM_TIV, vaaTIV_NARUToolbar, 2, 0},
-        {vakPLIM_TIV, vaaUnknown, 0, 0},                     {vakPLIM_RAX, vaaRAX_KAMIL, 0, 8},
-        {vakPLIM_RAX, vaaTIV_Evoluation_MOR, 9, 8},          {vakNUV, vaaNUV_TORVA, -4, 9},
-        {vakPLIM_WOB, vaaOther, 1, 10},                      {vakKORVANT, vaaKORVANT_ZEK, 0, 11},
+        {vakPLIM_TIV, vaaTIV_Evoluation_MOR, 0, 1},
+        {vakPLIM_TIV, vaaTIV_Evoluation_MOR, 1, 1},
+        {vakPLIM_TIV, vaaTIV_Evoluation_MOR, 2, 2},
+        {vakPLIM_TIV, vaaTIV_Evoluation_MOR, 3, 0},
+        {vakPLIM_TIV, vaaTIV_Evoluation_MOR, -1, 0},
+        {vakPLIM_TIV, vaaTIV_Evoluation_Prescriptif, 0, 1},
+        {vakPLIM_TIV, vaaTIV_Evoluation_Prescriptif, 1, 3},
+        {vakPLIM_TIV, vaaTIV_Evoluation_Prescriptif, 3, 5},
+        {vakPLIM_TIV, vaaTIV_Evoluation_Prescriptif, 5, 7},
+        {vakPLIM_TIV, vaaTIV_NARUToolbar, 2, 0},
+        {vakPLIM_TIV, vaaUnknown, 0, 0},
+        {vakPLIM_RAX, vaaRAX_KAMIL, 0, 8},
+        {vakPLIM_RAX, vaaTIV_Evoluation_MOR, 9, 8},
+        {vakNUV, vaaNUV_TORVA, -4, 9},
+        {vakPLIM_WOB, vaaOther, 1, 10},
+        {vakKORVANT, vaaKORVANT_ZEK, 0, 11},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.client) + "/" + std::to_string(c.app) + "/" + std::to_string(c.version));
@@ -36,7 +50,8 @@ TEST(KeyTable, ChoosesTheEntryOfEachMember) {
     }
 }
 
-TEST(KeyTable, RaisesTheTableErrors) {
+TEST(KeyTable, RaisesTheTableErrors)
+{
     TXJKeyTable table;
     table.LoadFromFile(kFixture);
     for (int v : {6, -1, 100}) {
@@ -55,15 +70,17 @@ TEST(KeyTable, RaisesTheTableErrors) {
     }
 }
 
-TEST(KeyTable, MalformedOrMissingEntriesAndFiles) {
+TEST(KeyTable, MalformedOrMissingEntriesAndFiles)
+{
     const std::string dir = plat::CreateUniqueTempFolder("keys");
-    struct Case { const char* line; bool ok; };
+    struct Case {
+        const char* line;
+        bool ok;
+    };
     const std::vector<Case> cases = {
-        {"Entry3=0123456789ABCDEF0123456789ABCDEF", true},
-        {"Entry3=", true},                                     // missing: empty key
-        {"Entry3=0123456789abcdef0123456789abcdef", false},    // the characters are the key: case matters
-        {"Entry3=0123456789ABCDEF0123456789ABCDE", false},
-        {"Entry3=0123456789ABCDEF0123456789ABCDEG", false},
+        {"Entry3=0123456789ABCDEF0123456789ABCDEF", true},  {"Entry3=", true},   // missing: empty key
+        {"Entry3=0123456789abcdef0123456789abcdef", false},   // the characters are the key: case matters
+        {"Entry3=0123456789ABCDEF0123456789ABCDE", false},  {"Entry3=0123456789ABCDEF0123456789ABCDEG", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -93,7 +110,8 @@ TEST(KeyTable, MalformedOrMissingEntriesAndFiles) {
     plat::DeleteTree(dir);
 }
 
-TEST(KeyTable, InstallationTableHoldsElevenDistinctKeys) {
+TEST(KeyTable, InstallationTableHoldsElevenDistinctKeys)
+{
     TXJKeyTable table;
     table.LoadFromFile(std::string(MOR_INSTALL_DIR) + "/" + KeyTableFileName);
     std::set<std::string> keys;
@@ -106,4 +124,4 @@ TEST(KeyTable, InstallationTableHoldsElevenDistinctKeys) {
     EXPECT_EQ(table.Entry(2), "");
 }
 
-} // namespace
+}   // namespace

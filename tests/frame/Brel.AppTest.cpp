@@ -36,8 +36,7 @@ struct TTracked {
     TTracked(std::vector<std::string>& Log, std::string Name) : Log(Log), Name(std::move(Name)) {}
     ~TTracked()
     {
-        if (Repository)
-            StillListed = Repository->Exists(Name);
+        if (Repository) StillListed = Repository->Exists(Name);
         Log.push_back(Name + (StillListed ? " (encore listé)" : ""));
     }
     std::vector<std::string>& Log;
@@ -50,7 +49,7 @@ struct TOtherClass {
     int Value = 0;
 };
 
-} // namespace
+}   // namespace
 
 TEST(BrelVariableRepository, AddedObjectsAreFoundByNameAndClass)
 {
@@ -99,8 +98,7 @@ TEST(BrelVariableRepository, FreesItsObjectsLastToFirst)
     std::vector<std::string> log;
     {
         TBrelVariableRepository rep;
-        for (const char* name : {"c", "a", "b"})
-            rep.Add(name, std::make_unique<TTracked>(log, name));
+        for (const char* name : {"c", "a", "b"}) rep.Add(name, std::make_unique<TTracked>(log, name));
         // Removing frees that object only, and it is no longer listed while it goes.
         rep.Find<TTracked>("b")->Repository = &rep;
         EXPECT_TRUE(rep.Remove("B"));
@@ -143,9 +141,9 @@ TEST(BrelOptions, CommandLineSwitchesAndValues)
     struct Case {
         const char* name;
         std::vector<std::string> args;
-        std::vector<std::string> on;                                // switches read as on (default False)
-        std::vector<std::pair<std::string, std::string>> values;    // values read (default "<none>")
-        std::vector<std::string> off;                               // switches read as off
+        std::vector<std::string> on;   // switches read as on (default False)
+        std::vector<std::pair<std::string, std::string>> values;   // values read (default "<none>")
+        std::vector<std::string> off;   // switches read as off
     };
     const std::vector<Case> cases = {
         {"dash", {"-Foo"}, {"Foo", "FOO", "foo"}, {{"Foo", "<none>"}}, {}},
@@ -154,16 +152,21 @@ TEST(BrelOptions, CommandLineSwitchesAndValues)
         {"empty value", {"/name:"}, {"name"}, {{"name", ""}}, {}},
         {"value with colons", {"/a:b:c"}, {"a"}, {{"a", "b:c"}}, {"a:b"}},
         {"sign alone", {"-"}, {""}, {}, {}},
-        {"plain word is not an option", {"projet.xjicc", "VersionEducationnelle"}, {},
-         {}, {"projet.xjicc", "VersionEducationnelle"}},
-        {"existing absolute file is a path", {existingFile}, {}, {},
-         {existingFile.substr(1), existingFile}},
+        {"plain word is not an option",
+         {"projet.xjicc", "VersionEducationnelle"},
+         {},
+         {},
+         {"projet.xjicc", "VersionEducationnelle"}},
+        {"existing absolute file is a path", {existingFile}, {}, {}, {existingFile.substr(1), existingFile}},
         {"existing folder is a path", {existingFolder}, {}, {}, {existingFolder.substr(1)}},
         {"missing absolute name is a switch", {"/nonexistent-mor-switch"}, {"nonexistent-mor-switch"}, {}, {}},
         {"later argument wins", {"/a:1", "-A:2"}, {"a"}, {{"a", "2"}}, {}},
         {"accents", {"-Dossier:Études"}, {"dossier"}, {{"DOSSIER", "Études"}}, {}},
-        {"several", {"-FORCE_UPDATE", "/VersionEducationnelle", "projet.xjicc"},
-         {"FORCE_UPDATE", "VersionEducationnelle"}, {}, {"projet.xjicc"}},
+        {"several",
+         {"-FORCE_UPDATE", "/VersionEducationnelle", "projet.xjicc"},
+         {"FORCE_UPDATE", "VersionEducationnelle"},
+         {},
+         {"projet.xjicc"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,7 +182,11 @@ TEST(BrelOptions, CommandLineSwitchesAndValues)
 
 TEST(BrelOptions, SwitchesReadAsIntegers)
 {
-    struct Case { const char* line; bool defValue; bool expected; };
+    struct Case {
+        const char* line;
+        bool defValue;
+        bool expected;
+    };
     const std::vector<Case> cases = {
         {"CHECK_IS_LATEST_VERSION=1", false, true},
         {"CHECK_IS_LATEST_VERSION=-3", false, true},
@@ -210,7 +217,7 @@ TEST(BrelApplication, ConfigurationFileOrResource)
 {
     struct Case {
         const char* name;
-        const char* file;       // nullptr: no file
+        const char* file;   // nullptr: no file
         const char* resource;   // nullptr: no compiled-in resource
         bool present;
         bool devFeatures;
@@ -218,8 +225,8 @@ TEST(BrelApplication, ConfigurationFileOrResource)
     };
     const std::vector<Case> cases = {
         {"nothing", nullptr, nullptr, false, false, ""},
-        {"file", "[Switches]\nAPP_CONFIG DevFeatures=1\n[Values]\nLATEST_VERSION_INFO_URL=https://a/b\n", nullptr,
-         true, true, "https://a/b"},
+        {"file", "[Switches]\nAPP_CONFIG DevFeatures=1\n[Values]\nLATEST_VERSION_INFO_URL=https://a/b\n", nullptr, true,
+         true, "https://a/b"},
         {"file with byte-order mark and CR LF", "\xEF\xBB\xBF[Switches]\r\napp_config devfeatures = 1\r\n", nullptr,
          true, true, ""},
         {"empty file still counts", "", nullptr, true, false, ""},
@@ -296,10 +303,14 @@ TEST(BrelApplication, InterfaceEventsCounter)
     TFrameTestInstall inst;
     TBrelApplication app;
     app.Create();
-    struct Step { bool write; bool raises; bool after; };
+    struct Step {
+        bool write;
+        bool raises;
+        bool after;
+    };
     const std::vector<Step> steps = {
-        {true, false, true}, {true, false, true}, {false, false, true}, {false, false, false},
-        {false, true, false}, {false, true, false}, {true, false, true}, {false, false, false},
+        {true, false, true},  {true, false, true},  {false, false, true}, {false, false, false},
+        {false, true, false}, {false, true, false}, {true, false, true},  {false, false, false},
     };
     int i = 0;
     for (const Step& s : steps) {

@@ -12,17 +12,17 @@ namespace {
 
 const char* const MissingFolder = "/nonexistent-brel-debug-folder/logs";
 
-} // namespace
+}   // namespace
 
 TEST(BrelDebugInfo, ActivationAndFolder)
 {
     struct Case {
         const char* name;
-        bool marker;                     // "BrelDebug.ini" beside the program
+        bool marker;   // "BrelDebug.ini" beside the program
         std::vector<std::string> args;   // "<logs>" stands for an existing folder
         bool active;
-        bool inLogs;                     // output in <logs>, else in the program folder
-        int messages;                    // message boxes shown
+        bool inLogs;   // output in <logs>, else in the program folder
+        int messages;   // message boxes shown
     };
     const std::vector<Case> cases = {
         {"nothing", false, {}, false, false, 0},
@@ -60,7 +60,8 @@ TEST(BrelDebugInfo, ActivationAndFolder)
             const plat::TDialogRequest& r = inst.UI.Dialogs[0];
             EXPECT_EQ(r.Title, "DEBUG");
             EXPECT_EQ(r.Instruction,
-                      std::string("Dossier pour debuggage (") + MissingFolder + ") inexistant !\n\nDebuggage désactivé");
+                      std::string("Dossier pour debuggage (") + MissingFolder +
+                          ") inexistant !\n\nDebuggage désactivé");
             EXPECT_FALSE(r.ShowIcon);
             EXPECT_EQ(r.Buttons, std::vector<plat::TMsgDlgBtn>{plat::mbOK});
         }

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Brel.Dialogs.h"
 #include "Brel.Dialogs.Vista.h"
+#include "Brel.Dialogs.h"
 #include "Brel.Localisation.h"
 #include "Plat.StringList.h"
 #include "Plat.UIServices.h"
@@ -39,7 +39,7 @@ plat::TDialogResult Closed(plat::TModalResult mr = plat::mrNone)
     return r;
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(BrelDialogs, MessageDlgTitleIconAndDetailsByLanguage)
 {
@@ -94,18 +94,27 @@ TEST_F(BrelDialogs, MessageDlgButtonsCaptionsAndResults)
     struct Case {
         TBrelLangue lang;
         TBrelMsgDlgButtons buttons;
-        std::vector<std::string> captions;     // in the order shown
+        std::vector<std::string> captions;   // in the order shown
         std::vector<plat::TMsgDlgBtn> shown;
-        std::vector<int> results;              // modal result of pressing each
+        std::vector<int> results;   // modal result of pressing each
     };
     const std::vector<Case> cases = {
-        {blFR, {bmbYes, bmbNo, bmbCancel}, {"Oui", "Non", "Annuler"},
-         {plat::mbYes, plat::mbNo, plat::mbCancel}, {6, 7, 2}},
-        {blEN, {bmbYes, bmbNo, bmbCancel}, {"Yes", "No", "Cancel"},
-         {plat::mbYes, plat::mbNo, plat::mbCancel}, {6, 7, 2}},
+        {blFR,
+         {bmbYes, bmbNo, bmbCancel},
+         {"Oui", "Non", "Annuler"},
+         {plat::mbYes, plat::mbNo, plat::mbCancel},
+         {6, 7, 2}},
+        {blEN,
+         {bmbYes, bmbNo, bmbCancel},
+         {"Yes", "No", "Cancel"},
+         {plat::mbYes, plat::mbNo, plat::mbCancel},
+         {6, 7, 2}},
         // Shown in the enumeration's order whatever order the set was written in.
-        {blFR, {bmbRetry, bmbCancel, bmbNo, bmbYes, bmbOK}, {"OK", "Oui", "Non", "Annuler", "Relancer"},
-         {plat::mbOK, plat::mbYes, plat::mbNo, plat::mbCancel, plat::mbRetry}, {1, 6, 7, 2, 4}},
+        {blFR,
+         {bmbRetry, bmbCancel, bmbNo, bmbYes, bmbOK},
+         {"OK", "Oui", "Non", "Annuler", "Relancer"},
+         {plat::mbOK, plat::mbYes, plat::mbNo, plat::mbCancel, plat::mbRetry},
+         {1, 6, 7, 2, 4}},
         {blEN, {bmbRetry, bmbOK}, {"OK", "Retry"}, {plat::mbOK, plat::mbRetry}, {1, 4}},
     };
     for (const Case& c : cases) {
@@ -151,9 +160,9 @@ TEST_F(BrelDialogs, VerificationStateComesBack)
         a.VerificationChecked = checked;
         UI.QueueDialog(a);
         bool verif = !checked;
-        const int mr = TBrelDlg(blFR).MessageDlgWithVerification("Erreur grave", plat::mtError,
-                                                                 TBrelMsgDlgButtons{bmbOK}, 0, "Ne plus afficher",
-                                                                 verif, "", "Sous", "Détails techniques");
+        const int mr =
+            TBrelDlg(blFR).MessageDlgWithVerification("Erreur grave", plat::mtError, TBrelMsgDlgButtons{bmbOK}, 0,
+                                                      "Ne plus afficher", verif, "", "Sous", "Détails techniques");
         EXPECT_EQ(mr, 1);
         EXPECT_EQ(verif, checked);
         EXPECT_EQ(Last().VerificationText, "Ne plus afficher");
@@ -207,12 +216,10 @@ TEST_F(BrelDialogs, OptionsDlg)
         return a;
     };
     const std::vector<Case> cases = {
-        {blFR, answer(plat::mrOk, 1), 1, "OK"},
-        {blEN, answer(plat::mrOk, 0), 0, "OK"},
-        {blFR, answer(plat::mrOk, -1), 0, "OK"},          // nothing touched: the first choice stays selected
-        {blFR, answer(plat::mrCancel, 1), -1, "OK"},      // closed without confirming
-        {blEN, answer(plat::mrNone, 0), -1, "OK"},
-        {blFR, answer(plat::mrOk, 2), -1, "OK"},          // outside the list
+        {blFR, answer(plat::mrOk, 1), 1, "OK"},      {blEN, answer(plat::mrOk, 0), 0, "OK"},
+        {blFR, answer(plat::mrOk, -1), 0, "OK"},   // nothing touched: the first choice stays selected
+        {blFR, answer(plat::mrCancel, 1), -1, "OK"},   // closed without confirming
+        {blEN, answer(plat::mrNone, 0), -1, "OK"},   {blFR, answer(plat::mrOk, 2), -1, "OK"},   // outside the list
     };
     for (const Case& c : cases) {
         UI.QueueDialog(c.answer);
@@ -245,11 +252,16 @@ TEST_F(BrelDialogs, LocalizedMessageBoxTitles)
         const char* title;
     };
     const std::vector<Case> cases = {
-        {blFR, plat::mtWarning, "Avertissement"}, {blFR, plat::mtError, "Erreur"},
-        {blFR, plat::mtInformation, "Information"}, {blFR, plat::mtConfirmation, "Confirmation"},
-        {blFR, plat::mtCustom, "Dialogue"},         {blEN, plat::mtWarning, "Warning"},
-        {blEN, plat::mtError, "Error"},             {blEN, plat::mtInformation, "Information"},
-        {blEN, plat::mtConfirmation, "Confirmation"}, {blEN, plat::mtCustom, "Dialog"},
+        {blFR, plat::mtWarning, "Avertissement"},
+        {blFR, plat::mtError, "Erreur"},
+        {blFR, plat::mtInformation, "Information"},
+        {blFR, plat::mtConfirmation, "Confirmation"},
+        {blFR, plat::mtCustom, "Dialogue"},
+        {blEN, plat::mtWarning, "Warning"},
+        {blEN, plat::mtError, "Error"},
+        {blEN, plat::mtInformation, "Information"},
+        {blEN, plat::mtConfirmation, "Confirmation"},
+        {blEN, plat::mtCustom, "Dialog"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -261,8 +273,8 @@ TEST_F(BrelDialogs, LocalizedMessageBoxTitles)
         EXPECT_EQ(r.HelpContext, 0);
         EXPECT_EQ(r.Content, "");
         EXPECT_EQ(r.ExpandedText, "");
-        EXPECT_EQ(r.ButtonCaptions, (c.lang == blEN ? std::vector<std::string>{"Yes", "No"}
-                                                    : std::vector<std::string>{"Oui", "Non"}));
+        EXPECT_EQ(r.ButtonCaptions,
+                  (c.lang == blEN ? std::vector<std::string>{"Yes", "No"} : std::vector<std::string>{"Oui", "Non"}));
     }
 }
 
@@ -273,8 +285,8 @@ TEST_F(BrelDialogs, DefaultLanguageOfTheUserLocale)
         TBrelLangue lang;
     };
     const std::vector<NameCase> names = {
-        {"en_GB.UTF-8", blEN}, {"en_CA", blEN}, {"EN_us", blEN},   {"en", blEN},    {"fr_CA.UTF-8", blFR},
-        {"fr_FR", blFR},       {"C", blFR},     {"POSIX", blFR},   {"", blFR},      {"enx_ZZ", blFR},
+        {"en_GB.UTF-8", blEN}, {"en_CA", blEN}, {"EN_us", blEN}, {"en", blEN}, {"fr_CA.UTF-8", blFR},
+        {"fr_FR", blFR},       {"C", blFR},     {"POSIX", blFR}, {"", blFR},   {"enx_ZZ", blFR},
         {"de_DE@euro", blFR},
     };
     for (const NameCase& c : names) {
@@ -286,10 +298,9 @@ TEST_F(BrelDialogs, DefaultLanguageOfTheUserLocale)
     }
     // Windows locale numbers: English (United Kingdom), English (Canada), English (United States), French
     // (Canada), French (France).
-    const std::vector<std::pair<unsigned, TBrelLangue>> ids = {
-        {2057, blEN}, {4105, blEN}, {1033, blEN}, {3084, blFR}, {1036, blFR}, {0, blFR}};
-    for (const auto& [id, lang] : ids)
-        EXPECT_EQ(LanguageOfLocaleId(id), lang) << id;
+    const std::vector<std::pair<unsigned, TBrelLangue>> ids = {{2057, blEN}, {4105, blEN}, {1033, blEN},
+                                                               {3084, blFR}, {1036, blFR}, {0, blFR}};
+    for (const auto& [id, lang] : ids) EXPECT_EQ(LanguageOfLocaleId(id), lang) << id;
 
     // The default dialog follows the user locale for its captions.
     SetUserLocaleName("en_CA.UTF-8");

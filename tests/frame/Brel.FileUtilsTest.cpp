@@ -8,10 +8,14 @@
 
 TEST(BrelFileUtils, TruncateVersionText)
 {
-    struct Case { const char* text; bool result; const char* after; };
+    struct Case {
+        const char* text;
+        bool result;
+        const char* after;
+    };
     const Case cases[] = {
-        {"2.0.3.70", true, "2.0"}, {"2.0.", true, "2.0"}, {"2", false, "2"}, {"2.0", false, "2.0"},
-        {"", false, ""}, {"..", true, "."}, {"10.22.1", true, "10.22"},
+        {"2.0.3.70", true, "2.0"}, {"2.0.", true, "2.0"}, {"2", false, "2"},          {"2.0", false, "2.0"},
+        {"", false, ""},           {"..", true, "."},     {"10.22.1", true, "10.22"},
     };
     for (const auto& c : cases) {
         std::string v = c.text;
@@ -28,7 +32,7 @@ TEST(BrelFileUtils, ProgramFileVersionAndDate)
     EXPECT_EQ(app[0], '/');
 
     const std::string expected = std::to_string(MOR_VERSION_MAJOR) + "." + std::to_string(MOR_VERSION_MINOR) + "." +
-                                 std::to_string(MOR_VERSION_PATCH) + "." + std::to_string(MOR_VERSION_TWEAK);
+        std::to_string(MOR_VERSION_PATCH) + "." + std::to_string(MOR_VERSION_TWEAK);
     EXPECT_EQ(GetFileVersionText(app), expected);
 
     double date = -1;
@@ -44,7 +48,7 @@ TEST(BrelFileUtils, OtherFilesHaveNoVersion)
     const std::string file = plat::CreateUniqueTempFile("ver");
     EXPECT_EQ(GetFileVersionText(file), "");
     plat::DeleteFile(file);
-    EXPECT_EQ(GetFileVersionText(file), "");                    // missing
+    EXPECT_EQ(GetFileVersionText(file), "");   // missing
     EXPECT_EQ(GetFileVersionText(""), "");
     EXPECT_EQ(GetFileVersionText("/proc/self/exe"), GetFileVersionText(GetAppFileName()));   // same file, other name
 }

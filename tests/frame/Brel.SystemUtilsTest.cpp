@@ -140,8 +140,8 @@ TEST(BrelTempFolder, TwoObjectsTwoFoldersBothGone)
     std::string p1, p2;
     {
         auto a = std::make_shared<TBrelTempFolder>(base.Path());
-        std::shared_ptr<IBrelTempFolder> b = std::make_shared<TBrelTempFolder>(
-            plat::ExcludeTrailingPathDelimiter(base.Path()));
+        std::shared_ptr<IBrelTempFolder> b =
+            std::make_shared<TBrelTempFolder>(plat::ExcludeTrailingPathDelimiter(base.Path()));
         p1 = a->Path();
         p2 = b->Path();
         EXPECT_NE(p1, p2);
@@ -187,7 +187,7 @@ TEST(BrelTempFolder, DeleteExplicitly)
     EXPECT_TRUE(f.Delete());
     EXPECT_FALSE(plat::DirectoryExists(f.Path()));
     EXPECT_TRUE(plat::FileExists(outside.Path() + "keep.txt"));   // links are not followed
-    EXPECT_TRUE(f.Delete());                                     // already gone
+    EXPECT_TRUE(f.Delete());   // already gone
 }
 
 TEST(BrelTempFolder, FailedDeleteRaisesButDestructorDoesNot)

@@ -67,7 +67,7 @@ std::vector<std::string> Saved(const TBrelValueListEditor& e)
     return sl.ToVector();
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(BrelValEditTest, LoadConfigBuildsRowsWithTheirProperties)
 {
@@ -78,7 +78,13 @@ TEST_F(BrelValEditTest, LoadConfigBuildsRowsWithTheirProperties)
     EXPECT_EQ(s[0], "Titre du projet=");
     EXPECT_EQ(s[9], "Climat perso=");
 
-    struct Row { const char* name; bool readOnly; TEditStyle style; std::vector<std::string> pick; const char* mask; };
+    struct Row {
+        const char* name;
+        bool readOnly;
+        TEditStyle style;
+        std::vector<std::string> pick;
+        const char* mask;
+    };
     const std::vector<Row> rows = {
         {"DESC", false, esSimple, {}, ""},
         {"VOC", false, esPickList, {"Bureau", "Commerce", "Entrepôt"}, ""},
@@ -143,9 +149,12 @@ TEST_F(BrelValEditTest, RowsByName)
     ASSERT_NE(FEditor.GetPickListOfName("ZONE"), nullptr);
     EXPECT_EQ(FEditor.GetPickListOfName("ZONE")->Count(), 0);   // the last ZONE has no list
 
-    struct IndexCase { int indx; const char* value; };
-    for (const IndexCase& c : std::vector<IndexCase>{{1, "Commerce"}, {3, "Commerce"}, {-1, "Commerce"}, {2, "Entrepôt"},
-                                                     {0, "Bureau"}}) {
+    struct IndexCase {
+        int indx;
+        const char* value;
+    };
+    for (const IndexCase& c :
+         std::vector<IndexCase>{{1, "Commerce"}, {3, "Commerce"}, {-1, "Commerce"}, {2, "Entrepôt"}, {0, "Bureau"}}) {
         SCOPED_TRACE(c.indx);
         FEditor.SetIndexListOfName("VOC", c.indx);
         EXPECT_EQ(FEditor.GetValueOfName("VOC"), c.value);
@@ -177,7 +186,7 @@ TEST_F(BrelValEditTest, SaveAndLoadValuesRoundTrip)
     FEditor.Load(in);
     EXPECT_EQ(FEditor.GetValueOfName("DESC"), "Tour à bureaux");
     EXPECT_EQ(FEditor.GetValueOfName("STUDY"), "a=b");   // the value runs from the first "="
-    EXPECT_EQ(FEditor.Strings().Count(), 10);            // unknown names add nothing
+    EXPECT_EQ(FEditor.Strings().Count(), 10);   // unknown names add nothing
 
     // File round trip into a second editor with the same configuration.
     const std::string file = plat::CombinePath(FFolder, "values.txt");
@@ -255,7 +264,7 @@ TEST_F(BrelValEditTest, CellEditingRules)
     FEditor.SetKeyOptions({keyAdd, keyDelete});   // keyEdit was on: turning it off drops keyAdd
     EXPECT_FALSE(FEditor.KeyOptions().Contains(keyAdd));
     FEditor.SetKeyOptions({});
-    FEditor.SetKeyOptions({keyAdd});              // keyEdit was off: keyAdd brings it
+    FEditor.SetKeyOptions({keyAdd});   // keyEdit was off: keyAdd brings it
     EXPECT_TRUE(FEditor.KeyOptions().Contains(keyEdit));
     FEditor.SetKeyOptions({});
     EXPECT_TRUE(FEditor.SelectCell(0, 2));
@@ -327,8 +336,7 @@ TEST_F(BrelValEditTest, ValidateAndInterlock)
     FEditor.OnValidate = [&](TBrelValueListEditor*, int, int, const std::string& key, const std::string& value) {
         ++validations;
         seen = key + "=" + value;
-        if (value == "bad")
-            throw plat::EConvertError("valeur refusée");
+        if (value == "bad") throw plat::EConvertError("valeur refusée");
     };
     FEditor.SelectCell(1, 1);
     FEditor.SelectCell(1, 2);
@@ -367,8 +375,7 @@ TEST_F(BrelValEditTest, PickListsAndColumnWidths)
 {
     FEditor.LoadConfig("G.PROJECT");
     FEditor.OnGetPickList = [](TBrelValueListEditor*, const std::string& key, plat::TStringList& values) {
-        if (key == "Titre du projet")
-            values.Add("Projet type");
+        if (key == "Titre du projet") values.Add("Projet type");
     };
     plat::TStringList values;
     FEditor.GetPickListValues(2, values);   // VOC: its own list

@@ -54,9 +54,8 @@ struct TestKey {
     std::string Sign(const std::string& data)
     {
         std::string sig(signer.MaxSignatureLength(), '\0');
-        const std::size_t n =
-            signer.SignMessage(rng, reinterpret_cast<const CryptoPP::byte*>(data.data()), data.size(),
-                               reinterpret_cast<CryptoPP::byte*>(sig.data()));
+        const std::size_t n = signer.SignMessage(rng, reinterpret_cast<const CryptoPP::byte*>(data.data()), data.size(),
+                                                 reinterpret_cast<CryptoPP::byte*>(sig.data()));
         sig.resize(n);
         return sig;
     }
@@ -81,14 +80,13 @@ private:
 bool WaitForFile(const std::string& file)
 {
     for (int i = 0; i < 100; ++i) {
-        if (plat::FileExists(file))
-            return true;
+        if (plat::FileExists(file)) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
 }
 
-} // namespace
+}   // namespace
 
 TEST(BrelVersion, DeltaWith)
 {
@@ -150,8 +148,7 @@ TEST(BrelVersion, SetFromVersionInfo)
          "65535.65535.65535.7", false},
         {"URL_INSTALLER=https://exemple.org/setup", "65535.65535.65535.65535", true},
         {"", "65535.65535.65535.65535", true},
-        {"version_info_major=3\nVERSION_INFO_MINOR=0\nVERSION_INFO_RELEASE=0\nVERSION_INFO_BUILD=0", "3.0.0.0",
-         false},
+        {"version_info_major=3\nVERSION_INFO_MINOR=0\nVERSION_INFO_RELEASE=0\nVERSION_INFO_BUILD=0", "3.0.0.0", false},
     };
     for (const Case& c : cases) {
         plat::TStringList sl;
@@ -206,7 +203,7 @@ TEST(BrelVersion, FileVersionOfTheProgramOnly)
         bool known;
     };
     const std::vector<Case> cases = {
-        {program, true}, {tmp.Path() + "./mor", true}, {plat::GetAppFileName(), true},
+        {program, true}, {tmp.Path() + "./mor", true},   {plat::GetAppFileName(), true},
         {other, false},  {tmp.Path() + "absent", false}, {"", false},
     };
     for (const Case& c : cases) {
@@ -235,11 +232,11 @@ TEST(BrelVersionsInfo, LoadOnlyWhenConfigured)
     const TBrelVersion compiled = CompiledProgramVersion();
     const TBrelVersion newer(compiled.MajorNo(), compiled.MinorNo(), compiled.ReleaseNo(),
                              std::uint16_t(compiled.BuildNo() + 1));
-    tmp.Write("latest.txt", "VERSION_INFO_MAJOR=" + std::to_string(newer.MajorNo()) +
-                                "\r\nVERSION_INFO_MINOR=" + std::to_string(newer.MinorNo()) +
-                                "\r\nVERSION_INFO_RELEASE=" + std::to_string(newer.ReleaseNo()) +
-                                "\r\nVERSION_INFO_BUILD=" + std::to_string(newer.BuildNo()) +
-                                "\r\nURL_INSTALLER=https://exemple.org/setup\r\n");
+    tmp.Write("latest.txt",
+              "VERSION_INFO_MAJOR=" + std::to_string(newer.MajorNo()) + "\r\nVERSION_INFO_MINOR=" +
+                  std::to_string(newer.MinorNo()) + "\r\nVERSION_INFO_RELEASE=" + std::to_string(newer.ReleaseNo()) +
+                  "\r\nVERSION_INFO_BUILD=" + std::to_string(newer.BuildNo()) +
+                  "\r\nURL_INSTALLER=https://exemple.org/setup\r\n");
 
     struct Case {
         const char* name;
@@ -304,14 +301,19 @@ TEST(BrelVersionsInfo, RunUpdateStartsOnlyASignedInstaller)
     struct Case {
         const char* name;
         std::string installerUrl;   // "" for no URL_INSTALLER line
-        std::string publicKey;      // "" for none
+        std::string publicKey;   // "" for none
         bool started;
         const char* errorPart;
     };
     const std::vector<Case> cases = {
         {"signed", tmp.Url("setup.sh"), goodKey, true, ""},
         {"signature in hexadecimal, key in capitals", tmp.Url("hex.sh"),
-         [&] { std::string k = goodKey; for (char& ch : k) ch = char(std::toupper(ch)); return k; }(), true, ""},
+         [&] {
+             std::string k = goodKey;
+             for (char& ch : k) ch = char(std::toupper(ch));
+             return k;
+         }(),
+         true, ""},
         {"no installer address", "", goodKey, false, "Aucun programme"},
         {"no key: nothing ever starts", tmp.Url("setup.sh"), "", false, "Aucune clé"},
         {"malformed key", tmp.Url("setup.sh"), goodKey.substr(2), false, "invalide"},
@@ -330,17 +332,16 @@ TEST(BrelVersionsInfo, RunUpdateStartsOnlyASignedInstaller)
         const std::string runFolder = tmp.Path() + "run-" + std::to_string(&c - cases.data()) + "/";
         plat::ForceDirectories(runFolder);
         TBrelOptions config;
-        if (!c.publicKey.empty())
-            config.SetParamValue("UPDATE_PUBLIC_KEY", c.publicKey);
+        if (!c.publicKey.empty()) config.SetParamValue("UPDATE_PUBLIC_KEY", c.publicKey);
         TBrelVersionsInfo info;
-        if (!c.installerUrl.empty())
-            info.UpdateInfo().SetText("VERSION_INFO_MAJOR=9\nURL_INSTALLER=" + c.installerUrl);
+        if (!c.installerUrl.empty()) info.UpdateInfo().SetText("VERSION_INFO_MAJOR=9\nURL_INSTALLER=" + c.installerUrl);
         const bool started = info.RunUpdate(&config, runFolder);
         EXPECT_EQ(started, c.started) << info.LastError();
         if (c.started) {
             EXPECT_EQ(info.LastError(), "");
             EXPECT_EQ(plat::ExtractFilePath(plat::ExtractFileDir(info.InstallerFile())), runFolder);
-            EXPECT_EQ(plat::ReadFileBytes(info.InstallerFile()), plat::ReadFileBytes(plat::FileUrlToPath(c.installerUrl)));
+            EXPECT_EQ(plat::ReadFileBytes(info.InstallerFile()),
+                      plat::ReadFileBytes(plat::FileUrlToPath(c.installerUrl)));
             EXPECT_TRUE(WaitForFile(info.InstallerFile() + ".ran"));
         } else {
             EXPECT_NE(info.LastError().find(c.errorPart), std::string::npos) << info.LastError();
@@ -364,8 +365,7 @@ TEST(BrelVersion, SignatureUrlAddsToThePath)
         {"https://exemple.org/setup.run#notes", "https://exemple.org/setup.run.sig"},
         {"file:///srv/miroir/setup.run?v=2", "file:///srv/miroir/setup.run.sig?v=2"},
     };
-    for (const auto& [url, sig] : cases)
-        EXPECT_EQ(SignatureUrl(url), sig) << url;
+    for (const auto& [url, sig] : cases) EXPECT_EQ(SignatureUrl(url), sig) << url;
 }
 
 // The installer started after an update gets none of the program's open files (its project locks among them).
@@ -376,8 +376,8 @@ TEST(BrelVersionsInfo, InstallerInheritsNoOpenDescriptor)
     const int leaked = ::open(tmp.Path().c_str(), O_RDONLY);   // no close-on-exec on purpose
     ASSERT_GE(leaked, 0);
     const std::string installer = "#!/bin/sh\nif [ -e /proc/$$/fd/" + std::to_string(leaked) +
-                                  " ]; then r=hérité; else r=libre; fi\necho $r > \"$0.tmp\" && mv \"$0.tmp\" "
-                                  "\"$0.ran\"\n";
+        " ]; then r=hérité; else r=libre; fi\necho $r > \"$0.tmp\" && mv \"$0.tmp\" "
+        "\"$0.ran\"\n";
     tmp.Write("setup.sh", installer);
     tmp.Write("setup.sh.sig", key.Sign(installer));
     TBrelOptions config;

@@ -9,7 +9,8 @@ using namespace plat;
 namespace {
 
 // The file settings with their dates "yyyy-mm-dd", times "hh:mm:ss", "-" between date parts.
-TFormatSettings FileDateSettings() {
+TFormatSettings FileDateSettings()
+{
     TFormatSettings fs = FileSettings();
     fs.DateSeparator = "-";
     fs.ShortDateFormat = fs.LongDateFormat = "yyyy-mm-dd";
@@ -17,14 +18,19 @@ TFormatSettings FileDateSettings() {
     return fs;
 }
 
-} // namespace
+}   // namespace
 
-TEST(PlatDateTime, EncodeAndDecodeDays) {
-    struct Case { int y, m, d; double serial; int dow; };
+TEST(PlatDateTime, EncodeAndDecodeDays)
+{
+    struct Case {
+        int y, m, d;
+        double serial;
+        int dow;
+    };
     const std::vector<Case> cases = {
-        {1899, 12, 30, 0, 7},   {1899, 12, 31, 1, 1},  {1900, 1, 1, 2, 2},     {1900, 3, 1, 61, 5},
-        {2000, 2, 29, 36585, 3}, {2013, 4, 30, 41394, 3}, {1899, 12, 29, -1, 6}, {1, 1, 1, -693593, 2},
-        {9999, 12, 31, 2958465, 6},
+        {1899, 12, 30, 0, 7},  {1899, 12, 31, 1, 1},    {1900, 1, 1, 2, 2},
+        {1900, 3, 1, 61, 5},   {2000, 2, 29, 36585, 3}, {2013, 4, 30, 41394, 3},
+        {1899, 12, 29, -1, 6}, {1, 1, 1, -693593, 2},   {9999, 12, 31, 2958465, 6},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EncodeDate(c.y, c.m, c.d), c.serial) << c.y << "-" << c.m << "-" << c.d;
@@ -43,7 +49,8 @@ TEST(PlatDateTime, EncodeAndDecodeDays) {
     EXPECT_EQ(DaysInMonth(2024, 2), 29);
 }
 
-TEST(PlatDateTime, TimesAndNegativeDatesKeepTheTimeAsAbsoluteFraction) {
+TEST(PlatDateTime, TimesAndNegativeDatesKeepTheTimeAsAbsoluteFraction)
+{
     EXPECT_EQ(EncodeTime(6, 0, 0, 0), 0.25);
     EXPECT_EQ(EncodeTime(24, 0, 0, 0), 1.0);
     EXPECT_THROW(EncodeTime(24, 0, 0, 1), EConvertError);
@@ -68,8 +75,13 @@ TEST(PlatDateTime, TimesAndNegativeDatesKeepTheTimeAsAbsoluteFraction) {
     EXPECT_NEAR(TimeOf(dt), EncodeTime(14, 5, 9, 123), 1e-9);
 }
 
-TEST(PlatDateTime, IncMonthClampsTheDayAndKeepsTheTime) {
-    struct Case { TDateTime from; int months; TDateTime to; };
+TEST(PlatDateTime, IncMonthClampsTheDayAndKeepsTheTime)
+{
+    struct Case {
+        TDateTime from;
+        int months;
+        TDateTime to;
+    };
     const std::vector<Case> cases = {
         {EncodeDate(2013, 1, 31), 1, EncodeDate(2013, 2, 28)},
         {EncodeDate(2012, 1, 31), 1, EncodeDate(2012, 2, 29)},
@@ -80,10 +92,15 @@ TEST(PlatDateTime, IncMonthClampsTheDayAndKeepsTheTime) {
     for (const Case& c : cases) EXPECT_EQ(IncMonth(c.from, c.months), c.to) << c.from << " " << c.months;
 }
 
-TEST(PlatDateTime, FormatPatterns) {
+TEST(PlatDateTime, FormatPatterns)
+{
     const TDateTime dt = EncodeDateTime(2013, 4, 30, 14, 5, 9, 123);
     const TFormatSettings fr = TFormatSettings::ForLocale("fr_CA");
-    struct Case { const char* pattern; const TFormatSettings* fs; const char* text; };
+    struct Case {
+        const char* pattern;
+        const TFormatSettings* fs;
+        const char* text;
+    };
     const TFormatSettings file = FileDateSettings();
     const std::vector<Case> cases = {
         {"yyyy-mm-dd", &file, "2013-04-30"},
@@ -94,7 +111,7 @@ TEST(PlatDateTime, FormatPatterns) {
         {"ddd dddd mmm mmmm", &Inv(), "Tue Tuesday Apr April"},
         {"dddd d mmmm yyyy", &fr, "mardi 30 avril 2013"},
         {"ddd mmm", &fr, "mar. avr."},
-        {"h 'h' mm", &Inv(), "14 h 05"},        // a quoted text between keeps "mm" as minutes
+        {"h 'h' mm", &Inv(), "14 h 05"},   // a quoted text between keeps "mm" as minutes
         {"hh\"h\"nn", &fr, "14h05"},
         {"h:n:s z", &Inv(), "14:5:9 123"},
         {"h:nn am/pm", &Inv(), "2:05 pm"},
@@ -118,10 +135,16 @@ TEST(PlatDateTime, FormatPatterns) {
     EXPECT_EQ(FormatDateTime("h:nn ampm", 0.0, TFormatSettings::ForLocale("en_US")), "12:00 AM");
 }
 
-TEST(PlatDateTime, ParsingFollowsTheShortDateOrder) {
+TEST(PlatDateTime, ParsingFollowsTheShortDateOrder)
+{
     const TFormatSettings file = FileDateSettings();
     const TFormatSettings frFR = TFormatSettings::ForLocale("fr_FR");
-    struct Case { const char* text; const TFormatSettings* fs; bool ok; TDateTime v; };
+    struct Case {
+        const char* text;
+        const TFormatSettings* fs;
+        bool ok;
+        TDateTime v;
+    };
     const TDateTime apr30 = EncodeDate(2013, 4, 30);
     const std::vector<Case> cases = {
         {"2013-04-30", &file, true, apr30},
@@ -130,7 +153,7 @@ TEST(PlatDateTime, ParsingFollowsTheShortDateOrder) {
         {"30.04.2013", &frFR, true, apr30},
         {"04/30/2013", &Inv(), true, apr30},
         {"2013-04-30", &frFR, true, apr30},   // four leading digits: an ISO date under any order
-        {"30/04/13", &frFR, true, apr30},      // 2013 lies within 50 years of any plausible now
+        {"30/04/13", &frFR, true, apr30},   // 2013 lies within 50 years of any plausible now
         {"31/04/2013", &frFR, false, 0},
         {"04/30/2013", &frFR, false, 0},
         {"30/04/2013 x", &frFR, false, 0},
@@ -150,9 +173,14 @@ TEST(PlatDateTime, ParsingFollowsTheShortDateOrder) {
     EXPECT_THROW(StrToDate("abc", frFR), EConvertError);
 }
 
-TEST(PlatDateTime, ParsingTimesAndDateTimes) {
+TEST(PlatDateTime, ParsingTimesAndDateTimes)
+{
     const TFormatSettings file = FileDateSettings();
-    struct Case { const char* text; bool ok; TDateTime v; };
+    struct Case {
+        const char* text;
+        bool ok;
+        TDateTime v;
+    };
     const std::vector<Case> times = {
         {"14:05:09", true, EncodeTime(14, 5, 9, 0)},
         {"14:05", true, EncodeTime(14, 5, 0, 0)},
@@ -190,7 +218,8 @@ TEST(PlatDateTime, ParsingTimesAndDateTimes) {
     EXPECT_DOUBLE_EQ(StrToDateTime(DateTimeToStr(dt, file), file), dt);
 }
 
-TEST(PlatDateTime, UnixTime) {
+TEST(PlatDateTime, UnixTime)
+{
     EXPECT_EQ(UnixToDateTime(0), 25569);
     EXPECT_EQ(DateTimeToUnix(25569.5), 43200);
     EXPECT_EQ(DateTimeToUnix(EncodeDateTime(2013, 4, 30, 14, 5, 9, 0)), 1367330709);

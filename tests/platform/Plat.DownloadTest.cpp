@@ -20,7 +20,10 @@ public:
         urls.push_back(Url);
         switch (mode) {
         case Answer: Bytes = "corps"; return true;
-        case Fail: Bytes = "partiel"; Error = "Erreur réseau"; return false;
+        case Fail:
+            Bytes = "partiel";
+            Error = "Erreur réseau";
+            return false;
         case FailSilently: Bytes = "partiel"; return false;
         case Throw: throw std::runtime_error("panne");
         }
@@ -33,7 +36,7 @@ struct TransportGuard {
     ~TransportGuard() { SetHttpsTransport(nullptr); }
 };
 
-} // namespace
+}   // namespace
 
 TEST(PlatDownload, FileUrlToPath)
 {
@@ -49,8 +52,7 @@ TEST(PlatDownload, FileUrlToPath)
         {"https://exemple.org/a.txt", ""},
         {"/tmp/a.txt", ""},
     };
-    for (const auto& [url, path] : cases)
-        EXPECT_EQ(FileUrlToPath(url), path) << url;
+    for (const auto& [url, path] : cases) EXPECT_EQ(FileUrlToPath(url), path) << url;
 }
 
 TEST(PlatDownload, SchemesAndTransport)

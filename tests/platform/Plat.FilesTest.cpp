@@ -22,11 +22,13 @@ struct TempDir {
     ~TempDir() { plat::DeleteTree(path); }
 };
 
-} // namespace
+}   // namespace
 
 TEST(PlatFiles, PathTexts)
 {
-    struct Case { std::string name, path, file, ext, changed; };
+    struct Case {
+        std::string name, path, file, ext, changed;
+    };
     // changed = ChangeFileExt(name, ".bak")
     const std::vector<Case> cases = {
         {"/home/u/doc.xjicc", "/home/u/", "doc.xjicc", ".xjicc", "/home/u/doc.bak"},
@@ -53,7 +55,10 @@ TEST(PlatFiles, PathTexts)
 
 TEST(PlatFiles, MatchesMask)
 {
-    struct Case { std::string name, mask; bool match; };
+    struct Case {
+        std::string name, mask;
+        bool match;
+    };
     const std::vector<Case> cases = {
         {"anything", "*.*", true},
         {"noext", "*.*", true},
@@ -61,7 +66,7 @@ TEST(PlatFiles, MatchesMask)
         {"file.xml.bak", "*.xml", false},
         {"a.txt", "?.txt", true},
         {"ab.txt", "?.txt", false},
-        {"é.txt", "?.txt", true},          // "?" is one character, not one byte
+        {"é.txt", "?.txt", true},   // "?" is one character, not one byte
         {"varPROJ.txt", "VAR*.TXT", true},
         {"data", "d*a", true},
         {"dta", "d*ta", true},
@@ -71,8 +76,7 @@ TEST(PlatFiles, MatchesMask)
         {"", "?", false},
         {"x", "", false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(plat::MatchesMask(c.name, c.mask), c.match) << c.name << " / " << c.mask;
+    for (const auto& c : cases) EXPECT_EQ(plat::MatchesMask(c.name, c.mask), c.match) << c.name << " / " << c.mask;
 }
 
 TEST(PlatFiles, FindFilesAndCaseInsensitiveLookup)
@@ -128,7 +132,10 @@ TEST(PlatFiles, SameFileByDeviceAndInode)
     ASSERT_EQ(::symlink(a.c_str(), (t.path + "link").c_str()), 0);
     ASSERT_EQ(::link(a.c_str(), (t.path + "hard").c_str()), 0);
     ASSERT_TRUE(plat::ForceDirectories(t.path + "sub"));
-    struct Case { std::string other; bool same; };
+    struct Case {
+        std::string other;
+        bool same;
+    };
     const std::vector<Case> cases = {
         {a, true},
         {t.path + "sub/../a.txt", true},
@@ -193,7 +200,7 @@ bool FreeToLock(const std::string& name)
     return fd.Valid() && ::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0;
 }
 
-} // namespace
+}   // namespace
 
 // A save that was killed leaves its temporary file beside the target; the next write of that target removes
 // the ones that nobody holds and leaves a write still running (it holds its file) and other names alone.
@@ -203,16 +210,14 @@ TEST(PlatFiles, AtomicWriteRemovesTemporaryFilesOfKilledWrites)
     const std::string target = t.path + "Projet.xjicc";
     plat::AtomicWriteFile(target, "v1");
     const std::vector<std::string> stale = {".Projet.xjicc.a1B2c3", ".Projet.xjicc.ZZZZZZ"};
-    for (const std::string& n : stale)
-        plat::AtomicWriteFile(t.path + n, "à moitié écrit");
+    for (const std::string& n : stale) plat::AtomicWriteFile(t.path + n, "à moitié écrit");
     const std::string running = ".Projet.xjicc.Run123";
     plat::AtomicWriteFile(t.path + running, "en cours");
     plat::TFileHandle writer(::open((t.path + running).c_str(), O_RDONLY | O_CLOEXEC));
     ASSERT_EQ(::flock(writer.Get(), LOCK_EX | LOCK_NB), 0);
     const std::vector<std::string> others = {".Projet.xjicc.abc", ".Autre.xjicc.a1B2c3", ".Projet.xjicc.a1B2c3d",
                                              "Projet.xjicc.a1B2c3"};
-    for (const std::string& n : others)
-        plat::AtomicWriteFile(t.path + n, "autre");
+    for (const std::string& n : others) plat::AtomicWriteFile(t.path + n, "autre");
     ASSERT_EQ(::symlink(target.c_str(), (t.path + ".Projet.xjicc.Lien00").c_str()), 0);   // not a file: kept
 
     plat::AtomicWriteFile(target, "v2");
@@ -223,8 +228,7 @@ TEST(PlatFiles, AtomicWriteRemovesTemporaryFilesOfKilledWrites)
     EXPECT_EQ(plat::FindFiles(t.path, "*", plat::fkAll), expected);
     // Once the running write is gone, its leftover goes at the next write; none accumulate.
     writer.Reset();
-    for (int i = 0; i < 3; ++i)
-        plat::AtomicWriteFile(target, "v" + std::to_string(3 + i));
+    for (int i = 0; i < 3; ++i) plat::AtomicWriteFile(target, "v" + std::to_string(3 + i));
     expected.erase(std::find(expected.begin(), expected.end(), running));
     EXPECT_EQ(plat::FindFiles(t.path, "*", plat::fkAll), expected);
 }
@@ -282,8 +286,8 @@ TEST(PlatFiles, DeleteTreeNeverFollowsLinks)
     ASSERT_TRUE(plat::ForceDirectories(t.path + "tree/sub"));
     plat::AtomicWriteFile(t.path + "tree/sub/f.txt", "x");
     plat::AtomicWriteFile(t.path + "tree/.hidden", "x");
-    ASSERT_EQ(::symlink(plat::ExcludeTrailingPathDelimiter(outside.path).c_str(),
-                        (t.path + "tree/sub/link").c_str()), 0);
+    ASSERT_EQ(::symlink(plat::ExcludeTrailingPathDelimiter(outside.path).c_str(), (t.path + "tree/sub/link").c_str()),
+              0);
     ASSERT_EQ(::symlink((outside.path + "precious.txt").c_str(), (t.path + "tree/filelink").c_str()), 0);
 
     EXPECT_TRUE(plat::DeleteTree(t.path + "tree/"));

@@ -15,18 +15,24 @@ const char* const kNarrowNbsp = "\xE2\x80\xAF";
 // Sets environment variables for one test and puts the previous values back.
 class ScopedEnv {
 public:
-    ScopedEnv(std::initializer_list<std::pair<const char*, const char*>> vars) {
+    ScopedEnv(std::initializer_list<std::pair<const char*, const char*>> vars)
+    {
         for (const auto& [name, value] : vars) {
             const char* old = std::getenv(name);
             FSaved.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-            if (value) setenv(name, value, 1);
-            else unsetenv(name);
+            if (value)
+                setenv(name, value, 1);
+            else
+                unsetenv(name);
         }
     }
-    ~ScopedEnv() {
+    ~ScopedEnv()
+    {
         for (const auto& [name, value] : FSaved) {
-            if (value) setenv(name.c_str(), value->c_str(), 1);
-            else unsetenv(name.c_str());
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
         }
     }
 
@@ -34,9 +40,10 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> FSaved;
 };
 
-} // namespace
+}   // namespace
 
-TEST(PlatFormatSettings, InvariantRecord) {
+TEST(PlatFormatSettings, InvariantRecord)
+{
     const TFormatSettings fs = TFormatSettings::Invariant();
     EXPECT_EQ(fs.DecimalSeparator, ".");
     EXPECT_EQ(fs.ThousandSeparator, ",");
@@ -47,7 +54,8 @@ TEST(PlatFormatSettings, InvariantRecord) {
     EXPECT_EQ(fs.ShortDayNames[6], "Sat");
 }
 
-TEST(PlatFormatSettings, LocalesByName) {
+TEST(PlatFormatSettings, LocalesByName)
+{
     struct Case {
         const char* name;
         const char* decimal;
@@ -68,10 +76,10 @@ TEST(PlatFormatSettings, LocalesByName) {
         {"fr_FR@euro", ",", kNarrowNbsp, "dd/MM/yyyy", "HH:mm:ss", "février"},
         {"fr_BE", ",", kNarrowNbsp, "dd-MM-yy", "HH:mm:ss", "février"},
         {"fr_CH", ".", "\xE2\x80\x99", "dd.MM.yyyy", "HH:mm:ss", "février"},
-        {"fr", ",", kNarrowNbsp, "dd/MM/yyyy", "HH:mm:ss", "février"},        // language fallback
+        {"fr", ",", kNarrowNbsp, "dd/MM/yyyy", "HH:mm:ss", "février"},   // language fallback
         {"fr_LU", ",", kNarrowNbsp, "dd-MM-yy", "HH:mm:ss", "février"},
         {"en_AU", ".", ",", "M/d/yyyy", "h:mm:ss AMPM", "February"},
-        {"de_DE.UTF-8", ".", ",", "MM/dd/yyyy", "hh:nn:ss", "February"},      // unknown: invariant
+        {"de_DE.UTF-8", ".", ",", "MM/dd/yyyy", "hh:nn:ss", "February"},   // unknown: invariant
     };
     for (const Case& c : cases) {
         const TFormatSettings fs = TFormatSettings::ForLocale(c.name);
@@ -91,10 +99,15 @@ TEST(PlatFormatSettings, LocalesByName) {
     EXPECT_EQ(TFormatSettings::ForLocale("fr_FR").CurrencyString, "€");
 }
 
-TEST(PlatFormatSettings, LocalesByWindowsNumber) {
-    struct Case { unsigned id; const char* name; };
-    const std::vector<Case> cases = {{4105, "en_CA"}, {3084, "fr_CA"}, {1033, "en_US"}, {1036, "fr_FR"},
-                                     {2057, "en_GB"}, {2060, "fr_BE"}, {4108, "fr_CH"}, {127, "C"}, {9999, "C"}};
+TEST(PlatFormatSettings, LocalesByWindowsNumber)
+{
+    struct Case {
+        unsigned id;
+        const char* name;
+    };
+    const std::vector<Case> cases = {{4105, "en_CA"}, {3084, "fr_CA"}, {1033, "en_US"},
+                                     {1036, "fr_FR"}, {2057, "en_GB"}, {2060, "fr_BE"},
+                                     {4108, "fr_CH"}, {127, "C"},      {9999, "C"}};
     for (const Case& c : cases) {
         const TFormatSettings a = TFormatSettings::ForLocaleId(c.id);
         const TFormatSettings b = TFormatSettings::ForLocale(c.name);
@@ -105,7 +118,8 @@ TEST(PlatFormatSettings, LocalesByWindowsNumber) {
     }
 }
 
-TEST(PlatFormatSettings, EnvironmentLocaleNameOrder) {
+TEST(PlatFormatSettings, EnvironmentLocaleNameOrder)
+{
     {
         ScopedEnv env({{"LC_ALL", "fr_CA.UTF-8"}, {"LC_NUMERIC", "en_GB"}, {"LANG", "en_US"}});
         EXPECT_EQ(TFormatSettings::EnvironmentLocaleName(), "fr_CA.UTF-8");

@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
-#include <limits>
 
 #include "Plat.Exceptions.h"
 #include "Plat.Format.h"
@@ -15,16 +15,21 @@ using namespace plat;
 
 namespace {
 
-TFormatSettings Plain(const char* locale) {
+TFormatSettings Plain(const char* locale)
+{
     TFormatSettings fs = TFormatSettings::ForLocale(locale);
     fs.ThousandSeparator.clear();
     return fs;
 }
 
-} // namespace
+}   // namespace
 
-TEST(PlatFormat, FloatToStrGeneralFifteenDigits) {
-    struct Case { double v; const char* text; };
+TEST(PlatFormat, FloatToStrGeneralFifteenDigits)
+{
+    struct Case {
+        double v;
+        const char* text;
+    };
     const std::vector<Case> cases = {
         {0, "0"},
         {-0.0, "0"},
@@ -56,7 +61,7 @@ TEST(PlatFormat, FloatToStrGeneralFifteenDigits) {
         {1e-5 / 3, "3.33333333333333E-6"},
         {123456.78901234567, "123456.789012346"},
         {-1234567890123455.0, "-1.23456789012346E15"},   // an exact tie: away from zero
-        {1234567890123455.5, "1.23456789012346E15"},     // a half written by the seventeen digits, above
+        {1234567890123455.5, "1.23456789012346E15"},   // a half written by the seventeen digits, above
         {0.30000000000000004, "0.3"},
         {1.7e308, "1.7E308"},
         {std::numeric_limits<double>::infinity(), "INF"},
@@ -67,8 +72,14 @@ TEST(PlatFormat, FloatToStrGeneralFifteenDigits) {
     EXPECT_EQ(FloatToStr(1234.5, TFormatSettings::ForLocale("fr_CA")), "1234,5");
 }
 
-TEST(PlatFormat, FloatToStrFForms) {
-    struct Case { double v; TFloatFormat f; int precision, digits; const char* text; };
+TEST(PlatFormat, FloatToStrFForms)
+{
+    struct Case {
+        double v;
+        TFloatFormat f;
+        int precision, digits;
+        const char* text;
+    };
     const std::vector<Case> cases = {
         {2.5e9, ffExponent, 5, 1, "2.5000E+9"},
         {2.5e9, ffExponent, 5, 3, "2.5000E+009"},
@@ -79,7 +90,7 @@ TEST(PlatFormat, FloatToStrFForms) {
         {-0.001, ffFixed, 15, 2, "0.00"},   // rounded to zero: no sign
         {0.5, ffFixed, 15, 0, "1"},
         {1234.5678, ffFixed, 4, 2, "1235.00"},   // the precision rounds first
-        {123456789, ffFixed, 5, 2, "1.2346E8"},  // too many integer digits: general form
+        {123456789, ffFixed, 5, 2, "1.2346E8"},   // too many integer digits: general form
         {1234567.891, ffNumber, 15, 2, "1,234,567.89"},
         {-999.995, ffNumber, 15, 2, "-1,000.00"},
         {0.05, ffNumber, 15, 1, "0.1"},
@@ -88,42 +99,53 @@ TEST(PlatFormat, FloatToStrFForms) {
         {0.1, ffGeneral, 17, 0, "0.10000000000000001"},
         {1e20, ffGeneral, 15, 3, "1E020"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(FloatToStrF(c.v, c.f, c.precision, c.digits, Inv()), c.text) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(FloatToStrF(c.v, c.f, c.precision, c.digits, Inv()), c.text) << c.text;
 }
 
-TEST(PlatFormat, TiesRoundHalfAwayOnTheExactBinaryValue) {
-    struct Case { double v; int digits; const char* text; };
+TEST(PlatFormat, TiesRoundHalfAwayOnTheExactBinaryValue)
+{
+    struct Case {
+        double v;
+        int digits;
+        const char* text;
+    };
     const std::vector<Case> cases = {
-        {0.125, 2, "0.13"},     // exactly representable: a true tie, away from zero
-        {-0.125, 2, "-0.13"},
-        {0.145, 2, "0.14"},     // stored just below 0.145
-        {0.155, 2, "0.15"},     // stored just below
-        {0.135, 2, "0.14"},     // stored just above
-        {2.675, 2, "2.67"},
-        {1.005, 2, "1.00"},
-        {2.5, 0, "3"},
-        {-2.5, 0, "-3"},
-        {1e-320, 2, "0.00"},    // subnormal
+        {0.125, 2, "0.13"},   // exactly representable: a true tie, away from zero
+        {-0.125, 2, "-0.13"}, {0.145, 2, "0.14"},   // stored just below 0.145
+        {0.155, 2, "0.15"},   // stored just below
+        {0.135, 2, "0.14"},   // stored just above
+        {2.675, 2, "2.67"},   {1.005, 2, "1.00"}, {2.5, 0, "3"}, {-2.5, 0, "-3"}, {1e-320, 2, "0.00"},   // subnormal
     };
     for (const Case& c : cases) EXPECT_EQ(FloatToStrF(c.v, ffFixed, 15, c.digits, Inv()), c.text) << c.text;
 }
 
-TEST(PlatFormat, TheThreeSettingsOfTheApplication) {
+TEST(PlatFormat, TheThreeSettingsOfTheApplication)
+{
     const TFormatSettings file = FileSettings();
     EXPECT_EQ(FloatToStrF(1234.5, ffNumber, 15, 2, file), "1234.50");
     EXPECT_EQ(FloatToStrF(1234.5, ffNumber, 15, 2, Plain("fr_CA.UTF-8")), "1234,50");
-    EXPECT_EQ(FloatToStrF(1234.5, ffNumber, 15, 2, TFormatSettings::ForLocale("fr_CA.UTF-8")), "1\xC2\xA0" "234,50");
+    EXPECT_EQ(FloatToStrF(1234.5, ffNumber, 15, 2, TFormatSettings::ForLocale("fr_CA.UTF-8")),
+              "1\xC2\xA0"
+              "234,50");
     EXPECT_EQ(FloatToStrF(1234567.5, ffNumber, 15, 1, TFormatSettings::ForLocale("fr_FR")),
-              "1\xE2\x80\xAF" "234\xE2\x80\xAF" "567,5");
+              "1\xE2\x80\xAF"
+              "234\xE2\x80\xAF"
+              "567,5");
     EXPECT_EQ(FloatToStrF(1234.5, ffNumber, 15, 2, TFormatSettings::ForLocale("en_CA")), "1,234.50");
-    EXPECT_EQ(FloatToStrF(-1234.5, ffCurrency, 15, 2, TFormatSettings::ForLocale("fr_CA")), "-1\xC2\xA0" "234,50 $");
+    EXPECT_EQ(FloatToStrF(-1234.5, ffCurrency, 15, 2, TFormatSettings::ForLocale("fr_CA")),
+              "-1\xC2\xA0"
+              "234,50 $");
     EXPECT_EQ(FloatToStrF(0, ffNumber, 15, 2, file), "0.00");
     EXPECT_EQ(FloatToStrF(0.1, ffGeneral, 15, 0, file), "0.1");
 }
 
-TEST(PlatFormat, FormatFloatPatterns) {
-    struct Case { const char* pattern; double v; const char* text; };
+TEST(PlatFormat, FormatFloatPatterns)
+{
+    struct Case {
+        const char* pattern;
+        double v;
+        const char* text;
+    };
     const std::vector<Case> cases = {
         {"#,##0.00;(#,##0.00);zero", 1234567.891, "1,234,567.89"},
         {"#,##0.00;(#,##0.00);zero", -1234567.891, "(1,234,567.89)"},
@@ -151,11 +173,18 @@ TEST(PlatFormat, FormatFloatPatterns) {
         {"", 0.1, "0.1"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatFloat(c.pattern, c.v, Inv()), c.text) << c.pattern << " " << c.v;
-    EXPECT_EQ(FormatFloat("#,##0.00", 1234.5, TFormatSettings::ForLocale("fr_CA")), "1\xC2\xA0" "234,50");
+    EXPECT_EQ(FormatFloat("#,##0.00", 1234.5, TFormatSettings::ForLocale("fr_CA")),
+              "1\xC2\xA0"
+              "234,50");
 }
 
-TEST(PlatFormat, FormatSpecifiers) {
-    struct Case { const char* fmt; std::string text; const char* expected; };
+TEST(PlatFormat, FormatSpecifiers)
+{
+    struct Case {
+        const char* fmt;
+        std::string text;
+        const char* expected;
+    };
     const std::vector<Case> cases = {
         {"%d|%5d|%-5d|%.3d", Format("%d|%5d|%-5d|%.3d", {42, 7, 7, -5}), "42|    7|7    |-005"},
         {"%u %x %.4x", Format("%u %x %.4x", {42u, 255, 255}), "42 FF 00FF"},
@@ -177,7 +206,8 @@ TEST(PlatFormat, FormatSpecifiers) {
     for (const Case& c : cases) EXPECT_EQ(c.text, c.expected) << c.fmt;
 }
 
-TEST(PlatFormat, FormatRaisesOnMismatchOrMissingArgument) {
+TEST(PlatFormat, FormatRaisesOnMismatchOrMissingArgument)
+{
     EXPECT_THROW(Format("%d", {1.5}), EConvertError);
     EXPECT_THROW(Format("%f", {1}), EConvertError);
     EXPECT_THROW(Format("%s", {1}), EConvertError);
@@ -186,9 +216,15 @@ TEST(PlatFormat, FormatRaisesOnMismatchOrMissingArgument) {
     EXPECT_THROW(Format("50%", {}), EConvertError);
 }
 
-TEST(PlatFormat, StrToFloatIsStrictOnTheRecordsSeparator) {
+TEST(PlatFormat, StrToFloatIsStrictOnTheRecordsSeparator)
+{
     const TFormatSettings fr = TFormatSettings::ForLocale("fr_CA");
-    struct Case { const char* text; const TFormatSettings* fs; bool ok; double v; };
+    struct Case {
+        const char* text;
+        const TFormatSettings* fs;
+        bool ok;
+        double v;
+    };
     const std::vector<Case> cases = {
         {" 12.75 ", &Inv(), true, 12.75},
         {"\t-1.5e3", &Inv(), true, -1500},
@@ -228,12 +264,27 @@ TEST(PlatFormat, StrToFloatIsStrictOnTheRecordsSeparator) {
     EXPECT_EQ(StrToFloat(FloatToStr(2.0 / 3, fr), fr), 0.666666666666667);
 }
 
-TEST(PlatFormat, IntegerParsing) {
-    struct Case { const char* text; bool ok; std::int64_t v; };
+TEST(PlatFormat, IntegerParsing)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        std::int64_t v;
+    };
     const std::vector<Case> cases = {
-        {"42", true, 42}, {" -17", true, -17}, {"+5", true, 5}, {"$FF", true, 255}, {"0x1a", true, 26},
-        {"-$10", true, -16}, {"2147483647", true, 2147483647}, {"-2147483648", true, -2147483648LL},
-        {"2147483648", false, 0}, {"12 ", false, 0}, {"1.5", false, 0}, {"", false, 0}, {"$", false, 0},
+        {"42", true, 42},
+        {" -17", true, -17},
+        {"+5", true, 5},
+        {"$FF", true, 255},
+        {"0x1a", true, 26},
+        {"-$10", true, -16},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483648LL},
+        {"2147483648", false, 0},
+        {"12 ", false, 0},
+        {"1.5", false, 0},
+        {"", false, 0},
+        {"$", false, 0},
         {"$FFFFFFFF", true, -1},
     };
     for (const Case& c : cases) {
@@ -255,11 +306,16 @@ TEST(PlatFormat, IntegerParsing) {
     EXPECT_EQ(IntToHex(255, 4), "00FF");
 }
 
-TEST(PlatFormat, Booleans) {
-    struct Case { const char* text; bool ok; bool v; };
+TEST(PlatFormat, Booleans)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        bool v;
+    };
     const std::vector<Case> cases = {
         {"True", true, true}, {"false", true, false}, {"-1", true, true}, {"0", true, false},
-        {"2.5", true, true}, {"yes", false, false}, {"", false, false},
+        {"2.5", true, true},  {"yes", false, false},  {"", false, false},
     };
     for (const Case& c : cases) {
         bool b = false;
@@ -274,10 +330,16 @@ TEST(PlatFormat, Booleans) {
     EXPECT_EQ(BoolToStr(true, true), "True");
 }
 
-TEST(PlatFormat, Rounding) {
-    struct Case { double v; std::int64_t r; };
+TEST(PlatFormat, Rounding)
+{
+    struct Case {
+        double v;
+        std::int64_t r;
+    };
     const std::vector<Case> cases = {
-        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2}, {2.4999999, 2}, {-0.6, -1}, {1e15 + 0.5, 1000000000000000},
+        {2.5, 2},       {3.5, 4},   {-2.5, -2},
+        {-3.5, -4},     {0.5, 0},   {1.5, 2},
+        {2.4999999, 2}, {-0.6, -1}, {1e15 + 0.5, 1000000000000000},
     };
     for (const Case& c : cases) EXPECT_EQ(Round(c.v), c.r) << c.v;
     EXPECT_THROW(Round(1e19), ERangeError);
@@ -294,7 +356,7 @@ TEST(PlatFormat, Rounding) {
     EXPECT_EQ(RoundHalfAway(-0.125, 2), -0.13);
     EXPECT_EQ(RoundHalfAway(2.675, 2), 2.67);
     EXPECT_EQ(RoundTo(1234.565, -2), 1234.57);   // stored above the half
-    EXPECT_EQ(RoundTo(1.115, -2), 1.11);         // stored below the half
+    EXPECT_EQ(RoundTo(1.115, -2), 1.11);   // stored below the half
     EXPECT_EQ(SimpleRoundTo(1.005), 1.0);
     EXPECT_EQ(RoundTo(0.625, -2), 0.62);
     EXPECT_EQ(SimpleRoundTo(0.625), 0.63);
@@ -316,11 +378,11 @@ TEST(PlatFormat, FormatRefusesWidthsBeyondTheBound)
         {"%" + over + "d", {1}},
         {"%." + over + "d", {1}},
         {"%-" + over + "s", {}},
-        {"%2147483648d", {1}},                       // past the 32-bit range
+        {"%2147483648d", {1}},   // past the 32-bit range
         {"%99999999999999999999d", {1}},
         {"%*d", {std::int64_t(plat::MaxFormatWidth) + 1, 1}},
         {"%*d", {-std::int64_t(plat::MaxFormatWidth) - 1, 1}},
-        {"%*d", {std::int64_t(INT32_MIN), 1}},        // its negation overflowed
+        {"%*d", {std::int64_t(INT32_MIN), 1}},   // its negation overflowed
         {"%*d", {std::int64_t(1) << 40, 1}},
         {"%.*f", {std::int64_t(1) << 33, 1}},
         {"%" + over + ":d", {1}},

@@ -28,7 +28,7 @@ TEST(PlatGuid, FormatAndRoundTrip)
         TGUID n = TGUID::NewGuid();
         const std::string s = n.ToString();
         ASSERT_EQ(s.size(), 38u);
-        EXPECT_EQ(s[15], '4');                                     // version 4
+        EXPECT_EQ(s[15], '4');   // version 4
         EXPECT_NE(std::string("89AB").find(s[20]), std::string::npos);   // variant 1
         EXPECT_EQ(TGUID::FromString(s), n);
         EXPECT_FALSE(n.IsEmpty());
@@ -39,10 +39,13 @@ TEST(PlatGuid, FormatAndRoundTrip)
 
 TEST(PlatGuid, MalformedTextsRaise)
 {
-    const std::vector<std::string> bad = {
-        "", "0123ABCD-4567-89EF-0123-456789ABCDEF", "{0123ABCD-4567-89EF-0123-456789ABCDEF",
-        "{0123ABCD-4567-89EF-0123-456789ABCDEG}", "{0123ABCD 4567-89EF-0123-456789ABCDEF}",
-        "{0123ABCD-4567-89EF-0123-456789ABCDEF} ", "{+123ABCD-4567-89EF-0123-456789ABCDEF}"};
+    const std::vector<std::string> bad = {"",
+                                          "0123ABCD-4567-89EF-0123-456789ABCDEF",
+                                          "{0123ABCD-4567-89EF-0123-456789ABCDEF",
+                                          "{0123ABCD-4567-89EF-0123-456789ABCDEG}",
+                                          "{0123ABCD 4567-89EF-0123-456789ABCDEF}",
+                                          "{0123ABCD-4567-89EF-0123-456789ABCDEF} ",
+                                          "{+123ABCD-4567-89EF-0123-456789ABCDEF}"};
     for (const auto& s : bad) {
         EXPECT_THROW(TGUID::FromString(s), plat::EConvertError) << s;
         TGUID g;
@@ -84,10 +87,8 @@ TEST(PlatClock, InjectedClockAndRandom)
 
     std::vector<int> counts(4);
     plat::SeededRandom u(7);
-    for (int i = 0; i < 4000; ++i)
-        ++counts[std::size_t(u.NextInt(4))];
-    for (int n : counts)
-        EXPECT_NEAR(n, 1000, 150);
+    for (int i = 0; i < 4000; ++i) ++counts[std::size_t(u.NextInt(4))];
+    for (int n : counts) EXPECT_NEAR(n, 1000, 150);
 
     plat::SetRandom(&c);
     EXPECT_EQ(&plat::Random(), &c);

@@ -12,29 +12,30 @@ using plat::TMemIniFile;
 
 namespace {
 
-const char* kSample =
-    "; installation settings\r\n"
-    "orphan=dropped\r\n"
-    "[Switches]\r\n"
-    "  CHECK_IS_LATEST_VERSION = 1  \r\n"
-    "Verbose=True\r\n"
-    "Hex=0x1F\r\n"
-    "\r\n"
-    "[ Values ]\r\n"
-    "Url =  http://example.invalid/a=b  \r\n"
-    "Ratio=2,5\r\n"
-    "Point=0.25\r\n"
-    "bare line\r\n"
-    "[switches]\r\n"
-    "Late=0\r\n";
+const char* kSample = "; installation settings\r\n"
+                      "orphan=dropped\r\n"
+                      "[Switches]\r\n"
+                      "  CHECK_IS_LATEST_VERSION = 1  \r\n"
+                      "Verbose=True\r\n"
+                      "Hex=0x1F\r\n"
+                      "\r\n"
+                      "[ Values ]\r\n"
+                      "Url =  http://example.invalid/a=b  \r\n"
+                      "Ratio=2,5\r\n"
+                      "Point=0.25\r\n"
+                      "bare line\r\n"
+                      "[switches]\r\n"
+                      "Late=0\r\n";
 
-} // namespace
+}   // namespace
 
 TEST(TMemIniFile, ReadsTrimmedCaseInsensitiveValues)
 {
     TMemIniFile ini;
     ini.SetText(kSample);
-    struct Case { std::string section, key, expected; };
+    struct Case {
+        std::string section, key, expected;
+    };
     const std::vector<Case> cases = {
         {"switches", "check_is_latest_version", "1"},
         {"SWITCHES", "verbose", "True"},
@@ -42,8 +43,8 @@ TEST(TMemIniFile, ReadsTrimmedCaseInsensitiveValues)
         {"Values", "bare line", "(def)"},
         {"Values", "missing", "(def)"},
         {"Nowhere", "Url", "(def)"},
-        {"Switches", "Late", "0"},        // second [switches] merged into the first
-        {"Switches", "orphan", "(def)"},  // lines before any section are dropped
+        {"Switches", "Late", "0"},   // second [switches] merged into the first
+        {"Switches", "orphan", "(def)"},   // lines before any section are dropped
     };
     for (const auto& c : cases)
         EXPECT_EQ(ini.ReadString(c.section, c.key, "(def)"), c.expected) << c.section << "/" << c.key;
@@ -90,7 +91,7 @@ TEST(TMemIniFile, WritesEditsAndRoundTripsThroughFile)
     EXPECT_EQ(plat::ReadFileBytes(name),
               "[Général]\r\nNOM=Hiver\r\nCount=-3\r\n\r\n[Switches]\r\nOn=1\r\nRate=0.1\r\n\r\n");
     TMemIniFile back(name);
-    EXPECT_EQ(back.ReadString("GÉNÉRAL", "nom", ""), "");      // letter case folds ASCII only
+    EXPECT_EQ(back.ReadString("GÉNÉRAL", "nom", ""), "");   // letter case folds ASCII only
     EXPECT_EQ(back.ReadString("Général", "nom", ""), "Hiver");
     EXPECT_EQ(back.ReadInteger("Général", "count", 0), -3);
     EXPECT_TRUE(back.ReadBool("switches", "on", false));
@@ -113,7 +114,9 @@ TEST(TMemIniFile, WritesEditsAndRoundTripsThroughFile)
 TEST(TMemIniFile, LoadsWindows1252AndFailedSaveKeepsFile)
 {
     const std::string folder = plat::CreateUniqueTempFolder("initest");
-    plat::AtomicWriteFile(folder + "old.ini", "[Sect]\r\nCl\xE9=Donn\xE9" "e\r\n");
+    plat::AtomicWriteFile(folder + "old.ini",
+                          "[Sect]\r\nCl\xE9=Donn\xE9"
+                          "e\r\n");
     TMemIniFile ini(folder + "old.ini");
     EXPECT_EQ(ini.ReadString("sect", "Cl\xE9", "?"), "?");   // read as text, not bytes
     EXPECT_EQ(ini.SectionKeys("Sect"), (std::vector<std::string>{"Clé"}));

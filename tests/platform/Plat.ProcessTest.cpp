@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -32,11 +32,15 @@ TProcessOptions Shell(const std::string& script)
     return o;
 }
 
-} // namespace
+}   // namespace
 
 TEST(PlatProcess, CapturesOutputAndExitCode)
 {
-    struct Case { std::string script; int code; std::string out, err; };
+    struct Case {
+        std::string script;
+        int code;
+        std::string out, err;
+    };
     const std::vector<Case> cases = {
         {"echo hello", 0, "hello\n", ""},
         {"echo oops >&2; exit 3", 3, "", "oops\n"},
@@ -117,8 +121,7 @@ TEST(PlatProcess, TimeoutStepsAndGroupKill)
     EXPECT_LT(ms, 3000);
     EXPECT_GE(steps, 3);
     EXPECT_TRUE(p.Running());
-    for (int i = 0; i < 200 && plat::FileSize(pidFile) <= 0; ++i)
-        ::usleep(10000);
+    for (int i = 0; i < 200 && plat::FileSize(pidFile) <= 0; ++i) ::usleep(10000);
     const int grandchild = std::stoi(plat::ReadFileBytes(pidFile));
     EXPECT_EQ(::getpgid(grandchild), p.Pid());
 
@@ -137,8 +140,7 @@ TEST(PlatProcess, TimeoutStepsAndGroupKill)
             break;
         }
         gone = stat.find(") Z") != std::string::npos;
-        if (!gone)
-            ::usleep(10000);
+        if (!gone) ::usleep(10000);
     }
     EXPECT_TRUE(gone);
     plat::DeleteTree(folder);
@@ -219,13 +221,12 @@ TEST(PlatProcess, StartDetachedOutlivesItsStarter)
     const std::string out = folder + "out";
     // The program's own /proc record and its arguments, written under a temporary name then renamed, so the
     // test never reads half a file.
-    const std::string script = "{ cat /proc/$$/stat; printf '%s|' \"$@\"; } > '" + out + ".tmp' && mv '" + out +
-                               ".tmp' '" + out + "'";
+    const std::string script =
+        "{ cat /proc/$$/stat; printf '%s|' \"$@\"; } > '" + out + ".tmp' && mv '" + out + ".tmp' '" + out + "'";
     std::string error;
     ASSERT_TRUE(plat::StartDetached({"/bin/sh", "-c", script, "sh", "a b", "$HOME", "é"}, error)) << error;
     EXPECT_EQ(error, "");
-    for (int i = 0; i < 500 && !plat::FileExists(out); ++i)
-        ::usleep(10000);
+    for (int i = 0; i < 500 && !plat::FileExists(out); ++i) ::usleep(10000);
     ASSERT_TRUE(plat::FileExists(out));
     const std::string text = plat::ReadFileBytes(out);
     const std::size_t lineEnd = text.find('\n');
@@ -262,7 +263,7 @@ struct TLeakyDescriptor {
 const std::string ProbeDescriptor =
     "if [ -e /proc/$$/fd/" + std::to_string(TLeakyDescriptor::Number) + " ]; then echo hérité; else echo libre; fi";
 
-} // namespace
+}   // namespace
 
 // Children get standard input, output and error only: not the files, locks or sockets of this process.
 TEST(PlatProcess, ChildrenInheritNoOtherDescriptor)
@@ -275,12 +276,11 @@ TEST(PlatProcess, ChildrenInheritNoOtherDescriptor)
     const std::string folder = plat::CreateUniqueTempFolder("proctest");
     const std::string file = folder + "fd";
     std::string error;
-    ASSERT_TRUE(plat::StartDetached({"/bin/sh", "-c", "{ " + ProbeDescriptor + "; } > '" + file + ".tmp' && mv '" +
-                                                          file + ".tmp' '" + file + "'"},
-                                    error))
+    ASSERT_TRUE(plat::StartDetached(
+        {"/bin/sh", "-c", "{ " + ProbeDescriptor + "; } > '" + file + ".tmp' && mv '" + file + ".tmp' '" + file + "'"},
+        error))
         << error;
-    for (int i = 0; i < 500 && !plat::FileExists(file); ++i)
-        ::usleep(10000);
+    for (int i = 0; i < 500 && !plat::FileExists(file); ++i) ::usleep(10000);
     EXPECT_EQ(plat::ReadFileBytes(file), "libre\n");
     plat::DeleteTree(folder);
 }
@@ -289,7 +289,10 @@ TEST(PlatProcess, StartDetachedReportsWhatCannotStart)
 {
     const std::string folder = plat::CreateUniqueTempFolder("proctest");
     plat::AtomicWriteFile(folder + "plain.txt", "not a program");
-    struct Case { std::vector<std::string> args; std::string message; };
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
     const std::vector<Case> cases = {
         {{folder + "missing", "x"}, "Impossible de démarrer « " + folder + "missing » : "},
         {{folder + "plain.txt"}, "Impossible de démarrer « " + folder + "plain.txt » : "},

@@ -10,11 +10,21 @@ using plat::TRegex;
 
 TEST(PlatRegex, CapturesAndOptions)
 {
-    struct Case { std::string pattern; int options; std::string subject; bool match; std::vector<std::string> groups; };
+    struct Case {
+        std::string pattern;
+        int options;
+        std::string subject;
+        bool match;
+        std::vector<std::string> groups;
+    };
     const std::vector<Case> cases = {
-        {"^[-/](.*):(.*)$", plat::roIgnoreCase | plat::roUngreedy, "/BDPATH:C:\\log", true, {"/BDPATH:C:\\log", "BDPATH", "C:\\log"}},
+        {"^[-/](.*):(.*)$",
+         plat::roIgnoreCase | plat::roUngreedy,
+         "/BDPATH:C:\\log",
+         true,
+         {"/BDPATH:C:\\log", "BDPATH", "C:\\log"}},
         {"^[-/](.*):(.*)$", plat::roIgnoreCase | plat::roUngreedy, "/a:b:c", true, {"/a:b:c", "a", "b:c"}},
-        {"^[-/](.*):(.*)$", 0, "/a:b:c", true, {"/a:b:c", "a:b", "c"}},          // greedy by default
+        {"^[-/](.*):(.*)$", 0, "/a:b:c", true, {"/a:b:c", "a:b", "c"}},   // greedy by default
         {"^[-/](.*)$", 0, "projet.xjicc", false, {}},
         {"(\\d+)-(\\d+)?", 0, "x 12- y", true, {"12-", "12", ""}},
         {"ÉTÉ", plat::roIgnoreCase, "un été chaud", true, {"été"}},
@@ -23,7 +33,7 @@ TEST(PlatRegex, CapturesAndOptions)
         {"a.b", 0, "a\nb", false, {}},
         {"a.b", plat::roDotAll, "a\nb", true, {"a\nb"}},
         {"a b # comment", plat::roExtended, "ab", true, {"ab"}},
-        {"A\\sB", 0, "A\u00A0B", false, {}},                           // classes are ASCII by default
+        {"A\\sB", 0, "A\u00A0B", false, {}},   // classes are ASCII by default
         {"A\\sB", plat::roUnicodeClasses, "A\u00A0B", true, {"A\u00A0B"}},
         {"\\w+", 0, "éà", false, {}},
         {"\\w+", plat::roUnicodeClasses, "éà", true, {"éà"}},
@@ -54,8 +64,7 @@ TEST(PlatRegex, NamedGroupsPositionsAndUnsetGroups)
     EXPECT_EQ(re.GroupIndex("nothing"), -1);
 
     std::vector<std::string> found;
-    for (const auto& x : TRegex("\\d+").Matches("a1 b22 c333"))
-        found.push_back(x.Value());
+    for (const auto& x : TRegex("\\d+").Matches("a1 b22 c333")) found.push_back(x.Value());
     EXPECT_EQ(found, (std::vector<std::string>{"1", "22", "333"}));
     EXPECT_EQ(TRegex("x*").Matches("aé").size(), 3u);   // empty matches step over whole characters
     EXPECT_TRUE(TRegex("\\d+").FullMatch("123"));
@@ -65,7 +74,11 @@ TEST(PlatRegex, NamedGroupsPositionsAndUnsetGroups)
 
 TEST(PlatRegex, Replace)
 {
-    struct Case { std::string pattern, subject, replacement; bool all; std::string expected; };
+    struct Case {
+        std::string pattern, subject, replacement;
+        bool all;
+        std::string expected;
+    };
     const std::vector<Case> cases = {
         {"(\\w+)@(\\w+)", "a@b c@d", "$2@$1", true, "b@a d@c"},
         {"(\\w+)@(\\w+)", "a@b c@d", "$2@$1", false, "b@a c@d"},
@@ -82,7 +95,10 @@ TEST(PlatRegex, Replace)
 
 TEST(PlatRegex, CompileErrorsNameThePatternAndOffset)
 {
-    struct Case { std::string pattern; std::string offset; };
+    struct Case {
+        std::string pattern;
+        std::string offset;
+    };
     const std::vector<Case> cases = {{"(abc", "4"}, {"a[b", "3"}, {"x{2,1}", "5"}};
     for (const auto& c : cases) {
         try {

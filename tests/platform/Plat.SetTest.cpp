@@ -19,19 +19,25 @@ using TColours = plat::TSet<TColour>;
 static_assert(plat::EnumCount<TColour> == 4);
 static_assert(plat::High<TColour>() == cYellow && plat::Low<TColour>() == cRed);
 static_assert(TColours::Bits == 4 && plat::TSet<TWide>::Bits == 256 && plat::TSet<TBig>::Bits == 70);
-static_assert(TColours{cRed, cBlue}.Contains(cBlue) && !TColours{cRed}.Contains(cBlue));  // usable at compile time
+static_assert(TColours{cRed, cBlue}.Contains(cBlue) && !TColours{cRed}.Contains(cBlue));   // usable at compile time
 
 std::vector<TColour> Members(const TColours& s) { return {s.begin(), s.end()}; }
 
-TEST(PlatEnum, ValuesRunInOrderOverTheWholeEnumeration) {
+TEST(PlatEnum, ValuesRunInOrderOverTheWholeEnumeration)
+{
     std::vector<TColour> all;
     for (TColour c : plat::EnumValues<TColour>()) all.push_back(c);
     EXPECT_EQ(all, (std::vector<TColour>{cRed, cGreen, cBlue, cYellow}));
 }
 
-TEST(PlatSet, OperatorsFollowSetAlgebra) {
+TEST(PlatSet, OperatorsFollowSetAlgebra)
+{
     const TColours rg{cRed, cGreen}, gb{cGreen, cBlue};
-    struct Case { const char* what; TColours got; std::vector<TColour> want; };
+    struct Case {
+        const char* what;
+        TColours got;
+        std::vector<TColour> want;
+    };
     const std::vector<Case> cases = {
         {"union", rg + gb, {cRed, cGreen, cBlue}},
         {"intersection", rg * gb, {cGreen}},
@@ -49,7 +55,8 @@ TEST(PlatSet, OperatorsFollowSetAlgebra) {
     }
 }
 
-TEST(PlatSet, IncludeExcludeAndComparisons) {
+TEST(PlatSet, IncludeExcludeAndComparisons)
+{
     TColours s;
     s.Include(cBlue).Include(cRed);
     EXPECT_TRUE(s.Contains(cBlue));
@@ -63,7 +70,8 @@ TEST(PlatSet, IncludeExcludeAndComparisons) {
     EXPECT_TRUE(s.Empty());
 }
 
-TEST(PlatSet, ValuesBeyondTheEnumerationAreRefused) {
+TEST(PlatSet, ValuesBeyondTheEnumerationAreRefused)
+{
     TColours s;
     EXPECT_THROW(s.Include(static_cast<TColour>(4)), plat::ERangeError);
     EXPECT_FALSE(s.Contains(static_cast<TColour>(200)));
@@ -71,13 +79,15 @@ TEST(PlatSet, ValuesBeyondTheEnumerationAreRefused) {
     EXPECT_TRUE(s.Empty());
 }
 
-TEST(PlatSet, BitsRoundTripAndMaskUnknownValues) {
+TEST(PlatSet, BitsRoundTripAndMaskUnknownValues)
+{
     EXPECT_EQ((TColours{cRed, cBlue}.ToBits()), 0b0101u);
     EXPECT_EQ(TColours::FromBits(0b1010), (TColours{cGreen, cYellow}));
     EXPECT_EQ(TColours::FromBits(0xF0 | 0b0001), TColours{cRed});   // bits past the last value dropped
 }
 
-TEST(PlatSet, SetsSpanningSeveralWords) {
+TEST(PlatSet, SetsSpanningSeveralWords)
+{
     plat::TSet<TBig> big{b0, b63, b64, b69};
     EXPECT_EQ(big.Count(), 4u);
     EXPECT_EQ((std::vector<TBig>(big.begin(), big.end())), (std::vector<TBig>{b0, b63, b64, b69}));
@@ -90,4 +100,4 @@ TEST(PlatSet, SetsSpanningSeveralWords) {
     EXPECT_EQ(wide.Count(), 2u);
 }
 
-} // namespace
+}   // namespace

@@ -15,12 +15,11 @@ namespace {
 TStringList Make(const Lines& lines)
 {
     TStringList l;
-    for (const auto& s : lines)
-        l.Add(s);
+    for (const auto& s : lines) l.Add(s);
     return l;
 }
 
-} // namespace
+}   // namespace
 
 TEST(TStringList, SortedAddFollowsDuplicatesPolicy)
 {
@@ -42,8 +41,7 @@ TEST(TStringList, SortedAddFollowsDuplicatesPolicy)
         l.Duplicates = c.dup;
         bool raised = false;
         try {
-            for (const auto& s : c.input)
-                l.Add(s);
+            for (const auto& s : c.input) l.Add(s);
         } catch (const plat::EListError& e) {
             raised = true;
             EXPECT_STREQ(e.what(), "Liste triée : doublons interdits");
@@ -107,9 +105,11 @@ TEST(TStringList, SortedListRefusesPositionalEdits)
 TEST(TStringList, NameValueLines)
 {
     TStringList l = Make({"Alpha=1", "beta=two=2", "novalue", "empty="});
-    struct Case { int index; std::string name, value; };
-    const std::vector<Case> cases = {
-        {0, "Alpha", "1"}, {1, "beta", "two=2"}, {2, "", ""}, {3, "empty", ""}};
+    struct Case {
+        int index;
+        std::string name, value;
+    };
+    const std::vector<Case> cases = {{0, "Alpha", "1"}, {1, "beta", "two=2"}, {2, "", ""}, {3, "empty", ""}};
     for (const auto& c : cases) {
         EXPECT_EQ(l.Names(c.index), c.name) << c.index;
         EXPECT_EQ(l.ValueFromIndex(c.index), c.value) << c.index;
@@ -123,10 +123,10 @@ TEST(TStringList, NameValueLines)
     EXPECT_EQ(l[0], "alpha=9");
     l.SetValue("gamma", "3");
     EXPECT_EQ(l[4], "gamma=3");
-    l.SetValue("beta", "");     // empty value deletes
+    l.SetValue("beta", "");   // empty value deletes
     EXPECT_EQ(l.IndexOfName("beta"), -1);
     EXPECT_EQ(l.Count(), 4);
-    l.SetValue("unknown", "");  // deleting an absent name changes nothing
+    l.SetValue("unknown", "");   // deleting an absent name changes nothing
     EXPECT_EQ(l.Count(), 4);
 }
 
@@ -214,7 +214,10 @@ TEST(TStringList, SetValueOnSortedListKeepsOrder)
 
 TEST(TStringList, CommaTextQuoting)
 {
-    struct Case { Lines items; std::string text; };
+    struct Case {
+        Lines items;
+        std::string text;
+    };
     const std::vector<Case> cases = {
         {{"a", "b", "c"}, "a,b,c"},
         {{"a b", "c"}, "\"a b\",c"},
@@ -235,11 +238,16 @@ TEST(TStringList, CommaTextQuoting)
 
 TEST(TStringList, SetDelimitedTextParsing)
 {
-    struct Case { char delim; bool strict; std::string text; Lines items; };
+    struct Case {
+        char delim;
+        bool strict;
+        std::string text;
+        Lines items;
+    };
     const std::vector<Case> cases = {
-        {',', false, "a b,c", {"a", "b", "c"}},              // blanks delimit when not strict
+        {',', false, "a b,c", {"a", "b", "c"}},   // blanks delimit when not strict
         {',', false, "  a ,  b  ", {"a", "b"}},
-        {',', false, "a,", {"a", ""}},                       // trailing delimiter gives an empty item
+        {',', false, "a,", {"a", ""}},   // trailing delimiter gives an empty item
         {',', false, ",a", {"", "a"}},
         {',', false, "\"a,b\",c", {"a,b", "c"}},
         {',', false, "\"unclosed,x", {"unclosed,x"}},
@@ -265,7 +273,10 @@ TEST(TStringList, SetDelimitedTextParsing)
 
 TEST(TStringList, TextSplitsEveryLineBreakKind)
 {
-    struct Case { std::string text; Lines lines; };
+    struct Case {
+        std::string text;
+        Lines lines;
+    };
     const std::vector<Case> cases = {
         {"", {}},
         {"a", {"a"}},
@@ -296,9 +307,7 @@ TEST(TStringList, SortMoveExchangeAndCustomSort)
     l.Exchange(0, 2);
     EXPECT_EQ(l.ToVector(), (Lines{"A", "c", "b"}));
     TStringList n = Make({"10", "9", "100", "1"});
-    n.CustomSort([](const TStringList& list, int i, int j) {
-        return std::stoi(list[i]) - std::stoi(list[j]);
-    });
+    n.CustomSort([](const TStringList& list, int i, int j) { return std::stoi(list[i]) - std::stoi(list[j]); });
     EXPECT_EQ(n.ToVector(), (Lines{"1", "9", "10", "100"}));
 }
 
@@ -318,13 +327,21 @@ TEST(TStringList, AssignCopiesSettingsAndAddStringsAppends)
 TEST(TStringList, LoadDetectsEncodingAndSaveRoundTrips)
 {
     const std::string folder = plat::CreateUniqueTempFolder("sltest");
-    struct Case { std::string bytes; Lines lines; };
+    struct Case {
+        std::string bytes;
+        Lines lines;
+    };
     const std::vector<Case> cases = {
-        {"\xEF\xBB\xBF" "Été\r\nb", {"Été", "b"}},
+        {"\xEF\xBB\xBF"
+         "Été\r\nb",
+         {"Été", "b"}},
         {"Été\nb\n", {"Été", "b"}},
-        {"\xC9t\xE9", {"Été"}},                                       // Windows-1252
-        {std::string("\xFF\xFE" "a\0\xE9\0\n\0", 8), {"aé"}},           // UTF-16LE
-        {std::string("\xFE\xFF\0a\0\xE9", 6), {"aé"}},                  // UTF-16BE
+        {"\xC9t\xE9", {"Été"}},   // Windows-1252
+        {std::string("\xFF\xFE"
+                     "a\0\xE9\0\n\0",
+                     8),
+         {"aé"}},   // UTF-16LE
+        {std::string("\xFE\xFF\0a\0\xE9", 6), {"aé"}},   // UTF-16BE
     };
     for (const auto& c : cases) {
         plat::AtomicWriteFile(folder + "in.txt", c.bytes);

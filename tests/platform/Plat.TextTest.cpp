@@ -4,7 +4,8 @@
 
 using namespace plat;
 
-TEST(PlatText, CaseFoldsAsciiOnlyExceptTheAnsiRoutines) {
+TEST(PlatText, CaseFoldsAsciiOnlyExceptTheAnsiRoutines)
+{
     EXPECT_EQ(UpperCase("abc été"), "ABC éTé");
     EXPECT_EQ(LowerCase("ÉCOLE Abc"), "École abc");
     EXPECT_EQ(AnsiUpperCase("été à l'œuvre ÿ"), "ÉTÉ À L'ŒUVRE Ÿ");
@@ -12,7 +13,8 @@ TEST(PlatText, CaseFoldsAsciiOnlyExceptTheAnsiRoutines) {
     EXPECT_EQ(AnsiUpperCase("÷ ×"), "÷ ×");   // signs that are not letters stay
 }
 
-TEST(PlatText, Comparisons) {
+TEST(PlatText, Comparisons)
+{
     EXPECT_EQ(CompareText("abc", "ABC"), 0);
     EXPECT_LT(CompareText("abc", "abd"), 0);
     EXPECT_GT(CompareText("abcd", "ABC"), 0);
@@ -29,15 +31,20 @@ TEST(PlatText, Comparisons) {
     EXPECT_TRUE(EndsStr("bc", "abc"));
 }
 
-TEST(PlatText, TrimRemovesControlCharactersAndBlanksOnly) {
+TEST(PlatText, TrimRemovesControlCharactersAndBlanksOnly)
+{
     EXPECT_EQ(Trim(" \t\r\n abc \x01"), "abc");
     EXPECT_EQ(TrimLeft("  a b "), "a b ");
     EXPECT_EQ(TrimRight("  a b \n"), "  a b");
-    EXPECT_EQ(Trim("\xC2\xA0" "a"), "\xC2\xA0" "a");   // a no-break space is text
+    EXPECT_EQ(Trim("\xC2\xA0"
+                   "a"),
+              "\xC2\xA0"
+              "a");   // a no-break space is text
     EXPECT_EQ(Trim("   "), "");
 }
 
-TEST(PlatText, PositionsCountCharactersNotBytes) {
+TEST(PlatText, PositionsCountCharactersNotBytes)
+{
     const std::string s = "éléphant à Montréal";
     EXPECT_EQ(CharLength(s), 19u);
     EXPECT_EQ(Pos("phant", s), 4u);
@@ -62,7 +69,8 @@ TEST(PlatText, PositionsCountCharactersNotBytes) {
     EXPECT_EQ(CharToByteOffset(s, 100), s.size());
 }
 
-TEST(PlatText, DeleteAndInsertByCharacter) {
+TEST(PlatText, DeleteAndInsertByCharacter)
+{
     std::string s = "été chaud";
     Delete(s, 2, 2);
     EXPECT_EQ(s, "é chaud");
@@ -77,8 +85,15 @@ TEST(PlatText, DeleteAndInsertByCharacter) {
     EXPECT_EQ(s, "«était chaud!");
 }
 
-TEST(PlatText, ReplaceSplitJoinQuote) {
-    struct Case { const char* s; const char* oldP; const char* newP; int flags; const char* expected; };
+TEST(PlatText, ReplaceSplitJoinQuote)
+{
+    struct Case {
+        const char* s;
+        const char* oldP;
+        const char* newP;
+        int flags;
+        const char* expected;
+    };
     const std::vector<Case> cases = {
         {"a-b-c", "-", "+", rfReplaceAll, "a+b+c"},
         {"a-b-c", "-", "+", rfNone, "a+b-c"},
@@ -103,13 +118,17 @@ TEST(PlatText, ReplaceSplitJoinQuote) {
     EXPECT_EQ(DequotedStr("'abc"), "'abc");   // not closed: unchanged
 }
 
-TEST(PlatText, Cp1252TableAndBack) {
-    struct Case { unsigned char byte; const char* utf8; };
+TEST(PlatText, Cp1252TableAndBack)
+{
+    struct Case {
+        unsigned char byte;
+        const char* utf8;
+    };
     const std::vector<Case> cases = {
-        {0x80, "€"}, {0x82, "‚"}, {0x83, "ƒ"}, {0x84, "„"}, {0x85, "…"}, {0x86, "†"}, {0x87, "‡"},
-        {0x88, "ˆ"}, {0x89, "‰"}, {0x8A, "Š"}, {0x8B, "‹"}, {0x8C, "Œ"}, {0x8E, "Ž"}, {0x91, "‘"},
-        {0x92, "’"}, {0x93, "“"}, {0x94, "”"}, {0x95, "•"}, {0x96, "–"}, {0x97, "—"}, {0x98, "˜"},
-        {0x99, "™"}, {0x9A, "š"}, {0x9B, "›"}, {0x9C, "œ"}, {0x9E, "ž"}, {0x9F, "Ÿ"}, {0xA0, "\xC2\xA0"},
+        {0x80, "€"}, {0x82, "‚"}, {0x83, "ƒ"}, {0x84, "„"},        {0x85, "…"},        {0x86, "†"}, {0x87, "‡"},
+        {0x88, "ˆ"}, {0x89, "‰"}, {0x8A, "Š"}, {0x8B, "‹"},        {0x8C, "Œ"},        {0x8E, "Ž"}, {0x91, "‘"},
+        {0x92, "’"}, {0x93, "“"}, {0x94, "”"}, {0x95, "•"},        {0x96, "–"},        {0x97, "—"}, {0x98, "˜"},
+        {0x99, "™"}, {0x9A, "š"}, {0x9B, "›"}, {0x9C, "œ"},        {0x9E, "ž"},        {0x9F, "Ÿ"}, {0xA0, "\xC2\xA0"},
         {0xC9, "É"}, {0xE9, "é"}, {0xFF, "ÿ"}, {0x81, "\xC2\x81"}, {0x9D, "\xC2\x9D"},
     };
     for (const Case& c : cases) {
@@ -119,22 +138,33 @@ TEST(PlatText, Cp1252TableAndBack) {
     }
     EXPECT_EQ(Utf8ToCp1252("a✓b"), "a?b");
     EXPECT_EQ(Utf8ToCp1252("a✓b", '_'), "a_b");
-    EXPECT_EQ(Utf8ToCp1252("a\xFF" "b"), "a?b");   // a broken byte is not a character
+    EXPECT_EQ(Utf8ToCp1252("a\xFF"
+                           "b"),
+              "a?b");   // a broken byte is not a character
 }
 
-TEST(PlatText, Utf8ValidityAndDecoding) {
+TEST(PlatText, Utf8ValidityAndDecoding)
+{
     EXPECT_TRUE(IsValidUtf8("été €𝄞"));
     EXPECT_FALSE(IsValidUtf8("\xE9t\xE9"));
-    EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));          // overlong
-    EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));      // surrogate
-    EXPECT_FALSE(IsValidUtf8("\xE2\x82"));          // cut short
+    EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));   // overlong
+    EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));   // surrogate
+    EXPECT_FALSE(IsValidUtf8("\xE2\x82"));   // cut short
 
-    struct Case { std::string bytes; std::string text; };
+    struct Case {
+        std::string bytes;
+        std::string text;
+    };
     const std::vector<Case> cases = {
-        {"\xEF\xBB\xBF" "été", "été"},
+        {"\xEF\xBB\xBF"
+         "été",
+         "été"},
         {"été", "été"},
         {"\xE9t\xE9 \x80", "été €"},
-        {std::string("\xFF\xFE" "a\0\xE9\0", 6), "aé"},
+        {std::string("\xFF\xFE"
+                     "a\0\xE9\0",
+                     6),
+         "aé"},
         {std::string("\xFE\xFF\0a\x20\xAC", 6), "a€"},
         {std::string("\xFF\xFE\x34\xD8\x1E\xDD", 6), "𝄞"},
         {"", ""},
@@ -149,9 +179,18 @@ TEST(PlatText, Utf8ValidityAndDecoding) {
 TEST(PlatText, AppendUtf8EncodesEachLengthAndReplacesNonCodePoints)
 {
     const std::pair<char32_t, std::string> cases[] = {
-        {U'a', "a"}, {0x7F, "\x7F"}, {0x80, "\xC2\x80"}, {U'é', "é"}, {0x7FF, "\xDF\xBF"},
-        {0x800, "\xE0\xA0\x80"}, {U'€', "€"}, {0xFFFF, "\xEF\xBF\xBF"}, {U'𝄞', "𝄞"},
-        {0x10FFFF, "\xF4\x8F\xBF\xBF"}, {0xD800, "\xEF\xBF\xBD"}, {0xDFFF, "\xEF\xBF\xBD"},
+        {U'a', "a"},
+        {0x7F, "\x7F"},
+        {0x80, "\xC2\x80"},
+        {U'é', "é"},
+        {0x7FF, "\xDF\xBF"},
+        {0x800, "\xE0\xA0\x80"},
+        {U'€', "€"},
+        {0xFFFF, "\xEF\xBF\xBF"},
+        {U'𝄞', "𝄞"},
+        {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+        {0xD800, "\xEF\xBF\xBD"},
+        {0xDFFF, "\xEF\xBF\xBD"},
         {0x110000, "\xEF\xBF\xBD"},
     };
     for (const auto& [cp, utf8] : cases) {
@@ -164,29 +203,29 @@ TEST(PlatText, AppendUtf8EncodesEachLengthAndReplacesNonCodePoints)
 TEST(PlatText, HexDigitValue)
 {
     const std::pair<char, int> cases[] = {{'0', 0}, {'9', 9}, {'a', 10}, {'F', 15}, {'g', -1}, {'/', -1}, {' ', -1}};
-    for (const auto& [c, v] : cases)
-        EXPECT_EQ(plat::HexDigitValue(c), v) << c;
+    for (const auto& [c, v] : cases) EXPECT_EQ(plat::HexDigitValue(c), v) << c;
 }
 
-TEST(PlatText, AnsiSameTextAndCompareTextFoldAccentsForPeople) {
+TEST(PlatText, AnsiSameTextAndCompareTextFoldAccentsForPeople)
+{
     struct Case {
         const char* A;
         const char* B;
-        int Sign;     // of AnsiCompareText
-        bool Same;    // AnsiSameText
+        int Sign;   // of AnsiCompareText
+        bool Same;   // AnsiSameText
     } cases[] = {
         {"écart.PDF", "Écart.pdf", 0, true},
         {"ÉCOLE", "école", 0, true},
         {"Œuvre", "œuvre", 0, true},
-        {"ecart", "écart", -1, false},      // same letters: the accent comes after the bare letter
-        {"Éclairage", "Fenêtre", -1, false},  // É sorts among the E, before F
+        {"ecart", "écart", -1, false},   // same letters: the accent comes after the bare letter
+        {"Éclairage", "Fenêtre", -1, false},   // É sorts among the E, before F
         {"Éclairage", "Eau", 1, false},
         {"Zèbre", "éclairage", 1, false},
         {"abc", "abcd", -1, false},
         {"", "", 0, true},
         {"a", "", 1, false},
         {"Ça", "cb", -1, false},
-        {"oeuvre", "œuvre", -1, false},     // the ligature sorts as "oe", after it
+        {"oeuvre", "œuvre", -1, false},   // the ligature sorts as "oe", after it
         {"Straße", "strasse", 1, false},
     };
     for (const Case& c : cases) {

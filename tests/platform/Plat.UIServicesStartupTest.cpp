@@ -98,8 +98,8 @@ TEST(PlatUIServices, InputFileCursorKeyboardWaitForm)
     ui.UpdateWaitForm("50 %");
     ui.HideWaitForm();
     ui.ProcessPendingEvents();
-    EXPECT_EQ(ui.WaitEvents, (std::vector<std::string>{"show:Traitement en cours:Un instant s.v.p...",
-                                                        "update:50 %", "hide"}));
+    EXPECT_EQ(ui.WaitEvents,
+              (std::vector<std::string>{"show:Traitement en cours:Un instant s.v.p...", "update:50 %", "hide"}));
     EXPECT_FALSE(ui.WaitFormVisible);
     EXPECT_EQ(ui.PendingEventCalls, 1);
     ui.Reset();
@@ -109,11 +109,21 @@ TEST(PlatUIServices, InputFileCursorKeyboardWaitForm)
 
 TEST(PlatUIServices, ButtonsResultsAndCaptions)
 {
-    struct Case { TMsgDlgBtn b; TModalResult r; std::string fr, en; };
+    struct Case {
+        TMsgDlgBtn b;
+        TModalResult r;
+        std::string fr, en;
+    };
     const std::vector<Case> cases = {
-        {mbOK, 1, "OK", "OK"}, {mbYes, 6, "Oui", "Yes"}, {mbNo, 7, "Non", "No"},
-        {mbCancel, 2, "Annuler", "Cancel"}, {mbRetry, 4, "Relancer", "Retry"}, {mbAbort, 3, "Abandonner", "Abort"},
-        {mbIgnore, 5, "Ignorer", "Ignore"}, {mbClose, 8, "Fermer", "Close"}, {mbYesToAll, 14, "Oui à tout", "Yes to All"},
+        {mbOK, 1, "OK", "OK"},
+        {mbYes, 6, "Oui", "Yes"},
+        {mbNo, 7, "Non", "No"},
+        {mbCancel, 2, "Annuler", "Cancel"},
+        {mbRetry, 4, "Relancer", "Retry"},
+        {mbAbort, 3, "Abandonner", "Abort"},
+        {mbIgnore, 5, "Ignorer", "Ignore"},
+        {mbClose, 8, "Fermer", "Close"},
+        {mbYesToAll, 14, "Oui à tout", "Yes to All"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ModalResultOf(c.b), c.r);
@@ -130,17 +140,20 @@ TEST(PlatStartup, InitsInOrderFinalizersInReverse)
     TStartupRegistry reg;
     std::vector<std::string> log;
     for (const char* name : {"Debug", "App", "Localizer"})
-        reg.Register(name, [&log, name] { log.push_back(std::string("init ") + name); },
-                     [&log, name] { log.push_back(std::string("fini ") + name); });
+        reg.Register(
+            name, [&log, name] { log.push_back(std::string("init ") + name); },
+            [&log, name] { log.push_back(std::string("fini ") + name); });
     EXPECT_THROW(reg.Register("App", nullptr, nullptr), EInvalidOperation);
     reg.RunStartup();
     reg.RunStartup();   // nothing runs twice
-    reg.Register("Late", [&] { log.push_back("init Late"); }, nullptr);
+    reg.Register(
+        "Late", [&] { log.push_back("init Late"); }, nullptr);
     reg.RunStartup();
     EXPECT_TRUE(reg.IsInitialized("Late"));
     reg.RunShutdown();
-    EXPECT_EQ(log, (std::vector<std::string>{"init Debug", "init App", "init Localizer", "init Late",
-                                             "fini Localizer", "fini App", "fini Debug"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"init Debug", "init App", "init Localizer", "init Late", "fini Localizer",
+                                        "fini App", "fini Debug"}));
     EXPECT_FALSE(reg.IsInitialized("App"));
     EXPECT_EQ(reg.Units(), (std::vector<std::string>{"Debug", "App", "Localizer", "Late"}));
     reg.Reset();
@@ -151,9 +164,16 @@ TEST(PlatStartup, FailingInitStopsAndShutdownFinalisesOnlyTheInitialised)
 {
     TStartupRegistry reg;
     std::vector<std::string> log;
-    reg.Register("A", [&] { log.push_back("init A"); }, [&] { log.push_back("fini A"); throw std::runtime_error("a"); });
-    reg.Register("B", [&] { throw Exception("échec B"); }, [&] { log.push_back("fini B"); });
-    reg.Register("C", [&] { log.push_back("init C"); }, [&] { log.push_back("fini C"); });
+    reg.Register(
+        "A", [&] { log.push_back("init A"); },
+        [&] {
+            log.push_back("fini A");
+            throw std::runtime_error("a");
+        });
+    reg.Register(
+        "B", [&] { throw Exception("échec B"); }, [&] { log.push_back("fini B"); });
+    reg.Register(
+        "C", [&] { log.push_back("init C"); }, [&] { log.push_back("fini C"); });
     EXPECT_THROW(reg.RunStartup(), Exception);
     EXPECT_FALSE(reg.IsInitialized("B"));
     EXPECT_FALSE(reg.IsInitialized("C"));
@@ -162,7 +182,8 @@ TEST(PlatStartup, FailingInitStopsAndShutdownFinalisesOnlyTheInitialised)
 
     ResetStartup();
     int n = 0;
-    RegisterUnit("Global", [&] { ++n; }, [&] { --n; });
+    RegisterUnit(
+        "Global", [&] { ++n; }, [&] { --n; });
     RunStartup();
     EXPECT_EQ(n, 1);
     RunShutdown();

@@ -20,7 +20,7 @@ struct TempHome {
     ~TempHome() { plat::DeleteTree(path); }
 };
 
-} // namespace
+}   // namespace
 
 TEST(PlatUserFolders, HomeAndConfigHome)
 {
@@ -52,12 +52,15 @@ TEST(PlatUserFolders, UserFolderFromUserDirs)
     ASSERT_TRUE(plat::ForceDirectories(t.home + "/cfg"));
     ASSERT_TRUE(plat::ForceDirectories(t.home + "/Desktop"));
 
-    struct Case { const char* dirs; const char* expected; };   // expected: "~" stands for the home folder
+    struct Case {
+        const char* dirs;
+        const char* expected;
+    };   // expected: "~" stands for the home folder
     const std::vector<Case> cases = {
-        {nullptr, "~/Desktop"},                                            // no file: the fallback folder
+        {nullptr, "~/Desktop"},   // no file: the fallback folder
         {"XDG_DESKTOP_DIR=\"$HOME/Bureau\"\n", "~/Bureau"},
-        {"  XDG_DESKTOP_DIR = \"/srv/bureau/\"  \r\n", "/srv/bureau"},     // blanks, CRLF, trailing "/"
-        {"XDG_DESKTOP_DIR=$HOME\n", "~"},                                   // unquoted
+        {"  XDG_DESKTOP_DIR = \"/srv/bureau/\"  \r\n", "/srv/bureau"},   // blanks, CRLF, trailing "/"
+        {"XDG_DESKTOP_DIR=$HOME\n", "~"},   // unquoted
         {"# XDG_DESKTOP_DIR=\"/commented\"\nXDG_DOCUMENTS_DIR=\"/docs\"\n", "~/Desktop"},
         {"XDG_DESKTOP_DIR=\"relative/path\"\nXDG_DESKTOP_DIR=\"/second\"\n", "/second"},   // relative: skipped
         {"XDG_DESKTOP_DIRX=\"/other\"\nXDG_DESKTOP_DIR=\"\"\n", "~/Desktop"},
@@ -69,8 +72,7 @@ TEST(PlatUserFolders, UserFolderFromUserDirs)
         else
             plat::DeleteFile(dirsFile);
         std::string expected = k.expected;
-        if (expected[0] == '~')
-            expected = t.home + expected.substr(1);
+        if (expected[0] == '~') expected = t.home + expected.substr(1);
         EXPECT_EQ(plat::UserFolder("XDG_DESKTOP_DIR", "Desktop"), expected) << (k.dirs ? k.dirs : "(none)");
     }
     // A fallback folder that does not exist gives the home folder.
@@ -87,7 +89,10 @@ TEST(PlatUserFolders, CommonDataFolder)
     ASSERT_EQ(::chmod(readOnly.c_str(), 0555), 0);
     const bool root = ::geteuid() == 0;   // root writes everywhere
 
-    struct Case { std::string dirs; std::string expected; };
+    struct Case {
+        std::string dirs;
+        std::string expected;
+    };
     const std::vector<Case> cases = {
         {"relative:" + t.home + "/missing:" + shared + "/", shared},
         {t.home + "/missing", "/var/tmp"},

@@ -11,16 +11,16 @@ using plat::Variant;
 
 TEST(PlatVariant, TypesAndEquality)
 {
-    struct Case { Variant v; plat::TVarType type; bool numeric; };
+    struct Case {
+        Variant v;
+        plat::TVarType type;
+        bool numeric;
+    };
     const std::vector<Case> cases = {
-        {Variant(), plat::varEmpty, false},
-        {Variant::Null(), plat::varNull, false},
-        {Variant(5), plat::varInteger, true},
-        {Variant(std::int64_t(1) << 40), plat::varInteger, true},
-        {Variant(2.5), plat::varDouble, true},
-        {Variant(true), plat::varBoolean, true},
-        {Variant("x"), plat::varString, false},
-        {Variant::FromDate(41394.5), plat::varDate, true},
+        {Variant(), plat::varEmpty, false},     {Variant::Null(), plat::varNull, false},
+        {Variant(5), plat::varInteger, true},   {Variant(std::int64_t(1) << 40), plat::varInteger, true},
+        {Variant(2.5), plat::varDouble, true},  {Variant(true), plat::varBoolean, true},
+        {Variant("x"), plat::varString, false}, {Variant::FromDate(41394.5), plat::varDate, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.v.VarType(), c.type);
@@ -42,17 +42,19 @@ TEST(PlatVariant, Conversions)
     fr.DecimalSeparator = ",";
     fr.ThousandSeparator = " ";
 
-    struct Case { Variant v; std::int64_t i; double d; bool b; std::string s; };
+    struct Case {
+        Variant v;
+        std::int64_t i;
+        double d;
+        bool b;
+        std::string s;
+    };
     const std::vector<Case> cases = {
-        {Variant(), 0, 0, false, ""},
-        {Variant(42), 42, 42, true, "42"},
-        {Variant(2.5), 2, 2.5, true, "2.5"},       // integer conversion rounds half to even
-        {Variant(3.5), 4, 3.5, true, "3.5"},
-        {Variant(true), -1, -1, true, "True"},
-        {Variant(false), 0, 0, false, "False"},
-        {Variant(" 17 "), 17, 17, true, " 17 "},
-        {Variant("1.5"), 2, 1.5, true, "1.5"},
-        {Variant("true"), 0, 0, true, "true"},
+        {Variant(), 0, 0, false, ""},           {Variant(42), 42, 42, true, "42"},
+        {Variant(2.5), 2, 2.5, true, "2.5"},   // integer conversion rounds half to even
+        {Variant(3.5), 4, 3.5, true, "3.5"},    {Variant(true), -1, -1, true, "True"},
+        {Variant(false), 0, 0, false, "False"}, {Variant(" 17 "), 17, 17, true, " 17 "},
+        {Variant("1.5"), 2, 1.5, true, "1.5"},  {Variant("true"), 0, 0, true, "true"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.s);

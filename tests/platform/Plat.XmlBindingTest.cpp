@@ -65,7 +65,8 @@ public:
     std::shared_ptr<IShelf> Get_Shelf() { return ChildAs<IShelf>("Shelf"); }
 
 protected:
-    void AfterConstruction() override {
+    void AfterConstruction() override
+    {
         RegisterChildNode("Shelf", XmlClass<TShelf>());
         RegisterChildNode("Folder", XmlClass<TFolder>());
         RegisterChildNode("Broken", XmlClass<TBroken>());
@@ -78,27 +79,29 @@ protected:
 // Binding classes derive from each other; the later registration of a tag wins.
 class TBigLibrary : public TLibrary {
 protected:
-    void AfterConstruction() override {
+    void AfterConstruction() override
+    {
         TLibrary::AfterConstruction();
         RegisterChildNode("Shelf", XmlClass<TSpecialShelf>());
     }
 };
 
-const char* kLibrary =
-    "<Library><Name>Centrale</Name><Book>A</Book><Shelf><Book>S1</Book><Book>S2</Book></Shelf>"
-    "<Book>B</Book><Folder><Folder><Folder/></Folder></Folder></Library>";
+const char* kLibrary = "<Library><Name>Centrale</Name><Book>A</Book><Shelf><Book>S1</Book><Book>S2</Book></Shelf>"
+                       "<Book>B</Book><Folder><Folder><Folder/></Folder></Folder></Library>";
 
 struct Fixture : ::testing::Test {
     std::unique_ptr<XmlDocument> doc = std::make_unique<XmlDocument>();
     std::shared_ptr<TLibrary> root;
-    void SetUp() override {
+    void SetUp() override
+    {
         doc->LoadFromBytes(kLibrary);
         root = IntfCast<TLibrary>(GetDocBinding(*doc, "Library", XmlClass<TLibrary>()));
     }
     std::string Xml() { return root->XML(); }
 };
 
-TEST_F(Fixture, OneBindingObjectPerElementWhateverThePath) {
+TEST_F(Fixture, OneBindingObjectPerElementWhateverThePath)
+{
     auto shelf = root->Get_Shelf();
     ASSERT_TRUE(shelf);
     EXPECT_EQ(shelf.get(), root->Get_Shelf().get());
@@ -117,7 +120,8 @@ TEST_F(Fixture, OneBindingObjectPerElementWhateverThePath) {
     EXPECT_TRUE(Supports<TFolder>(folderLeaf->ParentNode()));
 }
 
-TEST_F(Fixture, AnObjectsOwnReferenceSharesTheDocumentsAndEndsWithIt) {
+TEST_F(Fixture, AnObjectsOwnReferenceSharesTheDocumentsAndEndsWithIt)
+{
     auto shelf = root->ChildNode("Shelf");
     const auto self = shelf->shared_from_this();
     EXPECT_EQ(self.get(), shelf.get());
@@ -145,7 +149,8 @@ protected:
     void RegisterChildClasses(TXMLRegistrations& r) const override { r.Add("A", XmlClass<TAligned>()); }
 };
 
-TEST(XmlBindingMemory, AnOveralignedClassGetsItsAlignment) {
+TEST(XmlBindingMemory, AnOveralignedClassGetsItsAlignment)
+{
     XmlDocument doc;
     doc.LoadFromBytes("<P><A/><A/><A/></P>");
     auto root = GetDocBinding(doc, "P", XmlClass<TAlignedParent>());
@@ -157,7 +162,8 @@ TEST(XmlBindingMemory, AnOveralignedClassGetsItsAlignment) {
     }
 }
 
-TEST_F(Fixture, ClassesComeFromRegistrationAndCastsRaise) {
+TEST_F(Fixture, ClassesComeFromRegistrationAndCastsRaise)
+{
     EXPECT_TRUE(Supports<IShelf>(root->ChildNode("Shelf")));
     EXPECT_FALSE(Supports<TSpecialShelf>(root->ChildNode("Shelf")));
     EXPECT_FALSE(Supports<IBook>(root->ChildNode("Name")));   // not registered: a plain node
@@ -174,7 +180,8 @@ TEST_F(Fixture, ClassesComeFromRegistrationAndCastsRaise) {
     EXPECT_TRUE(Supports<TFolder>(big->ChildNode("Folder")));
 }
 
-TEST_F(Fixture, RebindingTheRootDetachesTheOldObject) {
+TEST_F(Fixture, RebindingTheRootDetachesTheOldObject)
+{
     auto big = GetDocBinding(*doc, "Library", XmlClass<TBigLibrary>());
     EXPECT_TRUE(Supports<TBigLibrary>(big));
     EXPECT_FALSE(root->IsBound());
@@ -186,7 +193,8 @@ TEST_F(Fixture, RebindingTheRootDetachesTheOldObject) {
     EXPECT_TRUE(Supports<TLibrary>(made));
 }
 
-TEST_F(Fixture, AccessCreatesMissingNodesLastAndLookUpsDoNot) {
+TEST_F(Fixture, AccessCreatesMissingNodesLastAndLookUpsDoNot)
+{
     EXPECT_EQ(root->FindChildNode("Missing"), nullptr);
     EXPECT_FALSE(root->HasChild("Missing"));
     EXPECT_TRUE(root->GetAttribute("Id").IsNull());
@@ -200,12 +208,14 @@ TEST_F(Fixture, AccessCreatesMissingNodesLastAndLookUpsDoNot) {
     EXPECT_TRUE(root->HasAttribute("Id"));
     EXPECT_TRUE(root->ChildAttribute("Third", "Def").IsNull());   // the child is created, not the attribute
     EXPECT_FALSE(root->ChildHasAttribute("Third", "Def"));
-    EXPECT_EQ(Xml(), "<Library Id=\"\"><Name>Centrale</Name><Book>A</Book><Shelf><Book>S1</Book><Book>S2</Book>"
-                     "</Shelf><Book>B</Book><Folder><Folder><Folder/></Folder></Folder><Missing/><Other/>"
-                     "<Third/></Library>");
+    EXPECT_EQ(Xml(),
+              "<Library Id=\"\"><Name>Centrale</Name><Book>A</Book><Shelf><Book>S1</Book><Book>S2</Book>"
+              "</Shelf><Book>B</Book><Folder><Folder><Folder/></Folder></Folder><Missing/><Other/>"
+              "<Third/></Library>");
 }
 
-TEST_F(Fixture, EmptyReadsAsNullAndNumbersUsePoint) {
+TEST_F(Fixture, EmptyReadsAsNullAndNumbersUsePoint)
+{
     root->SetChildValue("E1", "");
     root->SetAttribute("A", "");
     root->SetChildValue("N", 1.5);
@@ -222,12 +232,17 @@ TEST_F(Fixture, EmptyReadsAsNullAndNumbersUsePoint) {
     root->ChildNode("Name")->SetNodeValue(Variant::Null());
     EXPECT_EQ(root->ChildNode("Name")->XML(), "<Name/>");
 
-    struct Case { const char* text; double expected; };
-    const std::vector<Case> cases = {{"1.5", 1.5}, {"1,5", 1.5}, {" -2 ", -2}, {"", -999}, {"abc", -999}, {"1E3", 1000}};
+    struct Case {
+        const char* text;
+        double expected;
+    };
+    const std::vector<Case> cases = {{"1.5", 1.5}, {"1,5", 1.5},  {" -2 ", -2},
+                                     {"", -999},   {"abc", -999}, {"1E3", 1000}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(XmlTextToDouble(c.text, -999), c.expected) << c.text;
 }
 
-TEST_F(Fixture, TextElementsAndXml) {
+TEST_F(Fixture, TextElementsAndXml)
+{
     EXPECT_TRUE(root->ChildNode("Name")->IsTextElement());
     EXPECT_FALSE(root->ChildNode("Shelf")->IsTextElement());
     EXPECT_FALSE(root->ChildNode("Empty")->IsTextElement());
@@ -235,7 +250,8 @@ TEST_F(Fixture, TextElementsAndXml) {
     EXPECT_EQ(root->ChildNode("Shelf")->LocalName(), "Shelf");
 }
 
-TEST_F(Fixture, ListViewBesideOtherChildren) {
+TEST_F(Fixture, ListViewBesideOtherChildren)
+{
     auto& books = *root->Books;
     ASSERT_EQ(books.Count(), 2);
     EXPECT_EQ(IntfCast<IBook>(books.Nodes(1))->Get_Title(), "B");
@@ -244,11 +260,12 @@ TEST_F(Fixture, ListViewBesideOtherChildren) {
     EXPECT_THROW(books.Nodes(-1), EListError);
 
     IntfCast<IBook>(books.AddItem(-1))->Set_Title("C");   // appended after every other child
-    IntfCast<IBook>(books.AddItem(0))->Set_Title("Z");    // before the first item
+    IntfCast<IBook>(books.AddItem(0))->Set_Title("Z");   // before the first item
     EXPECT_THROW(books.AddItem(9), EListError);
-    EXPECT_EQ(Xml(), "<Library><Name>Centrale</Name><Book>Z</Book><Book>A</Book><Shelf><Book>S1</Book>"
-                     "<Book>S2</Book></Shelf><Book>B</Book><Folder><Folder><Folder/></Folder></Folder>"
-                     "<Book>C</Book></Library>");
+    EXPECT_EQ(Xml(),
+              "<Library><Name>Centrale</Name><Book>Z</Book><Book>A</Book><Shelf><Book>S1</Book>"
+              "<Book>S2</Book></Shelf><Book>B</Book><Folder><Folder><Folder/></Folder></Folder>"
+              "<Book>C</Book></Library>");
     auto b = books.Nodes(2);
     EXPECT_EQ(books.IndexOf(b), 2);
     EXPECT_EQ(books.IndexOf(root->ChildNode("Name")), -1);
@@ -258,11 +275,13 @@ TEST_F(Fixture, ListViewBesideOtherChildren) {
     EXPECT_EQ(books.Count(), 2);
     books.Clear();
     EXPECT_EQ(books.Count(), 0);
-    EXPECT_EQ(Xml(), "<Library><Name>Centrale</Name><Shelf><Book>S1</Book><Book>S2</Book></Shelf>"
-                     "<Folder><Folder><Folder/></Folder></Folder></Library>");
+    EXPECT_EQ(Xml(),
+              "<Library><Name>Centrale</Name><Shelf><Book>S1</Book><Book>S2</Book></Shelf>"
+              "<Folder><Folder><Folder/></Folder></Folder></Library>");
 }
 
-TEST_F(Fixture, ListElementAndNestedContainers) {
+TEST_F(Fixture, ListElementAndNestedContainers)
+{
     auto shelf = root->Get_Shelf();
     EXPECT_EQ(shelf->Count(), 2);
     auto added = shelf->AddItem(1);
@@ -278,7 +297,8 @@ TEST_F(Fixture, ListElementAndNestedContainers) {
     EXPECT_EQ(IntfCast<TFolder>(leaf->Nodes(0)), deeper);
 }
 
-TEST_F(Fixture, MovingKeepsTheBindingObject) {
+TEST_F(Fixture, MovingKeepsTheBindingObject)
+{
     auto& books = *root->Books;
     auto last = books.Nodes(1);
     IntfCast<IBook>(last)->Marks = 3;
@@ -300,7 +320,8 @@ TEST_F(Fixture, MovingKeepsTheBindingObject) {
     EXPECT_THROW(folder->ChildNode("Folder")->AppendNode(folder), EXmlError);
 }
 
-TEST_F(Fixture, RemovalDetachesTheSubtreeAndUseRaises) {
+TEST_F(Fixture, RemovalDetachesTheSubtreeAndUseRaises)
+{
     auto shelf = root->Get_Shelf();
     auto s1 = shelf->Nodes(0);
     auto book = root->Books->Nodes(0);
@@ -322,7 +343,8 @@ TEST_F(Fixture, RemovalDetachesTheSubtreeAndUseRaises) {
     EXPECT_FALSE(root->RemoveChildNamed("Name"));
 }
 
-TEST_F(Fixture, ClosingReloadingOrDestroyingTheDocumentDetaches) {
+TEST_F(Fixture, ClosingReloadingOrDestroyingTheDocumentDetaches)
+{
     auto books = root->Books;
     auto shelf = root->Get_Shelf();
     EXPECT_TRUE(books->IsBound());   // a live list view is bound
@@ -348,14 +370,16 @@ TEST_F(Fixture, ClosingReloadingOrDestroyingTheDocumentDetaches) {
     EXPECT_THROW(root->OwnerDocument(), EXmlError);
 }
 
-TEST_F(Fixture, MovingTheDocumentKeepsBindings) {
+TEST_F(Fixture, MovingTheDocumentKeepsBindings)
+{
     auto shelf = root->Get_Shelf();
     XmlDocument moved(std::move(*doc));
     EXPECT_EQ(&shelf->OwnerDocument(), &moved);
     EXPECT_EQ(shelf->Count(), 2);
 }
 
-TEST_F(Fixture, ConstructorsAndInitialisersMayRaise) {
+TEST_F(Fixture, ConstructorsAndInitialisersMayRaise)
+{
     EXPECT_THROW(root->ChildNode("Broken"), EArgumentError);
     EXPECT_THROW(root->ChildNode("Broken"), EArgumentError);   // the element stays, unbound
     EXPECT_TRUE(root->HasChild("Broken"));
@@ -364,7 +388,8 @@ TEST_F(Fixture, ConstructorsAndInitialisersMayRaise) {
     EXPECT_EQ(root->ChildNode("Name")->Text(), "Centrale");
 }
 
-TEST_F(Fixture, CopiesOutsideTheTreeAndTheirInsertion) {
+TEST_F(Fixture, CopiesOutsideTheTreeAndTheirInsertion)
+{
     auto shelf = root->Get_Shelf();
     auto copy = IntfCast<IShelf>(shelf->CloneNode(true));
     EXPECT_NE(static_cast<TXMLNode*>(copy.get()), static_cast<TXMLNode*>(shelf.get()));
@@ -399,7 +424,8 @@ TEST_F(Fixture, CopiesOutsideTheTreeAndTheirInsertion) {
     EXPECT_EQ(shelf->Count(), 1);
 }
 
-TEST_F(Fixture, CopiesFromAnotherDocumentAreReboundByRegistration) {
+TEST_F(Fixture, CopiesFromAnotherDocumentAreReboundByRegistration)
+{
     XmlDocument other;
     other.LoadFromBytes("<Library><Shelf><Book>X</Book></Shelf></Library>");
     auto foreignShelf = GetDocBinding(other, "Library", XmlClass<TLibrary>())->ChildNode("Shelf");
@@ -413,7 +439,8 @@ TEST_F(Fixture, CopiesFromAnotherDocumentAreReboundByRegistration) {
     EXPECT_FALSE(Supports<IShelf>(plain));
 }
 
-TEST_F(Fixture, CopiesNobodyHoldsAreReleased) {
+TEST_F(Fixture, CopiesNobodyHoldsAreReleased)
+{
     std::weak_ptr<TXMLNode> dropped;
     std::shared_ptr<TXMLNode> kept = root->Get_Shelf()->CloneNode(true);
     {
@@ -430,7 +457,8 @@ TEST_F(Fixture, CopiesNobodyHoldsAreReleased) {
     EXPECT_EQ(IntfCast<IShelf>(kept)->Count(), 2);
 }
 
-TEST_F(Fixture, ChildReferencesReadAndWriteOneChild) {
+TEST_F(Fixture, ChildReferencesReadAndWriteOneChild)
+{
     EXPECT_FALSE(root->FindChildRef("Count"));
     EXPECT_FALSE(root->HasChild("Count"));   // the look-up creates nothing
     TXMLChildRef name = root->ChildRef("Name");
@@ -467,7 +495,8 @@ TEST_F(Fixture, ChildReferencesReadAndWriteOneChild) {
 
 // Many elements bound, removed, added and moved: every element keeps its one object, removed ones are
 // detached (the map of bindings grows, and closes the gaps its removals leave).
-TEST(XmlBindingMany, ObjectsSurviveGrowthRemovalsAndMoves) {
+TEST(XmlBindingMany, ObjectsSurviveGrowthRemovalsAndMoves)
+{
     XmlDocument doc;
     doc.LoadFromBytes("<Library/>");
     auto root = IntfCast<TLibrary>(GetDocBinding(doc, "Library", XmlClass<TLibrary>()));
@@ -487,7 +516,8 @@ TEST(XmlBindingMany, ObjectsSurviveGrowthRemovalsAndMoves) {
         if (i >= 3000 || i % 3 != 0) expected.push_back(held[i].get());
     expected.push_back(held[1].get());
     ASSERT_EQ(root->Books->Count(), int(expected.size()));
-    for (int i = 0; i < root->Books->Count(); ++i) EXPECT_EQ(root->Books->Nodes(i).get(), expected[std::size_t(i)]) << i;
+    for (int i = 0; i < root->Books->Count(); ++i)
+        EXPECT_EQ(root->Books->Nodes(i).get(), expected[std::size_t(i)]) << i;
     for (std::size_t i = 0; i < 3000; ++i) EXPECT_EQ(held[i]->IsBound(), i % 3 != 0) << i;
     EXPECT_EQ(IntfCast<IBook>(root->Books->Nodes(1))->Get_Title(), "2");
 }
@@ -495,7 +525,8 @@ TEST(XmlBindingMany, ObjectsSurviveGrowthRemovalsAndMoves) {
 // A document's objects share its memory: objects held past a reload or the document's end stay usable
 // (they raise), removed objects' memory serves new ones without disturbing the objects still bound, and each
 // reload binds afresh.
-TEST(XmlBindingMany, ObjectsOutliveReloadsAndTheirDocument) {
+TEST(XmlBindingMany, ObjectsOutliveReloadsAndTheirDocument)
+{
     auto doc = std::make_unique<XmlDocument>();
     std::vector<std::shared_ptr<TXMLNode>> kept;
     for (int round = 0; round < 3; ++round) {
@@ -526,7 +557,8 @@ TEST(XmlBindingMany, ObjectsOutliveReloadsAndTheirDocument) {
 
 // A closed document's memory serves the next one: its elements get objects of their own, never one left
 // over from the closed document.
-TEST(XmlBindingMany, TheNextDocumentBindsAfreshInTheMemoryOfAClosedOne) {
+TEST(XmlBindingMany, TheNextDocumentBindsAfreshInTheMemoryOfAClosedOne)
+{
     std::string text = "<Library>";
     for (int i = 0; i < 5000; ++i) text += "<Book>" + std::to_string(i) + "</Book>";
     text += "</Library>";
@@ -549,7 +581,8 @@ TEST(XmlBindingMany, TheNextDocumentBindsAfreshInTheMemoryOfAClosedOne) {
 
 // The interface casts remember their last answer per class: objects of different classes, and failures,
 // in turn.
-TEST(XmlBindingCasts, AlternatingClassesAndFailures) {
+TEST(XmlBindingCasts, AlternatingClassesAndFailures)
+{
     XmlDocument small, big;
     small.LoadFromBytes(kLibrary);
     big.LoadFromBytes(kLibrary);
@@ -573,20 +606,22 @@ TEST(XmlBindingCasts, AlternatingClassesAndFailures) {
     EXPECT_EQ(IntfCast<IBook>(std::shared_ptr<TXMLNode>()), nullptr);
 }
 
-TEST(XmlBindingDocument, Windows1252IsReadAndUtf8IsSavedWithTheDeclaration) {
+TEST(XmlBindingDocument, Windows1252IsReadAndUtf8IsSavedWithTheDeclaration)
+{
     XmlDocument doc;
-    doc.LoadFromBytes(std::string("<?xml version=\"1.0\" encoding=\"windows-1252\"?><Library><Name>Biblioth\xE8que</Name>"
-                                  "</Library>"));
+    doc.LoadFromBytes(
+        std::string("<?xml version=\"1.0\" encoding=\"windows-1252\"?><Library><Name>Biblioth\xE8que</Name>"
+                    "</Library>"));
     auto root = GetDocBinding(doc, "Library", XmlClass<TLibrary>());
     EXPECT_EQ(root->ChildNode("Name")->Text(), "Biblioth\xC3\xA8que");
     root->ChildNode("Note")->SetText("\xC3\xA9t\xC3\xA9");
     std::string out;
     doc.SaveToBytes(out, false);
-    EXPECT_EQ(out, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Library><Name>Biblioth\xC3\xA8que</Name>"
-                   "<Note>\xC3\xA9t\xC3\xA9</Note></Library>");
+    EXPECT_EQ(out,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Library><Name>Biblioth\xC3\xA8que</Name>"
+              "<Note>\xC3\xA9t\xC3\xA9</Note></Library>");
     EXPECT_EQ(doc.SaveToBytes().rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", 0), 0u);
 }
-
 
 // ---- Registration tables, identity across documents, detaching ---------------------------------------------
 
@@ -594,7 +629,8 @@ TEST(XmlBindingDocument, Windows1252IsReadAndUtf8IsSavedWithTheDeclaration) {
 int gCatalogueAsked = 0;
 class TCatalogue : public virtual TXMLNode {
 protected:
-    void RegisterChildClasses(TXMLRegistrations& r) const override {
+    void RegisterChildClasses(TXMLRegistrations& r) const override
+    {
         ++gCatalogueAsked;
         r.Add("Shelf", XmlClass<TShelf>());
         r.Add("Book", XmlClass<TBook>());
@@ -602,7 +638,8 @@ protected:
 };
 class TBigCatalogue : public TCatalogue {
 protected:
-    void RegisterChildClasses(TXMLRegistrations& r) const override {
+    void RegisterChildClasses(TXMLRegistrations& r) const override
+    {
         TCatalogue::RegisterChildClasses(r);
         r.Add("Shelf", XmlClass<TSpecialShelf>());   // the derived class's registration wins
     }
@@ -615,7 +652,8 @@ protected:
 class TAnnex : public virtual TXMLNode {};
 class TAnnexOwner : public virtual TXMLNode {};
 
-TEST(XmlBindingRegistration, OneTablePerClassWithRunTimeAndStartUpAdditions) {
+TEST(XmlBindingRegistration, OneTablePerClassWithRunTimeAndStartUpAdditions)
+{
     std::string text = "<Catalogues>";
     for (int i = 0; i < 50; ++i) text += "<Catalogue><Shelf/><Book>T</Book><Other/></Catalogue>";
     text += "</Catalogues>";
@@ -680,7 +718,8 @@ TEST(XmlBindingRegistration, OneTablePerClassWithRunTimeAndStartUpAdditions) {
     EXPECT_TRUE(Supports<TAnnex>(GetDocBinding(e, "Owner", XmlClass<TAnnexOwner>())->ChildNode("Annex")));
 }
 
-TEST_F(Fixture, CopiesIntoAnotherDocumentLiveThereAndWritesLandThere) {
+TEST_F(Fixture, CopiesIntoAnotherDocumentLiveThereAndWritesLandThere)
+{
     XmlDocument target;
     target.LoadFromBytes("<Library><Name>Annexe</Name></Library>");
     auto targetRoot = IntfCast<TLibrary>(GetDocBinding(target, "Library", XmlClass<TLibrary>()));
@@ -697,8 +736,9 @@ TEST_F(Fixture, CopiesIntoAnotherDocumentLiveThereAndWritesLandThere) {
     inCopy->Set_Title("S1 annexe");
     EXPECT_EQ(copy->Nodes(0).get(), static_cast<TXMLNode*>(inCopy.get()));
     EXPECT_EQ(inCopy->Marks, 4);
-    EXPECT_EQ(targetRoot->XML(), "<Library><Name>Annexe</Name><Shelf><Book>S1 annexe</Book><Book>S2</Book></Shelf>"
-                                 "</Library>");
+    EXPECT_EQ(targetRoot->XML(),
+              "<Library><Name>Annexe</Name><Shelf><Book>S1 annexe</Book><Book>S2</Book></Shelf>"
+              "</Library>");
     EXPECT_EQ(Xml(), kLibrary);   // the source document is as it was
 
     // The same straight into the other document's scratch area.
@@ -721,7 +761,8 @@ TEST_F(Fixture, CopiesIntoAnotherDocumentLiveThereAndWritesLandThere) {
     EXPECT_EQ(root->ChildNodeAt(0)->Text(), "Copie");
 }
 
-TEST_F(Fixture, ReplaceChildPutsTheNodeInPlaceAndDetachesTheOld) {
+TEST_F(Fixture, ReplaceChildPutsTheNodeInPlaceAndDetachesTheOld)
+{
     auto name = root->ChildNode("Name");
     auto book = root->Books->Nodes(1);
     IntfCast<IBook>(book)->Marks = 8;
@@ -729,8 +770,9 @@ TEST_F(Fixture, ReplaceChildPutsTheNodeInPlaceAndDetachesTheOld) {
     EXPECT_FALSE(name->IsBound());
     EXPECT_EQ(root->ChildNodeAt(0), book);
     EXPECT_EQ(IntfCast<IBook>(root->Books->Nodes(0))->Marks, 8);
-    EXPECT_EQ(Xml(), "<Library><Book>B</Book><Book>A</Book><Shelf><Book>S1</Book><Book>S2</Book></Shelf>"
-                     "<Folder><Folder><Folder/></Folder></Folder></Library>");
+    EXPECT_EQ(Xml(),
+              "<Library><Book>B</Book><Book>A</Book><Shelf><Book>S1</Book><Book>S2</Book></Shelf>"
+              "<Folder><Folder><Folder/></Folder></Folder></Library>");
     EXPECT_EQ(root->ReplaceChild(book, *book), book);   // by itself: nothing changes
     EXPECT_THROW(root->ReplaceChild(book, *root->Get_Shelf()->Nodes(0)), EXmlError);   // not a child
     auto copy = root->Get_Shelf()->CloneNode(true);
@@ -738,7 +780,8 @@ TEST_F(Fixture, ReplaceChildPutsTheNodeInPlaceAndDetachesTheOld) {
     EXPECT_TRUE(copy->InDocumentTree());
 }
 
-TEST_F(Fixture, QueriesAddNothing) {
+TEST_F(Fixture, QueriesAddNothing)
+{
     EXPECT_TRUE(root->FindChildValue("Missing").IsNull());
     EXPECT_EQ(root->FindChildValue("Name"), Variant(std::string("Centrale")));
     EXPECT_FALSE(root->FindChildRef("Missing"));
@@ -753,7 +796,8 @@ public:
     std::vector<std::shared_ptr<TXMLNode>> Watched;
     ~TWatcher() override { gWatcherDestroyed = true; }
     // Removes its own element, then goes on using itself.
-    bool RemoveSelfThenCheck() {
+    bool RemoveSelfThenCheck()
+    {
         ParentNode()->RemoveChild(*this);
         const bool alive = !gWatcherDestroyed;
         Watched.clear();
@@ -761,7 +805,8 @@ public:
     }
 
 protected:
-    void Detached() override {
+    void Detached() override
+    {
         ++gDetachedHooks;
         Watched.clear();
     }
@@ -771,7 +816,8 @@ protected:
     void RegisterChildClasses(TXMLRegistrations& r) const override { r.Add("W", XmlClass<TWatcher>()); }
 };
 
-TEST(XmlBindingDetach, HooksRunOnRemovalClearReloadAndClose) {
+TEST(XmlBindingDetach, HooksRunOnRemovalClearReloadAndClose)
+{
     auto doc = std::make_unique<XmlDocument>();
     const char* text = "<Ws><W><Y/></W><W/><X/></Ws>";
     doc->LoadFromBytes(text);
@@ -813,7 +859,8 @@ public:
     std::shared_ptr<TXMLNode> Other;
 
 protected:
-    void Detached() override {
+    void Detached() override
+    {
         gSeenAtClose.emplace_back(IsBound(), Other && Other->IsBound());
         if (Other) {
             EXPECT_THROW(Other->NodeName(), EXmlError);
@@ -826,7 +873,8 @@ protected:
     void RegisterChildClasses(TXMLRegistrations& r) const override { r.Add("W", XmlClass<TCloseWatcher>()); }
 };
 
-TEST(XmlBindingDetach, AtCloseEveryHookFindsEveryBindingDetached) {
+TEST(XmlBindingDetach, AtCloseEveryHookFindsEveryBindingDetached)
+{
     std::weak_ptr<TXMLNode> first;
     {
         XmlDocument doc;
@@ -848,7 +896,8 @@ TEST(XmlBindingDetach, AtCloseEveryHookFindsEveryBindingDetached) {
     EXPECT_TRUE(first.expired());
 }
 
-TEST(XmlBindingDetach, ABindingThatRemovesItsOwnElementFinishesItsMethod) {
+TEST(XmlBindingDetach, ABindingThatRemovesItsOwnElementFinishesItsMethod)
+{
     XmlDocument doc;
     doc.LoadFromBytes("<Ws><W/><W/></Ws>");
     auto root = GetDocBinding(doc, "Ws", XmlClass<TWatchers>());
@@ -862,13 +911,15 @@ TEST(XmlBindingDetach, ABindingThatRemovesItsOwnElementFinishesItsMethod) {
 std::weak_ptr<TXMLNode> gBoundByInit;
 class TPicky : public virtual TXMLNode {
 protected:
-    void AfterConstruction() override {
+    void AfterConstruction() override
+    {
         gBoundByInit = ChildNode("Part");
         if (HasAttribute("Copie")) throw EArgumentError("copie refusée");
     }
 };
 
-TEST(XmlBindingCopies, AFailedCopyDetachesWhatItBound) {
+TEST(XmlBindingCopies, AFailedCopyDetachesWhatItBound)
+{
     XmlDocument doc;
     doc.LoadFromBytes("<Picky Copie=\"1\"><Part/></Picky>");
     auto root = GetDocBinding(doc, "Other", XmlClass<TXMLNode>());   // a plain root: the element is not refused
@@ -877,7 +928,8 @@ TEST(XmlBindingCopies, AFailedCopyDetachesWhatItBound) {
     EXPECT_FALSE(gBoundByInit.lock()->IsBound());   // its copy is gone: the binding must not point into it
 }
 
-TEST_F(Fixture, TwoViewsOverOneParentAndItsOwnChildren) {
+TEST_F(Fixture, TwoViewsOverOneParentAndItsOwnChildren)
+{
     // Two lists over the root's children, of two tags, used in turn, appended to and cleared.
     auto folders = root->ChildNodeAt(0);   // a plain node: walk by position beside the lists
     auto& books = *root->Books;
@@ -899,7 +951,8 @@ TEST_F(Fixture, TwoViewsOverOneParentAndItsOwnChildren) {
     EXPECT_EQ(folders->Text(), "Centrale");
 }
 
-TEST_F(Fixture, ReadOnlyFlagMovesWithTheNodeAndIsNeitherCopiedNorSaved) {
+TEST_F(Fixture, ReadOnlyFlagMovesWithTheNodeAndIsNeitherCopiedNorSaved)
+{
     auto shelf = root->Get_Shelf();
     shelf->SetReadOnly(true);
     EXPECT_TRUE(shelf->ReadOnly());
@@ -918,7 +971,8 @@ TEST_F(Fixture, ReadOnlyFlagMovesWithTheNodeAndIsNeitherCopiedNorSaved) {
     EXPECT_FALSE(GetDocBinding(again, "Library", XmlClass<TLibrary>())->ChildNodeAt(0)->ReadOnly());
 }
 
-TEST(XmlBindingText, CdataStaysCdataAndStrictTextRaisesOnOtherContent) {
+TEST(XmlBindingText, CdataStaysCdataAndStrictTextRaisesOnOtherContent)
+{
     XmlDocument doc;
     doc.LoadFromBytes("<R><Lib><![CDATA[a < b]]></Lib><Plain>x</Plain><Mixed>t<B/></Mixed><Empty/></R>");
     auto root = DocumentElement(doc);
@@ -944,7 +998,8 @@ TEST(XmlBindingText, CdataStaysCdataAndStrictTextRaisesOnOtherContent) {
     }
 }
 
-TEST(XmlBindingDocument, ACalculationRefusesClosingAndReloading) {
+TEST(XmlBindingDocument, ACalculationRefusesClosingAndReloading)
+{
     XmlDocument doc;
     doc.LoadFromBytes("<R><A>1</A></R>");
     auto a = DocumentElement(doc)->ChildNode("A");
@@ -965,7 +1020,8 @@ TEST(XmlBindingDocument, ACalculationRefusesClosingAndReloading) {
 }
 
 #ifndef NDEBUG
-TEST(XmlBindingDocument, BindingsAreUsedOnTheThreadThatOpenedThem) {
+TEST(XmlBindingDocument, BindingsAreUsedOnTheThreadThatOpenedThem)
+{
     XmlDocument doc;
     doc.LoadFromBytes("<R><A>1</A></R>");
     auto root = DocumentElement(doc);
@@ -982,14 +1038,33 @@ TEST(XmlBindingDocument, BindingsAreUsedOnTheThreadThatOpenedThem) {
 }
 #endif
 
-TEST(XmlBindingNumbers, EitherSeparatorAndTheLargestDouble) {
-    struct Case { const char* text; double expected; };
-    const std::vector<Case> cases = {{"1,5", 1.5},   {"1.5", 1.5},   {"+2", 2},   {"-0,25", -0.25},
-                                     {"1,234.5", -9}, {"1 234", -9},  {"+-1", -9}, {"1.79769313486232E308", DBL_MAX},
-                                     {"-1.79769313486232E308", -DBL_MAX}, {"1.8E308", -9}, {"4.94065645841247E-324", 4.94065645841247E-324},
-                                     {"12.25", 12.25}, {"1e-2", 0.01}, {"1e", -9}, {"1.2.3", -9}, {"--1", -9}, {".", -9},
-                                     {"-", -9}, {"2-", -9}, {"1e400", -9}};
+TEST(XmlBindingNumbers, EitherSeparatorAndTheLargestDouble)
+{
+    struct Case {
+        const char* text;
+        double expected;
+    };
+    const std::vector<Case> cases = {{"1,5", 1.5},
+                                     {"1.5", 1.5},
+                                     {"+2", 2},
+                                     {"-0,25", -0.25},
+                                     {"1,234.5", -9},
+                                     {"1 234", -9},
+                                     {"+-1", -9},
+                                     {"1.79769313486232E308", DBL_MAX},
+                                     {"-1.79769313486232E308", -DBL_MAX},
+                                     {"1.8E308", -9},
+                                     {"4.94065645841247E-324", 4.94065645841247E-324},
+                                     {"12.25", 12.25},
+                                     {"1e-2", 0.01},
+                                     {"1e", -9},
+                                     {"1.2.3", -9},
+                                     {"--1", -9},
+                                     {".", -9},
+                                     {"-", -9},
+                                     {"2-", -9},
+                                     {"1e400", -9}};
     for (const auto& c : cases) EXPECT_EQ(XmlTextToDouble(c.text, -9), c.expected) << c.text;
 }
 
-} // namespace
+}   // namespace

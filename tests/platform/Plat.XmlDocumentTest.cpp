@@ -18,7 +18,8 @@ struct LoadCase {
     std::string saved;   // expected bytes of SaveToBytes after loading
 };
 
-TEST(XmlDocument, LoadsEveryEncodingAndSavesUtf8WithDeclarationFirst) {
+TEST(XmlDocument, LoadsEveryEncodingAndSavesUtf8WithDeclarationFirst)
+{
     const std::string eAcute = "\xC3\xA9";   // é in UTF-8
     const std::vector<LoadCase> cases = {
         {"utf-8 declared", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r a=\"" + eAcute + "\"/>",
@@ -52,10 +53,11 @@ TEST(XmlDocument, LoadsEveryEncodingAndSavesUtf8WithDeclarationFirst) {
     }
 }
 
-TEST(XmlDocument, MalformedTextRaisesFrenchErrorAndKeepsContent) {
-    const std::vector<std::string> bad = {"",           "   \n",      "<r>",           "<r></s>",     "<r/><s/>",
-                                          "pas du XML", "<r a=1/>",   "<r><!-- </r>", "\x89PNG\r\n",
-                                          "<r/>reste",  "x<r/>",      "<!--c--><?xml version=\"1.0\"?><r/>"};
+TEST(XmlDocument, MalformedTextRaisesFrenchErrorAndKeepsContent)
+{
+    const std::vector<std::string> bad = {
+        "",         "   \n",        "<r>",         "<r></s>",   "<r/><s/>", "pas du XML",
+        "<r a=1/>", "<r><!-- </r>", "\x89PNG\r\n", "<r/>reste", "x<r/>",    "<!--c--><?xml version=\"1.0\"?><r/>"};
     XmlDocument doc;
     doc.LoadFromBytes("<garde/>");
     for (const auto& b : bad) {
@@ -70,7 +72,8 @@ TEST(XmlDocument, MalformedTextRaisesFrenchErrorAndKeepsContent) {
     }
 }
 
-TEST(XmlDocument, EmptyAndClearedDocumentsSaveOnlyTheDeclaration) {
+TEST(XmlDocument, EmptyAndClearedDocumentsSaveOnlyTheDeclaration)
+{
     XmlDocument doc;
     EXPECT_FALSE(doc.HasDocumentElement());
     EXPECT_EQ(doc.DocumentElementName(), "");
@@ -81,7 +84,8 @@ TEST(XmlDocument, EmptyAndClearedDocumentsSaveOnlyTheDeclaration) {
     EXPECT_FALSE(doc.HasDocumentElement());
 }
 
-TEST(XmlDocument, NativeTreeIsTheDocumentThatIsSaved) {
+TEST(XmlDocument, NativeTreeIsTheDocumentThatIsSaved)
+{
     XmlDocument doc;
     doc.LoadFromBytes("<?xml version=\"1.0\" encoding=\"windows-1252\"?><Vocation/>");
     pugi::xml_document& native = plat::XmlNative(doc);
@@ -93,18 +97,20 @@ TEST(XmlDocument, NativeTreeIsTheDocumentThatIsSaved) {
     EXPECT_EQ(&plat::XmlNative(moved), &native);   // moving keeps the tree, so bindings stay valid
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
-std::string Saved(const XmlDocument& doc) {
+std::string Saved(const XmlDocument& doc)
+{
     std::string out;
     doc.SaveToBytes(out, false);
     return out;
 }
 
 // What was written comes back after a save and a reload, indented or not.
-TEST(XmlDocumentValues, BlanksSurviveASaveAndAReload) {
+TEST(XmlDocumentValues, BlanksSurviveASaveAndAReload)
+{
     XmlDocument doc;
     doc.LoadFromBytes("<r><v>   </v><t> a </t><e></e>\n  <w>\n</w></r>");
     for (bool indent : {false, true}) {
@@ -116,7 +122,8 @@ TEST(XmlDocumentValues, BlanksSurviveASaveAndAReload) {
     }
 }
 
-TEST(XmlDocumentValues, ACharacterReferenceToNulIsRefused) {
+TEST(XmlDocumentValues, ACharacterReferenceToNulIsRefused)
+{
     XmlDocument doc;
     doc.LoadFromBytes("<r>gardé</r>");
     const std::vector<std::string> cases = {"<r>avant&#0;après</r>", "<r a=\"x&#x0000;y\"/>", "<r>&#00;</r>",
@@ -134,13 +141,16 @@ TEST(XmlDocumentValues, ACharacterReferenceToNulIsRefused) {
     doc.LoadFromBytes("<r><![CDATA[&#0;]]><!-- &#0; -->&#10;&#x41;&#100;</r>");
     EXPECT_EQ(Saved(doc), kDecl + "<r><![CDATA[&#0;]]><!-- &#0; -->\nAd</r>");
     // UTF-16: the reference is found before the conversion.
-    const std::string utf16 = std::string("\xFF\xFE<\0r\0>\0&\0#\0" "0\0;\0<\0/\0r\0>\0", 24);
+    const std::string utf16 = std::string("\xFF\xFE<\0r\0>\0&\0#\0"
+                                          "0\0;\0<\0/\0r\0>\0",
+                                          24);
     EXPECT_THROW(doc.LoadFromBytes(utf16), plat::EXmlError);
 }
 
 // A large text is looked through by blocks: what straddles two blocks (a UTF-8 sequence, a "&#" reference)
 // is read as in a small one, whether the text is copied or handed over.
-TEST(XmlDocumentValues, LargeTextsReadAcrossTheirBlocks) {
+TEST(XmlDocumentValues, LargeTextsReadAcrossTheirBlocks)
+{
     const std::string head = "<r>";
     const auto at = [&](std::size_t offset, const std::string& piece, const std::string& tail) {
         std::string s = head + std::string(offset - head.size(), 'x') + piece + tail + "</r>";
@@ -157,10 +167,15 @@ TEST(XmlDocumentValues, LargeTextsReadAcrossTheirBlocks) {
             XmlDocument doc;
             // "é" cut by the boundary stays UTF-8.
             load(doc, at(boundary - 1, "\xC3\xA9", "fin"));
-            EXPECT_NE(Saved(doc).find("x\xC3\xA9" "fin"), std::string::npos) << boundary << handed;
+            EXPECT_NE(Saved(doc).find("x\xC3\xA9"
+                                      "fin"),
+                      std::string::npos)
+                << boundary << handed;
             // A NUL reference whose "&" ends a block is refused, and the content stays.
             EXPECT_THROW(load(doc, at(boundary - 1, "&#0;", "")), plat::EXmlError) << boundary << handed;
-            EXPECT_NE(Saved(doc).find("x\xC3\xA9" "fin"), std::string::npos);
+            EXPECT_NE(Saved(doc).find("x\xC3\xA9"
+                                      "fin"),
+                      std::string::npos);
             // A byte that is not UTF-8 far in the text makes it Windows-1252, from its start.
             load(doc, at(boundary + 100, "\xE9", "\xC3"));
             EXPECT_NE(Saved(doc).find("x\xC3\xA9\xC3\x83</r>"), std::string::npos) << boundary << handed;
@@ -168,4 +183,4 @@ TEST(XmlDocumentValues, LargeTextsReadAcrossTheirBlocks) {
     }
 }
 
-} // namespace
+}   // namespace

@@ -41,8 +41,8 @@ protected:
         nature->Set_Value(newConstruction ? "Nouveau bâtiment" : "Bâtiment existant");
         nature->Set_ValueDouble(newConstruction ? 1 : 2);
     }
-    void AddSite(const std::string& nom, const std::string& adresse, const std::string& ville,
-                 const std::string& cp, double area, Building avant, Building apres)
+    void AddSite(const std::string& nom, const std::string& adresse, const std::string& ville, const std::string& cp,
+                 double area, Building avant, Building apres)
     {
         const auto site = project.Site(project.AddSite());
         site->Get_Nom()->Set_Value(nom);
@@ -91,8 +91,7 @@ TEST_F(InputReportTest, SmallProjectMatchesTheGoldenPage)
     golden.LoadFromFile(std::string(MOR_TEST_FIXTURES) + "/submission/InputReport.golden.test.html");
     const auto got = Lines();
     const auto want = golden.ToVector();
-    for (std::size_t i = 0; i < std::min(got.size(), want.size()); ++i)
-        ASSERT_EQ(got[i], want[i]) << "line " << i + 1;
+    for (std::size_t i = 0; i < std::min(got.size(), want.size()); ++i) ASSERT_EQ(got[i], want[i]) << "line " << i + 1;
     ASSERT_EQ(got.size(), want.size());
     // The viewer joins the lines with CR LF.
     EXPECT_EQ(lines.Text(), golden.Text());
@@ -125,9 +124,11 @@ TEST_F(InputReportTest, ProjectWithoutSites)
     const int total = IndexOf("  <td class=\"GrilleDetailCaption\">TOTAL</td>");
     ASSERT_GT(total, heading);
     EXPECT_EQ(lines[total - 2], "</tr>");
-    EXPECT_EQ(lines[total - 3], "  <td class=\"GrilleDetailCaptionCentre\">Économies<br/>d'énergie<br/>admissibles<br/>(kWh)</td>");
+    EXPECT_EQ(lines[total - 3],
+              "  <td class=\"GrilleDetailCaptionCentre\">Économies<br/>d'énergie<br/>admissibles<br/>(kWh)</td>");
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(lines[total + k], "  <td class=\"GrilleDetailCaptionDroite\">0</td>");
-    EXPECT_GT(IndexOf("  <td colspan=\"4\" class=\"GrilleEnteteSousTitre\">Sommaire de la demande d'appui</td>"), total);
+    EXPECT_GT(IndexOf("  <td colspan=\"4\" class=\"GrilleEnteteSousTitre\">Sommaire de la demande d'appui</td>"),
+              total);
     EXPECT_EQ(lines[lines.Count() - 1], "</html>");
     // The head, with the empty title.
     EXPECT_EQ(lines[2], "<title>Rapport de saisie : </title>");
@@ -146,8 +147,8 @@ TEST_F(InputReportTest, BeforeRowLabelFollowsTheKindOfProject)
         BuildInputReport(*project.Projet(), lines, Settings(","));
         const std::string label = newConstruction ? "Bâtiment de référence" : "Bâtiment existant";
         EXPECT_GT(IndexOf("  <td colspan=\"1\"  class=\"GrilleDetailCaption\">" + label + "</td>"), 0) << label;
-        EXPECT_GT(IndexOf("  <td colspan=\"1\">" + std::string(newConstruction ? "Nouveau bâtiment" : "Bâtiment existant") +
-                          "</td>"),
+        EXPECT_GT(IndexOf("  <td colspan=\"1\">" +
+                          std::string(newConstruction ? "Nouveau bâtiment" : "Bâtiment existant") + "</td>"),
                   0);
     }
 }
@@ -163,7 +164,15 @@ TEST_F(InputReportTest, NumbersFollowTheGivenRecord)
     };
     const std::vector<Case> cases = {
         {",", "1,234,568pi² / 114,695m²", "1,235", "-2,501"},
-        {"\xC2\xA0", "1\xC2\xA0" "234\xC2\xA0" "568pi² / 114\xC2\xA0" "695m²", "1\xC2\xA0" "235", "-2\xC2\xA0" "501"},
+        {"\xC2\xA0",
+         "1\xC2\xA0"
+         "234\xC2\xA0"
+         "568pi² / 114\xC2\xA0"
+         "695m²",
+         "1\xC2\xA0"
+         "235",
+         "-2\xC2\xA0"
+         "501"},
         {"", "1234568pi² / 114695m²", "1235", "-2501"},
     };
     for (const auto& c : cases) {
@@ -188,4 +197,4 @@ TEST_F(InputReportTest, ReadingCreatesMissingElementsEmptyAndChangesNothingElse)
     EXPECT_EQ(doc.SaveToBytes(), before);
 }
 
-} // namespace
+}   // namespace

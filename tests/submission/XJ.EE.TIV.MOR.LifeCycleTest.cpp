@@ -2,8 +2,8 @@
 // refusals (locked file, unknown extension), a failed save as, and the recovery copy.
 #include <gtest/gtest.h>
 
-#include <sys/file.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <string>
@@ -81,7 +81,10 @@ protected:
         EXPECT_TRUE(lc->SaveProjectFile(false));
         return file;
     }
-    std::string LastDialog() const { return inst.UI.Dialogs.empty() ? std::string() : inst.UI.Dialogs.back().Instruction; }
+    std::string LastDialog() const
+    {
+        return inst.UI.Dialogs.empty() ? std::string() : inst.UI.Dialogs.back().Instruction;
+    }
 };
 
 TEST_F(LifeCycleTest, NewProjectIsModifiedThenSavedUnderTheChosenNameAndReopenedWithItsValues)
@@ -271,14 +274,13 @@ TEST_F(LifeCycleTest, FailedSaveAsKeepsNameLockMarkAndSubmissionFlag)
 TEST_F(LifeCycleTest, SaveDialogRefusesTheOpenFileAndAcceptsANewName)
 {
     const std::string file = MakeSavedProject("ouvert.xjicc");
-    inst.UI.QueueFile(file);                     // refused: it is open here
-    inst.UI.QueueButton(plat::mbOK);             // the close check's message
-    inst.UI.QueueFile(dir + "nouveau.xjicc");    // accepted
+    inst.UI.QueueFile(file);   // refused: it is open here
+    inst.UI.QueueButton(plat::mbOK);   // the close check's message
+    inst.UI.QueueFile(dir + "nouveau.xjicc");   // accepted
     ASSERT_TRUE(lc->SaveProjectFile(true));
     EXPECT_EQ(lc->FileName(), dir + "nouveau.xjicc");
     bool refused = false;
-    for (const auto& d : inst.UI.Dialogs)
-        refused |= d.Instruction == STRImpossibleCraserLeFichier.Text;
+    for (const auto& d : inst.UI.Dialogs) refused |= d.Instruction == STRImpossibleCraserLeFichier.Text;
     EXPECT_TRUE(refused);
 }
 
@@ -342,4 +344,4 @@ TEST_F(LifeCycleTest, ApplicationObjectSelectsTheExtensionsAndReadsDevFeatures)
     EXPECT_TRUE(GetMORApplication()->DevFeatures());
 }
 
-} // namespace
+}   // namespace

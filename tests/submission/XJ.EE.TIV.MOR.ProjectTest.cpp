@@ -16,7 +16,8 @@ struct ProjectFixture : ::testing::Test {
     plat::XmlDocument doc;
     TXJMORProject project{GetMOR(doc)};
 
-    void Enter(int site, double avantElec, double apresElec) {
+    void Enter(int site, double avantElec, double apresElec)
+    {
         const auto c = project.Site(site)->Get_Consommation();
         c->Get_BatimentAvant()->Get_Electricite()->Set_ValueDouble(avantElec);
         project.UpdateSiteTotal(*c->Get_BatimentAvant());
@@ -27,7 +28,8 @@ struct ProjectFixture : ::testing::Test {
     std::string Name(int site) { return project.Site(site)->Get_Nom()->ValueAsString(""); }
 };
 
-TEST_F(ProjectFixture, NewProjectOfEitherKind) {
+TEST_F(ProjectFixture, NewProjectOfEitherKind)
+{
     struct Case {
         bool newConstruction;
         const char* nature;
@@ -61,7 +63,8 @@ TEST_F(ProjectFixture, NewProjectOfEitherKind) {
     }
 }
 
-TEST_F(ProjectFixture, DefaultWorkDatesLeaveEnteredDatesAlone) {
+TEST_F(ProjectFixture, DefaultWorkDatesLeaveEnteredDatesAlone)
+{
     project.Projet()->Get_DateDebutTravauxReelle()->Set_ValueDouble(45000);
     project.Projet()->Get_DateDebutTravauxReelle()->Set_Value("2023.03.15");
     project.ApplyDefaultWorkDates();
@@ -69,7 +72,8 @@ TEST_F(ProjectFixture, DefaultWorkDatesLeaveEnteredDatesAlone) {
     EXPECT_EQ(project.Projet()->Get_DateDebutTravauxPrevue()->ValueAsDouble(0), 41395);
 }
 
-TEST_F(ProjectFixture, SitesAreNamedByTheCountAfterTheAddition) {
+TEST_F(ProjectFixture, SitesAreNamedByTheCountAfterTheAddition)
+{
     project.InitNewProject(false);
     EXPECT_EQ(project.AddSite(), 1);
     EXPECT_EQ(Name(1), "Site 2");
@@ -84,7 +88,8 @@ TEST_F(ProjectFixture, SitesAreNamedByTheCountAfterTheAddition) {
     EXPECT_EQ(project.DeleteSiteQuestion(0), "Supprimer le Site 1 (Entrepôt Est) ?");
 }
 
-TEST_F(ProjectFixture, DeletingKeepsOrderAndTellsWhichSiteToShow) {
+TEST_F(ProjectFixture, DeletingKeepsOrderAndTellsWhichSiteToShow)
+{
     for (int i = 0; i < 3; ++i) project.AddSite();
     EXPECT_TRUE(project.DeleteSite(1));
     ASSERT_EQ(project.SiteCount(), 2);
@@ -104,7 +109,8 @@ TEST_F(ProjectFixture, DeletingKeepsOrderAndTellsWhichSiteToShow) {
     EXPECT_EQ(project.SiteIndexAfterDelete(0), -1);
 }
 
-TEST_F(ProjectFixture, TotalsFollowSitesAtOnce) {
+TEST_F(ProjectFixture, TotalsFollowSitesAtOnce)
+{
     project.InitNewProject(true);
     project.AddSite();
     Enter(0, 100000, 80000);
@@ -125,12 +131,14 @@ TEST_F(ProjectFixture, TotalsFollowSitesAtOnce) {
     EXPECT_EQ(Total(project.Site(1)->Get_Consommation()->Get_AppuiFinancier()), 0);
 }
 
-TEST_F(ProjectFixture, TypingTheFourEnergiesMakesTheTotal) {
+TEST_F(ProjectFixture, TypingTheFourEnergiesMakesTheTotal)
+{
     project.InitNewProject(false);
     const auto apres = project.Site(0)->Get_Consommation()->Get_BatimentApres();
-    const std::vector<std::pair<IXMLElementCoquillePtr, double>> typed = {
-        {apres->Get_Electricite(), 1000}, {apres->Get_GazNaturel(), 2000}, {apres->Get_Propane(), 3000},
-        {apres->Get_Mazout(), 4000}};
+    const std::vector<std::pair<IXMLElementCoquillePtr, double>> typed = {{apres->Get_Electricite(), 1000},
+                                                                          {apres->Get_GazNaturel(), 2000},
+                                                                          {apres->Get_Propane(), 3000},
+                                                                          {apres->Get_Mazout(), 4000}};
     double expected = 0;
     for (const auto& [cell, v] : typed) {
         cell->Set_ValueDouble(v);
@@ -141,7 +149,8 @@ TEST_F(ProjectFixture, TypingTheFourEnergiesMakesTheTotal) {
     EXPECT_EQ(Total(apres->Get_Total()), 10000);
 }
 
-TEST_F(ProjectFixture, SupportSummaryHasOneRowPerSite) {
+TEST_F(ProjectFixture, SupportSummaryHasOneRowPerSite)
+{
     project.InitNewProject(false);
     project.AddSite();
     project.AddSite();
@@ -160,7 +169,8 @@ TEST_F(ProjectFixture, SupportSummaryHasOneRowPerSite) {
     EXPECT_EQ(rows[2].Site, "Site 3");
 }
 
-TEST_F(ProjectFixture, EveryChangeSetsTheStatusBackToValidationRequired) {
+TEST_F(ProjectFixture, EveryChangeSetsTheStatusBackToValidationRequired)
+{
     project.InitNewProject(false);
     Enter(0, 100000, 50000);
     project.RecalculateAid();
@@ -207,19 +217,21 @@ TEST_F(ProjectFixture, EveryChangeSetsTheStatusBackToValidationRequired) {
     EXPECT_STREQ(MORValidationRequiredText, "Validation requise.");
 }
 
-TEST_F(ProjectFixture, ClosedDocumentRaisesInsteadOfCrashing) {
+TEST_F(ProjectFixture, ClosedDocumentRaisesInsteadOfCrashing)
+{
     project.InitNewProject(false);
     doc.Clear();
     EXPECT_THROW(project.SiteCount(), plat::EXmlError);
     EXPECT_THROW(project.RecalculateAid(), plat::EXmlError);
 }
 
-TEST(NormalizeFileNumber, CompletesTheSecondGroupToFiveDigits) {
+TEST(NormalizeFileNumber, CompletesTheSecondGroupToFiveDigits)
+{
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"ABC1-1234", "ABC1-01234"},  {"ABC1-12345", "ABC1-12345"}, {"ABC1-1234_", "ABC1-01234"},
+        {"ABC1-1234", "ABC1-01234"},  {"ABC1-12345", "ABC1-12345"},   {"ABC1-1234_", "ABC1-01234"},
         {"ABCD-12___", "ABCD-00012"}, {"ABC1-123456", "ABC1-123456"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(NormalizeFileNumber(in), out) << in;
 }
 
-} // namespace
+}   // namespace

@@ -15,14 +15,16 @@ namespace {
 
 using Energies = std::array<double, 4>;   // electricity, natural gas, propane, fuel oil
 
-void SetBuilding(IXMLMORBatimentBilanEnergie& b, const Energies& e) {
+void SetBuilding(IXMLMORBatimentBilanEnergie& b, const Energies& e)
+{
     b.Get_Electricite()->Set_ValueDouble(e[0]);
     b.Get_GazNaturel()->Set_ValueDouble(e[1]);
     b.Get_Propane()->Set_ValueDouble(e[2]);
     b.Get_Mazout()->Set_ValueDouble(e[3]);
 }
 
-IXMLMORSitePtr AddSite(IXMLMORProjet& projet, const Energies& avant, const Energies& apres) {
+IXMLMORSitePtr AddSite(IXMLMORProjet& projet, const Energies& avant, const Energies& apres)
+{
     const auto site = projet.Get_SiteMain()->Get_Site()->Add();
     SetBuilding(*site->Get_Consommation()->Get_BatimentAvant(), avant);
     SetBuilding(*site->Get_Consommation()->Get_BatimentApres(), apres);
@@ -33,7 +35,8 @@ double Num(const IXMLElementCoquillePtr& c) { return c->ValueAsDouble(-999); }
 
 // ---------------------------------------------------------------------------------------------------------
 
-TEST(FinancialAidForSavings, BandsAndHalfToEvenShares) {
+TEST(FinancialAidForSavings, BandsAndHalfToEvenShares)
+{
     struct Case {
         std::int64_t a;
         double x;
@@ -42,14 +45,14 @@ TEST(FinancialAidForSavings, BandsAndHalfToEvenShares) {
     const std::vector<Case> cases = {
         // The examples of the rule.
         {100000, 10, 10000},
-        {100000, 25, 19000},      // lo 40000
+        {100000, 25, 19000},   // lo 40000
         {100000, 30, 25000.15},   // lo 33333, hi 83333
-        {40000, 50, 14800},       // lo 8000, hi 20000
-        {5, 20, 0.95},            // lo 2.5 goes to 2
+        {40000, 50, 14800},   // lo 8000, hi 20000
+        {5, 20, 0.95},   // lo 2.5 goes to 2
         // Ties the other way, and on hi.
-        {7, 20, 1.15},    // lo 3.5 goes to 4
-        {5, 50, 2.0},     // lo 1, hi 2.5 goes to 2
-        {7, 50, 2.5},     // lo 1.4 gives 1, hi 3.5 goes to 4
+        {7, 20, 1.15},   // lo 3.5 goes to 4
+        {5, 50, 2.0},   // lo 1, hi 2.5 goes to 2
+        {7, 50, 2.5},   // lo 1.4 gives 1, hi 3.5 goes to 4
         // The first band alone: at or below 10 %, also for nothing to share.
         {100000, 5, 10000},
         {100000, 0, 10000},
@@ -64,7 +67,8 @@ TEST(FinancialAidForSavings, BandsAndHalfToEvenShares) {
     }
 }
 
-TEST(CellAsKWh, RoundsHalfToEvenOverSixtyFourBits) {
+TEST(CellAsKWh, RoundsHalfToEvenOverSixtyFourBits)
+{
     plat::XmlDocument doc;
     const auto cell = GetMOR(doc)->Get_Projet()->Get_EconomiesAdmissibleTotal();
     const std::vector<std::pair<double, std::int64_t>> cases = {
@@ -82,7 +86,8 @@ TEST(CellAsKWh, RoundsHalfToEvenOverSixtyFourBits) {
 
 // ---------------------------------------------------------------------------------------------------------
 
-TEST(ComputeSiteSavings, ResultsOfOneSite) {
+TEST(ComputeSiteSavings, ResultsOfOneSite)
+{
     struct Case {
         const char* name;
         Energies avant, apres;
@@ -90,21 +95,56 @@ TEST(ComputeSiteSavings, ResultsOfOneSite) {
     };
     const std::vector<Case> cases = {
         {"first band only", {100000, 0, 0, 0}, {95000, 0, 0, 0}, 5000, 5000, 5000, 5, 500},
-        {"exactly 10 % pays 0.10 on the whole", {1000000, 0, 0, 0}, {900000, 0, 0, 0}, 100000, 100000, 100000, 10,
+        {"exactly 10 % pays 0.10 on the whole",
+         {1000000, 0, 0, 0},
+         {900000, 0, 0, 0},
+         100000,
+         100000,
+         100000,
+         10,
          10000},
-        {"exactly 25 % uses the two lower rates", {400000, 0, 0, 0}, {300000, 0, 0, 0}, 100000, 100000, 100000, 25,
+        {"exactly 25 % uses the two lower rates",
+         {400000, 0, 0, 0},
+         {300000, 0, 0, 0},
+         100000,
+         100000,
+         100000,
+         25,
          19000},
-        {"three bands over four energies", {60000, 30000, 6000, 4000}, {20000, 30000, 6000, 4000}, 40000, 40000,
-         40000, 40, 13000},
-        {"electricity up after the works: nothing admissible even with fuels down", {50000, 50000, 0, 0},
-         {60000, 10000, 0, 0}, -10000, 30000, 0, 0, 0},
-        {"fuels up: the total savings are admissible", {100000, 0, 0, 0}, {50000, 30000, 0, 0}, 50000, 20000, 20000,
-         20, 3500},
+        {"three bands over four energies",
+         {60000, 30000, 6000, 4000},
+         {20000, 30000, 6000, 4000},
+         40000,
+         40000,
+         40000,
+         40,
+         13000},
+        {"electricity up after the works: nothing admissible even with fuels down",
+         {50000, 50000, 0, 0},
+         {60000, 10000, 0, 0},
+         -10000,
+         30000,
+         0,
+         0,
+         0},
+        {"fuels up: the total savings are admissible",
+         {100000, 0, 0, 0},
+         {50000, 30000, 0, 0},
+         50000,
+         20000,
+         20000,
+         20,
+         3500},
         {"the (5, 20) example through the document", {25, 0, 0, 0}, {20, 0, 0, 0}, 5, 5, 5, 20, 0.95},
-        {"admissible kWh read rounded half to even", {1000.5, 0, 0, 0}, {0, 0, 0, 0}, 1000.5, 1000.5, 1000.5, 100,
-         460},
-        {"total before the works 0: relative 0, first band", {40000, -40000, 0, 0}, {0, -10000, 0, 0}, 40000, 10000,
-         10000, 0, 1000},
+        {"admissible kWh read rounded half to even", {1000.5, 0, 0, 0}, {0, 0, 0, 0}, 1000.5, 1000.5, 1000.5, 100, 460},
+        {"total before the works 0: relative 0, first band",
+         {40000, -40000, 0, 0},
+         {0, -10000, 0, 0},
+         40000,
+         10000,
+         10000,
+         0,
+         1000},
         {"no consumption at all", {0, 0, 0, 0}, {0, 0, 0, 0}, 0, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
@@ -121,7 +161,8 @@ TEST(ComputeSiteSavings, ResultsOfOneSite) {
     }
 }
 
-TEST(ComputeSiteSavings, EmptyCellsCountAsZero) {
+TEST(ComputeSiteSavings, EmptyCellsCountAsZero)
+{
     plat::XmlDocument doc;
     const auto site = GetMOR(doc)->Get_Projet()->Get_SiteMain()->Get_Site()->Add();
     const auto cons = site->Get_Consommation();
@@ -133,7 +174,8 @@ TEST(ComputeSiteSavings, EmptyCellsCountAsZero) {
     EXPECT_EQ(Num(cons->Get_EconomiesRelatives()), 100);
 }
 
-TEST(ComputeSiteSavings, StaleTotalsFromAFileAreRecomputed) {
+TEST(ComputeSiteSavings, StaleTotalsFromAFileAreRecomputed)
+{
     // Totals as an older save left them: neither is the sum of its energies.
     const char* text =
         "<MOR><Projet><SiteMain><Site><Consommation>"
@@ -154,7 +196,8 @@ TEST(ComputeSiteSavings, StaleTotalsFromAFileAreRecomputed) {
     EXPECT_EQ(Num(cons->Get_EconomiesRelatives()), 30);
 }
 
-TEST(UpdateBuildingTotal, SumOfTheFourEnergiesWithoutBound) {
+TEST(UpdateBuildingTotal, SumOfTheFourEnergiesWithoutBound)
+{
     plat::XmlDocument doc;
     const auto site = GetMOR(doc)->Get_Projet()->Get_SiteMain()->Get_Site()->Add();
     const auto apres = site->Get_Consommation()->Get_BatimentApres();
@@ -171,13 +214,14 @@ TEST(UpdateBuildingTotal, SumOfTheFourEnergiesWithoutBound) {
 
 // ---------------------------------------------------------------------------------------------------------
 
-TEST(ComputeProjectTotals, SumsOverSitesInDocumentOrder) {
+TEST(ComputeProjectTotals, SumsOverSitesInDocumentOrder)
+{
     plat::XmlDocument doc;
     const auto projet = GetMOR(doc)->Get_Projet();
     projet->Get_EconomiesRelativeTotal()->Set_ValueDouble(12.5);   // never computed: stays
     AddSite(*projet, {60000, 30000, 6000, 4000}, {20000, 30000, 6000, 4000});   // 40000 admissible, 13000 $
-    AddSite(*projet, {50000, 50000, 0, 0}, {60000, 10000, 0, 0});              // electric -10000, nothing
-    AddSite(*projet, {100000, 0, 0, 0}, {95000, 0, 0, 0});                     // 5000 admissible, 500 $
+    AddSite(*projet, {50000, 50000, 0, 0}, {60000, 10000, 0, 0});   // electric -10000, nothing
+    AddSite(*projet, {100000, 0, 0, 0}, {95000, 0, 0, 0});   // 5000 admissible, 500 $
     ComputeProjectTotals(*projet);
     EXPECT_EQ(Num(projet->Get_EconomiesElectriqueTotal()), 40000 - 10000 + 5000);
     EXPECT_EQ(Num(projet->Get_EconomiesAdmissibleTotal()), 45000);
@@ -186,15 +230,20 @@ TEST(ComputeProjectTotals, SumsOverSitesInDocumentOrder) {
     EXPECT_EQ(Num(projet->Get_EconomiesRelativeTotal()), 12.5);
 }
 
-TEST(ComputeProjectTotals, MinimumAndNegativeSums) {
+TEST(ComputeProjectTotals, MinimumAndNegativeSums)
+{
     struct Case {
         const char* name;
         std::vector<std::pair<Energies, Energies>> sites;
         double electrique, admissibles, electriciteAvant, aide;
     };
     const std::vector<Case> cases = {
-        {"one site of 20000 admissible is below the minimum", {{{100000, 0, 0, 0}, {80000, 0, 0, 0}}}, 20000, 20000,
-         100000, 3500},
+        {"one site of 20000 admissible is below the minimum",
+         {{{100000, 0, 0, 0}, {80000, 0, 0, 0}}},
+         20000,
+         20000,
+         100000,
+         3500},
         {"two sites of 20000 reach it",
          {{{100000, 0, 0, 0}, {80000, 0, 0, 0}}, {{100000, 0, 0, 0}, {80000, 0, 0, 0}}},
          40000,
@@ -222,7 +271,8 @@ TEST(ComputeProjectTotals, MinimumAndNegativeSums) {
     }
 }
 
-TEST(ComputeProjectTotals, SumsDoNotOverflowWithManyLargeSites) {
+TEST(ComputeProjectTotals, SumsDoNotOverflowWithManyLargeSites)
+{
     plat::XmlDocument doc;
     const auto projet = GetMOR(doc)->Get_Projet();
     constexpr int count = 1000;
@@ -236,4 +286,4 @@ TEST(ComputeProjectTotals, SumsDoNotOverflowWithManyLargeSites) {
     EXPECT_NEAR(Num(projet->Get_AppuiFinancierTotal()), 0.46 * 3e12, 1);
 }
 
-} // namespace
+}   // namespace

@@ -154,7 +154,8 @@ TEST_F(SubmissionFileTest, ProjectWithFindingsIsRefused)
         // A change after a successful validation: the checks run again and find it.
         {"postal code", [&] { project->Site(0)->Get_Lieu()->Get_CodePostal()->Set_Value("H7N1A1"); },
          "Projet non valide. 1 erreur"},
-        {"below the minimum", [&] {
+        {"below the minimum",
+         [&] {
              project->Site(0)->Get_Consommation()->Get_BatimentApres()->Get_Electricite()->Set_ValueDouble(80000);
              project->RecalculateAid();
          },
@@ -210,4 +211,4 @@ TEST_F(SubmissionFileTest, ExportOntoTheOpenProjectFileLeavesItAProject)
     EXPECT_FALSE(Read(dir + "projet.xjicc").valide);
 }
 
-} // namespace
+}   // namespace

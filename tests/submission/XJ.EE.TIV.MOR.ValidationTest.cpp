@@ -162,10 +162,8 @@ TEST(ValidationObjectPointer, ImageOfEachLevelByNodeType)
         std::vector<int> images;   // for vslOk .. vslError
     };
     const std::vector<Case> cases = {
-        {voptControl, vgUndefined, {0, 1, 3, 3, 3, 3}},
-        {voptGroup, vgRequiredField, {0, 1, 1, 1, 2, 3}},
-        {voptGroup, vgRequiredDoc, {5, 5, 5, 5, 4, 4}},
-        {voptMesure, vgUndefined, {0, 1, 1, 3, 2, 3}},
+        {voptControl, vgUndefined, {0, 1, 3, 3, 3, 3}},        {voptGroup, vgRequiredField, {0, 1, 1, 1, 2, 3}},
+        {voptGroup, vgRequiredDoc, {5, 5, 5, 5, 4, 4}},        {voptMesure, vgUndefined, {0, 1, 1, 3, 2, 3}},
         {voptDocumentRequis, vgUndefined, {4, 4, 5, 4, 4, 4}},
     };
     for (const auto& c : cases) {
@@ -234,13 +232,8 @@ TEST_F(ValidationTest, IncompleteProjectListsOnlyItsFindings)
     Validate();
 
     const std::vector<std::string> expected = {
-        "Données obligatoires [3]",
-        "  Numéro de dossier [3]",
-        "  Sites [3]",
-        "    Site 2 [3]",
-        "      Adresse [3]",
-        "      Code postal [3]",
-        "      Superficie totale [3]",
+        "Données obligatoires [3]", "  Numéro de dossier [3]",     "  Sites [3]", "    Site 2 [3]", "      Adresse [3]",
+        "      Code postal [3]",    "      Superficie totale [3]",
     };
     EXPECT_EQ(Shape(), expected);
     EXPECT_EQ(project.ValidationErrors(), 4);
@@ -278,9 +271,9 @@ TEST_F(ValidationTest, IncompleteProjectListsOnlyItsFindings)
     // A double-click on a finding leads to its field and asks for a new validation; on a site node, to no field.
     EXPECT_EQ(ValidationNodeActivated(tree.FindPath({"Données obligatoires", "Sites", "Site 2"}), project), "");
     EXPECT_EQ(Status().Text, "Projet non valide. 4 erreurs");
-    EXPECT_EQ(ValidationNodeActivated(tree.FindPath({"Données obligatoires", "Sites", "Site 2", "Code postal"}),
-                                      project),
-              "meMultiSiteLieuxCodePostal");
+    EXPECT_EQ(
+        ValidationNodeActivated(tree.FindPath({"Données obligatoires", "Sites", "Site 2", "Code postal"}), project),
+        "meMultiSiteLieuxCodePostal");
     EXPECT_EQ(Status().Text, "Validation requise.");
     EXPECT_EQ(Status().ImageIndex, 2);
 }
@@ -353,9 +346,13 @@ TEST_F(ValidationTest, AnyChangeAfterAValidationAsksForANewOne)
         std::function<void()> apply;
     };
     const std::vector<Change> changes = {
-        {"a field the window reports", [&] { project.Site(0)->Get_Lieu()->Get_Ville()->Set_Value("Laval");
-                                              project.DataChanged(); }},
-        {"a consumption", [&] {
+        {"a field the window reports",
+         [&] {
+             project.Site(0)->Get_Lieu()->Get_Ville()->Set_Value("Laval");
+             project.DataChanged();
+         }},
+        {"a consumption",
+         [&] {
              auto b = project.Site(0)->Get_Consommation()->Get_BatimentApres();
              b->Get_Electricite()->Set_ValueDouble(50000);
              project.UpdateSiteTotal(*b);
@@ -396,4 +393,4 @@ TEST_F(ValidationTest, ARunStartsFromAnEmptyTree)
     EXPECT_EQ(tree.AbsoluteCount(), 0);
 }
 
-} // namespace
+}   // namespace

@@ -12,13 +12,15 @@
 
 namespace {
 
-std::string Names(plat::TXMLNode& node) {
+std::string Names(plat::TXMLNode& node)
+{
     std::string s;
     for (int i = 0; i < node.ChildNodeCount(); ++i) s += (s.empty() ? "" : ",") + node.ChildNodeAt(i)->NodeName();
     return s;
 }
 
-TEST(MORDocument, FreshDocumentGrowsOnlyByWhatIsAskedFor) {
+TEST(MORDocument, FreshDocumentGrowsOnlyByWhatIsAskedFor)
+{
     plat::XmlDocument doc;
     const auto mor = GetMOR(doc);
     EXPECT_EQ(doc.DocumentElementName(), "MOR");
@@ -39,7 +41,8 @@ TEST(MORDocument, FreshDocumentGrowsOnlyByWhatIsAskedFor) {
     EXPECT_TRUE(c->HasChild("BatimentApres"));
 }
 
-TEST(MORDocument, AccessorsAnswerTheSameBoundObjects) {
+TEST(MORDocument, AccessorsAnswerTheSameBoundObjects)
+{
     plat::XmlDocument doc;
     const auto projet = GetMOR(doc)->Get_Projet();
     const auto sites = projet->Get_SiteMain()->Get_Site();
@@ -53,7 +56,8 @@ TEST(MORDocument, AccessorsAnswerTheSameBoundObjects) {
     EXPECT_NE(dynamic_cast<TXMLFileInfo*>(GetMOR(doc)->Get_FileInfo().get()), nullptr);
 }
 
-TEST(MORDocument, SitesAreItemsBesideTheFileNumber) {
+TEST(MORDocument, SitesAreItemsBesideTheFileNumber)
+{
     plat::XmlDocument doc;
     const auto siteMain = GetMOR(doc)->Get_Projet()->Get_SiteMain();
     const auto sites = siteMain->Get_Site();
@@ -63,7 +67,8 @@ TEST(MORDocument, SitesAreItemsBesideTheFileNumber) {
     sites->Insert(1)->Get_Nom()->Set_Value("B");
     ASSERT_EQ(sites->Count(), 3);
     EXPECT_EQ(Names(*siteMain), "Site,NoDossier,Site,Site");
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(sites->Get_Item(i)->Get_Nom()->ValueAsString(""), std::string(1, char('A' + i)));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(sites->Get_Item(i)->Get_Nom()->ValueAsString(""), std::string(1, char('A' + i)));
 
     // Deleting the second of three leaves the first and third, in their order.
     const auto third = sites->Get_Item(2);
@@ -78,7 +83,8 @@ TEST(MORDocument, SitesAreItemsBesideTheFileNumber) {
     EXPECT_THROW(sites->Delete(5), plat::EListError);
 }
 
-TEST(MORDocument, PlainValideOfTheProject) {
+TEST(MORDocument, PlainValideOfTheProject)
+{
     plat::XmlDocument doc;
     const auto projet = GetMOR(doc)->Get_Projet();
     EXPECT_FALSE(projet->Get_Valide());
@@ -92,7 +98,8 @@ TEST(MORDocument, PlainValideOfTheProject) {
     EXPECT_FALSE(projet->Get_Valide());
 }
 
-TEST(MORDocument, ElementsNeverReachedSurviveARoundTrip) {
+TEST(MORDocument, ElementsNeverReachedSurviveARoundTrip)
+{
     const char* text =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
         "<MOR><FileInfo><Valide>0</Valide></FileInfo><Projet>"
@@ -120,7 +127,8 @@ TEST(MORDocument, ElementsNeverReachedSurviveARoundTrip) {
     EXPECT_EQ(GetMOR(again)->Get_Projet()->Get_SiteMain()->Get_Site()->Count(), 1);
 }
 
-TEST(MORDocument, ReportWithoutTitleLeavesAnEmptyTitleCell) {
+TEST(MORDocument, ReportWithoutTitleLeavesAnEmptyTitleCell)
+{
     plat::XmlDocument doc;
     const auto projet = GetMOR(doc)->Get_Projet();
     EXPECT_EQ(projet->Get_Titre()->ValueAsString(""), "");
@@ -128,4 +136,4 @@ TEST(MORDocument, ReportWithoutTitleLeavesAnEmptyTitleCell) {
     EXPECT_NE(doc.SaveToBytes().find("Titre"), std::string::npos);
 }
 
-} // namespace
+}   // namespace

@@ -10,8 +10,7 @@
 
 class TFrameTestInstall {
 public:
-    explicit TFrameTestInstall(std::vector<std::string> args = {})
-        : FFolder(plat::CreateUniqueTempFolder("brelinst"))
+    explicit TFrameTestInstall(std::vector<std::string> args = {}) : FFolder(plat::CreateUniqueTempFolder("brelinst"))
     {
         plat::AtomicWriteFile(FFolder + "mor", "");   // the program file itself
         SetProgramFileName(FFolder + "mor");

@@ -79,8 +79,7 @@ protected:
     void SetUp() override
     {
         TKALApplicationTestBase::SetUp();
-        if (HasFatalFailure())
-            return;
+        if (HasFatalFailure()) return;
         Inst.WriteFile("XJKeys.ini", plat::ReadFileBytes(std::string(MOR_TEST_FIXTURES) + "/XJKeys.test.ini"));
         ASSERT_TRUE(CreateApplicationObject<TTestApp>());
         ASSERT_TRUE(StartKALApplication(plat::XmlClass<TXMLVocationContainer>()));

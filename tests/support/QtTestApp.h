@@ -8,7 +8,6 @@ inline QApplication& App()
     static char name[] = "test_qt";
     static char* argv[] = {name, nullptr};
     static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (app == nullptr)
-        app = new QApplication(argc, argv);
+    if (app == nullptr) app = new QApplication(argc, argv);
     return *app;
 }

@@ -37,7 +37,7 @@ void PressReturn(QWidget* w)
     QApplication::processEvents();
 }
 
-} // namespace
+}   // namespace
 
 TEST(BrelValEditGrid, ShowsAndEditsTheStore)
 {

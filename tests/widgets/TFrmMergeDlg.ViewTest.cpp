@@ -109,10 +109,8 @@ TEST(MergeDlgForm, ShownModallyItAnswersTheButtonSelectedWhenClosed)
     auto answer = [](const char* radio, bool escape) {
         QTimer::singleShot(0, [radio, escape] {
             auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!form)
-                return;
-            if (radio)
-                form->findChild<QRadioButton*>(radio)->click();
+            if (!form) return;
+            if (radio) form->findChild<QRadioButton*>(radio)->click();
             if (escape) {
                 QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
                 QApplication::sendEvent(form, &key);

@@ -9,7 +9,8 @@
 #include "QtTestApp.h"
 #include "TFrm_NewHVACDlg.View.h"
 
-TEST(NewHVACDlgForm, NamesSizesAndTheOkRule) {
+TEST(NewHVACDlgForm, NamesSizesAndTheOkRule)
+{
     App();
     TQtNewHVACDlgForm form("Nouveau système CVCA", "Entrez le nom du système :", "Sans titre");
     EXPECT_EQ(form.objectName(), "Frm_NewHVACDlg");
@@ -31,7 +32,8 @@ TEST(NewHVACDlgForm, NamesSizesAndTheOkRule) {
     EXPECT_EQ(edit->text().size(), 35);
 }
 
-TEST(NewHVACDlgForm, ShownModallyItAnswersTheEditedName) {
+TEST(NewHVACDlgForm, ShownModallyItAnswersTheEditedName)
+{
     App();
     TQtNewHVACDlgView view;
     auto answer = [](const char* text, const char* button) {

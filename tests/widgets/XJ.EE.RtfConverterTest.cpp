@@ -80,14 +80,10 @@ TEST(RtfConverter, ParagraphsBoldItalicUnderlineAndColoursAsQtShowsThem)
         const char* Color;
     };
     const Case cases[] = {
-        {"Texte", false, false, false, ""},
-        {"gras", true, false, false, ""},
-        {"italique", false, true, false, ""},
-        {"souligné", false, false, true, ""},
-        {"Rouge", false, false, false, "#ff0000"},
-        {" normal ", false, false, false, ""},
-        {"bleu gras", true, false, false, "#000080"},
-        {" fin", false, false, false, ""},
+        {"Texte", false, false, false, ""},           {"gras", true, false, false, ""},
+        {"italique", false, true, false, ""},         {"souligné", false, false, true, ""},
+        {"Rouge", false, false, false, "#ff0000"},    {" normal ", false, false, false, ""},
+        {"bleu gras", true, false, false, "#000080"}, {" fin", false, false, false, ""},
     };
     for (const Case& c : cases) {
         const TRun* r = RunWith(s, c.Text);
@@ -138,10 +134,10 @@ TEST(RtfConverter, CharactersFromEscapesAndMarkupIsNeverTakenAsHtml)
     };
     const Case cases[] = {
         {"{\\rtf1 \\'c9t\\'e9 \\'80\\par}", "Été €"},
-        {"{\\rtf1\\uc1 Co\\u251?t\\par}", "Coût"},                    // the stand-in "?" is skipped
-        {"{\\rtf1\\uc2 x\\u8364??y\\par}", "x€y"},                     // two stand-ins
-        {"{\\rtf1 \\u-3913?\\par}", "\uF0B7"},                          // negative: 65536 added
-        {"{\\rtf1 \\u55357?\\u56832?\\par}", "\U0001F600"},             // a surrogate pair
+        {"{\\rtf1\\uc1 Co\\u251?t\\par}", "Coût"},   // the stand-in "?" is skipped
+        {"{\\rtf1\\uc2 x\\u8364??y\\par}", "x€y"},   // two stand-ins
+        {"{\\rtf1 \\u-3913?\\par}", "\uF0B7"},   // negative: 65536 added
+        {"{\\rtf1 \\u55357?\\u56832?\\par}", "\U0001F600"},   // a surrogate pair
         {"{\\rtf1 a \\{b\\} c\\\\d\\par}", "a {b} c\\d"},
         {"{\\rtf1 <b>pas gras</b> & \"cit\\'e9\"\\par}", "<b>pas gras</b> & \"cité\""},
         {"{\\rtf1 a\\~b\\-c\\tab d\\par}", "a\u00A0bc\u00A0\u00A0\u00A0\u00A0d"},
@@ -178,4 +174,4 @@ TEST(RtfConverter, PlainTextIsShownAsTypedWithItsLineBreaks)
     EXPECT_FALSE(s.Runs.front().Bold);
 }
 
-} // namespace
+}   // namespace

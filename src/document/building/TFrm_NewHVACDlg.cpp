@@ -15,16 +15,18 @@ std::unique_ptr<TFrm_NewHVACDlg> Frm_NewHVACDlg;
 INewHVACDlgView* View = nullptr;
 bool Initialized = false;
 
-} // namespace
+}   // namespace
 
-TFrm_NewHVACDlg& NewHVACDlg() {
+TFrm_NewHVACDlg& NewHVACDlg()
+{
     if (!Frm_NewHVACDlg) Frm_NewHVACDlg = std::make_unique<TFrm_NewHVACDlg>();
     return *Frm_NewHVACDlg;
 }
 
 void SetNewHVACDlgView(INewHVACDlgView* NewView) { View = NewView; }
 
-bool TFrm_NewHVACDlg::ShowDialog(const IXMLCVCPtr& System, bool IsNewSystem, const std::string& Name) {
+bool TFrm_NewHVACDlg::ShowDialog(const IXMLCVCPtr& System, bool IsNewSystem, const std::string& Name)
+{
     FIsNewSystem = IsNewSystem;
     FSystem = System;
     auto& loc = GetLocalizer();
@@ -45,7 +47,8 @@ bool TFrm_NewHVACDlg::ShowDialog(const IXMLCVCPtr& System, bool IsNewSystem, con
     return ok;
 }
 
-void InitializeNewHVACDlg() {
+void InitializeNewHVACDlg()
+{
     // The localizer may have been made afresh since the last call: a name it holds already is ignored.
     auto& loc = GetLocalizer();
     loc.AddRessString("STRNouveauSystemeCVCA", &STRNouveauSystemeCVCA);
@@ -55,7 +58,8 @@ void InitializeNewHVACDlg() {
     GetDebugInfo().LogUnitUsed(UnitVersionLine("TFrm_NewHVACDlg.cpp"));
 }
 
-void FinalizeNewHVACDlg() {
+void FinalizeNewHVACDlg()
+{
     Frm_NewHVACDlg.reset();
     View = nullptr;
     Initialized = false;

@@ -8,7 +8,7 @@
 
 struct TXJCaption;
 extern const TXJCaption STRNouveauSystemeCVCA;   // "Nouveau système CVCA"
-extern const TXJCaption STREntrezlenom;          // "Entrez le nom du système"
+extern const TXJCaption STREntrezlenom;   // "Entrez le nom du système"
 
 // The most characters of a system's name in the form's edit "edAnswer".
 inline constexpr int NewHVACNameMaxLength = 35;

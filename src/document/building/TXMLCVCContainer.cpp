@@ -10,14 +10,14 @@
 #include "TXMLCVCDuct.h"
 #include "TXMLEC_CVC.h"
 #include "TXMLEC_CVC_Regulation.h"
-#include "XJ.EE.XML.Building.Repair.h"
 #include "TXMLZone.h"
 #include "TXMLZoneCategoryContainer.h"
-#include "XJ.EE.XML.Building.Defaults.h"
 #include "XJ.EE.CaptionsRes.h"
 #include "XJ.EE.Sim.IDConverters.h"
 #include "XJ.EE.Sim.Types.h"
 #include "XJ.EE.VarConvert.h"
+#include "XJ.EE.XML.Building.Defaults.h"
+#include "XJ.EE.XML.Building.Repair.h"
 #include "XJ.EE.XML.Vocation.Consts.h"
 #include "XJ.EE.kallib.h"
 #include "XJ.Localization.h"
@@ -26,7 +26,8 @@ namespace {
 
 constexpr int MaxSystems = 9999;
 
-bool SameAsciiTextNoCase(const std::string& A, const std::string& B) {
+bool SameAsciiTextNoCase(const std::string& A, const std::string& B)
+{
     if (A.size() != B.size()) return false;
     for (std::size_t i = 0; i < A.size(); ++i) {
         auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
@@ -35,11 +36,13 @@ bool SameAsciiTextNoCase(const std::string& A, const std::string& B) {
     return true;
 }
 
-bool AskYesNo(const std::string& Question) {
+bool AskYesNo(const std::string& Question)
+{
     return FrameMessageDlg(Question, plat::mtConfirmation, {plat::mbYes, plat::mbNo}, 0) == plat::mrYes;
 }
 
-std::string WithName(const TXJCaption& Format, const std::string& Name) {
+std::string WithName(const TXJCaption& Format, const std::string& Name)
+{
     std::string text = GetLocalizer().GetRessString(&Format);
     const auto at = text.find("%s");
     if (at != std::string::npos) text.replace(at, 2, Name);
@@ -48,7 +51,7 @@ std::string WithName(const TXJCaption& Format, const std::string& Name) {
 
 const plat::TXMLNode* AsNode(const IXMLZonePtr& Zone) { return Zone.get(); }
 
-} // namespace
+}   // namespace
 
 void TXMLCVC::RegisterChildClasses(plat::TXMLRegistrations& r) const { XJ_CVC_TAGS(XJ_TAG_REG) }
 
@@ -57,12 +60,14 @@ void TXMLCVC::RegisterChildClasses(plat::TXMLRegistrations& r) const { XJ_CVC_TA
 int TXMLCVC::CellInt(const char* Tag) { return CellIntOf(*this, Tag, 0); }
 int TXMLCVC::CellId(const char* Tag) { return CellInt(Tag) & 0xFFFF; }
 int TXMLCVC::TypeId() { return CellId("SystemType"); }
-bool TXMLCVC::CellBool(const char* Tag) {
+bool TXMLCVC::CellBool(const char* Tag)
+{
     auto cell = FindChildNode(Tag);
     return cell && VarToBooleanDef(cell->FindChildValue("Value"), false);
 }
 
-IXMLZoneCategoryDataContainerPtr TXMLCVC::Categories() {
+IXMLZoneCategoryDataContainerPtr TXMLCVC::Categories()
+{
     auto vocation = GetVocation();
     return ZoneCategoriesOf(vocation.get());
 }
@@ -79,20 +84,23 @@ bool TXMLCVC::IsMakeUpAirOrIndirect() { return IsMakeUpAir() || IsIndirect(); }
 bool TXMLCVC::IsNotDirectExpansion() { return CellId("CVCCentralCoolingSystem") != 1; }
 bool TXMLCVC::IsNotType2006() { return TypeId() != 2006; }
 bool TXMLCVC::IsCentralSystem() { return !IntInArray(TypeId(), {0, 1211, 1213, 1214, 1217, 1218, 1223}); }
-int TXMLCVC::GetVariableFlowFanCurve() {
+int TXMLCVC::GetVariableFlowFanCurve()
+{
     return IsPolyzone() && !IsMakeUpAir() ? CellId("CVCCentralVentilationFanCurve") : 0;
 }
 
-bool TXMLCVC::IsPackaged() {
+bool TXMLCVC::IsPackaged()
+{
     if (IsUndefined()) return false;
     const int type = TypeId();
     if (IntInArray(type, {1211, 1213, 1214, 1217, 1218, 1223})) return true;
     return IntInArray(type, {2001, 2002, 2003, 2004, 2006}) && CellId("CVCCentralCoolingSystem") != 2 &&
-           CellId("CVCCentralPreheatingEnergy") == 0;
+        CellId("CVCCentralPreheatingEnergy") == 0;
 }
 
 bool TXMLCVC::IsBuiltUp() { return !IsUndefined() && !IsPackaged(); }
-bool TXMLCVC::IsVariableVolume() {
+bool TXMLCVC::IsVariableVolume()
+{
     return IsPolyzone() && !IsMakeUpAir() && CellId("CVCCentralVentilationFanCurve") != 0;
 }
 bool TXMLCVC::IsConstantVolume() { return !IsUndefined() && !IsVariableVolume(); }
@@ -100,11 +108,13 @@ bool TXMLCVC::IsConstantVolume() { return !IsUndefined() && !IsVariableVolume();
 bool TXMLCVC::HasPreheating() { return CellId("CVCCentralPreheatingEnergy") != 0; }
 bool TXMLCVC::HasCooling() { return CellId("CVCCentralCoolingSystem") != 0; }
 bool TXMLCVC::HasHumidifier() { return CellId("CVCCentralAirHumidifierEnergy") != 0; }
-bool TXMLCVC::HasHeatRecovery() {
+bool TXMLCVC::HasHeatRecovery()
+{
     return CellBool("CVCCentralAirHeatRecoveryEnabled") && CellId("CVCCentralAirHeatRecoveryType") != 1166;
 }
 
-bool TXMLCVC::IsElectric() {
+bool TXMLCVC::IsElectric()
+{
     if (!IntInArray(CellInt("CVCCentralHeatingEnergy"), {1030, 1033})) return false;
     if (CellBool("CVCCentralPreheatingEnabled") && !IntInArray(CellInt("CVCCentralPreheatingEnergy"), {1030, 1033}))
         return false;
@@ -114,7 +124,8 @@ bool TXMLCVC::IsElectric() {
     return true;
 }
 
-bool TXMLCVC::AreEnergiesCompatible() {
+bool TXMLCVC::AreEnergiesCompatible()
+{
     // The three energies whether their component is enabled or not.
     const int humidifier = CellInt("CVCCentralAirHumidifierEnergy");
     const int preheating = CellInt("CVCCentralPreheatingEnergy");
@@ -126,39 +137,45 @@ bool TXMLCVC::AreEnergiesCompatible() {
 
 // ---- Effective regulation --------------------------------------------------------------------------------------
 
-TXJVentilatorCurveType TXMLCVC::GetFanCurve() {
+TXJVentilatorCurveType TXMLCVC::GetFanCurve()
+{
     if (!IsPolyzone() || IsMakeUpAir()) return vcUndefined;
     if (IsRegulationSystemType(TypeId()))
         return static_cast<TXJVentilatorCurveType>(Get_CVCCentralRegulation()->Get_FanCurveType());
     return GetFanCurveFromID(static_cast<std::uint16_t>(CellId("CVCCentralVentilationFanCurve")));
 }
 
-bool TXMLCVC::GetCentralizedControl() {
+bool TXMLCVC::GetCentralizedControl()
+{
     if (IsIndirect() || IsMakeUpAir() || !IsRegulationSystemType(TypeId())) return false;
     return Get_CVCCentralRegulation()->Get_OptionBit11();
 }
 
-bool TXMLCVC::IsSetPointResetOn() {
+bool TXMLCVC::IsSetPointResetOn()
+{
     if (IsIndirect() || IsMakeUpAir()) return false;
     if (IsRegulationSystemType(TypeId())) return Get_CVCCentralRegulation()->Get_SetPointReset();
     return CellBool("CVCCentralVentilationSetPointReset");
 }
 
-TXJOutsideAirControlType TXMLCVC::GetOutsideAirControl() {
+TXJOutsideAirControlType TXMLCVC::GetOutsideAirControl()
+{
     if (IsIndirect() || IsMakeUpAir()) return oacFixed;
     if (IsRegulationSystemType(TypeId()))
         return static_cast<TXJOutsideAirControlType>(Get_CVCCentralRegulation()->Get_OutsideAirControl());
     return GetOutsideAirControlFromID(static_cast<std::uint16_t>(CellId("CVCCentralOutsideAirControl")));
 }
 
-TXJInputAirTemperatureMode TXMLCVC::GetInputAirTemperatureMode() {
+TXJInputAirTemperatureMode TXMLCVC::GetInputAirTemperatureMode()
+{
     if (!IsPolyzone()) return iatmUndefined;
     if (IsRegulationSystemType(TypeId()))
         return static_cast<TXJInputAirTemperatureMode>(Get_CVCCentralRegulation()->Get_InputAirTemperatureMode());
     return GetInputAirTemperatureModeFromID(static_cast<std::uint16_t>(CellId("CVCCentralInputAirTemperatureMode")));
 }
 
-bool TXMLCVC::GetCO2Sensor() {
+bool TXMLCVC::GetCO2Sensor()
+{
     if (!IsRegulationSystemType(TypeId())) return CellBool("CVCCentralOutSideAirCO2Sensor");
     if (IsIndirect() || IsMakeUpAir()) return false;
     return Get_CVCCentralRegulation()->Get_CO2Sensor();
@@ -166,7 +183,8 @@ bool TXMLCVC::GetCO2Sensor() {
 
 // ---- Texts -----------------------------------------------------------------------------------------------------
 
-std::string TXMLCVC::GetDescription() {
+std::string TXMLCVC::GetDescription()
+{
     auto text = [this](const char* Tag) {
         auto cell = std::dynamic_pointer_cast<IXMLElementCoquille>(FindChildNode(Tag));
         return cell ? cell->ValueAsString("") : std::string();
@@ -195,7 +213,8 @@ std::string TXMLCVC::GetDescription() {
     return d;
 }
 
-std::string SystemCodeOf(IXMLCVC& System) {
+std::string SystemCodeOf(IXMLCVC& System)
+{
     if (System.IsUndefined()) return "Non défini";
     std::string code = System.IsPolyzone() ? "PZ" : "MZ";
     if (System.IsMakeUpAir()) code += "Air";
@@ -206,7 +225,8 @@ std::string SystemCodeOf(IXMLCVC& System) {
     return code;
 }
 
-std::string TXMLCVC::UpdateSystemCode() {
+std::string TXMLCVC::UpdateSystemCode()
+{
     const std::string code = SystemCodeOf(*this);
     Set_DisplayName(code);
     auto self = std::dynamic_pointer_cast<IXMLCVC>(shared_from_this());
@@ -215,7 +235,8 @@ std::string TXMLCVC::UpdateSystemCode() {
     return code;
 }
 
-bool TXMLCVC::HasSameConfiguration(IXMLCVC& Other) {
+bool TXMLCVC::HasSameConfiguration(IXMLCVC& Other)
+{
     auto id = [](IXMLCVC& S, const char* Tag) { return CellIntOf(S, Tag, 0) & 0xFFFF; };
     if (TypeId() != id(Other, "SystemType")) return false;
     if (HasPreheating() != Other.HasPreheating()) return false;
@@ -233,7 +254,8 @@ bool TXMLCVC::HasSameConfiguration(IXMLCVC& Other) {
 
 // ---- Zones served ----------------------------------------------------------------------------------------------
 
-int TXMLCVC::GetDirectZoneCount() {
+int TXMLCVC::GetDirectZoneCount()
+{
     auto categories = Categories();
     if (!categories) return 0;
     const std::string id = Get_Id();
@@ -245,7 +267,8 @@ int TXMLCVC::GetDirectZoneCount() {
     return n;
 }
 
-int TXMLCVC::GetIndirectZoneCount() {
+int TXMLCVC::GetIndirectZoneCount()
+{
     auto categories = Categories();
     if (!categories) return 0;
     const std::string id = Get_Id();
@@ -257,7 +280,8 @@ int TXMLCVC::GetIndirectZoneCount() {
     return n;
 }
 
-void TXMLCVC::RefreshZoneLists() {
+void TXMLCVC::RefreshZoneLists()
+{
     FDirectZoneList.clear();
     FIndirectZoneList.clear();
     FZoneListsBuilt = true;
@@ -270,11 +294,13 @@ void TXMLCVC::RefreshZoneLists() {
     });
 }
 
-void TXMLCVC::EnsureZoneLists() {
+void TXMLCVC::EnsureZoneLists()
+{
     if (!FZoneListsBuilt) RefreshZoneLists();
 }
 
-void TXMLCVC::AddZone(std::vector<IXMLZonePtr>& List, const IXMLZonePtr& Zone) {
+void TXMLCVC::AddZone(std::vector<IXMLZonePtr>& List, const IXMLZonePtr& Zone)
+{
     const std::string id = Zone->Get_Id();
     for (const auto& entry : List)
         if (entry->Get_Id() == id) return;
@@ -282,7 +308,8 @@ void TXMLCVC::AddZone(std::vector<IXMLZonePtr>& List, const IXMLZonePtr& Zone) {
     if (auto* zone = dynamic_cast<TXMLZone*>(Zone.get())) zone->SetListingSystem(shared_from_this());
 }
 
-void TXMLCVC::RemoveZone(std::vector<IXMLZonePtr>& List, const IXMLZonePtr& Zone) {
+void TXMLCVC::RemoveZone(std::vector<IXMLZonePtr>& List, const IXMLZonePtr& Zone)
+{
     const std::string id = Zone->Get_Id();
     for (auto& entry : List)
         if (entry->Get_Id() == id) {
@@ -292,24 +319,29 @@ void TXMLCVC::RemoveZone(std::vector<IXMLZonePtr>& List, const IXMLZonePtr& Zone
         }
 }
 
-void TXMLCVC::AddDirectZone(const IXMLZonePtr& Zone) {
+void TXMLCVC::AddDirectZone(const IXMLZonePtr& Zone)
+{
     EnsureZoneLists();
     AddZone(FDirectZoneList, Zone);
 }
-void TXMLCVC::AddIndirectZone(const IXMLZonePtr& Zone) {
+void TXMLCVC::AddIndirectZone(const IXMLZonePtr& Zone)
+{
     EnsureZoneLists();
     AddZone(FIndirectZoneList, Zone);
 }
-void TXMLCVC::RemoveDirectZone(const IXMLZonePtr& Zone) {
+void TXMLCVC::RemoveDirectZone(const IXMLZonePtr& Zone)
+{
     EnsureZoneLists();
     RemoveZone(FDirectZoneList, Zone);
 }
-void TXMLCVC::RemoveIndirectZone(const IXMLZonePtr& Zone) {
+void TXMLCVC::RemoveIndirectZone(const IXMLZonePtr& Zone)
+{
     EnsureZoneLists();
     RemoveZone(FIndirectZoneList, Zone);
 }
 
-void TXMLCVC::ForgetZone(const plat::TXMLNode* Zone) {
+void TXMLCVC::ForgetZone(const plat::TXMLNode* Zone)
+{
     for (auto* list : {&FDirectZoneList, &FIndirectZoneList})
         for (std::size_t i = 0; i < list->size();)
             if (AsNode((*list)[i]) == Zone) {
@@ -320,26 +352,30 @@ void TXMLCVC::ForgetZone(const plat::TXMLNode* Zone) {
             }
 }
 
-void TXMLCVC::Detached() {
+void TXMLCVC::Detached()
+{
     FDirectZoneList.clear();
     FIndirectZoneList.clear();
 }
 
-IXMLZonePtr TXMLCVC::GetDirectZone(int Index) {
+IXMLZonePtr TXMLCVC::GetDirectZone(int Index)
+{
     EnsureZoneLists();
     if (Index < 0 || Index >= static_cast<int>(FDirectZoneList.size()))
         throw plat::ERangeError("Indice de zone hors limites (" + plat::IntToStr(Index) + ")");
     return FDirectZoneList[static_cast<std::size_t>(Index)];
 }
 
-IXMLZonePtr TXMLCVC::GetIndirectZone(int Index) {
+IXMLZonePtr TXMLCVC::GetIndirectZone(int Index)
+{
     EnsureZoneLists();
     if (Index < 0 || Index >= static_cast<int>(FIndirectZoneList.size()))
         throw plat::ERangeError("Indice de zone hors limites (" + plat::IntToStr(Index) + ")");
     return FIndirectZoneList[static_cast<std::size_t>(Index)];
 }
 
-double TXMLCVC::GetAirFlowPerArea() {
+double TXMLCVC::GetAirFlowPerArea()
+{
     auto categories = Categories();
     double area = 0;
     if (categories) {
@@ -353,7 +389,8 @@ double TXMLCVC::GetAirFlowPerArea() {
     return plat::SimpleRoundTo(CellNumberOf(*this, "CVCCentralAirFlowRate", 0) / area, -2);
 }
 
-bool TXMLCVC::IsUsedByOtherZone(const IXMLZonePtr& Zone) {
+bool TXMLCVC::IsUsedByOtherZone(const IXMLZonePtr& Zone)
+{
     auto categories = Categories();
     if (!categories) return false;
     const std::string id = Get_Id();
@@ -363,7 +400,8 @@ bool TXMLCVC::IsUsedByOtherZone(const IXMLZonePtr& Zone) {
            }) != nullptr;
 }
 
-bool TXMLCVC::HasSameZones(IXMLCVC& Other) {
+bool TXMLCVC::HasSameZones(IXMLCVC& Other)
+{
     const int direct = GetDirectZoneCount();
     if (Other.GetDirectZoneCount() != direct || Other.GetIndirectZoneCount() != GetIndirectZoneCount()) return false;
     EnsureZoneLists();
@@ -383,7 +421,8 @@ bool TXMLCVC::HasSameZones(IXMLCVC& Other) {
     return true;
 }
 
-bool TXMLCVC::ServesOnlyExploitationZones() {
+bool TXMLCVC::ServesOnlyExploitationZones()
+{
     const int direct = GetDirectZoneCount();
     const int indirect = GetIndirectZoneCount();
     if (direct == 0 && indirect == 0) return false;
@@ -401,30 +440,35 @@ bool TXMLCVC::ServesOnlyExploitationZones() {
     return true;
 }
 
-bool TXMLCVC::HasModifiedStaticPressure() {
+bool TXMLCVC::HasModifiedStaticPressure()
+{
     auto self = std::dynamic_pointer_cast<IXMLCVC>(shared_from_this());
     return CellNumberOf(*this, "CVCCentralStaticPressure", 0) != GetDefaultStaticPressure(self, 0) &&
-           ServesOnlyExploitationZones();
+        ServesOnlyExploitationZones();
 }
 
 // ---- Counters ----------------------------------------------------------------------------------------------------
 
-int TXMLCVC::IncAssigned() {
+int TXMLCVC::IncAssigned()
+{
     const int n = Get_IsAssigned() + 1;
     Set_IsAssigned(n);
     return n;
 }
-int TXMLCVC::DecAssigned() {
+int TXMLCVC::DecAssigned()
+{
     const int n = std::max(0, Get_IsAssigned() - 1);
     Set_IsAssigned(n);
     return n;
 }
-int TXMLCVC::IncIndirectAssigned() {
+int TXMLCVC::IncIndirectAssigned()
+{
     const int n = Get_IsIndirectAssigned() + 1;
     Set_IsIndirectAssigned(n);
     return n;
 }
-int TXMLCVC::DecIndirectAssigned() {
+int TXMLCVC::DecIndirectAssigned()
+{
     const int n = std::max(0, Get_IsIndirectAssigned() - 1);
     Set_IsIndirectAssigned(n);
     return n;
@@ -432,14 +476,16 @@ int TXMLCVC::DecIndirectAssigned() {
 
 // ---- Life-cycle ------------------------------------------------------------------------------------------------
 
-bool TXMLCVC::HasCompanion() {
+bool TXMLCVC::HasCompanion()
+{
     if (!GetVocation()) return false;
     return FindCompanionCVC(std::dynamic_pointer_cast<IXMLCVC>(shared_from_this())) != nullptr;
 }
 
 void TXMLCVC::Repair() { RepairSystem(*this); }
 
-IXMLCVCPtr TXMLCVC::CloneSystem() {
+IXMLCVCPtr TXMLCVC::CloneSystem()
+{
     auto list = std::dynamic_pointer_cast<plat::TXMLNodeCollection>(ParentNode());
     if (!list) return nullptr;
     auto copy = plat::IntfCast<IXMLCVC>(list->InsertItem(-1, CloneNode(true)));
@@ -450,16 +496,18 @@ IXMLCVCPtr TXMLCVC::CloneSystem() {
 namespace {
 
 // Takes every zone of the system's variant off it, then removes the system's element.
-void RemoveSystem(IXMLCVC& System) {
+void RemoveSystem(IXMLCVC& System)
+{
     const std::string id = System.Get_Id();
     auto vocation = System.GetVocation();
     if (auto categories = ZoneCategoriesOf(vocation.get())) categories->UnassignCVC(id);
     if (auto list = System.ParentNode()) list->RemoveChild(System);
 }
 
-} // namespace
+}   // namespace
 
-bool TXMLCVC::DeleteSystem(bool DeleteCompanion, bool Ask) {
+bool TXMLCVC::DeleteSystem(bool DeleteCompanion, bool Ask)
+{
     auto self = std::dynamic_pointer_cast<IXMLCVC>(shared_from_this());
     const bool inTree = GetVocation() != nullptr;
     auto companion = inTree ? FindCompanionCVC(self) : nullptr;
@@ -483,7 +531,8 @@ bool TXMLCVC::DeleteSystem(bool DeleteCompanion, bool Ask) {
     return true;
 }
 
-bool TXMLCVC::RenameSystem(const std::string& NewName) {
+bool TXMLCVC::RenameSystem(const std::string& NewName)
+{
     auto self = std::dynamic_pointer_cast<IXMLCVC>(shared_from_this());
     const bool inTree = GetVocation() != nullptr;
     auto companion = inTree ? FindCompanionCVC(self) : nullptr;
@@ -507,13 +556,15 @@ bool TXMLCVC::RenameSystem(const std::string& NewName) {
 IXMLCVCPtr TXMLCVCDataContainer::FindSystemById(const std::string& Id) { return FindItemById(Id); }
 IXMLCVCPtr TXMLCVCDataContainer::FindSystemByName(const std::string& Name) { return FindItemByName(Name); }
 
-bool TXMLCVCDataContainer::IsAllElectric() {
+bool TXMLCVCDataContainer::IsAllElectric()
+{
     for (int i = 1; i < Count(); ++i)
         if (!Get_Item(i)->IsElectric()) return false;
     return true;
 }
 
-int TXMLCVCDataContainer::CountSystemsOfType(int TypeId) {
+int TXMLCVCDataContainer::CountSystemsOfType(int TypeId)
+{
     int n = 0;
     for (int i = 1; i < Count(); ++i) {
         auto type = Get_Item(i)->FindChildNode("SystemType");
@@ -523,7 +574,8 @@ int TXMLCVCDataContainer::CountSystemsOfType(int TypeId) {
     return n;
 }
 
-bool TXMLCVCDataContainer::CanAddSystem() {
+bool TXMLCVCDataContainer::CanAddSystem()
+{
     if (Count() == 0) return false;
     auto model = Get_Item(0);
     const bool reference = !model->GetVocation() || IsReferenceCVC(*model);
@@ -531,7 +583,8 @@ bool TXMLCVCDataContainer::CanAddSystem() {
     return Count() - 1 < limit;
 }
 
-IXMLCVCPtr TXMLCVCDataContainer::AddSystem(const std::string& Name, bool Mirror) {
+IXMLCVCPtr TXMLCVCDataContainer::AddSystem(const std::string& Name, bool Mirror)
+{
     auto self = std::dynamic_pointer_cast<IXMLCVCDataContainer>(shared_from_this());
     bool room = CanAddSystem();
     IXMLCVCDataContainerPtr companionList;
@@ -564,17 +617,20 @@ IXMLCVCPtr TXMLCVCDataContainer::AddSystem(const std::string& Name, bool Mirror)
     return system;
 }
 
-bool TXMLCVCDataContainer::DeleteSystemById(const std::string& Id, bool DeleteCompanion, bool Ask) {
+bool TXMLCVCDataContainer::DeleteSystemById(const std::string& Id, bool DeleteCompanion, bool Ask)
+{
     auto system = FindSystemById(Id);
     return system && system->DeleteSystem(DeleteCompanion, Ask);
 }
 
-void TXMLCVCDataContainer::RepairSystems() {
+void TXMLCVCDataContainer::RepairSystems()
+{
     if (Count() == 0) AddItem(0);
     for (int i = 1; i < Count(); ++i) Get_Item(i)->Repair();
     RefreshAllZoneLists();
 }
 
-void TXMLCVCDataContainer::RefreshAllZoneLists() {
+void TXMLCVCDataContainer::RefreshAllZoneLists()
+{
     for (int i = 1; i < Count(); ++i) Get_Item(i)->RefreshZoneLists();
 }

@@ -15,7 +15,8 @@ constexpr TDuctCell LowIntake{55, 70, 0, 120};
 constexpr TDuctCell HighExterior{65, 70, 20, 120};
 constexpr TDuctCell LowExterior{55, 32, 20, 120};
 
-bool SameAsciiTextNoCase(const std::string& A, const char* B) {
+bool SameAsciiTextNoCase(const std::string& A, const char* B)
+{
     const std::string b(B);
     if (A.size() != b.size()) return false;
     for (std::size_t i = 0; i < A.size(); ++i) {
@@ -25,13 +26,14 @@ bool SameAsciiTextNoCase(const std::string& A, const char* B) {
     return true;
 }
 
-} // namespace
+}   // namespace
 
 void TXMLCVCDuct::RegisterChildClasses(plat::TXMLRegistrations& r) const { XJ_CVC_DUCT_TAGS(XJ_TAG_REG) }
 
 bool TXMLCVCDuct::IsFirstDuct() const { return SameAsciiTextNoCase(LocalName(), "CVCCentralDuct1"); }
 
-void TXMLCVCDuct::Repair() {
+void TXMLCVCDuct::Repair()
+{
     const bool first = IsFirstDuct();
     auto repair = [first](IXMLElementCoquille& cell, const TDuctCell& d) {
         RepairNumberCell(cell, true, first ? d.First : d.Second, d.Min, d.Max);
@@ -42,7 +44,8 @@ void TXMLCVCDuct::Repair() {
     repair(*Get_LowExteriorTemperature(), LowExterior);
 }
 
-void TXMLCVCDuct::ApplyDefaultTemperatures() {
+void TXMLCVCDuct::ApplyDefaultTemperatures()
+{
     const bool first = IsFirstDuct();
     const IXMLElementCoquillePtr cells[] = {Get_HighIntakeTemperature(), Get_LowIntakeTemperature(),
                                             Get_HighExteriorTemperature(), Get_LowExteriorTemperature()};

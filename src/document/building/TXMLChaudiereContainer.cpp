@@ -25,16 +25,10 @@ double Capacity(IXMLChaudiere& Group)
 {
     return CellIntOf(Group, "BoilersNumber", 0) * CellNumberOf(Group, "BoilersCapacity", 0);
 }
-int TypeId(IXMLChaudiere& Group)
-{
-    return CellIntOf(Group, "BoilersType", 0) & 0xFFFF;
-}
+int TypeId(IXMLChaudiere& Group) { return CellIntOf(Group, "BoilersType", 0) & 0xFFFF; }
 
 // Items less the model, less the read-only group.
-int OrdinaryCountOf(IXMLChaudiereDataContainer& List)
-{
-    return List.Count() - 1 - (List.HasReadOnlyGroup() ? 1 : 0);
-}
+int OrdinaryCountOf(IXMLChaudiereDataContainer& List) { return List.Count() - 1 - (List.HasReadOnlyGroup() ? 1 : 0); }
 
 IXMLChaudiereDataContainerPtr ListOf(const plat::TXMLNode& Group)
 {
@@ -43,19 +37,10 @@ IXMLChaudiereDataContainerPtr ListOf(const plat::TXMLNode& Group)
 
 }   // namespace
 
-void TXMLChaudiere::RegisterChildClasses(plat::TXMLRegistrations& r) const
-{
-    XJ_CHAUDIERE_TAGS(XJ_TAG_REG)
-}
+void TXMLChaudiere::RegisterChildClasses(plat::TXMLRegistrations& r) const { XJ_CHAUDIERE_TAGS(XJ_TAG_REG) }
 
-bool TXMLChaudiere::IsElectric()
-{
-    return CellIntOf(*this, "BoilersEnergySource", 0) == 1530;
-}
-bool TXMLChaudiere::IsInUse()
-{
-    return CellIntOf(*this, "BoilersNumber", 0) > 0;
-}
+bool TXMLChaudiere::IsElectric() { return CellIntOf(*this, "BoilersEnergySource", 0) == 1530; }
+bool TXMLChaudiere::IsInUse() { return CellIntOf(*this, "BoilersNumber", 0) > 0; }
 
 bool TXMLChaudiere::HasCompanion()
 {
@@ -77,31 +62,26 @@ bool TXMLChaudiere::DeleteGroup(bool DeleteCompanion, bool Ask)
             *this, companion, [](auto& c) { return c.IsProposedChanged(); }, allowed, Ask,
             "Voulez-vous supprimer la chaudière correspondante dans le bâtiment proposé?", DeleteCompanion))
         return false;
-    return plant::RemoveGroupPair(*this, companion, DeleteCompanion,
-                                  [](const plat::TXMLNode& g) { return ListOf(g); });
+    return plant::RemoveGroupPair(*this, companion, DeleteCompanion, [](const plat::TXMLNode& g) { return ListOf(g); });
 }
 
 bool TXMLChaudiere::RenameGroup(const std::string& NewName)
 {
     auto companion = FindCompanionChaudiere(IntfCast<IXMLChaudiere>(shared_from_this()));
-    if (!IsReferenceChaudiere(*this) && companion)
-        return false;
+    if (!IsReferenceChaudiere(*this) && companion) return false;
     std::string name = NewName;
     if (name.empty()) {
         const bool readOnly = IsReadOnly();
         name = Get_DisplayName();
-        if (readOnly)
-            name = plat::StringReplace(name, "\xC2\xA7 ", "");
+        if (readOnly) name = plat::StringReplace(name, "\xC2\xA7 ", "");
         if (!InputQueryDlg("Renommer le groupe de chaudières : " + name,
                            "Entrez le nouveau nom du groupe de chaudières :", name))
             return false;
-        if (readOnly)
-            name = "\xC2\xA7 " + name;
+        if (readOnly) name = "\xC2\xA7 " + name;
     }
     name = plat::Trim(name);
     Set_DisplayName(name);
-    if (companion)
-        companion->Set_DisplayName(name);
+    if (companion) companion->Set_DisplayName(name);
     return true;
 }
 
@@ -113,15 +93,11 @@ bool TXMLChaudiere::ModelEfficiency(double& Value)
     if (CellNumberOf(*this, "BoilersType", 0) != GroundSourceHeatPump) {
         const auto source =
             GetHeatingSourceFromBoilerFuelID(static_cast<std::uint16_t>(CellIntOf(*this, "BoilersEnergySource", 0)));
-        if (model)
-            x = model->GetDefaultHeatingSystemEfficiency(kind, source);
-        if (x != 0)
-            x = 100 / x;
+        if (model) x = model->GetDefaultHeatingSystemEfficiency(kind, source);
+        if (x != 0) x = 100 / x;
     } else {
-        if (model)
-            x = model->GetGeothermicHeatPumpEfficiency(kind);
-        if (x != 0)
-            x = 1 / x;
+        if (model) x = model->GetGeothermicHeatPumpEfficiency(kind);
+        if (x != 0) x = 1 / x;
     }
     Value = plat::RoundTo(x, -2);
     return x >= 0;
@@ -139,10 +115,8 @@ bool TXMLChaudiere::ApplyDefaultEfficiency()
     double value = 0;
     const bool known = ModelEfficiency(value);
     auto efficiency = Get_BoilersEfficiency();
-    if (Get_BoilersEnergySource()->ValueAsId(0) == 1530)
-        efficiency->Set_Modified(false);
-    if (known)
-        efficiency->Set_DefaultValueDouble(value);
+    if (Get_BoilersEnergySource()->ValueAsId(0) == 1530) efficiency->Set_Modified(false);
+    if (known) efficiency->Set_DefaultValueDouble(value);
     return true;
 }
 
@@ -150,16 +124,12 @@ void TXMLChaudiere::BoilerTypeChanged(double PreviousType)
 {
     const bool was = PreviousType == GroundSourceHeatPump;
     const bool is = CellNumberOf(*this, "BoilersType", 0) == GroundSourceHeatPump;
-    if (was == is)
-        return;
+    if (was == is) return;
     Get_BoilersEfficiency()->Set_Modified(false);
     ApplyDefaultEfficiency();
 }
 
-IXMLChaudierePtr TXMLChaudiere::CloneGroup()
-{
-    return plant::CloneItem<IXMLChaudiere>(*this);
-}
+IXMLChaudierePtr TXMLChaudiere::CloneGroup() { return plant::CloneItem<IXMLChaudiere>(*this); }
 
 void TXMLChaudiere::Repair()
 {
@@ -178,41 +148,29 @@ void TXMLChaudiere::Repair()
 
 // ---- The list ----------------------------------------------------------------------------------------------
 
-IXMLChaudierePtr TXMLChaudiereDataContainer::FindGroupById(const std::string& Id)
-{
-    return FindItemById(Id);
-}
-IXMLChaudierePtr TXMLChaudiereDataContainer::FindGroupByName(const std::string& Name)
-{
-    return FindItemByName(Name);
-}
+IXMLChaudierePtr TXMLChaudiereDataContainer::FindGroupById(const std::string& Id) { return FindItemById(Id); }
+IXMLChaudierePtr TXMLChaudiereDataContainer::FindGroupByName(const std::string& Name) { return FindItemByName(Name); }
 
 bool TXMLChaudiereDataContainer::IsAllElectric()
 {
     for (int i = 1; i < Count(); ++i)
-        if (!Get_Item(i)->IsElectric())
-            return false;
+        if (!Get_Item(i)->IsElectric()) return false;
     return true;
 }
 
-bool TXMLChaudiereDataContainer::HasReadOnlyGroup()
-{
-    return GetReadOnlyGroup() != nullptr;
-}
+bool TXMLChaudiereDataContainer::HasReadOnlyGroup() { return GetReadOnlyGroup() != nullptr; }
 
 IXMLChaudierePtr TXMLChaudiereDataContainer::GetReadOnlyGroup()
 {
     for (int i = 1; i < Count(); ++i)
-        if (auto group = Get_Item(i); group->IsReadOnly())
-            return group;
+        if (auto group = Get_Item(i); group->IsReadOnly()) return group;
     return nullptr;
 }
 
 bool TXMLChaudiereDataContainer::HasGroundSourceHeatPump()
 {
     for (int i = 1; i < Count(); ++i)
-        if (CellNumberOf(*Get_Item(i), "BoilersType", 0) == GroundSourceHeatPump)
-            return true;
+        if (CellNumberOf(*Get_Item(i), "BoilersType", 0) == GroundSourceHeatPump) return true;
     return false;
 }
 
@@ -222,8 +180,7 @@ double TXMLChaudiereDataContainer::GetFuelBoilerCapacity()
     for (int i = 1; i < Count(); ++i) {
         auto g = Get_Item(i);
         const int type = TypeId(*g);
-        if (!g->IsReadOnly() && (type == 3801 || type == 3802) && !g->IsElectric())
-            total += Capacity(*g);
+        if (!g->IsReadOnly() && (type == 3801 || type == 3802) && !g->IsElectric()) total += Capacity(*g);
     }
     return total;
 }
@@ -233,8 +190,7 @@ double TXMLChaudiereDataContainer::GetElectricBoilerCapacity()
     double total = 0;
     for (int i = 1; i < Count(); ++i) {
         auto g = Get_Item(i);
-        if (!g->IsReadOnly() && TypeId(*g) == 3801 && g->IsElectric())
-            total += Capacity(*g);
+        if (!g->IsReadOnly() && TypeId(*g) == 3801 && g->IsElectric()) total += Capacity(*g);
     }
     return total;
 }
@@ -244,21 +200,14 @@ int TXMLChaudiereDataContainer::CountUsedGroups()
     int n = 0;
     for (int i = 1; i < Count(); ++i) {
         auto g = Get_Item(i);
-        if (!g->IsReadOnly() && g->IsInUse())
-            ++n;
+        if (!g->IsReadOnly() && g->IsInUse()) ++n;
     }
     return n;
 }
 
-int TXMLChaudiereDataContainer::OrdinaryCount()
-{
-    return OrdinaryCountOf(*this);
-}
+int TXMLChaudiereDataContainer::OrdinaryCount() { return OrdinaryCountOf(*this); }
 
-bool TXMLChaudiereDataContainer::CanAddGroup()
-{
-    return OrdinaryCount() < 2;
-}
+bool TXMLChaudiereDataContainer::CanAddGroup() { return OrdinaryCount() < 2; }
 
 void TXMLChaudiereDataContainer::LimitPriorities()
 {
@@ -281,8 +230,7 @@ IXMLChaudierePtr TXMLChaudiereDataContainer::AddBoilerGroup(const std::string& N
     Mirror = Mirror && !ReadOnly;
     auto self = IntfCast<IXMLChaudiereDataContainer>(shared_from_this());
     bool ok = CanAddGroup() || ReadOnly;
-    if (!ok)
-        plant::RefuseAddition(TooManyGroups);
+    if (!ok) plant::RefuseAddition(TooManyGroups);
     IXMLChaudiereDataContainerPtr companionList;
     if (Mirror && ok) {
         companionList = FindCompanionChaudiereList(self);
@@ -296,8 +244,7 @@ IXMLChaudierePtr TXMLChaudiereDataContainer::AddBoilerGroup(const std::string& N
     if (ok && name.empty())
         ok = plant::AskNewName("Création d'un nouveau groupe de chaudières",
                                "Entrez le nom du groupe de chaudières :", name);
-    if (!ok)
-        return nullptr;
+    if (!ok) return nullptr;
 
     auto group = Get_Item(0)->CloneGroup();
     group->Set_DisplayName(name);
@@ -330,24 +277,19 @@ IXMLChaudierePtr TXMLChaudiereDataContainer::AddBoilerGroup(const std::string& N
 
 void TXMLChaudiereDataContainer::RepairGroups()
 {
-    if (Count() == 0)
-        Insert(0);
-    if (!plant::VersionAddsGroups(*this))
-        return;
+    if (Count() == 0) Insert(0);
+    if (!plant::VersionAddsGroups(*this)) return;
     auto self = IntfCast<IXMLChaudiereDataContainer>(shared_from_this());
     if (IsReferenceChaudiere(*Get_Item(0))) {
         const bool mirror = FindCompanionChaudiereList(self) != nullptr;
         bool added = true;
-        if (!HasReadOnlyGroup())
-            added = AddBoilerGroup("Bem", true, mirror) != nullptr;
+        if (!HasReadOnlyGroup()) added = AddBoilerGroup("Bem", true, mirror) != nullptr;
         // A refused addition cannot succeed when repeated: the pass stops adding there.
-        while (added && Count() < 4)
-            added = AddBoilerGroup("Chaudière", false, mirror) != nullptr;
+        while (added && Count() < 4) added = AddBoilerGroup("Chaudière", false, mirror) != nullptr;
     } else if (!HasReadOnlyGroup()) {
         AddBoilerGroup("Bem", true, false);
     }
-    if (auto readOnly = GetReadOnlyGroup(); readOnly && IndexOf(*readOnly) != 1)
-        InsertItem(1, readOnly);
+    if (auto readOnly = GetReadOnlyGroup(); readOnly && IndexOf(*readOnly) != 1) InsertItem(1, readOnly);
     for (int i = 1; i < Count(); ++i) {
         auto group = Get_Item(i);
         group->Repair();

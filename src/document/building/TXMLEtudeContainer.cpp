@@ -19,7 +19,10 @@
 
 void TXMLEtudeContainer::RegisterChildClasses(plat::TXMLRegistrations& r) const { XJ_ETUDE_TAGS(XJ_TAG_REG) }
 
-void TXMLEtudeContainer::Repair() { RepairStudy(*this, KALApplicationExists() ? KALApplication().Flavour() : flUnknown); }
+void TXMLEtudeContainer::Repair()
+{
+    RepairStudy(*this, KALApplicationExists() ? KALApplication().Flavour() : flUnknown);
+}
 
 IXMLVocationPtr TXMLEtudeContainer::OwnerVocation() { return std::dynamic_pointer_cast<IXMLVocation>(ParentNode()); }
 
@@ -87,7 +90,7 @@ TXJExteriorLightingType ExteriorLightingOf(int Id)
     }
 }
 
-} // namespace
+}   // namespace
 
 bool TXMLEtudeContainer::UpdateProposedExteriorLightingPower()
 {
@@ -114,7 +117,8 @@ bool TXMLEtudeContainer::UpdateProposedExteriorLightingPower()
 
 double TXMLEtudeContainer::GetDefaultDHWEfficiency()
 {
-    const TXJHeatingSource source = GetHeatingSourceFromFuelID(static_cast<std::uint16_t>(Get_DHWEnergy()->ValueAsInteger(0)));
+    const TXJHeatingSource source =
+        GetHeatingSourceFromFuelID(static_cast<std::uint16_t>(Get_DHWEnergy()->ValueAsInteger(0)));
     const TXJProjectType kind = TXJKALApplication::Get_EngineProjectTypeByParam(Get_New()->Get_ValueBoolean());
     TXJProject* model = DefaultsModel();
     double e = model ? model->GetDefaultHeatingSystemEfficiency(kind, source) : ModelMissing;
@@ -125,7 +129,8 @@ double TXMLEtudeContainer::GetDefaultDHWEfficiency()
 bool TXMLEtudeContainer::ApplyDefaultDHWEfficiency()
 {
     const double e = GetDefaultDHWEfficiency();
-    const TXJHeatingSource source = GetHeatingSourceFromFuelID(static_cast<std::uint16_t>(Get_DHWEnergy()->ValueAsInteger(0)));
+    const TXJHeatingSource source =
+        GetHeatingSourceFromFuelID(static_cast<std::uint16_t>(Get_DHWEnergy()->ValueAsInteger(0)));
     auto efficiency = Get_DHWEfficiency();
     if (source == hsElectricity) efficiency->Set_Modified(false);
     // A missing model value (-1) gives -100: no default rather than that.
@@ -182,7 +187,7 @@ void StudyLocation(IXMLEtudeContainer& Study, TXJProvinces& Province, TXJRegions
     }
 }
 
-} // namespace
+}   // namespace
 
 double TXMLEtudeContainer::GetDefaultRoofIsolation()
 {
@@ -191,7 +196,8 @@ double TXMLEtudeContainer::GetDefaultRoofIsolation()
     TXJRegions region;
     StudyLocation(*this, province, region);
     TXJProject* model = DefaultsModel();
-    return plat::RoundHalfEven(model ? model->GetRoofIsolation(province, region, roof, chsElectricity) : ModelMissing, 2);
+    return plat::RoundHalfEven(model ? model->GetRoofIsolation(province, region, roof, chsElectricity) : ModelMissing,
+                               2);
 }
 
 double TXMLEtudeContainer::GetDefaultWallIsolation()

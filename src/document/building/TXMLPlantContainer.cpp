@@ -10,18 +10,14 @@
 #include "XJ.EE.kallib.h"
 #include "XJ.Localization.h"
 
-std::string ElementId(const plat::TXMLNode& Element)
-{
-    return std::string(Element.FindChildRef("Id").Text());
-}
+std::string ElementId(const plat::TXMLNode& Element) { return std::string(Element.FindChildRef("Id").Text()); }
 
 namespace plant {
 
 IXMLVocationContainerPtr RootOfList(const plat::TXMLNode& List)
 {
     std::shared_ptr<plat::TXMLNode> node = List.ParentNode();
-    for (int step = 0; node && step < 2; ++step)
-        node = node->ParentNode();
+    for (int step = 0; node && step < 2; ++step) node = node->ParentNode();
     return std::dynamic_pointer_cast<IXMLVocationContainer>(node);
 }
 
@@ -63,10 +59,7 @@ bool ConfirmDeletion(const std::string& Name)
     return AskYesNo("Confirmez la suppression de « " + Name + " » s'il vous plaît.");
 }
 
-std::string NewItemId()
-{
-    return NewUniqueID();
-}
+std::string NewItemId() { return NewUniqueID(); }
 
 TXJTemperatureLevelType RefrigerationLevelType(int Level)
 {
@@ -81,8 +74,7 @@ TXJTemperatureLevelType RefrigerationLevelType(int Level)
 IXMLCVCPtr PackagedMonozoneSystem(const IXMLZonePtr& Zone)
 {
     auto system = Zone ? Zone->GetCVC() : nullptr;
-    if (!system || !system->IsPackaged() || !system->IsMonozone() || system->IsMakeUpAir())
-        return nullptr;
+    if (!system || !system->IsPackaged() || !system->IsMonozone() || system->IsMakeUpAir()) return nullptr;
     return system;
 }
 

@@ -47,8 +47,7 @@ template <class F>
 double FromModel(F Getter)
 {
     TXJProject* model = ModelProject();
-    if (!model)
-        return -1;
+    if (!model) return -1;
     try {
         return Getter(*model);
     } catch (const std::exception&) {
@@ -62,8 +61,7 @@ template <class IItem>
 std::shared_ptr<IItem> CloneItem(plat::TXMLNode& Item)
 {
     auto list = Item.ParentNode();
-    if (!list)
-        return nullptr;
+    if (!list) return nullptr;
     auto copy = plat::IntfCast<IItem>(AppendCopy(*list, Item));
     copy->Set_Id(NewItemId());
     return copy;
@@ -84,13 +82,11 @@ bool RenameGroupPair(TSelf& Self, const TCompanionPtr& Companion, const std::str
     std::string name = NewName;
     if (name.empty()) {
         name = Self.Get_DisplayName();
-        if (!AskName(Caption + name, Prompt, name))
-            return false;
+        if (!AskName(Caption + name, Prompt, name)) return false;
     }
     name = plat::Trim(name);
     Self.Set_DisplayName(name);
-    if (Companion)
-        Companion->Set_DisplayName(name);
+    if (Companion) Companion->Set_DisplayName(name);
     return true;
 }
 // The user's agreement to delete Self, whose companion in the other building may go with it: when Ask,
@@ -100,12 +96,10 @@ template <class TSelf, class TCompanionPtr, class FChanged>
 bool AgreeGroupDeletion(TSelf& Self, const TCompanionPtr& Companion, FChanged Changed, bool Allowed, bool Ask,
                         const char* Question, bool& DeleteCompanion)
 {
-    if (!Companion)
-        DeleteCompanion = false;
+    if (!Companion) DeleteCompanion = false;
     if (Allowed && Ask) {
         Allowed = ConfirmDeletion(Self.Get_DisplayName());
-        if (Allowed && Companion)
-            DeleteCompanion = !Changed(*Companion) || AskYesNo(Question);
+        if (Allowed && Companion) DeleteCompanion = !Changed(*Companion) || AskYesNo(Question);
     }
     return Allowed;
 }
@@ -115,8 +109,7 @@ template <class TSelf, class TCompanionPtr, class FListOf>
 bool RemoveGroupPair(TSelf& Self, const TCompanionPtr& Companion, bool DeleteCompanion, FListOf ListOf)
 {
     auto list = ListOf(Self);
-    if (!list)
-        return false;
+    if (!list) return false;
     list->RemoveChild(Self);
     list->LimitPriorities();
     if (DeleteCompanion && Companion) {
@@ -158,13 +151,11 @@ protected:
     // an empty Id. Adds nothing to the items.
     std::shared_ptr<IItem> FindItemById(const std::string& Id)
     {
-        if (Id.empty())
-            return nullptr;
+        if (Id.empty()) return nullptr;
         const int count = this->Count();
         for (int i = 1; i < count; ++i) {
             auto item = Get_Item(i);
-            if (ElementId(*item) == Id)
-                return item;
+            if (ElementId(*item) == Id) return item;
         }
         return nullptr;
     }
@@ -172,13 +163,11 @@ protected:
     // ignored; none for an empty Name. Adds nothing.
     std::shared_ptr<IItem> FindItemByName(const std::string& Name)
     {
-        if (Name.empty())
-            return nullptr;
+        if (Name.empty()) return nullptr;
         const int count = this->Count();
         for (int i = 1; i < count; ++i) {
             auto item = Get_Item(i);
-            if (SameNameIgnoringSection(XmlScalarText(*item, "DisplayName"), Name))
-                return item;
+            if (SameNameIgnoringSection(XmlScalarText(*item, "DisplayName"), Name)) return item;
         }
         return nullptr;
     }

@@ -18,14 +18,8 @@ const char* const TooManyProposedGroups =
     "Vous ne pouvez pas ajouter de groupe de refroidisseurs car vous avez dépassé le nombre maximum de groupes "
     "dans le bâtiment proposé.";
 
-int Number(const plat::TXMLNode& Group)
-{
-    return CellIntOf(Group, "ChillersNumber", 0);
-}
-int Condenser(const plat::TXMLNode& Group)
-{
-    return CellIntOf(Group, "ChillersCondenserType", 0);
-}
+int Number(const plat::TXMLNode& Group) { return CellIntOf(Group, "ChillersNumber", 0); }
+int Condenser(const plat::TXMLNode& Group) { return CellIntOf(Group, "ChillersCondenserType", 0); }
 
 IXMLRefroidisseurDataContainerPtr ListOf(const plat::TXMLNode& Group)
 {
@@ -33,10 +27,7 @@ IXMLRefroidisseurDataContainerPtr ListOf(const plat::TXMLNode& Group)
 }
 
 // Chillers have no silent mode: the warning is always shown.
-void Warn(const char* Message)
-{
-    FrameMessageDlg(Message, plat::mtWarning, {plat::mbOK}, 0);
-}
+void Warn(const char* Message) { FrameMessageDlg(Message, plat::mtWarning, {plat::mbOK}, 0); }
 
 TXJCoolingSystemCondensationType CondensationOf(int Condenser)
 {
@@ -50,15 +41,9 @@ TXJCoolingSystemCondensationType CondensationOf(int Condenser)
 
 }   // namespace
 
-void TXMLRefroidisseur::RegisterChildClasses(plat::TXMLRegistrations& r) const
-{
-    XJ_REFROIDISSEUR_TAGS(XJ_TAG_REG)
-}
+void TXMLRefroidisseur::RegisterChildClasses(plat::TXMLRegistrations& r) const { XJ_REFROIDISSEUR_TAGS(XJ_TAG_REG) }
 
-bool TXMLRefroidisseur::IsInUse()
-{
-    return Number(*this) > 0;
-}
+bool TXMLRefroidisseur::IsInUse() { return Number(*this) > 0; }
 
 bool TXMLRefroidisseur::HasCompanion()
 {
@@ -68,8 +53,7 @@ bool TXMLRefroidisseur::HasCompanion()
 bool TXMLRefroidisseur::RenameGroup(const std::string& NewName)
 {
     auto companion = FindCompanionRefroidisseur(IntfCast<IXMLRefroidisseur>(shared_from_this()));
-    if (!IsReferenceRefroidisseur(*this) && companion)
-        return false;
+    if (!IsReferenceRefroidisseur(*this) && companion) return false;
     return plant::RenameGroupPair(*this, companion, NewName, "Renommer le groupe de refroidisseurs : ",
                                   "Entrez le nouveau nom du groupe de refroidisseurs :");
 }
@@ -82,8 +66,7 @@ bool TXMLRefroidisseur::DeleteGroup(bool DeleteCompanion, bool Ask)
             *this, companion, [](auto& c) { return c.IsProposedChanged(); }, allowed, Ask,
             "Voulez-vous supprimer le refroidisseur correspondant dans le bâtiment proposé?", DeleteCompanion))
         return false;
-    return plant::RemoveGroupPair(*this, companion, DeleteCompanion,
-                                  [](const plat::TXMLNode& g) { return ListOf(g); });
+    return plant::RemoveGroupPair(*this, companion, DeleteCompanion, [](const plat::TXMLNode& g) { return ListOf(g); });
 }
 
 bool TXMLRefroidisseur::ModelEfficiency(double& Value)
@@ -93,8 +76,7 @@ bool TXMLRefroidisseur::ModelEfficiency(double& Value)
     const auto compressor = GetCompressorTypeFromID(static_cast<std::uint16_t>(CellIntOf(*this, "ChillersType", 0)));
     double x = model ? model->GetChillerEfficiency(compressor, condensation) : -1;
     const bool known = x >= 0;
-    if (x != 0)
-        x = 3.41214163312794 / x;
+    if (x != 0) x = 3.41214163312794 / x;
     Value = plat::RoundTo(x, -2);
     return known;
 }
@@ -117,10 +99,7 @@ bool TXMLRefroidisseur::ApplyDefaultEfficiency()
     return true;
 }
 
-IXMLRefroidisseurPtr TXMLRefroidisseur::CloneGroup()
-{
-    return plant::CloneItem<IXMLRefroidisseur>(*this);
-}
+IXMLRefroidisseurPtr TXMLRefroidisseur::CloneGroup() { return plant::CloneItem<IXMLRefroidisseur>(*this); }
 
 void TXMLRefroidisseur::Repair()
 {
@@ -138,10 +117,7 @@ void TXMLRefroidisseur::Repair()
 
 // ---- The list ----------------------------------------------------------------------------------------------
 
-IXMLRefroidisseurPtr TXMLRefroidisseurDataContainer::FindGroupById(const std::string& Id)
-{
-    return FindItemById(Id);
-}
+IXMLRefroidisseurPtr TXMLRefroidisseurDataContainer::FindGroupById(const std::string& Id) { return FindItemById(Id); }
 IXMLRefroidisseurPtr TXMLRefroidisseurDataContainer::FindGroupByName(const std::string& Name)
 {
     return FindItemByName(Name);
@@ -151,8 +127,7 @@ bool TXMLRefroidisseurDataContainer::HasNonAirCooledChiller()
 {
     for (int i = 1; i < Count(); ++i) {
         auto g = Get_Item(i);
-        if (Condenser(*g) != 1620 && Number(*g) > 0)
-            return true;
+        if (Condenser(*g) != 1620 && Number(*g) > 0) return true;
     }
     return false;
 }
@@ -161,8 +136,7 @@ int TXMLRefroidisseurDataContainer::CountUsedGroups()
 {
     int n = 0;
     for (int i = 0; i < Count(); ++i)
-        if (Number(*Get_Item(i)) > 0)
-            ++n;
+        if (Number(*Get_Item(i)) > 0) ++n;
     return n;
 }
 
@@ -181,10 +155,8 @@ int TXMLRefroidisseurDataContainer::CountGroupsWithCondenser(int CondenserType, 
     auto counts = [CondenserType](const plat::TXMLNode& g) { return Condenser(g) == CondenserType && Number(g) > 0; };
     int n = 0;
     for (int i = 0; i < Count(); ++i)
-        if (counts(*Get_Item(i)))
-            ++n;
-    if (Except && counts(*Except))
-        --n;
+        if (counts(*Get_Item(i))) ++n;
+    if (Except && counts(*Except)) --n;
     return n;
 }
 
@@ -193,24 +165,19 @@ bool TXMLRefroidisseurDataContainer::HasTowerCondenserChiller()
     for (int i = 1; i < Count(); ++i) {
         auto g = Get_Item(i);
         const int condenser = Condenser(*g);
-        if (Number(*g) > 0 && (condenser == 1621 || condenser == 1622))
-            return true;
+        if (Number(*g) > 0 && (condenser == 1621 || condenser == 1622)) return true;
     }
     return false;
 }
 
-bool TXMLRefroidisseurDataContainer::CanAddGroup()
-{
-    return Count() - 1 < 2;
-}
+bool TXMLRefroidisseurDataContainer::CanAddGroup() { return Count() - 1 < 2; }
 
 void TXMLRefroidisseurDataContainer::LimitPriorities()
 {
     const int n = Count() - 1;
     for (int i = 1; i < Count(); ++i) {
         auto g = Get_Item(i);
-        if (CellIntOf(*g, "ChillersPriority", 0) > n)
-            g->Get_ChillersPriority()->Set_Value(plat::IntToStr(n));
+        if (CellIntOf(*g, "ChillersPriority", 0) > n) g->Get_ChillersPriority()->Set_Value(plat::IntToStr(n));
     }
 }
 
@@ -224,8 +191,7 @@ IXMLRefroidisseurPtr TXMLRefroidisseurDataContainer::AddChillerGroup(const std::
 {
     auto self = IntfCast<IXMLRefroidisseurDataContainer>(shared_from_this());
     bool ok = Force || CanAddGroup();
-    if (!ok)
-        Warn(TooManyGroups);
+    if (!ok) Warn(TooManyGroups);
     IXMLRefroidisseurDataContainerPtr companionList;
     if (Mirror && ok) {
         companionList = FindCompanionRefroidisseurList(self);
@@ -239,16 +205,14 @@ IXMLRefroidisseurPtr TXMLRefroidisseurDataContainer::AddChillerGroup(const std::
     if (ok && name.empty())
         ok = plant::AskNewName("Création d'un nouveau groupe de refroidisseurs",
                                "Entrez le nom du groupe de refroidisseurs :", name);
-    if (!ok)
-        return nullptr;
+    if (!ok) return nullptr;
 
     auto group = Get_Item(0)->CloneGroup();
     group->Set_DisplayName(name);
     group->Set_Id(NewUniqueID());
     group->Get_ChillersPriority()->Set_Value(plat::IntToStr(Count() - 1));
     group->Repair();
-    if (Force)
-        group->SetReadOnly(true);
+    if (Force) group->SetReadOnly(true);
     if (Mirror) {
         auto copy = IntfCast<IXMLRefroidisseur>(plant::AppendCopy(*companionList, *group));
         copy->Get_ChillersPriority()->Set_Value(plat::IntToStr(companionList->Count() - 1));
@@ -258,15 +222,12 @@ IXMLRefroidisseurPtr TXMLRefroidisseurDataContainer::AddChillerGroup(const std::
 
 void TXMLRefroidisseurDataContainer::RepairGroups()
 {
-    if (Count() == 0)
-        Add();
-    if (!plant::VersionAddsGroups(*this))
-        return;
+    if (Count() == 0) Add();
+    if (!plant::VersionAddsGroups(*this)) return;
     if (IsReferenceRefroidisseur(*Get_Item(0))) {
         auto companionList =
             FindCompanionRefroidisseurList(IntfCast<IXMLRefroidisseurDataContainer>(shared_from_this()));
-        if (companionList && companionList->Count() == 0)
-            companionList->Add();
+        if (companionList && companionList->Count() == 0) companionList->Add();
         bool added = true;
         // A refused addition cannot succeed when repeated: the pass stops adding there.
         while (added && Count() < 3)

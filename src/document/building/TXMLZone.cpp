@@ -4,6 +4,7 @@
 
 #include "Plat.Text.h"
 #include "Plat.UIServices.h"
+#include "TXJKALApplication.h"
 #include "TXMLCVCContainer.h"
 #include "TXMLEC_Building.h"
 #include "TXMLEC_CVC.h"
@@ -15,7 +16,6 @@
 #include "XJ.EE.VarConvert.h"
 #include "XJ.EE.XML.Building.Defaults.h"
 #include "XJ.EE.XML.Building.Repair.h"
-#include "TXJKALApplication.h"
 #include "XJ.EE.XML.RootServices.h"
 #include "XJ.EE.XML.Vocation.Consts.h"
 #include "XJ.EE.kallib.h"
@@ -24,19 +24,24 @@
 using plat::IntfCast;
 using plat::Supports;
 
-void TXMLZone::RegisterChildClasses(plat::TXMLRegistrations& r) const { XJ_ZONE_TAGS(XJ_TAG_REG) }
+void TXMLZone::RegisterChildClasses(plat::TXMLRegistrations& r) const {XJ_ZONE_TAGS(XJ_TAG_REG)}
 
-std::string TXMLZone::Get_Id() { return ElementId(*this); }
+std::string TXMLZone::Get_Id()
+{
+    return ElementId(*this);
+}
 void TXMLZone::Set_Id(const std::string& Value) { SetChildValue("Id", Value); }
 
-IXMLEC_NewAirPerOccupantPtr TXMLZone::Get_ZonesNewAirPerOccupant() {
+IXMLEC_NewAirPerOccupantPtr TXMLZone::Get_ZonesNewAirPerOccupant()
+{
     const bool had = HasChild("ZonesNewAirPerOccupant");
     auto cell = ChildAs<IXMLEC_NewAirPerOccupant>("ZonesNewAirPerOccupant");
     if (!had) cell->Set_ValueDouble(CellNumberOf(*this, "ZonesNewAir", 0));
     return cell;
 }
 
-IXMLElementCoquillePtr TXMLZone::Get_ZonesSchedulesGroup() {
+IXMLElementCoquillePtr TXMLZone::Get_ZonesSchedulesGroup()
+{
     const bool had = HasChild("ZonesSchedulesGroup");
     auto cell = ChildAs<IXMLElementCoquille>("ZonesSchedulesGroup");
     if (!had) {
@@ -47,25 +52,29 @@ IXMLElementCoquillePtr TXMLZone::Get_ZonesSchedulesGroup() {
     return cell;
 }
 
-IXMLElementCoquillePtr TXMLZone::Get_ZonesNbPlace() {
+IXMLElementCoquillePtr TXMLZone::Get_ZonesNbPlace()
+{
     const bool had = HasChild("ZonesNbPlace");
     auto cell = ChildAs<IXMLElementCoquille>("ZonesNbPlace");
     if (!had) cell->Set_ValueDouble(0);
     return cell;
 }
 
-int TXMLZone::GetCounterCount() {
+int TXMLZone::GetCounterCount()
+{
     auto counters = std::dynamic_pointer_cast<IXMLZonesChilledCounters>(FindChildNode("ZonesChilledCounters"));
     return counters ? counters->GetCounterCount() : 0;
 }
 
-IXMLZoneContainerPtr TXMLZone::GetZoneCategory() {
+IXMLZoneContainerPtr TXMLZone::GetZoneCategory()
+{
     auto list = ParentNode();
     auto category = list ? list->ParentNode() : nullptr;
     return std::dynamic_pointer_cast<IXMLZoneContainer>(category);
 }
 
-IXMLVocationPtr TXMLZone::GetVocation() {
+IXMLVocationPtr TXMLZone::GetVocation()
+{
     auto list = ParentNode();
     if (!Supports<IXMLDataContainer>(list)) return nullptr;
     auto category = list->ParentNode();
@@ -85,39 +94,45 @@ int Terminal(const plat::TXMLNode& Zone) { return CellIntOf(Zone, "ZonesCVCTermi
 int TerminalEnergy(const plat::TXMLNode& Zone) { return CellIntOf(Zone, "ZonesCVCTerminalHeatingEnergy", 0); }
 int Perimeter(const plat::TXMLNode& Zone) { return CellIntOf(Zone, "ZonesCVCTerminalPerimHeatingType", 0); }
 
-IXMLCVCDataContainerPtr SystemsOf(const plat::TXMLNode* Vocation) {
+IXMLCVCDataContainerPtr SystemsOf(const plat::TXMLNode* Vocation)
+{
     auto cvc = Vocation ? Vocation->FindChildNode("CVC") : nullptr;
     return std::dynamic_pointer_cast<IXMLCVCDataContainer>(cvc ? cvc->FindChildNode("Data") : nullptr);
 }
 
-bool AskYesNo(const std::string& Question) {
+bool AskYesNo(const std::string& Question)
+{
     return FrameMessageDlg(Question, plat::mtConfirmation, {plat::mbYes, plat::mbNo}, 0) == plat::mrYes;
 }
 
 const std::string SectionSign = "\xC2\xA7 ";   // "§ "
 
-std::string WithoutSection(const std::string& Text) {
+std::string WithoutSection(const std::string& Text)
+{
     std::string out = Text;
     for (auto at = out.find(SectionSign); at != std::string::npos; at = out.find(SectionSign, at))
         out.erase(at, SectionSign.size());
     return out;
 }
 
-void AddNumber(IXMLZone& Into, IXMLZone& From, const char* Tag) {
+void AddNumber(IXMLZone& Into, IXMLZone& From, const char* Tag)
+{
     auto cell = Into.ChildAs<IXMLElementCoquille>(Tag);
     cell->Set_ValueDouble(cell->ValueAsDouble(0) + CellNumberOf(From, Tag, 0));
 }
 
-} // namespace
+}   // namespace
 
 IXMLZonePtr TXMLZone::Self() { return std::dynamic_pointer_cast<IXMLZone>(shared_from_this()); }
 
-IXMLZoneCategoryDataContainerPtr TXMLZone::Categories() {
+IXMLZoneCategoryDataContainerPtr TXMLZone::Categories()
+{
     auto vocation = GetVocation();
     return ZoneCategoriesOf(vocation.get());
 }
 
-IXMLCVCPtr TXMLZone::GetCVC() {
+IXMLCVCPtr TXMLZone::GetCVC()
+{
     const std::string id = ZoneSystemId(*this);
     if (id.empty()) return nullptr;
     auto vocation = GetVocation();
@@ -127,20 +142,23 @@ IXMLCVCPtr TXMLZone::GetCVC() {
 
 bool TXMLZone::HasCompanion() { return GetVocation() && FindCompanionZone(Self()) != nullptr; }
 
-void TXMLZone::Detached() {
+void TXMLZone::Detached()
+{
     if (auto system = std::dynamic_pointer_cast<TXMLCVC>(FListingSystem.lock())) system->ForgetZone(this);
 }
 
 // ---- Terminal units ------------------------------------------------------------------------------------------
 
-int TXMLZone::GetDefaultTerminalHeatingEnergy() {
+int TXMLZone::GetDefaultTerminalHeatingEnergy()
+{
     const int type = Terminal(*this);
     if (IntInArray(type, {0, 1440, 1443, 1444, 1445})) return 1411;
     if (IntInArray(type, {1441, 1442})) return 1415;
     return 0;
 }
 
-bool TXMLZone::IsTerminalHeatingTypeAllowed() {
+bool TXMLZone::IsTerminalHeatingTypeAllowed()
+{
     const int type = Terminal(*this);
     if (type == 0) return true;
     auto system = GetCVC();
@@ -154,7 +172,8 @@ bool TXMLZone::IsTerminalHeatingTypeAllowed() {
     return false;
 }
 
-bool TXMLZone::IsTerminalHeatingEnergyAllowed() {
+bool TXMLZone::IsTerminalHeatingEnergyAllowed()
+{
     const int type = Terminal(*this);
     switch (TerminalEnergy(*this)) {
     case 1411: return type != 1441 && type != 1442;
@@ -169,7 +188,8 @@ bool TXMLZone::IsTerminalHeatingEnergyAllowed() {
 
 bool TXMLZone::IsTerminalPerimHeatingTypeAllowed() { return !(Terminal(*this) == 1442 && Perimeter(*this) == 1470); }
 
-void TXMLZone::WriteChoice(const char* Tag, int ID) {
+void TXMLZone::WriteChoice(const char* Tag, int ID)
+{
     auto cell = ChildAs<IXMLElementCoquille>(Tag);
     cell->Set_ValueDouble(ID);
     IXJRootContainerHost* host = GetRootContainerHost();
@@ -179,27 +199,32 @@ void TXMLZone::WriteChoice(const char* Tag, int ID) {
     cell->Set_Value(GetLocalizer().GetCurrentLangueID() == blEN ? item.DescriptionEn : item.Description);
 }
 
-void TXMLZone::SetTerminalHeatingType(int ID) {
+void TXMLZone::SetTerminalHeatingType(int ID)
+{
     WriteChoice("ZonesCVCTerminalHeatingType", ID);
     Get_ZonesCVCTerminalHeatingEnabled()->Set_ValueBoolean(ID != 0);
     Get_ZonesCVCTerminalCoolingEnabled()->Set_ValueBoolean(IntInArray(ID, {1442, 1444, 1445}));
-    SetTerminalHeatingEnergy(IsTerminalHeatingEnergyAllowed() ? TerminalEnergy(*this) : GetDefaultTerminalHeatingEnergy());
+    SetTerminalHeatingEnergy(IsTerminalHeatingEnergyAllowed() ? TerminalEnergy(*this)
+                                                              : GetDefaultTerminalHeatingEnergy());
 }
 
-void TXMLZone::SetTerminalHeatingEnergy(int ID) {
+void TXMLZone::SetTerminalHeatingEnergy(int ID)
+{
     WriteChoice("ZonesCVCTerminalHeatingEnergy", ID);
     if (Terminal(*this) != 0) SetTerminalEfficiencyDefaults(Self());
     if (auto categories = Categories()) categories->CopyTerminalSettingsToCVCZones(ZoneSystemId(*this), Self());
 }
 
-void TXMLZone::SetTerminalPerimHeatingType(int ID) {
+void TXMLZone::SetTerminalPerimHeatingType(int ID)
+{
     WriteChoice("ZonesCVCTerminalPerimHeatingType", ID);
     if (auto categories = Categories()) categories->CopyTerminalSettingsToCVCZones(ZoneSystemId(*this), Self());
 }
 
 // ---- System assignment -----------------------------------------------------------------------------------------
 
-void TXMLZone::AssignCVC(const std::string& SystemId, bool Indirect) {
+void TXMLZone::AssignCVC(const std::string& SystemId, bool Indirect)
+{
     auto self = Self();
     IXMLCVCPtr system;
     if (!SystemId.empty()) {
@@ -246,7 +271,8 @@ void TXMLZone::AssignCVC(const std::string& SystemId, bool Indirect) {
     }
 }
 
-void TXMLZone::ApplyCategoryRules() {
+void TXMLZone::ApplyCategoryRules()
+{
     auto category = GetZoneCategory();
     if (!category) return;
     // 1. Pools.
@@ -294,7 +320,8 @@ void TXMLZone::ApplyCategoryRules() {
 
 // ---- Rename, delete, merge, duplicate ------------------------------------------------------------------------
 
-bool TXMLZone::Rename(const std::string& NewName) {
+bool TXMLZone::Rename(const std::string& NewName)
+{
     auto self = Self();
     if (!GetVocation() || !IsReferenceZone(*this)) return false;
     auto companion = FindCompanionZone(self);
@@ -315,7 +342,8 @@ bool TXMLZone::Rename(const std::string& NewName) {
     return true;
 }
 
-bool TXMLZone::Delete(bool Ask) {
+bool TXMLZone::Delete(bool Ask)
+{
     auto self = Self();
     if (Get_ReadOnly() > 0 || !GetVocation() || !IsReferenceZone(*this)) return false;
     auto companion = FindCompanionZone(self);
@@ -340,7 +368,8 @@ namespace {
 struct TServed {
     bool Counters = false, Coolers = false;
 };
-TServed ServedOf(IXMLZone& Zone) {
+TServed ServedOf(IXMLZone& Zone)
+{
     TServed served;
     if (auto counters = std::dynamic_pointer_cast<IXMLZonesChilledCounters>(Zone.FindChildNode("ZonesChilledCounters")))
         served.Counters = counters->CountersServedBySystem();
@@ -350,7 +379,8 @@ TServed ServedOf(IXMLZone& Zone) {
 }
 
 // Each counter of Into's class receives the length of Other's counter of the same class ID.
-void AddCounterLengths(const IXMLChilledCounterTypePtr& Into, const IXMLChilledCounterTypePtr& From) {
+void AddCounterLengths(const IXMLChilledCounterTypePtr& Into, const IXMLChilledCounterTypePtr& From)
+{
     auto into = Into->Get_ChilledCounter()->Get_Data();
     auto from = From->Get_ChilledCounter()->Get_Data();
     for (int i = 0; i < into->Count(); ++i) {
@@ -366,17 +396,19 @@ void AddCounterLengths(const IXMLChilledCounterTypePtr& Into, const IXMLChilledC
     }
 }
 
-void AddCoolerArea(const IXMLWalkInCoolerTypePtr& Into, const IXMLWalkInCoolerTypePtr& From) {
+void AddCoolerArea(const IXMLWalkInCoolerTypePtr& Into, const IXMLWalkInCoolerTypePtr& From)
+{
     auto area = Into->Get_CoolerArea();
     area->Set_ValueDouble(area->ValueAsDouble(0) + From->Get_CoolerArea()->ValueAsDouble(0));
 }
 
-} // namespace
+}   // namespace
 
-void TXMLZone::MergeFrom(IXMLZone& Other, bool CountersServed, bool CoolersServed) {
-    for (const char* tag : {"ZonesArea", "ZonesWallAreaN", "ZonesWallAreaE", "ZonesWallAreaS", "ZonesWallAreW",
-                            "ZonesWindowAreaN", "ZonesWindowAreaE", "ZonesWindowAreaS", "ZonesWindowAreaW",
-                            "ZonesRoofArea"})
+void TXMLZone::MergeFrom(IXMLZone& Other, bool CountersServed, bool CoolersServed)
+{
+    for (const char* tag :
+         {"ZonesArea", "ZonesWallAreaN", "ZonesWallAreaE", "ZonesWallAreaS", "ZonesWallAreW", "ZonesWindowAreaN",
+          "ZonesWindowAreaE", "ZonesWindowAreaS", "ZonesWindowAreaW", "ZonesRoofArea"})
         AddNumber(*this, Other, tag);
     auto both = [&](const char* Tag) { return CellBoolOf(*this, Tag, false) && CellBoolOf(Other, Tag, false); };
     if (both("ZonesSoilContactBasement")) {
@@ -389,8 +421,8 @@ void TXMLZone::MergeFrom(IXMLZone& Other, bool CountersServed, bool CoolersServe
                             "ZonesEshaustDevicesFlow"})
         AddNumber(*this, Other, tag);
     bool sameHoods = true;
-    for (const char* tag : {"ZonesCookingExhaustDevicesType1", "ZonesCookingExhaustDevicesType2",
-                            "ZonesCookingExhaustDevicesType3"})
+    for (const char* tag :
+         {"ZonesCookingExhaustDevicesType1", "ZonesCookingExhaustDevicesType2", "ZonesCookingExhaustDevicesType3"})
         sameHoods = sameHoods && CellIntOf(*this, tag, 0) == CellIntOf(Other, tag, 0);
     if (sameHoods) AddNumber(*this, Other, "ZonesCookingExhaustDevicesFlow");
     auto category = GetZoneCategory();
@@ -410,7 +442,8 @@ void TXMLZone::MergeFrom(IXMLZone& Other, bool CountersServed, bool CoolersServe
     }
 }
 
-bool TXMLZone::Merge(const IXMLZonePtr& Other) {
+bool TXMLZone::Merge(const IXMLZonePtr& Other)
+{
     if (!Other || Other.get() == static_cast<IXMLZone*>(this)) return false;
     auto category = GetZoneCategory();
     auto otherCategory = Other->GetZoneCategory();
@@ -440,7 +473,8 @@ bool TXMLZone::Merge(const IXMLZonePtr& Other) {
 namespace {
 
 // A copy of Zone appended to its own list with the given "Id", no system and an allowed terminal type.
-IXMLZonePtr CopyZone(IXMLZone& Zone, const std::string& Id) {
+IXMLZonePtr CopyZone(IXMLZone& Zone, const std::string& Id)
+{
     auto list = std::dynamic_pointer_cast<plat::TXMLNodeCollection>(Zone.ParentNode());
     if (!list) return nullptr;
     auto copy = plat::IntfCast<IXMLZone>(list->InsertItem(-1, Zone.CloneNode(true)));
@@ -452,9 +486,10 @@ IXMLZonePtr CopyZone(IXMLZone& Zone, const std::string& Id) {
     return copy;
 }
 
-} // namespace
+}   // namespace
 
-void TXMLZone::Duplicate(IXMLZonePtr& Copy) {
+void TXMLZone::Duplicate(IXMLZonePtr& Copy)
+{
     const std::string id = NewUniqueID();
     const bool reference = GetVocation() && IsReferenceZone(*this);
     auto companion = reference ? FindCompanionZone(Self()) : nullptr;
@@ -466,28 +501,33 @@ void TXMLZone::Duplicate(IXMLZonePtr& Copy) {
 
 bool TXMLZone::DefaultNewAirIsPerOccupant() { return CellNumberOf(*this, "ZonesOccupationDensity", 0) < 10000; }
 
-bool TXMLZone::IsHeatPumpTerminal() {
+bool TXMLZone::IsHeatPumpTerminal()
+{
     const int type = Terminal(*this);
     return type == 1442 || (type == 1444 && TerminalEnergy(*this) == 1416);
 }
 
-bool TXMLZone::IsNightSetBackSchedule() {
+bool TXMLZone::IsNightSetBackSchedule()
+{
     auto cell = FindChildNode("ZonesScheduleIdx");
     const std::string code = cell ? VarToStringDef(cell->FindChildValue("Value"), "") : std::string();
     return StrInArray(code, {"A1", "A5", "B1", "C1", "C4", "D1", "D3", "E1", "G1", "H1", "I1", "J1"}, false);
 }
 
-bool TXMLZone::CanHaveNightSetBack() {
+bool TXMLZone::CanHaveNightSetBack()
+{
     auto category = GetZoneCategory();
     return IsNightSetBackSchedule() && !(category && category->Get_NO_NIGHT_SET_BACK());
 }
 
-bool TXMLZone::CanHaveLightingRegulation() {
+bool TXMLZone::CanHaveLightingRegulation()
+{
     auto category = GetZoneCategory();
     return !(category && category->Get_NO_LIGHTING_REG());
 }
 
-bool TXMLZone::IsHeated() {
+bool TXMLZone::IsHeated()
+{
     if (auto system = GetCVC()) {
         const bool direct = !IsIndirectlyServed(*this);
         if (system->IsMakeUpAir() ? (!system->IsPolyzone() && direct) : direct) return true;
@@ -495,7 +535,8 @@ bool TXMLZone::IsHeated() {
     return Terminal(*this) != 0 || Perimeter(*this) != 0;
 }
 
-bool TXMLZone::IsCooled() {
+bool TXMLZone::IsCooled()
+{
     if (CellBoolOf(*this, "ZonesCVCTerminalCoolingEnabled", false)) return true;
     auto system = GetCVC();   // a "CVC" naming no system reads as none
     if (!system) return false;
@@ -503,27 +544,31 @@ bool TXMLZone::IsCooled() {
     return !system->IsIndirect();
 }
 
-bool TXMLZone::IsElectricOrHotWaterZone() {
+bool TXMLZone::IsElectricOrHotWaterZone()
+{
     bool r = Terminal(*this) != 0 && IntInArray(TerminalEnergy(*this), {1411, 1415}) &&
-             CellNumberOf(*this, "ZonesCookingNaturalGasPower", 0) == 0 &&
-             CellNumberOf(*this, "ZonesCookingPropanePower", 0) == 0;
+        CellNumberOf(*this, "ZonesCookingNaturalGasPower", 0) == 0 &&
+        CellNumberOf(*this, "ZonesCookingPropanePower", 0) == 0;
     auto counters = std::dynamic_pointer_cast<IXMLZonesChilledCounters>(FindChildNode("ZonesChilledCounters"));
     if (counters && counters->GetTotalCounterLength() > 1)
         r = r && (CellIntOf(*counters, "ChilledCountersDehumidification", 0) & 0xFFFF) != 3201;
     return r;
 }
 
-bool TXMLZone::IsElectricTerminal() {
+bool TXMLZone::IsElectricTerminal()
+{
     if (Perimeter(*this) == 1471) return true;
     return Terminal(*this) != 0 && TerminalEnergy(*this) == 1411;
 }
 
-bool TXMLZone::IsElectricOrHeatPumpTerminal() {
+bool TXMLZone::IsElectricOrHeatPumpTerminal()
+{
     if (Perimeter(*this) == 1471 || Terminal(*this) == 1442) return true;
     return Terminal(*this) != 0 && IntInArray(TerminalEnergy(*this), {1411, 1416});
 }
 
-bool TXMLZone::HasCooking() {
+bool TXMLZone::HasCooking()
+{
     for (const char* tag : {"ZonesCookingElectricPower", "ZonesCookingNaturalGasPower", "ZonesCookingPropanePower",
                             "ZonesCookingExhaustDevicesFlow"})
         if (CellNumberOf(*this, tag, 0) > 0) return true;
@@ -531,31 +576,36 @@ bool TXMLZone::HasCooking() {
 }
 
 double TXMLZone::GetElectricCookingPower() { return CellNumberOf(*this, "ZonesCookingElectricPower", 0); }
-double TXMLZone::GetFuelCookingPower() {
+double TXMLZone::GetFuelCookingPower()
+{
     return CellNumberOf(*this, "ZonesCookingNaturalGasPower", 0) + CellNumberOf(*this, "ZonesCookingPropanePower", 0);
 }
 
-double TXMLZone::GetTotalWallArea() {
+double TXMLZone::GetTotalWallArea()
+{
     double sum = 0;
     for (const char* tag : {"ZonesWallAreaN", "ZonesWallAreaE", "ZonesWallAreaS", "ZonesWallAreW"})
         sum += CellNumberOf(*this, tag, 0);
     return sum;
 }
 
-double TXMLZone::GetTotalWindowArea() {
+double TXMLZone::GetTotalWindowArea()
+{
     double sum = 0;
     for (const char* tag : {"ZonesWindowAreaN", "ZonesWindowAreaE", "ZonesWindowAreaS", "ZonesWindowAreaW"})
         sum += CellNumberOf(*this, tag, 0);
     return sum;
 }
 
-double TXMLZone::GetGroundContactFloorArea() {
+double TXMLZone::GetGroundContactFloorArea()
+{
     if (CellBoolOf(*this, "ZonesSoilContactSlab", false)) return CellNumberOf(*this, "ZonesSlabOnGradeArea", 0);
     if (CellBoolOf(*this, "ZonesSoilContactBasement", false)) return CellNumberOf(*this, "ZonesBasementFloorArea", 0);
     return 0;
 }
 
-double TXMLZone::GetReducedLightingDensity() {
+double TXMLZone::GetReducedLightingDensity()
+{
     const double other = CellNumberOf(*this, "ZonesLightingOther", 0);
     double share = other;
     if (other + CellNumberOf(*this, "ZonesLightingScrewedCompactFluorescent", 0) +
@@ -570,7 +620,8 @@ double TXMLZone::GetReducedLightingDensity() {
     return std::min(reduced, def);
 }
 
-bool TXMLZone::IsNewAirDifferentFromRate() {
+bool TXMLZone::IsNewAirDifferentFromRate()
+{
     auto category = GetZoneCategory();
     if (!category || !category->Get_EXPLOITATION()) return false;
     const double newAir = CellNumberOf(*this, "ZonesNewAir", 0);
@@ -578,35 +629,43 @@ bool TXMLZone::IsNewAirDifferentFromRate() {
     return newAir != CellNumberOf(*this, "ZonesNewAirPerSurface", 0);
 }
 
-bool TXMLZone::IsWindowNEfficient() {
+bool TXMLZone::IsWindowNEfficient()
+{
     return CellNumberOf(*this, "ZonesWindowAreaN", 0) > 0 && GetWindowUN(Self()) <= 0.9 * GetReferenceWindowU(Self());
 }
-bool TXMLZone::IsWindowEEfficient() {
+bool TXMLZone::IsWindowEEfficient()
+{
     return CellNumberOf(*this, "ZonesWindowAreaE", 0) > 0 && GetWindowUE(Self()) <= 0.9 * GetReferenceWindowU(Self());
 }
-bool TXMLZone::IsWindowSEfficient() {
+bool TXMLZone::IsWindowSEfficient()
+{
     return CellNumberOf(*this, "ZonesWindowAreaS", 0) > 0 && GetWindowUS(Self()) <= 0.9 * GetReferenceWindowU(Self());
 }
-bool TXMLZone::IsWindowWEfficient() {
+bool TXMLZone::IsWindowWEfficient()
+{
     return CellNumberOf(*this, "ZonesWindowAreaW", 0) > 0 && GetWindowUW(Self()) <= 0.9 * GetReferenceWindowU(Self());
 }
-int TXMLZone::CountEfficientWindowOrientations() {
+int TXMLZone::CountEfficientWindowOrientations()
+{
     return int(IsWindowNEfficient()) + int(IsWindowEEfficient()) + int(IsWindowSEfficient()) +
-           int(IsWindowWEfficient());
+        int(IsWindowWEfficient());
 }
 
-bool TXMLZone::PackagedMonozoneSystem(bool AllowIndirect) {
+bool TXMLZone::PackagedMonozoneSystem(bool AllowIndirect)
+{
     auto system = GetCVC();
     return system && system->IsPackaged() && system->IsMonozone() && !system->IsMakeUpAir() &&
-           (AllowIndirect || !system->IsIndirect());
+        (AllowIndirect || !system->IsIndirect());
 }
 
-bool TXMLZone::IsPoolZoneOfPackagedSystem() {
+bool TXMLZone::IsPoolZoneOfPackagedSystem()
+{
     return CellNumberOf(*this, "ZonesArea", 0) > 0 && CellNumberOf(*this, "ZonesPoolArea", 0) > 0 &&
-           PackagedMonozoneSystem(true);
+        PackagedMonozoneSystem(true);
 }
 
-bool TXMLZone::IsFirstZoneOfPackagedSystemIn(bool (IXMLZoneContainer::*Option)()) {
+bool TXMLZone::IsFirstZoneOfPackagedSystemIn(bool (IXMLZoneContainer::*Option)())
+{
     auto category = GetZoneCategory();
     if (!category || !((*category).*Option)() || !PackagedMonozoneSystem(false)) return false;
     auto list = std::dynamic_pointer_cast<plat::TXMLNodeCollection>(ParentNode());
@@ -614,10 +673,12 @@ bool TXMLZone::IsFirstZoneOfPackagedSystemIn(bool (IXMLZoneContainer::*Option)()
 }
 
 bool TXMLZone::IsFirstPoolZoneOfPackagedSystem() { return IsFirstZoneOfPackagedSystemIn(&IXMLZoneContainer::Get_POOL); }
-bool TXMLZone::IsFirstCounterZoneOfPackagedSystem() {
+bool TXMLZone::IsFirstCounterZoneOfPackagedSystem()
+{
     return IsFirstZoneOfPackagedSystemIn(&IXMLZoneContainer::Get_CHILLED_COUNTER);
 }
-bool TXMLZone::IsWalkInCoolerZoneOfPackagedSystem() {
+bool TXMLZone::IsWalkInCoolerZoneOfPackagedSystem()
+{
     auto category = GetZoneCategory();
     return category && category->Get_WALK_IN_COOLER() && PackagedMonozoneSystem(false);
 }

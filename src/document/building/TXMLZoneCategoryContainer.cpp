@@ -2,34 +2,37 @@
 
 #include <cmath>
 
+#include "Plat.UIServices.h"
+#include "TXJKALApplication.h"
 #include "TXMLPlantContainer.h"
 #include "TXMLZone.h"
-#include "TXJKALApplication.h"
-#include "Plat.UIServices.h"
 #include "XJ.EE.CaptionsRes.h"
-#include "XJ.Localization.h"
-#include "XJ.EE.XML.SectionRefresh.h"
-#include "XJ.EE.XML.RootServices.h"
-#include "XJ.EE.XML.Vocation.Consts.h"
+#include "XJ.EE.VarConvert.h"
 #include "XJ.EE.XML.Building.Defaults.h"
 #include "XJ.EE.XML.Building.Repair.h"
-#include "XJ.EE.VarConvert.h"
+#include "XJ.EE.XML.RootServices.h"
+#include "XJ.EE.XML.SectionRefresh.h"
+#include "XJ.EE.XML.Vocation.Consts.h"
 #include "XJ.EE.kallib.h"
+#include "XJ.Localization.h"
 
 using plat::IntfCast;
 using plat::XmlClass;
 
 void TXMLZoneCategoryContainer::RegisterChildClasses(plat::TXMLRegistrations& r) const { XJ_ZONES_TAGS(XJ_TAG_REG) }
 
-void TXMLZoneCategoryDataContainer::AfterConstruction() {
+void TXMLZoneCategoryDataContainer::AfterConstruction()
+{
     SetItemTag("ZoneCategoryDataItem", XmlClass<TXMLZoneContainer>());
 }
 
-IXMLZoneContainerPtr TXMLZoneCategoryDataContainer::Get_Item(int Index) {
+IXMLZoneContainerPtr TXMLZoneCategoryDataContainer::Get_Item(int Index)
+{
     return IntfCast<IXMLZoneContainer>(Nodes(Index));
 }
 IXMLZoneContainerPtr TXMLZoneCategoryDataContainer::Add() { return IntfCast<IXMLZoneContainer>(AddItem(-1)); }
-IXMLZoneContainerPtr TXMLZoneCategoryDataContainer::Insert(int Index) {
+IXMLZoneContainerPtr TXMLZoneCategoryDataContainer::Insert(int Index)
+{
     return IntfCast<IXMLZoneContainer>(AddItem(Index));
 }
 
@@ -37,7 +40,8 @@ namespace {
 
 // The zones of a category's list, from position 1, without adding the list.
 template <class F>
-IXMLZonePtr FirstZone(IXMLZoneContainer& Category, F Match) {
+IXMLZonePtr FirstZone(IXMLZoneContainer& Category, F Match)
+{
     auto data = std::dynamic_pointer_cast<IXMLDataContainer>(Category.FindChildNode("Data"));
     if (!data) return nullptr;
     for (int z = 1; z < data->Count(); ++z) {
@@ -47,16 +51,18 @@ IXMLZonePtr FirstZone(IXMLZoneContainer& Category, F Match) {
     return nullptr;
 }
 
-} // namespace
+}   // namespace
 
-IXMLZonePtr TXMLZoneCategoryDataContainer::FindZoneById(const std::string& Id) {
+IXMLZonePtr TXMLZoneCategoryDataContainer::FindZoneById(const std::string& Id)
+{
     if (Id.empty()) return nullptr;
     for (int c = 1; c < Count(); ++c)
         if (auto zone = FirstZone(*Get_Item(c), [&](IXMLZone& z) { return ElementId(z) == Id; })) return zone;
     return nullptr;
 }
 
-IXMLZonePtr TXMLZoneCategoryDataContainer::FindZoneByName(const std::string& Name) {
+IXMLZonePtr TXMLZoneCategoryDataContainer::FindZoneByName(const std::string& Name)
+{
     if (Name.empty()) return nullptr;
     for (int c = 1; c < Count(); ++c)
         if (auto zone = FirstZone(*Get_Item(c), [&](IXMLZone& z) {
@@ -66,7 +72,8 @@ IXMLZonePtr TXMLZoneCategoryDataContainer::FindZoneByName(const std::string& Nam
     return nullptr;
 }
 
-IXMLZoneContainerPtr TXMLZoneCategoryDataContainer::FindCategoryByIndex(int Index) {
+IXMLZoneContainerPtr TXMLZoneCategoryDataContainer::FindCategoryByIndex(int Index)
+{
     if (Index == 0) return nullptr;
     for (int c = 0; c < Count(); ++c) {
         auto category = Get_Item(c);
@@ -75,7 +82,8 @@ IXMLZoneContainerPtr TXMLZoneCategoryDataContainer::FindCategoryByIndex(int Inde
     return nullptr;
 }
 
-int TXMLZoneCategoryDataContainer::GetZoneCount() {
+int TXMLZoneCategoryDataContainer::GetZoneCount()
+{
     int n = 0;
     for (int c = 1; c < Count(); ++c)
         if (auto data = std::dynamic_pointer_cast<IXMLDataContainer>(Get_Item(c)->FindChildNode("Data")))
@@ -83,7 +91,8 @@ int TXMLZoneCategoryDataContainer::GetZoneCount() {
     return n;
 }
 
-int TXMLZoneCategoryDataContainer::GetChilledCounterCount(const std::string& ExceptZoneId) {
+int TXMLZoneCategoryDataContainer::GetChilledCounterCount(const std::string& ExceptZoneId)
+{
     int n = 0;
     for (int c = 1; c < Count(); ++c) {
         auto category = Get_Item(c);
@@ -101,16 +110,19 @@ void TXMLZoneContainer::Set_Index(int Value) { SetChildValue("Index", Value); }
 
 bool TXMLZoneContainer::GetOptionBool(const char* Key) { return GetFlagBool(Get_Options(), Key); }
 int TXMLZoneContainer::GetOptionInt(const char* Key) { return GetFlagInt(Get_Options(), Key); }
-void TXMLZoneContainer::SetOptionBool(const char* Key, bool Value) {
+void TXMLZoneContainer::SetOptionBool(const char* Key, bool Value)
+{
     std::string options = Get_Options();
     Set_Options(SetFlagBool(options, Key, Value));
 }
-void TXMLZoneContainer::SetOptionInt(const char* Key, int Value) {
+void TXMLZoneContainer::SetOptionInt(const char* Key, int Value)
+{
     std::string options = Get_Options();
     Set_Options(SetFlagInt(options, Key, Value));
 }
 
-void TXMLZoneContainer::DeleteCategory() {
+void TXMLZoneContainer::DeleteCategory()
+{
     auto list = ParentNode();
     if (!list) return;
     auto zones = list->ParentNode();
@@ -137,12 +149,14 @@ IXMLZonePtr TXMLDataContainer::Insert(int Index) { return IntfCast<IXMLZone>(Add
 
 int TXMLDataContainer::GetZoneCount() { return Count() > 0 ? Count() - 1 : 0; }
 
-int TXMLDataContainer::GetChilledCounterCount(const std::string& ExceptZoneId) {
+int TXMLDataContainer::GetChilledCounterCount(const std::string& ExceptZoneId)
+{
     int n = 0;
     for (int z = 1; z < Count(); ++z) {
         auto zone = Get_Item(z);
         if (ElementId(*zone) == ExceptZoneId) continue;
-        if (auto counters = std::dynamic_pointer_cast<IXMLZonesChilledCounters>(zone->FindChildNode("ZonesChilledCounters")))
+        if (auto counters =
+                std::dynamic_pointer_cast<IXMLZonesChilledCounters>(zone->FindChildNode("ZonesChilledCounters")))
             n += counters->GetCounterCount();
     }
     return n;
@@ -150,7 +164,8 @@ int TXMLDataContainer::GetChilledCounterCount(const std::string& ExceptZoneId) {
 
 // ---- Walks over all zones -------------------------------------------------------------------------------------
 
-IXMLZoneCategoryDataContainerPtr ZoneCategoriesOf(const plat::TXMLNode* Vocation) {
+IXMLZoneCategoryDataContainerPtr ZoneCategoriesOf(const plat::TXMLNode* Vocation)
+{
     auto zones = Vocation ? Vocation->FindChildNode("Zones") : nullptr;
     return std::dynamic_pointer_cast<IXMLZoneCategoryDataContainer>(zones ? zones->FindChildNode("ZoneCategoryData")
                                                                           : nullptr);
@@ -159,7 +174,8 @@ IXMLZoneCategoryDataContainerPtr ZoneCategoriesOf(const plat::TXMLNode* Vocation
 std::string ZoneSystemId(const plat::TXMLNode& Zone) { return XmlScalarText(Zone, "CVC"); }
 bool IsIndirectlyServed(const plat::TXMLNode& Zone) { return XmlScalarInt(Zone, "IsIndirectCVC", 0) > 0; }
 
-double TXMLZoneCategoryDataContainer::SumOver(const char* Tag) {
+double TXMLZoneCategoryDataContainer::SumOver(const char* Tag)
+{
     double sum = 0;
     WalkZones(*this, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
         sum += CellNumberOf(*z, Tag, 0);
@@ -168,23 +184,27 @@ double TXMLZoneCategoryDataContainer::SumOver(const char* Tag) {
     return sum;
 }
 
-bool TXMLZoneCategoryDataContainer::AllZonesElectricOrHotWater() {
+bool TXMLZoneCategoryDataContainer::AllZonesElectricOrHotWater()
+{
     return !WalkZones(*this, [](IXMLZoneContainer&, const IXMLZonePtr& z) { return !z->IsElectricOrHotWaterZone(); });
 }
 
-IXMLZonePtr TXMLZoneCategoryDataContainer::GetZone(int Position) {
+IXMLZonePtr TXMLZoneCategoryDataContainer::GetZone(int Position)
+{
     if (Position < 0) return nullptr;
     int n = 0;
     return WalkZones(*this, [&](IXMLZoneContainer&, const IXMLZonePtr&) { return n++ == Position; });
 }
 
-IXMLZonePtr TXMLZoneCategoryDataContainer::FindOtherZoneOfCVC(const std::string& CVCId, const std::string& ExceptZoneId) {
+IXMLZonePtr TXMLZoneCategoryDataContainer::FindOtherZoneOfCVC(const std::string& CVCId, const std::string& ExceptZoneId)
+{
     return WalkZones(*this, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
         return ZoneSystemId(*z) == CVCId && ElementId(*z) != ExceptZoneId;
     });
 }
 
-IXMLZonePtr TXMLZoneCategoryDataContainer::FindLargestZoneOfCVC(const std::string& CVCId) {
+IXMLZonePtr TXMLZoneCategoryDataContainer::FindLargestZoneOfCVC(const std::string& CVCId)
+{
     IXMLZonePtr largest;
     double area = 0;
     WalkZones(*this, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
@@ -199,28 +219,31 @@ IXMLZonePtr TXMLZoneCategoryDataContainer::FindLargestZoneOfCVC(const std::strin
     return largest;
 }
 
-IXMLZonePtr TXMLZoneCategoryDataContainer::GetZoneOfCVC(const std::string& CVCId, int Position) {
+IXMLZonePtr TXMLZoneCategoryDataContainer::GetZoneOfCVC(const std::string& CVCId, int Position)
+{
     int n = 0;
-    return WalkZones(*this, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
-        return ZoneSystemId(*z) == CVCId && n++ == Position;
-    });
+    return WalkZones(
+        *this, [&](IXMLZoneContainer&, const IXMLZonePtr& z) { return ZoneSystemId(*z) == CVCId && n++ == Position; });
 }
 
-IXMLZonePtr TXMLZoneCategoryDataContainer::GetDirectZoneOfCVC(const std::string& CVCId, int Position) {
+IXMLZonePtr TXMLZoneCategoryDataContainer::GetDirectZoneOfCVC(const std::string& CVCId, int Position)
+{
     int n = 0;
     return WalkZones(*this, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
         return ZoneSystemId(*z) == CVCId && !IsIndirectlyServed(*z) && n++ == Position;
     });
 }
 
-IXMLZonePtr TXMLZoneCategoryDataContainer::GetIndirectZoneOfCVC(const std::string& CVCId, int Position) {
+IXMLZonePtr TXMLZoneCategoryDataContainer::GetIndirectZoneOfCVC(const std::string& CVCId, int Position)
+{
     int n = 0;
     return WalkZones(*this, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
         return ZoneSystemId(*z) == CVCId && IsIndirectlyServed(*z) && n++ == Position;
     });
 }
 
-int TXMLZoneCategoryDataContainer::CountZonesOfCVC(const std::string& CVCId, int& Direct, int& Indirect) {
+int TXMLZoneCategoryDataContainer::CountZonesOfCVC(const std::string& CVCId, int& Direct, int& Indirect)
+{
     Direct = 0;
     Indirect = 0;
     WalkZones(*this, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
@@ -235,7 +258,8 @@ double TXMLZoneCategoryDataContainer::GetTotalZonesArea() { return SumOver("Zone
 double TXMLZoneCategoryDataContainer::GetTotalExhaustDevicesFlow() { return SumOver("ZonesEshaustDevicesFlow"); }
 double TXMLZoneCategoryDataContainer::GetTotalRoofArea() { return SumOver("ZonesRoofArea"); }
 
-double TXMLZoneCategoryDataContainer::GetTotalGroundContactFloorArea() {
+double TXMLZoneCategoryDataContainer::GetTotalGroundContactFloorArea()
+{
     double sum = 0;
     WalkZones(*this, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
         sum += z->GetGroundContactFloorArea();
@@ -244,25 +268,29 @@ double TXMLZoneCategoryDataContainer::GetTotalGroundContactFloorArea() {
     return sum;
 }
 
-bool TXMLZoneCategoryDataContainer::HasCooking() {
+bool TXMLZoneCategoryDataContainer::HasCooking()
+{
     return WalkZones(*this, [](IXMLZoneContainer&, const IXMLZonePtr& z) { return z->HasCooking(); }) != nullptr;
 }
 
-bool TXMLZoneCategoryDataContainer::HasUnassignedTerminalZone() {
+bool TXMLZoneCategoryDataContainer::HasUnassignedTerminalZone()
+{
     return WalkZones(*this, [](IXMLZoneContainer&, const IXMLZonePtr& z) {
                const int type = CellIntOf(*z, "ZonesCVCTerminalHeatingType", 0);
                return type >= 1442 && type <= 1445 && ZoneSystemId(*z).empty();
            }) != nullptr;
 }
 
-bool TXMLZoneCategoryDataContainer::HasUnassignedPerimeterHeatingZone() {
+bool TXMLZoneCategoryDataContainer::HasUnassignedPerimeterHeatingZone()
+{
     return WalkZones(*this, [](IXMLZoneContainer&, const IXMLZonePtr& z) {
                return CellIntOf(*z, "ZonesCVCTerminalHeatingType", 0) == 0 &&
-                      CellIntOf(*z, "ZonesCVCTerminalPerimHeatingType", 0) != 0 && ZoneSystemId(*z).empty();
+                   CellIntOf(*z, "ZonesCVCTerminalPerimHeatingType", 0) != 0 && ZoneSystemId(*z).empty();
            }) != nullptr;
 }
 
-bool TXMLZoneCategoryDataContainer::HasChilledCounters() {
+bool TXMLZoneCategoryDataContainer::HasChilledCounters()
+{
     return WalkZones(*this, [](IXMLZoneContainer& c, const IXMLZonePtr& z) {
                if (!c.Get_CHILLED_COUNTER()) return false;
                auto counters =
@@ -271,7 +299,8 @@ bool TXMLZoneCategoryDataContainer::HasChilledCounters() {
            }) != nullptr;
 }
 
-bool TXMLZoneCategoryDataContainer::HasWalkInCoolers() {
+bool TXMLZoneCategoryDataContainer::HasWalkInCoolers()
+{
     return WalkZones(*this, [](IXMLZoneContainer& c, const IXMLZonePtr& z) {
                if (!c.Get_WALK_IN_COOLER()) return false;
                auto coolers = std::dynamic_pointer_cast<IXMLZonesWalkInCoolers>(z->FindChildNode("ZonesWalkInCoolers"));
@@ -279,7 +308,8 @@ bool TXMLZoneCategoryDataContainer::HasWalkInCoolers() {
            }) != nullptr;
 }
 
-bool TXMLZoneCategoryDataContainer::HasPools() {
+bool TXMLZoneCategoryDataContainer::HasPools()
+{
     return WalkZones(*this, [](IXMLZoneContainer& c, const IXMLZonePtr& z) {
                return c.Get_POOL() && CellNumberOf(*z, "ZonesPoolArea", 0) > 0;
            }) != nullptr;
@@ -287,23 +317,28 @@ bool TXMLZoneCategoryDataContainer::HasPools() {
 
 namespace {
 double Ratio(double Dividend, double Divisor) { return Divisor > 0 ? Dividend / Divisor : 0; }
-} // namespace
+}   // namespace
 
-double TXMLZoneCategoryDataContainer::GetRoofToFloorRatio() {
+double TXMLZoneCategoryDataContainer::GetRoofToFloorRatio()
+{
     return Ratio(GetTotalRoofArea(), GetTotalGroundContactFloorArea());
 }
 double TXMLZoneCategoryDataContainer::GetAreaToRoofRatio() { return Ratio(GetTotalArea(), GetTotalRoofArea()); }
-double TXMLZoneCategoryDataContainer::GetAreaToFloorRatio() {
+double TXMLZoneCategoryDataContainer::GetAreaToFloorRatio()
+{
     return Ratio(GetTotalArea(), GetTotalGroundContactFloorArea());
 }
-double TXMLZoneCategoryDataContainer::GetNorthToSouthWallRatio() {
+double TXMLZoneCategoryDataContainer::GetNorthToSouthWallRatio()
+{
     return Ratio(SumOver("ZonesWallAreaN"), SumOver("ZonesWallAreaS"));
 }
-double TXMLZoneCategoryDataContainer::GetEastToWestWallRatio() {
+double TXMLZoneCategoryDataContainer::GetEastToWestWallRatio()
+{
     return Ratio(SumOver("ZonesWallAreaE"), SumOver("ZonesWallAreW"));
 }
 
-bool TXMLZoneCategoryDataContainer::GetWallAreas(double& North, double& East, double& South, double& West) {
+bool TXMLZoneCategoryDataContainer::GetWallAreas(double& North, double& East, double& South, double& West)
+{
     North = SumOver("ZonesWallAreaN");
     East = SumOver("ZonesWallAreaE");
     South = SumOver("ZonesWallAreaS");
@@ -311,7 +346,8 @@ bool TXMLZoneCategoryDataContainer::GetWallAreas(double& North, double& East, do
     return true;
 }
 
-bool TXMLZoneCategoryDataContainer::GetWindowToWallRatios(double& North, double& East, double& South, double& West) {
+bool TXMLZoneCategoryDataContainer::GetWindowToWallRatios(double& North, double& East, double& South, double& West)
+{
     North = Ratio(SumOver("ZonesWindowAreaN"), SumOver("ZonesWallAreaN"));
     East = Ratio(SumOver("ZonesWindowAreaE"), SumOver("ZonesWallAreaE"));
     South = Ratio(SumOver("ZonesWindowAreaS"), SumOver("ZonesWallAreaS"));
@@ -319,7 +355,8 @@ bool TXMLZoneCategoryDataContainer::GetWindowToWallRatios(double& North, double&
     return true;
 }
 
-double TXMLZoneCategoryDataContainer::GetWallToAreaShapeFactor() {
+double TXMLZoneCategoryDataContainer::GetWallToAreaShapeFactor()
+{
     double north, east, south, west;
     GetWallAreas(north, east, south, west);
     const double area = GetTotalArea();
@@ -329,7 +366,8 @@ double TXMLZoneCategoryDataContainer::GetWallToAreaShapeFactor() {
 // ---- Zones of one system ----------------------------------------------------------------------------------------
 
 void TXMLZoneCategoryDataContainer::CopyTerminalSettingsToCVCZones(const std::string& CVCId,
-                                                                   const IXMLZonePtr& SourceZone) {
+                                                                   const IXMLZonePtr& SourceZone)
+{
     if (CVCId.empty() || !SourceZone) return;
     auto zones = ParentNode();
     auto vocation = zones ? zones->ParentNode() : nullptr;
@@ -361,7 +399,8 @@ void TXMLZoneCategoryDataContainer::CopyTerminalSettingsToCVCZones(const std::st
     });
 }
 
-void TXMLZoneCategoryDataContainer::UnassignCVC(const std::string& CVCId) {
+void TXMLZoneCategoryDataContainer::UnassignCVC(const std::string& CVCId)
+{
     if (CVCId.empty()) return;
     WalkZones(*this, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
         if (ZoneSystemId(*z) == CVCId) z->AssignCVC("", false);
@@ -369,7 +408,8 @@ void TXMLZoneCategoryDataContainer::UnassignCVC(const std::string& CVCId) {
     });
 }
 
-void TXMLZoneCategoryDataContainer::ApplyDefaultTerminalEfficiencies() {
+void TXMLZoneCategoryDataContainer::ApplyDefaultTerminalEfficiencies()
+{
     auto vocation = std::dynamic_pointer_cast<IXMLVocation>(ParentNode() ? ParentNode()->ParentNode() : nullptr);
     if (!vocation) return;
     const bool asDefaults = vocation->Get_Etude()->Get_New()->ValueAsBoolean(false) || vocation->IsProposed();
@@ -392,7 +432,8 @@ void TXMLZoneCategoryDataContainer::ApplyDefaultTerminalEfficiencies() {
     });
 }
 
-void TXMLZoneCategoryDataContainer::RepairZones() {
+void TXMLZoneCategoryDataContainer::RepairZones()
+{
     const TXJFlavour flavour = KALApplicationExists() ? KALApplication().Flavour() : flUnknown;
     WalkZones(*this, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
         RepairZone(*z, flavour);
@@ -400,7 +441,8 @@ void TXMLZoneCategoryDataContainer::RepairZones() {
     });
 }
 
-bool TXMLDataContainer::CanAddZone() {
+bool TXMLDataContainer::CanAddZone()
+{
     if (Count() == 0) return false;
     auto category = std::dynamic_pointer_cast<IXMLZoneContainer>(ParentNode());
     const int count = GetZoneCount();
@@ -410,10 +452,11 @@ bool TXMLDataContainer::CanAddZone() {
     return count < 9999;
 }
 
-IXMLZonePtr TXMLDataContainer::AddZone(const std::string& Name, bool ReadOnly, bool Mirror) {
+IXMLZonePtr TXMLDataContainer::AddZone(const std::string& Name, bool ReadOnly, bool Mirror)
+{
     if (!CanAddZone()) {
-        FrameMessageDlg("Vous ne pouvez pas ajouter de zones car vous avez dépassé le nombre maximum.",
-                        plat::mtWarning, {plat::mbOK}, 0);
+        FrameMessageDlg("Vous ne pouvez pas ajouter de zones car vous avez dépassé le nombre maximum.", plat::mtWarning,
+                        {plat::mbOK}, 0);
         return nullptr;
     }
     std::string name = Name;
@@ -421,7 +464,8 @@ IXMLZonePtr TXMLDataContainer::AddZone(const std::string& Name, bool ReadOnly, b
         auto& loc = GetLocalizer();
         const std::string untitled = loc.GetRessString(&STRSanstitre);
         name = untitled;
-        if (!InputQueryDlg(loc.GetRessString(&STRCreationZone), loc.GetRessString(&STRIndiquelenomDelaZone) + " :", name))
+        if (!InputQueryDlg(loc.GetRessString(&STRCreationZone), loc.GetRessString(&STRIndiquelenomDelaZone) + " :",
+                           name))
             return nullptr;
         if (name.empty()) name = untitled;
     }
@@ -447,11 +491,13 @@ IXMLZonePtr TXMLDataContainer::AddZone(const std::string& Name, bool ReadOnly, b
     return zone;
 }
 
-bool TXMLDataContainer::ImportZone(const IXMLZonePtr& Source, bool Move, bool Update) {
+bool TXMLDataContainer::ImportZone(const IXMLZonePtr& Source, bool Move, bool Update)
+{
     return ImportZoneAs(Source, Move, Update, "");
 }
 
-bool TXMLDataContainer::ImportZoneAs(const IXMLZonePtr& Source, bool Move, bool Update, const std::string& Id) {
+bool TXMLDataContainer::ImportZoneAs(const IXMLZonePtr& Source, bool Move, bool Update, const std::string& Id)
+{
     if (!Source || Count() == 0) return false;
     const bool reference = IsReferenceZone(*Source);
     IXMLZonePtr companionSource = Update && reference ? FindCompanionZone(Source) : nullptr;
@@ -480,7 +526,8 @@ bool TXMLDataContainer::ImportZoneAs(const IXMLZonePtr& Source, bool Move, bool 
         if (companionSource) {
             auto category = std::dynamic_pointer_cast<IXMLZoneContainer>(ParentNode());
             auto companion = category ? FindCompanionZoneCategory(category) : nullptr;
-            auto list = companion ? std::dynamic_pointer_cast<TXMLDataContainer>(companion->FindChildNode("Data")) : nullptr;
+            auto list =
+                companion ? std::dynamic_pointer_cast<TXMLDataContainer>(companion->FindChildNode("Data")) : nullptr;
             if (list) list->ImportZoneAs(companionSource, Move, Update, id);
         }
         RepairZone(*copy, KALApplicationExists() ? KALApplication().Flavour() : flUnknown);
@@ -491,7 +538,8 @@ bool TXMLDataContainer::ImportZoneAs(const IXMLZonePtr& Source, bool Move, bool 
 }
 
 IXMLCVCPtr TXMLZoneCategoryDataContainer::CreateSimplifiedSystem(const IXMLCVCDataContainerPtr& Systems, int TypeId,
-                                                                 bool CoolingEnabled, const std::string* Name) {
+                                                                 bool CoolingEnabled, const std::string* Name)
+{
     IXJRootContainerHost* host = GetRootContainerHost();
     TXJItemList* types = host ? host->GetList("SystemType") : nullptr;
     if (!types) return nullptr;   // the host has shown its message
@@ -513,9 +561,9 @@ IXMLCVCPtr TXMLZoneCategoryDataContainer::CreateSimplifiedSystem(const IXMLCVCDa
     return system;
 }
 
-void TXMLZoneCategoryDataContainer::GenerateSimplifiedModel(bool DivideArea, bool Stacked, double Area,
-                                                            int WindowRatio, int SystemMode, bool PerimeterHeating,
-                                                            bool CoolingEnabled) {
+void TXMLZoneCategoryDataContainer::GenerateSimplifiedModel(bool DivideArea, bool Stacked, double Area, int WindowRatio,
+                                                            int SystemMode, bool PerimeterHeating, bool CoolingEnabled)
+{
     const int categories = Count() - 1;
     // std::nearbyint follows the default rounding mode: halves to the even neighbour.
     if (DivideArea && categories > 0) Area = std::nearbyint(Area / categories);
@@ -566,6 +614,7 @@ void TXMLZoneCategoryDataContainer::GenerateSimplifiedModel(bool DivideArea, boo
 }
 
 void TXMLZoneCategoryDataContainer::AutoFill(std::uint8_t A, std::uint8_t B, double Value, int N1, int N2,
-                                             std::uint8_t C, std::uint8_t D) {
+                                             std::uint8_t C, std::uint8_t D)
+{
     GenerateSimplifiedModel(A != 0, B != 0, Value, N1, N2, C != 0, D != 0);
 }

@@ -6,7 +6,8 @@
 // Visits the zones of a variant's categories, categories and zones from position 1, without adding any
 // element; Visit(Category, Zone) answers true to stop. Answers the zone that stopped the walk, or none.
 template <class F>
-IXMLZonePtr WalkZones(IXMLZoneCategoryDataContainer& Categories, F Visit) {
+IXMLZonePtr WalkZones(IXMLZoneCategoryDataContainer& Categories, F Visit)
+{
     for (int c = 1; c < Categories.Count(); ++c) {
         auto category = Categories.Get_Item(c);
         auto data = std::dynamic_pointer_cast<IXMLDataContainer>(category->FindChildNode("Data"));
@@ -111,11 +112,11 @@ public:
     XJ_ZONE_CATEGORY_TAGS(XJ_TAG_IMPL)
     // One reader and one writer per option key of "Options"; writing one key keeps the other pairs.
 #define XJ_OPTION_IMPL(Kind, Key) XJ_OPTION_IMPL_##Kind(Key)
-#define XJ_OPTION_IMPL_Bool(Key)                                                 \
-    bool Get_##Key() override { return GetOptionBool(#Key); }                    \
+#define XJ_OPTION_IMPL_Bool(Key) \
+    bool Get_##Key() override { return GetOptionBool(#Key); } \
     void Set_##Key(bool Value) override { SetOptionBool(#Key, Value); }
-#define XJ_OPTION_IMPL_Int(Key)                                                  \
-    int Get_##Key() override { return GetOptionInt(#Key); }                      \
+#define XJ_OPTION_IMPL_Int(Key) \
+    int Get_##Key() override { return GetOptionInt(#Key); } \
     void Set_##Key(int Value) override { SetOptionInt(#Key, Value); }
     XJ_ZONE_CATEGORY_OPTIONS(XJ_OPTION_IMPL)
 #undef XJ_OPTION_IMPL_Int

@@ -55,8 +55,7 @@ double TXMLZonesChilledCounters::GetTotalCounterLength()
 {
     double total = 0;
     for (const char* tag : ClassTags)
-        if (auto list = ListOf(FindChildNode(tag).get()))
-            total += list->GetTotalLength();
+        if (auto list = ListOf(FindChildNode(tag).get())) total += list->GetTotalLength();
     return total;
 }
 
@@ -64,8 +63,7 @@ int TXMLZonesChilledCounters::GetCounterCount()
 {
     int n = 0;
     for (const char* tag : ClassTags)
-        if (auto list = ListOf(FindChildNode(tag).get()); list && list->Count() > 1)
-            n += list->Count() - 1;
+        if (auto list = ListOf(FindChildNode(tag).get()); list && list->Count() > 1) n += list->Count() - 1;
     return n;
 }
 
@@ -75,10 +73,8 @@ IXMLChilledCounterTypePtr TXMLZonesChilledCounters::GetUsedClass(int Index)
     for (const char* tag : ClassTags) {
         auto cls = FindChildNode(tag);
         auto list = ListOf(cls.get());
-        if (list && list->GetTotalLength() > 0)
-            ++used;
-        if (used == Index && list && list->GetTotalLength() > 0)
-            return IntfCast<IXMLChilledCounterType>(cls);
+        if (list && list->GetTotalLength() > 0) ++used;
+        if (used == Index && list && list->GetTotalLength() > 0) return IntfCast<IXMLChilledCounterType>(cls);
     }
     return nullptr;
 }
@@ -87,19 +83,16 @@ int TXMLZonesChilledCounters::CountServedClasses()
 {
     auto zone = ZoneAbove(*this);
     auto category = zone ? zone->GetZoneCategory() : nullptr;
-    if (!category || !category->Get_CHILLED_COUNTER() || !plant::PackagedMonozoneSystem(zone))
-        return 0;
+    if (!category || !category->Get_CHILLED_COUNTER() || !plant::PackagedMonozoneSystem(zone)) return 0;
     int n = 0;
     for (const char* tag : ClassTags)
-        if (auto list = ListOf(FindChildNode(tag).get()); list && list->GetTotalLength() > 0)
-            ++n;
+        if (auto list = ListOf(FindChildNode(tag).get()); list && list->GetTotalLength() > 0) ++n;
     return n;
 }
 
 bool TXMLZonesChilledCounters::CountersServedBySystem()
 {
-    if (GetTotalCounterLength() <= 0)
-        return false;
+    if (GetTotalCounterLength() <= 0) return false;
     auto system = plant::PackagedMonozoneSystem(ZoneAbove(*this));
     return system && !system->IsIndirect();
 }
@@ -121,12 +114,10 @@ IXMLChilledCounterPtr TXMLZonesChilledCounters::FindCounterById(const std::strin
 {
     for (const char* tag : ClassTags) {
         auto list = ListOf(FindChildNode(tag).get());
-        if (!list)
-            continue;
+        if (!list) continue;
         for (int i = 1; i < list->Count(); ++i) {
             auto counter = list->Get_Item(i);
-            if (ElementId(*counter) == Id)
-                return counter;
+            if (ElementId(*counter) == Id) return counter;
         }
     }
     return nullptr;
@@ -139,10 +130,7 @@ std::string TXMLChilledCounterType::GetCaption()
 {
     plat::RaiseAbstractError("TXMLChilledCounterType", "GetCaption");
 }
-int TXMLChilledCounterType::GetLevel()
-{
-    plat::RaiseAbstractError("TXMLChilledCounterType", "GetLevel");
-}
+int TXMLChilledCounterType::GetLevel() { plat::RaiseAbstractError("TXMLChilledCounterType", "GetLevel"); }
 
 double TXMLChilledCounterType::GetTotalLength()
 {
@@ -186,37 +174,22 @@ IXMLChilledCounterPtr TXMLChilledCounterType::CounterOfClass(int ClassId)
     return list ? list->FindCounterByClass(ClassId) : nullptr;
 }
 
-std::string TXMLChilledCounterLowTemperature::GetCaption()
-{
-    return "Comptoir basse température";
-}
-std::string TXMLChilledCounterMidTemperature::GetCaption()
-{
-    return "Comptoir moyenne température";
-}
-std::string TXMLChilledCounterHighTemperature::GetCaption()
-{
-    return "Comptoir haute température";
-}
+std::string TXMLChilledCounterLowTemperature::GetCaption() { return "Comptoir basse température"; }
+std::string TXMLChilledCounterMidTemperature::GetCaption() { return "Comptoir moyenne température"; }
+std::string TXMLChilledCounterHighTemperature::GetCaption() { return "Comptoir haute température"; }
 
 void TXMLChilledCounterContainer::RegisterChildClasses(plat::TXMLRegistrations& r) const
 {
     XJ_CHILLED_COUNTER_CONTAINER_TAGS(XJ_TAG_REG)
 }
 
-void TXMLChilledCounterContainerData::AfterConstruction()
-{
-    SetItemTag("DataItem", XmlClass<TXMLChilledCounter>());
-}
+void TXMLChilledCounterContainerData::AfterConstruction() { SetItemTag("DataItem", XmlClass<TXMLChilledCounter>()); }
 
 IXMLChilledCounterPtr TXMLChilledCounterContainerData::Get_Item(int Index)
 {
     return IntfCast<IXMLChilledCounter>(Nodes(Index));
 }
-IXMLChilledCounterPtr TXMLChilledCounterContainerData::Add()
-{
-    return IntfCast<IXMLChilledCounter>(AddItem(-1));
-}
+IXMLChilledCounterPtr TXMLChilledCounterContainerData::Add() { return IntfCast<IXMLChilledCounter>(AddItem(-1)); }
 IXMLChilledCounterPtr TXMLChilledCounterContainerData::Insert(int Index)
 {
     return IntfCast<IXMLChilledCounter>(AddItem(Index));
@@ -226,8 +199,7 @@ IXMLChilledCounterPtr TXMLChilledCounterContainerData::FindCounterByClass(int Cl
 {
     for (int i = 0; i < Count(); ++i) {
         auto counter = Get_Item(i);
-        if (CellIntOf(*counter, "ChilledCounterClass", 0) == ClassId)
-            return counter;
+        if (CellIntOf(*counter, "ChilledCounterClass", 0) == ClassId) return counter;
     }
     return nullptr;
 }
@@ -235,8 +207,7 @@ IXMLChilledCounterPtr TXMLChilledCounterContainerData::FindCounterByClass(int Cl
 double TXMLChilledCounterContainerData::GetTotalLength()
 {
     double total = 0;
-    for (int i = 0; i < Count(); ++i)
-        total += CellNumberOf(*Get_Item(i), "ChilledCounterLength", 0);
+    for (int i = 0; i < Count(); ++i) total += CellNumberOf(*Get_Item(i), "ChilledCounterLength", 0);
     return total;
 }
 
@@ -244,20 +215,17 @@ int TXMLChilledCounterContainerData::CountUsedCounters()
 {
     int n = 0;
     for (int i = 0; i < Count(); ++i)
-        if (CellNumberOf(*Get_Item(i), "ChilledCounterLength", 0) > 0)
-            ++n;
+        if (CellNumberOf(*Get_Item(i), "ChilledCounterLength", 0) > 0) ++n;
     return n;
 }
 
 IXMLChilledCounterPtr TXMLChilledCounterContainerData::GetUsedCounter(int Index)
 {
-    if (Index < 0)
-        return nullptr;
+    if (Index < 0) return nullptr;
     int used = -1;
     for (int i = 0; i < Count(); ++i) {
         auto counter = Get_Item(i);
-        if (CellNumberOf(*counter, "ChilledCounterLength", 0) > 0 && ++used == Index)
-            return counter;
+        if (CellNumberOf(*counter, "ChilledCounterLength", 0) > 0 && ++used == Index) return counter;
     }
     return nullptr;
 }
@@ -265,8 +233,7 @@ IXMLChilledCounterPtr TXMLChilledCounterContainerData::GetUsedCounter(int Index)
 IXMLChilledCounterPtr TXMLChilledCounterContainerData::AddCounter(const std::string& Name, bool /*ReadOnly*/,
                                                                   bool Mirror)
 {
-    if (!CanAddCounter())
-        return nullptr;
+    if (!CanAddCounter()) return nullptr;
     std::string name = Name;
     if (name.empty() &&
         !plant::AskNewName("Création d'un nouveau comptoir réfrigéré", "Entrez le nom du comptoir :", name))
@@ -286,8 +253,7 @@ IXMLChilledCounterPtr TXMLChilledCounterContainerData::AddCounter(const std::str
             case 2: target = counters->Get_HighTempChilledCounter(); break;
             default: break;
             }
-            if (target)
-                plant::AppendCopy(*target->Get_ChilledCounter()->Get_Data(), *counter);
+            if (target) plant::AppendCopy(*target->Get_ChilledCounter()->Get_Data(), *counter);
         }
     }
     return counter;
@@ -297,17 +263,14 @@ void TXMLChilledCounterContainerData::RepairCounters()
 {
     auto cls = ClassOfList(*this);
     const int level = cls ? cls->GetLevel() : -1;
-    if (level < 0 || level > 2)
-        return;
+    if (level < 0 || level > 2) return;
     const std::string listName = ClassLists[level];
     IXJRootContainerHost* host = GetRootContainerHost();
     TXJItemList* classes = host ? host->GetList(listName) : nullptr;
-    if (!classes)
-        throw plat::Exception("Liste " + listName + " non existante");
+    if (!classes) throw plat::Exception("Liste " + listName + " non existante");
     for (int i = 0; i < classes->Count(); ++i) {
         const TXJItemOfList item = classes->Items(i);
-        if (FindCounterByClass(item.ID))
-            continue;
+        if (FindCounterByClass(item.ID)) continue;
         if (auto counter = AddCounter(item.Description, false, true)) {
             auto cell = counter->Get_ChilledCounterClass();
             cell->Set_Value(item.Description);
@@ -329,16 +292,12 @@ std::string TXMLChilledCounter::Get_Id()
 {
     return ElementId(*this);
 }
-void TXMLChilledCounter::Set_Id(const std::string& Value)
-{
-    SetChildValue("Id", Value);
-}
+void TXMLChilledCounter::Set_Id(const std::string& Value) { SetChildValue("Id", Value); }
 
 IXMLZonePtr TXMLChilledCounter::GetZone()
 {
     std::shared_ptr<plat::TXMLNode> node = ParentNode();
-    for (int step = 1; node && step < 5; ++step)
-        node = node->ParentNode();
+    for (int step = 1; node && step < 5; ++step) node = node->ParentNode();
     return std::dynamic_pointer_cast<IXMLZone>(node);
 }
 
@@ -346,10 +305,9 @@ bool TXMLChilledCounter::RenameCounter(const std::string& NewName)
 {
     auto companion = FindCompanionChilledCounter(IntfCast<IXMLChilledCounter>(shared_from_this()));
     auto zone = GetZone();
-    if (!(zone && IsReferenceZone(*zone)) && companion)
-        return false;
-    return plant::RenameGroupPair(*this, companion, NewName, "Renommer le comptoir réfrigéré : ",
-                                  "Entrez le nouveau nom du comptoir :");
+    if (!(zone && IsReferenceZone(*zone)) && companion) return false;
+    return plant::RenameGroupPair(*this, companion, NewName,
+                                  "Renommer le comptoir réfrigéré : ", "Entrez le nouveau nom du comptoir :");
 }
 
 bool TXMLChilledCounter::DeleteCounter(bool DeleteCompanion, bool Ask)
@@ -362,12 +320,10 @@ bool TXMLChilledCounter::DeleteCounter(bool DeleteCompanion, bool Ask)
             "Voulez-vous supprimer le comptoir correspondant dans le bâtiment proposé?", DeleteCompanion))
         return false;
     auto list = ParentNode();
-    if (!list)
-        return false;
+    if (!list) return false;
     list->RemoveChild(*this);
     if (DeleteCompanion && companion)
-        if (auto other = companion->ParentNode())
-            other->RemoveChild(*companion);
+        if (auto other = companion->ParentNode()) other->RemoveChild(*companion);
     return true;
 }
 

@@ -10,10 +10,7 @@
 
 namespace {
 
-double AreaOf(const plat::TXMLNode* Class)
-{
-    return Class ? CellNumberOf(*Class, "CoolerArea", 0) : 0;
-}
+double AreaOf(const plat::TXMLNode* Class) { return Class ? CellNumberOf(*Class, "CoolerArea", 0) : 0; }
 
 IXMLZonePtr ZoneAbove(const plat::TXMLNode& Coolers)
 {
@@ -30,8 +27,7 @@ double TXMLZonesWalkInCoolers::GetTotalCoolerArea()
 {
     double total = 0;
     for (const char* tag : {"LowTempWalkInCooler", "MidTempWalkInCooler"})
-        if (auto cls = FindChildNode(tag))
-            total += CellNumberOf(*cls, "CoolerArea", 0);
+        if (auto cls = FindChildNode(tag)) total += CellNumberOf(*cls, "CoolerArea", 0);
     return total;
 }
 
@@ -43,10 +39,8 @@ void TXMLWalkInCoolerType::RegisterChildClasses(plat::TXMLRegistrations& r) cons
 int TXMLWalkInCoolerType::GetLevel()
 {
     const std::string tag = LocalName();
-    if (tag == "LowTempWalkInCooler")
-        return 0;
-    if (tag == "MidTempWalkInCooler")
-        return 1;
+    if (tag == "LowTempWalkInCooler") return 0;
+    if (tag == "MidTempWalkInCooler") return 1;
     return -1;
 }
 
@@ -63,12 +57,10 @@ int TXMLZonesWalkInCoolers::CountServedClasses()
 {
     auto zone = ZoneAbove(*this);
     auto category = zone ? zone->GetZoneCategory() : nullptr;
-    if (!category || !category->Get_WALK_IN_COOLER() || !plant::PackagedMonozoneSystem(zone))
-        return 0;
+    if (!category || !category->Get_WALK_IN_COOLER() || !plant::PackagedMonozoneSystem(zone)) return 0;
     int n = 0;
     for (const char* tag : {"LowTempWalkInCooler", "MidTempWalkInCooler"})
-        if (AreaOf(FindChildNode(tag).get()) > 0)
-            ++n;
+        if (AreaOf(FindChildNode(tag).get()) > 0) ++n;
     return n;
 }
 
@@ -77,16 +69,14 @@ IXMLWalkInCoolerTypePtr TXMLZonesWalkInCoolers::GetUsedClass(int Index)
     int used = -1;
     for (const char* tag : {"LowTempWalkInCooler", "MidTempWalkInCooler"}) {
         auto cls = FindChildNode(tag);
-        if (AreaOf(cls.get()) > 0 && ++used == Index)
-            return plat::IntfCast<IXMLWalkInCoolerType>(cls);
+        if (AreaOf(cls.get()) > 0 && ++used == Index) return plat::IntfCast<IXMLWalkInCoolerType>(cls);
     }
     return nullptr;
 }
 
 bool TXMLZonesWalkInCoolers::CoolersServedBySystem()
 {
-    if (GetTotalCoolerArea() <= 0)
-        return false;
+    if (GetTotalCoolerArea() <= 0) return false;
     auto system = plant::PackagedMonozoneSystem(ZoneAbove(*this));
     return system && !system->IsIndirect();
 }

@@ -28,7 +28,8 @@ TXJProject* DefaultsModel()
 int RoundToInt32(double X)
 {
     if (!(X > -2147483648.5 && X < 2147483647.5))
-        throw plat::ERangeError("Valeur hors limites pour un entier : " + plat::FloatToStr(X, plat::TFormatSettings::Invariant()));
+        throw plat::ERangeError("Valeur hors limites pour un entier : " +
+                                plat::FloatToStr(X, plat::TFormatSettings::Invariant()));
     return static_cast<int>(plat::Round(X));
 }
 
@@ -60,7 +61,10 @@ bool IsNewConstructionOf(const IXMLVocationPtr& Vocation)
 
 namespace {
 
-IXMLElementCoquillePtr Cell(plat::TXMLNode& Element, const char* Tag) { return Element.ChildAs<IXMLElementCoquille>(Tag); }
+IXMLElementCoquillePtr Cell(plat::TXMLNode& Element, const char* Tag)
+{
+    return Element.ChildAs<IXMLElementCoquille>(Tag);
+}
 int IntOf(plat::TXMLNode& Element, const char* Tag) { return Cell(Element, Tag)->ValueAsInteger(0); }
 double NumberOf(plat::TXMLNode& Element, const char* Tag) { return Cell(Element, Tag)->ValueAsDouble(0); }
 bool BoolOf(plat::TXMLNode& Element, const char* Tag) { return Cell(Element, Tag)->ValueAsBoolean(false); }
@@ -84,26 +88,34 @@ double Inverse(double E) { return E != 0 ? 1 / E : E; }
 
 TXJHeatingSource SourceOfEnergy(int EnergyId)
 {
-    if (EnergyId >= 1030 && EnergyId <= 1034) return GetHeatingSourceFromVentilationID(static_cast<std::uint16_t>(EnergyId));
+    if (EnergyId >= 1030 && EnergyId <= 1034)
+        return GetHeatingSourceFromVentilationID(static_cast<std::uint16_t>(EnergyId));
     return GetHeatingSourceFromHumidifierID(static_cast<std::uint16_t>(EnergyId));
 }
 
-bool IsSystemEnergy(int EnergyId) { return (EnergyId >= 1030 && EnergyId <= 1034) || (EnergyId >= 1090 && EnergyId <= 1093); }
+bool IsSystemEnergy(int EnergyId)
+{
+    return (EnergyId >= 1030 && EnergyId <= 1034) || (EnergyId >= 1090 && EnergyId <= 1093);
+}
 
 // Heating and preheating list ID, humidifier list ID of the fuel of EnergyId; both 0 outside every pair.
 std::array<int, 2> FuelPair(int EnergyId)
 {
     switch (EnergyId) {
-    case 1030: case 1090: return {1030, 1090};
-    case 1031: case 1092: return {1031, 1092};
-    case 1032: case 1093: return {1032, 1093};
-    case 1033: case 1091: return {1033, 1091};
+    case 1030:
+    case 1090: return {1030, 1090};
+    case 1031:
+    case 1092: return {1031, 1092};
+    case 1032:
+    case 1093: return {1032, 1093};
+    case 1033:
+    case 1091: return {1033, 1091};
     case 1034: return {1034, 1034};
     default: return {0, 0};
     }
 }
 
-} // namespace
+}   // namespace
 
 // ---- HVAC systems ----------------------------------------------------------------------------------------------
 
@@ -112,19 +124,23 @@ std::array<int, 2> FuelPair(int EnergyId)
 double GetDefaultPreheatingEfficiency(const IXMLCVCPtr& System)
 {
     const int id = IntOf(*System, "CVCCentralPreheatingEnergy");
-    return Round2(Inverse(DefaultHeatingRatio(System, GetHeatingSourceFromPreHeatID(static_cast<std::uint16_t>(id))))) * 100;
+    return Round2(Inverse(DefaultHeatingRatio(System, GetHeatingSourceFromPreHeatID(static_cast<std::uint16_t>(id))))) *
+        100;
 }
 
 double GetDefaultHumidifierEfficiency(const IXMLCVCPtr& System)
 {
     const int id = IntOf(*System, "CVCCentralAirHumidifierEnergy");
-    return Round2(Inverse(DefaultHeatingRatio(System, GetHeatingSourceFromHumidifierID(static_cast<std::uint16_t>(id))))) * 100;
+    return Round2(
+               Inverse(DefaultHeatingRatio(System, GetHeatingSourceFromHumidifierID(static_cast<std::uint16_t>(id))))) *
+        100;
 }
 
 double GetDefaultHeatingEfficiency(const IXMLCVCPtr& System)
 {
     const int id = IntOf(*System, "CVCCentralHeatingEnergy");
-    const double r = Inverse(DefaultHeatingRatio(System, GetHeatingSourceFromVentilationID(static_cast<std::uint16_t>(id))));
+    const double r =
+        Inverse(DefaultHeatingRatio(System, GetHeatingSourceFromVentilationID(static_cast<std::uint16_t>(id))));
     return id == 1034 ? Round2(r) : Round2(r * 100);
 }
 
@@ -147,7 +163,8 @@ double GetDefaultEfficiencyOfEnergy(const IXMLCVCPtr& System, int EnergyId)
 double GetDefaultCoolingEfficiency(const IXMLCVCPtr& System)
 {
     TXJProject* model = DefaultsModel();
-    const double c = model ? model->GetCoolingSystemEfficiency(ProjectTypeOf(System->GetVocation()), cstDx) : ModelMissing;
+    const double c =
+        model ? model->GetCoolingSystemEfficiency(ProjectTypeOf(System->GetVocation()), cstDx) : ModelMissing;
     return c != 0 ? Round2(3.41214163312794 / c) : Round2(c);
 }
 
@@ -182,10 +199,10 @@ bool ApplyDefaultEfficiencies(const IXMLCVCPtr& System, bool Preheating, bool He
         if (EnergyTag) {
             const int id = IntOf(*System, EnergyTag);
             const TXJHeatingSource source = std::string(EnergyTag) == "CVCCentralAirHumidifierEnergy"
-                                                ? GetHeatingSourceFromHumidifierID(static_cast<std::uint16_t>(id))
-                                                : std::string(EnergyTag) == "CVCCentralPreheatingEnergy"
-                                                      ? GetHeatingSourceFromPreHeatID(static_cast<std::uint16_t>(id))
-                                                      : GetHeatingSourceFromVentilationID(static_cast<std::uint16_t>(id));
+                ? GetHeatingSourceFromHumidifierID(static_cast<std::uint16_t>(id))
+                : std::string(EnergyTag) == "CVCCentralPreheatingEnergy"
+                ? GetHeatingSourceFromPreHeatID(static_cast<std::uint16_t>(id))
+                : GetHeatingSourceFromVentilationID(static_cast<std::uint16_t>(id));
             if (DefaultHeatingRatio(System, source) == ModelMissing) return;
         } else if (model->GetCoolingSystemEfficiency(ProjectTypeOf(System->GetVocation()), cstDx) == ModelMissing) {
             return;
@@ -199,7 +216,8 @@ bool ApplyDefaultEfficiencies(const IXMLCVCPtr& System, bool Preheating, bool He
     if (Heating) apply("CVCCentralHeatingEfficiency", "CVCCentralHeatingEnergy", GetDefaultHeatingEfficiency(System));
     if (Cooling) apply("CVCCentralCoolingEfficiency", nullptr, GetDefaultCoolingEfficiency(System));
     if (Humidifier)
-        apply("CVCCentralAirHumidifierEfficiency", "CVCCentralAirHumidifierEnergy", GetDefaultHumidifierEfficiency(System));
+        apply("CVCCentralAirHumidifierEfficiency", "CVCCentralAirHumidifierEnergy",
+              GetDefaultHumidifierEfficiency(System));
     return true;
 }
 
@@ -213,14 +231,17 @@ bool IsSimpleSystem(const IXMLCVCPtr& System)
 
 int TypeOf(const IXMLCVCPtr& System, int TypeId) { return TypeId != 0 ? TypeId : IntOf(*System, "SystemType"); }
 
-} // namespace
+}   // namespace
 
 double GetDefaultStaticPressure(const IXMLCVCPtr& System, int TypeId)
 {
     const bool simple = IsSimpleSystem(System);
     switch (TypeOf(System, TypeId)) {
-    case 2001: case 2002: case 2006: return simple ? 1.3 : 2;
-    case 2003: case 2004: return simple ? 3 : 4;
+    case 2001:
+    case 2002:
+    case 2006: return simple ? 1.3 : 2;
+    case 2003:
+    case 2004: return simple ? 3 : 4;
     case 2005: return 4;
     default: return 0;
     }
@@ -230,7 +251,11 @@ double GetDefaultReturnStaticPressure(const IXMLCVCPtr& System, int TypeId)
 {
     const bool simple = IsSimpleSystem(System);
     switch (TypeOf(System, TypeId)) {
-    case 2001: case 2002: case 2003: case 2004: case 2006: return simple ? 0.6 : 1;
+    case 2001:
+    case 2002:
+    case 2003:
+    case 2004:
+    case 2006: return simple ? 0.6 : 1;
     case 2005: return 1;
     default: return 0;
     }
@@ -254,7 +279,7 @@ TXJItemList* RequiredList(const std::string& Name)
     return list;
 }
 
-} // namespace
+}   // namespace
 
 void HarmonizeFuel(const IXMLCVCPtr& System, int Kind, int EnergyId, double /*Efficiency*/, double /*SecondEfficiency*/)
 {
@@ -296,7 +321,8 @@ void ResetRegulation(const IXMLCVCPtr& System)
     regulation->Set_CO2Sensor(false);
     if (System->IsPackaged() && System->IsMonozone() && System->GetDirectZoneCount() > 0) {
         IXMLVocationPtr v = System->GetVocation();
-        IXMLZonePtr zone = v ? v->Get_Zones()->Get_ZoneCategoryData()->FindOtherZoneOfCVC(System->Get_Id(), "") : nullptr;
+        IXMLZonePtr zone =
+            v ? v->Get_Zones()->Get_ZoneCategoryData()->FindOtherZoneOfCVC(System->Get_Id(), "") : nullptr;
         IXMLZoneContainerPtr category = zone ? zone->GetZoneCategory() : nullptr;
         if (category && category->Get_POOL()) regulation->Set_SetPointReset(false);
     }
@@ -352,7 +378,7 @@ void LocationOf(const IXMLZonePtr& Zone, bool StationTable, TXJProvinces& Provin
     }
 }
 
-} // namespace
+}   // namespace
 
 double GetDefaultRoofIsolation(const IXMLZonePtr& Zone)
 {
@@ -397,7 +423,8 @@ namespace {
 
 // The terminal efficiencies, and whether the model had each value (a terminal type without efficiencies
 // counts as known: its -1 is the answer, not a missing value).
-bool TerminalEfficiencies(const IXMLZonePtr& Zone, double& Heating, double& Cooling, bool& HeatingKnown, bool& CoolingKnown)
+bool TerminalEfficiencies(const IXMLZonePtr& Zone, double& Heating, double& Cooling, bool& HeatingKnown,
+                          bool& CoolingKnown)
 {
     Heating = -1;
     Cooling = -1;
@@ -433,7 +460,7 @@ bool TerminalEfficiencies(const IXMLZonePtr& Zone, double& Heating, double& Cool
     return true;
 }
 
-} // namespace
+}   // namespace
 
 bool GetDefaultTerminalEfficiencies(const IXMLZonePtr& Zone, double& Heating, double& Cooling)
 {
@@ -477,7 +504,7 @@ bool ZonePair(const IXMLZonePtr& Zone, IXMLZonePtr& Reference, IXMLZonePtr& Prop
     return true;
 }
 
-} // namespace
+}   // namespace
 
 bool UpdateProposedCookingPower(const IXMLZonePtr& Zone)
 {
@@ -487,12 +514,13 @@ bool UpdateProposedCookingPower(const IXMLZonePtr& Zone)
     TXJProject* model = DefaultsModel();
     const double power = NumberOf(*r, "ZonesCookingElectricPower");
     // The model keeps the power when the old shares removed the whole load (no division by zero).
-    const double result =
-        model ? model->GetComputedElectricalCookingPower(
-                    power, NumberOf(*r, "ZonesCookingElectricInductionPct"), NumberOf(*r, "ZonesCookingElectricForcedConvPct"),
-                    BoolOf(*r, "ZonesCookingElectricInduction"), BoolOf(*r, "ZonesCookingElectricForcedConv"),
-                    BoolOf(*p, "ZonesCookingElectricInduction"), BoolOf(*p, "ZonesCookingElectricForcedConv"))
-              : power;
+    const double result = model
+        ? model->GetComputedElectricalCookingPower(
+              power, NumberOf(*r, "ZonesCookingElectricInductionPct"),
+              NumberOf(*r, "ZonesCookingElectricForcedConvPct"), BoolOf(*r, "ZonesCookingElectricInduction"),
+              BoolOf(*r, "ZonesCookingElectricForcedConv"), BoolOf(*p, "ZonesCookingElectricInduction"),
+              BoolOf(*p, "ZonesCookingElectricForcedConv"))
+        : power;
     p->Get_ZonesCookingElectricPower()->Set_ValueDouble(plat::RoundHalfAway(result, 1));
     return true;
 }
@@ -502,7 +530,7 @@ bool UpdateProposedRangeHoodFlow(const IXMLZonePtr& /*Zone*/) { return false; }
 namespace {
 
 struct TLightingGroup {
-    const char* Type;                 // the group's share of the lighting
+    const char* Type;   // the group's share of the lighting
     std::array<const char*, 4> Present;
     std::array<const char*, 4> Final;
     // replacements [from][to], in the lamp order of the group
@@ -517,7 +545,8 @@ const std::array<TLightingGroup, 3>& LightingGroups()
           "ZonesPresentHalogenPARIRRepartition", nullptr},
          {"ZonesFinalIncandescentRepartition", "ZonesFinalCompactFluorescentRepartition",
           "ZonesFinalHalogenPARIRRepartition", nullptr},
-         {{{nullptr, "ZonesReplacementIncandescentByCompactFluorescent", "ZonesReplacementIncandescentByHalogenPARIR", nullptr},
+         {{{nullptr, "ZonesReplacementIncandescentByCompactFluorescent", "ZonesReplacementIncandescentByHalogenPARIR",
+            nullptr},
            {nullptr, nullptr, nullptr, nullptr},
            {nullptr, nullptr, nullptr, nullptr},
            {nullptr, nullptr, nullptr, nullptr}}}},
@@ -535,7 +564,8 @@ const std::array<TLightingGroup, 3>& LightingGroups()
           "ZonesFinalSodiumHighPressureRepartition", "ZonesFinalT5HORepartition"},
          {{{nullptr, "ZonesReplacementMercuryVaporByMetalicHalogen", "ZonesReplacementMercuryVaporBySodiumHighPressure",
             "ZonesReplacementMercuryVaporByT5HO"},
-           {nullptr, nullptr, "ZonesReplacementMetalicHalogenBySodiumHighPressure", "ZonesReplacementMetalicHalogenByT5HO"},
+           {nullptr, nullptr, "ZonesReplacementMetalicHalogenBySodiumHighPressure",
+            "ZonesReplacementMetalicHalogenByT5HO"},
            {nullptr, nullptr, nullptr, "ZonesReplacementSodiumHighPressureByT5HO"},
            {nullptr, nullptr, nullptr, nullptr}}}},
     }};
@@ -558,7 +588,8 @@ void UpdateLightingOf(const IXMLZonePtr& Zone, bool Reference, double Density, T
         for (std::size_t l = 0; l < 4; ++l) {
             if (groups[g].Present[l]) record[g].InitialRepartition[l] = NumberOf(*Zone, groups[g].Present[l]);
             for (std::size_t m = 0; m < 4; ++m)
-                if (groups[g].Replacement[l][m]) record[g].Remplacement1[l][m] = NumberOf(*Zone, groups[g].Replacement[l][m]);
+                if (groups[g].Replacement[l][m])
+                    record[g].Remplacement1[l][m] = NumberOf(*Zone, groups[g].Replacement[l][m]);
         }
     }
     if (!Reference) {
@@ -576,7 +607,7 @@ void UpdateLightingOf(const IXMLZonePtr& Zone, bool Reference, double Density, T
     Zone->Get_ZonesLightingDensity()->Set_ValueDouble(plat::RoundHalfAway(density, 2));
 }
 
-} // namespace
+}   // namespace
 
 bool UpdateProposedLightingDensity(const IXMLZonePtr& Zone)
 {
@@ -599,7 +630,8 @@ double GetLightingControlReduction(const IXMLZonePtr& Zone)
     TXJProject::ResetRemplacement(record, true);
     record[1].TypeRepartition[0] = 100;
     record[1].InitialRepartition[0] = 100;
-    const auto regulation = GetLightingRegulationFromID(static_cast<std::uint16_t>(IntOf(*Zone, "ZonesLightingCtrlsType")));
+    const auto regulation =
+        GetLightingRegulationFromID(static_cast<std::uint16_t>(IntOf(*Zone, "ZonesLightingCtrlsType")));
     return 1 - model->GetComputedLightingDensity(1, 0, regulation, 100);
 }
 
@@ -617,12 +649,18 @@ namespace {
 double WindowTypeU(int TypeId)
 {
     switch (TypeId) {
-    case 1310: case 1313: return 0.556508180436128;
-    case 1311: case 1314: return 0.48254190328955404;
-    case 1312: case 1315: return 0.4508420702267366;
+    case 1310:
+    case 1313: return 0.556508180436128;
+    case 1311:
+    case 1314: return 0.48254190328955404;
+    case 1312:
+    case 1315: return 0.4508420702267366;
     case 1316: return 0.42442554267438876;
-    case 1317: case 1319: case 1320: return 0.2941040067494727;
-    case 1318: case 1321: return 0.23246544246066106;
+    case 1317:
+    case 1319:
+    case 1320: return 0.2941040067494727;
+    case 1318:
+    case 1321: return 0.23246544246066106;
     case 1322: return 0.3856813022642786;
     case 1323: return 0.31523722879135097;
     default: return -1;
@@ -635,7 +673,7 @@ double WindowU(const IXMLZonePtr& Zone, const char* TypeTag, const char* UTag)
     return type == 1399 ? Cell(*Zone, UTag)->Get_ValueDouble() : WindowTypeU(type);
 }
 
-} // namespace
+}   // namespace
 
 double GetWindowUN(const IXMLZonePtr& Zone) { return WindowU(Zone, "ZonesWindowTypeN", "ZonesWindowUN"); }
 double GetWindowUE(const IXMLZonePtr& Zone) { return WindowU(Zone, "ZonesWindowTypeE", "ZonesWindowUE"); }
@@ -695,19 +733,24 @@ void ConvertZoneToCustomValues(const IXMLZonePtr& Zone, bool Windows, bool Slab,
             cell->Set_Value("");
         }
     TXJProject* model = DefaultsModel();
-    auto custom = [&](const char* Tag, int Custom, const char* Target, TXJEnveloppeSurfaceType Surface, int (*Index)(std::uint16_t)) {
+    auto custom = [&](const char* Tag, int Custom, const char* Target, TXJEnveloppeSurfaceType Surface,
+                      int (*Index)(std::uint16_t)) {
         auto cell = Cell(*Zone, Tag);
         const int id = cell->ValueAsId(0);
         if (id == Custom) return;
-        const double factor = model ? model->GetOutsideSurfaceThermTransFactor(Surface, Index(static_cast<std::uint16_t>(id)))
-                                    : ModelMissing;
+        const double factor = model
+            ? model->GetOutsideSurfaceThermTransFactor(Surface, Index(static_cast<std::uint16_t>(id)))
+            : ModelMissing;
         if (factor != ModelMissing) Cell(*Zone, Target)->Set_ValueDouble(factor);
         cell->Set_ValueDouble(Custom);
         cell->Set_Value("");
     };
-    if (Slab) custom("ZonesSlabOnGradeIsolation", 1699, "ZonesSlabOnGradeThermalFactor", estSoilFloor, GetSlabOnGradeIsolationIndex);
+    if (Slab)
+        custom("ZonesSlabOnGradeIsolation", 1699, "ZonesSlabOnGradeThermalFactor", estSoilFloor,
+               GetSlabOnGradeIsolationIndex);
     if (Basement)
-        custom("ZonesBasementWallIsolation", 1599, "ZonesBasementWallThermalFactor", estUgWall, GetBasementWallIsolationIndex);
+        custom("ZonesBasementWallIsolation", 1599, "ZonesBasementWallThermalFactor", estUgWall,
+               GetBasementWallIsolationIndex);
     if (NewAirPerOccupant) {
         Zone->Get_ZonesNewAirIsPerOccupant()->Set_Value("1");
         Zone->Get_ZonesNewAirIsPerSurface()->Set_Value("0");

@@ -41,8 +41,7 @@ std::optional<double> TryDefaultEfficiencyOfEnergy(const IXMLCVCPtr& System, int
 bool FindEfficiencyOfEnergy(const IXMLCVCPtr& System, int EnergyId, double& Value, double& PEBCValue,
                             IXMLElementCoquillePtr& Cell);
 // Writes each asked default as the efficiency's number and second number; an absent default is skipped.
-bool ApplyDefaultEfficiencies(const IXMLCVCPtr& System, bool Preheating, bool Heating, bool Cooling,
-                              bool Humidifier);
+bool ApplyDefaultEfficiencies(const IXMLCVCPtr& System, bool Preheating, bool Heating, bool Cooling, bool Humidifier);
 // TypeId 0: the system's own type.
 double GetDefaultStaticPressure(const IXMLCVCPtr& System, int TypeId);
 double GetDefaultReturnStaticPressure(const IXMLCVCPtr& System, int TypeId);

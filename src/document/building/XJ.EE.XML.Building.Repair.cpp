@@ -7,11 +7,11 @@
 
 #include "Plat.Format.h"
 #include "Plat.Text.h"
+#include "TXMLCVCDuct.h"
 #include "TXMLFinancialAidDetails.h"
 #include "TXMLWaterTower.h"
 #include "XJ.EE.Sim.IDConverters.h"
 #include "XJ.EE.XML.Building.Defaults.h"
-#include "TXMLCVCDuct.h"
 #include "XJ.EE.XML.Interfaces.h"
 #include "XJ.EE.XML.Vocation.Repair.h"
 
@@ -277,7 +277,8 @@ const TXJRepairRow ZoneRows[] = {
     Number("ZonesLightingScrewedCompactFluorescent", false, 0, 0, 100, rcNew),
     Number("ZonesLightingHalogenPARIR", false, 0, 0, 100, rcNew),
     Number("ZonesLightingOther", false, 100, 0, 100, rcNew),
-    When(Sum("ZonesLightingTotal", "ZonesLightingScrewedCompactFluorescent+ZonesLightingHalogenPARIR+ZonesLightingOther"),
+    When(Sum("ZonesLightingTotal",
+             "ZonesLightingScrewedCompactFluorescent+ZonesLightingHalogenPARIR+ZonesLightingOther"),
          rcNew),
     Number("ZonesLightingIncandescent", false, 0, 0, 100, rcExisting),
     Number("ZonesLightingHighPressure", false, 0, 0, 100, rcExisting),
@@ -470,8 +471,7 @@ public:
     TStudyPass(IXMLEtudeContainer& Study, TXJFlavour Flavour)
         : TPass(Study), S(Study), FFlavour(Flavour), FNew(Study.Get_New()->ValueAsBoolean(false)),
           FVocation(std::dynamic_pointer_cast<IXMLVocation>(Study.ParentNode()))
-    {
-    }
+    {}
     bool Holds(TXJRepairCondition Condition) override
     {
         switch (Condition) {
@@ -584,8 +584,7 @@ class TSystemPass final : public TPass {
 public:
     explicit TSystemPass(IXMLCVC& System)
         : TPass(System), C(System), FSelf(std::dynamic_pointer_cast<IXMLCVC>(System.shared_from_this()))
-    {
-    }
+    {}
     bool Holds(TXJRepairCondition Condition) override
     {
         switch (Condition) {
@@ -594,8 +593,10 @@ public:
         case rcHeatingElectric: return Id("CVCCentralHeatingEnergy") == 1030;
         case rcHeatingHeatPump: return Id("CVCCentralHeatingEnergy") == 1034;
         case rcHeatingOther: return Id("CVCCentralHeatingEnergy") != 1030 && Id("CVCCentralHeatingEnergy") != 1034;
-        case rcNoFuelHumidifier: return Id("CVCCentralAirHumidifierEnergy") == 0 || Id("CVCCentralAirHumidifierEnergy") == 1091;
-        case rcFuelHumidifier: return Id("CVCCentralAirHumidifierEnergy") != 0 && Id("CVCCentralAirHumidifierEnergy") != 1091;
+        case rcNoFuelHumidifier:
+            return Id("CVCCentralAirHumidifierEnergy") == 0 || Id("CVCCentralAirHumidifierEnergy") == 1091;
+        case rcFuelHumidifier:
+            return Id("CVCCentralAirHumidifierEnergy") != 0 && Id("CVCCentralAirHumidifierEnergy") != 1091;
         default: return true;
         }
     }
@@ -670,8 +671,8 @@ void TSystemPass::RunStep(TXJRepairStep Step)
 class TZonePass final : public TPass {
 public:
     TZonePass(IXMLZone& Zone, TXJFlavour Flavour)
-        : TPass(Zone), Z(Zone), FSelf(std::dynamic_pointer_cast<IXMLZone>(Zone.shared_from_this())),
-          FFlavour(Flavour), FCategory(Zone.GetZoneCategory())
+        : TPass(Zone), Z(Zone), FSelf(std::dynamic_pointer_cast<IXMLZone>(Zone.shared_from_this())), FFlavour(Flavour),
+          FCategory(Zone.GetZoneCategory())
     {
         if (IXMLVocationPtr v = Zone.GetVocation()) {
             FStudy = v->Get_Etude();
@@ -818,10 +819,10 @@ void TZonePass::NewAir()
 void TZonePass::Schedules()
 {
     if (FFlavour != flTORVA) return;
-    static const char* const Tags[] = {"ZonesScheduleOccupation",     "ZonesScheduleLighting",
-                                       "ZonesSchedulePlugsLoad",      "ZonesScheduleHeatingSetPoint",
+    static const char* const Tags[] = {"ZonesScheduleOccupation",      "ZonesScheduleLighting",
+                                       "ZonesSchedulePlugsLoad",       "ZonesScheduleHeatingSetPoint",
                                        "ZonesScheduleCoolingSetPoint", "ZonesScheduleVentilation",
-                                       "ZonesScheduleNewAir",         "ZonesScheduleProcess"};
+                                       "ZonesScheduleNewAir",          "ZonesScheduleProcess"};
     for (const char* tag : Tags) {
         if (Z.FindChildNode(tag)) continue;   // an existing schedule is never redone
         std::string code;
@@ -881,7 +882,7 @@ void TZonePass::RunStep(TXJRepairStep Step)
     }
 }
 
-} // namespace
+}   // namespace
 
 std::span<const TXJRepairRow> StudyRepairRows() { return StudyRows; }
 std::span<const TXJRepairRow> SystemRepairRows() { return SystemRows; }
@@ -936,7 +937,8 @@ void ConvertCookingToProcess(IXMLZone& Zone)
         CellOf(Zone, "ZonesProcessHeatGainLat")->Set_ValueDouble(11);
     }
     auto exhaust = CellOf(Zone, "ZonesEshaustDevicesFlow");
-    exhaust->Set_ValueDouble(exhaust->ValueAsDouble(0) + CellOf(Zone, "ZonesCookingExhaustDevicesFlow")->ValueAsDouble(0));
+    exhaust->Set_ValueDouble(exhaust->ValueAsDouble(0) +
+                             CellOf(Zone, "ZonesCookingExhaustDevicesFlow")->ValueAsDouble(0));
     CellOf(Zone, "ZonesCookingExhaustDevicesType1")->Set_Value("1");
     CellOf(Zone, "ZonesCookingExhaustDevicesType2")->Set_Value("0");
     CellOf(Zone, "ZonesCookingExhaustDevicesType3")->Set_Value("0");

@@ -13,16 +13,16 @@ class IXMLEtudeContainer;
 class IXMLZone;
 
 enum TXJRepairRoutine : std::uint8_t {
-    rrNumber,     // RepairNumberCell
-    rrDate,       // RepairDateCell: a number that is a date
-    rrInteger,    // RepairIntegerCell
-    rrBoolean,    // RepairBooleanCell (Default: 0 or 1)
-    rrString,     // RepairStringCell (Text: the default text)
-    rrChoice,     // RepairChoiceCell (Text: the list; none: the list named after the tag)
+    rrNumber,   // RepairNumberCell
+    rrDate,   // RepairDateCell: a number that is a date
+    rrInteger,   // RepairIntegerCell
+    rrBoolean,   // RepairBooleanCell (Default: 0 or 1)
+    rrString,   // RepairStringCell (Text: the default text)
+    rrChoice,   // RepairChoiceCell (Text: the list; none: the list named after the tag)
     rrZeroFill,   // an empty number becomes 0
-    rrFillEmpty,  // an empty number becomes Default
-    rrSum,        // the number := the numbers of the cells in Text, "A+B-C"
-    rrStep        // a named step (Step)
+    rrFillEmpty,   // an empty number becomes Default
+    rrSum,   // the number := the numbers of the cells in Text, "A+B-C"
+    rrStep   // a named step (Step)
 };
 
 enum TXJRepairCondition : std::uint8_t {
@@ -51,11 +51,11 @@ enum TXJRepairCondition : std::uint8_t {
 // Where a row's default comes from when it is not the fixed Default.
 enum TXJRepairDefault : std::uint8_t {
     rdFixed,
-    rdOwnNumber,       // the cell's own number, Default when empty
+    rdOwnNumber,   // the cell's own number, Default when empty
     rdDHWEfficiency,   // the study's default hot-water efficiency
     rdRoofIsolation,   // the study's default roof insulation
     rdWallIsolation,   // the study's default wall insulation
-    rdSourceBy115,     // the number of the cell named in Text (0 when empty) divided by 1.15
+    rdSourceBy115,   // the number of the cell named in Text (0 when empty) divided by 1.15
     // Systems: the efficiencies computed once by stSystemDefaults, and the model's static pressures.
     rdPreheatingEfficiency,
     rdHeatingEfficiency,
@@ -67,34 +67,34 @@ enum TXJRepairDefault : std::uint8_t {
 
 enum TXJRepairStep : std::uint8_t {
     stNone,
-    stAzimuthWriteBack,      // "BldgAzimuth" written back, "BldgOrientation" assigned from itself
-    stWeatherToCompanion,    // existing reference building: the companion study takes this weather station
-    stInsulation,            // roof and wall insulation by flavour and project kind
-    stProvince,              // an empty province becomes "Ostral"
-    stWaterTowers,           // Repair of both cooling towers
-    stMeasureTotals,         // the vocation's measure totals
-    stEmptyCreationDate,     // "AdmSoumissionCreationDate" without value gets an empty text
-    stDHWScheduleUpgrade,    // "DHWSchedule" made from "DHWScheduleIdx" when absent
-    stFinancialAid,          // Repair of "FinancialAidDetails"
-    stExteriorLighting,      // existing building: the proposed exterior lighting power
+    stAzimuthWriteBack,   // "BldgAzimuth" written back, "BldgOrientation" assigned from itself
+    stWeatherToCompanion,   // existing reference building: the companion study takes this weather station
+    stInsulation,   // roof and wall insulation by flavour and project kind
+    stProvince,   // an empty province becomes "Ostral"
+    stWaterTowers,   // Repair of both cooling towers
+    stMeasureTotals,   // the vocation's measure totals
+    stEmptyCreationDate,   // "AdmSoumissionCreationDate" without value gets an empty text
+    stDHWScheduleUpgrade,   // "DHWSchedule" made from "DHWScheduleIdx" when absent
+    stFinancialAid,   // Repair of "FinancialAidDetails"
+    stExteriorLighting,   // existing building: the proposed exterior lighting power
     // Systems.
-    stSystemDefaults,        // the four default efficiencies, from the state reached by then
-    stZoneCounters,          // "IsAssigned" and "IsIndirectAssigned" recounted from the document
-    stFuelCheck,             // natural gas and propane not left mixed
-    stDucts,                 // Repair of both ducts
-    stZoneLists,             // the lists of zones served rebuilt
+    stSystemDefaults,   // the four default efficiencies, from the state reached by then
+    stZoneCounters,   // "IsAssigned" and "IsIndirectAssigned" recounted from the document
+    stFuelCheck,   // natural gas and propane not left mixed
+    stDucts,   // Repair of both ducts
+    stZoneLists,   // the lists of zones served rebuilt
     // Zones.
-    stRoofIsolation,         // "ZonesRoofIsolation" by the study's switch, flavour and project kind
-    stSoilContact,           // the three ground-contact flags made exclusive
-    stCookingFlags,          // the cooking flags by "NOCOOKING"; at least one exhaust type
-    stPool,                  // a pool has no terminal heating; elsewhere no pool area
-    stZoneSystem,            // detached from a system that is gone
-    stTerminal,              // the terminal unit's efficiencies and switches
-    stMainEnergy,            // "ZonesCVCMainEnergyType" against the terminal energies
-    stRefrigeration,         // Repair of the counters and walk-in coolers
-    stNewAir,                // flTORVA: the fresh-air mode and rates
-    stZoneSchedules,         // flTORVA: the eight schedule cells made from "ZonesScheduleIdx" when absent
-    stProposedLoads          // existing building: the proposed cooking power and lighting density
+    stRoofIsolation,   // "ZonesRoofIsolation" by the study's switch, flavour and project kind
+    stSoilContact,   // the three ground-contact flags made exclusive
+    stCookingFlags,   // the cooking flags by "NOCOOKING"; at least one exhaust type
+    stPool,   // a pool has no terminal heating; elsewhere no pool area
+    stZoneSystem,   // detached from a system that is gone
+    stTerminal,   // the terminal unit's efficiencies and switches
+    stMainEnergy,   // "ZonesCVCMainEnergyType" against the terminal energies
+    stRefrigeration,   // Repair of the counters and walk-in coolers
+    stNewAir,   // flTORVA: the fresh-air mode and rates
+    stZoneSchedules,   // flTORVA: the eight schedule cells made from "ZonesScheduleIdx" when absent
+    stProposedLoads   // existing building: the proposed cooking power and lighting density
 };
 
 struct TXJRepairRow {

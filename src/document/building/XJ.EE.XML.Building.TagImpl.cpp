@@ -3,23 +3,30 @@
 #include "TXMLElementCoquille.h"
 #include "XJ.EE.VarConvert.h"
 
-int XmlScalarInt(const plat::TXMLNode& Element, const char* Tag, int Default) {
+int XmlScalarInt(const plat::TXMLNode& Element, const char* Tag, int Default)
+{
     return VarToIntegerDef(Element.FindChildValue(Tag), Default);
 }
 
-bool XmlScalarBool(const plat::TXMLNode& Element, const char* Tag, bool Default) {
+bool XmlScalarBool(const plat::TXMLNode& Element, const char* Tag, bool Default)
+{
     return VarToBooleanDef(Element.FindChildValue(Tag), Default);
 }
 
-std::string XmlScalarText(const plat::TXMLNode& Element, const char* Tag) {
+std::string XmlScalarText(const plat::TXMLNode& Element, const char* Tag)
+{
     return std::string(Element.FindChildRef(Tag).Text());
 }
 
-void XmlSetScalarBool(plat::TXMLNode& Element, const char* Tag, bool Value) { Element.SetChildValue(Tag, Value ? 1 : 0); }
+void XmlSetScalarBool(plat::TXMLNode& Element, const char* Tag, bool Value)
+{
+    Element.SetChildValue(Tag, Value ? 1 : 0);
+}
 
 namespace {
 
-std::string WithoutSection(const std::string& Text) {
+std::string WithoutSection(const std::string& Text)
+{
     static const std::string section = "\xC2\xA7 ";   // "§ "
     std::string out;
     out.reserve(Text.size());
@@ -33,7 +40,8 @@ std::string WithoutSection(const std::string& Text) {
     return out;
 }
 
-bool SameAsciiText(const std::string& A, const std::string& B) {
+bool SameAsciiText(const std::string& A, const std::string& B)
+{
     if (A.size() != B.size()) return false;
     for (std::size_t i = 0; i < A.size(); ++i) {
         auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
@@ -42,23 +50,27 @@ bool SameAsciiText(const std::string& A, const std::string& B) {
     return true;
 }
 
-} // namespace
+}   // namespace
 
-bool SameNameIgnoringSection(const std::string& A, const std::string& B) {
+bool SameNameIgnoringSection(const std::string& A, const std::string& B)
+{
     return SameAsciiText(WithoutSection(A), WithoutSection(B));
 }
 
-double CellNumberOf(const plat::TXMLNode& Element, const char* Tag, double Default) {
+double CellNumberOf(const plat::TXMLNode& Element, const char* Tag, double Default)
+{
     auto cell = Element.FindChildNode(Tag);
     return cell ? VarToDoubleDef(cell->FindChildValue("ValueDouble"), Default) : Default;
 }
 
-int CellIntOf(const plat::TXMLNode& Element, const char* Tag, int Default) {
+int CellIntOf(const plat::TXMLNode& Element, const char* Tag, int Default)
+{
     auto cell = Element.FindChildNode(Tag);
     return cell ? CellIntegerOrDefault(*cell, Default) : Default;
 }
 
-bool CellBoolOf(const plat::TXMLNode& Element, const char* Tag, bool Default) {
+bool CellBoolOf(const plat::TXMLNode& Element, const char* Tag, bool Default)
+{
     auto cell = Element.FindChildNode(Tag);
     return cell ? VarToBooleanDef(cell->FindChildValue("Value"), Default) : Default;
 }

@@ -21,14 +21,14 @@ void XmlSetScalarBool(plat::TXMLNode& Element, const char* Tag, bool Value);
 #define XJ_TAG_IMPL_Known(Tag, Intf, Default) XJ_TAG_IMPL_Cell(Tag, Intf, Default)
 #define XJ_TAG_IMPL_Fill(Tag, Intf, Default) Intf##Ptr Get_##Tag() override;
 #define XJ_TAG_IMPL_Reg(Tag, Intf, Default)
-#define XJ_TAG_IMPL_Int(Tag, Intf, Default)                                        \
-    int Get_##Tag() override { return XmlScalarInt(*this, #Tag, Default); }       \
+#define XJ_TAG_IMPL_Int(Tag, Intf, Default) \
+    int Get_##Tag() override { return XmlScalarInt(*this, #Tag, Default); } \
     void Set_##Tag(int Value) override { this->SetChildValue(#Tag, Value); }
-#define XJ_TAG_IMPL_Text(Tag, Intf, Default)                                       \
-    std::string Get_##Tag() override { return XmlScalarText(*this, #Tag); }       \
+#define XJ_TAG_IMPL_Text(Tag, Intf, Default) \
+    std::string Get_##Tag() override { return XmlScalarText(*this, #Tag); } \
     void Set_##Tag(const std::string& Value) override { this->SetChildValue(#Tag, Value); }
-#define XJ_TAG_IMPL_Bool(Tag, Intf, Default)                                       \
-    bool Get_##Tag() override { return XmlScalarBool(*this, #Tag, Default); }     \
+#define XJ_TAG_IMPL_Bool(Tag, Intf, Default) \
+    bool Get_##Tag() override { return XmlScalarBool(*this, #Tag, Default); } \
     void Set_##Tag(bool Value) override { XmlSetScalarBool(*this, #Tag, Value); }
 
 #define XJ_TAG_REG(Kind, Tag, Class, Intf, Default) XJ_TAG_REG_##Kind(Tag, Class)

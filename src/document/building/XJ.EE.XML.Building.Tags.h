@@ -184,7 +184,7 @@
     X(Cell, ZonesScheduleNewAir, TXMLElementCoquille, IXMLElementCoquille, 0) \
     X(Cell, ZonesScheduleProcess, TXMLElementCoquille, IXMLElementCoquille, 0) \
     X(Cell, Comment, TXMLElementCoquille, IXMLElementCoquille, 0) \
-    X(Int, IsIndirectCVC, _, _, 0) \
+    X(Int, IsIndirectCVC, _, _, 0)
 
 // "Etude": 259 registered tags and ten scalars.
 #define XJ_ETUDE_TAGS(X) \
@@ -456,7 +456,7 @@
     X(Cell, WizNaturalGasNormalizedConsumption, TXMLElementCoquille, IXMLElementCoquille, 0) \
     X(Cell, WizPropaneNormalizedConsumption, TXMLElementCoquille, IXMLElementCoquille, 0) \
     X(Cell, Comment, TXMLElementCoquille, IXMLElementCoquille, 0) \
-    X(Cell, FinancialAidDetails, TXMLFinancialAidDetails, IXMLFinancialAidDetails, 0) \
+    X(Cell, FinancialAidDetails, TXMLFinancialAidDetails, IXMLFinancialAidDetails, 0)
 
 // "DataItem" of the HVAC list: 44 registered tags and the scalars ("Id" apart).
 #define XJ_CVC_TAGS(X) \
@@ -516,7 +516,7 @@
     X(Int, Index, _, _, 0) \
     X(Int, MinOccurs, _, _, 0) \
     X(Int, MaxOccurs, _, _, 9999) \
-    X(Known, ZoneCategoryData, TXMLZoneCategoryDataContainer, IXMLZoneCategoryDataContainer, 0) \
+    X(Known, ZoneCategoryData, TXMLZoneCategoryDataContainer, IXMLZoneCategoryDataContainer, 0)
 
 // "ZoneCategoryDataItem": one zone category ("Index" is declared by hand).
 #define XJ_ZONE_CATEGORY_TAGS(X) \
@@ -525,7 +525,7 @@
     X(Int, MinOccurs, _, _, 0) \
     X(Int, MaxOccurs, _, _, 9999) \
     X(Known, Data, TXMLDataContainer, IXMLDataContainer, 0) \
-    X(Text, Options, _, _, "") \
+    X(Text, Options, _, _, "")
 
 // The option flags of a category's "Options": X(Kind, Key).
 #define XJ_ZONE_CATEGORY_OPTIONS(X) \
@@ -548,25 +548,25 @@
     X(Bool, NB_PLACE) \
     X(Bool, NO_LIGHTING_CENTRAL_COMMAND) \
     X(Bool, PLENUM) \
-    X(Bool, CUSTOM) \
+    X(Bool, CUSTOM)
 
 // "CVC", "Chaudiere" and "Refroidisseur" ("Data" is registered by their common template).
 #define XJ_CVC_CONTAINER_TAGS(X) \
     X(Int, Index, _, _, 0) \
     X(Int, MinOccurs, _, _, 0) \
-    X(Int, MaxOccurs, _, _, 9999) \
+    X(Int, MaxOccurs, _, _, 9999)
 
 #define XJ_PLANT_CONTAINER_TAGS(X) \
     X(Int, Index, _, _, 0) \
     X(Int, MinOccurs, _, _, 0) \
-    X(Int, MaxOccurs, _, _, 2) \
+    X(Int, MaxOccurs, _, _, 2)
 
 // "CVCCentralDuct1" and "CVCCentralDuct2".
 #define XJ_CVC_DUCT_TAGS(X) \
     X(Cell, HighIntakeTemperature, TXMLElementCoquille, IXMLElementCoquille, 0) \
     X(Cell, LowIntakeTemperature, TXMLElementCoquille, IXMLElementCoquille, 0) \
     X(Cell, HighExteriorTemperature, TXMLElementCoquille, IXMLElementCoquille, 0) \
-    X(Cell, LowExteriorTemperature, TXMLElementCoquille, IXMLElementCoquille, 0) \
+    X(Cell, LowExteriorTemperature, TXMLElementCoquille, IXMLElementCoquille, 0)
 
 // A boiler group "DataItem" ("Id" by hand).
 #define XJ_CHAUDIERE_TAGS(X) \
@@ -584,7 +584,7 @@
     X(Cell, BoilersHaveModulation, TXMLElementCoquille, IXMLElementCoquille, 0) \
     X(Cell, BoilersSchedule, TXMLElementCoquille, IXMLElementCoquille, 0) \
     X(Cell, BoilersAutoSize, TXMLElementCoquille, IXMLElementCoquille, 0) \
-    X(Int, ProposedChanged, _, _, 0) \
+    X(Int, ProposedChanged, _, _, 0)
 
 // A chiller group "DataItem" ("Id" by hand).
 #define XJ_REFROIDISSEUR_TAGS(X) \
@@ -600,7 +600,7 @@
     X(Cell, ChillersPriority, TXMLElementCoquille, IXMLElementCoquille, 0) \
     X(Cell, ChillersVariableSpeedCompressor, TXMLEC_Chiller_VariableSpeedCompressor, IXMLElementCoquille, 0) \
     X(Cell, ChillersSchedule, TXMLElementCoquille, IXMLElementCoquille, 0) \
-    X(Cell, ChillersAutoSize, TXMLElementCoquille, IXMLElementCoquille, 0) \
+    X(Cell, ChillersAutoSize, TXMLElementCoquille, IXMLElementCoquille, 0)
 
 // "ZonesChilledCounters" of a zone.
 #define XJ_ZONES_CHILLED_COUNTERS_TAGS(X) \
@@ -612,7 +612,7 @@
     X(Cell, AntiCondensationControlType, TXMLElementCoquille, IXMLElementCoquille, 0) \
     X(Known, LowTempChilledCounter, TXMLChilledCounterLowTemperature, IXMLChilledCounterType, 0) \
     X(Known, MidTempChilledCounter, TXMLChilledCounterMidTemperature, IXMLChilledCounterType, 0) \
-    X(Known, HighTempChilledCounter, TXMLChilledCounterHighTemperature, IXMLChilledCounterType, 0) \
+    X(Known, HighTempChilledCounter, TXMLChilledCounterHighTemperature, IXMLChilledCounterType, 0)
 
 // A temperature class of counters.
 #define XJ_CHILLED_COUNTER_TYPE_TAGS(X) \
@@ -624,13 +624,13 @@
     X(Cell, CoolingRecoveryType, TXMLElementCoquille, IXMLElementCoquille, 0) \
     X(Cell, CoolingRecoveryValue, TXMLElementCoquille, IXMLElementCoquille, 0) \
     X(Cell, CoolingLightingRegulation, TXMLElementCoquille, IXMLElementCoquille, 0) \
-    X(Known, ChilledCounter, TXMLChilledCounterContainer, IXMLChilledCounterContainer, 0) \
+    X(Known, ChilledCounter, TXMLChilledCounterContainer, IXMLChilledCounterContainer, 0)
 
 // "ChilledCounter" of a class.
 #define XJ_CHILLED_COUNTER_CONTAINER_TAGS(X) \
     X(Int, MinOccurs, _, _, 0) \
     X(Int, MaxOccurs, _, _, 99) \
-    X(Known, Data, TXMLChilledCounterContainerData, IXMLChilledCounterContainerData, 0) \
+    X(Known, Data, TXMLChilledCounterContainerData, IXMLChilledCounterContainerData, 0)
 
 // A counter "DataItem" ("Id" by hand).
 #define XJ_CHILLED_COUNTER_TAGS(X) \
@@ -640,7 +640,7 @@
     X(Cell, ChilledCounterLightingDensity, TXMLElementCoquille, IXMLElementCoquille, 0) \
     X(Cell, ChilledCounterAntiCondensation, TXMLElementCoquille, IXMLElementCoquille, 0) \
     X(Text, DisplayName, _, _, "") \
-    X(Bool, ProposedChanged, _, _, false) \
+    X(Bool, ProposedChanged, _, _, false)
 
 // "ZonesWalkInCoolers" of a zone.
 #define XJ_ZONES_WALK_IN_COOLERS_TAGS(X) \
@@ -650,7 +650,7 @@
     X(Cell, CoolingRecoveryType, TXMLElementCoquille, IXMLElementCoquille, 0) \
     X(Cell, CoolingRecoveryValue, TXMLElementCoquille, IXMLElementCoquille, 0) \
     X(Known, LowTempWalkInCooler, TXMLWalkInCoolerType, IXMLWalkInCoolerType, 0) \
-    X(Known, MidTempWalkInCooler, TXMLWalkInCoolerType, IXMLWalkInCoolerType, 0) \
+    X(Known, MidTempWalkInCooler, TXMLWalkInCoolerType, IXMLWalkInCoolerType, 0)
 
 // A class of walk-in coolers.
 #define XJ_WALK_IN_COOLER_TYPE_TAGS(X) \
@@ -663,16 +663,15 @@
     X(Cell, CoolerArea, TXMLElementCoquille, IXMLElementCoquille, 0) \
     X(Cell, CoolerLighting, TXMLElementCoquille, IXMLElementCoquille, 0) \
     X(Cell, CoolerAirFlow, TXMLElementCoquille, IXMLElementCoquille, 0) \
-    X(Cell, CoolerLightingRegulation, TXMLElementCoquille, IXMLElementCoquille, 0) \
+    X(Cell, CoolerLightingRegulation, TXMLElementCoquille, IXMLElementCoquille, 0)
 
 // "HeatPumpWaterTower" and "ChillerWaterTower" of the study.
 #define XJ_WATER_TOWER_TAGS(X) \
     X(Cell, CoolingTowerType, TXMLElementCoquille, IXMLElementCoquille, 0) \
-    X(Cell, CoolingTowerHeight, TXMLElementCoquille, IXMLElementCoquille, 0) \
+    X(Cell, CoolingTowerHeight, TXMLElementCoquille, IXMLElementCoquille, 0)
 
 // A "Plenum" of "Plenums".
 #define XJ_PLENUM_TAGS(X) \
     X(Text, DisplayName, _, _, "") \
     X(Text, Id, _, _, "") \
-    X(Int, GeometryIndex, _, _, -1) \
-
+    X(Int, GeometryIndex, _, _, -1)

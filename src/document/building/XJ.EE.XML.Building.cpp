@@ -10,7 +10,8 @@
 #include "TXMLZone.h"
 #include "TXMLZoneCategoryContainer.h"
 
-void RegisterBuildingDocumentClasses() {
+void RegisterBuildingDocumentClasses()
+{
     using plat::XmlClass;
     const plat::TXMLNodeClass vocation = XmlClass<TXMLVocation>();
     plat::RegisterChildClass(vocation, "Etude", XmlClass<TXMLEtudeContainer>());

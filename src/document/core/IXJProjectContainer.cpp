@@ -2,7 +2,7 @@
 
 namespace {
 IXJProjectContainerFactory* Installed = nullptr;
-}
+}   // namespace
 
 void SetProjectContainerFactory(IXJProjectContainerFactory* Value) { Installed = Value; }
 IXJProjectContainerFactory* GetProjectContainerFactory() { return Installed; }

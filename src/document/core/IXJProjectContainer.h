@@ -13,7 +13,7 @@
 
 namespace plat {
 class XmlDocument;
-}
+}   // namespace plat
 
 class IXJProjectContainer {
 public:

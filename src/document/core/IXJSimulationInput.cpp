@@ -4,7 +4,7 @@
 
 namespace {
 IXJSimulationInput* Installed = nullptr;
-}
+}   // namespace
 
 void SetSimulationInput(IXJSimulationInput* Value) { Installed = Value; }
 IXJSimulationInput* GetSimulationInput() { return Installed; }

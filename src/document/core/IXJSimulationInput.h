@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "TXJMsgValidationList.h"   // TXJBuildingErrorEvent
-#include "TXJProject.h"             // TXJRuleTypes
+#include "TXJProject.h"   // TXJRuleTypes
 #include "XJ.EE.XML.Interfaces.h"
 
 class IXJSimulationInput {

@@ -6,6 +6,7 @@
 
 #include "Brel.Debug.h"
 #include "Brel.ProgramInfo.h"
+#include "IXJSimulationInput.h"
 #include "Plat.Debug.h"
 #include "Plat.Files.h"
 #include "Plat.Format.h"
@@ -22,7 +23,6 @@
 #include "TXJParameters.h"
 #include "TXJProject.h"
 #include "TXJSimulationGlobals.h"
-#include "IXJSimulationInput.h"
 #include "XJ.Application.h"
 #include "XJ.EE.CaptionsRes.h"
 #include "XJ.EE.HelpLinks.h"
@@ -48,7 +48,7 @@ void ErrorBox(const std::string& Msg) { FrameMessageDlg(Msg, plat::mtError, {pla
 // The help folder's contents page.
 constexpr const char* HelpContentsPage = "index.html";
 
-}  // namespace
+}   // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 
@@ -59,7 +59,7 @@ std::string FormatSimulationTime(std::int64_t Milliseconds)
     const std::int64_t seconds = (Milliseconds / 1000) % 60;
     const std::int64_t millis = Milliseconds % 1000;
     return "Temps de simulation: " + std::to_string(minutes) + " minutes, " + std::to_string(seconds) +
-           " secondes et " + std::to_string(millis) + " millisecondes";
+        " secondes et " + std::to_string(millis) + " millisecondes";
 }
 
 std::string ReserveRecoveryFileName(const std::string& Folder, const std::string& BaseName,
@@ -203,7 +203,8 @@ void TXJKALApplication::LoadListsFromTemplate()
         for (int j = 0; j < itemList->ChildNodeCount(); ++j) {
             const auto data = itemList->ChildNodeAt(j);
             if (data->NodeName() != "ListData") continue;
-            list->AddItem(VarToIntegerDef(data->FindChildValue("ID"), 0), data->FindChildValue("Description").ToString(FileFormatSettings),
+            list->AddItem(VarToIntegerDef(data->FindChildValue("ID"), 0),
+                          data->FindChildValue("Description").ToString(FileFormatSettings),
                           data->FindChildValue("DescriptionEn").ToString(FileFormatSettings),
                           VarToIntegerDef(data->FindChildValue("ReplacedByID"), -1));
         }
@@ -225,7 +226,8 @@ TXJItemList* TXJKALApplication::GetList(const std::string& ListName)
 void TXJKALApplication::AddList(const std::string& ListName, std::unique_ptr<TXJItemList> List)
 {
     for (const auto& l : m_Lists)
-        if (plat::SameText(l->Name(), ListName)) throw plat::EListError("Erreur, 2 listes avec le meme nom " + ListName);
+        if (plat::SameText(l->Name(), ListName))
+            throw plat::EListError("Erreur, 2 listes avec le meme nom " + ListName);
     m_Lists.push_back(std::move(List));
 }
 
@@ -238,20 +240,21 @@ namespace {
 
 // A library from its file in the program's folder, else from the template's text; loaded in place, so every
 // model object that points at it stays valid.
-void LoadLibraryFrom(TXJGlobalSlot<TXJInputFile>& Slot, TXJInputFile& (TXJSimulationGlobals::*LoadFile)(const std::string&),
-                     const std::string& FileName, const plat::TXMLNode* Moteur, const char* Tag)
+void LoadLibraryFrom(TXJGlobalSlot<TXJInputFile>& Slot,
+                     TXJInputFile& (TXJSimulationGlobals::*LoadFile)(const std::string&), const std::string& FileName,
+                     const plat::TXMLNode* Moteur, const char* Tag)
 {
     if (plat::FileExists(FileName)) {
         (SimulationGlobals().*LoadFile)(FileName);
         return;
     }
     std::istringstream text(Moteur && Moteur->FindChildNode(Tag) ? Moteur->FindChildNode(Tag)->TextContent()
-                                                                    : std::string());
+                                                                 : std::string());
     if (!Slot) Slot.Fill(XJCreate<TXJInputFile>());
     Slot->loadLib(text);
 }
 
-}  // namespace
+}   // namespace
 
 bool TXJKALApplication::InitMoteur(const plat::TXMLNode* XMLMoteur)
 {
@@ -261,10 +264,10 @@ bool TXJKALApplication::InitMoteur(const plat::TXMLNode* XMLMoteur)
     if (app && app->App() == vaaNUV_TORVA) {
         RequireSimulationInput().LoadEngineLibraries();
     } else {
-        LoadLibraryFrom(g.TemplateLibrary, &TXJSimulationGlobals::LoadTemplateLibrary, FApplicationPath + DoeLibFileName,
-                        XMLMoteur, "DOELIB");
-        LoadLibraryFrom(g.VariableLibrary, &TXJSimulationGlobals::LoadVariableLibrary, FApplicationPath + VarLibFileName,
-                        XMLMoteur, "VARLIB");
+        LoadLibraryFrom(g.TemplateLibrary, &TXJSimulationGlobals::LoadTemplateLibrary,
+                        FApplicationPath + DoeLibFileName, XMLMoteur, "DOELIB");
+        LoadLibraryFrom(g.VariableLibrary, &TXJSimulationGlobals::LoadVariableLibrary,
+                        FApplicationPath + VarLibFileName, XMLMoteur, "VARLIB");
         LoadLibraryFrom(g.RatesLibrary, &TXJSimulationGlobals::LoadRatesLibrary, FApplicationPath + RatesLibFileName,
                         XMLMoteur, "RATELIB");
     }
@@ -548,9 +551,7 @@ bool TXJKALApplication::ShowHelp(const IXMLHelpTopicPtr& Topic)
 {
     int helpID = 0;
     switch (ShowHelpTopic(Topic, InstallationHelpFolder(), GetDocumentOpener(), helpID)) {
-    case htoNoTopic:
-        ErrorBox(Caption(STRAucuneAideAdditionnelle));
-        return false;
+    case htoNoTopic: ErrorBox(Caption(STRAucuneAideAdditionnelle)); return false;
     case htoLocalPage:
     case htoExternalURL: return true;
     case htoHelpContext: return ShowHelp(helpID);
@@ -573,9 +574,9 @@ namespace {
 TXJReferenceCity CityOfLocation(const std::string& LocationID)
 {
     static const std::pair<int, TXJReferenceCity> table[] = {
-        {1, rcMontreal},  {3, rcSherbrooke}, {4, rcOstral},      {5, rcRoberval},  {6, rcBagotville},
-        {7, rcBaieComeau}, {8, rcSeptIles},  {9, rcValDor},      {10, rcMirabel},  {11, rcStJovite},
-        {12, rcStHubert}, {13, rcGatineau},  {14, rcMontJoli},   {15, rcSchefferville}};
+        {1, rcMontreal},   {3, rcSherbrooke}, {4, rcOstral},    {5, rcRoberval},      {6, rcBagotville},
+        {7, rcBaieComeau}, {8, rcSeptIles},   {9, rcValDor},    {10, rcMirabel},      {11, rcStJovite},
+        {12, rcStHubert},  {13, rcGatineau},  {14, rcMontJoli}, {15, rcSchefferville}};
     const int id = VarToIntegerDef(plat::Variant(LocationID), -1);
     for (const auto& [n, city] : table)
         if (n == id) return city;
@@ -592,7 +593,7 @@ IXMLVocationPtr TemplateVocation(const IXMLVocationContainerPtr& Root, const std
     throw Ex_VocationNotFound();
 }
 
-}  // namespace
+}   // namespace
 
 void TXJKALApplication::GetVocationValue(const std::string& Name, const std::string& VocID,
                                          const std::string& LocationID, plat::Variant& Value, bool& Handled)
@@ -604,7 +605,8 @@ void TXJKALApplication::GetVocationValue(const std::string& Name, const std::str
         const TXJRegions region = TXJProject::GetOstralRegion(city);
         if (plat::SameText(Name, "RToit")) {
             SimulationGlobals().CurrentProjectType = ptNewConstruction;
-            Value = plat::Variant(plat::RoundTo(FEngine->GetRoofIsolation(pvOstral, region, rTypeIII, chsElectricity), -2));
+            Value =
+                plat::Variant(plat::RoundTo(FEngine->GetRoofIsolation(pvOstral, region, rTypeIII, chsElectricity), -2));
         } else if (plat::SameText(Name, "RMur")) {
             SimulationGlobals().CurrentProjectType = ptNewConstruction;
             Value = plat::Variant(plat::RoundTo(FEngine->GetWallIsolation(pvOstral, region, chsElectricity), -2));
@@ -618,8 +620,8 @@ void TXJKALApplication::GetVocationValue(const std::string& Name, const std::str
 }
 
 void TXJKALApplication::GetZoneValue(const std::string& Name, const std::string& VocID,
-                                     const std::string& /*LocationID*/, const std::string& ZoneID,
-                                     plat::Variant& Value, bool& Handled)
+                                     const std::string& /*LocationID*/, const std::string& ZoneID, plat::Variant& Value,
+                                     bool& Handled)
 {
     // The zone cells the names stand for.
     static const std::pair<const char*, const char*> cells[] = {{"AirNeuf", "ZonesNewAirPerSurface"},
@@ -630,7 +632,8 @@ void TXJKALApplication::GetZoneValue(const std::string& Name, const std::string&
     Value = plat::Variant::Null();
     try {
         IXMLVocationPtr voc = TemplateVocation(FTemplateRoot, VocID);
-        IXMLZoneContainerPtr category = voc->Get_Zones()->Get_ZoneCategoryData()->FindCategoryByIndex(std::stoi(ZoneID));
+        IXMLZoneContainerPtr category =
+            voc->Get_Zones()->Get_ZoneCategoryData()->FindCategoryByIndex(std::stoi(ZoneID));
         if (!category) throw plat::EListError("Zone");
         IXMLZonePtr zone = category->Get_Data()->Get_Item(0);
         for (const auto& [name, tag] : cells)
@@ -768,7 +771,7 @@ public:
 
 TKALRootHost RootHost;
 
-}  // namespace
+}   // namespace
 
 TXJKALApplication& KALApplication()
 {
@@ -814,9 +817,6 @@ void RegisterKALApplicationUnit()
 {
     plat::TStartupRegistry& r = plat::StartupRegistry();
     if (!r.IsRegistered("XJ.EE.Sim.Registration"))
-        r.Register(
-            "XJ.EE.Sim.Registration",
-            RegisterSimulationModel,
-            nullptr);
+        r.Register("XJ.EE.Sim.Registration", RegisterSimulationModel, nullptr);
     r.Register("TXJKALApplication", CreateKALApplication, FreeKALApplication);
 }

@@ -23,7 +23,7 @@
 
 namespace plat {
 class XmlDocument;
-}
+}   // namespace plat
 class IXMLValidationDocument;
 using IXMLValidationDocumentPtr = std::shared_ptr<IXMLValidationDocument>;
 class IXMLMessageDocument;   // the family's news document; never loaded here
@@ -267,7 +267,10 @@ public:
     IXMLChaudierePtr CurrentBoiler() const { return FCurrentBoilers[FBuildingKind]; }
     void SetCurrentCVCA(TXJBuildingKind Kind, IXMLCVCPtr Item) { FCurrentCVCAs[Kind] = std::move(Item); }
     void SetCurrentZone(TXJBuildingKind Kind, IXMLZonePtr Item) { FCurrentZones[Kind] = std::move(Item); }
-    void SetCurrentChiller(TXJBuildingKind Kind, IXMLRefroidisseurPtr Item) { FCurrentChillers[Kind] = std::move(Item); }
+    void SetCurrentChiller(TXJBuildingKind Kind, IXMLRefroidisseurPtr Item)
+    {
+        FCurrentChillers[Kind] = std::move(Item);
+    }
     void SetCurrentBoiler(TXJBuildingKind Kind, IXMLChaudierePtr Item) { FCurrentBoilers[Kind] = std::move(Item); }
     void InitCurrents();
 
@@ -306,7 +309,7 @@ private:
     bool FDerogationAllowed = false;
     std::unique_ptr<TXMLHintsDoc> FHints;
     std::unique_ptr<TXJProject> FEngine;
-    TXJCustomBuildingSpace* FEngineSpaceRef = nullptr;    // owned by the model's reference building
+    TXJCustomBuildingSpace* FEngineSpaceRef = nullptr;   // owned by the model's reference building
     TXJCustomBuildingSpace* FEngineSpaceProp = nullptr;   // owned by the model's proposed building
     TXJFlavour FFlavour = flUnknown;
     TXJCalculationType FCurrentCalculation = ctDOE2;

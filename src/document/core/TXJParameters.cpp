@@ -17,12 +17,14 @@ const std::string SHelpInfo = "HelpInfo";
 const std::string SMRU = "MRU";
 const std::string SFormPrefix = "Form - ";
 
-std::string IniNameOf(const std::string& ProgramFile) {
+std::string IniNameOf(const std::string& ProgramFile)
+{
     return plat::ExtractFileName(plat::ChangeFileExt(ProgramFile, ".INI"));
 }
 
 // An INI store over a file that may be missing or unreadable: then empty, as the defaults want it.
-std::unique_ptr<plat::TMemIniFile> OpenIni(const std::string& FileName) {
+std::unique_ptr<plat::TMemIniFile> OpenIni(const std::string& FileName)
+{
     try {
         return std::make_unique<plat::TMemIniFile>(FileName);
     } catch (const plat::Exception&) {
@@ -32,12 +34,13 @@ std::unique_ptr<plat::TMemIniFile> OpenIni(const std::string& FileName) {
     }
 }
 
-} // namespace
+}   // namespace
 
 TXJParameters::TXJParameters() : TXJParameters(ProgramFileName(), plat::ConfigHomeFolder()) {}
 
 TXJParameters::TXJParameters(const std::string& ProgramFile, const std::string& UserConfigFolder)
-    : FValidatorInfo(std::make_unique<TXJKALValidatorInfo>()) {
+    : FValidatorInfo(std::make_unique<TXJKALValidatorInfo>())
+{
     FProgramFolder = plat::ExtractFilePath(ProgramFile);
     const std::string iniName = IniNameOf(ProgramFile);
     FInstallIniFileName = FProgramFolder + iniName;
@@ -74,40 +77,42 @@ TXJParameters::TXJParameters(const std::string& ProgramFile, const std::string& 
     FValidatorInfo->Firm = validator->ReadString("Validator", "Firm", "");
 }
 
-TXJParameters::~TXJParameters() {
-    TryFlush();
-}
+TXJParameters::~TXJParameters() { TryFlush(); }
 
-bool TXJParameters::CheckHelpFile() const {
-    return plat::FileExists(FProgramFolder + std::string(HelpFileName));
-}
+bool TXJParameters::CheckHelpFile() const { return plat::FileExists(FProgramFolder + std::string(HelpFileName)); }
 
-bool TXJParameters::CheckMethodGuide() const {
+bool TXJParameters::CheckMethodGuide() const
+{
     return plat::FileExists(FProgramFolder + std::string(MethodGuideFileName));
 }
 
-bool TXJParameters::CheckParticipantGuide() const {
+bool TXJParameters::CheckParticipantGuide() const
+{
     return plat::FileExists(FProgramFolder + std::string(ParticipantGuideFileName));
 }
 
 // The user's value wins; a key the user's file lacks (or holds in the wrong type) falls back on the
 // installation's, then on the default.
 std::string TXJParameters::ReadString(const std::string& Section, const std::string& Ident,
-                                      const std::string& Default) const {
+                                      const std::string& Default) const
+{
     return FKalIni->ReadString(Section, Ident, FInstallIni->ReadString(Section, Ident, Default));
 }
 
-bool TXJParameters::ReadBool(const std::string& Section, const std::string& Ident, bool Default) const {
+bool TXJParameters::ReadBool(const std::string& Section, const std::string& Ident, bool Default) const
+{
     return FKalIni->ReadBool(Section, Ident, FInstallIni->ReadBool(Section, Ident, Default));
 }
 
-int TXJParameters::ReadInteger(const std::string& Section, const std::string& Ident, int Default) const {
+int TXJParameters::ReadInteger(const std::string& Section, const std::string& Ident, int Default) const
+{
     return FKalIni->ReadInteger(Section, Ident, FInstallIni->ReadInteger(Section, Ident, Default));
 }
 
 // The family's settings are Windows folders (".\DOE2\"): separators become "/", a trailing one is added, and
 // a relative folder is taken from the program's folder. The process's current folder is left alone.
-std::string TXJParameters::ReadEngineFolder(const std::string& Ident, const std::string& Default) const {
+std::string TXJParameters::ReadEngineFolder(const std::string& Ident, const std::string& Default) const
+{
     const std::string text = ReadString(SOptions, Ident, Default);
     const std::string native = plat::ToNativePath(plat::Trim(text));
     // An empty setting is the program's folder, not the root of the disk.
@@ -120,21 +125,22 @@ std::string TXJParameters::ReadEngineFolder(const std::string& Ident, const std:
     }
 }
 
-void TXJParameters::WriteString(const std::string& Section, const std::string& Ident, const std::string& Value) {
+void TXJParameters::WriteString(const std::string& Section, const std::string& Ident, const std::string& Value)
+{
     FKalIni->WriteString(Section, Ident, Value);
     FDirty = true;
 }
 
-void TXJParameters::WriteInteger(const std::string& Section, const std::string& Ident, int Value) {
+void TXJParameters::WriteInteger(const std::string& Section, const std::string& Ident, int Value)
+{
     FKalIni->WriteInteger(Section, Ident, Value);
     FDirty = true;
 }
 
-std::string TXJParameters::UserIniFileName() const {
-    return FKalIni->FileName();
-}
+std::string TXJParameters::UserIniFileName() const { return FKalIni->FileName(); }
 
-void TXJParameters::Flush() {
+void TXJParameters::Flush()
+{
     if (FKalIni->FileName().empty()) return;
     plat::ForceDirectories(plat::ExtractFileDir(FKalIni->FileName()));
     FKalIni->UpdateFile();
@@ -143,7 +149,8 @@ void TXJParameters::Flush() {
 
 // A preference that cannot be stored must not stop the work: the value stays in memory and the next write
 // (or the end of the run) tries again.
-void TXJParameters::TryFlush() {
+void TXJParameters::TryFlush()
+{
     if (!FDirty) return;
     try {
         Flush();
@@ -151,21 +158,25 @@ void TXJParameters::TryFlush() {
     }
 }
 
-void TXJParameters::SetInternetAddress(const std::string& Value) {
+void TXJParameters::SetInternetAddress(const std::string& Value)
+{
     FInternetAddress = Value;
     WriteString(SHelpInfo, "InternetLink1", Value);
     TryFlush();
 }
 
-std::string TXJParameters::CalculatorApplication() const {
+std::string TXJParameters::CalculatorApplication() const
+{
     return ReadString("Tools", "Calc", DefaultCalculatorApplication);
 }
 
-bool TXJParameters::AutoDeleteMeasuresBeforeCalculate() const {
+bool TXJParameters::AutoDeleteMeasuresBeforeCalculate() const
+{
     return ReadBool(SOptions, "AutoDeleteMeasuresBeforeCalculate", false);
 }
 
-bool TXJParameters::LoadFormInfo(IXJFormPlacement& Form) {
+bool TXJParameters::LoadFormInfo(IXJFormPlacement& Form)
+{
     if (!m_bSavePref) return false;
     const std::string section = SFormPrefix + Form.Name();
     Form.SetDesignedPlacement();
@@ -178,7 +189,8 @@ bool TXJParameters::LoadFormInfo(IXJFormPlacement& Form) {
     return true;
 }
 
-bool TXJParameters::SaveFormInfo(const IXJFormPlacement& Form) {
+bool TXJParameters::SaveFormInfo(const IXJFormPlacement& Form)
+{
     if (!m_bSavePref) return false;
     const std::string section = SFormPrefix + Form.Name();
     WriteInteger(section, "Left", Form.Left());
@@ -191,14 +203,16 @@ bool TXJParameters::SaveFormInfo(const IXJFormPlacement& Form) {
     return true;
 }
 
-bool TXJParameters::AddToMRU(const std::string& FileName) {
+bool TXJParameters::AddToMRU(const std::string& FileName)
+{
     if (!m_bSavePref) return false;
     WriteString(SMRU, "1", FileName);
     TryFlush();
     return true;
 }
 
-std::string TXJParameters::GetLastOpen() const {
+std::string TXJParameters::GetLastOpen() const
+{
     if (!m_bSavePref) return std::string();
     std::string name = ReadString(SMRU, "1", "");
     if (!plat::SameText(plat::ExtractFileExt(name), ".WQA")) name.clear();
@@ -209,27 +223,28 @@ std::string TXJParameters::GetLastOpen() const {
 
 namespace {
 
-bool IsLowerAlnum(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
+bool IsLowerAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
-bool HasMarkerForm(const std::string& Name, std::size_t StemLength) {
+bool HasMarkerForm(const std::string& Name, std::size_t StemLength)
+{
     if (Name.size() != StemLength + 4 || Name[StemLength] != '.') return false;
     for (std::size_t i = 0; i < Name.size(); ++i)
         if (i != StemLength && !IsLowerAlnum(Name[i])) return false;
     return true;
 }
 
-} // namespace
+}   // namespace
 
-std::string MarkerFileName(const std::string& ProgramFile, TXJMarkerFile Kind) {
+std::string MarkerFileName(const std::string& ProgramFile, TXJMarkerFile Kind)
+{
     static const char* const keys[] = {"Administration", "PreValidation", "Validation", "Derogation"};
     const auto ini = OpenIni(plat::ExtractFilePath(ProgramFile) + IniNameOf(ProgramFile));
     const std::string name = plat::Trim(ini->ReadString("MarkerFiles", keys[Kind], ""));
     return HasMarkerForm(name, Kind == mfAdministration ? 13 : 9) ? name : std::string();
 }
 
-TXJMarkerFilePresence TestMarkerFiles(const std::string& ProgramFile) {
+TXJMarkerFilePresence TestMarkerFiles(const std::string& ProgramFile)
+{
     const std::string folder = plat::ExtractFilePath(ProgramFile);
     auto present = [&](TXJMarkerFile kind) {
         const std::string name = MarkerFileName(ProgramFile, kind);

@@ -12,7 +12,7 @@
 
 namespace plat {
 class TMemIniFile;
-}
+}   // namespace plat
 
 // The identity of the person who validates projects ("Validator.INI", section "Validator").
 class TXJKALValidatorInfo {
@@ -97,10 +97,10 @@ public:
     void Flush();
 
 private:
-    std::unique_ptr<plat::TMemIniFile> FKalIni;       // the user's file: every write goes here
+    std::unique_ptr<plat::TMemIniFile> FKalIni;   // the user's file: every write goes here
     std::unique_ptr<plat::TMemIniFile> FInstallIni;   // the installation's defaults, never written
     std::string FInstallIniFileName;
-    std::string FProgramFolder;                       // with trailing "/"
+    std::string FProgramFolder;   // with trailing "/"
     std::string FInternetAddress;
     std::string FLinkModuleEnvoi;
     bool FHelpExists = false;

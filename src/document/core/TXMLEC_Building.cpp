@@ -24,7 +24,8 @@ IXMLElementCoquillePtr Sibling(const plat::TXMLNode& Cell, const std::string& Ta
 int TruncToInt32(double X)
 {
     if (!(X > -2147483649.0 && X < 2147483648.0))
-        throw plat::ERangeError("Valeur hors limites pour un entier : " + plat::FloatToStr(X, plat::TFormatSettings::Invariant()));
+        throw plat::ERangeError("Valeur hors limites pour un entier : " +
+                                plat::FloatToStr(X, plat::TFormatSettings::Invariant()));
     return static_cast<int>(X);
 }
 
@@ -43,7 +44,7 @@ int OrientationOfAzimuth(int A)
     return 3702 + (A - 23) / 45;
 }
 
-} // namespace
+}   // namespace
 
 // ---- Azimuth and orientation ---------------------------------------------------------------------------------
 
@@ -54,7 +55,8 @@ void TXMLEC_BldgAzimuth::SetValueAsDouble(double X)
     auto orientation = Sibling(*this, "BldgOrientation");
     if (!orientation) return;
     orientation->Set_ValueDoubleNoMod(id);
-    if (const TXJItemList* list = ListOf("BldgOrientation")) orientation->SetChildValue("Value", list->GetItemByID(id).Description);
+    if (const TXJItemList* list = ListOf("BldgOrientation"))
+        orientation->SetChildValue("Value", list->GetItemByID(id).Description);
     orientation->Set_ValueDoubleNoMod(id);
 }
 
@@ -62,7 +64,8 @@ void TXMLEC_BldgOrientation::SetValueAsDouble(double X)
 {
     TXMLElementCoquille::SetValueAsDouble(X);
     const int t = TruncToInt32(X);
-    if (auto azimuth = Sibling(*this, "BldgAzimuth")) azimuth->Set_ValueDoubleNoMod(t >= 3701 && t <= 3708 ? (t - 3701) * 45 : 0);
+    if (auto azimuth = Sibling(*this, "BldgAzimuth"))
+        azimuth->Set_ValueDoubleNoMod(t >= 3701 && t <= 3708 ? (t - 3701) * 45 : 0);
 }
 
 // ---- Weather ---------------------------------------------------------------------------------------------------
@@ -101,8 +104,10 @@ void TXMLEC_WindowType::SetValueAsDouble(double X)
         }
     if (side.empty()) return;
     const int glass = GetGlassIndexFromWindowTypeID(static_cast<std::uint16_t>(ValueAsId(0)));
-    if (auto u = Sibling(*this, UPrefix() + side)) u->Set_ValueDouble(model->GetGlassConductance(glass, wtFixedNoFrame));
-    if (auto cars = Sibling(*this, CarsPrefix() + side)) cars->Set_ValueDouble(model->GetGlassCars(glass, wtFixedNoFrame));
+    if (auto u = Sibling(*this, UPrefix() + side))
+        u->Set_ValueDouble(model->GetGlassConductance(glass, wtFixedNoFrame));
+    if (auto cars = Sibling(*this, CarsPrefix() + side))
+        cars->Set_ValueDouble(model->GetGlassCars(glass, wtFixedNoFrame));
 }
 
 // ---- Ground contact --------------------------------------------------------------------------------------------
@@ -116,8 +121,9 @@ void TXMLEC_InsulationBase::SetValueAsDouble(double X)
     TXJProject* model = DefaultsModel();
     if (!changed || id == k.Custom || !model) return;
     const auto item = static_cast<std::uint16_t>(id);
-    const double factor = k.Slab ? model->GetOutsideSurfaceThermTransFactor(estSoilFloor, GetSlabOnGradeIsolationIndex(item))
-                                 : model->GetOutsideSurfaceThermTransFactor(estUgWall, GetBasementWallIsolationIndex(item));
+    const double factor = k.Slab
+        ? model->GetOutsideSurfaceThermTransFactor(estSoilFloor, GetSlabOnGradeIsolationIndex(item))
+        : model->GetOutsideSurfaceThermTransFactor(estUgWall, GetBasementWallIsolationIndex(item));
     if (factor == ModelMissing) return;   // no model value: the factor stays
     if (auto target = Sibling(*this, k.Target)) target->Set_ValueDouble(factor);
 }
@@ -159,7 +165,7 @@ double NumberOf(const plat::TXMLNode& Cell, const char* Tag)
     return c ? c->ValueAsDouble(0) : 0;
 }
 
-} // namespace
+}   // namespace
 
 void TXMLEC_NewAirPerSurface::SetValueAsDouble(double X)
 {
@@ -178,7 +184,8 @@ void TXMLEC_OccupationDensity::SetValueAsDouble(double X)
     auto perSurface = Sibling(*this, "ZonesNewAirPerSurface");
     // The zone's reader fills a missing per-occupant cell from "ZonesNewAir".
     auto zone = std::dynamic_pointer_cast<IXMLZone>(parent);
-    IXMLElementCoquillePtr perOccupant = zone ? zone->Get_ZonesNewAirPerOccupant() : Sibling(*this, "ZonesNewAirPerOccupant");
+    IXMLElementCoquillePtr perOccupant =
+        zone ? zone->Get_ZonesNewAirPerOccupant() : Sibling(*this, "ZonesNewAirPerOccupant");
     if (Flag(*this, "ZonesNewAirIsPerOccupant"))
         perSurface->Set_ValueDoubleNoMod(X != 0 ? Round3(perOccupant->ValueAsDouble(0) / X) : 0);
     else

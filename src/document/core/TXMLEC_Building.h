@@ -41,8 +41,8 @@ public:
 
 protected:
     struct TInsulationKind {
-        int Custom;            // the item that leaves the factor alone
-        bool Slab;             // soil floor (else underground wall)
+        int Custom;   // the item that leaves the factor alone
+        bool Slab;   // soil floor (else underground wall)
         const char* Target;
     };
     virtual const TInsulationKind& InsulationKind() const = 0;

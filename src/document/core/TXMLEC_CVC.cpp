@@ -7,8 +7,8 @@
 #include "TXJKALApplication.h"
 #include "TXJProject.h"
 #include "XJ.EE.Sim.IDConverters.h"
-#include "XJ.EE.XML.Project.h"
 #include "XJ.EE.XML.Building.Defaults.h"
+#include "XJ.EE.XML.Project.h"
 #include "XJ.EE.kallib.h"
 
 namespace {
@@ -47,7 +47,7 @@ void DetachZonesFromSystem(IXMLCVC& System)
     if (!id.empty() && v) v->Get_Zones()->Get_ZoneCategoryData()->UnassignCVC(id);
 }
 
-} // namespace
+}   // namespace
 
 IXMLEC_DistributionNetworkPtr OpenProjectDistributionNetwork()
 {
@@ -243,7 +243,7 @@ bool ZoneHasTerminal(const plat::TXMLNode& Cell)
     return zone && zone->Get_ZonesCVCTerminalHeatingType()->ValueAsInteger(0) != 0;
 }
 
-} // namespace
+}   // namespace
 
 void TXMLEC_CVCA_TERMINAL_ENERGY::SetValueAsDouble(double X)
 {
@@ -257,7 +257,10 @@ void TXMLEC_CVCA_TERMINAL_ENERGY::SetValueAsDouble(double X)
 
 bool TXMLEC_CVCA_TERMINAL_ENERGY::IsEnergy1411() { return ZoneHasTerminal(*this) && ValueAsDouble(0) == 1411; }
 
-bool TXMLEC_CVCA_TERMINAL_ENERGY::IsEnergy1412To1414() { return ZoneHasTerminal(*this) && IsFuelGroup(ValueAsInteger(0)); }
+bool TXMLEC_CVCA_TERMINAL_ENERGY::IsEnergy1412To1414()
+{
+    return ZoneHasTerminal(*this) && IsFuelGroup(ValueAsInteger(0));
+}
 
 bool TXMLEC_CVCA_TERMINAL_ENERGY::IsEnergy1414OnAutonomousNetwork()
 {

@@ -26,11 +26,11 @@ public:
 
 protected:
     struct TEnergyKind {
-        int Empty;            // what an empty cell reads as
-        int Gas, Propane;     // the retry pair
+        int Empty;   // what an empty cell reads as
+        int Gas, Propane;   // the retry pair
         int Electricity;
         const char* Efficiency;
-        int Kind;             // 0 preheating, 1 heating, 2 humidifier
+        int Kind;   // 0 preheating, 1 heating, 2 humidifier
     };
     virtual const TEnergyKind& EnergyKind() const = 0;
 };
@@ -56,7 +56,7 @@ public:
 protected:
     struct TEfficiencyKind {
         const char* OwnEnergy;
-        const char* OtherEnergy[2];       // the other two components, in order
+        const char* OtherEnergy[2];   // the other two components, in order
         const char* OtherEfficiency[2];
     };
     virtual const TEfficiencyKind& EfficiencyKind() const = 0;
@@ -82,8 +82,7 @@ protected:
     const TEfficiencyKind& EfficiencyKind() const override;
 };
 // A new recovery type sets the default of the system's recovery efficiency from the model.
-class TXMLEC_CVC_AIR_HEAT_RECOVERY_TYPE : public TXMLElementCoquille,
-                                          public virtual IXMLEC_CVC_AIR_HEAT_RECOVERY_TYPE {
+class TXMLEC_CVC_AIR_HEAT_RECOVERY_TYPE : public TXMLElementCoquille, public virtual IXMLEC_CVC_AIR_HEAT_RECOVERY_TYPE {
 public:
     void SetValueAsDouble(double X) override;
 };

@@ -72,8 +72,7 @@ public:
     double Get_ValueDoubleOrLegacy(bool Existing) override;
     void Assign(IXMLElementCoquille& Source) override;
     void SetValues(const std::string& Text, double Number) override;
-    void SetAllValues(const std::string& Text, const std::string& PEBCText, double Number,
-                      double PEBCNumber) override;
+    void SetAllValues(const std::string& Text, const std::string& PEBCText, double Number, double PEBCNumber) override;
     int ApplyPercentChange(double Percent, double Min, double Max) override;
     int ApplyOffset(double Delta, double Min, double Max) override;
     int AverageWith(double X) override;
@@ -87,7 +86,7 @@ public:
     virtual void SetValueAsBoolean(bool B);
 
 protected:
-    void DoChange();       // fires OnChange when a handler is set
+    void DoChange();   // fires OnChange when a handler is set
     void DoPEBCChange();   // fires OnPEBCChange when a handler is set
 
 private:

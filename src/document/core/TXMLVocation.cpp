@@ -9,8 +9,8 @@
 #include "TXMLPlenumContainer.h"
 #include "TXMLRefroidisseurContainer.h"
 #include "TXMLZoneCategoryContainer.h"
-#include "XJ.EE.XML.Building.Defaults.h"
 #include "XJ.EE.VarConvert.h"
+#include "XJ.EE.XML.Building.Defaults.h"
 #include "XJ.EE.XML.Mesures.h"
 #include "XJ.EE.XML.Records.h"
 #include "XJ.EE.XML.RootServices.h"
@@ -43,7 +43,7 @@ bool AnyZone(IXMLVocation& Vocation, F f)
     return false;
 }
 
-} // namespace
+}   // namespace
 
 void TXMLVocation::RegisterChildClasses(plat::TXMLRegistrations& r) const
 {
@@ -95,7 +95,10 @@ bool TXMLVocation::IsProposed()
 int TXMLVocation::Get_AcceptedAdm() { return IntOf(*this, "AcceptedAdm"); }
 int TXMLVocation::Get_AcceptedSuperAdm() { return IntOf(*this, "AcceptedSuperAdm"); }
 IXMLWarningContainerPtr TXMLVocation::Get_Warnings() { return ChildAs<IXMLWarningContainer>("Warnings"); }
-IXMLMonthlyUsageContainerPtr TXMLVocation::Get_MonthlyUsage() { return ChildAs<IXMLMonthlyUsageContainer>("MonthlyUsage"); }
+IXMLMonthlyUsageContainerPtr TXMLVocation::Get_MonthlyUsage()
+{
+    return ChildAs<IXMLMonthlyUsageContainer>("MonthlyUsage");
+}
 IXMLEnergyEndUsageContainerPtr TXMLVocation::Get_EnergyEndUsage()
 {
     return ChildAs<IXMLEnergyEndUsageContainer>("EnergyEndUsage");
@@ -129,7 +132,10 @@ IXMLElementCoquillePtr TXMLVocation::Get_TulvoDifferenceComment()
     return ChildAs<IXMLElementCoquille>("TulvoDifferenceComment");
 }
 IXMLDOVHotWaterLoopPtr TXMLVocation::Get_HotWaterLoop() { return ChildAs<IXMLDOVHotWaterLoop>("HotWaterLoop"); }
-IXMLDOVChilledWaterLoopPtr TXMLVocation::Get_ChilledWaterLoop() { return ChildAs<IXMLDOVChilledWaterLoop>("ChilledWaterLoop"); }
+IXMLDOVChilledWaterLoopPtr TXMLVocation::Get_ChilledWaterLoop()
+{
+    return ChildAs<IXMLDOVChilledWaterLoop>("ChilledWaterLoop");
+}
 IXMLDOVHPWaterLoopPtr TXMLVocation::Get_HPWaterLoop() { return ChildAs<IXMLDOVHPWaterLoop>("HPWaterLoop"); }
 IXMLDOVSimulationsPtr TXMLVocation::Get_Simulations() { return ChildAs<IXMLDOVSimulations>("Simulations"); }
 
@@ -195,7 +201,7 @@ bool TXMLVocation::UsesHotWater()
     return AnyZone(*this, [](IXMLZone& z) {
         return (CellAsId(z, "ZonesCVCTerminalHeatingType") != 1442 &&
                 CellAsId(z, "ZonesCVCTerminalHeatingEnergy") == 1033) ||
-               CellAsId(z, "ZonesCVCTerminalPerimHeatingType") == 1470;
+            CellAsId(z, "ZonesCVCTerminalPerimHeatingType") == 1470;
     });
 }
 
@@ -213,14 +219,14 @@ double TXMLVocation::GetEnergyForecastTotal()
 {
     auto s = Get_Etude();
     return CellNumber(*s, "EnergyForecastElectricity") + CellNumber(*s, "EnergyForecastNaturalGas") +
-           CellNumber(*s, "EnergyForecastPropane") + CellNumber(*s, "EnergyForecastMazout");
+        CellNumber(*s, "EnergyForecastPropane") + CellNumber(*s, "EnergyForecastMazout");
 }
 
 double TXMLVocation::GetTotalNetSaving()
 {
     auto s = Get_Etude();
     return CellNumber(*s, "TotalNetElectricSaving") + CellNumber(*s, "TotalNetGazSaving") +
-           CellNumber(*s, "TotalNetMazoutSaving") + CellNumber(*s, "TotalNetPropaneSaving");
+        CellNumber(*s, "TotalNetMazoutSaving") + CellNumber(*s, "TotalNetPropaneSaving");
 }
 
 bool TXMLVocation::HasExploitationCategory()
@@ -258,10 +264,10 @@ void TXMLVocation::UpdateHotWaterSetPointDefault()
 // The applicators: rows of data run by one walker.
 #define XJ_APPLICATOR_BODY_Z(Name) \
     ApplicatorResult TXMLVocation::Name(double Pct) { return RunApplicator(*this, ap##Name, Pct); }
-#define XJ_APPLICATOR_BODY_H(Name)                                      \
-    ApplicatorResult TXMLVocation::Name(int SystemType, double Pct)     \
-    {                                                                   \
-        return RunApplicator(*this, ap##Name, Pct, SystemType);         \
+#define XJ_APPLICATOR_BODY_H(Name) \
+    ApplicatorResult TXMLVocation::Name(int SystemType, double Pct) \
+    { \
+        return RunApplicator(*this, ap##Name, Pct, SystemType); \
     }
 XJ_VOCATION_APPLICATORS(XJ_APPLICATOR_BODY_Z, XJ_APPLICATOR_BODY_H)
 #undef XJ_APPLICATOR_BODY_Z
@@ -275,13 +281,15 @@ bool TXMLVocation::UsesChilledWater()
         if (s->IsCentralSystem() && CellAsId(*s, "CVCCentralCoolingSystem") != 0) return true;
     }
     return AnyZone(*this, [](IXMLZone& z) {
-        return CellAsBoolean(z, "ZonesCVCTerminalCoolingEnabled") && CellAsId(z, "ZonesCVCTerminalHeatingEnergy") == 1033;
+        return CellAsBoolean(z, "ZonesCVCTerminalCoolingEnabled") &&
+            CellAsId(z, "ZonesCVCTerminalHeatingEnergy") == 1033;
     });
 }
 bool TXMLVocation::IsAllElectric()
 {
     return CellAsId(*Get_Etude(), "DHWEnergy") == 1001 && Get_CVC()->Get_Data()->IsAllElectric() &&
-           Get_Chaudiere()->Get_Data()->IsAllElectric() && Get_Zones()->Get_ZoneCategoryData()->AllZonesElectricOrHotWater();
+        Get_Chaudiere()->Get_Data()->IsAllElectric() &&
+        Get_Zones()->Get_ZoneCategoryData()->AllZonesElectricOrHotWater();
 }
 void TXMLVocation::ConvertToCustomValues(bool Windows, bool Slab, bool Basement, bool NewAirPerOccupant)
 {

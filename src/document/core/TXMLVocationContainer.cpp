@@ -54,7 +54,10 @@ void TXMLVocationContainer::AfterConstruction()
     FVocationItem = CreateCollection<TXMLVocationList>("VocationItem", XmlClass<TXMLVocation>());
 }
 
-IXMLHistoryContainerPtr TXMLVocationContainer::Get_EnergyHistory() { return ChildAs<IXMLHistoryContainer>("EnergyHistory"); }
+IXMLHistoryContainerPtr TXMLVocationContainer::Get_EnergyHistory()
+{
+    return ChildAs<IXMLHistoryContainer>("EnergyHistory");
+}
 IXMLValidationContainerPtr TXMLVocationContainer::Get_Validations()
 {
     return ChildAs<IXMLValidationContainer>("Validations");
@@ -136,9 +139,9 @@ std::uint8_t TXMLVocationContainer::GetSavingsRatioClass()
 {
     auto study = ReferenceStudy();
     const double a = CellNumber(*study, "EEnergyElectricityN") + CellNumber(*study, "EEnergyNaturalGasN") +
-                     CellNumber(*study, "EEnergyMazoutN") + CellNumber(*study, "EEnergyPropaneN");
+        CellNumber(*study, "EEnergyMazoutN") + CellNumber(*study, "EEnergyPropaneN");
     const double b = CellNumber(*study, "TotalNetElectricSaving") + CellNumber(*study, "TotalNetGazSaving") +
-                     CellNumber(*study, "TotalNetMazoutSaving") + CellNumber(*study, "TotalNetPropaneSaving");
+        CellNumber(*study, "TotalNetMazoutSaving") + CellNumber(*study, "TotalNetPropaneSaving");
     if (a == 0 || b == 0) return 0;
     return a / b < 0.1 ? 1 : 2;
 }
@@ -158,13 +161,12 @@ std::uint8_t TXMLVocationContainer::GetCompletedWorkClass()
         sel += CellAsDouble(*study, "TotalNetMazoutSaving");
     }
     const double etot = CellAsDouble(*study, "EEnergyElectricityN") + CellAsDouble(*study, "EEnergyNaturalGasN") +
-                        CellAsDouble(*study, "EEnergyPropaneN") + CellAsDouble(*study, "EEnergyMazoutN");
+        CellAsDouble(*study, "EEnergyPropaneN") + CellAsDouble(*study, "EEnergyMazoutN");
     const double stot = CellAsDouble(*study, "TotalNetElectricSaving") + CellAsDouble(*study, "TotalNetGazSaving") +
-                        CellAsDouble(*study, "TotalNetPropaneSaving") + CellAsDouble(*study, "TotalNetMazoutSaving");
+        CellAsDouble(*study, "TotalNetPropaneSaving") + CellAsDouble(*study, "TotalNetMazoutSaving");
     const double aid = CellAsDouble(*study, "AideFinanciere");
     const int k = CellAsInteger(*study, "WorkIsComplete");
-    if (k == 1)
-        return (sel > 0 && eel / sel <= 0.1 && stot > 0 && etot / stot <= 0.1 && !(aid > 250000)) ? 1 : 0;
+    if (k == 1) return (sel > 0 && eel / sel <= 0.1 && stot > 0 && etot / stot <= 0.1 && !(aid > 250000)) ? 1 : 0;
     if (k == 2) return (sel > 0 && eel / sel <= 0 && stot > 0 && etot / stot <= 0 && !(aid > 25000)) ? 2 : 0;
     return 0;
 }
@@ -190,15 +192,14 @@ bool TXMLVocationContainer::HasNonStandardValues()
     auto categories = first->Get_Zones()->Get_ZoneCategoryData();
     for (int c = 1; c < categories->Count(); ++c) {
         auto category = categories->Get_Item(c);
-        if (!GetFlagBool(VarToStringDef(category->FindChildValue("Options"), std::string()), "EXPLOITATION"))
-            continue;
+        if (!GetFlagBool(VarToStringDef(category->FindChildValue("Options"), std::string()), "EXPLOITATION")) continue;
         auto zones = category->Get_Data();
         for (int z = 1; z < zones->Count(); ++z) {
             auto zone = zones->Get_Item(z);
             const double newAir = CellNumber(*zone, "ZonesNewAir");
             const double reference = CellNumber(*zone, "ZonesOccupationDensity") < 10000
-                                         ? CellNumber(*zone, "ZonesNewAirPerOccupant")
-                                         : CellNumber(*zone, "ZonesNewAirPerSurface");
+                ? CellNumber(*zone, "ZonesNewAirPerOccupant")
+                : CellNumber(*zone, "ZonesNewAirPerSurface");
             if (newAir != reference) return true;
         }
     }

@@ -27,12 +27,12 @@
 #include "TXJScheduleEdit.h"
 #include "TXJSimulationGlobals.h"
 #include "XJ.EE.KAL.Types.h"
+#include "XJ.EE.StaticDeclaration.h"
 #include "XJ.EE.XML.CalculationMessages.h"
 #include "XJ.EE.XML.Hints.h"
-#include "XJ.EE.XML.RootServices.h"
 #include "XJ.EE.XML.Project.h"
+#include "XJ.EE.XML.RootServices.h"
 #include "XJ.EE.kallib.XmlFiles.h"
-#include "XJ.EE.StaticDeclaration.h"
 #include "XJ.EE.kallib.h"
 
 namespace {
@@ -80,7 +80,7 @@ TXJMeasureGenerator& Generator()
     return g;
 }
 
-} // namespace
+}   // namespace
 
 void SetMeasureGenerator(TXJMeasureGenerator Generator) { ::Generator() = std::move(Generator); }
 const TXJMeasureGenerator& MeasureGenerator() { return ::Generator(); }
@@ -96,7 +96,8 @@ std::string TXJKALCalculation::EngineLockFileName()
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     std::string folder;
-    if (runtime && runtime[0] == '/') folder = runtime;
+    if (runtime && runtime[0] == '/')
+        folder = runtime;
     else {
         const char* data = std::getenv("XDG_DATA_HOME");
         folder = data && data[0] == '/' ? std::string(data) : plat::HomeFolder() + "/.local/share";
@@ -104,10 +105,7 @@ std::string TXJKALCalculation::EngineLockFileName()
     return plat::IncludeTrailingPathDelimiter(folder) + "XJ-KAL-DOE2.lock";
 }
 
-std::string TXJKALCalculation::EngineFolder() const
-{
-    return FApp.Parameters().DOEPath();
-}
+std::string TXJKALCalculation::EngineFolder() const { return FApp.Parameters().DOEPath(); }
 
 void TXJKALCalculation::ClearEngineWorkFiles() const
 {
@@ -185,8 +183,10 @@ void TXJKALCalculation::GenerateProjectMeasures(const IXMLVocationContainerPtr& 
     IXMLVocationPtr reference = Root ? Root->Get_VocationItem()->Get_Item(0) : nullptr;
     IXMLEtudeContainerPtr study = reference ? reference->Get_Etude() : nullptr;
     if (study) CellOf(*study, "NoMesuresGenerated")->Set_ValueBoolean(false);
-    if (count != 0) container->SetMesuresGenerated(true);
-    else if (study) CellOf(*study, "NoMesuresGenerated")->Set_ValueBoolean(true);
+    if (count != 0)
+        container->SetMesuresGenerated(true);
+    else if (study)
+        CellOf(*study, "NoMesuresGenerated")->Set_ValueBoolean(true);
     if (reference) reference->UpdateMeasureTotals();
 }
 
@@ -247,7 +247,8 @@ void TXJKALCalculation::ShowDoeProgressConsole(TXJCustomCalculation* /*Sender*/,
 {
     ++FCurrentRun;
     // Back to the top left corner of the console, then the line.
-    FConsole << "\x1b[H" << "Passe " << FCurrentRun << " de " << FTotalRun << "\n";
+    FConsole << "\x1b[H"
+             << "Passe " << FCurrentRun << " de " << FTotalRun << "\n";
     FConsole.flush();
 }
 
@@ -319,14 +320,15 @@ int TXJKALCalculation::ConsoleCalculate(const std::string& FileName)
             count = CountCalculationMessages();
         } catch (const plat::Exception&) {
         }
-        if (count == 0) FConsole << "Erreur(s) inconnues lors de la simulation !\n";
-        else FConsole << count << " erreur" << (count >= 2 ? "s" : "") << " lors de la simulation!\n";
+        if (count == 0)
+            FConsole << "Erreur(s) inconnues lors de la simulation !\n";
+        else
+            FConsole << count << " erreur" << (count >= 2 ? "s" : "") << " lors de la simulation!\n";
     }
     FApp.CloseProject();
     const double elapsed = plat::Clock().Now() - start;
-    FConsole << plat::FormatDateTime(
-                    "\"Temps de simulation: \"n\" minutes, \"s\" secondes et \"z\" millisecondes\"", elapsed,
-                    plat::TFormatSettings())
+    FConsole << plat::FormatDateTime("\"Temps de simulation: \"n\" minutes, \"s\" secondes et \"z\" millisecondes\"",
+                                     elapsed, plat::TFormatSettings())
              << "\n";
     return result;
 }
@@ -388,16 +390,18 @@ int TXJKALCalculation::ConsoleCalculate()
 
 int TXJKALCalculation::GenerateUserFile()
 {
-    static const char* const Syntax[] = {"Syntaxe: FileCreator <Index> <Nouvelle> <Fichier>", "Où :",
-                                         "  'Index' = Index de la vocation.",
+    static const char* const Syntax[] = {"Syntaxe: FileCreator <Index> <Nouvelle> <Fichier>",
+                                         "Où :", "  'Index' = Index de la vocation.",
                                          "  'Nouvelle' = 1 si le fichier est une nouvelle construction, sinon 0.",
                                          "  'Fichier' = Nom du fichier à exporter."};
     auto param = [this](std::size_t i) { return i < FParams.size() ? FParams[i] : std::string(); };
     auto save = [this](int vocation, TXJProjectKind kind, const std::string& file) {
         int r = 0;
         try {
-            if (!FApp.CreateProject(vocation, kind)) r = -1;
-            else FApp.Project()->SaveVocationtoFile(file);
+            if (!FApp.CreateProject(vocation, kind))
+                r = -1;
+            else
+                FApp.Project()->SaveVocationtoFile(file);
         } catch (const Ex_VocationNotFound&) {
             r = -1;
         } catch (const plat::EFileError&) {
@@ -414,9 +418,12 @@ int TXJKALCalculation::GenerateUserFile()
         const std::string nv = plat::Trim(param(1));
         const bool isNew = nv == "1" || plat::SameText(nv, "true");
         const std::string file = param(2);
-        if (vocation < 0) result = -1;
-        else if (file.empty()) result = -2;
-        else result = save(vocation, isNew ? pkNewConstruction : pkExistingBuilding, file);
+        if (vocation < 0)
+            result = -1;
+        else if (file.empty())
+            result = -2;
+        else
+            result = save(vocation, isNew ? pkNewConstruction : pkExistingBuilding, file);
     } else {
         const std::string folder = plat::IncludeTrailingPathDelimiter(param(1));
         plat::ForceDirectories(folder);
@@ -428,8 +435,9 @@ int TXJKALCalculation::GenerateUserFile()
         }
     }
     if (result != 0) {
-        FConsole << (result == -3 ? "Erreur inconnue" : result == -2 ? "Erreur lors de la création du fichier!"
-                                                                     : "Vocation introuvable!")
+        FConsole << (result == -3       ? "Erreur inconnue"
+                         : result == -2 ? "Erreur lors de la création du fichier!"
+                                        : "Vocation introuvable!")
                  << "\n";
         for (const char* line : Syntax) FConsole << line << "\n";
     }

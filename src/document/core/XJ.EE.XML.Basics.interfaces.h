@@ -9,7 +9,7 @@
 
 namespace plat {
 class TStringList;
-}
+}   // namespace plat
 
 // A change event of a value cell: the handler receives the cell.
 using TXMLNotifyEvent = std::function<void(plat::TXMLNode* Sender)>;

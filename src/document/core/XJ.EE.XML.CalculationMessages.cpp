@@ -20,7 +20,9 @@ IXMLVocationPtr OpenVocation(int Index)
     IXJProjectContainer* project = KALApplication().Project();
     if (!project || !project->XMLRoot()) throw eKALException("Aucun projet ouvert pour les messages de calcul.");
     IXMLVocationPtr v = project->XMLRoot()->Get_VocationItem()->Get_Item(Index);
-    if (!v) throw eKALException("Le projet n'a pas de bâtiment " + std::string(Index == 0 ? "de référence" : "proposé") + ".");
+    if (!v)
+        throw eKALException("Le projet n'a pas de bâtiment " + std::string(Index == 0 ? "de référence" : "proposé") +
+                            ".");
     return v;
 }
 
@@ -34,18 +36,17 @@ int SimCalcTypeOfCurrentCalculation()
     }
 }
 
-} // namespace
+}   // namespace
 
-void SetCalculationWarningsAccess(TXJCalculationWarningsAccess Value)
-{
-    Access() = std::move(Value);
-}
+void SetCalculationWarningsAccess(TXJCalculationWarningsAccess Value) { Access() = std::move(Value); }
 
 IXJCalculationWarningsPtr CalculationWarnings(const IXMLVocationPtr& Vocation)
 {
     IXJCalculationWarningsPtr w;
-    if (Access()) w = Access()(Vocation);
-    else if (Vocation) w = std::dynamic_pointer_cast<IXJCalculationWarnings>(Vocation->Get_Warnings());
+    if (Access())
+        w = Access()(Vocation);
+    else if (Vocation)
+        w = std::dynamic_pointer_cast<IXJCalculationWarnings>(Vocation->Get_Warnings());
     if (!w) throw eKALException("La liste des avertissements du bâtiment n'est pas disponible.");
     return w;
 }
@@ -53,11 +54,18 @@ IXJCalculationWarningsPtr CalculationWarnings(const IXMLVocationPtr& Vocation)
 int SimBuildingOfBuildingNumber(int n)
 {
     switch (n) {
-    case 0: case 1: return 1;
-    case 2: case 3: return 2;
-    case 4: case 5: return 3;
-    case 6: case 7: return 4;
-    case 10: case 11: case 12: case 13: return 1;
+    case 0:
+    case 1: return 1;
+    case 2:
+    case 3: return 2;
+    case 4:
+    case 5: return 3;
+    case 6:
+    case 7: return 4;
+    case 10:
+    case 11:
+    case 12:
+    case 13: return 1;
     case 14: return 6;
     case 15: return 5;
     case 16: return 8;
@@ -68,7 +76,8 @@ int SimBuildingOfBuildingNumber(int n)
 
 int CountCalculationMessages()
 {
-    return CalculationWarnings(OpenVocation(0))->CountVisible(2) + CalculationWarnings(OpenVocation(1))->CountVisible(2);
+    return CalculationWarnings(OpenVocation(0))->CountVisible(2) +
+        CalculationWarnings(OpenVocation(1))->CountVisible(2);
 }
 
 void AddCalculationMessage(int BuildingNumber, int MessageID, bool Hide, const std::string& Solution,
@@ -77,7 +86,8 @@ void AddCalculationMessage(int BuildingNumber, int MessageID, bool Hide, const s
     const bool nc = KALApplication().ProjectKind() == pkNewConstruction;
     // The fourth building of a new construction has no variant of its own.
     if (nc && BuildingNumber == 4) return;
-    const bool referenceNumber = BuildingNumber == 0 || BuildingNumber == 2 || BuildingNumber == 4 || BuildingNumber == 10;
+    const bool referenceNumber =
+        BuildingNumber == 0 || BuildingNumber == 2 || BuildingNumber == 4 || BuildingNumber == 10;
     const bool toReference = nc ? !referenceNumber : referenceNumber;
     const int simBuilding = SimBuildingOfBuildingNumber(BuildingNumber);
     const int simCalcType = SimCalcTypeOfCurrentCalculation();

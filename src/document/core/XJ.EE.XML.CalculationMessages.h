@@ -18,8 +18,8 @@ public:
     // Warnings of that message type that are not hidden.
     virtual int CountVisible(int MessageType) = 0;
     virtual bool Exists(int ID, const std::string& Message, int SimCalcType, int SimBuilding, int MessageType) = 0;
-    virtual void Add(int ID, const std::string& Message, bool Hide, int SimCalcType, int SimBuilding,
-                     int MessageType, const std::string& Solution) = 0;
+    virtual void Add(int ID, const std::string& Message, bool Hide, int SimCalcType, int SimBuilding, int MessageType,
+                     const std::string& Solution) = 0;
     virtual void Clear() = 0;
 };
 using IXJCalculationWarningsPtr = std::shared_ptr<IXJCalculationWarnings>;

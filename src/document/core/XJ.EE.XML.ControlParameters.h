@@ -44,16 +44,18 @@ public:
 inline TNullControlParameters NullControlParameters;
 inline IXJControlParameters* InstalledControlParameters = nullptr;
 
-} // namespace xj_control_parameters_detail
+}   // namespace xj_control_parameters_detail
 
 // The installed hub, or the null object.
-inline IXJControlParameters& ControlParameters() {
+inline IXJControlParameters& ControlParameters()
+{
     using namespace xj_control_parameters_detail;
     return InstalledControlParameters ? *InstalledControlParameters : NullControlParameters;
 }
 
 // Installs the hub (not owned; it must uninstall itself, with nullptr, before it goes).
-inline void SetControlParameters(IXJControlParameters* Value) {
+inline void SetControlParameters(IXJControlParameters* Value)
+{
     xj_control_parameters_detail::InstalledControlParameters = Value;
 }
 

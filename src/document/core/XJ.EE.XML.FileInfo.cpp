@@ -11,7 +11,7 @@ std::string ChildText(plat::TXMLNode& node, const char* name)
     return VarToStringDef(node.ChildValue(name), std::string());
 }
 
-} // namespace
+}   // namespace
 
 std::string ProgramVersionText() { return GetFileVersionText(GetExeFileName()); }
 

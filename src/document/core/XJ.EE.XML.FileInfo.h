@@ -18,7 +18,7 @@ public:
     virtual void Set_AppVersionValidee(const std::string& Value) = 0;
     // True also stamps "AppVersionValidee" with the program version; False empties it.
     virtual void Set_Valide(bool Value) = 0;
-    virtual void InitAppVersions() = 0;    // creation and current version := the program version
+    virtual void InitAppVersions() = 0;   // creation and current version := the program version
     virtual void UpdateAppVersion() = 0;   // current version := the program version
 };
 

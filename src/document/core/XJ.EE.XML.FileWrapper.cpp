@@ -9,10 +9,10 @@
 #include "Plat.Text.h"
 #include "Plat.XmlDocument.h"
 #include "XJ.Application.h"
+#include "XJ.EE.XML.FileInfo.h"
 #include "XJ.EE.kallib.LockedFiles.h"
 #include "XJ.EE.kallib.XmlFiles.h"
 #include "XJ.EE.kallib.h"
-#include "XJ.EE.XML.FileInfo.h"
 
 const char* const EarlierKeyVersionLabels[EarlierKeyCount] = {"1.0", "1.1", "1.2", "2.0"};
 
@@ -39,8 +39,8 @@ void ShowError(const std::string& Msg)
 std::string EarlierVersionMessage(const std::string& AppName, const std::string& Label)
 {
     return "Ce fichier projet a été créé avec une version antérieur du progiciel, soit la version " + AppName + " " +
-           Label + ", il ne peut donc être ouvert avec cette version du " + AppName + ".\n\nUtilisez la version " +
-           Label + " du " + AppName + " avec laquelle vous avez créé ce fichier projet.";
+        Label + ", il ne peut donc être ouvert avec cette version du " + AppName + ".\n\nUtilisez la version " + Label +
+        " du " + AppName + " avec laquelle vous avez créé ce fichier projet.";
 }
 
 constexpr const char* UnknownFormatMessage = "Le format de ce fichier est inconnu !";
@@ -69,7 +69,7 @@ bool MajorMinor(const std::string& Version, int& Major, int& Minor)
     return true;
 }
 
-} // namespace
+}   // namespace
 
 void SetFileWrapperServices(IXMLFileWrapperServices* Services) { GServices = Services; }
 IXMLFileWrapperServices* GetFileWrapperServices() { return GServices; }
@@ -101,8 +101,7 @@ TXMLFileWrapper::TXMLFileWrapper(plat::TXMLNodeClass ClassRoot, const std::strin
 }
 
 TXMLFileWrapper::TXMLFileWrapper(plat::TXMLNodeClass ClassRoot, const std::string& RootNodeName,
-                                 std::string_view Stream, bool Update, const std::string& EncrypKey,
-                                 bool ConfirmUpdate)
+                                 std::string_view Stream, bool Update, const std::string& EncrypKey, bool ConfirmUpdate)
     : TXMLFileWrapper()
 {
     FClassRoot = ClassRoot;
@@ -240,20 +239,15 @@ bool TXMLFileWrapper::OpenFromStream(std::string_view Stream, bool Update, const
         const TXMLStreamVersionCheck check =
             OnCheckStreamVersion ? OnCheckStreamVersion(*root) : DefaultStreamVersionCheck(*root);
         switch (check) {
-        case svcRefused:
-            ShowError(VocationRefusedMessage);
-            return false;
+        case svcRefused: ShowError(VocationRefusedMessage); return false;
         case svcOlderVersion:
             if ((GServices && GServices->AcceptsStreamUpgrades()) || !ConfirmUpdate) {
                 if (GServices) GServices->SetProjectUpdatedDuringOpen(true);
                 break;
             }
             return false;
-        case svcOtherVersion:
-            ShowError(OtherVersionMessage);
-            return false;
-        case svcAccepted:
-            break;
+        case svcOtherVersion: ShowError(OtherVersionMessage); return false;
+        case svcAccepted: break;
         }
     }
 

@@ -20,7 +20,7 @@
 
 namespace plat {
 class XmlDocument;
-}
+}   // namespace plat
 
 // What the wrapper tells the project-services object and asks of it. The project-services object registers
 // itself at start-up (non-owning; nullptr detaches); without one, nothing is told and streams of an older
@@ -38,10 +38,10 @@ IXMLFileWrapperServices* GetFileWrapperServices();
 
 // The verdict on the version of a document read from a stream (checked only when an update is allowed).
 enum TXMLStreamVersionCheck : std::uint8_t {
-    svcAccepted,       // same version: opened as is
+    svcAccepted,   // same version: opened as is
     svcOlderVersion,   // written by an older version: may be opened for an upgrade
     svcOtherVersion,   // written by a version that this one cannot read
-    svcRefused         // cannot be opened by this program at all
+    svcRefused   // cannot be opened by this program at all
 };
 using TXMLStreamVersionCheckEvent = std::function<TXMLStreamVersionCheck(plat::TXMLNode& Root)>;
 // The check used when the owner sets none: the major and minor numbers of "FileInfo"/"AppVersionCourante"

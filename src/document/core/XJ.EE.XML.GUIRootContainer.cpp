@@ -35,7 +35,10 @@ TGUIRootContainerFactory GFactory;
 
 constexpr plat::TXMLNodeClass RootClass = plat::XmlClass<TXMLVocationContainer>();
 
-void ShowError(const std::string& Msg) { FrameMessageDlg(Msg, plat::mtError, plat::TSet<plat::TMsgDlgBtn>{plat::mbOK}, 0); }
+void ShowError(const std::string& Msg)
+{
+    FrameMessageDlg(Msg, plat::mtError, plat::TSet<plat::TMsgDlgBtn>{plat::mbOK}, 0);
+}
 
 constexpr const char* LockedMessage =
     "Impossible d'ouvrir le fichier. Veuillez vérifier qu'il n'est pas utilisé par une autre application!";
@@ -146,7 +149,7 @@ bool Upgrade(IXMLVocationContainer& Root, bool Update)
     return false;
 }
 
-} // namespace
+}   // namespace
 
 bool NoSimulationFlag() { return GNoSimulation; }
 
@@ -215,7 +218,8 @@ void TGUIRootContainer::TakeOver(std::shared_ptr<plat::XmlDocument> Doc, IXMLVoc
     FXMLDoc = std::move(Doc);
     FFileName = FileName;
     CreateProposedBuildingXML();
-    if (IXJRootContainerHost* host = Host()) host->SetProjectKind(FirstIsNew(*FXMLRoot) ? pkNewConstruction : pkExistingBuilding);
+    if (IXJRootContainerHost* host = Host())
+        host->SetProjectKind(FirstIsNew(*FXMLRoot) ? pkNewConstruction : pkExistingBuilding);
 }
 
 bool TGUIRootContainer::OpenVocationFromFile(const std::string& afilename, bool Update, const std::string& EncrypKey,
@@ -426,11 +430,13 @@ IXMLZoneContainerPtr TGUIRootContainer::ImportZoneCategory(const IXMLZoneContain
     auto sourceVocation = sourceZones ? std::dynamic_pointer_cast<IXMLVocation>(sourceZones->ParentNode()) : nullptr;
     if (sourceVocation) {
         if (CurrentLanguage == lgFrench)
-            copy->SetChildValue("DisplayName", VarToStringDef(copy->FindChildValue("DisplayName"), std::string()) +
-                                                   " [" + sourceVocation->Get_DisplayName() + "]");
+            copy->SetChildValue("DisplayName",
+                                VarToStringDef(copy->FindChildValue("DisplayName"), std::string()) + " [" +
+                                    sourceVocation->Get_DisplayName() + "]");
         else if (CurrentLanguage == lgEnglish)
-            copy->SetChildValue("DisplayNameEn", VarToStringDef(copy->FindChildValue("DisplayNameEn"), std::string()) +
-                                                     " [" + sourceVocation->Get_DisplayNameEn() + "]");
+            copy->SetChildValue("DisplayNameEn",
+                                VarToStringDef(copy->FindChildValue("DisplayNameEn"), std::string()) + " [" +
+                                    sourceVocation->Get_DisplayNameEn() + "]");
     }
     auto zones = copy->Get_Data();
     while (zones->Count() > 1) zones->Delete(zones->Count() - 1);
@@ -566,8 +572,8 @@ bool TGUIRootContainer::IsHistoryEmpty()
 {
     if (!FXMLRoot) throw plat::EInvalidOperation("Aucun document de chargé !");
     auto history = FXMLRoot->Get_EnergyHistory();
-    for (const auto& list : {history->Get_ElectricityHistory(), history->Get_PropaneHistory(), history->Get_GazHistory(),
-                             history->Get_Mazout2History(), history->Get_Mazout6History()}) {
+    for (const auto& list : {history->Get_ElectricityHistory(), history->Get_PropaneHistory(),
+                             history->Get_GazHistory(), history->Get_Mazout2History(), history->Get_Mazout6History()}) {
         for (int i = 0; i < list->Count(); ++i)
             if (TolerantStrToFloat(CellAsString(*list->Nodes(i), "Quantity")) != 0) return false;
     }
@@ -621,7 +627,8 @@ bool TGUIRootContainer::WaterHeatingCVC(const IXMLVocationPtr& xVoc)
     auto systems = xVoc->Get_CVC()->Get_Data();
     for (int i = 1; i < systems->Count(); ++i) {
         auto s = systems->Get_Item(i);
-        if ((CellAsInteger(*s, "CVCCentralPreheatingEnergy") == 1033 && CellAsBoolean(*s, "CVCCentralPreheatingEnabled")) ||
+        if ((CellAsInteger(*s, "CVCCentralPreheatingEnergy") == 1033 &&
+             CellAsBoolean(*s, "CVCCentralPreheatingEnabled")) ||
             (CellAsInteger(*s, "CVCCentralAirHumidifierEnergy") == 1091 &&
              CellAsBoolean(*s, "CVCCentralAirHumidifierEnabled")) ||
             CellAsInteger(*s, "CVCCentralHeatingEnergy") == 1033)
@@ -657,16 +664,23 @@ void TGUIRootContainer::CopyCellToCompanion(const IXMLElementCoquillePtr& Cell)
 namespace {
 
 // Zone cell, study cell: the windows' options, in the order they are pushed and offered to the companion.
-constexpr std::pair<const char*, const char*> WindowCells[] = {
-    {"ZonesWindowTypeN", "WindowTypeN"},       {"ZonesWindowTypeS", "WindowTypeS"},
-    {"ZonesWindowTypeE", "WindowTypeE"},       {"ZonesWindowTypeW", "WindowTypeW"},
-    {"ZonesWindowUN", "WindowUN"},             {"ZonesWindowUS", "WindowUS"},
-    {"ZonesWindowUE", "WindowUE"},             {"ZonesWindowUW", "WindowUW"},
-    {"ZonesWindowSCN", "WindowSCN"},           {"ZonesWindowSCS", "WindowSCS"},
-    {"ZonesWindowSCE", "WindowSCE"},           {"ZonesWindowSCW", "WindowSCW"},
-    {"ZonesWindowCARSN", "WindowCARSN"},       {"ZonesWindowCARSS", "WindowCARSS"},
-    {"ZonesWindowCARSE", "WindowCARSE"},       {"ZonesWindowCARSW", "WindowCARSW"},
-    {"ZonesWindowsMountType", "WindowsMountType"}};
+constexpr std::pair<const char*, const char*> WindowCells[] = {{"ZonesWindowTypeN", "WindowTypeN"},
+                                                               {"ZonesWindowTypeS", "WindowTypeS"},
+                                                               {"ZonesWindowTypeE", "WindowTypeE"},
+                                                               {"ZonesWindowTypeW", "WindowTypeW"},
+                                                               {"ZonesWindowUN", "WindowUN"},
+                                                               {"ZonesWindowUS", "WindowUS"},
+                                                               {"ZonesWindowUE", "WindowUE"},
+                                                               {"ZonesWindowUW", "WindowUW"},
+                                                               {"ZonesWindowSCN", "WindowSCN"},
+                                                               {"ZonesWindowSCS", "WindowSCS"},
+                                                               {"ZonesWindowSCE", "WindowSCE"},
+                                                               {"ZonesWindowSCW", "WindowSCW"},
+                                                               {"ZonesWindowCARSN", "WindowCARSN"},
+                                                               {"ZonesWindowCARSS", "WindowCARSS"},
+                                                               {"ZonesWindowCARSE", "WindowCARSE"},
+                                                               {"ZonesWindowCARSW", "WindowCARSW"},
+                                                               {"ZonesWindowsMountType", "WindowsMountType"}};
 
 // The zone's cell takes the study cell's number, then its text.
 void TakeNumberAndText(plat::TXMLNode& Zone, const char* ZoneCell, plat::TXMLNode& Study, const char* StudyCell)
@@ -676,7 +690,7 @@ void TakeNumberAndText(plat::TXMLNode& Zone, const char* ZoneCell, plat::TXMLNod
     cell->Set_Value(CellAsString(Study, StudyCell));
 }
 
-} // namespace
+}   // namespace
 
 void TGUIRootContainer::UpdateBuildingOptions(TXJBuildingKind BuildingKind)
 {
@@ -697,16 +711,19 @@ void TGUIRootContainer::UpdateBuildingOptions(TXJBuildingKind BuildingKind)
             auto zone = zones->Get_Item(z);
             if (CellAsBoolean(*study, "cbxBasementWallsIsolation")) {
                 TakeNumberAndText(*zone, "ZonesBasementWallIsolation", *study, "BasementWallIsolation");
-                CellOf(*zone, "ZonesBasementWallThermalFactor")->Set_ValueDouble(CellAsDouble(*study, "BasementThermalFactor"));
+                CellOf(*zone, "ZonesBasementWallThermalFactor")
+                    ->Set_ValueDouble(CellAsDouble(*study, "BasementThermalFactor"));
                 if (proposedLacks("cbxBasementWallsIsolation")) offer(*zone, "ZonesBasementWallIsolation");
             }
             if (CellAsBoolean(*study, "cbxSlabOnGrade")) {
                 TakeNumberAndText(*zone, "ZonesSlabOnGradeIsolation", *study, "SlabOnGrade");
-                CellOf(*zone, "ZonesSlabOnGradeThermalFactor")->Set_ValueDouble(CellAsDouble(*study, "SlabOnGradeThermalFactor"));
+                CellOf(*zone, "ZonesSlabOnGradeThermalFactor")
+                    ->Set_ValueDouble(CellAsDouble(*study, "SlabOnGradeThermalFactor"));
                 if (proposedStudy) offer(*zone, "ZonesSlabOnGradeIsolation");
             }
             if (CellAsBoolean(*study, "WindowsType")) {
-                for (const auto& [zoneCell, studyCell] : WindowCells) CellOf(*zone, zoneCell)->Assign(*CellOf(*study, studyCell));
+                for (const auto& [zoneCell, studyCell] : WindowCells)
+                    CellOf(*zone, zoneCell)->Assign(*CellOf(*study, studyCell));
                 if (proposedLacks("WindowsType"))
                     for (const auto& [zoneCell, studyCell] : WindowCells) offer(*zone, zoneCell);
             }
@@ -728,7 +745,8 @@ void TGUIRootContainer::UpdateBuildingOptions(TXJBuildingKind BuildingKind)
 
 // ---- Factory ---------------------------------------------------------------------------------------------------
 
-std::unique_ptr<IXJProjectContainer> TGUIRootContainerFactory::CreateFromTemplate(int VocationNumber, TXJProjectKind Kind)
+std::unique_ptr<IXJProjectContainer> TGUIRootContainerFactory::CreateFromTemplate(int VocationNumber,
+                                                                                  TXJProjectKind Kind)
 {
     return std::make_unique<TGUIRootContainer>(VocationNumber, Kind);
 }

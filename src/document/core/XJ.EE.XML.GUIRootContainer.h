@@ -56,8 +56,7 @@ public:
     // Life cycle. A refused open returns False and leaves the container's document as it was.
     bool OpenVocationFromFile(const std::string& afilename, bool Update, const std::string& EncrypKey,
                               bool ConfirmUpdate);
-    bool OpenVocationFromStream(std::string_view Stream, bool Update, const std::string& EncrypKey,
-                                bool ConfirmUpdate);
+    bool OpenVocationFromStream(std::string_view Stream, bool Update, const std::string& EncrypKey, bool ConfirmUpdate);
     bool QuickLoadFromStream(std::string_view Stream, const std::string& EncrypKey);
     // bCleanXML has no effect. False (after a French message) when the write failed.
     bool SaveVocationtoFile(const std::string& afilename, bool bReopen, bool IsExport, bool bCleanXML,

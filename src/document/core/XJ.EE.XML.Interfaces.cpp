@@ -11,25 +11,29 @@ namespace {
 
 // One step up, checked against the interface expected there; none when there is no parent.
 template <class I>
-std::shared_ptr<I> Up(const plat::TXMLNode& node) {
+std::shared_ptr<I> Up(const plat::TXMLNode& node)
+{
     return IntfCast<I>(node.ParentNode());
 }
 
 // The position of a variant in its root's list, -1 when it has no root.
-int VocationPosition(const IXMLVocationPtr& Vocation) {
+int VocationPosition(const IXMLVocationPtr& Vocation)
+{
     if (!Vocation) return -1;
     auto root = Up<IXMLVocationContainer>(*Vocation);
     if (!root) return -1;
     return root->Get_VocationItem()->IndexOf(Vocation);
 }
 
-IXMLVocationPtr Target(const IXMLVocationPtr& given, const IXMLVocationPtr& own) {
+IXMLVocationPtr Target(const IXMLVocationPtr& given, const IXMLVocationPtr& own)
+{
     return given ? given : CompanionVocation(own);
 }
 
 // The variant above "CVC", "Chaudiere" or "Refroidisseur" holding a list.
 template <class Container>
-IXMLVocationPtr VocationOfList(const plat::TXMLNode& list) {
+IXMLVocationPtr VocationOfList(const plat::TXMLNode& list)
+{
     auto container = Up<Container>(list);
     return container ? Up<IXMLVocation>(*container) : nullptr;
 }
@@ -37,12 +41,14 @@ IXMLVocationPtr VocationOfList(const plat::TXMLNode& list) {
 // A child of the companion's path, looked up without adding it: a lookup that finds nothing gives none and
 // leaves the other variant as it was.
 template <class I>
-std::shared_ptr<I> Existing(const plat::TXMLNode& node, const char* tag) {
+std::shared_ptr<I> Existing(const plat::TXMLNode& node, const char* tag)
+{
     return IntfCast<I>(node.FindChildNode(tag));
 }
 
 template <class IContainer, class IData>
-std::shared_ptr<IData> ExistingData(const IXMLVocationPtr& target, const char* tag) {
+std::shared_ptr<IData> ExistingData(const IXMLVocationPtr& target, const char* tag)
+{
     auto container = target ? Existing<IContainer>(*target, tag) : nullptr;
     return container ? Existing<IData>(*container, "Data") : nullptr;
 }
@@ -50,38 +56,44 @@ std::shared_ptr<IData> ExistingData(const IXMLVocationPtr& target, const char* t
 // The zone holding a "ZonesChilledCounters" or "ZonesWalkInCoolers" element.
 IXMLZonePtr ZoneOf(const plat::TXMLNode& element) { return Up<IXMLZone>(element); }
 
-} // namespace
+}   // namespace
 
 // ---- TMesureItemList ---------------------------------------------------------------------------------------
 
-void TMesureItemList::Prune() const {
+void TMesureItemList::Prune() const
+{
     std::erase_if(FItems, [](const IXMLMesureItemPtr& item) { return item && !item->IsBound(); });
 }
 
-int TMesureItemList::Count() const {
+int TMesureItemList::Count() const
+{
     Prune();
     return static_cast<int>(FItems.size());
 }
 
-const IXMLMesureItemPtr& TMesureItemList::Items(int Index) const {
+const IXMLMesureItemPtr& TMesureItemList::Items(int Index) const
+{
     if (Index < 0 || Index >= Count())
         throw plat::EListError("Index de liste hors limites (" + std::to_string(Index) + ")");
     return FItems[static_cast<std::size_t>(Index)];
 }
 
-int TMesureItemList::Add(IXMLMesureItemPtr Item) {
+int TMesureItemList::Add(IXMLMesureItemPtr Item)
+{
     Prune();
     FItems.push_back(std::move(Item));
     return Count() - 1;
 }
 
-void TMesureItemList::Insert(int Index, IXMLMesureItemPtr Item) {
+void TMesureItemList::Insert(int Index, IXMLMesureItemPtr Item)
+{
     if (Index < 0 || Index > Count())
         throw plat::EListError("Index de liste hors limites (" + std::to_string(Index) + ")");
     FItems.insert(FItems.begin() + Index, std::move(Item));
 }
 
-IXMLMesureItemPtr TMesureItemList::Extract(const IXMLMesureItemPtr& Item) {
+IXMLMesureItemPtr TMesureItemList::Extract(const IXMLMesureItemPtr& Item)
+{
     const int i = IndexOf(Item);
     if (i < 0) return nullptr;
     IXMLMesureItemPtr r = std::move(FItems[static_cast<std::size_t>(i)]);
@@ -89,13 +101,15 @@ IXMLMesureItemPtr TMesureItemList::Extract(const IXMLMesureItemPtr& Item) {
     return r;
 }
 
-int TMesureItemList::Remove(const IXMLMesureItemPtr& Item) {
+int TMesureItemList::Remove(const IXMLMesureItemPtr& Item)
+{
     const int i = IndexOf(Item);
     if (i >= 0) FItems.erase(FItems.begin() + i);
     return i;
 }
 
-int TMesureItemList::IndexOf(const IXMLMesureItemPtr& Item) const {
+int TMesureItemList::IndexOf(const IXMLMesureItemPtr& Item) const
+{
     Prune();
     for (std::size_t i = 0; i < FItems.size(); ++i)
         if (FItems[i] == Item) return static_cast<int>(i);
@@ -107,16 +121,19 @@ const IXMLMesureItemPtr& TMesureItemList::Last() const { return Items(Count() - 
 
 // ---- Root binding, emptiness, reference tests -----------------------------------------------------------------
 
-IXMLVocationContainerPtr GetVocationRoot(plat::XmlDocument& Document, plat::TXMLNodeClass RootClass) {
+IXMLVocationContainerPtr GetVocationRoot(plat::XmlDocument& Document, plat::TXMLNodeClass RootClass)
+{
     return IntfCast<IXMLVocationContainer>(plat::GetDocBinding(Document, "Root", RootClass));
 }
 
-bool IsEmptyElement(const plat::TXMLNode& Node) {
+bool IsEmptyElement(const plat::TXMLNode& Node)
+{
     if (dynamic_cast<const IXMLElementCoquille*>(&Node) && Node.IsTextElement()) return true;
     return plat::EndsStr("/>", Node.XML());
 }
 
-bool IsChildOfReferenceVocation(const plat::TXMLNode& Element) {
+bool IsChildOfReferenceVocation(const plat::TXMLNode& Element)
+{
     return VocationPosition(Up<IXMLVocation>(Element)) == 0;
 }
 
@@ -125,7 +142,8 @@ bool IsReferenceCVC(IXMLCVC& System) { return VocationPosition(System.GetVocatio
 bool IsReferenceChaudiere(IXMLChaudiere& Group) { return VocationPosition(Group.GetVocation()) == 0; }
 bool IsReferenceRefroidisseur(IXMLRefroidisseur& Group) { return VocationPosition(Group.GetVocation()) == 0; }
 
-IXMLVocationPtr CompanionVocation(const IXMLVocationPtr& Vocation) {
+IXMLVocationPtr CompanionVocation(const IXMLVocationPtr& Vocation)
+{
     if (!Vocation) return nullptr;
     auto root = Up<IXMLVocationContainer>(*Vocation);
     if (!root) return nullptr;
@@ -135,13 +153,15 @@ IXMLVocationPtr CompanionVocation(const IXMLVocationPtr& Vocation) {
 
 // ---- Companion lookups ------------------------------------------------------------------------------------
 
-IXMLEtudeContainerPtr FindCompanionEtude(const IXMLEtudeContainerPtr& Etude, const IXMLVocationPtr& Vocation) {
+IXMLEtudeContainerPtr FindCompanionEtude(const IXMLEtudeContainerPtr& Etude, const IXMLVocationPtr& Vocation)
+{
     if (!Etude) return nullptr;
     auto target = Target(Vocation, Vocation ? nullptr : Up<IXMLVocation>(*Etude));
     return target ? target->Get_Etude() : nullptr;
 }
 
-IXMLZoneContainerPtr FindCompanionZoneCategory(const IXMLZoneContainerPtr& Category, const IXMLVocationPtr& Vocation) {
+IXMLZoneContainerPtr FindCompanionZoneCategory(const IXMLZoneContainerPtr& Category, const IXMLVocationPtr& Vocation)
+{
     if (!Category) return nullptr;
     IXMLVocationPtr own;
     if (!Vocation) {
@@ -154,7 +174,8 @@ IXMLZoneContainerPtr FindCompanionZoneCategory(const IXMLZoneContainerPtr& Categ
     return target->Get_Zones()->Get_ZoneCategoryData()->FindCategoryByIndex(Category->Get_Index());
 }
 
-IXMLZonePtr FindCompanionZone(const IXMLZonePtr& Zone, const IXMLVocationPtr& Vocation) {
+IXMLZonePtr FindCompanionZone(const IXMLZonePtr& Zone, const IXMLVocationPtr& Vocation)
+{
     if (!Zone) return nullptr;
     auto target = Target(Vocation, Vocation ? nullptr : Zone->GetVocation());
     auto zones = target ? Existing<IXMLZoneCategoryContainer>(*target, "Zones") : nullptr;
@@ -162,7 +183,8 @@ IXMLZonePtr FindCompanionZone(const IXMLZonePtr& Zone, const IXMLVocationPtr& Vo
     return categories ? categories->FindZoneById(Zone->Get_Id()) : nullptr;
 }
 
-IXMLDataContainerPtr FindCompanionZoneList(const IXMLDataContainerPtr& ZoneList, const IXMLVocationPtr& Vocation) {
+IXMLDataContainerPtr FindCompanionZoneList(const IXMLDataContainerPtr& ZoneList, const IXMLVocationPtr& Vocation)
+{
     if (!ZoneList) return nullptr;
     auto category = Up<IXMLZoneContainer>(*ZoneList);
     if (!category) return nullptr;
@@ -170,26 +192,30 @@ IXMLDataContainerPtr FindCompanionZoneList(const IXMLDataContainerPtr& ZoneList,
     return companion ? companion->Get_Data() : nullptr;
 }
 
-IXMLCVCPtr FindCompanionCVC(const IXMLCVCPtr& System, const IXMLVocationPtr& Vocation) {
+IXMLCVCPtr FindCompanionCVC(const IXMLCVCPtr& System, const IXMLVocationPtr& Vocation)
+{
     if (!System) return nullptr;
     auto target = Target(Vocation, Vocation ? nullptr : System->GetVocation());
     auto list = ExistingData<IXMLCVCContainer, IXMLCVCDataContainer>(target, "CVC");
     return list ? list->FindSystemById(System->Get_Id()) : nullptr;
 }
 
-IXMLCVCDataContainerPtr FindCompanionCVCList(const IXMLCVCDataContainerPtr& SystemList, const IXMLVocationPtr& Vocation) {
+IXMLCVCDataContainerPtr FindCompanionCVCList(const IXMLCVCDataContainerPtr& SystemList, const IXMLVocationPtr& Vocation)
+{
     if (!SystemList) return nullptr;
     auto target = Target(Vocation, Vocation ? nullptr : VocationOfList<IXMLCVCContainer>(*SystemList));
     return target ? target->Get_CVC()->Get_Data() : nullptr;
 }
 
-IXMLCVCDataContainerPtr FindCompanionCVCListOfCVC(const IXMLCVCPtr& System, const IXMLVocationPtr& Vocation) {
+IXMLCVCDataContainerPtr FindCompanionCVCListOfCVC(const IXMLCVCPtr& System, const IXMLVocationPtr& Vocation)
+{
     if (!System) return nullptr;
     auto target = Target(Vocation, Vocation ? nullptr : System->GetVocation());
     return target ? target->Get_CVC()->Get_Data() : nullptr;
 }
 
-IXMLChaudierePtr FindCompanionChaudiere(const IXMLChaudierePtr& Group, const IXMLVocationPtr& Vocation) {
+IXMLChaudierePtr FindCompanionChaudiere(const IXMLChaudierePtr& Group, const IXMLVocationPtr& Vocation)
+{
     if (!Group) return nullptr;
     auto target = Target(Vocation, Vocation ? nullptr : Group->GetVocation());
     auto list = ExistingData<IXMLChaudiereContainer, IXMLChaudiereDataContainer>(target, "Chaudiere");
@@ -197,13 +223,15 @@ IXMLChaudierePtr FindCompanionChaudiere(const IXMLChaudierePtr& Group, const IXM
 }
 
 IXMLChaudiereDataContainerPtr FindCompanionChaudiereList(const IXMLChaudiereDataContainerPtr& GroupList,
-                                                         const IXMLVocationPtr& Vocation) {
+                                                         const IXMLVocationPtr& Vocation)
+{
     if (!GroupList) return nullptr;
     auto target = Target(Vocation, Vocation ? nullptr : VocationOfList<IXMLChaudiereContainer>(*GroupList));
     return target ? target->Get_Chaudiere()->Get_Data() : nullptr;
 }
 
-IXMLRefroidisseurPtr FindCompanionRefroidisseur(const IXMLRefroidisseurPtr& Group, const IXMLVocationPtr& Vocation) {
+IXMLRefroidisseurPtr FindCompanionRefroidisseur(const IXMLRefroidisseurPtr& Group, const IXMLVocationPtr& Vocation)
+{
     if (!Group) return nullptr;
     auto target = Target(Vocation, Vocation ? nullptr : Group->GetVocation());
     auto list = ExistingData<IXMLRefroidisseurContainer, IXMLRefroidisseurDataContainer>(target, "Refroidisseur");
@@ -211,21 +239,24 @@ IXMLRefroidisseurPtr FindCompanionRefroidisseur(const IXMLRefroidisseurPtr& Grou
 }
 
 IXMLRefroidisseurDataContainerPtr FindCompanionRefroidisseurList(const IXMLRefroidisseurDataContainerPtr& GroupList,
-                                                                 const IXMLVocationPtr& Vocation) {
+                                                                 const IXMLVocationPtr& Vocation)
+{
     if (!GroupList) return nullptr;
     auto target = Target(Vocation, Vocation ? nullptr : VocationOfList<IXMLRefroidisseurContainer>(*GroupList));
     return target ? target->Get_Refroidisseur()->Get_Data() : nullptr;
 }
 
 IXMLZonesChilledCountersPtr FindCompanionZonesChilledCounters(const IXMLZonesChilledCountersPtr& Counters,
-                                                              const IXMLVocationPtr& Vocation) {
+                                                              const IXMLVocationPtr& Vocation)
+{
     if (!Counters) return nullptr;
     auto zone = FindCompanionZone(ZoneOf(*Counters), Vocation);
     return zone ? zone->Get_ZonesChilledCounters() : nullptr;
 }
 
 IXMLChilledCounterTypePtr FindCompanionChilledCounterType(const IXMLChilledCounterTypePtr& CounterClass,
-                                                          const IXMLVocationPtr& Vocation) {
+                                                          const IXMLVocationPtr& Vocation)
+{
     if (!CounterClass) return nullptr;
     auto counters = Up<IXMLZonesChilledCounters>(*CounterClass);
     if (!counters) return nullptr;
@@ -240,7 +271,8 @@ IXMLChilledCounterTypePtr FindCompanionChilledCounterType(const IXMLChilledCount
     }
 }
 
-IXMLChilledCounterPtr FindCompanionChilledCounter(const IXMLChilledCounterPtr& Counter, const IXMLVocationPtr& Vocation) {
+IXMLChilledCounterPtr FindCompanionChilledCounter(const IXMLChilledCounterPtr& Counter, const IXMLVocationPtr& Vocation)
+{
     if (!Counter) return nullptr;
     // "DataItem" in "Data" in "ChilledCounter" in its temperature class.
     auto data = Up<IXMLChilledCounterContainerData>(*Counter);
@@ -249,19 +281,21 @@ IXMLChilledCounterPtr FindCompanionChilledCounter(const IXMLChilledCounterPtr& C
     auto companionClass = FindCompanionChilledCounterType(counterClass, Vocation);
     if (!companionClass) return nullptr;
     const auto cell = Counter->FindChildNode("ChilledCounterClass");   // read, not added
-    return companionClass->Get_ChilledCounter()->Get_Data()->FindCounterByClass(
-        cell ? CellIntegerOrDefault(*cell, 0) : 0);
+    return companionClass->Get_ChilledCounter()->Get_Data()->FindCounterByClass(cell ? CellIntegerOrDefault(*cell, 0)
+                                                                                     : 0);
 }
 
 IXMLZonesWalkInCoolersPtr FindCompanionZonesWalkInCoolers(const IXMLZonesWalkInCoolersPtr& Coolers,
-                                                          const IXMLVocationPtr& Vocation) {
+                                                          const IXMLVocationPtr& Vocation)
+{
     if (!Coolers) return nullptr;
     auto zone = FindCompanionZone(ZoneOf(*Coolers), Vocation);
     return zone ? zone->Get_ZonesWalkInCoolers() : nullptr;
 }
 
 IXMLWalkInCoolerTypePtr FindCompanionWalkInCoolerType(const IXMLWalkInCoolerTypePtr& CoolerClass,
-                                                      const IXMLVocationPtr& Vocation) {
+                                                      const IXMLVocationPtr& Vocation)
+{
     if (!CoolerClass) return nullptr;
     auto coolers = Up<IXMLZonesWalkInCoolers>(*CoolerClass);
     if (!coolers) return nullptr;
@@ -275,24 +309,30 @@ IXMLWalkInCoolerTypePtr FindCompanionWalkInCoolerType(const IXMLWalkInCoolerType
     }
 }
 
-IXMLWaterTowerPtr FindCompanionWaterTower(const IXMLWaterTowerPtr& Tower, const IXMLVocationPtr& Vocation) {
+IXMLWaterTowerPtr FindCompanionWaterTower(const IXMLWaterTowerPtr& Tower, const IXMLVocationPtr& Vocation)
+{
     if (!Tower) return nullptr;
     auto etude = FindCompanionEtude(Up<IXMLEtudeContainer>(*Tower), Vocation);
     return etude ? IntfCast<IXMLWaterTower>(etude->ChildNode(Tower->LocalName())) : nullptr;
 }
 
 std::shared_ptr<plat::TXMLNode> FindCompanion(const std::shared_ptr<plat::TXMLNode>& Cell,
-                                              const IXMLVocationPtr& Vocation) {
+                                              const IXMLVocationPtr& Vocation)
+{
     if (!Cell) return nullptr;
     const std::shared_ptr<plat::TXMLNode> element = Cell->ParentNode();
     if (!element) return nullptr;
     std::shared_ptr<plat::TXMLNode> companion;
-    if (auto e = std::dynamic_pointer_cast<IXMLCVC>(element)) companion = FindCompanionCVC(e, Vocation);
-    else if (auto z = std::dynamic_pointer_cast<IXMLZone>(element)) companion = FindCompanionZone(z, Vocation);
-    else if (auto c = std::dynamic_pointer_cast<IXMLChaudiere>(element)) companion = FindCompanionChaudiere(c, Vocation);
+    if (auto e = std::dynamic_pointer_cast<IXMLCVC>(element))
+        companion = FindCompanionCVC(e, Vocation);
+    else if (auto z = std::dynamic_pointer_cast<IXMLZone>(element))
+        companion = FindCompanionZone(z, Vocation);
+    else if (auto c = std::dynamic_pointer_cast<IXMLChaudiere>(element))
+        companion = FindCompanionChaudiere(c, Vocation);
     else if (auto r = std::dynamic_pointer_cast<IXMLRefroidisseur>(element))
         companion = FindCompanionRefroidisseur(r, Vocation);
-    else if (auto s = std::dynamic_pointer_cast<IXMLEtudeContainer>(element)) companion = FindCompanionEtude(s, Vocation);
+    else if (auto s = std::dynamic_pointer_cast<IXMLEtudeContainer>(element))
+        companion = FindCompanionEtude(s, Vocation);
     else if (auto cc = std::dynamic_pointer_cast<IXMLChilledCounter>(element))
         companion = FindCompanionChilledCounter(cc, Vocation);
     else if (auto ct = std::dynamic_pointer_cast<IXMLChilledCounterType>(element))
@@ -303,8 +343,11 @@ std::shared_ptr<plat::TXMLNode> FindCompanion(const std::shared_ptr<plat::TXMLNo
         companion = FindCompanionZonesChilledCounters(zc, Vocation);
     else if (auto zw = std::dynamic_pointer_cast<IXMLZonesWalkInCoolers>(element))
         companion = FindCompanionZonesWalkInCoolers(zw, Vocation);
-    else if (auto t = std::dynamic_pointer_cast<IXMLWaterTower>(element)) companion = FindCompanionWaterTower(t, Vocation);
-    else if (std::dynamic_pointer_cast<IXMLMesure>(element)) return nullptr;
-    else throw plat::Exception("FindCompanion(Node: IXMLNode):IXMLNode ->>" + element->LocalName());
+    else if (auto t = std::dynamic_pointer_cast<IXMLWaterTower>(element))
+        companion = FindCompanionWaterTower(t, Vocation);
+    else if (std::dynamic_pointer_cast<IXMLMesure>(element))
+        return nullptr;
+    else
+        throw plat::Exception("FindCompanion(Node: IXMLNode):IXMLNode ->>" + element->LocalName());
     return companion ? companion->ChildNode(Cell->LocalName()) : nullptr;
 }

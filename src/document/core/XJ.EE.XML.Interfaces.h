@@ -19,14 +19,14 @@
 
 namespace plat {
 class XmlDocument;
-}
+}   // namespace plat
 enum TXJVentilatorCurveType : std::uint8_t;
 enum TXJOutsideAirControlType : std::uint8_t;
 enum TXJInputAirTemperatureMode : std::uint8_t;
 enum TXJWaterTowerRegulation : std::uint8_t;
 
 #define XJ_XML_INTERFACE(Name) \
-    class Name;                      \
+    class Name; \
     using Name##Ptr = std::shared_ptr<Name>;
 XJ_XML_INTERFACE(IXMLVocationContainer)
 XJ_XML_INTERFACE(IXMLVocation)
@@ -124,21 +124,21 @@ XJ_XML_INTERFACE(IXMLEC_Chiller_VariableSpeedCompressor)
 #define XJ_TAG_DECL_Known(Tag, Intf)
 #define XJ_TAG_DECL_Reg(Tag, Intf)
 #define XJ_TAG_DECL_Int(Tag, Intf) \
-    virtual int Get_##Tag() = 0;   \
+    virtual int Get_##Tag() = 0; \
     virtual void Set_##Tag(int Value) = 0;
-#define XJ_TAG_DECL_Text(Tag, Intf)          \
+#define XJ_TAG_DECL_Text(Tag, Intf) \
     virtual std::string Get_##Tag() = 0; \
     virtual void Set_##Tag(const std::string& Value) = 0;
 #define XJ_TAG_DECL_Bool(Tag, Intf) \
-    virtual bool Get_##Tag() = 0;   \
+    virtual bool Get_##Tag() = 0; \
     virtual void Set_##Tag(bool Value) = 0;
 // A category's option keys: X(Kind, Key).
 #define XJ_OPTION_DECL(Kind, Key) XJ_OPTION_DECL_##Kind(Key)
-#define XJ_OPTION_DECL_Bool(Key)    \
-    virtual bool Get_##Key() = 0;   \
+#define XJ_OPTION_DECL_Bool(Key) \
+    virtual bool Get_##Key() = 0; \
     virtual void Set_##Key(bool Value) = 0;
-#define XJ_OPTION_DECL_Int(Key)    \
-    virtual int Get_##Key() = 0;   \
+#define XJ_OPTION_DECL_Int(Key) \
+    virtual int Get_##Key() = 0; \
     virtual void Set_##Key(int Value) = 0;
 
 // ---- Core -------------------------------------------------------------------------------------------------
@@ -321,10 +321,10 @@ public:
 };
 class IXMLListData : public virtual plat::TXMLNode {
 public:
-    virtual int Get_ID() = 0;                      // 0 when absent or not a number
+    virtual int Get_ID() = 0;   // 0 when absent or not a number
     virtual std::string Get_Description() = 0;
     virtual std::string Get_DescriptionEn() = 0;
-    virtual int Get_ReplacedByID() = 0;            // -1 when absent or not a number
+    virtual int Get_ReplacedByID() = 0;   // -1 when absent or not a number
     virtual std::string Get_ExtendedDescription() = 0;
     virtual void Set_ID(int Value) = 0;
     virtual void Set_Description(const std::string& Value) = 0;
@@ -405,7 +405,7 @@ public:
 };
 class IXMLEC_CVC_ENERGY : public virtual IXMLElementCoquille {
 public:
-    virtual bool IsElectric() = 0;       // 1030 or 1090
+    virtual bool IsElectric() = 0;   // 1030 or 1090
     virtual bool IsGasOrPropane() = 0;   // 1031, 1032, 1092 or 1093
 };
 class IXMLEC_CVC_HEATING_ENERGY : public virtual IXMLEC_CVC_ENERGY {};
@@ -420,8 +420,8 @@ class IXMLEC_CVC_HUMIDIFIER_EFFICIENCY : public virtual IXMLElementCoquille {};
 class IXMLEC_CVC_AIR_HEAT_RECOVERY_TYPE : public virtual IXMLElementCoquille {};
 class IXMLEC_Boiler_Energy : public virtual IXMLElementCoquille {
 public:
-    virtual bool IsElectric() = 0;                 // 1530
-    virtual bool IsFossil() = 0;                   // 1531, 1532 or 1533
+    virtual bool IsElectric() = 0;   // 1530
+    virtual bool IsFossil() = 0;   // 1531, 1532 or 1533
     virtual bool IsOilOnAutonomousNetwork() = 0;   // 1533 on the reference study's autonomous network
 };
 class IXMLEC_Boiler_Type : public virtual IXMLElementCoquille {};
@@ -517,7 +517,7 @@ public:
     virtual int GetChilledCounterCount(const std::string& ExceptZoneId) = 0;
     // Every walk below visits the categories from position 1 and their zones from position 1.
     virtual bool AllZonesElectricOrHotWater() = 0;   // True without zones
-    virtual IXMLZonePtr GetZone(int Position) = 0;    // counted over all zones; none outside
+    virtual IXMLZonePtr GetZone(int Position) = 0;   // counted over all zones; none outside
     // A zone belongs to the system whose "Id" equals its "CVC" exactly.
     virtual IXMLZonePtr FindOtherZoneOfCVC(const std::string& CVCId, const std::string& ExceptZoneId) = 0;
     virtual IXMLZonePtr FindLargestZoneOfCVC(const std::string& CVCId) = 0;   // the first of equal areas
@@ -553,10 +553,12 @@ public:
     virtual void RepairZones() {}
     // The zones and systems made from a wizard's answers (the root's AutoFill); the zone family's step fills it.
     virtual void AutoFill(std::uint8_t /*A*/, std::uint8_t /*B*/, double /*Value*/, int /*N1*/, int /*N2*/,
-                          std::uint8_t /*C*/, std::uint8_t /*D*/) {}
+                          std::uint8_t /*C*/, std::uint8_t /*D*/)
+    {}
     // A simplified whole building from one floor area; SystemMode 1 shares one system, 2 gives each zone its own.
     virtual void GenerateSimplifiedModel(bool /*DivideArea*/, bool /*Stacked*/, double /*Area*/, int /*WindowRatio*/,
-                                         int /*SystemMode*/, bool /*PerimeterHeating*/, bool /*CoolingEnabled*/) {}
+                                         int /*SystemMode*/, bool /*PerimeterHeating*/, bool /*CoolingEnabled*/)
+    {}
 };
 
 // One zone category, with its "Index" and its zones "Data".
@@ -589,7 +591,7 @@ public:
     virtual IXMLZonesChilledCountersPtr Get_ZonesChilledCounters() = 0;
     virtual IXMLZonesWalkInCoolersPtr Get_ZonesWalkInCoolers() = 0;
     virtual IXMLZoneContainerPtr GetZoneCategory() = 0;   // none when the zone is not in a category
-    virtual IXMLVocationPtr GetVocation() = 0;            // none when the chain up breaks
+    virtual IXMLVocationPtr GetVocation() = 0;   // none when the chain up breaks
     XJ_ZONE_TAGS(XJ_TAG_DECL)
     // The system named by "CVC" in the zone's variant; none for an empty "CVC" or one naming no system.
     virtual IXMLCVCPtr GetCVC() = 0;
@@ -688,14 +690,14 @@ public:
     virtual bool IsUndefined() = 0;
     virtual bool IsNotDirectExpansion() = 0;
     virtual bool IsNotType2006() = 0;
-    virtual bool IsCentralSystem() = 0;        // not 0, 1211, 1213, 1214, 1217, 1218 nor 1223
-    virtual int GetVariableFlowFanCurve() = 0;  // the fan-curve ID of a polyzone, not make-up air type; else 0
+    virtual bool IsCentralSystem() = 0;   // not 0, 1211, 1213, 1214, 1217, 1218 nor 1223
+    virtual int GetVariableFlowFanCurve() = 0;   // the fan-curve ID of a polyzone, not make-up air type; else 0
     // Structure and zones served ("IsIndirectCVC" above 0 is indirect, anything else direct).
     virtual bool HasCompanion() = 0;
-    virtual int GetDirectZoneCount() = 0;     // counted in the document
+    virtual int GetDirectZoneCount() = 0;   // counted in the document
     virtual int GetIndirectZoneCount() = 0;
     virtual bool IsElectric() = 0;
-    virtual IXMLZonePtr GetDirectZone(int Index) = 0;     // the in-memory list; ERangeError outside it
+    virtual IXMLZonePtr GetDirectZone(int Index) = 0;   // the in-memory list; ERangeError outside it
     virtual IXMLZonePtr GetIndirectZone(int Index) = 0;
     virtual double GetAirFlowPerArea() = 0;
     virtual bool IsMakeUpAirOrIndirect() = 0;
@@ -799,7 +801,7 @@ public:
     virtual IXMLRefroidisseurPtr FindGroupById(const std::string& Id) = 0;
     virtual bool HasNonAirCooledChiller() = 0;
     virtual IXMLRefroidisseurPtr FindGroupByName(const std::string& Name) = 0;   // "§ " and ASCII case ignored
-    virtual int CountUsedGroups() = 0;                                          // from position 0
+    virtual int CountUsedGroups() = 0;   // from position 0
     virtual double GetTotalCapacity() = 0;
     virtual int CountGroupsWithCondenser(int CondenserType, const IXMLRefroidisseurPtr& Except) = 0;
     virtual bool HasTowerCondenserChiller() = 0;
@@ -1225,8 +1227,7 @@ public:
     virtual void Set_OnProgressionEvent(TProgressionEvent Value) = 0;
     virtual IXMLMesureItemPtr FindMesureItem(int ID) = 0;   // none for an ID of 0 or below
     virtual IXMLMesureItemPtr FindItemByIDAndField(int ID, const std::string& FieldName) = 0;
-    virtual int FindItemsByConditionValue(const std::string& FieldName, std::uint32_t Value,
-                                          TMesureItemList* List) = 0;
+    virtual int FindItemsByConditionValue(const std::string& FieldName, std::uint32_t Value, TMesureItemList* List) = 0;
     virtual int FindItemsByConditionField(const std::string& FieldName, TMesureItemList* List) = 0;
     // Every condition of Item holds on the pair (none: false); either object may be missing.
     virtual bool EvaluateConditions(const std::shared_ptr<plat::TXMLNode>& Reference,
@@ -1349,7 +1350,7 @@ public:
     virtual int Get_Input() = 0;
     virtual std::string Get_ListName() = 0;
     virtual bool Get_ShowDescription() = 0;
-    virtual bool Get_ShowEqCosts() = 0;    // true when empty
+    virtual bool Get_ShowEqCosts() = 0;   // true when empty
     virtual bool Get_ShowInsCosts() = 0;   // true when empty
     virtual bool Get_Mandatory() = 0;
     virtual int Get_MandatoryGroup() = 0;
@@ -1480,10 +1481,10 @@ public:
     virtual void Set_Solution(const std::string& Value) = 0;
     virtual std::string Get_Location() = 0;
     virtual void Set_Location(const std::string& Value) = 0;
-    virtual int Get_MessageType() = 0;                  // 0 when empty
+    virtual int Get_MessageType() = 0;   // 0 when empty
     virtual void Set_MessageType(int Value) = 0;
-    virtual IXMLElementCoquillePtr Get_Approved() = 0;  // "1": the user declared it does not apply
-    virtual IXMLElementCoquillePtr Get_Comments() = 0;  // the user's justification
+    virtual IXMLElementCoquillePtr Get_Approved() = 0;   // "1": the user declared it does not apply
+    virtual IXMLElementCoquillePtr Get_Comments() = 0;   // the user's justification
     virtual IXMLPrevalidationItemsPtr Get_PrevalidationItems() = 0;
     virtual std::shared_ptr<IXMLPrevalidationItem> Get_ParentItem() = 0;   // none at the top
     virtual bool IsAccepted() = 0;
@@ -1602,22 +1603,66 @@ public:
     virtual std::shared_ptr<IXMLDerogation> Add() = 0;
     virtual std::shared_ptr<IXMLDerogation> Insert(int Index) = 0;
     virtual void RemoveZeroDerogations() = 0;   // last to first, every "Value" reading 0
-    virtual int GetUsedCount() = 0;             // "Value" above 0
+    virtual int GetUsedCount() = 0;   // "Value" above 0
 };
 
 // ---- Catalogue measures -----------------------------------------------------------------------------------
 
 // The kinds of catalogue conditions; the condition engine gives them their meaning.
 enum TMeasureCompare : std::uint8_t {
-    mcValue, mcInvValue, mcEffect, mcNotNull, mcBit, mcBitNotInExisting, mcExact, mcIs, mcDiff, mcPropTrue,
-    mcNotExTrue, mcDiffSystem, mcIsUniqueCVC, mcIsUniqueChiller, mcIsUniqueBoiler, mcBetter, mcSameDouble,
-    mcNotMesure, mcIsElectric, mc3lamps, mcLowFactBallast, mcBasementWallIsolation, mcHeatPumpsType,
-    mcChillerChanged, mcRezoning, mcEfficiencyValue, mcExtWallExist, mcWalkInCoolerLow, mcWalkInCoolerMid,
-    mcChilledCounterLow, mcChilledCounterMid, mcChilledCounterHigh, mcIsInProp, mcIsNotInProp,
-    mcBoilersPresent, mcIntLightingRegulation, mcHVACRecoverySystem, mcChillersPresent, mcNotPoolPresent,
-    mcNotDessiccantSystemPresent, mcCVCIsUsed, mcNotZoneNoCo2, mcNotZoneNoCentralCommand,
-    mcChilledCounterPresent, mcZoneHasOption, mcNotZoneHasOption, mcNewBoilerHeatPump, mcWalkInCoolerPresent,
-    mcOilOnAutonomousNetworkOnly, mcChillerIsActive, mcBoilerIsActive, mcDiffCVCAPeripheral, mcDummy
+    mcValue,
+    mcInvValue,
+    mcEffect,
+    mcNotNull,
+    mcBit,
+    mcBitNotInExisting,
+    mcExact,
+    mcIs,
+    mcDiff,
+    mcPropTrue,
+    mcNotExTrue,
+    mcDiffSystem,
+    mcIsUniqueCVC,
+    mcIsUniqueChiller,
+    mcIsUniqueBoiler,
+    mcBetter,
+    mcSameDouble,
+    mcNotMesure,
+    mcIsElectric,
+    mc3lamps,
+    mcLowFactBallast,
+    mcBasementWallIsolation,
+    mcHeatPumpsType,
+    mcChillerChanged,
+    mcRezoning,
+    mcEfficiencyValue,
+    mcExtWallExist,
+    mcWalkInCoolerLow,
+    mcWalkInCoolerMid,
+    mcChilledCounterLow,
+    mcChilledCounterMid,
+    mcChilledCounterHigh,
+    mcIsInProp,
+    mcIsNotInProp,
+    mcBoilersPresent,
+    mcIntLightingRegulation,
+    mcHVACRecoverySystem,
+    mcChillersPresent,
+    mcNotPoolPresent,
+    mcNotDessiccantSystemPresent,
+    mcCVCIsUsed,
+    mcNotZoneNoCo2,
+    mcNotZoneNoCentralCommand,
+    mcChilledCounterPresent,
+    mcZoneHasOption,
+    mcNotZoneHasOption,
+    mcNewBoilerHeatPump,
+    mcWalkInCoolerPresent,
+    mcOilOnAutonomousNetworkOnly,
+    mcChillerIsActive,
+    mcBoilerIsActive,
+    mcDiffCVCAPeripheral,
+    mcDummy
 };
 
 // One condition of a catalogue measure. An unknown "Compare" text binds (kept as it is) and raises where its
@@ -1645,13 +1690,13 @@ public:
     // operation first lets such entries go.
     int Count() const;
     const IXMLMesureItemPtr& Items(int Index) const;   // EListError out of range
-    int Add(IXMLMesureItemPtr Item);                    // its index
-    void Insert(int Index, IXMLMesureItemPtr Item);     // EListError outside 0 .. Count
+    int Add(IXMLMesureItemPtr Item);   // its index
+    void Insert(int Index, IXMLMesureItemPtr Item);   // EListError outside 0 .. Count
     // Takes the item out of the list and hands its reference to the caller; none when it was not there.
     IXMLMesureItemPtr Extract(const IXMLMesureItemPtr& Item);
     int Remove(const IXMLMesureItemPtr& Item);   // its former index, -1 when it was not there
     int IndexOf(const IXMLMesureItemPtr& Item) const;
-    const IXMLMesureItemPtr& First() const;      // EListError when empty
+    const IXMLMesureItemPtr& First() const;   // EListError when empty
     const IXMLMesureItemPtr& Last() const;
     void Clear() { FItems.clear(); }
 

@@ -2,7 +2,7 @@
 
 namespace {
 IXJRootContainerHost* GHost = nullptr;
-}
+}   // namespace
 
 void SetRootContainerHost(IXJRootContainerHost* Host) { GHost = Host; }
 IXJRootContainerHost* GetRootContainerHost() { return GHost; }

@@ -92,19 +92,13 @@ bool IdIn(int Id, std::initializer_list<int> Ids)
 
 bool HasCooling(TNode& s) { return CellAsId(s, "CVCCentralCoolingSystem") != 0; }
 bool NoRecoveryType1166(TNode& s) { return CellAsId(s, "CVCCentralAirHeatRecoveryType") != 1166; }
-bool Humidified(TNode& s)
-{
-    return SystemTypeOf(s) != 2006 && CellAsId(s, "CVCCentralAirHumidifierEnergy") != 0;
-}
+bool Humidified(TNode& s) { return SystemTypeOf(s) != 2006 && CellAsId(s, "CVCCentralAirHumidifierEnergy") != 0; }
 bool CoolingIs1(TNode& s) { return CellAsId(s, "CVCCentralCoolingSystem") == 1; }
 bool Preheated(TNode& s)
 {
     return CellAsId(s, "CVCCentralCoolingSystem") != 1 && CellAsId(s, "CVCCentralPreheatingEnergy") != 0;
 }
-bool AirFlowSystem(TNode& s)
-{
-    return !IdIn(SystemTypeOf(s), {1211, 1212, 1223, 1224, 2002, 2006, 1214, 1216, 2003});
-}
+bool AirFlowSystem(TNode& s) { return !IdIn(SystemTypeOf(s), {1211, 1212, 1223, 1224, 2002, 2006, 1214, 1216, 2003}); }
 bool BoilerNotReadOnly(TNode& g)
 {
     auto* group = dynamic_cast<IXMLChaudiere*>(&g);
@@ -156,7 +150,7 @@ void AirFlowBounds(TNode& s, int, double& Min, double& /*Max*/)
             }
             if (!zone) continue;
             Min += CellOf(*zone, "ZonesEshaustDevicesFlow")->ValueAsDouble(0) +
-                   CellOf(*zone, "ZonesCookingExhaustDevicesFlow")->ValueAsDouble(0);
+                CellOf(*zone, "ZonesCookingExhaustDevicesFlow")->ValueAsDouble(0);
         }
     };
     add(system->GetIndirectZoneCount(), [&](int i) { return system->GetIndirectZone(i); });
@@ -172,8 +166,8 @@ void MakeCustom(TNode& z, const char* Insulation, int Custom, const char* Factor
     const int id = insulation->ValueAsId(0);
     if (id == Custom) return;
     TXJProject* model = DefaultsModel();
-    const double factor = model ? model->GetOutsideSurfaceThermTransFactor(Surface, Index(static_cast<std::uint16_t>(id)))
-                                : ModelMissing;
+    const double factor =
+        model ? model->GetOutsideSurfaceThermTransFactor(Surface, Index(static_cast<std::uint16_t>(id))) : ModelMissing;
     if (factor != ModelMissing) Cell(z, Factor)->SetValueAsDouble(factor);
     insulation->SetValueAsDouble(Custom);
     insulation->Set_Value("");
@@ -206,9 +200,9 @@ struct TRow {
     // Per cell: the window area that must be above 0 (window kinds), the window type or the heater's energy.
     TCells Gates = {};
     TCells Types = {};
-    int (*Pick)(TNode&) = nullptr;                               // the one cell taking part
-    void (*Bounds)(TNode&, int, double&, double&) = nullptr;     // bounds of the item's cell
-    void (*Prepare)(TNode&) = nullptr;                           // before the kind
+    int (*Pick)(TNode&) = nullptr;   // the one cell taking part
+    void (*Bounds)(TNode&, int, double&, double&) = nullptr;   // bounds of the item's cell
+    void (*Prepare)(TNode&) = nullptr;   // before the kind
 };
 
 constexpr TCells kWallAreas{"ZonesWallAreaN", "ZonesWallAreaS", "ZonesWallAreaE", "ZonesWallAreW"};
@@ -256,7 +250,8 @@ const std::array<TRow, apCount>& Rows()
         r[apApplyWindowTypeChange] = TRow{wkZones, kWindowTypes, kdChoice};
         r[apApplyWindowTypeChange].Table = atWindowType;
         r[apApplyWindowTypeChange].Gates = kWindowAreasNESW;
-        r[apApplyWindowUChange] = Window("ZonesWindowUN", "ZonesWindowUE", "ZonesWindowUS", "ZonesWindowUW", 5, atWindowU);
+        r[apApplyWindowUChange] =
+            Window("ZonesWindowUN", "ZonesWindowUE", "ZonesWindowUS", "ZonesWindowUW", 5, atWindowU);
         r[apApplyWindowSCChange] =
             Window("ZonesWindowSCN", "ZonesWindowSCE", "ZonesWindowSCS", "ZonesWindowSCW", 1, atWindowSC);
         r[apApplyWindowCARSChange] =
@@ -285,10 +280,12 @@ const std::array<TRow, apCount>& Rows()
         r[apSetMinimumRelativeHumidity] = hvac(kHumidity, kdSet, 0, 0, Humidified);
         r[apAverageMinimumRelativeHumidity] = hvac(kHumidity, kdAverage, 0, 0, Humidified);
         r[apApplyCoolingEfficiencyChange] = hvac("CVCCentralCoolingEfficiency", kdPercent, 4, 30, CoolingIs1);
-        r[apApplyHeatingEfficiencyChange] = TRow{wkSystems,
-                                                 {"CVCCentralPreheatingEfficiency", "CVCCentralHeatingEfficiency",
-                                                  "CVCCentralAirHumidifierEfficiency"},
-                                                 kdHeaters, 50, 100};
+        r[apApplyHeatingEfficiencyChange] =
+            TRow{wkSystems,
+                 {"CVCCentralPreheatingEfficiency", "CVCCentralHeatingEfficiency", "CVCCentralAirHumidifierEfficiency"},
+                 kdHeaters,
+                 50,
+                 100};
         r[apApplyHeatingEfficiencyChange].Types = kHeaterEnergies;
         r[apApplyPreheatingSetpointChange] = hvac(kPreheatSet, kdPercent, 32, 55, Preheated);
         r[apSetPreheatingSetpoint] = hvac(kPreheatSet, kdSetAlways, 0, 0, Preheated);
@@ -351,9 +348,7 @@ std::vector<TNodePtr> Items(IXMLVocation& V, TWalk Walk, int SystemType)
         for (int i = 1; i < groups->Count(); ++i) items.push_back(groups->Get_Item(i));
         break;
     }
-    case wkStudy:
-        items.push_back(V.Get_Etude());
-        break;
+    case wkStudy: items.push_back(V.Get_Etude()); break;
     }
     return items;
 }
@@ -481,7 +476,7 @@ void CheckWindowTypes(const TRow& Row, const std::vector<TNodePtr>& Items)
         }
 }
 
-} // namespace
+}   // namespace
 
 ApplicatorResult RunApplicator(IXMLVocation& Vocation, TApplicator Which, double Value, int SystemType)
 {

@@ -7,7 +7,7 @@
 class IXMLVocation;
 namespace plat {
 class TStringList;
-}
+}   // namespace plat
 
 // How many value cells one call changed, and their mean relative change (new / old - 1 over the changed cells
 // whose old number was above 0, divided by Count; 0 when nothing changed).
@@ -18,52 +18,52 @@ struct ApplicatorResult {
 
 // The applicators in the vocation's order. Z: takes (Pct or X); H: an HVAC applicator taking (SystemType, Pct
 // or X), SystemType being a system-type item (low 16 bits compared) or 0 for every system.
-#define XJ_VOCATION_APPLICATORS(Z, H)            \
-    Z(ApplyWallIsolationChange)                  \
-    Z(ApplyWallAreaChange)                       \
-    Z(ApplyRoofIsolationChange)                  \
-    Z(ApplyRoofAreaChange)                       \
-    Z(ApplyWindowAreaChange)                     \
-    Z(ApplyWindowTypeChange)                     \
-    Z(ApplyWindowUChange)                        \
-    Z(ApplyWindowSCChange)                       \
-    Z(ApplyWindowCARSChange)                     \
-    Z(ApplyPeopleHeatGainSensChange)             \
-    Z(ApplyPeopleHeatGainLatChange)              \
-    Z(ApplyPlugsLoadChange)                      \
-    Z(ApplyLightingDensityChange)                \
-    Z(ApplyNewAirChange)                         \
-    H(ApplyAirFlowRateChange)                    \
-    H(ApplyHeatingIntakeTemperatureChange)       \
-    H(SetHeatingIntakeTemperature)               \
-    H(AverageHeatingIntakeTemperature)           \
-    H(ApplyCoolingIntakeTemperatureChange)       \
-    H(SetCoolingIntakeTemperature)               \
-    H(AverageCoolingIntakeTemperature)           \
-    H(ApplyStaticPressureChange)                 \
-    H(SetStaticPressure)                         \
-    H(AverageStaticPressure)                     \
-    H(SetHeatRecoveryEfficiency)                 \
-    H(ApplyHeatRecoveryEfficiencyChange)         \
-    H(ApplyMinimumRelativeHumidityChange)        \
-    H(SetMinimumRelativeHumidity)                \
-    H(AverageMinimumRelativeHumidity)            \
-    H(ApplyCoolingEfficiencyChange)              \
-    H(ApplyHeatingEfficiencyChange)              \
-    H(ApplyPreheatingSetpointChange)             \
-    H(SetPreheatingSetpoint)                     \
-    H(AveragePreheatingSetpoint)                 \
-    Z(ApplyChillerEfficiencyChange)              \
-    Z(ApplyBoilerEfficiencyChange)               \
-    Z(ApplyExtLightingPowerChange)               \
-    Z(ApplyTerminalHeatingEfficiencyChange)      \
-    Z(ApplyTerminalCoolingEfficiencyChange)      \
-    Z(ApplyBasementWallAreaChange)               \
-    Z(ApplyBasementWallIsolationChange)          \
-    Z(ApplyBasementFloorAreaChange)              \
-    Z(ApplyBasementWallThermalFactorChange)      \
-    Z(ApplySlabOnGradeAreaChange)                \
-    Z(ApplySlabOnGradeThermalFactorChange)       \
+#define XJ_VOCATION_APPLICATORS(Z, H) \
+    Z(ApplyWallIsolationChange) \
+    Z(ApplyWallAreaChange) \
+    Z(ApplyRoofIsolationChange) \
+    Z(ApplyRoofAreaChange) \
+    Z(ApplyWindowAreaChange) \
+    Z(ApplyWindowTypeChange) \
+    Z(ApplyWindowUChange) \
+    Z(ApplyWindowSCChange) \
+    Z(ApplyWindowCARSChange) \
+    Z(ApplyPeopleHeatGainSensChange) \
+    Z(ApplyPeopleHeatGainLatChange) \
+    Z(ApplyPlugsLoadChange) \
+    Z(ApplyLightingDensityChange) \
+    Z(ApplyNewAirChange) \
+    H(ApplyAirFlowRateChange) \
+    H(ApplyHeatingIntakeTemperatureChange) \
+    H(SetHeatingIntakeTemperature) \
+    H(AverageHeatingIntakeTemperature) \
+    H(ApplyCoolingIntakeTemperatureChange) \
+    H(SetCoolingIntakeTemperature) \
+    H(AverageCoolingIntakeTemperature) \
+    H(ApplyStaticPressureChange) \
+    H(SetStaticPressure) \
+    H(AverageStaticPressure) \
+    H(SetHeatRecoveryEfficiency) \
+    H(ApplyHeatRecoveryEfficiencyChange) \
+    H(ApplyMinimumRelativeHumidityChange) \
+    H(SetMinimumRelativeHumidity) \
+    H(AverageMinimumRelativeHumidity) \
+    H(ApplyCoolingEfficiencyChange) \
+    H(ApplyHeatingEfficiencyChange) \
+    H(ApplyPreheatingSetpointChange) \
+    H(SetPreheatingSetpoint) \
+    H(AveragePreheatingSetpoint) \
+    Z(ApplyChillerEfficiencyChange) \
+    Z(ApplyBoilerEfficiencyChange) \
+    Z(ApplyExtLightingPowerChange) \
+    Z(ApplyTerminalHeatingEfficiencyChange) \
+    Z(ApplyTerminalCoolingEfficiencyChange) \
+    Z(ApplyBasementWallAreaChange) \
+    Z(ApplyBasementWallIsolationChange) \
+    Z(ApplyBasementFloorAreaChange) \
+    Z(ApplyBasementWallThermalFactorChange) \
+    Z(ApplySlabOnGradeAreaChange) \
+    Z(ApplySlabOnGradeThermalFactorChange) \
     Z(ApplySlabOnGradeIsolationChange)
 
 // Declarations and forwarding bodies for the vocation classes.

@@ -47,7 +47,7 @@ bool Initialized = false;
 
 constexpr unsigned LocaleFrenchCanada = 3084;
 
-} // namespace
+}   // namespace
 
 const plat::TFormatSettings& FrenchCanadaFormatSettings() { return FrCaRecord(); }
 

@@ -6,7 +6,7 @@
 
 namespace plat {
 struct TFormatSettings;
-}
+}   // namespace plat
 struct TXJCaption;   // XJ.Localization.h
 
 extern const TXJCaption STRCreationZone;

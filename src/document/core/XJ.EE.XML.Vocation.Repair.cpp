@@ -54,7 +54,7 @@ int ClampNumber(IXMLElementCoquille& Cell, double Default, double Min, double Ma
     return StatusOf(Cell.Get_ValueDouble(), old);
 }
 
-} // namespace
+}   // namespace
 
 void SetRepairListLookup(TXJItemListLookup Lookup) { GLookup = std::move(Lookup); }
 

@@ -9,10 +9,10 @@ class IXMLElementCoquille;
 class TXJItemList;
 
 // Repair status.
-inline constexpr int rsKept = 0;           // kept, or normalised without a change of value
-inline constexpr int rsRaisedToMin = 2;    // lay below the minimum
+inline constexpr int rsKept = 0;   // kept, or normalised without a change of value
+inline constexpr int rsRaisedToMin = 2;   // lay below the minimum
 inline constexpr int rsLoweredToMax = 3;   // lay above the maximum
-inline constexpr int rsResetToDefault = 4; // not an item of its choice list
+inline constexpr int rsResetToDefault = 4;   // not an item of its choice list
 
 // The flag bit that a stored choice ID may carry above the item ID.
 inline constexpr int ChoiceIdFlagBit = 0x400000;

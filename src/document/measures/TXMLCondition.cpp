@@ -10,23 +10,66 @@ using plat::IntfCast;
 
 namespace {
 
-constexpr std::array<const char*, mcDummy + 1> CompareNames = {
-    "Value", "InvValue", "Effect", "NotNull", "Bit", "BitNotInExisting", "Exact", "Is", "Diff", "PropTrue",
-    "NotExTrue", "DiffSystem", "IsUniqueCVC", "IsUniqueChiller", "IsUniqueBoiler", "Better", "SameDouble",
-    "NotMesure", "IsElectric", "3lamps", "LowFactBallast", "BasementWallIsolation", "HeatPumpsType",
-    "ChillerChanged", "Rezoning", "EfficiencyValue", "ExtWallExist", "WalkInCoolerLow", "WalkInCoolerMid",
-    "ChilledCounterLow", "ChilledCounterMid", "ChilledCounterHigh", "IsInProp", "IsNotInProp", "BoilersPresent",
-    "IntLightingRegulation", "HVACRecoverySystem", "ChillersPresent", "NotPoolPresent", "NotDessiccantSystemPresent",
-    "CVCIsUsed", "NotZoneNoCo2", "NotZoneNoCentralCommand", "ChilledCounterPresent", "ZoneHasOption",
-    "NotZoneHasOption", "NewBoilerHeatPump", "WalkInCoolerPresent", "OilOnAutonomousNetworkOnly", "ChillerIsActive",
-    "BoilerIsActive", "DiffCVCAPeripheral", "Dummy"};
+constexpr std::array<const char*, mcDummy + 1> CompareNames = {"Value",
+                                                               "InvValue",
+                                                               "Effect",
+                                                               "NotNull",
+                                                               "Bit",
+                                                               "BitNotInExisting",
+                                                               "Exact",
+                                                               "Is",
+                                                               "Diff",
+                                                               "PropTrue",
+                                                               "NotExTrue",
+                                                               "DiffSystem",
+                                                               "IsUniqueCVC",
+                                                               "IsUniqueChiller",
+                                                               "IsUniqueBoiler",
+                                                               "Better",
+                                                               "SameDouble",
+                                                               "NotMesure",
+                                                               "IsElectric",
+                                                               "3lamps",
+                                                               "LowFactBallast",
+                                                               "BasementWallIsolation",
+                                                               "HeatPumpsType",
+                                                               "ChillerChanged",
+                                                               "Rezoning",
+                                                               "EfficiencyValue",
+                                                               "ExtWallExist",
+                                                               "WalkInCoolerLow",
+                                                               "WalkInCoolerMid",
+                                                               "ChilledCounterLow",
+                                                               "ChilledCounterMid",
+                                                               "ChilledCounterHigh",
+                                                               "IsInProp",
+                                                               "IsNotInProp",
+                                                               "BoilersPresent",
+                                                               "IntLightingRegulation",
+                                                               "HVACRecoverySystem",
+                                                               "ChillersPresent",
+                                                               "NotPoolPresent",
+                                                               "NotDessiccantSystemPresent",
+                                                               "CVCIsUsed",
+                                                               "NotZoneNoCo2",
+                                                               "NotZoneNoCentralCommand",
+                                                               "ChilledCounterPresent",
+                                                               "ZoneHasOption",
+                                                               "NotZoneHasOption",
+                                                               "NewBoilerHeatPump",
+                                                               "WalkInCoolerPresent",
+                                                               "OilOnAutonomousNetworkOnly",
+                                                               "ChillerIsActive",
+                                                               "BoilerIsActive",
+                                                               "DiffCVCAPeripheral",
+                                                               "Dummy"};
 
 [[noreturn]] void ConditionNotFound(const std::string& Text)
 {
     throw plat::Exception("Measures: Condition not found : " + Text);
 }
 
-} // namespace
+}   // namespace
 
 std::optional<TMeasureCompare> ParseCompare(const std::string& Text)
 {
@@ -35,10 +78,7 @@ std::optional<TMeasureCompare> ParseCompare(const std::string& Text)
     return std::nullopt;
 }
 
-const char* MeasureCompareName(TMeasureCompare Kind)
-{
-    return Kind < CompareNames.size() ? CompareNames[Kind] : "";
-}
+const char* MeasureCompareName(TMeasureCompare Kind) { return Kind < CompareNames.size() ? CompareNames[Kind] : ""; }
 
 // An unknown kind stays as text: one bad condition must not make the whole catalogue unreadable.
 void TXMLCondition::AfterConstruction() { FIntegerCompare = ParseCompare(Get_Compare()); }

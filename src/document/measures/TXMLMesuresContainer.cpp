@@ -8,9 +8,9 @@
 #include "Plat.Text.h"
 #include "TXJKALApplication.h"
 #include "TXMLCondition.h"
+#include "XJ.EE.VarConvert.h"
 #include "XJ.EE.XML.Conditions.h"
 #include "XJ.EE.XML.Mesures.Generation.h"
-#include "XJ.EE.VarConvert.h"
 #include "XJ.EE.XML.Records.h"
 #include "XJ.EE.XML.RootServices.h"
 
@@ -64,7 +64,7 @@ IXMLMesuresContainerPtr TemplateCatalogue()
 // The nearest integer, halves to the even neighbour.
 double RoundHalfEven(double Value) { return std::nearbyint(Value); }
 
-} // namespace
+}   // namespace
 
 // ---- The catalogue ----------------------------------------------------------------------------------------
 
@@ -89,7 +89,7 @@ struct TEvaluation {
 };
 thread_local std::vector<TEvaluation> EvaluationsUnderWay;
 
-} // namespace
+}   // namespace
 
 bool TXMLMesuresContainer::EvaluateConditions(const std::shared_ptr<plat::TXMLNode>& Reference,
                                               const std::shared_ptr<plat::TXMLNode>& Proposed,
@@ -181,8 +181,10 @@ void TXMLMesuresContainer::UpdateActiveCounts(const IXMLVocationPtr& Vocation)
     for (int i = 0; i < FMesure->Count(); ++i) {
         auto item = FMesure->Get_Item(i);
         if (item->IsGroup()) continue;
-        if (Vocation) item->UpdateActiveCount(Vocation);
-        else item->Set_ActiveCount(0);
+        if (Vocation)
+            item->UpdateActiveCount(Vocation);
+        else
+            item->Set_ActiveCount(0);
     }
 }
 
@@ -239,8 +241,10 @@ void TXMLMesureItem::ParseVocations()
         piece.clear();
     };
     for (char c : Get_Vocations()) {
-        if (c == '|' || static_cast<unsigned char>(c) <= ' ') flush();
-        else piece += c;
+        if (c == '|' || static_cast<unsigned char>(c) <= ' ')
+            flush();
+        else
+            piece += c;
     }
     flush();
 }
@@ -280,8 +284,10 @@ void TXMLMesureItem::Set_MesureType(int Value) { SetChildValue("MesureType", Val
 void TXMLMesureItem::Set_Ancestor(int Value) { SetChildValue("Ancestor", Value); }
 void TXMLMesureItem::Set_ShowInFlags(int Value)
 {
-    if (Value != 0) SetAttribute("ShowInFlags", Value);
-    else RemoveAttribute("ShowInFlags");
+    if (Value != 0)
+        SetAttribute("ShowInFlags", Value);
+    else
+        RemoveAttribute("ShowInFlags");
 }
 void TXMLMesureItem::Set_Vocations(const std::string& Value)
 {
@@ -296,7 +302,7 @@ void TXMLMesureItem::Set_Nature(const std::string& Value) { SetChildValue("Natur
 bool TXMLMesureItem::IsShownIn(std::uint8_t ProjectKind, std::uint8_t Engine)
 {
     const bool shown = (Get_ShowInFlags() & ShowInBit(ProjectKind, Engine, true)) != 0 ||
-                       (ProjectKind != pkExistingBuilding && Engine == seEE4 && Get_ShowInEE4());
+        (ProjectKind != pkExistingBuilding && Engine == seEE4 && Get_ShowInEE4());
     if (!shown) return false;
     IXJProjectContainer* project = nullptr;
     auto reference = OpenProjectReference(project);

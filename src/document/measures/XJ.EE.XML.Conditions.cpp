@@ -34,12 +34,9 @@ int ConditionRoundParam(double X)
 
 namespace {
 
-NodePtr CellNode(const NodePtr& X, const std::string& Tag)
-{
-    return X ? X->FindChildNode(Tag) : nullptr;
-}
+NodePtr CellNode(const NodePtr& X, const std::string& Tag) { return X ? X->FindChildNode(Tag) : nullptr; }
 
-} // namespace
+}   // namespace
 
 double ReadCellNumber(const NodePtr& X, const std::string& Tag)
 {
@@ -66,27 +63,12 @@ bool ReadCellBoolean(const NodePtr& X, const std::string& Tag)
 
 namespace {
 
-double Num(const NodePtr& X, const std::string& Name)
-{
-    return ReadCellNumber(X, Name);
-}
-int Int(const NodePtr& X, const std::string& Name)
-{
-    return ReadCellInteger(X, Name);
-}
-bool Bool(const NodePtr& X, const std::string& Name)
-{
-    return ReadCellBoolean(X, Name);
-}
+double Num(const NodePtr& X, const std::string& Name) { return ReadCellNumber(X, Name); }
+int Int(const NodePtr& X, const std::string& Name) { return ReadCellInteger(X, Name); }
+bool Bool(const NodePtr& X, const std::string& Name) { return ReadCellBoolean(X, Name); }
 // "ValueDouble" as it stands.
-double Raw(const NodePtr& X, const std::string& Name)
-{
-    return ReadCellNumber(X, Name);
-}
-int Id16(const NodePtr& X, const std::string& Name)
-{
-    return ReadCellInteger(X, Name) & 0xFFFF;
-}
+double Raw(const NodePtr& X, const std::string& Name) { return ReadCellNumber(X, Name); }
+int Id16(const NodePtr& X, const std::string& Name) { return ReadCellInteger(X, Name) & 0xFFFF; }
 
 IXMLMesuresContainerPtr TemplateCatalogue()
 {
@@ -121,7 +103,8 @@ double LightingFactor(int X)
     IXJRootContainerHost* host = GetRootContainerHost();
     TXJProject* engine = host ? host->SimulationProject() : nullptr;
     if (!engine) throw eKALException("Aucun projet de simulation pour évaluer la régulation de l'éclairage.");
-    return 1 - engine->GetComputedLightingDensity(1, 0, GetLightingRegulationFromID(static_cast<std::uint16_t>(X)), 100);
+    return 1 -
+        engine->GetComputedLightingDensity(1, 0, GetLightingRegulationFromID(static_cast<std::uint16_t>(X)), 100);
 }
 
 double RecoveryEfficiency(int X)
@@ -212,7 +195,7 @@ bool IsElectric(const NodePtr& Zone)
     const int type = Int(Zone, "ZonesCVCTerminalHeatingType");
     const int energy = Int(Zone, "ZonesCVCTerminalHeatingEnergy");
     return Int(Zone, "ZonesCVCTerminalPerimHeatingType") == 1471 || type == 1442 || (type == 1444 && energy == 1416) ||
-           (type != 0 && energy == 1411);
+        (type != 0 && energy == 1411);
 }
 
 bool ThreeLamps(const NodePtr& Zone)
@@ -228,10 +211,10 @@ bool EfficiencyValue(const NodePtr& Ref, const NodePtr& Prop)
 {
     auto better = [&](const char* Enabled, const char* Efficiency) {
         return Bool(Ref, Enabled) && Bool(Prop, Enabled) &&
-               ConditionRound2(Num(Ref, Efficiency)) < ConditionRound2(Num(Prop, Efficiency));
+            ConditionRound2(Num(Ref, Efficiency)) < ConditionRound2(Num(Prop, Efficiency));
     };
     return better("ZonesCVCTerminalHeatingEnabled", "ZonesCVCTerminalHeatingEfficiency") ||
-           better("ZonesCVCTerminalCoolingEnabled", "ZonesCVCTerminalCoolingEfficiency");
+        better("ZonesCVCTerminalCoolingEnabled", "ZonesCVCTerminalCoolingEfficiency");
 }
 
 bool Rezoning(const IXMLZonePtr& Ref, const IXMLZonePtr& Prop)
@@ -250,7 +233,7 @@ IXMLVocationPtr BuildingOfStudy(const IXMLEtudeContainerPtr& Study)
 bool HasGroundSourceHeatPump(const IXMLVocationPtr& Vocation)
 {
     return Vocation && Vocation->FindChildNode("Chaudiere") &&
-           Vocation->Get_Chaudiere()->Get_Data()->HasGroundSourceHeatPump();
+        Vocation->Get_Chaudiere()->Get_Data()->HasGroundSourceHeatPump();
 }
 
 // HasHeatPumpZones of the building (a zone with water-loop heat-pump terminals), walked without adding the
@@ -365,10 +348,14 @@ bool OilOnAutonomousNetworkOnly(const NodePtr& Ref)
 {
     IXMLEtudeContainerPtr study;
     IXMLVocationPtr building;
-    if (auto zone = std::dynamic_pointer_cast<IXMLZone>(Ref)) building = zone->GetVocation();
-    else if (auto system = std::dynamic_pointer_cast<IXMLCVC>(Ref)) building = system->GetVocation();
-    else if (auto boiler = std::dynamic_pointer_cast<IXMLChaudiere>(Ref)) building = boiler->GetVocation();
-    else if (auto etude = std::dynamic_pointer_cast<IXMLEtudeContainer>(Ref)) study = etude;
+    if (auto zone = std::dynamic_pointer_cast<IXMLZone>(Ref))
+        building = zone->GetVocation();
+    else if (auto system = std::dynamic_pointer_cast<IXMLCVC>(Ref))
+        building = system->GetVocation();
+    else if (auto boiler = std::dynamic_pointer_cast<IXMLChaudiere>(Ref))
+        building = boiler->GetVocation();
+    else if (auto etude = std::dynamic_pointer_cast<IXMLEtudeContainer>(Ref))
+        study = etude;
     else
         throw plat::Exception("Vocation.CompareAutonomousNetwork - Type de node non prévu : " +
                               (Ref ? Ref->LocalName() : std::string()));
@@ -382,7 +369,8 @@ int CountUsed(const NodePtr& Container)
 {
     if (!Container) return 0;
     auto data = Container->FindChildNode("Data");
-    if (auto chillers = std::dynamic_pointer_cast<IXMLRefroidisseurDataContainer>(data)) return chillers->CountUsedGroups();
+    if (auto chillers = std::dynamic_pointer_cast<IXMLRefroidisseurDataContainer>(data))
+        return chillers->CountUsedGroups();
     if (auto boilers = std::dynamic_pointer_cast<IXMLChaudiereDataContainer>(data)) return boilers->CountUsedGroups();
     return 0;
 }
@@ -390,28 +378,46 @@ int CountUsed(const NodePtr& Container)
 bool NeedsRef(TMeasureCompare Kind)
 {
     switch (Kind) {
-    case mcNotNull: case mcPropTrue: case mcDummy: case mcNotMesure:
-    case mcIsUniqueCVC: case mcNotPoolPresent: case mcNotDessiccantSystemPresent: case mcCVCIsUsed:
-    case mcNotZoneNoCo2: case mcNotZoneNoCentralCommand: case mcIsUniqueChiller: case mcChillerIsActive:
-    case mcIsUniqueBoiler: case mcBoilerIsActive: case mcIsElectric: case mc3lamps: case mcLowFactBallast:
-    case mcExtWallExist: case mcBoilersPresent: case mcChillersPresent:
-        return false;
-    default:
-        return true;
+    case mcNotNull:
+    case mcPropTrue:
+    case mcDummy:
+    case mcNotMesure:
+    case mcIsUniqueCVC:
+    case mcNotPoolPresent:
+    case mcNotDessiccantSystemPresent:
+    case mcCVCIsUsed:
+    case mcNotZoneNoCo2:
+    case mcNotZoneNoCentralCommand:
+    case mcIsUniqueChiller:
+    case mcChillerIsActive:
+    case mcIsUniqueBoiler:
+    case mcBoilerIsActive:
+    case mcIsElectric:
+    case mc3lamps:
+    case mcLowFactBallast:
+    case mcExtWallExist:
+    case mcBoilersPresent:
+    case mcChillersPresent: return false;
+    default: return true;
     }
 }
 bool NeedsProp(TMeasureCompare Kind)
 {
     switch (Kind) {
-    case mcBitNotInExisting: case mcNotExTrue: case mcIsInProp: case mcIsNotInProp: case mcDummy: case mcNotMesure:
-    case mcZoneHasOption: case mcNotZoneHasOption: case mcOilOnAutonomousNetworkOnly:
-        return false;
-    default:
-        return true;
+    case mcBitNotInExisting:
+    case mcNotExTrue:
+    case mcIsInProp:
+    case mcIsNotInProp:
+    case mcDummy:
+    case mcNotMesure:
+    case mcZoneHasOption:
+    case mcNotZoneHasOption:
+    case mcOilOnAutonomousNetworkOnly: return false;
+    default: return true;
     }
 }
 
-} // namespace
+}   // namespace
 
 bool EvaluateCondition(const IXMLConditionPtr& Condition, const NodePtr& Ref, const NodePtr& Prop)
 {
@@ -437,7 +443,7 @@ bool EvaluateCondition(const IXMLConditionPtr& Condition, const NodePtr& Ref, co
     case mcBit: {
         const unsigned mask = static_cast<unsigned>(ConditionRoundParam(after));
         return mask != 0 && (static_cast<unsigned>(Int(Prop, field)) & mask) == mask &&
-               (static_cast<unsigned>(Int(Ref, field)) & mask) != mask;
+            (static_cast<unsigned>(Int(Ref, field)) & mask) != mask;
     }
     case mcBitNotInExisting: {
         const unsigned mask = static_cast<unsigned>(ConditionRoundParam(after));
@@ -468,7 +474,8 @@ bool EvaluateCondition(const IXMLConditionPtr& Condition, const NodePtr& Ref, co
         return BasementWallFactors[b - 1570] < BasementWallFactors[a - 1570];
     }
     case mcEffect:
-        return choiceGate(a, b) && CatalogueEffect(Condition->Get_Field(), a) < CatalogueEffect(Condition->Get_Field(), b);
+        return choiceGate(a, b) &&
+            CatalogueEffect(Condition->Get_Field(), a) < CatalogueEffect(Condition->Get_Field(), b);
     case mcIntLightingRegulation: return choiceGate(a, b) && LightingFactor(b) > LightingFactor(a);
     case mcHVACRecoverySystem: return choiceGate(a, b) && RecoveryEfficiency(b) > RecoveryEfficiency(a);
     case mcDummy: return true;
@@ -512,7 +519,7 @@ bool EvaluateCondition(const IXMLConditionPtr& Condition, const NodePtr& Ref, co
         auto r = IntfCast<IXMLZone>(Ref);
         auto p = IntfCast<IXMLZone>(Prop);
         return Id16(r, "ZonesCVCTerminalPerimHeatingType") != Id16(p, "ZonesCVCTerminalPerimHeatingType") ||
-               Bool(r, "ZonesCVCTerminalPerimRadiant") != Bool(p, "ZonesCVCTerminalPerimRadiant");
+            Bool(r, "ZonesCVCTerminalPerimRadiant") != Bool(p, "ZonesCVCTerminalPerimRadiant");
     }
     case mcRezoning: return Rezoning(IntfCast<IXMLZone>(Ref), IntfCast<IXMLZone>(Prop));
     case mcZoneHasOption: return CategoryHas(IntfCast<IXMLZone>(Ref), Condition->Get_TextParam().c_str());
@@ -529,14 +536,15 @@ bool EvaluateCondition(const IXMLConditionPtr& Condition, const NodePtr& Ref, co
     }
     case mcNewBoilerHeatPump:
         return !HasGroundSourceHeatPump(BuildingOfStudy(IntfCast<IXMLEtudeContainer>(Ref))) &&
-               HasGroundSourceHeatPump(BuildingOfStudy(IntfCast<IXMLEtudeContainer>(Prop)));
+            HasGroundSourceHeatPump(BuildingOfStudy(IntfCast<IXMLEtudeContainer>(Prop)));
     case mcHeatPumpsType: return HeatPumpsType(IntfCast<IXMLEtudeContainer>(Ref), IntfCast<IXMLEtudeContainer>(Prop));
 
     // Refrigerated counters and walk-in coolers.
     case mcChilledCounterLow:
     case mcChilledCounterMid:
     case mcChilledCounterHigh: {
-        static constexpr const char* Classes[] = {"LowTempChilledCounter", "MidTempChilledCounter", "HighTempChilledCounter"};
+        static constexpr const char* Classes[] = {"LowTempChilledCounter", "MidTempChilledCounter",
+                                                  "HighTempChilledCounter"};
         return ChilledCounterChanged(IntfCast<IXMLZonesChilledCounters>(Ref), IntfCast<IXMLZonesChilledCounters>(Prop),
                                      Classes[kind - mcChilledCounterLow]);
     }
@@ -546,10 +554,10 @@ bool EvaluateCondition(const IXMLConditionPtr& Condition, const NodePtr& Ref, co
                                    kind == mcWalkInCoolerLow ? "LowTempWalkInCooler" : "MidTempWalkInCooler");
     case mcChilledCounterPresent:
         return IntfCast<IXMLZonesChilledCounters>(Ref)->CountersServedBySystem() &&
-               IntfCast<IXMLZonesChilledCounters>(Prop)->CountersServedBySystem();
+            IntfCast<IXMLZonesChilledCounters>(Prop)->CountersServedBySystem();
     case mcWalkInCoolerPresent:
         return IntfCast<IXMLZonesWalkInCoolers>(Ref)->CoolersServedBySystem() &&
-               IntfCast<IXMLZonesWalkInCoolers>(Prop)->CoolersServedBySystem();
+            IntfCast<IXMLZonesWalkInCoolers>(Prop)->CoolersServedBySystem();
     case mcOilOnAutonomousNetworkOnly: return OilOnAutonomousNetworkOnly(Ref);
     }
     throw plat::Exception("Measures: Condition not found : " + Condition->Get_Compare());

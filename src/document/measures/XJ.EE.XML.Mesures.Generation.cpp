@@ -29,9 +29,12 @@ IXJProjectContainer* OpenProject() { return KALApplicationExists() ? KALApplicat
 template <class T>
 T CellValue(const NodePtr& X, const char* Name)
 {
-    if constexpr (std::is_same_v<T, bool>) return ReadCellBoolean(X, Name);
-    else if constexpr (std::is_same_v<T, int>) return ReadCellInteger(X, Name);
-    else return ReadCellNumber(X, Name);
+    if constexpr (std::is_same_v<T, bool>)
+        return ReadCellBoolean(X, Name);
+    else if constexpr (std::is_same_v<T, int>)
+        return ReadCellInteger(X, Name);
+    else
+        return ReadCellNumber(X, Name);
 }
 
 bool CategoryHas(const IXMLZonePtr& Zone, const char* Option)
@@ -47,8 +50,7 @@ public:
                 IXMLMesureCategoryDataContainerPtr Target)
         : FCatalogue(Catalogue), FReference(std::move(Reference)), FProposed(std::move(Proposed)), FHide(Hide),
           FTarget(std::move(Target))
-    {
-    }
+    {}
 
     int Run(int Mask)
     {
@@ -64,10 +66,14 @@ public:
             if (plat::SameText(location, "Zones") || plat::StartsText("ChilledCounters", location) ||
                 plat::StartsText("WalkInCoolers", location))
                 result += GenerateZoneMeasures(item, location);
-            else if (plat::SameText(location, "CVC")) result += GenerateCVCMeasures(item);
-            else if (plat::SameText(location, "Etude")) result += GenerateStudyMeasure(item);
-            else if (plat::SameText(location, "Refroidisseur")) result += GenerateChillerMeasures(item);
-            else if (plat::SameText(location, "Chaudiere")) result += GenerateBoilerMeasures(item);
+            else if (plat::SameText(location, "CVC"))
+                result += GenerateCVCMeasures(item);
+            else if (plat::SameText(location, "Etude"))
+                result += GenerateStudyMeasure(item);
+            else if (plat::SameText(location, "Refroidisseur"))
+                result += GenerateChillerMeasures(item);
+            else if (plat::SameText(location, "Chaudiere"))
+                result += GenerateBoilerMeasures(item);
         }
         return result + ReplaceChillerMeasures();
     }
@@ -127,7 +133,8 @@ private:
             const int r = GenerateChilledCounterClassMeasure(Item, refClass, ClassOf(ZC, "ZonesChilledCounters", tag),
                                                              Z->Get_Id());
             auto counterClass = std::dynamic_pointer_cast<IXMLChilledCounterType>(refClass);
-            return Z->IsFirstCounterZoneOfPackagedSystem() && counterClass && counterClass->GetTotalLength() > 0 ? r : 0;
+            return Z->IsFirstCounterZoneOfPackagedSystem() && counterClass && counterClass->GetTotalLength() > 0 ? r
+                                                                                                                 : 0;
         }
         static constexpr std::pair<const char*, const char*> CoolerClasses[] = {
             {"WalkInCoolersLowTemp", "LowTempWalkInCooler"}, {"WalkInCoolersMidTemp", "MidTempWalkInCooler"}};
@@ -181,7 +188,8 @@ private:
             auto system = systems->Get_Item(i);
             auto reference = FindCompanionCVC(system, FReference);
             if (!system->IsUsedByOtherZone(nullptr)) continue;
-            if (!(reference && reference->IsUsedByOtherZone(nullptr)) && Item->Get_ID() != CVCWithoutReference) continue;
+            if (!(reference && reference->IsUsedByOtherZone(nullptr)) && Item->Get_ID() != CVCWithoutReference)
+                continue;
             count += TryCreate(Item, reference, system, system, "CVCID", system->Get_Id(), FHide);
         }
         return count;
@@ -204,7 +212,7 @@ private:
             auto reference = FindCompanionRefroidisseur(group, FReference);
             if (CellValue<int>(group, "ChillersNumber") <= 0) continue;
             const bool taken = (reference && CellValue<int>(reference, "ChillersNumber") > 0) ||
-                               id == ChillerWithoutReference1 || id == ChillerWithoutReference2;
+                id == ChillerWithoutReference1 || id == ChillerWithoutReference2;
             if (taken) count += TryCreate(Item, reference, group, group, "RefroidisseurID", group->Get_Id(), false);
         }
         return count;
@@ -240,7 +248,8 @@ private:
             auto group = groups->Get_Item(i);
             auto companion = FindCompanionRefroidisseur(group, FProposed);
             if (!companion) continue;
-            if ((FCatalogue.EvaluateConditions(group, companion, m3) && FCatalogue.EvaluateConditions(group, companion, m4)) ||
+            if ((FCatalogue.EvaluateConditions(group, companion, m3) &&
+                 FCatalogue.EvaluateConditions(group, companion, m4)) ||
                 FCatalogue.EvaluateConditions(group, companion, m5)) {
                 result -= DeleteChillerMeasures(companion->Get_Id());
                 result += Create(m5, companion, "RefroidisseurID", companion->Get_Id(), FHide);
@@ -316,7 +325,7 @@ void ResetRegulations(const IXMLVocationPtr& Vocation)
     }
 }
 
-} // namespace
+}   // namespace
 
 int GenerateCatalogueMeasures(IXMLMesuresContainer& Catalogue, IXMLVocationPtr Reference, IXMLVocationPtr Proposed,
                               bool Hide)
@@ -343,8 +352,7 @@ int GenerateCatalogueHiddenMeasures(IXMLMesuresContainer& Catalogue)
     IXMLVocationPtr building = project ? project->GetVocationFromBuildingKind(bkReference) : nullptr;
     if (!building) throw eKALException("Aucun projet ouvert.");
     auto measures = building->Get_Mesures()->Get_MesureCategoryData();
-    if (CellValue<bool>(building->FindChildNode("Etude"), "MesuresGenerated"))
-        measures->DeleteAutomaticMesures(false);
+    if (CellValue<bool>(building->FindChildNode("Etude"), "MesuresGenerated")) measures->DeleteAutomaticMesures(false);
     auto copy = plat::IntfCast<IXMLVocation>(building->CloneNodeAs(plat::XmlClass<TXMLVocation>(), true));
     ResetRegulations(copy);
     IXJRootContainerHost* host = GetRootContainerHost();

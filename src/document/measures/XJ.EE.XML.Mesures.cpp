@@ -51,7 +51,7 @@ IXMLMesuresContainerPtr TemplateCatalogue()
     return templ->Get_Mesures();
 }
 
-} // namespace
+}   // namespace
 
 int MesureItemID(const plat::TXMLNode& Entry) { return ChildInteger(Entry, "ID", -1); }
 int MesureRevisionValidate(const plat::TXMLNode& Measure) { return ChildInteger(Measure, "RevisionValidate", 0); }
@@ -68,7 +68,10 @@ std::string TXMLAddInfoContent::Get_ID() { return ChildText(*this, "ID"); }
 IXMLElementCoquillePtr TXMLAddInfoContent::Get_Caption() { return ChildAs<IXMLElementCoquille>("Caption"); }
 IXMLElementCoquillePtr TXMLAddInfoContent::Get_Data() { return ChildAs<IXMLElementCoquille>("Data"); }
 IXMLElementCoquillePtr TXMLAddInfoContent::Get_Comment() { return ChildAs<IXMLElementCoquille>("Comment"); }
-IXMLElementCoquillePtr TXMLAddInfoContent::Get_EquipmentCosts() { return ChildAs<IXMLElementCoquille>("EquipmentCosts"); }
+IXMLElementCoquillePtr TXMLAddInfoContent::Get_EquipmentCosts()
+{
+    return ChildAs<IXMLElementCoquille>("EquipmentCosts");
+}
 IXMLElementCoquillePtr TXMLAddInfoContent::Get_InstallationCosts()
 {
     return ChildAs<IXMLElementCoquille>("InstallationCosts");
@@ -110,7 +113,10 @@ int TXMLAddInfoContentList::CountAddInfo(const std::string& ID)
     return n;
 }
 IXMLAddInfoContentPtr TXMLAddInfoContentList::Add() { return Insert(-1); }
-IXMLAddInfoContentPtr TXMLAddInfoContentList::Insert(int Position) { return IntfCast<IXMLAddInfoContent>(AddItem(Position)); }
+IXMLAddInfoContentPtr TXMLAddInfoContentList::Insert(int Position)
+{
+    return IntfCast<IXMLAddInfoContent>(AddItem(Position));
+}
 void TXMLAddInfoContentList::SortAddInfo()
 {
     std::vector<std::pair<std::string, std::shared_ptr<plat::TXMLNode>>> entries;
@@ -123,11 +129,32 @@ void TXMLAddInfoContentList::SortAddInfo()
 
 // ---- "DataItem" -------------------------------------------------------------------------------------------
 
-#define XJ_MESURE_CELLS(X)                                                                                    \
-    X(ID) X(DisplayName) X(MesureType) X(AddCategoryName) X(EquipmentCosts) X(InstallationCosts) X(CostsTotal) \
-    X(EquipmentCostsEE) X(InstallationCostsEE) X(CostsEETotal) X(EquipmentCostsDiff) X(InstallationCostsDiff)   \
-    X(CostsDiffTotal) X(CostsComment) X(ElectricityR) X(NaturalGasR) X(PropaneR) X(MazoutR) X(EnergyComment)     \
-    X(Implementation) X(CVCAssigned) X(ZoneAssigned) X(IsInReport)
+// clang-format off
+#define XJ_MESURE_CELLS(X) \
+    X(ID) \
+    X(DisplayName) \
+    X(MesureType) \
+    X(AddCategoryName) \
+    X(EquipmentCosts) \
+    X(InstallationCosts) \
+    X(CostsTotal) \
+    X(EquipmentCostsEE) \
+    X(InstallationCostsEE) \
+    X(CostsEETotal) \
+    X(EquipmentCostsDiff) \
+    X(InstallationCostsDiff) \
+    X(CostsDiffTotal) \
+    X(CostsComment) \
+    X(ElectricityR) \
+    X(NaturalGasR) \
+    X(PropaneR) \
+    X(MazoutR) \
+    X(EnergyComment) \
+    X(Implementation) \
+    X(CVCAssigned) \
+    X(ZoneAssigned) \
+    X(IsInReport)
+// clang-format on
 
 void TXMLMesure::RegisterChildClasses(plat::TXMLRegistrations& r) const
 {
@@ -154,26 +181,26 @@ int TXMLMesure::Get_IsTemplate() { return ChildInteger(*this, "IsTemplate", 0); 
 int TXMLMesure::Get_Index() { return ChildInteger(*this, "Index", 0); }
 
 #define XJ_MESURE_ATTRIBUTES(X) X(UniqueID) X(ZoneID) X(CVCID) X(ChaudiereID) X(RefroidisseurID)
-#define XJ_ATTRIBUTE_ACCESSORS(Name)                                                                  \
-    std::string TXMLMesure::Get_##Name() { return AttributeText(*this, #Name); }                     \
+#define XJ_ATTRIBUTE_ACCESSORS(Name) \
+    std::string TXMLMesure::Get_##Name() { return AttributeText(*this, #Name); } \
     void TXMLMesure::Set_##Name(const std::string& Value) { SetAttribute(#Name, Value); }
 XJ_MESURE_ATTRIBUTES(XJ_ATTRIBUTE_ACCESSORS)
 #undef XJ_ATTRIBUTE_ACCESSORS
 #undef XJ_MESURE_ATTRIBUTES
 
 #define XJ_MESURE_VALUES(X) X(SpecFieldEffect1) X(SpecFieldEffect2) X(EconoFieldEffect1) X(EconoFieldEffect2)
-#define XJ_VALUE_ACCESSORS(Name)                                                                      \
-    plat::Variant TXMLMesure::Get_##Name() { return FindChildValue(#Name); }                         \
+#define XJ_VALUE_ACCESSORS(Name) \
+    plat::Variant TXMLMesure::Get_##Name() { return FindChildValue(#Name); } \
     void TXMLMesure::Set_##Name(const plat::Variant& Value) { SetChildValue(#Name, Value); }
 XJ_MESURE_VALUES(XJ_VALUE_ACCESSORS)
 #undef XJ_VALUE_ACCESSORS
 #undef XJ_MESURE_VALUES
 
-#define XJ_MESURE_TEXTS(X)                                                                                   \
-    X(SpecFieldCaption1) X(SpecFieldCaption2) X(EconoFieldCaption1) X(EconoFieldCaption2) X(SpecSubject)     \
-    X(SpecMessage) X(EconoMessage)
-#define XJ_TEXT_ACCESSORS(Name)                                                                       \
-    std::string TXMLMesure::Get_##Name() { return ChildText(*this, #Name); }                         \
+#define XJ_MESURE_TEXTS(X) \
+    X(SpecFieldCaption1) \
+    X(SpecFieldCaption2) X(EconoFieldCaption1) X(EconoFieldCaption2) X(SpecSubject) X(SpecMessage) X(EconoMessage)
+#define XJ_TEXT_ACCESSORS(Name) \
+    std::string TXMLMesure::Get_##Name() { return ChildText(*this, #Name); } \
     void TXMLMesure::Set_##Name(const std::string& Value) { SetChildValue(#Name, Value); }
 XJ_MESURE_TEXTS(XJ_TEXT_ACCESSORS)
 #undef XJ_TEXT_ACCESSORS
@@ -188,7 +215,10 @@ IXMLValidationInformationPtr TXMLMesure::Get_SavingsValidation()
 {
     return ChildAs<IXMLValidationInformation>("SavingsValidation");
 }
-IXMLValidationInformationPtr TXMLMesure::Get_CostsValidation() { return ChildAs<IXMLValidationInformation>("CostsValidation"); }
+IXMLValidationInformationPtr TXMLMesure::Get_CostsValidation()
+{
+    return ChildAs<IXMLValidationInformation>("CostsValidation");
+}
 
 void TXMLMesure::Set_IsTemplate(int Value) { SetChildValue("IsTemplate", Value); }
 void TXMLMesure::Set_Index(int Value) { SetChildValue("Index", Value); }
@@ -231,7 +261,7 @@ bool TXMLMesure::AlwaysTrue() { return true; }
 std::string TXMLMesure::GetSavingsText()
 {
     const double sum = Get_ElectricityR()->Get_ValueDouble() + Get_NaturalGasR()->Get_ValueDouble() +
-                       Get_MazoutR()->Get_ValueDouble() + Get_PropaneR()->Get_ValueDouble();
+        Get_MazoutR()->Get_ValueDouble() + Get_PropaneR()->Get_ValueDouble();
     if (IsAutomatic()) return std::string();
     return plat::FormatFloat("#,###,##0", sum, UserFormatSettings);
 }
@@ -400,8 +430,7 @@ constexpr double RepairBound = 1.7e308;
 // The study's "New" of a building, read without creating anything (a building without a study is not new).
 IXMLElementCoquillePtr StudyNewCell(const IXMLVocationPtr& Vocation)
 {
-    if (!Vocation)
-        return nullptr;
+    if (!Vocation) return nullptr;
     auto etude = Vocation->FindChildNode("Etude");
     auto cell = etude ? etude->FindChildNode("New") : nullptr;
     return std::dynamic_pointer_cast<IXMLElementCoquille>(cell);
@@ -413,16 +442,14 @@ void TXMLMesure::Repair()
 {
     if (auto item = GetCatalogueItem()) {
         auto name = Get_DisplayName();
-        if (name->Get_Value().empty())
-            name->Set_Value(item->Get_DisplayName());
+        if (name->Get_Value().empty()) name->Set_Value(item->Get_DisplayName());
         auto known = KnownAddInfo(*item);
         for (int i = 0; known && i < known->Count(); ++i) {
             auto info = known->Get_Item(i);
             FAddInfo->FindOrAddAddInfo(info->Get_ID())->Get_Caption()->Set_Value(info->Get_Caption());
         }
     }
-    while (FAddInfo->Count() < 10)
-        FAddInfo->Add()->Get_Caption()->Set_Value(std::string());
+    while (FAddInfo->Count() < 10) FAddInfo->Add()->Get_Caption()->Set_Value(std::string());
 
     const IXMLVocationPtr vocation = GetVocation();
     const auto newCell = StudyNewCell(vocation);
@@ -444,29 +471,24 @@ void TXMLMesure::Repair()
     for (const char* tag : {"SpecFieldEffect1", "SpecFieldEffect2", "SpecFieldCaption1", "SpecFieldCaption2",
                             "SpecSubject", "SpecMessage", "EconoFieldEffect1", "EconoFieldEffect2",
                             "EconoFieldCaption1", "EconoFieldCaption2", "EconoMessage"})
-        if (FindChildValue(tag).IsNull())
-            SetChildValue(tag, std::string());
+        if (FindChildValue(tag).IsNull()) SetChildValue(tag, std::string());
 
     RepairStringCell(*Get_CostsComment(), std::string());
     RepairStringCell(*Get_EnergyComment(), std::string());
     RepairStringCell(*Get_Implementation(), std::string());
-    if (FindChildValue("RevisionValidate").IsNull())
-        Set_RevisionValidate(0);
+    if (FindChildValue("RevisionValidate").IsNull()) Set_RevisionValidate(0);
 }
 
 void TXMLMesureDataContainer::Repair()
 {
-    if (Count() == 0)
-        Add();
-    for (int i = 0; i < Count(); ++i)
-        Get_Item(i)->Repair();
+    if (Count() == 0) Add();
+    for (int i = 0; i < Count(); ++i) Get_Item(i)->Repair();
 }
 
 IXMLMesurePtr TXMLMesureDataContainer::FindMesureByIndex(int Index)
 {
     for (int i = 1; i < Count(); ++i)
-        if (auto measure = Get_Item(i); measure->Get_Index() == Index)
-            return measure;
+        if (auto measure = Get_Item(i); measure->Get_Index() == Index) return measure;
     return nullptr;
 }
 
@@ -481,15 +503,9 @@ IXMLMesurePtr TXMLMesureDataContainer::FindMesureByName(const std::string& Name)
     return nullptr;
 }
 
-void TXMLMesureContainer::Repair()
-{
-    Get_Data()->Repair();
-}
+void TXMLMesureContainer::Repair() { Get_Data()->Repair(); }
 
-void TXMLMesureCategoryContainer::Repair()
-{
-    Get_MesureCategoryData()->Repair();
-}
+void TXMLMesureCategoryContainer::Repair() { Get_MesureCategoryData()->Repair(); }
 
 void TXMLMesureCategoryContainer::Get_TotalTypeA(double& Elec, double& GazNat, double& Propane, double& mazout)
 {
@@ -507,14 +523,11 @@ void TXMLMesureCategoryContainer::Get_TotalTypeB(double& Elec, double& GazNat, d
 
 void TXMLMesureCategoryDataContainer::Repair()
 {
-    if (Count() == 0)
-        Add();
+    if (Count() == 0) Add();
     MigrateMetalHalideMesures();
     auto model = Get_Item(0)->Get_Data();
-    for (int i = model->Count() - 1; i >= 1; --i)
-        model->Get_Item(i)->Delete(false);
-    for (int i = Count() - 1; i >= 1; --i)
-        Get_Item(i)->Repair();
+    for (int i = model->Count() - 1; i >= 1; --i) model->Get_Item(i)->Delete(false);
+    for (int i = Count() - 1; i >= 1; --i) Get_Item(i)->Repair();
     // The model category's own model measure too, so that every category copied from it starts complete.
     model->Repair();
 }
@@ -548,15 +561,12 @@ IXMLMesureContainerPtr TXMLMesureCategoryDataContainer::FindCategory(int Categor
 {
     IXMLMesureContainerPtr category;
     for (int i = 1; i < Count() && !category; ++i)
-        if (auto item = Get_Item(i); item->Get_ID()->ValueAsInteger(0) == CategoryID)
-            category = item;
+        if (auto item = Get_Item(i); item->Get_ID()->ValueAsInteger(0) == CategoryID) category = item;
     if (!category && Create) {
-        if (Count() == 0)
-            Repair();   // there must be a model category to copy
+        if (Count() == 0) Repair();   // there must be a model category to copy
         category = IntfCast<IXMLMesureContainer>(InsertItem(-1, Nodes(0)->CloneNode(true)));
     }
-    if (!category)
-        return nullptr;
+    if (!category) return nullptr;
 
     auto catalogue = TemplateCatalogue();
     IXMLMesureItemPtr item = catalogue ? catalogue->FindMesureItem(CategoryID) : nullptr;
@@ -565,13 +575,10 @@ IXMLMesureContainerPtr TXMLMesureCategoryDataContainer::FindCategory(int Categor
     category->Repair();
     auto model = category->Get_Data()->Get_Item(0);
     // A catalogue without that measure leaves the model's name and flag as they were.
-    if (item)
-        model->Get_DisplayName()->Set_Value(item->Get_DisplayName());
+    if (item) model->Get_DisplayName()->Set_Value(item->Get_DisplayName());
     model->Get_ID()->Set_ValueDouble(CategoryID);
-    if (item)
-        model->Get_AddCategoryName()->Set_Value(item->Get_AddCategoryName() ? "1" : "0");
-    if (model->Get_UniqueID().empty())
-        model->Set_UniqueID(NewUniqueID());
+    if (item) model->Get_AddCategoryName()->Set_Value(item->Get_AddCategoryName() ? "1" : "0");
+    if (model->Get_UniqueID().empty()) model->Set_UniqueID(NewUniqueID());
     model->Repair();
     return category;
 }
@@ -585,8 +592,7 @@ IXMLMesurePtr TXMLMesureCategoryDataContainer::AddMesure(const IXMLMesureItemPtr
     std::string name;
     for (int n = 1;; ++n) {
         name = base + " " + std::to_string(n);
-        if (!data->FindMesureByName(name))
-            break;
+        if (!data->FindMesureByName(name)) break;
     }
     int position = -1;
     for (int i = 1; i < data->Count() && position < 0; ++i)
@@ -613,8 +619,7 @@ bool TXMLMesureCategoryDataContainer::DeleteAutomaticMesures(bool Confirm)
     for (int c = Count() - 1; c >= 1; --c) {
         auto data = Get_Item(c)->Get_Data();
         for (int m = data->Count() - 1; m >= 1; --m)
-            if (auto measure = data->Get_Item(m); measure->IsAutomatic())
-                measure->Delete(false);
+            if (auto measure = data->Get_Item(m); measure->IsAutomatic()) measure->Delete(false);
     }
     return true;
 }
@@ -623,8 +628,7 @@ void TXMLMesureCategoryDataContainer::DeleteAllMesures()
 {
     for (int c = Count() - 1; c >= 1; --c) {
         auto data = Get_Item(c)->Get_Data();
-        for (int m = data->Count() - 1; m >= 1; --m)
-            data->Get_Item(m)->Delete(false);
+        for (int m = data->Count() - 1; m >= 1; --m) data->Get_Item(m)->Delete(false);
     }
 }
 
@@ -646,8 +650,7 @@ int TXMLMesureCategoryDataContainer::RegroupCategoryList()
         auto category = Nodes(c);
         const int categoryID = idOf(*category);
         auto data = std::dynamic_pointer_cast<IXMLMesureDataContainer>(category->FindChildNode("Data"));
-        if (!data)
-            continue;
+        if (!data) continue;
         for (int m = 1; m < data->Count();) {
             auto measure = data->Nodes(m);
             const int id = static_cast<int>(static_cast<std::uint32_t>(idOf(*measure)) & 0x7FFFFFFFu);
@@ -678,20 +681,16 @@ void TXMLMesureCategoryDataContainer::WalkLines(bool ByUniqueID, F&& Visit)
     const bool isNew = IsNewConstruction();
     for (int c = 1; c < Count(); ++c) {
         auto data = Get_Item(c)->Get_Data();
-        if (data->Count() == 0)
-            continue;
+        if (data->Count() == 0) continue;
         auto model = data->Get_Item(0);
         const bool automatic = ByUniqueID ? model->IsAutomaticByUniqueID() : model->IsAutomatic();
-        if (automatic && isNew)
-            continue;
+        if (automatic && isNew) continue;
         if (automatic && data->Count() > 1) {
-            if (!Visit(model))
-                return;
+            if (!Visit(model)) return;
             continue;
         }
         for (int m = 1; m < data->Count(); ++m)
-            if (!Visit(data->Get_Item(m)))
-                return;
+            if (!Visit(data->Get_Item(m))) return;
     }
 }
 
@@ -700,8 +699,7 @@ IXMLMesurePtr TXMLMesureCategoryDataContainer::FindMesureByUniqueID(const std::s
     for (int c = 1; c < Count(); ++c) {
         auto data = Get_Item(c)->Get_Data();
         for (int m = 0; m < data->Count(); ++m)
-            if (auto measure = data->Get_Item(m); measure->Get_UniqueID() == UniqueID)
-                return measure;
+            if (auto measure = data->Get_Item(m); measure->Get_UniqueID() == UniqueID) return measure;
     }
     return nullptr;
 }
@@ -709,8 +707,7 @@ IXMLMesurePtr TXMLMesureCategoryDataContainer::FindMesureByUniqueID(const std::s
 int TXMLMesureCategoryDataContainer::GetMesureCount()
 {
     int n = 0;
-    for (int c = 1; c < Count(); ++c)
-        n += std::max(0, Get_Item(c)->Get_Data()->Count() - 1);
+    for (int c = 1; c < Count(); ++c) n += std::max(0, Get_Item(c)->Get_Data()->Count() - 1);
     return n;
 }
 
@@ -720,8 +717,7 @@ int TXMLMesureCategoryDataContainer::GetAutomaticMesureCount()
     for (int c = 1; c < Count(); ++c) {
         auto data = Get_Item(c)->Get_Data();
         for (int m = 1; m < data->Count(); ++m)
-            if (data->Get_Item(m)->IsAutomatic())
-                ++n;
+            if (data->Get_Item(m)->IsAutomatic()) ++n;
     }
     return n;
 }
@@ -744,8 +740,7 @@ IXMLMesurePtr TXMLMesureCategoryDataContainer::FindMesureByIndex(int Index)
 {
     IXMLMesurePtr found;
     WalkLines(false, [&](const IXMLMesurePtr& line) {
-        if (line->Get_Index() == Index)
-            found = line;
+        if (line->Get_Index() == Index) found = line;
         return !found;
     });
     return found;
@@ -757,8 +752,7 @@ IXMLMesurePtr TXMLMesureCategoryDataContainer::GetLine(int N)
     int n = 0;
     if (N >= 0)
         WalkLines(false, [&](const IXMLMesurePtr& line) {
-            if (n++ == N)
-                found = line;
+            if (n++ == N) found = line;
             return !found;
         });
     return found;
@@ -770,8 +764,7 @@ IXMLMesurePtr TXMLMesureCategoryDataContainer::GetLineByUniqueID(int N)
     int n = 0;
     if (N >= 0)
         WalkLines(true, [&](const IXMLMesurePtr& line) {
-            if (n++ == N)
-                found = line;
+            if (n++ == N) found = line;
             return !found;
         });
     return found;
@@ -779,17 +772,14 @@ IXMLMesurePtr TXMLMesureCategoryDataContainer::GetLineByUniqueID(int N)
 
 IXMLMesurePtr TXMLMesureCategoryDataContainer::GetListedMesure(int N)
 {
-    if (N < 0)
-        return nullptr;
+    if (N < 0) return nullptr;
     const bool isNew = IsNewConstruction();
     int n = 0;
     for (int c = 1; c < Count(); ++c) {
         auto data = Get_Item(c)->Get_Data();
-        if (data->Count() == 0 || (isNew && data->Get_Item(0)->IsAutomaticByUniqueID()))
-            continue;
+        if (data->Count() == 0 || (isNew && data->Get_Item(0)->IsAutomaticByUniqueID())) continue;
         for (int m = 1; m < data->Count(); ++m)
-            if (n++ == N)
-                return data->Get_Item(m);
+            if (n++ == N) return data->Get_Item(m);
     }
     return nullptr;
 }
@@ -799,8 +789,7 @@ bool TXMLMesureCategoryDataContainer::HasImplementation()
     for (int c = 1; c < Count(); ++c) {
         auto data = Get_Item(c)->Get_Data();
         for (int m = 1; m < data->Count(); ++m)
-            if (data->Get_Item(m)->HasImplementation())
-                return true;
+            if (data->Get_Item(m)->HasImplementation()) return true;
     }
     return false;
 }
@@ -808,27 +797,22 @@ bool TXMLMesureCategoryDataContainer::HasImplementation()
 bool TXMLMesureCategoryDataContainer::AnyMesureOfCategory(int CategoryID, const char* Attribute, const std::string& ID)
 {
     auto category = FindCategory(CategoryID, false);
-    if (!category)
-        return false;
+    if (!category) return false;
     auto data = category->Get_Data();
     for (int m = 1; m < data->Count(); ++m)
-        if (AttributeText(*data->Nodes(m), Attribute) == ID)
-            return true;
+        if (AttributeText(*data->Nodes(m), Attribute) == ID) return true;
     return false;
 }
 
 bool TXMLMesureCategoryDataContainer::IsObjectInCategory(int CategoryID, const std::string& ObjectID)
 {
     auto category = FindCategory(CategoryID, false);
-    if (!category)
-        return false;
-    if (ObjectID.empty())
-        return true;
+    if (!category) return false;
+    if (ObjectID.empty()) return true;
     auto data = category->Get_Data();
     for (int m = 1; m < data->Count(); ++m)
         for (const char* attribute : {"CVCID", "ZoneID", "ChaudiereID", "RefroidisseurID"})
-            if (AttributeText(*data->Nodes(m), attribute) == ObjectID)
-                return true;
+            if (AttributeText(*data->Nodes(m), attribute) == ObjectID) return true;
     return false;
 }
 
@@ -857,8 +841,7 @@ bool TXMLMesureCategoryDataContainer::GetCostsValidationStatus(std::string& Text
     if (!IsNewConstruction())
         WalkLines(false, [&](const IXMLMesurePtr& line) {
             ++lines;
-            if (line->Get_CostsValidation()->IsValidated())
-                ++validated;
+            if (line->Get_CostsValidation()->IsValidated()) ++validated;
             return true;
         });
     Text = std::to_string(validated) + " / " + std::to_string(lines);
@@ -869,11 +852,9 @@ bool TXMLMesureCategoryDataContainer::GetSavingsValidationStatus(std::string& Te
 {
     int lines = 0, validated = 0;
     WalkLines(false, [&](const IXMLMesurePtr& line) {
-        if (line->IsFirstInList())
-            return true;
+        if (line->IsFirstInList()) return true;
         ++lines;
-        if (line->Get_SavingsValidation()->IsValidated())
-            ++validated;
+        if (line->Get_SavingsValidation()->IsValidated()) ++validated;
         return true;
     });
     Text = std::to_string(validated) + " / " + std::to_string(lines);
@@ -891,24 +872,20 @@ void TXMLMesureCategoryDataContainer::AddTotals(bool TypeA, double& Elec, double
     };
     for (int c = 1; c < Count(); ++c) {
         auto data = Get_Item(c)->Get_Data();
-        if (data->Count() == 0)
-            continue;
+        if (data->Count() == 0) continue;
         auto model = data->Get_Item(0);
         const bool modelIsA = model->IsTypeA();
         // A measure of a chosen type is of type A only with 4301; any other type, known or not, is not.
         auto isTypeA = [&](IXMLMesure& measure) {
-            if (measure.Get_ID()->ValueAsInteger(0) == 10001)
-                return measure.Get_MesureType()->ValueAsId(0) == 4301;
+            if (measure.Get_ID()->ValueAsInteger(0) == 10001) return measure.Get_MesureType()->ValueAsId(0) == 4301;
             return modelIsA;
         };
         if (model->IsAutomatic()) {
-            if (isTypeA(*model) == TypeA)
-                add(*model);
+            if (isTypeA(*model) == TypeA) add(*model);
             continue;
         }
         for (int m = 1; m < data->Count(); ++m)
-            if (auto measure = data->Get_Item(m); isTypeA(*measure) == TypeA)
-                add(*measure);
+            if (auto measure = data->Get_Item(m); isTypeA(*measure) == TypeA) add(*measure);
     }
 }
 
@@ -928,8 +905,7 @@ struct TMesureRuleContext {
     bool SpecCaption(int Index, std::string& Caption)
     {
         auto field = Item.Get_Spec()->Get_Field()->FindField(Index);
-        if (field)
-            Caption = field->Get_Caption();
+        if (field) Caption = field->Get_Caption();
         return field != nullptr;
     }
     double ObjectDouble(const char* Tag) { return Object ? CellOf(*Object, Tag)->ValueAsDouble(0) : 0; }
@@ -944,8 +920,7 @@ using TMesureRule = void (*)(TMesureRuleContext&);
 
 void RecoveryRule(TMesureRuleContext& c, TXJHvacRecoveryType Type)
 {
-    if (c.Engine)
-        c.Measure.Set_SpecFieldEffect1(c.Engine->GetRecoverySystemEfficiency(Type) * 100);
+    if (c.Engine) c.Measure.Set_SpecFieldEffect1(c.Engine->GetRecoverySystemEfficiency(Type) * 100);
 }
 
 void ExteriorLightingRule(TMesureRuleContext& c, std::uint16_t OldItem, std::uint16_t NewItem)
@@ -977,8 +952,7 @@ void CookingRule(TMesureRuleContext& c, double Plates, double Ranges, bool NewIn
 // distribution, so only the zone's regulation (7130 to 7140) changes the result.
 void InteriorLightingRule(TMesureRuleContext& c, bool ZoneRegulation)
 {
-    if (!c.Engine)
-        return;
+    if (!c.Engine) return;
     TXJInteriorLightingRegulationType regulation = ilrNone;
     double controlled = 0;
     if (ZoneRegulation) {
@@ -992,8 +966,7 @@ void InteriorLightingRule(TMesureRuleContext& c, bool ZoneRegulation)
 void SystemChangeRule(TMesureRuleContext& c)   // 5153
 {
     auto system = std::dynamic_pointer_cast<IXMLCVC>(c.Found);
-    if (!system)
-        return;
+    if (!system) return;
     std::string caption;
     if (c.SpecCaption(0, caption)) {
         auto companion = FindCompanionCVC(system);
@@ -1009,15 +982,13 @@ void ZoneSystemRule(TMesureRuleContext& c)   // 5155
 {
     auto zone = std::dynamic_pointer_cast<IXMLZone>(c.Found);
     std::string caption;
-    if (!zone || !c.SpecCaption(0, caption))
-        return;
+    if (!zone || !c.SpecCaption(0, caption)) return;
     const std::string systemId = ChildText(*zone, "CVC");
     std::string name = "Aucun";
     if (!systemId.empty()) {
         auto vocation = zone->GetVocation();
         auto system = vocation ? vocation->Get_CVC()->Get_Data()->FindSystemById(systemId) : nullptr;
-        if (!system)
-            return;
+        if (!system) return;
         name = CellAsString(*system, "SystemType");
     }
     c.Measure.Set_SpecFieldCaption1(plat::StringReplace(caption, "[NewSystemName]", name));
@@ -1026,8 +997,7 @@ void ZoneSystemRule(TMesureRuleContext& c)   // 5155
 void WindowRule(TMesureRuleContext& c)   // 6001
 {
     std::string caption;
-    if (c.SpecCaption(0, caption))
-        c.Measure.Set_SpecFieldCaption1(caption);
+    if (c.SpecCaption(0, caption)) c.Measure.Set_SpecFieldCaption1(caption);
     for (const auto& [placeholder, tag] :
          {std::pair{"[WindowTypeNText]", "ZonesWindowTypeN"}, std::pair{"[WindowTypeSText]", "ZonesWindowTypeS"},
           std::pair{"[WindowTypeEText]", "ZonesWindowTypeE"}, std::pair{"[WindowTypeWText]", "ZonesWindowTypeW"}}) {
@@ -1146,8 +1116,7 @@ bool TXMLMesureCategoryDataContainer::GenerateMesure(const IXMLMesureItemPtr& Ca
     measure->Get_CostsComment()->Set_Value(std::string());
     measure->Set_Hide(Hidden);
     measure->Set_Auto(true);
-    if (!AttributeName.empty())
-        measure->SetAttribute(AttributeName, ObjectID);
+    if (!AttributeName.empty()) measure->SetAttribute(AttributeName, ObjectID);
 
     // The proposed building is the second variant of the document that holds this list: the generators
     // work on the open project's reference building.

@@ -9,7 +9,7 @@
 #include "XJ.EE.XML.Interfaces.h"
 
 // Reading a catalogue entry's number and a measure's revision state without creating anything.
-int MesureItemID(const plat::TXMLNode& Entry);               // -1 when absent
+int MesureItemID(const plat::TXMLNode& Entry);   // -1 when absent
 int MesureRevisionValidate(const plat::TXMLNode& Measure);   // 0 when empty
 IXMLMesureDataContainerPtr MesureCategoryData(IXMLMesureContainer& Category);
 

@@ -18,12 +18,13 @@ double CellNumber(const plat::TXMLNode& Item, const char* Cell)
     return plat::XmlTextToDouble(std::string(node->FindChildRef("ValueDouble").Text()), 0);
 }
 
-} // namespace
+}   // namespace
 
 template <class I>
 void TXMLDOVBillingHistoryDataOf<I>::RegisterChildClasses(plat::TXMLRegistrations& r) const
 {
-    for (const char* cell : {"FirstDate", "LastDate", "DayCount", "Consumption", "Power", "CorrectedPower", "TotalCost"})
+    for (const char* cell :
+         {"FirstDate", "LastDate", "DayCount", "Consumption", "Power", "CorrectedPower", "TotalCost"})
         r.Add(cell, XmlClass<TXMLElementCoquille>());
 }
 template class TXMLDOVBillingHistoryDataOf<IXMLDOVElectricBillingHistoryData>;

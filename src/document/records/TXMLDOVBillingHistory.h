@@ -114,14 +114,14 @@ class TXMLDOVElectricBillingHistoryDataContainer
                                              IXMLDOVElectricBillingHistoryData, TXMLDOVElectricBillingHistoryData> {};
 class TXMLDOVNaturalGasBillingHistoryDataContainer
     : public TXMLDOVBillingHistoryDataListOf<IXMLDOVNaturalGasBillingHistoryDataContainer,
-                                             IXMLDOVNaturalGasBillingHistoryData,
-                                             TXMLDOVNaturalGasBillingHistoryData> {};
+                                             IXMLDOVNaturalGasBillingHistoryData, TXMLDOVNaturalGasBillingHistoryData> {
+};
 class TXMLDOVPropaneBillingHistoryDataContainer
     : public TXMLDOVBillingHistoryDataListOf<IXMLDOVPropaneBillingHistoryDataContainer,
                                              IXMLDOVPropaneBillingHistoryData, TXMLDOVPropaneBillingHistoryData> {};
 class TXMLDOVMazoutBillingHistoryDataContainer
-    : public TXMLDOVBillingHistoryDataListOf<IXMLDOVMazoutBillingHistoryDataContainer,
-                                             IXMLDOVMazoutBillingHistoryData, TXMLDOVMazoutBillingHistoryData> {};
+    : public TXMLDOVBillingHistoryDataListOf<IXMLDOVMazoutBillingHistoryDataContainer, IXMLDOVMazoutBillingHistoryData,
+                                             TXMLDOVMazoutBillingHistoryData> {};
 
 class TXMLDOVBillingHistory : public virtual IXMLDOVBillingHistory {
 public:

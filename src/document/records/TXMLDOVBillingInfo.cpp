@@ -11,21 +11,24 @@ void RegisterCells(plat::TXMLRegistrations& r, std::initializer_list<const char*
     for (const char* cell : Cells) r.Add(cell, XmlClass<TXMLElementCoquille>());
 }
 
-} // namespace
+}   // namespace
 
 // Registration in the order the document has always listed them (alphabetical).
 void TXMLDOVBillingInfoElectricityData::RegisterChildClasses(plat::TXMLRegistrations& r) const
 {
-    RegisterCells(r, {"Consumption", "DayCount", "FirstDate", "LastDate", "MinimumPower", "Power", "Rate", "TotalCost",
-                      "WinterPenality"});
+    RegisterCells(r,
+                  {"Consumption", "DayCount", "FirstDate", "LastDate", "MinimumPower", "Power", "Rate", "TotalCost",
+                   "WinterPenality"});
 }
 void TXMLDOVBillingInfoPropaneData::RegisterChildClasses(plat::TXMLRegistrations& r) const
 {
-    RegisterCells(r, {"AverageCost", "Consumption", "DayCount", "FirstDate", "FournitureCost", "LastDate", "TotalCost"});
+    RegisterCells(r,
+                  {"AverageCost", "Consumption", "DayCount", "FirstDate", "FournitureCost", "LastDate", "TotalCost"});
 }
 void TXMLDOVBillingInfoMazoutData::RegisterChildClasses(plat::TXMLRegistrations& r) const
 {
-    RegisterCells(r, {"AverageCost", "Consumption", "DayCount", "FirstDate", "FournitureCost", "LastDate", "TotalCost"});
+    RegisterCells(r,
+                  {"AverageCost", "Consumption", "DayCount", "FirstDate", "FournitureCost", "LastDate", "TotalCost"});
 }
 
 #define XJ_INFO_DEF(Class, Name) \

@@ -57,8 +57,10 @@ class IXMLDOVBillingInfoElectricityDataContainer
     : public virtual IXMLDOVBillingInfoDataListOf<IXMLDOVBillingInfoElectricityData> {};
 class IXMLDOVBillingInfoNaturalGasDataContainer
     : public virtual IXMLDOVBillingInfoDataListOf<IXMLDOVBillingInfoElectricityData> {};
-class IXMLDOVBillingInfoPropaneDataContainer : public virtual IXMLDOVBillingInfoDataListOf<IXMLDOVBillingInfoPropaneData> {};
-class IXMLDOVBillingInfoMazoutDataContainer : public virtual IXMLDOVBillingInfoDataListOf<IXMLDOVBillingInfoMazoutData> {};
+class IXMLDOVBillingInfoPropaneDataContainer
+    : public virtual IXMLDOVBillingInfoDataListOf<IXMLDOVBillingInfoPropaneData> {};
+class IXMLDOVBillingInfoMazoutDataContainer
+    : public virtual IXMLDOVBillingInfoDataListOf<IXMLDOVBillingInfoMazoutData> {};
 
 class IXMLDOVBillingInfo : public virtual plat::TXMLNode {
 public:

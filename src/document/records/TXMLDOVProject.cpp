@@ -17,8 +17,14 @@ void TXMLDOVProject::RegisterChildClasses(plat::TXMLRegistrations& r) const
 #undef XJ_DOV_CELL_REG
 }
 
-IXMLMonthlyUsageContainerPtr TXMLDOVProject::Get_MonthlyData() { return ChildAs<IXMLMonthlyUsageContainer>("MonthlyData"); }
-IXMLDOVBillingHistoryPtr TXMLDOVProject::Get_BillingHistory() { return ChildAs<IXMLDOVBillingHistory>("BillingHistory"); }
+IXMLMonthlyUsageContainerPtr TXMLDOVProject::Get_MonthlyData()
+{
+    return ChildAs<IXMLMonthlyUsageContainer>("MonthlyData");
+}
+IXMLDOVBillingHistoryPtr TXMLDOVProject::Get_BillingHistory()
+{
+    return ChildAs<IXMLDOVBillingHistory>("BillingHistory");
+}
 IXMLDOVBillingInfoPtr TXMLDOVProject::Get_BillingInfo() { return ChildAs<IXMLDOVBillingInfo>("BillingInfo"); }
 IXMLEnergyEndUsageContainerPtr TXMLDOVProject::Get_EnergyEndUsage()
 {

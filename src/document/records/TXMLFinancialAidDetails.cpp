@@ -8,7 +8,7 @@ using plat::XmlClass;
 namespace {
 constexpr int MinGroups = 2;
 constexpr int MinSlices = 3;
-} // namespace
+}   // namespace
 
 void TXMLFinancialAidSlice::RegisterChildClasses(plat::TXMLRegistrations& r) const
 {
@@ -19,7 +19,10 @@ IXMLElementCoquillePtr TXMLFinancialAidSlice::Get_LowPct() { return ChildAs<IXML
 IXMLElementCoquillePtr TXMLFinancialAidSlice::Get_HighPct() { return ChildAs<IXMLElementCoquille>("HighPct"); }
 IXMLElementCoquillePtr TXMLFinancialAidSlice::Get_Savings() { return ChildAs<IXMLElementCoquille>("Savings"); }
 IXMLElementCoquillePtr TXMLFinancialAidSlice::Get_Rate() { return ChildAs<IXMLElementCoquille>("Rate"); }
-IXMLElementCoquillePtr TXMLFinancialAidSlice::Get_FinancialAid() { return ChildAs<IXMLElementCoquille>("FinancialAid"); }
+IXMLElementCoquillePtr TXMLFinancialAidSlice::Get_FinancialAid()
+{
+    return ChildAs<IXMLElementCoquille>("FinancialAid");
+}
 
 void TXMLFinancialAidSlices::AfterConstruction() { SetItemTag("FinancialAidSlice", XmlClass<TXMLFinancialAidSlice>()); }
 std::shared_ptr<IXMLFinancialAidSlice> TXMLFinancialAidSlices::Get_Item(int Index)
@@ -61,7 +64,10 @@ double TXMLFinancialAidDetail::GetTotalSavings()
 }
 void TXMLFinancialAidDetail::Repair() { Get_FinancialAidSlices()->Repair(); }
 
-void TXMLFinancialAidDetails::AfterConstruction() { SetItemTag("FinancialAidDetail", XmlClass<TXMLFinancialAidDetail>()); }
+void TXMLFinancialAidDetails::AfterConstruction()
+{
+    SetItemTag("FinancialAidDetail", XmlClass<TXMLFinancialAidDetail>());
+}
 std::shared_ptr<IXMLFinancialAidDetail> TXMLFinancialAidDetails::Get_Item(int Index)
 {
     return IntfCast<IXMLFinancialAidDetail>(Nodes(Index));

@@ -30,12 +30,9 @@ void RegisterCells(plat::TXMLRegistrations& r, std::initializer_list<const char*
     for (const char* cell : Cells) r.Add(cell, XmlClass<TXMLElementCoquille>());
 }
 
-bool FitsInt(std::int64_t X)
-{
-    return X >= std::numeric_limits<int>::min() && X <= std::numeric_limits<int>::max();
-}
+bool FitsInt(std::int64_t X) { return X >= std::numeric_limits<int>::min() && X <= std::numeric_limits<int>::max(); }
 
-} // namespace
+}   // namespace
 
 // ---- Federal section ---------------------------------------------------------------------------------------
 
@@ -51,7 +48,10 @@ void TXMLIIEProject::AfterConstruction()
 }
 IXMLElementCoquillePtr TXMLIIEProject::Get_IIEEnabled() { return ChildAs<IXMLElementCoquille>("IIEEnabled"); }
 IXMLElementCoquillePtr TXMLIIEProject::Get_CanTransmit() { return ChildAs<IXMLElementCoquille>("CanTransmit"); }
-IXMLElementCoquillePtr TXMLIIEProject::Get_OtherSourceCosts() { return ChildAs<IXMLElementCoquille>("OtherSourceCosts"); }
+IXMLElementCoquillePtr TXMLIIEProject::Get_OtherSourceCosts()
+{
+    return ChildAs<IXMLElementCoquille>("OtherSourceCosts");
+}
 IXMLElementCoquillePtr TXMLIIEProject::Get_OtherAdmissibleCosts()
 {
     return ChildAs<IXMLElementCoquille>("OtherAdmissibleCosts");
@@ -65,18 +65,22 @@ void TXMLIIEProject::Set_Warning(bool Value) { SetChildValue("Warning", std::str
 void TXMLIIEBuildingGroup::RegisterChildClasses(plat::TXMLRegistrations& r) const
 {
     // "DisplayName" is registered as a cell, but its accessors keep it a plain text element.
-    RegisterCells(r, {"DisplayName", "MonthUsed", "TotalArea", "IsLightingMeasures", "IsChillersReplacement",
-                      "LightingMeasuresPct"});
+    RegisterCells(r,
+                  {"DisplayName", "MonthUsed", "TotalArea", "IsLightingMeasures", "IsChillersReplacement",
+                   "LightingMeasuresPct"});
     r.Add("Chiller", XmlClass<TXMLIIEChiller>());
     r.Add("ExploitationSchedule", XmlClass<TXMLIIEExploitationSchedule>());
 }
 void TXMLIIEBuildingGroup::AfterConstruction()
 {
     FChillers = CreateCollection<TXMLIIEChillerList>("Chiller", XmlClass<TXMLIIEChiller>());
-    FExploitationSchedules =
-        CreateCollection<TXMLIIEExploitationScheduleList>("ExploitationSchedule", XmlClass<TXMLIIEExploitationSchedule>());
+    FExploitationSchedules = CreateCollection<TXMLIIEExploitationScheduleList>("ExploitationSchedule",
+                                                                               XmlClass<TXMLIIEExploitationSchedule>());
 }
-std::string TXMLIIEBuildingGroup::Get_DisplayName() { return VarToStringDef(FindChildValue("DisplayName"), std::string()); }
+std::string TXMLIIEBuildingGroup::Get_DisplayName()
+{
+    return VarToStringDef(FindChildValue("DisplayName"), std::string());
+}
 void TXMLIIEBuildingGroup::Set_DisplayName(const std::string& Value) { SetChildValue("DisplayName", Value); }
 IXMLElementCoquillePtr TXMLIIEBuildingGroup::Get_MonthUsed() { return ChildAs<IXMLElementCoquille>("MonthUsed"); }
 IXMLElementCoquillePtr TXMLIIEBuildingGroup::Get_TotalArea() { return ChildAs<IXMLElementCoquille>("TotalArea"); }
@@ -98,8 +102,8 @@ bool TXMLIIEBuildingGroup::RenameGroup(const std::string& NewName)
     std::string answer = NewName;
     if (answer.empty()) {
         answer = Get_DisplayName();
-        if (!InputQueryDlg("Renommer le groupe de bâtiment : " + answer, "Entrez le nouveau nom du groupe de bâtiment :",
-                           answer))
+        if (!InputQueryDlg("Renommer le groupe de bâtiment : " + answer,
+                           "Entrez le nouveau nom du groupe de bâtiment :", answer))
             return false;
     }
     Set_DisplayName(plat::Trim(answer));
@@ -108,8 +112,9 @@ bool TXMLIIEBuildingGroup::RenameGroup(const std::string& NewName)
 
 bool TXMLIIEBuildingGroup::DeleteGroup(bool Confirm)
 {
-    if (Confirm && FrameMessageDlg("Confirmez la suppression de « " + Get_DisplayName() + " » s'il vous plaît.",
-                                   plat::mtConfirmation, {plat::mbYes, plat::mbNo}, 0) != plat::mrYes)
+    if (Confirm &&
+        FrameMessageDlg("Confirmez la suppression de « " + Get_DisplayName() + " » s'il vous plaît.",
+                        plat::mtConfirmation, {plat::mbYes, plat::mbNo}, 0) != plat::mrYes)
         return false;
     auto parent = ParentNode();
     if (!parent) return false;   // a copy outside the tree has nothing to leave

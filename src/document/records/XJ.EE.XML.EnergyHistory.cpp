@@ -29,7 +29,7 @@ long double AnnualKWh(IXMLHistoryDataContainer& List, long double UnitKWh)
     return UnitKWh * (static_cast<long double>(List.TotalQuantity()) / days * DaysPerYear);
 }
 
-} // namespace
+}   // namespace
 
 std::string KeepDigits(std::string_view Text)
 {
@@ -105,9 +105,15 @@ void TXMLHistory::CleanValues()
 // ---- A list of periods ------------------------------------------------------------------------------------
 
 void TXMLHistoryDataContainer::AfterConstruction() { SetItemTag("DataItem", XmlClass<TXMLHistory>()); }
-std::shared_ptr<IXMLHistory> TXMLHistoryDataContainer::Get_Item(int Index) { return IntfCast<IXMLHistory>(Nodes(Index)); }
+std::shared_ptr<IXMLHistory> TXMLHistoryDataContainer::Get_Item(int Index)
+{
+    return IntfCast<IXMLHistory>(Nodes(Index));
+}
 std::shared_ptr<IXMLHistory> TXMLHistoryDataContainer::Add() { return IntfCast<IXMLHistory>(AddItem(-1)); }
-std::shared_ptr<IXMLHistory> TXMLHistoryDataContainer::Insert(int Index) { return IntfCast<IXMLHistory>(AddItem(Index)); }
+std::shared_ptr<IXMLHistory> TXMLHistoryDataContainer::Insert(int Index)
+{
+    return IntfCast<IXMLHistory>(AddItem(Index));
+}
 
 int TXMLHistoryDataContainer::TotalDays()
 {
@@ -165,7 +171,10 @@ IXMLHistoryDataContainerPtr TXMLHistoryContainer::Get_PropaneHistory()
 {
     return ChildAs<IXMLHistoryDataContainer>("PropaneHistory");
 }
-IXMLHistoryDataContainerPtr TXMLHistoryContainer::Get_GazHistory() { return ChildAs<IXMLHistoryDataContainer>("GazHistory"); }
+IXMLHistoryDataContainerPtr TXMLHistoryContainer::Get_GazHistory()
+{
+    return ChildAs<IXMLHistoryDataContainer>("GazHistory");
+}
 IXMLHistoryDataContainerPtr TXMLHistoryContainer::Get_Mazout2History()
 {
     return ChildAs<IXMLHistoryDataContainer>("Mazout2History");
@@ -217,8 +226,7 @@ void TXMLHistoryContainer::ComputeAverages()
     mazout->Set_ValueDouble(average(*mazout2, EnergyUnitToKWh(etMazoutOil)));
     if (mazout6->TotalDays() > 0) {
         const long double weighted = EnergyUnitToKWh(etMazoutOil) *
-                                     (static_cast<long double>(mazout6->TotalQuantity()) * Mazout6Weight /
-                                      mazout6->TotalDays() * DaysPerYear);
+            (static_cast<long double>(mazout6->TotalQuantity()) * Mazout6Weight / mazout6->TotalDays() * DaysPerYear);
         mazout->Set_ValueDouble(static_cast<double>(mazout->Get_ValueDouble() + weighted));
     }
     for (const auto& cell : {Get_AverageAnnualElectricityConsumption(), Get_AverageAnnualGasConsumption(),

@@ -54,7 +54,7 @@ bool IsRegularFile(const std::string& Path)
     return ::stat(Path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-} // namespace
+}   // namespace
 
 std::string AttachedFileBaseName(const std::string& Path)
 {
@@ -96,8 +96,14 @@ double TXMLFile::Get_TimeStamp() { return VarToDoubleDef(FindChildValue("TimeSta
 void TXMLFile::Set_ID(const std::string& Value) { SetChildValue("ID", Value); }
 void TXMLFile::Set_FileName(const std::string& Value) { SetChildValue("FileName", Value); }
 void TXMLFile::Set_FileData(const std::string& Value) { SetChildValue("FileData", Value); }
-void TXMLFile::Set_CreatedTime(std::int64_t Value) { SetChildValue("CreatedTime", NumberText(FileTimeToDateTime(Value))); }
-void TXMLFile::Set_AccessTime(std::int64_t Value) { SetChildValue("AccessTime", NumberText(FileTimeToDateTime(Value))); }
+void TXMLFile::Set_CreatedTime(std::int64_t Value)
+{
+    SetChildValue("CreatedTime", NumberText(FileTimeToDateTime(Value)));
+}
+void TXMLFile::Set_AccessTime(std::int64_t Value)
+{
+    SetChildValue("AccessTime", NumberText(FileTimeToDateTime(Value)));
+}
 void TXMLFile::Set_WriteTime(std::int64_t Value) { SetChildValue("WriteTime", NumberText(FileTimeToDateTime(Value))); }
 void TXMLFile::Set_Logonname(const std::string& Value) { SetChildValue("Logonname", Value); }
 void TXMLFile::Set_TimeStamp(double Value) { SetChildValue("TimeStamp", NumberText(Value)); }
@@ -161,7 +167,8 @@ std::shared_ptr<IXMLFile> TXMLFileList::AddFromFile(const std::string& Path)
     // Read all of it first: a file that cannot be read changes nothing. The times are taken before the
     // content, so that reading it here does not count as the file's last access.
     plat::TFileTimes times;
-    if (!plat::GetFileTimes(Path, times)) throw plat::EFOpenError("Impossible de lire les dates du fichier « " + Path + " ».");
+    if (!plat::GetFileTimes(Path, times))
+        throw plat::EFOpenError("Impossible de lire les dates du fichier « " + Path + " ».");
     const std::string bytes = plat::ReadFileBytes(Path);
     const std::string name = AttachedFileBaseName(Path);
 

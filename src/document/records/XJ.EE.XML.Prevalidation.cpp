@@ -26,7 +26,7 @@ std::shared_ptr<IList> NestedList(const plat::TXMLNode& Item, const char* Contai
 }
 
 // The item holding the container that holds this item; none at the top.
-} // namespace
+}   // namespace
 
 IXMLVocationContainerPtr NearestVocationContainer(const plat::TXMLNode& Node)
 {
@@ -104,7 +104,7 @@ std::shared_ptr<IXMLPrevalidationItem> TXMLPrevalidationItemList::Insert(int Ind
     return IntfCast<IXMLPrevalidationItem>(AddItem(Index));
 }
 std::shared_ptr<IXMLPrevalidationItem> TXMLPrevalidationItemList::AddNamed(const std::string& Name,
-                                                                          std::uint8_t MessageType, int ID)
+                                                                           std::uint8_t MessageType, int ID)
 {
     auto item = Add();
     item->Set_Name(Name);
@@ -215,7 +215,10 @@ std::shared_ptr<IXMLRequiredDocument> TXMLRequiredDocumentList::Get_Item(int Ind
 {
     return IntfCast<IXMLRequiredDocument>(Nodes(Index));
 }
-std::shared_ptr<IXMLRequiredDocument> TXMLRequiredDocumentList::Add() { return IntfCast<IXMLRequiredDocument>(AddItem(-1)); }
+std::shared_ptr<IXMLRequiredDocument> TXMLRequiredDocumentList::Add()
+{
+    return IntfCast<IXMLRequiredDocument>(AddItem(-1));
+}
 std::shared_ptr<IXMLRequiredDocument> TXMLRequiredDocumentList::Insert(int Index)
 {
     return IntfCast<IXMLRequiredDocument>(AddItem(Index));

@@ -113,7 +113,7 @@ const char* const NegativeSavingsSolution =
     "à mon projet\", vous devez indiquer dans la boîte en dessous les justifications qui nous permettront de "
     "mieux comprendre la modélisation que vous avez effectuée";
 
-} // namespace
+}   // namespace
 
 void TXMLPrevalidationTemplate::RegisterChildClasses(plat::TXMLRegistrations& r) const
 {
@@ -170,8 +170,9 @@ void TXMLPrevalidationTemplates::Evaluate(IXMLPrevalidationItemsPtr Items)
 
         switch (t->Get_ID()) {
         case 100:
-            RatioCriterion(item, t, "Ratio toiture / contact avec le sol : ",
-                           ref.Zones ? ref.Zones->GetRoofToFloorRatio() : 0, false);
+            RatioCriterion(item, t,
+                           "Ratio toiture / contact avec le sol : ", ref.Zones ? ref.Zones->GetRoofToFloorRatio() : 0,
+                           false);
             break;
         case 101:
         case 102: {

@@ -64,7 +64,8 @@ public:
     std::shared_ptr<IXMLPrevalidationTemplateList> Get_PrevalidationTemplate() override { return FTemplateList; }
     void Evaluate(IXMLPrevalidationItemsPtr Items) override;
     // Criterion 3: the billing history against the forecast, read from the open project.
-    void EvaluateHistoryGap(const std::shared_ptr<IXMLPrevalidationItem>& Item, const IXMLPrevalidationTemplatePtr& Template);
+    void EvaluateHistoryGap(const std::shared_ptr<IXMLPrevalidationItem>& Item,
+                            const IXMLPrevalidationTemplatePtr& Template);
     // Criterion 4: one sub-item per measure with its three completeness checks.
     void EvaluateMeasures(const std::shared_ptr<IXMLPrevalidationItem>& Item);
 };

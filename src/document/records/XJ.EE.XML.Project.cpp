@@ -40,7 +40,7 @@ static_assert(ForwarderCount() == 156, "156 members of the utility section forwa
 
 [[noreturn]] void NoProject() { throw eKALException("Aucun projet ouvert."); }
 
-} // namespace
+}   // namespace
 
 // ---- Derogations ------------------------------------------------------------------------------------------
 
@@ -90,8 +90,8 @@ int TXMLDerogationList::GetUsedCount()
 
 void TXMLVeltaBuildingInfo::RegisterChildClasses(plat::TXMLRegistrations& r) const
 {
-    for (const char* cell : {"EnergyForecastElectricity", "EnergyForecastNaturalGas", "EnergyForecastPropane",
-                             "EnergyForecastMazout"})
+    for (const char* cell :
+         {"EnergyForecastElectricity", "EnergyForecastNaturalGas", "EnergyForecastPropane", "EnergyForecastMazout"})
         r.Add(cell, XmlClass<TXMLElementCoquille>());
 }
 IXMLElementCoquillePtr TXMLVeltaBuildingInfo::Get_EnergyForecastElectricity()
@@ -145,7 +145,8 @@ void TXMLVeltaProject::RegisterChildClasses(plat::TXMLRegistrations& r) const
     for (const char* cell : {"ModeSaisi", "CodeFormulaire", "VeltaEnabled", "SurveyCost", "BuildingCategory",
                              "IsEligible", "NiveauService"})
         r.Add(cell, XmlClass<TXMLElementCoquille>());
-    for (const char* record : {"AdministrativeInfoValidation", "ExternalProjectValidation", "InternalProjectValidation"})
+    for (const char* record :
+         {"AdministrativeInfoValidation", "ExternalProjectValidation", "InternalProjectValidation"})
         r.Add(record, XmlClass<TXMLValidationInformation>());
     r.Add("ProposedBuildingBInfo", XmlClass<TXMLVeltaBuildingInfo>());
     r.Add("InfoArchitecturaleElectromecanique", XmlClass<TXMLInfoArchitecturaleElectromecanique>());

@@ -22,7 +22,7 @@ using IXMLProgXJInfoPtr = std::shared_ptr<IXMLProgXJInfo>;
 class IXMLDerogation : public virtual plat::TXMLNode {
 public:
     virtual std::string Get_ID() = 0;
-    virtual int Get_Value() = 0;     // 0 when absent, empty or not a number
+    virtual int Get_Value() = 0;   // 0 when absent, empty or not a number
     virtual int Get_Version() = 0;
     virtual std::shared_ptr<IXMLValidationInformation> Get_ValidationInformation() = 0;
     virtual void Set_ID(const std::string& Value) = 0;

@@ -19,9 +19,12 @@ namespace {
 
 bool FlagOf(const plat::TXMLNode& Node, const char* Name) { return ChildNumberOf(Node, Name) != 0; }
 void SetFlag(plat::TXMLNode& Node, const char* Name, bool Value) { Node.SetChildValue(Name, Value ? "1" : "0"); }
-void SetNumber(plat::TXMLNode& Node, const char* Name, double Value) { Node.SetChildValue(Name, DoubleToPointStr(Value)); }
+void SetNumber(plat::TXMLNode& Node, const char* Name, double Value)
+{
+    Node.SetChildValue(Name, DoubleToPointStr(Value));
+}
 
-} // namespace
+}   // namespace
 
 void TXMLRequiredDocumentTemplate::RegisterChildClasses(plat::TXMLRegistrations& r) const
 {
@@ -29,7 +32,10 @@ void TXMLRequiredDocumentTemplate::RegisterChildClasses(plat::TXMLRegistrations&
 }
 
 std::string TXMLRequiredDocumentTemplate::Get_NiveauService() { return ChildTextOf(*this, "NiveauService"); }
-void TXMLRequiredDocumentTemplate::Set_NiveauService(const std::string& Value) { SetChildValue("NiveauService", Value); }
+void TXMLRequiredDocumentTemplate::Set_NiveauService(const std::string& Value)
+{
+    SetChildValue("NiveauService", Value);
+}
 bool TXMLRequiredDocumentTemplate::Get_InNew() { return FlagOf(*this, "InNew"); }
 void TXMLRequiredDocumentTemplate::Set_InNew(bool Value) { SetFlag(*this, "InNew", Value); }
 bool TXMLRequiredDocumentTemplate::Get_InExisting() { return FlagOf(*this, "InExisting"); }
@@ -40,7 +46,10 @@ bool TXMLRequiredDocumentTemplate::Get_InWorkCompleted() { return FlagOf(*this, 
 void TXMLRequiredDocumentTemplate::Set_InWorkCompleted(bool Value) { SetFlag(*this, "InWorkCompleted", Value); }
 double TXMLRequiredDocumentTemplate::Get_MinArea() { return ChildNumberOf(*this, "MinArea"); }
 void TXMLRequiredDocumentTemplate::Set_MinArea(double Value) { SetNumber(*this, "MinArea", Value); }
-double TXMLRequiredDocumentTemplate::Get_MinAnnualElectricSavings() { return ChildNumberOf(*this, "MinAnnualElectricSavings"); }
+double TXMLRequiredDocumentTemplate::Get_MinAnnualElectricSavings()
+{
+    return ChildNumberOf(*this, "MinAnnualElectricSavings");
+}
 void TXMLRequiredDocumentTemplate::Set_MinAnnualElectricSavings(double Value)
 {
     SetNumber(*this, "MinAnnualElectricSavings", Value);
@@ -113,7 +122,7 @@ std::vector<IXMLCVCPtr> SystemsOf(IXMLVocation& Building)
     return result;
 }
 
-} // namespace
+}   // namespace
 
 bool TXMLRequiredDocumentTemplates::HasOperatedSystemChanges(const IXMLVocationPtr& Reference,
                                                              const IXMLVocationPtr& Proposed, bool IsNew)
@@ -144,8 +153,8 @@ bool TXMLRequiredDocumentTemplates::HasOperatedSystemChanges(const IXMLVocationP
                     auto zone = list->Get_Item(z);
                     const double newAir = CellNumberOf(*zone, "ZonesNewAir", 0);
                     const char* rate = CellNumberOf(*zone, "ZonesOccupationDensity", 0) < 10000
-                                           ? "ZonesNewAirPerOccupant"
-                                           : "ZonesNewAirPerSurface";
+                        ? "ZonesNewAirPerOccupant"
+                        : "ZonesNewAirPerSurface";
                     result = CellNumberOf(*zone, rate, 0) != newAir;
                 }
             }
@@ -238,7 +247,7 @@ void TXMLRequiredDocumentTemplates::Evaluate(IXMLRequiredDocumentsPtr Documents)
         case 1700:
             require([&] {
                 return reference->HasExploitationCategory() &&
-                       HasOperatedSystemChanges(reference, proposed, facts.IsNew);
+                    HasOperatedSystemChanges(reference, proposed, facts.IsNew);
             });
             break;
         case 5000:
@@ -249,8 +258,7 @@ void TXMLRequiredDocumentTemplates::Evaluate(IXMLRequiredDocumentsPtr Documents)
             else
                 EvaluateMeasureDocuments(doc->Get_RequiredDocuments(), reference);
             break;
-        default:
-            break;
+        default: break;
         }
 
         if (auto nested = IntfCast<IXMLRequiredDocumentTemplates>(t->FindChildNode("RequiredDocumentTemplates")))

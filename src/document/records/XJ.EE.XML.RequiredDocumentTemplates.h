@@ -70,9 +70,9 @@ protected:
 
 class TXMLRequiredDocumentTemplateList : public TXMLTemplateListOf<IXMLRequiredDocumentTemplateList> {};
 
-class TXMLRequiredDocumentTemplates : public TXMLTemplatesOf<IXMLRequiredDocumentTemplates,
-                                                             TXMLRequiredDocumentTemplateList,
-                                                             TXMLRequiredDocumentTemplate> {
+class TXMLRequiredDocumentTemplates
+    : public TXMLTemplatesOf<IXMLRequiredDocumentTemplates, TXMLRequiredDocumentTemplateList,
+                             TXMLRequiredDocumentTemplate> {
 public:
     TXMLRequiredDocumentTemplates() : TXMLTemplatesOf("RequiredDocumentTemplate", "RequiredDocumentTemplates") {}
     std::shared_ptr<IXMLRequiredDocumentTemplateList> Get_RequiredDocumentTemplate() override { return FTemplateList; }
@@ -81,6 +81,5 @@ public:
     // document per template; the catalogue is that of the root holding these templates.
     void EvaluateMeasureDocuments(const IXMLRequiredDocumentsPtr& Documents, const IXMLVocationPtr& Reference);
     // The rule of document 1700: an operated system or zone of the project changed from its defaults.
-    static bool HasOperatedSystemChanges(const IXMLVocationPtr& Reference, const IXMLVocationPtr& Proposed,
-                                         bool IsNew);
+    static bool HasOperatedSystemChanges(const IXMLVocationPtr& Reference, const IXMLVocationPtr& Proposed, bool IsNew);
 };

@@ -11,40 +11,37 @@ using plat::XmlClass;
 
 // ---- Water loops -------------------------------------------------------------------------------------------
 
-void TXMLDOVCoolingTower::RegisterChildClasses(plat::TXMLRegistrations& r) const
-{
-    XJ_DOV_COOLING_TOWER(XJ_TORVA_CELL_REG)
-}
+void TXMLDOVCoolingTower::RegisterChildClasses(plat::TXMLRegistrations& r) const {
+    XJ_DOV_COOLING_TOWER(XJ_TORVA_CELL_REG)}
 #define XJ_TOWER_DEF(Name) \
     IXMLElementCoquillePtr TXMLDOVCoolingTower::Get_##Name() { return ChildAs<IXMLElementCoquille>(#Name); }
 XJ_DOV_COOLING_TOWER(XJ_TOWER_DEF)
 #undef XJ_TOWER_DEF
 
-void TXMLDOVGeothermalExchange::RegisterChildClasses(plat::TXMLRegistrations& r) const
-{
-    XJ_DOV_GEOTHERMAL_EXCHANGE(XJ_TORVA_CELL_REG)
-}
+    void TXMLDOVGeothermalExchange::RegisterChildClasses(plat::TXMLRegistrations& r) const {
+        XJ_DOV_GEOTHERMAL_EXCHANGE(XJ_TORVA_CELL_REG)}
 #define XJ_GEO_DEF(Name) \
     IXMLElementCoquillePtr TXMLDOVGeothermalExchange::Get_##Name() { return ChildAs<IXMLElementCoquille>(#Name); }
 XJ_DOV_GEOTHERMAL_EXCHANGE(XJ_GEO_DEF)
 #undef XJ_GEO_DEF
 
-void TXMLDOVHotWaterLoop::RegisterChildClasses(plat::TXMLRegistrations& r) const
-{
-    XJ_DOV_HOT_WATER_LOOP(XJ_TORVA_CELL_REG)
-}
+    void TXMLDOVHotWaterLoop::RegisterChildClasses(plat::TXMLRegistrations& r) const {
+        XJ_DOV_HOT_WATER_LOOP(XJ_TORVA_CELL_REG)}
 #define XJ_HOT_DEF(Name) \
     IXMLElementCoquillePtr TXMLDOVHotWaterLoop::Get_##Name() { return ChildAs<IXMLElementCoquille>(#Name); }
 XJ_DOV_HOT_WATER_LOOP(XJ_HOT_DEF)
 #undef XJ_HOT_DEF
 
-void TXMLDOVChilledWaterLoop::RegisterChildClasses(plat::TXMLRegistrations& r) const
+    void TXMLDOVChilledWaterLoop::RegisterChildClasses(plat::TXMLRegistrations& r) const
 {
     r.Add("CoolingTower", XmlClass<TXMLDOVCoolingTower>());
     r.Add("GeothermalExchange", XmlClass<TXMLDOVGeothermalExchange>());
     XJ_DOV_CHILLED_WATER_LOOP(XJ_TORVA_CELL_REG)
 }
-IXMLDOVCoolingTowerPtr TXMLDOVChilledWaterLoop::Get_CoolingTower() { return ChildAs<IXMLDOVCoolingTower>("CoolingTower"); }
+IXMLDOVCoolingTowerPtr TXMLDOVChilledWaterLoop::Get_CoolingTower()
+{
+    return ChildAs<IXMLDOVCoolingTower>("CoolingTower");
+}
 IXMLDOVGeothermalExchangePtr TXMLDOVChilledWaterLoop::Get_GeothermalExchange()
 {
     return ChildAs<IXMLDOVGeothermalExchange>("GeothermalExchange");
@@ -102,7 +99,7 @@ IXMLDOVSimulationPtr TXMLDOVSimulations::GetItemByCalcType(int SearchedCalcType,
 
 // ---- Programme information ---------------------------------------------------------------------------------
 
-#define XJ_ENERGY_DEF(Name)                                                                                        \
+#define XJ_ENERGY_DEF(Name) \
     std::int32_t TXMLProgXJInfoEnergiesConsumption::Get_##Name() { return VarToIntegerDef(ChildValue(#Name), 0); } \
     void TXMLProgXJInfoEnergiesConsumption::Set_##Name(std::int32_t NewValue) { SetChildValue(#Name, NewValue); }
 XJ_PROGXJ_ENERGIES(XJ_ENERGY_DEF)

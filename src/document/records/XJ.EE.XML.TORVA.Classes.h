@@ -28,7 +28,6 @@ using IXMLProgXJInfoEnergiesConsumptionPtr = std::shared_ptr<IXMLProgXJInfoEnerg
 #define XJ_PROGXJ_CELLS(X) X(DistributionNetwork) X(WeatherData) X(RoofType) X(WindowsMountType)
 #define XJ_PROGXJ_ENERGIES(X) X(Electricity) X(NaturalGas) X(Propane) X(MazoutOil)
 
-
 // ---- Water loops -------------------------------------------------------------------------------------------
 
 class IXMLDOVCoolingTower : public virtual plat::TXMLNode {
@@ -207,7 +206,7 @@ public:
     virtual std::int32_t Get_SimReturnCode() = 0;
     virtual void Set_SimReturnCode(std::int32_t Value) = 0;
     virtual bool Get_IsSimOk() = 0;   // the return code is 0
-    virtual void Clear() = 0;         // both consumptions cleared, the return code -1
+    virtual void Clear() = 0;   // both consumptions cleared, the return code -1
 };
 
 class TXMLProgXJInfoEnergiesConsumption : public virtual IXMLProgXJInfoEnergiesConsumption {
@@ -240,4 +239,3 @@ public:
 protected:
     void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
 };
-

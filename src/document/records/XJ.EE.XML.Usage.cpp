@@ -22,8 +22,7 @@ std::string_view EndUseTag(TXJUsageID Usage)
     case ueSourceUses:
     case ueSupplmtHeat:
     case ueExtMisc:
-    case ueCogeneration:
-        throw plat::Exception("unsupported Option : Get_cat(x)");
+    case ueCogeneration: throw plat::Exception("unsupported Option : Get_cat(x)");
     }
     throw plat::Exception("unknown Option : Get_cat()");
 }
@@ -35,7 +34,7 @@ void RegisterEndUseCells(plat::TXMLRegistrations& r)
 #undef XJ_END_USE_REG
 }
 
-} // namespace
+}   // namespace
 
 // ---- Summary element and history summary -------------------------------------------------------------------
 

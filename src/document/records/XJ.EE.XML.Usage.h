@@ -15,29 +15,43 @@ enum TXJUsageID : std::uint8_t;
 enum TXJElectricalOrFuel : std::uint8_t;
 
 // The thirteen end-use cells in declaration order, with the usage identifier each answers to.
-#define XJ_END_USE_CELLS(X)                \
-    X(CatAreaLights, ueAreaLights)         \
-    X(CatExtLights, ueExtLights)           \
-    X(CatMiscEquipmt, ueMiscEquipmt)       \
-    X(CatHeatReject, ueHeatReject)         \
-    X(CatVentFans, ueVentFans)             \
-    X(CatSpaceHeat, ueSpaceHeat)           \
-    X(CatSpaceCool, ueSpaceCool)           \
-    X(CatPumpsMisc, uePumpsMisc)           \
-    X(CatRefrigeration, ueRefrigeration)   \
-    X(CatDomHotWater, ueDomHotWater)       \
-    X(CatCooking, ueCooking)               \
-    X(CatOther, ueOther)                   \
+#define XJ_END_USE_CELLS(X) \
+    X(CatAreaLights, ueAreaLights) \
+    X(CatExtLights, ueExtLights) \
+    X(CatMiscEquipmt, ueMiscEquipmt) \
+    X(CatHeatReject, ueHeatReject) \
+    X(CatVentFans, ueVentFans) \
+    X(CatSpaceHeat, ueSpaceHeat) \
+    X(CatSpaceCool, ueSpaceCool) \
+    X(CatPumpsMisc, uePumpsMisc) \
+    X(CatRefrigeration, ueRefrigeration) \
+    X(CatDomHotWater, ueDomHotWater) \
+    X(CatCooking, ueCooking) \
+    X(CatOther, ueOther) \
     X(CatTotal, ueTotal)
 
 // The plain cells of a source usage before and after "AjustedDemand".
 #define XJ_SOURCE_CELLS_HEAD(X) X(Consumption) X(kWhConsumption) X(Demand) X(DemandAjustment)
 #define XJ_SOURCE_CELLS_TAIL(X) \
-    X(DemandPercentile) X(DemandStaticMarker25) X(DemandStaticMarker50) X(DemandStaticMarker75) X(UseFactor) X(kVADemand)
+    X(DemandPercentile) \
+    X(DemandStaticMarker25) X(DemandStaticMarker50) X(DemandStaticMarker75) X(UseFactor) X(kVADemand)
 
+// clang-format off
 #define XJ_MONTH_USAGES(X) \
-    X(JanuaryUsage) X(FebruaryUsage) X(MarchUsage) X(AprilUsage) X(MayUsage) X(JuneUsage) X(JulyUsage) \
-    X(AugustUsage) X(SeptemberUsage) X(OctoberUsage) X(NovemberUsage) X(DecemberUsage) X(TotalUsage)
+    X(JanuaryUsage) \
+    X(FebruaryUsage) \
+    X(MarchUsage) \
+    X(AprilUsage) \
+    X(MayUsage) \
+    X(JuneUsage) \
+    X(JulyUsage) \
+    X(AugustUsage) \
+    X(SeptemberUsage) \
+    X(OctoberUsage) \
+    X(NovemberUsage) \
+    X(DecemberUsage) \
+    X(TotalUsage)
+// clang-format on
 
 #define XJ_SOURCE_USAGES(X) X(ElectricityUsage) X(NaturalGasUsage) X(PropaneUsage) X(MazoutUsage) X(FuelUsage)
 
@@ -45,34 +59,34 @@ enum TXJElectricalOrFuel : std::uint8_t;
 
 // The members of "VocationSummary" in declaration order: S a summary element, L a per-zone list (its field
 // is F followed by the name).
-#define XJ_VOCATION_SUMMARY(X)                             \
-    X(S, SpecificConsumption)                              \
-    X(S, SpecificAirFlow)                                  \
-    X(S, HVACNumber)                                       \
-    X(S, TotalConsumption)                                 \
-    X(S, HeatingRepartitionElectric)                       \
-    X(S, HeatingRepartitionFuel)                           \
-    X(S, CoolingRepartition)                               \
-    X(S, VentilationRepartition)                           \
-    X(S, LightingRepartition)                              \
-    X(S, OtherRepartitionElectric)                         \
-    X(S, OtherRepartitionFuel)                             \
-    X(S, RoofArea)                                         \
-    X(L, RoofAreaPerZone)                                  \
-    X(S, SoilContactArea)                                  \
-    X(L, SoilContactPerZone)                               \
-    X(S, FloorArea)                                        \
-    X(L, FloorPerZone)                                     \
-    X(S, WallToWindowsRatio)                               \
-    X(S, NorthWallToWindowsRatio)                          \
-    X(L, NorthWallToWindowsPerZoneRatio)                   \
-    X(S, SouthWallToWindowsRatio)                          \
-    X(L, SouthWallToWindowsPerZoneRatio)                   \
-    X(S, EastWallToWindowsRatio)                           \
-    X(L, EastWallToWindowsPerZoneRatio)                    \
-    X(S, WestWallToWindowsRatio)                           \
-    X(L, WestWallToWindowsPerZoneRatio)                    \
-    X(S, FloorToRoofRatio)                                 \
+#define XJ_VOCATION_SUMMARY(X) \
+    X(S, SpecificConsumption) \
+    X(S, SpecificAirFlow) \
+    X(S, HVACNumber) \
+    X(S, TotalConsumption) \
+    X(S, HeatingRepartitionElectric) \
+    X(S, HeatingRepartitionFuel) \
+    X(S, CoolingRepartition) \
+    X(S, VentilationRepartition) \
+    X(S, LightingRepartition) \
+    X(S, OtherRepartitionElectric) \
+    X(S, OtherRepartitionFuel) \
+    X(S, RoofArea) \
+    X(L, RoofAreaPerZone) \
+    X(S, SoilContactArea) \
+    X(L, SoilContactPerZone) \
+    X(S, FloorArea) \
+    X(L, FloorPerZone) \
+    X(S, WallToWindowsRatio) \
+    X(S, NorthWallToWindowsRatio) \
+    X(L, NorthWallToWindowsPerZoneRatio) \
+    X(S, SouthWallToWindowsRatio) \
+    X(L, SouthWallToWindowsPerZoneRatio) \
+    X(S, EastWallToWindowsRatio) \
+    X(L, EastWallToWindowsPerZoneRatio) \
+    X(S, WestWallToWindowsRatio) \
+    X(L, WestWallToWindowsPerZoneRatio) \
+    X(S, FloorToRoofRatio) \
     X(S, SoilContactToRoofRatio)
 
 using IXMLSummaryElementPtr = std::shared_ptr<IXMLSummaryElement>;

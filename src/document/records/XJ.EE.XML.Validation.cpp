@@ -12,11 +12,12 @@ using plat::XmlClass;
 
 namespace {
 constexpr double UnsetValidationDate = 2.0;   // 1 January 1900
-}
+}   // namespace
 
 void TXMLValidationInformation::RegisterChildClasses(plat::TXMLRegistrations& r) const
 {
-    for (const char* cell : {"Title", "Territory", "Name", "Date", "Comment"}) r.Add(cell, XmlClass<TXMLElementCoquille>());
+    for (const char* cell : {"Title", "Territory", "Name", "Date", "Comment"})
+        r.Add(cell, XmlClass<TXMLElementCoquille>());
 }
 
 IXMLElementCoquillePtr TXMLValidationInformation::Get_Title() { return ChildAs<IXMLElementCoquille>("Title"); }
@@ -31,7 +32,7 @@ std::string TXMLValidationInformation::GetValidationText()
 {
     if (!IsValidated()) return "Non vérifié";
     return "Vérifié par " + Get_Name()->Get_Value() + " (" +
-           plat::DateToStr(Get_Date()->Get_ValueDouble(), FrenchCanadaFormatSettings()) + ")";
+        plat::DateToStr(Get_Date()->Get_ValueDouble(), FrenchCanadaFormatSettings()) + ")";
 }
 
 void TXMLValidationInformation::SetUnValidated() { Get_Date()->Set_ValueDouble(UnsetValidationDate); }
@@ -52,10 +53,10 @@ std::shared_ptr<plat::TXMLNode> TXMLFileIDList::Insert(int Index, const std::str
 void TXMLValidation::RegisterChildClasses(plat::TXMLRegistrations& r) const
 {
     TXMLValidationInformation::RegisterChildClasses(r);
-    for (const char* cell : {"LogonName", "TimeStamp", "ValidatedByStudy", "ValidatedByPlan", "ValidatedByPartner",
-                             "Field1Value", "Field2Value", "Field3Value", "Field4Value", "Field1Caption",
-                             "Field2Caption", "Field3Caption", "Field4Caption", "Field1ReadOnly", "Field2ReadOnly",
-                             "Field3ReadOnly", "Field4ReadOnly"})
+    for (const char* cell :
+         {"LogonName", "TimeStamp", "ValidatedByStudy", "ValidatedByPlan", "ValidatedByPartner", "Field1Value",
+          "Field2Value", "Field3Value", "Field4Value", "Field1Caption", "Field2Caption", "Field3Caption",
+          "Field4Caption", "Field1ReadOnly", "Field2ReadOnly", "Field3ReadOnly", "Field4ReadOnly"})
         r.Add(cell, XmlClass<TXMLElementCoquille>());
 }
 void TXMLValidation::AfterConstruction()
@@ -88,7 +89,10 @@ XJ_VALIDATION_CELL(Field4ReadOnly)
 #undef XJ_VALIDATION_CELL
 
 void TXMLValidationList::AfterConstruction() { SetItemTag("Validation", XmlClass<TXMLValidation>()); }
-std::shared_ptr<IXMLValidation> TXMLValidationList::Get_Item(int Index) { return IntfCast<IXMLValidation>(Nodes(Index)); }
+std::shared_ptr<IXMLValidation> TXMLValidationList::Get_Item(int Index)
+{
+    return IntfCast<IXMLValidation>(Nodes(Index));
+}
 std::shared_ptr<IXMLValidation> TXMLValidationList::Add() { return IntfCast<IXMLValidation>(AddItem(-1)); }
 std::shared_ptr<IXMLValidation> TXMLValidationList::Insert(int Index)
 {

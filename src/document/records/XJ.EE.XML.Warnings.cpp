@@ -29,7 +29,7 @@ std::string Field(const std::string& Text)
     return out;
 }
 
-} // namespace
+}   // namespace
 
 // ---- One warning ------------------------------------------------------------------------------------------
 
@@ -123,8 +123,8 @@ bool TXMLWarningList::ExportToFile(const std::string& FileName, std::uint8_t Eng
         const int engine = w->Get_SimCalcType();
         if (engine > 7 || !(Engines & (1u << engine))) continue;
         text += std::to_string(w->Get_ID()) + '\t' + Field(w->Get_Message()) + '\t' + Field(w->Get_Solution()) + '\t' +
-                std::string(MsgValidationListCodes[static_cast<TMsgValidationListType>(w->Get_MessageType())]) + '\t' +
-                BuildingTexts[building] + '\t' + EngineTexts[engine] + '\t' + (hidden ? "-1" : "0") + "\r\n";
+            std::string(MsgValidationListCodes[static_cast<TMsgValidationListType>(w->Get_MessageType())]) + '\t' +
+            BuildingTexts[building] + '\t' + EngineTexts[engine] + '\t' + (hidden ? "-1" : "0") + "\r\n";
     }
     plat::AtomicWriteFile(FileName, text);
     return true;
@@ -148,6 +148,7 @@ bool TXMLWarningContainer::Exists(int ID, const std::string& Message, int SimCal
 void TXMLWarningContainer::Add(int ID, const std::string& Message, bool Hide, int SimCalcType, int SimBuilding,
                                int MessageType, const std::string& Solution)
 {
-    FWarnings->AddWarning(ID, Message, Solution, static_cast<std::uint8_t>(MessageType), SimBuilding, SimCalcType, Hide);
+    FWarnings->AddWarning(ID, Message, Solution, static_cast<std::uint8_t>(MessageType), SimBuilding, SimCalcType,
+                          Hide);
 }
 void TXMLWarningContainer::Clear() { FWarnings->Clear(); }

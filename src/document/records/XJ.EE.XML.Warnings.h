@@ -18,8 +18,8 @@ public:
     std::string Get_Message() override;
     std::string Get_Solution() override;
     std::uint8_t Get_MessageType() override;   // 1 and 2 as themselves, anything else 0
-    int Get_SimBuilding() override;            // 2 .. 6 as themselves, anything else 1 (7 and 8 too)
-    int Get_SimCalcType() override;            // 2 and 3 as themselves, anything else 1
+    int Get_SimBuilding() override;   // 2 .. 6 as themselves, anything else 1 (7 and 8 too)
+    int Get_SimCalcType() override;   // 2 and 3 as themselves, anything else 1
     bool Get_Hide() override;
     void Set_ID(int Value) override;
     void Set_Message(const std::string& Value) override;

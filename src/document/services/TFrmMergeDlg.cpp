@@ -38,15 +38,11 @@ std::string MergeDlgVocationName(int Vocation)
 
 TFrmMergeDlg& FrmMergeDlg()
 {
-    if (!Frm_MergeDlg)
-        Frm_MergeDlg = std::make_unique<TFrmMergeDlg>();
+    if (!Frm_MergeDlg) Frm_MergeDlg = std::make_unique<TFrmMergeDlg>();
     return *Frm_MergeDlg;
 }
 
-void SetMergeDlgView(IMergeDlgView* NewView)
-{
-    View = NewView;
-}
+void SetMergeDlgView(IMergeDlgView* NewView) { View = NewView; }
 
 void TFrmMergeDlg::ShowVocationChange(int OldVocation, int NewVocation)
 {
@@ -116,8 +112,7 @@ void TFrmMergeDlg::Show()
 
 void InitializeMergeDlg()
 {
-    if (Initialized)
-        return;
+    if (Initialized) return;
     Initialized = true;
     GetDebugInfo().LogUnitUsed(UnitVersionLine("TFrmMergeDlg.cpp"));
 }

@@ -26,8 +26,7 @@ struct TMappingRow {
 std::vector<TRowPair> SameCategories(int Last)
 {
     std::vector<TRowPair> pairs;
-    for (int k = 1; k <= Last; ++k)
-        pairs.push_back({k, k, false});
+    for (int k = 1; k <= Last; ++k) pairs.push_back({k, k, false});
     return pairs;
 }
 
@@ -72,8 +71,7 @@ void StripVocationZones(IXMLVocation& Vocation)
     auto categories = CategoriesOf(Vocation);
     for (int c = 1; c < categories->Count(); ++c) {
         auto zones = categories->Get_Item(c)->Get_Data();
-        for (int z = zones->Count() - 1; z >= 1; --z)
-            zones->Delete(z);
+        for (int z = zones->Count() - 1; z >= 1; --z) zones->Delete(z);
     }
 }
 
@@ -86,11 +84,9 @@ const char* const CarriedParts[] = {"Etude",   "CVC",      "Chaudiere",   "Refro
 TMappingList::TMappingList(const std::string& Version, int From)
 {
     // Kept as the table was always built: the test asks for the step version itself.
-    if (CompareDocumentVersion(Version, "2.8", true) != 0)
-        return;
+    if (CompareDocumentVersion(Version, "2.8", true) != 0) return;
     for (const TMappingRow& row : MappingRows()) {
-        if (row.FromVoc != From)
-            continue;
+        if (row.FromVoc != From) continue;
         TVocMapping mapping;
         mapping.FromVoc = row.FromVoc;
         mapping.ToVoc = row.ToVoc;
@@ -109,8 +105,7 @@ TMappingList::TMappingList(const std::string& Version, int From)
 void StripTemplateZones(IXMLVocationContainer& Root)
 {
     auto vocations = Root.Get_VocationItem();
-    for (int v = 0; v < vocations->Count(); ++v)
-        StripVocationZones(*vocations->Get_Item(v));
+    for (int v = 0; v < vocations->Count(); ++v) StripVocationZones(*vocations->Get_Item(v));
 }
 
 void CopyZonesToCategory(const IXMLZoneContainerPtr& OldCategory, const IXMLZoneContainerPtr& NewCategory,
@@ -118,15 +113,11 @@ void CopyZonesToCategory(const IXMLZoneContainerPtr& OldCategory, const IXMLZone
 {
     auto from = OldCategory->Get_Data();
     auto to = std::dynamic_pointer_cast<TXMLDataContainer>(NewCategory->Get_Data());
-    if (!to)
-        throw plat::EIntfCastError("Interface non prise en charge");
+    if (!to) throw plat::EIntfCastError("Interface non prise en charge");
     // Several old categories may feed one new category: what is there already stays.
-    for (int z = 1; z < from->Count(); ++z)
-        to->ImportZone(from->Get_Item(z), false, false);
-    if (!Pair.ResetReadOnly)
-        return;
-    for (int z = 1; z < to->Count(); ++z)
-        to->Get_Item(z)->Set_ReadOnly(0);
+    for (int z = 1; z < from->Count(); ++z) to->ImportZone(from->Get_Item(z), false, false);
+    if (!Pair.ResetReadOnly) return;
+    for (int z = 1; z < to->Count(); ++z) to->Get_Item(z)->Set_ReadOnly(0);
 }
 
 void ReplaceVocation(const IXMLVocationPtr& OldVocation, const IXMLVocationPtr& NewVocation,
@@ -135,8 +126,7 @@ void ReplaceVocation(const IXMLVocationPtr& OldVocation, const IXMLVocationPtr& 
     OldVocation->Get_Etude()->Get_Vocation()->Set_Value(NewVocation->Get_DisplayName());
     for (const char* name : CarriedParts) {
         auto part = OldVocation->FindChildNode(name);
-        if (!part)
-            continue;   // the template's own part stays
+        if (!part) continue;   // the template's own part stays
         auto copy = part->CloneNode(true);
         if (auto place = NewVocation->FindChildNode(name))
             NewVocation->ReplaceChild(copy, *place);
@@ -149,21 +139,17 @@ void ReplaceVocation(const IXMLVocationPtr& OldVocation, const IXMLVocationPtr& 
     for (const TZonePair& pair : Pairs) {
         auto from = oldCategories->FindCategoryByIndex(pair.FromZone);
         auto to = newCategories->FindCategoryByIndex(pair.ToZone);
-        if (from && to)
-            CopyZonesToCategory(from, to, pair);
+        if (from && to) CopyZonesToCategory(from, to, pair);
     }
-    if (auto parent = OldVocation->ParentNode())
-        parent->ReplaceChild(NewVocation, *OldVocation);
+    if (auto parent = OldVocation->ParentNode()) parent->ReplaceChild(NewVocation, *OldVocation);
 }
 
 void RemapVocations(IXMLVocationContainer& UserRoot, IXMLVocationContainer& TemplateRoot)
 {
     auto vocations = UserRoot.Get_VocationItem();
     auto first = vocations->Get_Item(0);
-    if (!first)
-        return;
-    if (CompareDocumentVersionWith(UserRoot.Get_Version(), "2.8", TemplateRoot.Get_Version()) >= 0)
-        return;
+    if (!first) return;
+    if (CompareDocumentVersionWith(UserRoot.Get_Version(), "2.8", TemplateRoot.Get_Version()) >= 0) return;
     const int from = first->Get_Index();
     TMappingList list("2.8", from);
     for (const TVocMapping& mapping : list.List()) {

@@ -12,21 +12,16 @@ namespace fs = std::filesystem;
 
 namespace {
 IXJDocumentOpener* GOpener = nullptr;
-}
+}   // namespace
 
-void SetDocumentOpener(IXJDocumentOpener* Opener) {
-    GOpener = Opener;
-}
+void SetDocumentOpener(IXJDocumentOpener* Opener) { GOpener = Opener; }
 
-IXJDocumentOpener* GetDocumentOpener() {
-    return GOpener;
-}
+IXJDocumentOpener* GetDocumentOpener() { return GOpener; }
 
-std::string InstallationHelpFolder() {
-    return ProgramFolder() + HelpFolderName + "/";
-}
+std::string InstallationHelpFolder() { return ProgramFolder() + HelpFolderName + "/"; }
 
-std::string ResolveHelpPage(const std::string& HelpFolder, const std::string& LocalURL) {
+std::string ResolveHelpPage(const std::string& HelpFolder, const std::string& LocalURL)
+{
     std::string page = plat::ToNativePath(LocalURL.substr(0, LocalURL.find('#')));
     if (page.empty() || page.front() == '/' || HelpFolder.empty()) return std::string();
     std::error_code ec;
@@ -40,7 +35,8 @@ std::string ResolveHelpPage(const std::string& HelpFolder, const std::string& Lo
     return target.string();
 }
 
-bool IsWebAddress(const std::string& URL) {
+bool IsWebAddress(const std::string& URL)
+{
     std::size_t rest;
     if (plat::StartsText("http://", URL))
         rest = 7;
@@ -55,7 +51,8 @@ bool IsWebAddress(const std::string& URL) {
 }
 
 THelpTopicOutcome ShowHelpTopic(const std::shared_ptr<IXMLHelpTopic>& Topic, const std::string& HelpFolder,
-                                IXJDocumentOpener* Opener, int& HelpID) {
+                                IXJDocumentOpener* Opener, int& HelpID)
+{
     if (!Topic) return htoNoTopic;
     const std::string local = Topic->Get_LocalURL();
     if (!local.empty()) {

@@ -36,17 +36,16 @@ bool IsWebAddress(const std::string& URL);
 
 // What showing a topic came to.
 enum THelpTopicOutcome : std::uint8_t {
-    htoNoTopic,        // no topic: the caller shows the caption STRAucuneAideAdditionnelle
-    htoLocalPage,      // its page was opened
-    htoExternalURL,    // its address was opened
-    htoHelpContext,    // it names only a numeric context of the compiled guide (HelpID out)
-    htoRefused,        // its page or address failed the checks; nothing opened
-    htoNotOpened,      // the checks passed but there is no opener or the desktop refused
-    htoNothing         // it names nothing to open
+    htoNoTopic,   // no topic: the caller shows the caption STRAucuneAideAdditionnelle
+    htoLocalPage,   // its page was opened
+    htoExternalURL,   // its address was opened
+    htoHelpContext,   // it names only a numeric context of the compiled guide (HelpID out)
+    htoRefused,   // its page or address failed the checks; nothing opened
+    htoNotOpened,   // the checks passed but there is no opener or the desktop refused
+    htoNothing   // it names nothing to open
 };
 
 // The by-topic step of the help: a non-empty "LocalURL" first, else a non-empty "ExternalURL", else a
 // "HelpID" of 1 or more. Help was shown for htoLocalPage, htoExternalURL and htoHelpContext.
 THelpTopicOutcome ShowHelpTopic(const std::shared_ptr<IXMLHelpTopic>& Topic, const std::string& HelpFolder,
                                 IXJDocumentOpener* Opener, int& HelpID);
-

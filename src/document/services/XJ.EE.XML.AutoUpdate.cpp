@@ -33,20 +33,14 @@
 namespace {
 
 // A step runs for documents older than its version, and never when it is newer than the template.
-bool OlderThan(const std::string& Version, const char* Step)
-{
-    return CompareDocumentVersion(Version, Step, true) < 0;
-}
+bool OlderThan(const std::string& Version, const char* Step) { return CompareDocumentVersion(Version, Step, true) < 0; }
 
 std::string TextOf(const plat::TXMLNode& Node, const char* Child)
 {
     return VarToStringDef(Node.FindChildValue(Child), std::string());
 }
 
-int IntOf(const plat::TXMLNode& Node, const char* Child)
-{
-    return VarToIntegerDef(Node.FindChildValue(Child), 0);
-}
+int IntOf(const plat::TXMLNode& Node, const char* Child) { return VarToIntegerDef(Node.FindChildValue(Child), 0); }
 
 // The stored word of a bit-field cell rewritten as it is stored: the text, and the number when the cell
 // keeps one. The typed setters are bypassed on purpose: they compensate the old layout while the document's
@@ -55,27 +49,23 @@ void WriteRawInteger(IXMLElementCoquille& Cell, int Value)
 {
     Cell.Set_ValueInteger(Value);
     const auto number = Cell.FindChildNode("ValueDouble");
-    if (number && !std::isnan(plat::XmlTextToDouble(plat::Trim(number->Text()), NAN)))
-        Cell.Set_ValueDoubleNoMod(Value);
+    if (number && !std::isnan(plat::XmlTextToDouble(plat::Trim(number->Text()), NAN))) Cell.Set_ValueDoubleNoMod(Value);
 }
 
 void InsertBits(IXMLElementCoquille& Cell, int Position, int Count)
 {
     const auto old = static_cast<std::uint32_t>(Cell.ValueAsInteger(0));
     const std::uint32_t word = InsertZeroBits(old, Position, Count);
-    if (word != old)
-        WriteRawInteger(Cell, static_cast<int>(word));
+    if (word != old) WriteRawInteger(Cell, static_cast<int>(word));
 }
 
 // The building variant holding Node and its position in the root's variant list; none and -1 outside one.
 IXMLVocationPtr VocationOf(const plat::TXMLNode& Node, int* Position = nullptr)
 {
-    if (Position)
-        *Position = -1;
+    if (Position) *Position = -1;
     for (auto n = Node.ParentNode(); n; n = n->ParentNode()) {
         auto vocation = std::dynamic_pointer_cast<IXMLVocation>(n);
-        if (!vocation)
-            continue;
+        if (!vocation) continue;
         if (Position)
             if (auto root = std::dynamic_pointer_cast<IXMLVocationContainer>(vocation->ParentNode()))
                 *Position = root->Get_VocationItem()->IndexOf(*vocation);
@@ -99,13 +89,11 @@ IXMLZoneCategoryDataContainerPtr ExistingCategories(const plat::TXMLNode& Vocati
 
 IXMLVocationPtr FindTemplateVocation(IXMLVocationContainer& Root, int Number)
 {
-    if (!Root.FindChildNode("VocationItem"))
-        return nullptr;
+    if (!Root.FindChildNode("VocationItem")) return nullptr;
     auto vocations = Root.Get_VocationItem();
     for (int i = 0; i < vocations->Count(); ++i) {
         auto vocation = vocations->Get_Item(i);
-        if (IntOf(*vocation, "Index") == Number)
-            return vocation;
+        if (IntOf(*vocation, "Index") == Number) return vocation;
     }
     return nullptr;
 }
@@ -115,8 +103,7 @@ IXMLZoneContainerPtr FindCategory(IXMLZoneCategoryDataContainer& Categories, int
 {
     for (int c = 0; c < Categories.Count(); ++c) {
         auto category = Categories.Get_Item(c);
-        if (IntOf(*category, "Index") == Index)
-            return category;
+        if (IntOf(*category, "Index") == Index) return category;
     }
     return nullptr;
 }
@@ -135,8 +122,7 @@ bool SilentMode()
 
 void AddUpdateFlag(TXJUpdateFlag Flag)
 {
-    if (IXJRootContainerHost* host = GetRootContainerHost())
-        host->AddUpdateFlag(Flag);
+    if (IXJRootContainerHost* host = GetRootContainerHost()) host->AddUpdateFlag(Flag);
 }
 
 // Zones of a variant: categories and zones from position 1. Visit answers True to stop.
@@ -144,38 +130,28 @@ template <class F>
 bool WalkZones(IXMLVocation& Vocation, F Visit)
 {
     auto categories = ExistingCategories(Vocation);
-    if (!categories)
-        return false;
+    if (!categories) return false;
     for (int c = 1; c < categories->Count(); ++c) {
         auto category = categories->Get_Item(c);
         auto zones = ExistingChild<IXMLDataContainer>(*category, "Data");
-        if (!zones)
-            continue;
+        if (!zones) continue;
         for (int z = 1; z < zones->Count(); ++z)
-            if (Visit(*category, zones->Get_Item(z)))
-                return true;
+            if (Visit(*category, zones->Get_Item(z))) return true;
     }
     return false;
 }
 
-void CopyCell(IXMLElementCoquille& From, IXMLElementCoquille& To)
-{
-    To.Assign(From);
-}
+void CopyCell(IXMLElementCoquille& From, IXMLElementCoquille& To) { To.Assign(From); }
 
 void UpgradeZone(IXMLZone& Zone, IXMLZoneContainer& Category, bool NewConstruction, const std::string& Version)
 {
-    if (OlderThan(Version, "2.7") && Category.Get_NO_HVAC_SHARING())
-        CheckZoneHVACSharing(Zone);
-    if (OlderThan(Version, "2.8"))
-        UpgradeZoneLighting(Zone);
+    if (OlderThan(Version, "2.7") && Category.Get_NO_HVAC_SHARING()) CheckZoneHVACSharing(Zone);
+    if (OlderThan(Version, "2.8")) UpgradeZoneLighting(Zone);
     if (OlderThan(Version, "3.0") && !Zone.Get_ZonesCVCTerminalHeatingType()->IsTerminal1442Or1444With1416())
         SetTerminalEfficiencyDefaults(std::dynamic_pointer_cast<IXMLZone>(Zone.shared_from_this()));
     if (OlderThan(Version, "4.0")) {
-        if (Category.Get_NO_LIGHTING_REG())
-            Zone.Get_ZonesLightingCtrlsType()->Set_ValueDouble(0);
-        if (Category.Get_NO_NIGHT_SET_BACK())
-            Zone.Get_ZonesHeatingSetPointSetBack()->Set_ValueBoolean(false);
+        if (Category.Get_NO_LIGHTING_REG()) Zone.Get_ZonesLightingCtrlsType()->Set_ValueDouble(0);
+        if (Category.Get_NO_NIGHT_SET_BACK()) Zone.Get_ZonesHeatingSetPointSetBack()->Set_ValueBoolean(false);
     }
     // A zone without any schedule (a model zone of a bare category) has no code to give.
     if (OlderThan(Version, "4.1") && CurrentFlavour() == flTORVA &&
@@ -221,24 +197,20 @@ void UpgradeZoneCategory(IXMLZoneContainer& Template, IXMLZoneContainerPtr User,
         User->Set_DisplayName(TextOf(Template, "DisplayName") + " [" +
                               (vocation ? TextOf(*vocation, "DisplayName") : std::string()) + "]");
     }
-    if (IntOf(Template, "Index") % 1000 == 0)
-        return;
+    if (IntOf(Template, "Index") % 1000 == 0) return;
 
     auto templateZones = ExistingChild<IXMLDataContainer>(Template, "Data");
-    if (!templateZones || templateZones->Count() == 0)
-        return;
+    if (!templateZones || templateZones->Count() == 0) return;
     auto model = templateZones->Get_Item(0);
     bool freeOfReadOnly = true;
     for (int z = 1; z < templateZones->Count(); ++z)
-        if (IntOf(*templateZones->Get_Item(z), "ReadOnly") != 0)
-            freeOfReadOnly = false;
+        if (IntOf(*templateZones->Get_Item(z), "ReadOnly") != 0) freeOfReadOnly = false;
 
     auto zones = User->Get_Data();
     if (!freeOfReadOnly) {
         if (zones->Count() >= 2) {
             auto second = zones->Get_Item(1);
-            if (second->Get_ReadOnly() == 0)
-                second->Set_ReadOnly(1);
+            if (second->Get_ReadOnly() == 0) second->Set_ReadOnly(1);
         } else if (zones->Count() == 1) {
             // Added in the reference building, which mirrors it into the proposed one.
             int position = -1;
@@ -252,8 +224,7 @@ void UpgradeZoneCategory(IXMLZoneContainer& Template, IXMLZoneContainerPtr User,
     }
     for (int z = 0; z < zones->Count(); ++z) {
         auto zone = zones->Get_Item(z);
-        if (freeOfReadOnly && zone->Get_ReadOnly() != 0)
-            zone->Set_ReadOnly(0);
+        if (freeOfReadOnly && zone->Get_ReadOnly() != 0) zone->Set_ReadOnly(0);
         UpdateSection(model.get(), zone.get(), NewConstruction, z != 0);
         UpgradeZone(*zone, *User, NewConstruction, Version);
     }
@@ -266,19 +237,16 @@ void CopyMissingGroups(plat::TXMLNode& Container, const char* ContainerName, con
 {
     int position = -1;
     auto vocation = VocationOf(Container, &position);
-    if (!vocation || position <= 0)
-        return;
+    if (!vocation || position <= 0) return;
     auto root = std::dynamic_pointer_cast<IXMLVocationContainer>(vocation->ParentNode());
     auto first = root ? root->Get_VocationItem()->Get_Item(0) : nullptr;
     auto firstContainer = first ? first->FindChildNode(ContainerName) : nullptr;
     auto firstList = firstContainer ? std::dynamic_pointer_cast<IList>(firstContainer->FindChildNode("Data")) : nullptr;
     auto list = std::dynamic_pointer_cast<IList>(Container.FindChildNode("Data"));
-    if (!firstList || !list)
-        return;
+    if (!firstList || !list) return;
     for (int i = 1; i < list->Count(); ++i) {
         auto group = list->Get_Item(i);
-        if (firstList->FindGroupById(group->Get_Id()))
-            continue;
+        if (firstList->FindGroupById(group->Get_Id())) continue;
         const int at = i < firstList->Count() ? i : -1;
         auto copy = plat::IntfCast<IGroup>(firstList->InsertItem(at, group->CloneNode(true)));
         plat::IntfCast<IXMLElementCoquille>(copy->ChildNode(NumberCell))->Set_ValueDouble(0);
@@ -289,8 +257,7 @@ void CopyMissingGroups(plat::TXMLNode& Container, const char* ContainerName, con
 
 std::uint32_t InsertZeroBits(std::uint32_t Value, int Position, int Count)
 {
-    if (Position < 0 || Count <= 0 || Position >= 32)
-        return Value;
+    if (Position < 0 || Count <= 0 || Position >= 32) return Value;
     const std::uint32_t low = Position == 0 ? 0u : Value & ((1u << Position) - 1u);
     const std::uint32_t high = Value >> Position;
     return Position + Count >= 32 ? low : (high << (Position + Count)) | low;
@@ -300,8 +267,7 @@ void UpgradeStudy(IXMLEtudeContainer& TemplateStudy, IXMLEtudeContainer& UserStu
                   const std::string& Version)
 {
     UpdateSection(&TemplateStudy, &UserStudy, NewConstruction, true);
-    if (OlderThan(Version, "3.0"))
-        UserStudy.ApplyDefaultDHWEfficiency();
+    if (OlderThan(Version, "3.0")) UserStudy.ApplyDefaultDHWEfficiency();
     if (OlderThan(Version, "4.1")) {
         InsertBits(*UserStudy.Get_RegulationChaudiereAjustementTempExt(), 5, 2);
         auto type = UserStudy.Get_CoolingTowerType();
@@ -322,26 +288,22 @@ void UpgradeZoneCategories(IXMLZoneCategoryDataContainer& TemplateCategories,
         UpgradeZoneCategory(*category, FindCategory(UserCategories, IntOf(*category, "Index")), UserCategories,
                             NewConstruction, false, Version);
     }
-    if (TemplateCategories.Count() == 0)
-        return;
+    if (TemplateCategories.Count() == 0) return;
     int vocation = IntOf(*TemplateCategories.Get_Item(0), "Index") / 1000;
     // A model category numbered 0 (as the installed template has it) names no vocation: the template
     // vocation holding the categories does, or every category would look moved in from another vocation.
     if (vocation == 0)
-        if (auto owner = VocationOf(TemplateCategories))
-            vocation = IntOf(*owner, "Index");
+        if (auto owner = VocationOf(TemplateCategories)) vocation = IntOf(*owner, "Index");
     for (int u = UserCategories.Count() - 1; u >= 1; --u) {
         auto category = UserCategories.Get_Item(u);
         const int index = IntOf(*category, "Index");
         if (index / 1000 == vocation) {
-            if (FindCategory(TemplateCategories, index))
-                continue;
+            if (FindCategory(TemplateCategories, index)) continue;
             // Its zones leave their systems first, so that no system keeps counting them.
             if (auto zones = ExistingChild<IXMLDataContainer>(*category, "Data"))
                 for (int z = 1; z < zones->Count(); ++z) {
                     auto zone = zones->Get_Item(z);
-                    if (!TextOf(*zone, "CVC").empty())
-                        zone->AssignCVC("", false);
+                    if (!TextOf(*zone, "CVC").empty()) zone->AssignCVC("", false);
                 }
             UserCategories.Delete(u);
             continue;
@@ -359,18 +321,15 @@ void UpgradeZoneCategories(IXMLZoneCategoryDataContainer& TemplateCategories,
 bool CheckZoneHVACSharing(IXMLZone& Zone)
 {
     const std::string system = Zone.Get_CVC();
-    if (system.empty())
-        return false;
+    if (system.empty()) return false;
     auto vocation = Zone.GetVocation();
     auto category = Zone.GetZoneCategory();
-    if (!vocation || !category)
-        return false;
+    if (!vocation || !category) return false;
     const int index = category->Get_Index();
     const bool shared = WalkZones(*vocation, [&](IXMLZoneContainer& Other, const IXMLZonePtr& Z) {
         return Other.Get_Index() != index && Z->Get_CVC() == system;
     });
-    if (!shared)
-        return false;
+    if (!shared) return false;
     AddUpdateFlag(ufHVACSharing);
     if (!SilentMode())
         FrameMessageDlg("Il est impossible de partager le système CVCA de la zone \" " + Zone.Get_DisplayName() +
@@ -397,26 +356,21 @@ void UpgradeZoneLighting(IXMLZone& Zone)
 
 void UpgradeHVACSystems(IXMLCVCContainer& Systems, const std::string& Version, bool NewConstruction)
 {
-    if (!Systems.FindChildNode("Data"))
-        return;
+    if (!Systems.FindChildNode("Data")) return;
     auto list = Systems.Get_Data();
     for (int i = 1; i < list->Count(); ++i) {
         auto system = list->Get_Item(i);
         auto regulation = system->Get_CVCCentralRegulation();
-        if (OlderThan(Version, "2.3"))
-            InsertBits(*regulation, 14, 1);
-        if (OlderThan(Version, "2.8"))
-            InsertBits(*regulation, 15, 2);
-        if (OlderThan(Version, "3.0"))
-            ApplyDefaultEfficiencies(system, true, true, false, true);
+        if (OlderThan(Version, "2.3")) InsertBits(*regulation, 14, 1);
+        if (OlderThan(Version, "2.8")) InsertBits(*regulation, 15, 2);
+        if (OlderThan(Version, "3.0")) ApplyDefaultEfficiencies(system, true, true, false, true);
         if (OlderThan(Version, "4.0") && NewConstruction && (regulation->ValueAsInteger(0) & 0x800) != 0)
             regulation->Set_OptionBit11(false);
         if (OlderThan(Version, "4.1")) {
             // A raw write: the typed setter would take every zone off the system.
             auto type = system->Get_SystemType();
             const int item = type->ValueAsId(0);
-            if (item == 0)
-                continue;
+            if (item == 0) continue;
             int number = item;
             if (item == 1218 || item == 1220 || item == 1222) {
                 number = item - 1;
@@ -431,13 +385,11 @@ void UpgradeHVACSystems(IXMLCVCContainer& Systems, const std::string& Version, b
 
 void UpgradeBoilerGroups(IXMLChaudiereContainer& Boilers, const std::string& Version)
 {
-    if (!Boilers.FindChildNode("Data"))
-        return;
+    if (!Boilers.FindChildNode("Data")) return;
     auto list = Boilers.Get_Data();
     for (int i = 1; i < list->Count(); ++i) {
         auto group = list->Get_Item(i);
-        if (OlderThan(Version, "3.0"))
-            group->ApplyDefaultEfficiency();
+        if (OlderThan(Version, "3.0")) group->ApplyDefaultEfficiency();
         if (OlderThan(Version, "4.0") && group->Get_BoilersModulation()->ValueAsDouble(0) > 1550)
             group->Get_BoilersHaveModulation()->Set_ValueBoolean(true);
     }
@@ -456,15 +408,13 @@ void ImportHVACSystem(IXMLCVC& System)
 {
     auto self = std::dynamic_pointer_cast<IXMLCVC>(System.shared_from_this());
     auto otherList = FindCompanionCVCListOfCVC(self);
-    if (!otherList)
-        return;
+    if (!otherList) return;
     auto companion = otherList->FindSystemById(System.Get_Id());
     if (!companion) {
         otherList->InsertItem(-1, System.CloneNode(true));
         return;
     }
-    if (companion->Get_SystemType()->ValueAsDouble(-1) == System.Get_SystemType()->ValueAsDouble(-1))
-        return;
+    if (companion->Get_SystemType()->ValueAsDouble(-1) == System.Get_SystemType()->ValueAsDouble(-1)) return;
 
     TXJIdSource ids(System);
     const std::string oldId = System.Get_Id();
@@ -473,39 +423,34 @@ void ImportHVACSystem(IXMLCVC& System)
     companion->Set_DisplayName(plat::LeftStr("Nouveau " + companion->Get_DisplayName(), 40));
     otherList->InsertItem(otherList->IndexOf(*companion), System.CloneNode(true));
     // The companion's zones follow it to its new identifier.
-    if (auto vocation = companion->GetVocation())
-        CopyHVACReferences(*vocation, oldId, newId);
+    if (auto vocation = companion->GetVocation()) CopyHVACReferences(*vocation, oldId, newId);
     otherList->RefreshAllZoneLists();
 }
 
 void CopyHVACReferences(IXMLVocation& Vocation, const std::string& OldId, const std::string& NewId)
 {
     WalkZones(Vocation, [&](IXMLZoneContainer&, const IXMLZonePtr& Z) {
-        if (Z->Get_CVC() == OldId)
-            Z->Set_CVC(NewId);
+        if (Z->Get_CVC() == OldId) Z->Set_CVC(NewId);
         return false;
     });
 }
 
 void CopyZoneCategoryIndexes(IXMLVocationContainer& UserRoot, IXMLVocationContainer& TemplateRoot)
 {
-    if (!UserRoot.FindChildNode("VocationItem"))
-        return;
+    if (!UserRoot.FindChildNode("VocationItem")) return;
     auto vocations = UserRoot.Get_VocationItem();
     for (int v = 0; v < vocations->Count(); ++v) {
         auto vocation = vocations->Get_Item(v);
         auto source = FindTemplateVocation(TemplateRoot, IntOf(*vocation, "Index"));
         auto templateCategories = source ? ExistingCategories(*source) : nullptr;
         auto userCategories = ExistingCategories(*vocation);
-        if (!templateCategories || !userCategories)
-            continue;
+        if (!templateCategories || !userCategories) continue;
         for (int t = 0; t < templateCategories->Count(); ++t) {
             auto category = templateCategories->Get_Item(t);
             const std::string name = TextOf(*category, "DisplayName");
             for (int u = 0; u < userCategories->Count(); ++u) {
                 auto user = userCategories->Get_Item(u);
-                if (!plat::SameText(TextOf(*user, "DisplayName"), name))
-                    continue;
+                if (!plat::SameText(TextOf(*user, "DisplayName"), name)) continue;
                 user->Set_Index(IntOf(*category, "Index"));
                 break;
             }
@@ -521,8 +466,7 @@ namespace {
 // anything in it.
 IXMLMesureItemPtr MeasureCatalogueEntry(IXMLVocationContainer& TemplateRoot, IXMLMesure& Measure)
 {
-    if (!TemplateRoot.HasChild("Mesures"))
-        return nullptr;
+    if (!TemplateRoot.HasChild("Mesures")) return nullptr;
     const auto id = static_cast<std::uint32_t>(Measure.Get_ID()->ValueAsInteger(0)) & 0x7FFFFFFFu;
     return TemplateRoot.Get_Mesures()->FindMesureItem(static_cast<int>(id));
 }
@@ -540,8 +484,7 @@ void MeasureCostsToAddInfo(IXMLMesure& Measure)
 void MeasureScaleSaving(IXMLElementCoquille& Cell, TXJEnergyType Energy)
 {
     const double value = Cell.ValueAsDouble(std::numeric_limits<double>::quiet_NaN());
-    if (std::isnan(value))
-        return;
+    if (std::isnan(value)) return;
     Cell.Set_ValueDouble(value * TXJProject::GetFuelEquivalentRatio(Energy));
 }
 
@@ -562,11 +505,9 @@ void MeasureObsoleteFlags(IXMLMesureDataContainer& Data, IXMLVocationContainer& 
 // gather on it.
 void MeasureMergeTotals(IXMLMesureDataContainer& Data, IXMLVocationContainer& TemplateRoot)
 {
-    if (Data.Count() < 2)
-        return;
+    if (Data.Count() < 2) return;
     auto first = Data.Get_Item(0);
-    if (!first->IsAutomatic())
-        return;
+    if (!first->IsAutomatic()) return;
     if (auto entry = MeasureCatalogueEntry(TemplateRoot, *first))
         first->Get_DisplayName()->Set_Value(entry->Get_DisplayName());
     std::string text;
@@ -575,8 +516,7 @@ void MeasureMergeTotals(IXMLMesureDataContainer& Data, IXMLVocationContainer& Te
         auto measure = Data.Get_Item(m);
         equipment += measure->Get_EquipmentCostsEE()->Get_ValueDouble();
         installation += measure->Get_InstallationCostsEE()->Get_ValueDouble();
-        if (!text.empty())
-            text += "\n\n";
+        if (!text.empty()) text += "\n\n";
         text += "-- " + measure->Get_SpecSubject() + " --\n\n" + measure->Get_Implementation()->Get_Value();
         measure->Get_Implementation()->Set_Value(std::string());
     }
@@ -590,19 +530,16 @@ void MeasureMergeTotals(IXMLMesureDataContainer& Data, IXMLVocationContainer& Te
 // 2.8: costs move into the additional information; fuel savings were kept in the fuel's unit.
 void MeasureCostsAndFuels(IXMLMesureDataContainer& Data)
 {
-    if (Data.Count() == 0)
-        return;
+    if (Data.Count() == 0) return;
     auto first = Data.Get_Item(0);
     const bool automatic = first->IsAutomatic();
-    if (automatic)
-        MeasureCostsToAddInfo(*first);
+    if (automatic) MeasureCostsToAddInfo(*first);
     for (int m = 1; m < Data.Count(); ++m) {
         auto measure = Data.Get_Item(m);
         MeasureScaleSaving(*measure->Get_NaturalGasR(), etNaturalGas);
         MeasureScaleSaving(*measure->Get_MazoutR(), etMazoutOil);
         MeasureScaleSaving(*measure->Get_PropaneR(), etPropane);
-        if (!automatic)
-            MeasureCostsToAddInfo(*measure);
+        if (!automatic) MeasureCostsToAddInfo(*measure);
     }
 }
 
@@ -654,8 +591,7 @@ void UpgradeMeasures(IXMLMesureCategoryDataContainer& Categories, IXMLVocationCo
         TXJIdSource ids(Categories);
         eachCategory([&](IXMLMesureDataContainer& Data) { MeasureIdentifiers(Data, ids); });
     }
-    if (OlderThan(Version, "4.1"))
-        eachCategory([](IXMLMesureDataContainer& Data) { MeasureChosenType(Data); });
+    if (OlderThan(Version, "4.1")) eachCategory([](IXMLMesureDataContainer& Data) { MeasureChosenType(Data); });
 }
 
 // ---- Driver ----
@@ -740,21 +676,20 @@ void DriverConvertWizardConsumptions(IXMLVocation& First, IXMLVocation* Second)
 
 // The recovered part of a class's heat, by the class's own recovery choice. An efficiency that is not above 0
 // (a document never repaired) gives no share instead of an infinite one.
-double DriverRecoveryShare(int RecoveryType, double Heat, double Efficiency, double RecoveryValue,
-                           double ShareFactor25)
+double DriverRecoveryShare(int RecoveryType, double Heat, double Efficiency, double RecoveryValue, double ShareFactor25)
 {
     const bool usable = Efficiency > 0;
     auto share = [&](double Part, double Factor) { return usable ? Part * Heat * (Factor / Efficiency + 1) : 0.0; };
     switch (RecoveryType) {
-        case 2501: return share(0.25, DriverBtuPerWatt);
-        case 2502: return share(0.5, DriverBtuPerWatt);
-        case 2503: return share(0.8, DriverBtuPerWatt);
-        case 2504: return share(1.0, DriverBtuPerWatt);
-        case DriverRecoveryKept: {
-            const double quarter = share(0.25, ShareFactor25);
-            return quarter > RecoveryValue ? quarter : RecoveryValue;
-        }
-        default: return 0.0;
+    case 2501: return share(0.25, DriverBtuPerWatt);
+    case 2502: return share(0.5, DriverBtuPerWatt);
+    case 2503: return share(0.8, DriverBtuPerWatt);
+    case 2504: return share(1.0, DriverBtuPerWatt);
+    case DriverRecoveryKept: {
+        const double quarter = share(0.25, ShareFactor25);
+        return quarter > RecoveryValue ? quarter : RecoveryValue;
+    }
+    default: return 0.0;
     }
 }
 
@@ -778,9 +713,9 @@ double DriverCounterClassRecovery(IXMLChilledCounterType& Class, const DriverCou
         if (!counter) continue;
         const double length = CellAsDouble(*counter, "ChilledCounterLength");
         weighted += w.Weight * length;
-        loads += length * (CellAsDouble(*counter, "ChilledCounterAirFlow") +
-                           CellAsDouble(*counter, "ChilledCounterLightingDensity") +
-                           CellAsDouble(*counter, "ChilledCounterAntiCondensation"));
+        loads += length *
+            (CellAsDouble(*counter, "ChilledCounterAirFlow") + CellAsDouble(*counter, "ChilledCounterLightingDensity") +
+             CellAsDouble(*counter, "ChilledCounterAntiCondensation"));
     }
     const double heat = weighted + DriverBtuPerWatt * loads;
     return DriverRecoveryShare(CellAsInteger(Class, "CoolingRecoveryType"), heat, CellAsDouble(Class, "Efficiency"),
@@ -788,7 +723,8 @@ double DriverCounterClassRecovery(IXMLChilledCounterType& Class, const DriverCou
 }
 
 // Each class starts from zero; a negative area counts as none.
-double DriverCoolerClassRecovery(IXMLWalkInCoolerType& Class, double AreaFactor, double RootFactor, double ShareFactor25)
+double DriverCoolerClassRecovery(IXMLWalkInCoolerType& Class, double AreaFactor, double RootFactor,
+                                 double ShareFactor25)
 {
     double area = CellAsDouble(Class, "CoolerArea");
     if (area < 0) area = 0;
@@ -819,8 +755,8 @@ void DriverRecomputeHeatRecovery(IXMLZoneContainer& Category, IXMLZone& Zone)
     if (DriverCountersRecover(Category, Zone)) {
         auto counters = Zone.Get_ZonesChilledCounters();
         const double r = DriverCounterClassRecovery(*counters->Get_LowTempChilledCounter(), DriverLowCounters) +
-                         DriverCounterClassRecovery(*counters->Get_MidTempChilledCounter(), DriverMidCounters) +
-                         DriverCounterClassRecovery(*counters->Get_HighTempChilledCounter(), DriverHighCounters);
+            DriverCounterClassRecovery(*counters->Get_MidTempChilledCounter(), DriverMidCounters) +
+            DriverCounterClassRecovery(*counters->Get_HighTempChilledCounter(), DriverHighCounters);
         DriverSetRecoveryKept(*CellOf(*counters, "CoolingRecoveryType"));
         CellOf(*counters, "CoolingRecoveryValue")->Set_ValueDouble(r);
         plat::DebugOutput(plat::Format("Comptoir : %f", {r}));
@@ -872,7 +808,7 @@ void DriverUpgradeRefrigeration(IXMLVocation& First, IXMLVocation* Second, bool 
         DriverForEachZone(*Second, [&](IXMLZoneContainer&, IXMLZone& Zone) { RepairZone(Zone, flavour); });
 }
 
-} // namespace
+}   // namespace
 
 int UpdateVocationDocument(IXMLVocationContainer& TemplateRoot, IXMLVocationContainer& UserRoot, bool Force)
 {
@@ -932,7 +868,8 @@ int UpdateVocationDocument(IXMLVocationContainer& TemplateRoot, IXMLVocationCont
     }
     if (first && newConstruction && DriverOlder(UserRoot, TemplateRoot, "4.0"))
         DriverConvertWizardConsumptions(*first, second.get());
-    if (first && DriverOlder(UserRoot, TemplateRoot, "4.1")) DriverUpgradeRefrigeration(*first, second.get(), newConstruction);
+    if (first && DriverOlder(UserRoot, TemplateRoot, "4.1"))
+        DriverUpgradeRefrigeration(*first, second.get(), newConstruction);
 
     if (first) {
         auto categories = first->Get_Mesures()->Get_MesureCategoryData();

@@ -2,8 +2,8 @@
 
 #include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <istream>
+#include <iterator>
 #include <ostream>
 #include <utility>
 
@@ -26,13 +26,12 @@ using plat::XmlClass;
 
 namespace {
 
-std::string TextOf(const Variant& V) {
-    return VarToStringDef(V, "");
-}
+std::string TextOf(const Variant& V) { return VarToStringDef(V, ""); }
 
-} // namespace
+}   // namespace
 
-void ReplaceHintParameters(const std::string& Text, const THintParams& Params, std::string& Result) {
+void ReplaceHintParameters(const std::string& Text, const THintParams& Params, std::string& Result)
+{
     std::string r = Text;
     for (const std::string& p : Params) {
         const std::size_t eq = p.find('=');
@@ -68,7 +67,8 @@ IXMLHintPtr TXMLHintList::Add() { return IntfCast<IXMLHint>(AddItem(-1)); }
 IXMLHintPtr TXMLHintList::Insert(int Index) { return IntfCast<IXMLHint>(AddItem(Index)); }
 IXMLHintPtr TXMLHintList::GetItem(int Index) { return IntfCast<IXMLHint>(Nodes(Index)); }
 
-bool TXMLHintList::GetID(int ID, IXMLHintPtr& xHint) {
+bool TXMLHintList::GetID(int ID, IXMLHintPtr& xHint)
+{
     for (int i = 0, n = Count(); i < n; ++i) {
         IXMLHintPtr h = GetItem(i);
         if (h->Get_ID() == ID) {
@@ -86,29 +86,34 @@ std::string TXMLRessourceString::Get_Name() { return TextOf(ChildValue("Name"));
 std::string TXMLRessourceString::Get_ResString() { return TextOf(ChildValue("ResString")); }
 void TXMLRessourceString::Set_Name(const std::string& Value) { SetChildValue("Name", Variant(Value)); }
 void TXMLRessourceString::Set_ResString(const std::string& Value) { SetChildValue("ResString", Variant(Value)); }
-void TXMLRessourceString::GetResString(const THintParams& Params, std::string& Result) {
+void TXMLRessourceString::GetResString(const THintParams& Params, std::string& Result)
+{
     ReplaceHintParameters(Get_ResString(), Params, Result);
 }
 
-void TXMLRessourceStringContainer::AfterConstruction() {
+void TXMLRessourceStringContainer::AfterConstruction()
+{
     SetItemTag("RessourceString", XmlClass<TXMLRessourceString>());
 }
-IXMLRessourceStringPtr TXMLRessourceStringContainer::GetItem(int Index) {
+IXMLRessourceStringPtr TXMLRessourceStringContainer::GetItem(int Index)
+{
     return IntfCast<IXMLRessourceString>(Nodes(Index));
 }
 IXMLRessourceStringPtr TXMLRessourceStringContainer::Add() { return IntfCast<IXMLRessourceString>(AddItem(-1)); }
-IXMLRessourceStringPtr TXMLRessourceStringContainer::Insert(int Index) {
+IXMLRessourceStringPtr TXMLRessourceStringContainer::Insert(int Index)
+{
     return IntfCast<IXMLRessourceString>(AddItem(Index));
 }
-IXMLRessourceStringPtr TXMLRessourceStringContainer::FindByName(const std::string& Name) {
+IXMLRessourceStringPtr TXMLRessourceStringContainer::FindByName(const std::string& Name)
+{
     for (int i = 0, n = Count(); i < n; ++i) {
         IXMLRessourceStringPtr s = GetItem(i);
         if (plat::SameText(s->Get_Name(), Name)) return s;
     }
     return nullptr;
 }
-void TXMLRessourceStringContainer::GetResString(const std::string& Name, const THintParams& Params,
-                                                std::string& Result) {
+void TXMLRessourceStringContainer::GetResString(const std::string& Name, const THintParams& Params, std::string& Result)
+{
     if (IXMLRessourceStringPtr s = FindByName(Name))
         s->GetResString(Params, Result);
     else
@@ -122,7 +127,8 @@ std::string TXMLRessourceFile::Get_Name() { return TextOf(ChildValue("Name")); }
 void TXMLRessourceFile::Set_Name(const std::string& Value) { SetChildValue("Name", Variant(Value)); }
 void TXMLRessourceFile::Set_File(const std::string& Value) { SetChildValue("File", Variant(Value)); }
 
-std::string TXMLRessourceFile::Get_File() {
+std::string TXMLRessourceFile::Get_File()
+{
     const std::string stored = TextOf(ChildValue("File"));
     std::string r;
     r.reserve(stored.size());
@@ -133,17 +139,18 @@ std::string TXMLRessourceFile::Get_File() {
     return r;
 }
 
-void TXMLRessourceFileContainer::AfterConstruction() {
-    SetItemTag("RessourceFile", XmlClass<TXMLRessourceFile>());
-}
-IXMLRessourceFilePtr TXMLRessourceFileContainer::GetItem(int Index) {
+void TXMLRessourceFileContainer::AfterConstruction() { SetItemTag("RessourceFile", XmlClass<TXMLRessourceFile>()); }
+IXMLRessourceFilePtr TXMLRessourceFileContainer::GetItem(int Index)
+{
     return IntfCast<IXMLRessourceFile>(Nodes(Index));
 }
 IXMLRessourceFilePtr TXMLRessourceFileContainer::Add() { return IntfCast<IXMLRessourceFile>(AddItem(-1)); }
-IXMLRessourceFilePtr TXMLRessourceFileContainer::Insert(int Index) {
+IXMLRessourceFilePtr TXMLRessourceFileContainer::Insert(int Index)
+{
     return IntfCast<IXMLRessourceFile>(AddItem(Index));
 }
-IXMLRessourceFilePtr TXMLRessourceFileContainer::FindByName(const std::string& Name) {
+IXMLRessourceFilePtr TXMLRessourceFileContainer::FindByName(const std::string& Name)
+{
     for (int i = 0, n = Count(); i < n; ++i) {
         IXMLRessourceFilePtr f = GetItem(i);
         if (plat::SameText(f->Get_Name(), Name)) return f;
@@ -151,21 +158,24 @@ IXMLRessourceFilePtr TXMLRessourceFileContainer::FindByName(const std::string& N
     return nullptr;
 }
 
-bool TXMLRessourceFileContainer::ImportFile(const std::string& Name, const std::string& FileName) {
+bool TXMLRessourceFileContainer::ImportFile(const std::string& Name, const std::string& FileName)
+{
     if (!plat::FileExists(FileName)) return false;
     std::ifstream in(FileName, std::ios::binary);
     if (!in) return false;
     return ImportStream(&in, Name);
 }
 
-bool TXMLRessourceFileContainer::ExportFile(const std::string& Name, const std::string& FileName) {
+bool TXMLRessourceFileContainer::ExportFile(const std::string& Name, const std::string& FileName)
+{
     IXMLRessourceFilePtr f = FindByName(Name);
     if (!f) return false;
     plat::AtomicWriteFile(FileName, Base64Decode(f->Get_File()));
     return true;
 }
 
-bool TXMLRessourceFileContainer::ImportStream(std::istream* Stream, const std::string& Name) {
+bool TXMLRessourceFileContainer::ImportStream(std::istream* Stream, const std::string& Name)
+{
     if (!Stream || FindByName(Name)) return false;
     const std::string bytes((std::istreambuf_iterator<char>(*Stream)), std::istreambuf_iterator<char>());
     IXMLRessourceFilePtr f = Add();
@@ -174,7 +184,8 @@ bool TXMLRessourceFileContainer::ImportStream(std::istream* Stream, const std::s
     return true;
 }
 
-bool TXMLRessourceFileContainer::ExportStream(std::ostream* Stream, const std::string& Name) {
+bool TXMLRessourceFileContainer::ExportStream(std::ostream* Stream, const std::string& Name)
+{
     if (!Stream) return false;
     IXMLRessourceFilePtr f = FindByName(Name);
     if (!f) return false;
@@ -186,7 +197,8 @@ bool TXMLRessourceFileContainer::ExportStream(std::ostream* Stream, const std::s
 // ---------------------------------------------------------------------------------------------------------
 // Help filters
 
-IntArray HelpFilterIntList(const std::string& Text) {
+IntArray HelpFilterIntList(const std::string& Text)
+{
     plat::TStringList items;
     items.Delimiter = '|';
     items.QuoteChar = '"';
@@ -211,7 +223,8 @@ struct TKeyword {
 // no set.
 template <class E>
 bool InKeywordSet(const std::string& Text, E Value, std::initializer_list<TKeyword<E>> Keywords,
-                  plat::TSet<E> EmptyMeans) {
+                  plat::TSet<E> EmptyMeans)
+{
     if (static_cast<std::size_t>(Value) >= plat::EnumCount<E>) return false;
     if (plat::Trim(Text).empty()) return EmptyMeans.Contains(Value);
     plat::TSet<E> set;
@@ -220,21 +233,21 @@ bool InKeywordSet(const std::string& Text, E Value, std::initializer_list<TKeywo
     return set.Contains(Value);
 }
 
-bool InBounds(double Value, int Min, int Max) {
+bool InBounds(double Value, int Min, int Max)
+{
     if (Min > Value) return false;
     return Max == 0 || Max > Value;
 }
 
-bool InIntList(const std::string& Text, int Value) {
+bool InIntList(const std::string& Text, int Value)
+{
     const IntArray list = HelpFilterIntList(Text);
     return list.empty() || IntInArray(Value, list);
 }
 
-int IntAttribute(const plat::TXMLNode& Node, const char* Name) {
-    return VarToIntegerDef(Node.GetAttribute(Name), 0);
-}
+int IntAttribute(const plat::TXMLNode& Node, const char* Name) { return VarToIntegerDef(Node.GetAttribute(Name), 0); }
 
-} // namespace
+}   // namespace
 
 std::string TXMLHelpFilter::Get_ProjectType() { return TextOf(GetAttribute("ProjectType")); }
 std::string TXMLHelpFilter::Get_BuildingType() { return TextOf(GetAttribute("BuildingType")); }
@@ -253,19 +266,21 @@ void TXMLHelpFilter::Set_Programs(const std::string& Value) { SetAttributeText("
 void TXMLHelpFilter::Set_Engines(const std::string& Value) { SetAttributeText("Engines", Value); }
 
 namespace {
-void SetBound(plat::TXMLNode& Node, const char* Name, int Value) {
+void SetBound(plat::TXMLNode& Node, const char* Name, int Value)
+{
     if (Value <= 0)
         Node.RemoveAttribute(Name);
     else
         Node.SetAttribute(Name, Variant(Value));
 }
-void SetList(plat::TXMLNode& Node, const char* Name, const std::string& Value) {
+void SetList(plat::TXMLNode& Node, const char* Name, const std::string& Value)
+{
     if (Value.empty())
         Node.RemoveAttribute(Name);
     else
         Node.SetAttributeText(Name, Value);
 }
-} // namespace
+}   // namespace
 
 void TXMLHelpFilter::Set_MinArea(int Value) { SetBound(*this, "MinArea", Value); }
 void TXMLHelpFilter::Set_MaxArea(int Value) { SetBound(*this, "MaxArea", Value); }
@@ -275,7 +290,8 @@ void TXMLHelpFilter::Set_Vocations(const std::string& Value) { SetList(*this, "V
 void TXMLHelpFilter::Set_Measures(const std::string& Value) { SetList(*this, "Measures", Value); }
 
 bool TXMLHelpFilter::CommonMatches(TXJProjectKind PK, TXJBuildingKind BK, TXJEEProgram EEP, TXJSimEngine SE,
-                                   double Area, double Savings, int Voc, bool RecordForm) {
+                                   double Area, double Savings, int Voc, bool RecordForm)
+{
     if (!InBounds(Area, Get_MinArea(), Get_MaxArea())) return false;
     if (!InBounds(Savings, Get_MinSavings(), Get_MaxSavings())) return false;
     if (!InKeywordSet<TXJProjectKind>(Get_ProjectType(), PK, {{"nc", pkNewConstruction}, {"eb", pkExistingBuilding}},
@@ -287,24 +303,25 @@ bool TXMLHelpFilter::CommonMatches(TXJProjectKind PK, TXJBuildingKind BK, TXJEEP
     if (!InKeywordSet<TXJEEProgram>(Get_Programs(), EEP, {{"naru", eepNARU}, {"pebc", eepPEBC}, {"iie", eepIIE}},
                                     plat::TSet<TXJEEProgram>::All()))
         return false;
-    const bool engine =
-        RecordForm ? InKeywordSet<TXJSimEngine>(
-                         Get_Engines(), SE,
-                         {{"man", seManual}, {"kal", seKAL}, {"ee4", seEE4}, {"iie", seIIE}, {"wiz", seWizard}},
-                         plat::TSet<TXJSimEngine>::All())
-                   : InKeywordSet<TXJSimEngine>(Get_Engines(), SE,
-                                                {{"man", seManual}, {"kal", seKAL}, {"ee4", seEE4}, {"wiz", seWizard}},
-                                                {seManual, seKAL, seEE4, seWizard});
+    const bool engine = RecordForm
+        ? InKeywordSet<TXJSimEngine>(
+              Get_Engines(), SE, {{"man", seManual}, {"kal", seKAL}, {"ee4", seEE4}, {"iie", seIIE}, {"wiz", seWizard}},
+              plat::TSet<TXJSimEngine>::All())
+        : InKeywordSet<TXJSimEngine>(Get_Engines(), SE,
+                                     {{"man", seManual}, {"kal", seKAL}, {"ee4", seEE4}, {"wiz", seWizard}},
+                                     {seManual, seKAL, seEE4, seWizard});
     if (!engine) return false;
     return InIntList(Get_Vocations(), Voc);
 }
 
 bool TXMLHelpFilter::HelpFilterMatches(TXJProjectKind PK, TXJBuildingKind BK, TXJEEProgram EEP, TXJSimEngine SE,
-                                       double Area, double Savings, int Voc) {
+                                       double Area, double Savings, int Voc)
+{
     return CommonMatches(PK, BK, EEP, SE, Area, Savings, Voc, false);
 }
 
-bool TXMLHelpFilter::HelpFilterMatches(const THelpFilter& Filter) {
+bool TXMLHelpFilter::HelpFilterMatches(const THelpFilter& Filter)
+{
     if (!CommonMatches(Filter.PK, Filter.BK, Filter.EEP, Filter.SE, Filter.Area, Filter.Savings, Filter.Voc, true))
         return false;
     if (Filter.FilterType == hftMeasure) return InIntList(Get_Measures(), Filter.MeasureID);
@@ -342,8 +359,9 @@ namespace {
 
 // Result emptied, then every item of the list whose filter matches, in document order.
 template <class I, class L>
-int Filtered(L& List, std::vector<std::shared_ptr<I>>& Result, TXJProjectKind PK, TXJBuildingKind BK,
-             TXJEEProgram EEP, TXJSimEngine SE, double Area, double Savings, int Voc) {
+int Filtered(L& List, std::vector<std::shared_ptr<I>>& Result, TXJProjectKind PK, TXJBuildingKind BK, TXJEEProgram EEP,
+             TXJSimEngine SE, double Area, double Savings, int Voc)
+{
     Result.clear();
     for (int i = 0, n = List.Count(); i < n; ++i) {
         std::shared_ptr<I> item = List.GetItem(i);
@@ -352,7 +370,7 @@ int Filtered(L& List, std::vector<std::shared_ptr<I>>& Result, TXJProjectKind PK
     return static_cast<int>(Result.size());
 }
 
-} // namespace
+}   // namespace
 
 IXMLHelpFilePtr TXMLHelpFileList::Add() { return IntfCast<IXMLHelpFile>(AddItem(-1)); }
 IXMLHelpFilePtr TXMLHelpFileList::Insert(int Index) { return IntfCast<IXMLHelpFile>(AddItem(Index)); }
@@ -366,11 +384,13 @@ IXMLHelpTopicPtr TXMLHelpTopicList::Add() { return IntfCast<IXMLHelpTopic>(AddIt
 IXMLHelpTopicPtr TXMLHelpTopicList::Insert(int Index) { return IntfCast<IXMLHelpTopic>(AddItem(Index)); }
 IXMLHelpTopicPtr TXMLHelpTopicList::GetItem(int Index) { return IntfCast<IXMLHelpTopic>(Nodes(Index)); }
 int TXMLHelpTopicList::GetFiltered(FilteredTopic& Result, TXJProjectKind PK, TXJBuildingKind BK, TXJEEProgram EEP,
-                                   TXJSimEngine SE, double Area, double Savings, int Voc) {
+                                   TXJSimEngine SE, double Area, double Savings, int Voc)
+{
     return Filtered(*this, Result, PK, BK, EEP, SE, Area, Savings, Voc);
 }
 
-void TXMLHelpItem::AfterConstruction() {
+void TXMLHelpItem::AfterConstruction()
+{
     RegisterChildNode("Topic", XmlClass<TXMLHelpTopic>());
     FTopic = CreateCollection<TXMLHelpTopicList>("Topic", XmlClass<TXMLHelpTopic>());
 }
@@ -380,7 +400,8 @@ void TXMLHelpItem::Set_Name(const std::string& Value) { SetChildValue("Name", Va
 IXMLHelpItemPtr TXMLHelpItemList::Add() { return IntfCast<IXMLHelpItem>(AddItem(-1)); }
 IXMLHelpItemPtr TXMLHelpItemList::Insert(int Index) { return IntfCast<IXMLHelpItem>(AddItem(Index)); }
 IXMLHelpItemPtr TXMLHelpItemList::GetItem(int Index) { return IntfCast<IXMLHelpItem>(Nodes(Index)); }
-bool TXMLHelpItemList::FindByName(const std::string& Name, IXMLHelpItemPtr& Item) {
+bool TXMLHelpItemList::FindByName(const std::string& Name, IXMLHelpItemPtr& Item)
+{
     for (int i = 0, n = Count(); i < n; ++i) {
         IXMLHelpItemPtr it = GetItem(i);
         if (it->Get_Name() == Name) {
@@ -396,7 +417,8 @@ IXMLHelpDocumentPtr TXMLHelpDocuments::Add() { return IntfCast<IXMLHelpDocument>
 IXMLHelpDocumentPtr TXMLHelpDocuments::Insert(int Index) { return IntfCast<IXMLHelpDocument>(AddItem(Index)); }
 IXMLHelpDocumentPtr TXMLHelpDocuments::GetItem(int Index) { return IntfCast<IXMLHelpDocument>(Nodes(Index)); }
 int TXMLHelpDocuments::GetFiltered(FilteredDocs& Result, TXJProjectKind PK, TXJBuildingKind BK, TXJEEProgram EEP,
-                                   TXJSimEngine SE, double Area, double Savings, int Voc) {
+                                   TXJSimEngine SE, double Area, double Savings, int Voc)
+{
     return Filtered(*this, Result, PK, BK, EEP, SE, Area, Savings, Voc);
 }
 
@@ -405,14 +427,16 @@ IXMLHelpStepPtr TXMLHelpSteps::Add() { return IntfCast<IXMLHelpStep>(AddItem(-1)
 IXMLHelpStepPtr TXMLHelpSteps::Insert(int Index) { return IntfCast<IXMLHelpStep>(AddItem(Index)); }
 IXMLHelpStepPtr TXMLHelpSteps::GetItem(int Index) { return IntfCast<IXMLHelpStep>(Nodes(Index)); }
 int TXMLHelpSteps::GetFiltered(FilteredSteps& Result, TXJProjectKind PK, TXJBuildingKind BK, TXJEEProgram EEP,
-                               TXJSimEngine SE, double Area, double Savings, int Voc) {
+                               TXJSimEngine SE, double Area, double Savings, int Voc)
+{
     return Filtered(*this, Result, PK, BK, EEP, SE, Area, Savings, Voc);
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // The "Help" element
 
-void TXMLHelpContainer::AfterConstruction() {
+void TXMLHelpContainer::AfterConstruction()
+{
     RegisterChildNode("File", XmlClass<TXMLHelpFile>());
     RegisterChildNode("BaseURL", XmlClass<TXMLHelpBaseURL>());
     RegisterChildNode("Item", XmlClass<TXMLHelpItem>());
@@ -424,7 +448,8 @@ void TXMLHelpContainer::AfterConstruction() {
 namespace {
 
 template <class F>
-void FindTopicWith(IXMLHelpItemList& Items, const std::string& Name, IXMLHelpTopicPtr& Topic, F&& Matches) {
+void FindTopicWith(IXMLHelpItemList& Items, const std::string& Name, IXMLHelpTopicPtr& Topic, F&& Matches)
+{
     Topic = nullptr;
     IXMLHelpItemPtr item;
     if (!Items.FindByName(Name, item)) return;
@@ -440,7 +465,8 @@ void FindTopicWith(IXMLHelpItemList& Items, const std::string& Name, IXMLHelpTop
 
 // The "Name" of the first entry whose filter matches; empty text when none does.
 template <class L, class F>
-std::string FirstMatchingName(L& List, F&& Matches) {
+std::string FirstMatchingName(L& List, F&& Matches)
+{
     for (int i = 0, n = List.Count(); i < n; ++i) {
         auto e = List.GetItem(i);
         if (Matches(*e)) return e->Get_Name();
@@ -448,42 +474,49 @@ std::string FirstMatchingName(L& List, F&& Matches) {
     return std::string();
 }
 
-} // namespace
+}   // namespace
 
 void TXMLHelpContainer::FindTopic(const std::string& Name, TXJProjectKind PK, TXJBuildingKind BK, TXJEEProgram EEP,
-                                  TXJSimEngine SE, double Area, double Savings, int Voc, IXMLHelpTopicPtr& Topic) {
+                                  TXJSimEngine SE, double Area, double Savings, int Voc, IXMLHelpTopicPtr& Topic)
+{
     FindTopicWith(*FItem, Name, Topic,
                   [&](IXMLHelpFilter& f) { return f.HelpFilterMatches(PK, BK, EEP, SE, Area, Savings, Voc); });
 }
 
-void TXMLHelpContainer::FindTopic(const std::string& Name, const THelpFilter& Filter, IXMLHelpTopicPtr& Topic) {
+void TXMLHelpContainer::FindTopic(const std::string& Name, const THelpFilter& Filter, IXMLHelpTopicPtr& Topic)
+{
     FindTopicWith(*FItem, Name, Topic, [&](IXMLHelpFilter& f) { return f.HelpFilterMatches(Filter); });
 }
 
 void TXMLHelpContainer::GetFileName(TXJProjectKind PK, TXJBuildingKind BK, TXJEEProgram EEP, TXJSimEngine SE,
-                                    double Area, double Savings, int Voc, std::string& FileName) {
+                                    double Area, double Savings, int Voc, std::string& FileName)
+{
     FileName = FirstMatchingName(
         *FFile, [&](IXMLHelpFilter& f) { return f.HelpFilterMatches(PK, BK, EEP, SE, Area, Savings, Voc); });
 }
 
-void TXMLHelpContainer::GetFileName(const THelpFilter& Filter, std::string& FileName) {
+void TXMLHelpContainer::GetFileName(const THelpFilter& Filter, std::string& FileName)
+{
     FileName = FirstMatchingName(*FFile, [&](IXMLHelpFilter& f) { return f.HelpFilterMatches(Filter); });
 }
 
 void TXMLHelpContainer::GetBaseURL(TXJProjectKind PK, TXJBuildingKind BK, TXJEEProgram EEP, TXJSimEngine SE,
-                                   double Area, double Savings, int Voc, std::string& URL) {
+                                   double Area, double Savings, int Voc, std::string& URL)
+{
     URL = FirstMatchingName(
         *FBaseURL, [&](IXMLHelpFilter& f) { return f.HelpFilterMatches(PK, BK, EEP, SE, Area, Savings, Voc); });
 }
 
-void TXMLHelpContainer::GetBaseURL(const THelpFilter& Filter, std::string& URL) {
+void TXMLHelpContainer::GetBaseURL(const THelpFilter& Filter, std::string& URL)
+{
     URL = FirstMatchingName(*FBaseURL, [&](IXMLHelpFilter& f) { return f.HelpFilterMatches(Filter); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // "Root"
 
-void TXMLPatch::AfterConstruction() {
+void TXMLPatch::AfterConstruction()
+{
     RegisterChildNode("Hints", XmlClass<TXMLHintList>());
     RegisterChildNode("Help", XmlClass<TXMLHelpContainer>());
     RegisterChildNode("Documents", XmlClass<TXMLHelpDocuments>());
@@ -495,10 +528,12 @@ IXMLHintListPtr TXMLPatch::Get_Hints() { return ChildAs<IXMLHintList>("Hints"); 
 IXMLHelpContainerPtr TXMLPatch::Get_Help() { return ChildAs<IXMLHelpContainer>("Help"); }
 IXMLHelpDocumentsPtr TXMLPatch::Get_Documents() { return ChildAs<IXMLHelpDocuments>("Documents"); }
 IXMLHelpStepsPtr TXMLPatch::Get_Steps() { return ChildAs<IXMLHelpSteps>("Steps"); }
-IXMLRessourceStringContainerPtr TXMLPatch::Get_RessourceStrings() {
+IXMLRessourceStringContainerPtr TXMLPatch::Get_RessourceStrings()
+{
     return ChildAs<IXMLRessourceStringContainer>("RessourceStrings");
 }
-IXMLRessourceFileContainerPtr TXMLPatch::Get_RessourceFiles() {
+IXMLRessourceFileContainerPtr TXMLPatch::Get_RessourceFiles()
+{
     return ChildAs<IXMLRessourceFileContainer>("RessourceFiles");
 }
 
@@ -507,15 +542,18 @@ IXMLRessourceFileContainerPtr TXMLPatch::Get_RessourceFiles() {
 
 TXMLHintsDoc::TXMLHintsDoc(const std::string& XMLRessourceFile)
     : FDoc(std::make_unique<plat::XmlDocument>()),
-      m_sXMLRessourceFile(XMLRessourceFile.empty() ? ProgramFolder() + HintsFileName : XMLRessourceFile) {}
+      m_sXMLRessourceFile(XMLRessourceFile.empty() ? ProgramFolder() + HintsFileName : XMLRessourceFile)
+{}
 
 TXMLHintsDoc::~TXMLHintsDoc() = default;
 
-void TXMLHintsDoc::ChangePath(const std::string& sPath) {
+void TXMLHintsDoc::ChangePath(const std::string& sPath)
+{
     m_sXMLRessourceFile = plat::IncludeTrailingPathDelimiter(sPath) + plat::ExtractFileName(m_sXMLRessourceFile);
 }
 
-void TXMLHintsDoc::SetActive(bool Value) {
+void TXMLHintsDoc::SetActive(bool Value)
+{
     if (Value == FActive) return;
     if (Value) {
         On_AfterOpen();
@@ -527,17 +565,17 @@ void TXMLHintsDoc::SetActive(bool Value) {
     }
 }
 
-void TXMLHintsDoc::On_AfterOpen() {
-    LoadFile();
-}
+void TXMLHintsDoc::On_AfterOpen() { LoadFile(); }
 
-void TXMLHintsDoc::Reload() {
+void TXMLHintsDoc::Reload()
+{
     LoadFile();
     FActive = true;
 }
 
 // The new content is read aside and takes the place of the old one only once it is a hints document.
-void TXMLHintsDoc::LoadFile() {
+void TXMLHintsDoc::LoadFile()
+{
     const std::string& path = m_sXMLRessourceFile;
     plat::XmlDocument fresh;
     try {
@@ -561,14 +599,17 @@ IXMLHintListPtr TXMLHintsDoc::Get_HintList() { return FHints ? FHints->Get_Hints
 IXMLHelpContainerPtr TXMLHintsDoc::Get_Help() { return FHints ? FHints->Get_Help() : nullptr; }
 IXMLHelpDocumentsPtr TXMLHintsDoc::Get_Documents() { return FHints ? FHints->Get_Documents() : nullptr; }
 IXMLHelpStepsPtr TXMLHintsDoc::Get_Steps() { return FHints ? FHints->Get_Steps() : nullptr; }
-IXMLRessourceStringContainerPtr TXMLHintsDoc::Get_RessourceStrings() {
+IXMLRessourceStringContainerPtr TXMLHintsDoc::Get_RessourceStrings()
+{
     return FHints ? FHints->Get_RessourceStrings() : nullptr;
 }
-IXMLRessourceFileContainerPtr TXMLHintsDoc::Get_RessourceFiles() {
+IXMLRessourceFileContainerPtr TXMLHintsDoc::Get_RessourceFiles()
+{
     return FHints ? FHints->Get_RessourceFiles() : nullptr;
 }
 
-bool TXMLHintsDoc::GetByID(int ID, IXMLHintPtr& xHint, const THintParams& Params) {
+bool TXMLHintsDoc::GetByID(int ID, IXMLHintPtr& xHint, const THintParams& Params)
+{
     IXMLHintListPtr list = Get_HintList();
     if (!list) return false;
     IXMLHintPtr found;
@@ -588,7 +629,8 @@ bool TXMLHintsDoc::GetByID(int ID, IXMLHintPtr& xHint, const THintParams& Params
     return true;
 }
 
-std::string TXMLHintsDoc::GetSolutionByID(int ID) {
+std::string TXMLHintsDoc::GetSolutionByID(int ID)
+{
     IXMLHintListPtr list = Get_HintList();
     IXMLHintPtr found;
     if (!list || !list->GetID(ID, found)) return std::string();

@@ -20,10 +20,10 @@
 
 namespace plat {
 class XmlDocument;
-}
+}   // namespace plat
 
 #define XJ_HINTS_INTERFACE(Name) \
-    class Name;                  \
+    class Name; \
     using Name##Ptr = std::shared_ptr<Name>;
 XJ_HINTS_INTERFACE(IXMLPatch)
 XJ_HINTS_INTERFACE(IXMLHint)
@@ -203,7 +203,7 @@ public:
     virtual void Set_BuildingType(const std::string& Value) = 0;
     virtual void Set_Programs(const std::string& Value) = 0;
     virtual void Set_Engines(const std::string& Value) = 0;
-    virtual void Set_MinArea(int Value) = 0;      // 0 or less removes the attribute
+    virtual void Set_MinArea(int Value) = 0;   // 0 or less removes the attribute
     virtual void Set_MaxArea(int Value) = 0;
     virtual void Set_MinSavings(int Value) = 0;
     virtual void Set_MaxSavings(int Value) = 0;
@@ -229,7 +229,7 @@ public:
 class IXMLHelpTopic : public virtual IXMLHelpFilter {
 public:
     virtual int Get_HelpID() = 0;
-    virtual std::string Get_LocalURL() = 0;      // a page of the help, relative to the installation's help
+    virtual std::string Get_LocalURL() = 0;   // a page of the help, relative to the installation's help
     virtual std::string Get_ExternalURL() = 0;   // an address outside (http or https only are opened)
     virtual void Set_HelpID(int Value) = 0;
     virtual void Set_LocalURL(const std::string& Value) = 0;
@@ -320,11 +320,11 @@ public:
     virtual void FindTopic(const std::string& Name, TXJProjectKind PK, TXJBuildingKind BK, TXJEEProgram EEP,
                            TXJSimEngine SE, double Area, double Savings, int Voc, IXMLHelpTopicPtr& Topic) = 0;
     virtual void FindTopic(const std::string& Name, const THelpFilter& Filter, IXMLHelpTopicPtr& Topic) = 0;
-    virtual void GetFileName(TXJProjectKind PK, TXJBuildingKind BK, TXJEEProgram EEP, TXJSimEngine SE,
-                             double Area, double Savings, int Voc, std::string& FileName) = 0;
+    virtual void GetFileName(TXJProjectKind PK, TXJBuildingKind BK, TXJEEProgram EEP, TXJSimEngine SE, double Area,
+                             double Savings, int Voc, std::string& FileName) = 0;
     virtual void GetFileName(const THelpFilter& Filter, std::string& FileName) = 0;
-    virtual void GetBaseURL(TXJProjectKind PK, TXJBuildingKind BK, TXJEEProgram EEP, TXJSimEngine SE,
-                            double Area, double Savings, int Voc, std::string& URL) = 0;
+    virtual void GetBaseURL(TXJProjectKind PK, TXJBuildingKind BK, TXJEEProgram EEP, TXJSimEngine SE, double Area,
+                            double Savings, int Voc, std::string& URL) = 0;
     virtual void GetBaseURL(const THelpFilter& Filter, std::string& URL) = 0;
 };
 
@@ -578,8 +578,8 @@ public:
     IXMLHelpTopicPtr Add() override;
     IXMLHelpTopicPtr Insert(int Index) override;
     IXMLHelpTopicPtr GetItem(int Index) override;
-    int GetFiltered(FilteredTopic& Result, TXJProjectKind PK, TXJBuildingKind BK, TXJEEProgram EEP,
-                    TXJSimEngine SE, double Area, double Savings, int Voc) override;
+    int GetFiltered(FilteredTopic& Result, TXJProjectKind PK, TXJBuildingKind BK, TXJEEProgram EEP, TXJSimEngine SE,
+                    double Area, double Savings, int Voc) override;
 };
 
 class TXMLHelpItem : public virtual IXMLHelpItem {
@@ -608,8 +608,8 @@ public:
     IXMLHelpDocumentPtr Add() override;
     IXMLHelpDocumentPtr Insert(int Index) override;
     IXMLHelpDocumentPtr GetItem(int Index) override;
-    int GetFiltered(FilteredDocs& Result, TXJProjectKind PK, TXJBuildingKind BK, TXJEEProgram EEP,
-                    TXJSimEngine SE, double Area, double Savings, int Voc) override;
+    int GetFiltered(FilteredDocs& Result, TXJProjectKind PK, TXJBuildingKind BK, TXJEEProgram EEP, TXJSimEngine SE,
+                    double Area, double Savings, int Voc) override;
 
 protected:
     void AfterConstruction() override;
@@ -620,8 +620,8 @@ public:
     IXMLHelpStepPtr Add() override;
     IXMLHelpStepPtr Insert(int Index) override;
     IXMLHelpStepPtr GetItem(int Index) override;
-    int GetFiltered(FilteredSteps& Result, TXJProjectKind PK, TXJBuildingKind BK, TXJEEProgram EEP,
-                    TXJSimEngine SE, double Area, double Savings, int Voc) override;
+    int GetFiltered(FilteredSteps& Result, TXJProjectKind PK, TXJBuildingKind BK, TXJEEProgram EEP, TXJSimEngine SE,
+                    double Area, double Savings, int Voc) override;
 
 protected:
     void AfterConstruction() override;
@@ -632,8 +632,8 @@ public:
     IXMLHelpFileListPtr Get_File() override { return FFile; }
     IXMLHelpBaseURLListPtr Get_BaseURL() override { return FBaseURL; }
     IXMLHelpItemListPtr Get_Item() override { return FItem; }
-    void FindTopic(const std::string& Name, TXJProjectKind PK, TXJBuildingKind BK, TXJEEProgram EEP,
-                   TXJSimEngine SE, double Area, double Savings, int Voc, IXMLHelpTopicPtr& Topic) override;
+    void FindTopic(const std::string& Name, TXJProjectKind PK, TXJBuildingKind BK, TXJEEProgram EEP, TXJSimEngine SE,
+                   double Area, double Savings, int Voc, IXMLHelpTopicPtr& Topic) override;
     void FindTopic(const std::string& Name, const THelpFilter& Filter, IXMLHelpTopicPtr& Topic) override;
     void GetFileName(TXJProjectKind PK, TXJBuildingKind BK, TXJEEProgram EEP, TXJSimEngine SE, double Area,
                      double Savings, int Voc, std::string& FileName) override;

@@ -6,7 +6,7 @@
 
 namespace plat {
 class TXMLNode;
-}
+}   // namespace plat
 
 class TXJIdSource {
 public:

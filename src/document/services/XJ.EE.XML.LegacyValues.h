@@ -6,7 +6,7 @@
 
 namespace plat {
 class TXMLNode;
-}
+}   // namespace plat
 
 // The legacy value of one element: the first attribute present of "New", "Exist", "Def" (new construction)
 // or "Exist", "New", "Def" (existing building); an empty one still counts as present. Null when none is

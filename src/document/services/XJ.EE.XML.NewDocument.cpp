@@ -68,7 +68,7 @@ IXMLZonePtr FindZoneByName(IXMLVocation& Vocation, const std::string& Name)
     return nullptr;
 }
 
-} // namespace
+}   // namespace
 
 void ConvertZoneHVACReference(IXMLVocation& Vocation, IXMLZone& Zone)
 {

@@ -28,7 +28,7 @@ void RefreshBound(plat::TXMLNode& User, const plat::TXMLNode& Template, const ch
         User.SetAttribute(Name, plat::XmlTextToDouble(VarToStringDef(bound, std::string()), 0));
 }
 
-} // namespace
+}   // namespace
 
 void UpdateSection(const plat::TXMLNode* Template, plat::TXMLNode* User, bool NewConstruction, bool Keep)
 {

@@ -3,7 +3,7 @@
 // template: every cell's default, its value where the user may not keep his own, and its bounds.
 namespace plat {
 class TXMLNode;
-}
+}   // namespace plat
 
 // The template is only read (look-ups that add nothing); the user's element gains the cells it lacks. Values
 // are written into "Value" and "ValueDouble" directly: no change event fires. With Keep, the user's own

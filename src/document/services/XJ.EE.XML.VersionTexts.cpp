@@ -40,7 +40,7 @@ int Release(const std::string& Text)
     return parts.size() < 3 ? 0 : plat::StrToInt(parts[2]);
 }
 
-} // namespace
+}   // namespace
 
 int CountChar(const std::string& Text, char C)
 {

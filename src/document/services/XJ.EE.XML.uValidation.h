@@ -14,10 +14,10 @@
 
 namespace plat {
 class XmlDocument;
-}
+}   // namespace plat
 
 #define XJ_VALIDATION_INTERFACE(Name) \
-    class Name;                       \
+    class Name; \
     using Name##Ptr = std::shared_ptr<Name>;
 XJ_VALIDATION_INTERFACE(IXMLValidationDocument)
 XJ_VALIDATION_INTERFACE(IXMLValidationFile)
@@ -58,7 +58,7 @@ public:
     virtual std::string Get_ID() = 0;
     virtual std::string Get_Name() = 0;
     virtual std::string Get_Description() = 0;
-    virtual bool Get_CanBeValidated() = 0;     // absent, empty or not a number: True
+    virtual bool Get_CanBeValidated() = 0;   // absent, empty or not a number: True
     virtual std::uint8_t Get_MinClass() = 0;
     virtual IXMLValidationTemplateListPtr Get_ValidationTemplate() = 0;   // the nested templates
     virtual IXMLValidationFieldPtr Get_Field1() = 0;

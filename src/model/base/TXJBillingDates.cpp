@@ -12,10 +12,7 @@
 
 namespace {
 
-int YearOfDate(double date)
-{
-    return plat::YearOf(date);
-}
+int YearOfDate(double date) { return plat::YearOf(date); }
 
 }   // namespace
 
@@ -30,35 +27,28 @@ TXJBillingDate::TXJBillingDate(TXJBillingDates* cBillingDates, TXJEnergyType cTy
 
 double TXJBillingDate::GetDate(int i) const
 {
-    if (i < 0 || i >= FNbDates)
-        return -1;
+    if (i < 0 || i >= FNbDates) return -1;
     return FDates[static_cast<std::size_t>(i)];
 }
 
 void TXJBillingDate::AddDate(double Date)
 {
-    if (std::find(FDates.begin(), FDates.begin() + FNbDates, Date) != FDates.begin() + FNbDates)
-        return;
+    if (std::find(FDates.begin(), FDates.begin() + FNbDates, Date) != FDates.begin() + FNbDates) return;
     FDates.resize(static_cast<std::size_t>(FNbDates));
     FDates.push_back(Date);
     ++FNbDates;
 }
 
-void TXJBillingDate::AddDate(int Year, int Month, int Day)
-{
-    AddDate(plat::EncodeDate(Year, Month, Day));
-}
+void TXJBillingDate::AddDate(int Year, int Month, int Day) { AddDate(plat::EncodeDate(Year, Month, Day)); }
 
 void TXJBillingDate::AddDate(const std::string& Text)
 {
     plat::TStringList items;
     items.SetCommaText(Text);
-    if (items.Count() != 3)
-        return;
+    if (items.Count() != 3) return;
     int ymd[3];
     for (int i = 0; i < 3; ++i)
-        if (!plat::TryStrToInt(items.Get(i), ymd[i]))
-            return;
+        if (!plat::TryStrToInt(items.Get(i), ymd[i])) return;
     AddDate(ymd[0], ymd[1], ymd[2]);
 }
 
@@ -75,36 +65,22 @@ double TXJBillingDate::GetIndexedDate(int Kind) const
     case 0: return enabled ? GetDate(0) : FBillingDates->DefaultFirstDate();
     case 3: return enabled ? GetDate(FNbDates - 1) : FBillingDates->DefaultLastDate();
     case 1:
-        if (HaveSplitYear())
-            return plat::EncodeDate(YearOfDate(GetIndexedDate(0)), 12, 31);
+        if (HaveSplitYear()) return plat::EncodeDate(YearOfDate(GetIndexedDate(0)), 12, 31);
         return GetIndexedDate(3);
     case 2:
-        if (HaveSplitYear())
-            return plat::EncodeDate(YearOfDate(GetIndexedDate(3)), 1, 1);
+        if (HaveSplitYear()) return plat::EncodeDate(YearOfDate(GetIndexedDate(3)), 1, 1);
         return GetIndexedDate(0);
     default: return -1;
     }
 }
 
-int TXJBillingDate::YearFirstDate() const
-{
-    return YearOfDate(GetDate(0));
-}
+int TXJBillingDate::YearFirstDate() const { return YearOfDate(GetDate(0)); }
 
-int TXJBillingDate::YearLastDate() const
-{
-    return YearOfDate(GetDate(FNbDates - 1));
-}
+int TXJBillingDate::YearLastDate() const { return YearOfDate(GetDate(FNbDates - 1)); }
 
-bool TXJBillingDate::HaveSplitYear() const
-{
-    return GetEnabled() && YearFirstDate() != YearLastDate();
-}
+bool TXJBillingDate::HaveSplitYear() const { return GetEnabled() && YearFirstDate() != YearLastDate(); }
 
-int TXJBillingDate::NbDaysTotal() const
-{
-    return static_cast<int>(std::trunc(LastDate() - FirstDate())) + 1;
-}
+int TXJBillingDate::NbDaysTotal() const { return static_cast<int>(std::trunc(LastDate() - FirstDate())) + 1; }
 
 std::string TXJBillingDate::DateString(int i) const
 {
@@ -125,10 +101,7 @@ std::string TXJBillingDate::FmtDatesInfo(int no, const std::string& fmt) const
     return plat::FormatDateTime(fmt, GetDate(no), UserFormatSettings);
 }
 
-bool TXJBillingDate::GetEnabled() const
-{
-    return FNbDates >= 2;
-}
+bool TXJBillingDate::GetEnabled() const { return FNbDates >= 2; }
 
 void TXJBillingDate::Vlist(TXJvarList& sl)
 {
@@ -170,39 +143,32 @@ TXJBillingDate* TXJBillingDates::DatesOfEnergy(TXJEnergyType Energy) const
 {
     for (TXJObject0* item : *this) {
         auto* d = static_cast<TXJBillingDate*>(item);
-        if (d->TypeOf() == Energy)
-            return d;
+        if (d->TypeOf() == Energy) return d;
     }
     return nullptr;
 }
 
-TXJBillingDate* TXJBillingDates::Items(int i) const
-{
-    return static_cast<TXJBillingDate*>(Get(i));
-}
+TXJBillingDate* TXJBillingDates::Items(int i) const { return static_cast<TXJBillingDate*>(Get(i)); }
 
 bool TXJBillingDates::GetEnabled()
 {
     bool any = false;
     for (TXJObject0* item : *this)
-        if (item->Enabled())
-            any = true;
+        if (item->Enabled()) any = true;
     SetEnabled(any);
     return any;
 }
 
 void TXJBillingDates::UpdatePeriod()
 {
-    if (!GetEnabled())
-        return;
+    if (!GetEnabled()) return;
     const double far = plat::EncodeDate(3000, 1, 1);
     FDates = {far, 0, far, 0};
     FLastDate = 0;
     for (int kind = 0; kind < 4; ++kind)
         for (int i = 0; i < Count(); ++i) {
             const TXJBillingDate* d = Items(i);
-            if (!d->GetEnabled())
-                continue;
+            if (!d->GetEnabled()) continue;
             const double v = d->GetIndexedDate(kind);
             double& overall = FDates[static_cast<std::size_t>(kind)];
             // first and split-first keep the earliest, split-last and last the latest

@@ -67,24 +67,14 @@ constexpr int MaxInfoCount = 10000;
 template <class F>
 const F& Need(const F& f, const char* name)
 {
-    if (!f)
-        plat::RaiseAbstractError("TXJBuildingLinks", name);
+    if (!f) plat::RaiseAbstractError("TXJBuildingLinks", name);
     return f;
 }
 #define XJ_LINK(name) Need(BuildingLinks().name, #name)
 
-const TXJvarFile* BuildingView()
-{
-    return SimulationGlobals().BuildingView.Get();
-}
-const TXJvarFile* LoadView()
-{
-    return SimulationGlobals().LoadView.Get();
-}
-const TXJvarFile* ProjectView()
-{
-    return SimulationGlobals().ProjectView.Get();
-}
+const TXJvarFile* BuildingView() { return SimulationGlobals().BuildingView.Get(); }
+const TXJvarFile* LoadView() { return SimulationGlobals().LoadView.Get(); }
+const TXJvarFile* ProjectView() { return SimulationGlobals().ProjectView.Get(); }
 
 // A number of a run-information or variable file: either decimal separator; Def when not a number.
 bool ReadNumber(const std::string& Text, double& Value)
@@ -109,10 +99,7 @@ int CountDef(const plat::TStringList& sl, const std::string& Name)
     return std::clamp(IntegerDef(sl, Name, 0), 0, MaxInfoCount);
 }
 
-std::string FileNumber(double v)
-{
-    return plat::FloatToStr(v, FileFormatSettings);
-}
+std::string FileNumber(double v) { return plat::FloatToStr(v, FileFormatSettings); }
 
 const std::array<const char*, 5> InfoOrientationCodes{"", "N", "E", "S", "W"};
 const std::array<const char*, 5> EnergyCodes{"OTHR", "ELEC", "NGAS", "PROP", "MAZO"};
@@ -167,8 +154,7 @@ TXJCustomBuilding::TXJCustomBuilding(TXJProject* cProject, TXJCustomCalculation*
         FEtmWaterLoops[m]->SetOwnsObjects(false);
         FEtmWaterLoops[m]->SetObjectTitle(std::string(etm[m].first) + " loops");
         for (TXJWaterLoopType t : etm[m].second)
-            if (TXJCustomWaterLoop* loop = FWaterLoops->LoopOfType(t))
-                FEtmWaterLoops[m]->AddRef(loop);
+            if (TXJCustomWaterLoop* loop = FWaterLoops->LoopOfType(t)) FEtmWaterLoops[m]->AddRef(loop);
     }
 
     FRefrigerationEquipments->SetOwnsObjects(false);
@@ -184,8 +170,7 @@ TXJCustomBuilding::TXJCustomBuilding(TXJProject* cProject, TXJCustomCalculation*
         kind->SetOwnsObjects(false);
     for (TXJHeatPumpType type : {hptWaterToWater, hptWaterToAir, hptAirToAir})
         for (TXJEnergyTransfertMode mode : {etmHeating, etmCooling}) {
-            if (type == hptAirToAir && mode == etmCooling)
-                continue;
+            if (type == hptAirToAir && mode == etmCooling) continue;
             TXJHeatPumps& kind = GetHeatPumpsOf(type, mode);
             for (int i = 0; i < HeatPumpCounts[type]; ++i) {
                 TXJHeatPump* pump = NewHeatPump(type, mode);
@@ -205,8 +190,7 @@ TXJCustomBuilding::~TXJCustomBuilding()
     FRefrigerationEquipments.reset();
     FRefrigeratedCounters.reset();
     FColdRooms.reset();
-    if (FGeometry)
-        FGeometry->SetBuilding(nullptr);
+    if (FGeometry) FGeometry->SetBuilding(nullptr);
     FThermalSpaces.reset();
     FBuildingSpaces.reset();
     FHvacSystems.reset();
@@ -245,34 +229,18 @@ TXJCalculationType TXJCustomBuilding::CalculationType() const
 TXJCustomInputFile& TXJCustomBuilding::InputFile()
 {
     TXJInputFile* f = SimulationGlobals().TemplateLibrary.Get();
-    if (!f)
-        throw plat::EInvalidOperation("La bibliothèque des gabarits du moteur n'est pas chargée.");
+    if (!f) throw plat::EInvalidOperation("La bibliothèque des gabarits du moteur n'est pas chargée.");
     return *f;
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // Water loops and heat pumps
 
-TXJCustomWaterLoop* TXJCustomBuilding::HotWaterLoop() const
-{
-    return FWaterLoops->LoopOfType(wltHot);
-}
-TXJCustomWaterLoop* TXJCustomBuilding::ChilledWaterLoop() const
-{
-    return FWaterLoops->LoopOfType(wltChilled);
-}
-TXJCustomWaterLoop* TXJCustomBuilding::HpWaterLoop() const
-{
-    return FWaterLoops->LoopOfType(wltHeatPump);
-}
-TXJCustomWaterLoop* TXJCustomBuilding::HotLtWaterLoop() const
-{
-    return FWaterLoops->LoopOfType(wltHotLT);
-}
-TXJCustomWaterLoop* TXJCustomBuilding::CooledWaterLoop() const
-{
-    return FWaterLoops->LoopOfType(wltCooled);
-}
+TXJCustomWaterLoop* TXJCustomBuilding::HotWaterLoop() const { return FWaterLoops->LoopOfType(wltHot); }
+TXJCustomWaterLoop* TXJCustomBuilding::ChilledWaterLoop() const { return FWaterLoops->LoopOfType(wltChilled); }
+TXJCustomWaterLoop* TXJCustomBuilding::HpWaterLoop() const { return FWaterLoops->LoopOfType(wltHeatPump); }
+TXJCustomWaterLoop* TXJCustomBuilding::HotLtWaterLoop() const { return FWaterLoops->LoopOfType(wltHotLT); }
+TXJCustomWaterLoop* TXJCustomBuilding::CooledWaterLoop() const { return FWaterLoops->LoopOfType(wltCooled); }
 
 TXJHeatPumps& TXJCustomBuilding::GetHeatPumpsOf(TXJHeatPumpType TypeOf, TXJEnergyTransfertMode Mode) const
 {
@@ -295,14 +263,12 @@ TXJWaterLoops& TXJCustomBuilding::GetEtmWaterLoops(TXJEnergyTransfertMode Mode) 
 TXJHvacCustomSystem* TXJCustomBuilding::NewHvac(TXJHvacSystemType TypeOfHvac, TXJHvacSystemType SubType, bool init)
 {
     std::unique_ptr<TXJHvacCustomSystem> sys = ModelFactories().NewHvac(CalculationType(), this, TypeOfHvac, SubType);
-    if (!sys)
-        return nullptr;
+    if (!sys) return nullptr;
     TXJHvacCustomSystem* s = sys.get();
     FHvacSystems->Add(std::move(sys));
     s->SetHvacSystems(FHvacSystems.get());
     s->SetRefNo(FHvacSystems->Count() + FHvacSystems->ofsNo());
-    if (init)
-        s->InitVar();
+    if (init) s->InitVar();
     return s;
 }
 
@@ -315,23 +281,20 @@ TXJCustomBuildingSpace* TXJCustomBuilding::NewSpace(bool /*init*/)
 TXJCustomBuildingSpace* TXJCustomBuilding::NewSpace(TXJCalculationType cTypeofCalc, bool init)
 {
     std::unique_ptr<TXJCustomBuildingSpace> space = ModelFactories().NewSpace(cTypeofCalc, this);
-    if (!space)
-        return nullptr;
+    if (!space) return nullptr;
     TXJCustomBuildingSpace* s = space.get();
     s->SetTypeOf(bstConditioned);
     s->ThermalSpaces().SetBuilding(this);
     FBuildingSpaces->Add(std::move(space));
     s->SetRefNo(FBuildingSpaces->Count());
-    if (init)
-        s->InitVar();
+    if (init) s->InitVar();
     return s;
 }
 
 TXJCustomBuildingSpace* TXJCustomBuilding::NewPlenumSpace(bool init)
 {
     TXJCustomBuildingSpace* s = NewSpace(init);
-    if (!s)
-        return nullptr;
+    if (!s) return nullptr;
     s->SetTypeOf(bstPlenum);
     const TXJvarFile* view = LoadView();
     s->SetHeatingSetPoint(view ? view->GetVarF("PLENUM_T", 0) : -1);
@@ -342,8 +305,7 @@ TXJCustomBuildingSpace* TXJCustomBuilding::NewPlenumSpace(bool init)
 TXJPool* TXJCustomBuilding::NewPool(TXJCustomBuildingSpace* Space)
 {
     std::unique_ptr<TXJPool> pool = ModelFactories().NewPool(Space);
-    if (!pool)
-        return nullptr;
+    if (!pool) return nullptr;
     TXJPool* p = pool.get();
     FPools->Add(std::move(pool));
     const TXJvarFile* view = BuildingView();
@@ -362,8 +324,7 @@ template <class L, class T>
 T* AddCreated(L& list, std::unique_ptr<T> created)
 {
     T* r = created.get();
-    if (r)
-        list.Add(std::move(created));
+    if (r) list.Add(std::move(created));
     return r;
 }
 
@@ -396,8 +357,7 @@ TXJCustomHeatRejection* TXJCustomBuilding::NewHeatRejection(TXJHeatRejectionType
         r = XJCreate<TXJCoolingTower>(&cRejectionsList, cWaterLoop);
     else if (cTypeOf == hwltGeothermic)
         r = XJCreate<TXJGeothermalExchange>(&cRejectionsList, cWaterLoop);
-    if (!r)
-        return nullptr;
+    if (!r) return nullptr;
     TXJCustomHeatRejection* p = r.get();
     cRejectionsList.Add(std::move(r));
     return p;
@@ -435,8 +395,7 @@ TXJCustomBuildingGeometry* TXJCustomBuilding::NewGeometry(const plat::TStringLis
     const int type = IndexOfText(codes, plat::Trim(sl.Values("GTYP")), 0);
     if (type > 0) {
         NewGeometry(static_cast<TXJBuildingGeometryType>(type));
-        if (FGeometry)
-            FGeometry->LoadVar(sl);
+        if (FGeometry) FGeometry->LoadVar(sl);
     }
     return FGeometry.get();
 }
@@ -447,39 +406,29 @@ TXJCustomBuildingGeometry* TXJCustomBuilding::NewGeometry(const plat::TStringLis
 std::string TXJCustomBuilding::Name() const
 {
     std::string s(BuildingTypeNames(FTypeOf));
-    if (Fidex != 0)
-        s += std::to_string(Fidex + 1);
+    if (Fidex != 0) s += std::to_string(Fidex + 1);
     return s;
 }
 
 std::string TXJCustomBuilding::Abrev() const
 {
     std::string s(BuildingAbrevs.at(FTypeOf));
-    if (Fidex != 0)
-        s += std::to_string(Fidex + 1);
+    if (Fidex != 0) s += std::to_string(Fidex + 1);
     return s;
 }
 
-std::string TXJCustomBuilding::GetTag() const
-{
-    return std::to_string(RefNo());
-}
+std::string TXJCustomBuilding::GetTag() const { return std::to_string(RefNo()); }
 
-std::string TXJCustomBuilding::GetTag2() const
-{
-    return std::to_string(static_cast<int>(FTypeOf) - 1);
-}
+std::string TXJCustomBuilding::GetTag2() const { return std::to_string(static_cast<int>(FTypeOf) - 1); }
 
 std::string TXJCustomBuilding::GetTagID() const
 {
     std::string rule = FRule ? XJ_LINK(RuleAbrev)(FRule) : std::string();
     TXJProjectType pt = ptUndefined;
     if (FProject)
-        if (TXJCustomProject* p = XJ_LINK(ProjectBase)(FProject))
-            pt = p->TypeOf();
+        if (TXJCustomProject* p = XJ_LINK(ProjectBase)(FProject)) pt = p->TypeOf();
     std::string s = rule + "-" + ProjectTypeTexts.at(pt) + "-" + Abrev();
-    if (IsAutoSize())
-        s += "-AS" + std::to_string(FAutoSizeMode);
+    if (IsAutoSize()) s += "-AS" + std::to_string(FAutoSizeMode);
     return s;
 }
 
@@ -495,15 +444,11 @@ std::string TXJCustomBuilding::FileName0() const
     return FCalculation ? XJ_LINK(CalculationModifiedFileName)(FCalculation, -1, GetTag()) : std::string();
 }
 
-std::string TXJCustomBuilding::FileName2() const
-{
-    return PathRES() + FileName0();
-}
+std::string TXJCustomBuilding::FileName2() const { return PathRES() + FileName0(); }
 
 std::string TXJCustomBuilding::PathRES() const
 {
-    if (FPathRES.empty() && FCalculation)
-        FPathRES = XJ_LINK(CalculationResultsFolder)(FCalculation);
+    if (FPathRES.empty() && FCalculation) FPathRES = XJ_LINK(CalculationResultsFolder)(FCalculation);
     return FPathRES;
 }
 
@@ -515,20 +460,16 @@ std::string TXJCustomBuilding::PathCAL() const
 std::string TXJCustomBuilding::GetThermalSpaceTag() const
 {
     const TXJBuildingSpaces& spaces = *FBuildingSpaces;
-    if (spaces.Count() == 0 || spaces.Items(0)->ThermalSpaces().Count() == 0)
-        return {};
+    if (spaces.Count() == 0 || spaces.Items(0)->ThermalSpaces().Count() == 0) return {};
     const TXJCustomThermalSpace* first = spaces.Items(0)->ThermalSpaces().Items(0);
-    if (!first->IsPlenum())
-        return first->GetTag();
-    if (spaces.Count() < 2 || spaces.Items(1)->ThermalSpaces().Count() == 0)
-        return {};
+    if (!first->IsPlenum()) return first->GetTag();
+    if (spaces.Count() < 2 || spaces.Items(1)->ThermalSpaces().Count() == 0) return {};
     return spaces.Items(1)->ThermalSpaces().Items(0)->GetTag();
 }
 
 std::int32_t TXJCustomBuilding::NbOfThermalSpaces() const
 {
-    if (FNbOfThermalSpaces == 0)
-        FNbOfThermalSpaces = FThermalSpaces->Count();
+    if (FNbOfThermalSpaces == 0) FNbOfThermalSpaces = FThermalSpaces->Count();
     return FNbOfThermalSpaces;
 }
 
@@ -536,32 +477,21 @@ int TXJCustomBuilding::NbOfBuildingSpaces() const
 {
     int n = 0;
     for (int i = 0; i < FBuildingSpaces->Count(); ++i)
-        if (FBuildingSpaces->Items(i)->GetIsReal())
-            ++n;
+        if (FBuildingSpaces->Items(i)->GetIsReal()) ++n;
     return n;
 }
 
 double TXJCustomBuilding::Area() const
 {
-    if (Farea == 0)
-        Farea = FBuildingSpaces->Area();
+    if (Farea == 0) Farea = FBuildingSpaces->Area();
     return Farea;
 }
 
-std::string TXJCustomBuilding::GetTagLayer() const
-{
-    return "LAY";
-}
+std::string TXJCustomBuilding::GetTagLayer() const { return "LAY"; }
 
-std::string TXJCustomBuilding::GetTagConst() const
-{
-    return "CST";
-}
+std::string TXJCustomBuilding::GetTagConst() const { return "CST"; }
 
-int TXJCustomBuilding::GetNbOfTitlesHourlyReports() const
-{
-    return 5;
-}
+int TXJCustomBuilding::GetNbOfTitlesHourlyReports() const { return 5; }
 
 // ---------------------------------------------------------------------------------------------------------
 // Set-up
@@ -569,13 +499,11 @@ int TXJCustomBuilding::GetNbOfTitlesHourlyReports() const
 void TXJCustomBuilding::FreeBuildingSpace(TXJCustomBuildingSpace* Space)
 {
     const int index = FBuildingSpaces->IndexOf(Space);
-    if (index < 0)
-        return;
+    if (index < 0) return;
     // Its thermal spaces belong to the building's list: out of the systems' lists, then freed.
     for (int t = FThermalSpaces->Count() - 1; t >= 0; --t) {
         TXJCustomThermalSpace* ts = FThermalSpaces->Items(t);
-        if (ts->BuildingSpace() != Space)
-            continue;
+        if (ts->BuildingSpace() != Space) continue;
         for (int j = 0; j < FHvacSystems->Count(); ++j)
             while (FHvacSystems->Items(j)->ThermalSpaces().Remove(ts) >= 0) {
             }
@@ -585,16 +513,14 @@ void TXJCustomBuilding::FreeBuildingSpace(TXJCustomBuildingSpace* Space)
         TXJHvacCustomSystem* sys = FHvacSystems->Items(j);
         while (sys->BuildingSpaces().Remove(Space) >= 0) {
         }
-        if (sys->PlenumBuildingSpace() == Space)
-            sys->SetPlenumBuildingSpace(nullptr);
+        if (sys->PlenumBuildingSpace() == Space) sys->SetPlenumBuildingSpace(nullptr);
     }
     // Its equipment goes with it.
     for (TXJCustomEquipments* list : {static_cast<TXJCustomEquipments*>(FPools.get()),
                                       static_cast<TXJCustomEquipments*>(FRefrigeratedCounters.get()),
                                       static_cast<TXJCustomEquipments*>(FColdRooms.get())})
         for (int e = list->Count() - 1; e >= 0; --e)
-            if (list->Items(e)->BuildingSpace() == Space)
-                list->Delete(e);
+            if (list->Items(e)->BuildingSpace() == Space) list->Delete(e);
     if (FOtherBuilding)
         for (int i = 0; i < FOtherBuilding->BuildingSpaces().Count(); ++i)
             if (FOtherBuilding->BuildingSpaces().Items(i)->OtherBuildingSpace() == Space)
@@ -609,14 +535,11 @@ void TXJCustomBuilding::DeleteHvacSystem(int Index)
 {
     TXJHvacCustomSystem* sys = FHvacSystems->Items(Index);
     for (int i = 0; i < FBuildingSpaces->Count(); ++i)
-        if (FBuildingSpaces->Items(i)->HvacSystem() == sys)
-            FBuildingSpaces->Items(i)->SetHvacSystem(nullptr);
+        if (FBuildingSpaces->Items(i)->HvacSystem() == sys) FBuildingSpaces->Items(i)->SetHvacSystem(nullptr);
     for (int j = 0; j < FHvacSystems->Count(); ++j) {
         TXJHvacCustomSystem* other = FHvacSystems->Items(j);
-        if (other == sys)
-            continue;
-        if (other->sysAirMakeUp() == sys)
-            other->SetsysAirMakeUp(nullptr);
+        if (other == sys) continue;
+        if (other->sysAirMakeUp() == sys) other->SetsysAirMakeUp(nullptr);
         while (other->sysOutsideAirTo().Remove(sys) >= 0) {
         }
     }
@@ -652,12 +575,10 @@ void TXJCustomBuilding::InitVar()
     const int w = view ? view->GetVarI("FLOOR_WDEFO", 0) : -1;
     SetFloorWeight(w >= fwtUndefined && w <= fwtHeavy ? static_cast<TXJFloorWeightType>(w) : fwtUndefined);
     const int initLoad = FProject ? XJ_LINK(ProjectInitLoadKAL)(FProject) : 0;
-    if (initLoad > 0)
-        LoadVarFiles();
+    if (initLoad > 0) LoadVarFiles();
     if (initLoad <= 1) {
         FPlantAssign->InitVar();
-        if (FPlant)
-            FPlant->InitVar();
+        if (FPlant) FPlant->InitVar();
     }
 }
 
@@ -674,10 +595,7 @@ bool TXJCustomBuilding::HasChillerXMLID(const std::string& XMLID) const
     return FPlant && FPlant->Chillers().ItemByXMLID(XMLID);
 }
 
-bool TXJCustomBuilding::HasHvacSystemXMLID(const std::string& XMLID) const
-{
-    return FHvacSystems->ItemByXMLID(XMLID);
-}
+bool TXJCustomBuilding::HasHvacSystemXMLID(const std::string& XMLID) const { return FHvacSystems->ItemByXMLID(XMLID); }
 
 const TXJBuildingErrorEvent* TXJCustomBuilding::GetBuildingErrorHandler() const
 {
@@ -697,17 +615,13 @@ void RegisterBuildingFactories()
 
 TXJBuildings::TXJBuildings(TXJCustomRule* cRule) : FRule(cRule) {}
 
-TXJCustomBuilding* TXJBuildings::Items(int Index) const
-{
-    return static_cast<TXJCustomBuilding*>(GetItem(Index));
-}
+TXJCustomBuilding* TXJBuildings::Items(int Index) const { return static_cast<TXJCustomBuilding*>(GetItem(Index)); }
 
 int TXJBuildings::CountOfType(TXJBuildingType TypeOf) const
 {
     int n = 0;
     for (int i = 0; i < Count(); ++i)
-        if (Items(i)->TypeOf() == TypeOf)
-            ++n;
+        if (Items(i)->TypeOf() == TypeOf) ++n;
     return n;
 }
 
@@ -716,15 +630,13 @@ int TXJBuildings::CountOfType(TXJBuildingType TypeOf) const
 
 void TXJCustomBuilding::Execute()
 {
-    if (!FCalculation || !XJ_LINK(CalculationRunOK)(FCalculation))
-        return;
+    if (!FCalculation || !XJ_LINK(CalculationRunOK)(FCalculation)) return;
     if (FRule) {
         XJ_LINK(RuleSetCurrentBuilding)(FRule, this);
         XJ_LINK(RuleSetOtherBuilding)(FRule, FOtherBuilding);
     }
     XJ_LINK(CalculationSetCurrentBuilding)(FCalculation, this);
-    if (FProject)
-        XJ_LINK(ProjectSetCurrentBuilding)(FProject, this);
+    if (FProject) XJ_LINK(ProjectSetCurrentBuilding)(FProject, this);
     try {
         InitExecute();
         ExecuteBuilding();
@@ -748,58 +660,45 @@ void TXJCustomBuilding::InitExecute()
     FslInterm->Clear();
     FslOutput->Clear();
     FHourlyReports->StatsDates().AddDates();
-    if (FCalculation)
-        XJ_LINK(CalculationInitInputFile)(FCalculation, this);
+    if (FCalculation) XJ_LINK(CalculationInitInputFile)(FCalculation, this);
 }
 
 void TXJCustomBuilding::ExecuteResults()
 {
-    if (FCalculation)
-        XJ_LINK(CalculationLoadInfo)(FCalculation);
+    if (FCalculation) XJ_LINK(CalculationLoadInfo)(FCalculation);
     ExecuteSimulatedSystems();
     LoadHourlyReports();
     FBuildingSpaces->SetArea(GetComputedArea());
-    if (FProject)
-        XJ_LINK(ProjectSetBuildingArea)(FProject, FBuildingSpaces->Area());
+    if (FProject) XJ_LINK(ProjectSetBuildingArea)(FProject, FBuildingSpaces->Area());
     SetBuildingConsumption();
-    if (FRule && XJ_LINK(RuleDoEstDemand)(FRule))
-        FEstimatedDemand->Execute();
+    if (FRule && XJ_LINK(RuleDoEstDemand)(FRule)) FEstimatedDemand->Execute();
     SetEnabled(true);
 }
 
-void TXJCustomBuilding::AddRunError(const TXJCustomExtractor& Ex)
-{
-    AddRunError(std::to_string(Ex.ErrCode()));
-}
+void TXJCustomBuilding::AddRunError(const TXJCustomExtractor& Ex) { AddRunError(std::to_string(Ex.ErrCode())); }
 
 void TXJCustomBuilding::AddRunError(const std::string& ErrMsg)
 {
     const std::string runError = (FRule ? XJ_LINK(RuleRunInfo)(FRule) : std::string()) + " : " + ErrMsg;
-    if (FCalculation)
-        XJ_LINK(CalculationSetRunError)(FCalculation, runError);
+    if (FCalculation) XJ_LINK(CalculationSetRunError)(FCalculation, runError);
     FErrors->AddError(100060, {"ErrorCode=" + runError}, std::string());
-    if (FCalculation)
-        XJ_LINK(CalculationSetRunOK)(FCalculation, false);
+    if (FCalculation) XJ_LINK(CalculationSetRunOK)(FCalculation, false);
 }
 
 void TXJCustomBuilding::ExecuteGeometry()
 {
-    if (!FGeometry)
-        return;
+    if (!FGeometry) return;
     const bool drawn = FGeometry->GetIsDefined();
-    if (drawn)
-        FGeometry->Execute();
+    if (drawn) FGeometry->Execute();
     // The automatic zoning (no footprint drawn) needs the thermal spaces as much as a drawn footprint does.
     FBuildingSpaces->AddThermalSpaces();
-    if (!drawn)
-        FGeometry->ExecuteSum();
+    if (!drawn) FGeometry->ExecuteSum();
     FGeometry->Surfaces().ExecuteOutsideBoundary();
 }
 
 void TXJCustomBuilding::RunCalculation(int Mode)
 {
-    if (FCalculation)
-        XJ_LINK(CalculationRun)(FCalculation, Mode);
+    if (FCalculation) XJ_LINK(CalculationRun)(FCalculation, Mode);
 }
 
 void TXJCustomBuilding::ExecuteHead()
@@ -808,8 +707,7 @@ void TXJCustomBuilding::ExecuteHead()
     input.addText("VERSION", FCalculation ? XJ_LINK(CalculationVersionText)(FCalculation) : std::string());
     ExecuteTitle();
     ExecuteModeAndRule();
-    if (FGeometry)
-        FGeometry->ExecuteInput();
+    if (FGeometry) FGeometry->ExecuteInput();
 }
 
 void TXJCustomBuilding::ExecuteTitle()
@@ -840,8 +738,7 @@ void TXJCustomBuilding::ExecuteHeadDates()
 {
     TXJCustomInputFile& input = InputFile();
     if (FProject)
-        if (TXJDesignDays* dd = XJ_LINK(ProjectDesignDays)(FProject))
-            dd->Execute();
+        if (TXJDesignDays* dd = XJ_LINK(ProjectDesignDays)(FProject)) dd->Execute();
     for (int i = 0; i <= 3; ++i) {
         const TXJRunPeriodDate d = FCalculation ? XJ_LINK(CalculationRunPeriod)(FCalculation, i) : TXJRunPeriodDate();
         const std::string k = "DAT" + std::to_string(i);
@@ -859,10 +756,7 @@ void TXJCustomBuilding::ExecuteHeadDates()
     input.AddSection("HEAD.2");
 }
 
-void TXJCustomBuilding::ExecuteHeadEnd()
-{
-    InputFile().AddSection("HEAD.3");
-}
+void TXJCustomBuilding::ExecuteHeadEnd() { InputFile().AddSection("HEAD.3"); }
 
 void TXJCustomBuilding::ExecuteConstruction(const std::string& name, int index)
 {
@@ -882,8 +776,7 @@ void TXJCustomBuilding::ExecuteConstruction(const std::string& name, int index)
 std::string TXJCustomBuilding::GetSourceEfficiencyCode(const TXJCustomSource* source, const std::string& prefix,
                                                        const std::string& code) const
 {
-    if (!source)
-        return {};
+    if (!source) return {};
     std::string c;
     if (source->MustHave100pcEfficiency())
         c = "1";
@@ -898,8 +791,7 @@ std::string TXJCustomBuilding::GetSourceEfficiencyCode(const TXJCustomSource* so
 
 bool TXJCustomBuilding::AutoSizeALL() const
 {
-    if (FAutoSizeMode == 1)
-        return true;
+    if (FAutoSizeMode == 1) return true;
     return FAutoSizeMode == 0 && FRule && XJ_LINK(RuleMode)(FRule) == pNCref;
 }
 
@@ -935,16 +827,13 @@ bool TXJCustomBuilding::GetIsValid()
         result = false;
     }
     for (int i = 0; i < FBuildingSpaces->Count(); ++i)
-        if (!FBuildingSpaces->Items(i)->GetIsValid())
-            result = false;
+        if (!FBuildingSpaces->Items(i)->GetIsValid()) result = false;
     for (int i = FHvacSystems->Count() - 1; i >= 0; --i) {
         TXJHvacCustomSystem* sys = FHvacSystems->Items(i);
         try {
-            if (!sys->IsValid())
-                result = false;
+            if (!sys->IsValid()) result = false;
         } catch (const XJEx_DeleteHVAC&) {
-            if (sys->IsSysAm() && sys->BuildingSpaces().Count() > 0)
-                FreeBuildingSpace(sys->BuildingSpaces().Items(0));
+            if (sys->IsSysAm() && sys->BuildingSpaces().Count() > 0) FreeBuildingSpace(sys->BuildingSpaces().Items(0));
             DeleteHvacSystem(i);
         } catch (const plat::EAbstractError&) {
             // A check nobody has written is a fault of the program, not a finding to show and pass over.
@@ -957,16 +846,12 @@ bool TXJCustomBuilding::GetIsValid()
             plat::UI().ShowDialog(request);
         }
     }
-    if (FPlant && !FPlant->GetIsValid())
-        result = false;
-    if (!FPlantAssign->GetIsValid())
-        result = false;
+    if (FPlant && !FPlant->GetIsValid()) result = false;
+    if (!FPlantAssign->GetIsValid()) result = false;
     const int inputFileMode = FProject ? XJ_LINK(ProjectInputFileMode)(FProject) : 0;
     if (FGeometry && FGeometry->IsNonGeometric() && inputFileMode == 0) {
-        if (FBuildingSpaces->WallsArea() <= 0)
-            FWarnings->AddError(200014, {}, std::string());
-        if (FBuildingSpaces->RoofArea() <= 0)
-            FWarnings->AddError(200015, {}, std::string());
+        if (FBuildingSpaces->WallsArea() <= 0) FWarnings->AddError(200014, {}, std::string());
+        if (FBuildingSpaces->RoofArea() <= 0) FWarnings->AddError(200015, {}, std::string());
         if (FBuildingSpaces->FloorArea() <= 0 && FBuildingSpaces->UGFloorArea() <= 0)
             FWarnings->AddError(200016, {}, std::string());
     }
@@ -1007,8 +892,7 @@ bool TXJCustomBuilding::ValidPostProcessing()
     if (GetIsOverLoaded(etmCooling))
         FWarnings->AddError(200004, {"NbHours=" + std::to_string(plat::Round(GetOverLoadedHours(etmCooling)))},
                             std::string());
-    for (int i = 0; i < FBuildingSpaces->Count(); ++i)
-        result = FBuildingSpaces->Items(i)->CheckUnderSizing() && result;
+    for (int i = 0; i < FBuildingSpaces->Count(); ++i) result = FBuildingSpaces->Items(i)->CheckUnderSizing() && result;
     for (int i = 0; i < FHvacSystems->Count(); ++i)
         result = XJ_LINK(SystemCheckStaticPressure)(FHvacSystems->Items(i)) && result;
     return result;
@@ -1032,10 +916,7 @@ double TXJCustomBuilding::GetUnderSizingHours(TXJEnergyTransfertMode Mode) const
     return h;
 }
 
-void TXJCustomBuilding::SetHourlyReports()
-{
-    SetHourlyReports(plat::TStringList());
-}
+void TXJCustomBuilding::SetHourlyReports() { SetHourlyReports(plat::TStringList()); }
 
 void TXJCustomBuilding::SetHourlyReports(const plat::TStringList& cList)
 {
@@ -1043,8 +924,7 @@ void TXJCustomBuilding::SetHourlyReports(const plat::TStringList& cList)
     if (FRule && XJ_LINK(RuleDoHrReports)(FRule))
         if (TXJInputFile* lib = SimulationGlobals().VariableLibrary.Get()) {
             const auto lines = lib->GetStrings("V.HR." + calcTag);
-            for (int i = 0; i < lines->Count(); ++i)
-                FHourlyReports->Add(lines->Get(i));
+            for (int i = 0; i < lines->Count(); ++i) FHourlyReports->Add(lines->Get(i));
         }
     const std::string base =
         (FCalculation ? XJ_LINK(CalculationModifierFileName)(FCalculation) : std::string()) + FHourlyReports->GetTag();
@@ -1053,11 +933,9 @@ void TXJCustomBuilding::SetHourlyReports(const plat::TStringList& cList)
         if (plat::FileExists(name)) {
             plat::TStringList lines;
             lines.LoadFromFile(name);
-            for (int i = 0; i < lines.Count(); ++i)
-                FHourlyReports->Add(lines.Get(i));
+            for (int i = 0; i < lines.Count(); ++i) FHourlyReports->Add(lines.Get(i));
         }
-    for (int i = 0; i < cList.Count(); ++i)
-        FHourlyReports->Add(cList.Get(i));
+    for (int i = 0; i < cList.Count(); ++i) FHourlyReports->Add(cList.Get(i));
 }
 
 bool TXJCustomBuilding::HasHourlyReports(TXJDoe2SectionType Section) const
@@ -1083,8 +961,7 @@ void TXJCustomBuilding::LoadHourlyReports()
     ReadHourlyReports();
     ConvertHourlyReports(true);
     FHourlyReports->Load();
-    if (FHourlyReports->NbResults() == 0)
-        LoadHourlyResults();
+    if (FHourlyReports->NbResults() == 0) LoadHourlyResults();
 }
 
 void TXJCustomBuilding::TagInputTitle()
@@ -1092,8 +969,7 @@ void TXJCustomBuilding::TagInputTitle()
     for (plat::TStringList* sl : {FslInput.get(), FslInterm.get()})
         for (int i = 0; i < sl->Count(); ++i) {
             const std::string& line = sl->Get(i);
-            if (line.find("LINE-4") == std::string::npos)
-                continue;
+            if (line.find("LINE-4") == std::string::npos) continue;
             const std::size_t eq = line.find('=');
             if (eq != std::string::npos) {
                 const std::string stamped = line.substr(0, eq + 1) + " *" + GetTagID() + "*";
@@ -1106,8 +982,7 @@ void TXJCustomBuilding::TagInputTitle()
 
 void TXJCustomBuilding::SaveRunFiles(bool keep)
 {
-    if (!FCalculation)
-        return;
+    if (!FCalculation) return;
     const std::array<std::pair<TXJRunListing, plat::TStringList*>, 3> listings{
         {{rlInput, FslInput.get()}, {rlInterm, FslInterm.get()}, {rlOutput, FslOutput.get()}}};
     const bool erase = FProject && XJ_LINK(ProjectEraseFiles)(FProject);
@@ -1116,17 +991,14 @@ void TXJCustomBuilding::SaveRunFiles(bool keep)
         plat::TStringList* calcList = XJ_LINK(CalculationListing)(FCalculation, kind);
         if (keep) {
             own->Clear();
-            if (calcList)
-                own->AddStrings(*calcList);
+            if (calcList) own->AddStrings(*calcList);
         }
         if (CalculationType() == ctDOE2) {
             TagInputTitle();
             work.AddStrings(*own);
         }
-        if (calcList)
-            work.AddStrings(*calcList);
-        if (!erase)
-            work.SaveToFile(FileName() + XJ_LINK(CalculationListingExtension)(FCalculation, kind));
+        if (calcList) work.AddStrings(*calcList);
+        if (!erase) work.SaveToFile(FileName() + XJ_LINK(CalculationListingExtension)(FCalculation, kind));
     }
 }
 
@@ -1136,34 +1008,24 @@ void TXJCustomBuilding::DeleteResultFiles()
     // short or empty prefix must never reach other files, folders or what a link points at.
     const std::string prefix = plat::ExtractFileName(FileName());
     const std::string folder = PathRES();
-    if (prefix.empty() || folder.empty())
-        return;
+    if (prefix.empty() || folder.empty()) return;
     namespace fs = std::filesystem;
     std::error_code ec;
     std::vector<fs::path> doomed;
     for (fs::directory_iterator it(fs::path(folder), ec), end; !ec && it != end; it.increment(ec)) {
         const fs::file_status st = it->symlink_status(ec);
-        if (ec || !fs::is_regular_file(st))
-            continue;
-        if (it->path().filename().string().starts_with(prefix))
-            doomed.push_back(it->path());
+        if (ec || !fs::is_regular_file(st)) continue;
+        if (it->path().filename().string().starts_with(prefix)) doomed.push_back(it->path());
     }
-    for (const fs::path& p : doomed)
-        fs::remove(p, ec);
+    for (const fs::path& p : doomed) fs::remove(p, ec);
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // Virtual operations whose base does little or nothing: the engine buildings override them
 
-void TXJCustomBuilding::ExecuteBuilding()
-{
-    FHeatPumps->Execute();
-}
+void TXJCustomBuilding::ExecuteBuilding() { FHeatPumps->Execute(); }
 void TXJCustomBuilding::ExecuteSimulation() {}
-void TXJCustomBuilding::ExecuteInput()
-{
-    XJ_ABSTRACT(TXJCustomBuilding, ExecuteInput);
-}
+void TXJCustomBuilding::ExecuteInput() { XJ_ABSTRACT(TXJCustomBuilding, ExecuteInput); }
 void TXJCustomBuilding::ExecuteSwitches(int /*Mode*/) {}
 void TXJCustomBuilding::ExecuteSectionHead(TXJDoe2SectionType /*Section*/)
 {
@@ -1174,131 +1036,38 @@ void TXJCustomBuilding::ReadHourlyReports() {}
 void TXJCustomBuilding::ReadHourlyFiles() {}
 void TXJCustomBuilding::ConvertHourlyReports(bool /*Flag*/) {}
 void TXJCustomBuilding::ReadHourlyFile(const std::string& /*FileName*/, int /*Counter*/, int /*Limit*/) {}
-bool TXJCustomBuilding::CheckRunMessage(const std::string& /*Text*/)
-{
-    return true;
-}
-bool TXJCustomBuilding::CheckRunWarning(const std::string& /*Text*/)
-{
-    return true;
-}
-bool TXJCustomBuilding::CheckRunMessages()
-{
-    return true;
-}
-void TXJCustomBuilding::ExecuteSimulatedSystems()
-{
-    FSimulatedHvacSystems->Execute();
-}
+bool TXJCustomBuilding::CheckRunMessage(const std::string& /*Text*/) { return true; }
+bool TXJCustomBuilding::CheckRunWarning(const std::string& /*Text*/) { return true; }
+bool TXJCustomBuilding::CheckRunMessages() { return true; }
+void TXJCustomBuilding::ExecuteSimulatedSystems() { FSimulatedHvacSystems->Execute(); }
 void TXJCustomBuilding::LoadFileGeometry(const std::string& /*FileName*/) {}
-double TXJCustomBuilding::GetSimulatedPeakLoad(TXJEnergyTransfertMode) const
-{
-    return 0;
-}
-double TXJCustomBuilding::GetSimulatedEnvelopeValue(int) const
-{
-    return 0;
-}
-double TXJCustomBuilding::GetSimulatedPeakComponent(int, int, int) const
-{
-    return 0;
-}
-double TXJCustomBuilding::GetSimulatedModeMonthlyLoad(TXJEnergyTransfertMode, int) const
-{
-    return 0;
-}
-double TXJCustomBuilding::GetSimulatedPeakModeDate(TXJEnergyTransfertMode) const
-{
-    return 0;
-}
-double TXJCustomBuilding::GetSimulatedPlantEquipmentsMaxLoad(TXJEnergyTransfertMode) const
-{
-    return 0;
-}
-double TXJCustomBuilding::GetSimulatedBoilerSize() const
-{
-    return 0;
-}
-double TXJCustomBuilding::GetSimulatedBoilerLoad() const
-{
-    return 0;
-}
-double TXJCustomBuilding::GetSimulatedPlantValue(const std::string&, int) const
-{
-    return 0;
-}
-double TXJCustomBuilding::GetComputedArea() const
-{
-    return 0;
-}
-double TXJCustomBuilding::GetTotalExhaustAir() const
-{
-    return 0;
-}
-double TXJCustomBuilding::GetTotalOutsideAirRatio() const
-{
-    return 0;
-}
-double TXJCustomBuilding::GetTotalOutsideAirByPers() const
-{
-    return 0;
-}
-double TXJCustomBuilding::GetDhwCorrection(TXJEnergyType) const
-{
-    return 0;
-}
-double TXJCustomBuilding::GetCookingCorrection(TXJEnergyType) const
-{
-    return 0;
-}
-double TXJCustomBuilding::GetProcessCorrection(TXJEnergyType) const
-{
-    return 0;
-}
-double TXJCustomBuilding::GetCookingTransfertConsumption(TXJEnergyType, int) const
-{
-    return 0;
-}
-double TXJCustomBuilding::GetTotalCharge(TXJEnergyType) const
-{
-    return 0;
-}
-double TXJCustomBuilding::GetMonthlyCharge(TXJEnergyType, int) const
-{
-    return 0;
-}
-double TXJCustomBuilding::GetTotalEnergyMonthlyCharge(int) const
-{
-    return 0;
-}
-double TXJCustomBuilding::GetMonthlyConsumption(TXJEnergyType, int) const
-{
-    return 0;
-}
-double TXJCustomBuilding::GetMonthlyDemand(TXJEnergyType, int) const
-{
-    return 0;
-}
-double TXJCustomBuilding::GetEnergyYearUsage(TXJEnergyType, TXJUsageID) const
-{
-    return 0;
-}
-double TXJCustomBuilding::GetPeakBreakDownPourcentage(TXJEnergyType, TXJUsageID, int) const
-{
-    return 0;
-}
-double TXJCustomBuilding::GetOverLoadedHours(TXJEnergyTransfertMode) const
-{
-    return 0;
-}
-bool TXJCustomBuilding::GetCoolingTowerDualUse() const
-{
-    return false;
-}
-double TXJCustomBuilding::GetMonthlyEnergyUsage(TXJEnergyType, TXJUsageID, int) const
-{
-    return 0;
-}
+double TXJCustomBuilding::GetSimulatedPeakLoad(TXJEnergyTransfertMode) const { return 0; }
+double TXJCustomBuilding::GetSimulatedEnvelopeValue(int) const { return 0; }
+double TXJCustomBuilding::GetSimulatedPeakComponent(int, int, int) const { return 0; }
+double TXJCustomBuilding::GetSimulatedModeMonthlyLoad(TXJEnergyTransfertMode, int) const { return 0; }
+double TXJCustomBuilding::GetSimulatedPeakModeDate(TXJEnergyTransfertMode) const { return 0; }
+double TXJCustomBuilding::GetSimulatedPlantEquipmentsMaxLoad(TXJEnergyTransfertMode) const { return 0; }
+double TXJCustomBuilding::GetSimulatedBoilerSize() const { return 0; }
+double TXJCustomBuilding::GetSimulatedBoilerLoad() const { return 0; }
+double TXJCustomBuilding::GetSimulatedPlantValue(const std::string&, int) const { return 0; }
+double TXJCustomBuilding::GetComputedArea() const { return 0; }
+double TXJCustomBuilding::GetTotalExhaustAir() const { return 0; }
+double TXJCustomBuilding::GetTotalOutsideAirRatio() const { return 0; }
+double TXJCustomBuilding::GetTotalOutsideAirByPers() const { return 0; }
+double TXJCustomBuilding::GetDhwCorrection(TXJEnergyType) const { return 0; }
+double TXJCustomBuilding::GetCookingCorrection(TXJEnergyType) const { return 0; }
+double TXJCustomBuilding::GetProcessCorrection(TXJEnergyType) const { return 0; }
+double TXJCustomBuilding::GetCookingTransfertConsumption(TXJEnergyType, int) const { return 0; }
+double TXJCustomBuilding::GetTotalCharge(TXJEnergyType) const { return 0; }
+double TXJCustomBuilding::GetMonthlyCharge(TXJEnergyType, int) const { return 0; }
+double TXJCustomBuilding::GetTotalEnergyMonthlyCharge(int) const { return 0; }
+double TXJCustomBuilding::GetMonthlyConsumption(TXJEnergyType, int) const { return 0; }
+double TXJCustomBuilding::GetMonthlyDemand(TXJEnergyType, int) const { return 0; }
+double TXJCustomBuilding::GetEnergyYearUsage(TXJEnergyType, TXJUsageID) const { return 0; }
+double TXJCustomBuilding::GetPeakBreakDownPourcentage(TXJEnergyType, TXJUsageID, int) const { return 0; }
+double TXJCustomBuilding::GetOverLoadedHours(TXJEnergyTransfertMode) const { return 0; }
+bool TXJCustomBuilding::GetCoolingTowerDualUse() const { return false; }
+double TXJCustomBuilding::GetMonthlyEnergyUsage(TXJEnergyType, TXJUsageID, int) const { return 0; }
 
 // ---------------------------------------------------------------------------------------------------------
 // Results and consumption
@@ -1316,18 +1085,14 @@ double EquivalentFactor(const TXJProject* project, TXJEnergyType energy)
     return eff > 0 ? eff : 1;
 }
 
-double Ratio(double a, double b)
-{
-    return b == 0 ? 0 : a / b;
-}
+double Ratio(double a, double b) { return b == 0 ? 0 : a / b; }
 
 }   // namespace
 
 double TXJCustomBuilding::GetKwhConsumption(TXJEnergyType Energy) const
 {
     const double v = FkWhConsumption.at(Energy);
-    if (v < 1)
-        return 0;
+    if (v < 1) return 0;
     return v * EquivalentFactor(FProject, Energy);
 }
 
@@ -1339,8 +1104,7 @@ void TXJCustomBuilding::SetKwhConsumption(TXJEnergyType Energy, double Value)
 double TXJCustomBuilding::TotalKwhConsumption() const
 {
     double t = 0;
-    for (int e = etElectricity; e <= etMazoutOil; ++e)
-        t += GetKwhConsumption(static_cast<TXJEnergyType>(e));
+    for (int e = etElectricity; e <= etMazoutOil; ++e) t += GetKwhConsumption(static_cast<TXJEnergyType>(e));
     return t < 1 ? 0 : t;
 }
 
@@ -1349,10 +1113,7 @@ double TXJCustomBuilding::GetUnitConsumption(TXJEnergyType Energy) const
     return Ratio(GetKwhConsumption(Energy), EnergyUnitToKWh(Energy));
 }
 
-double TXJCustomBuilding::GetMJConsumption(TXJEnergyType Energy) const
-{
-    return GetKwhConsumption(Energy) * MJPerKwh;
-}
+double TXJCustomBuilding::GetMJConsumption(TXJEnergyType Energy) const { return GetKwhConsumption(Energy) * MJPerKwh; }
 
 void TXJCustomBuilding::SetBuildingConsumption()
 {
@@ -1370,37 +1131,31 @@ bool TXJCustomBuilding::GetDisableMeter(TXJEnergyType Energy) const
 
 void TXJCustomBuilding::SetDisableMeter(TXJEnergyType Energy, bool Value)
 {
-    if (Energy >= etElectricity && Energy <= etMazoutOil)
-        FDisableMeter[Energy] = Value;
+    if (Energy >= etElectricity && Energy <= etMazoutOil) FDisableMeter[Energy] = Value;
 }
 
 void TXJCustomBuilding::FindEnergies(bool WithHotWater)
 {
     auto mark = [this](const TXJCustomSource& source) {
         const TXJEnergyType e = HeatingSourceToEnergyType(source.TypeOf());
-        if (e <= etMazoutOil)
-            FHasEnergy[e] = true;
+        if (e <= etMazoutOil) FHasEnergy[e] = true;
     };
     for (int i = 0; i < FHvacSystems->Count(); ++i) {
         const TXJHvacCustomHeatingSystem* heating = FHvacSystems->Items(i)->HeatingSystem();
-        if (!heating)
-            continue;
+        if (!heating) continue;
         const TXJHeatings& heatings = heating->Heatings();
         for (int h = 0; h < heatings.Count(); ++h)
-            if (heatings.Items(h)->Enabled())
-                mark(heatings.Items(h)->Source());
+            if (heatings.Items(h)->Enabled()) mark(heatings.Items(h)->Source());
         if (FHasEnergy[etElectricity] && FHasEnergy[etNaturalGas] && FHasEnergy[etPropane] && FHasEnergy[etMazoutOil])
             return;
     }
     if (WithHotWater)
         if (TXJCustomDomesticHotWater* dhw = FPlantAssign->DomesticHotWater(); dhw && dhw->Enabled())
             mark(dhw->Source());
-    if (FPlantAssign->BoilerHP().Enabled())
-        mark(FPlantAssign->BoilerHP().Source());
+    if (FPlantAssign->BoilerHP().Enabled()) mark(FPlantAssign->BoilerHP().Source());
     if (FPlant)
         for (int i = 0; i < FPlant->Boilers().Count(); ++i)
-            if (FPlant->Boilers().Items(i)->Enabled())
-                mark(FPlant->Boilers().Items(i)->Source());
+            if (FPlant->Boilers().Items(i)->Enabled()) mark(FPlant->Boilers().Items(i)->Source());
 }
 
 bool TXJCustomBuilding::IsTae() const
@@ -1411,8 +1166,7 @@ bool TXJCustomBuilding::IsTae() const
 double TXJCustomBuilding::GetMonthlyUnitConsumption(TXJEnergyType Energy, int Month) const
 {
     const double v = GetMonthlyConsumption(Energy, Month);
-    if (Energy >= etNaturalGas && Energy <= etMazoutOil)
-        return Ratio(v, EnergyUnitToKWh(Energy));
+    if (Energy >= etNaturalGas && Energy <= etMazoutOil) return Ratio(v, EnergyUnitToKWh(Energy));
     return v;
 }
 
@@ -1430,8 +1184,7 @@ double SumByGroup(TXJElectricalOrFuel Group, F&& perEnergy)
     const double elec = Group == uFuel ? 0 : perEnergy(etElectricity);
     double fuel = 0;
     if (Group != uElectrical)
-        for (int e = etNaturalGas; e <= etMazoutOil; ++e)
-            fuel += perEnergy(static_cast<TXJEnergyType>(e));
+        for (int e = etNaturalGas; e <= etMazoutOil; ++e) fuel += perEnergy(static_cast<TXJEnergyType>(e));
     switch (Group) {
     case uElectrical: return elec;
     case uFuel: return fuel;
@@ -1476,10 +1229,8 @@ double TXJCustomBuilding::GetEnergyUsage(TXJElectricalOrFuel Group, TXJUsageID E
 
 double TXJCustomBuilding::GetUsageYearConsumption(TXJUsageID EndUse, TXJElectricalOrFuel Group) const
 {
-    if (EndUse == ueTotal)
-        return GetTotalEnergyUsage(Group);
-    if (EndUse != ueOther)
-        return GetEnergyUsage(Group, EndUse);
+    if (EndUse == ueTotal) return GetTotalEnergyUsage(Group);
+    if (EndUse != ueOther) return GetEnergyUsage(Group, EndUse);
     static constexpr std::array<std::pair<TXJUsageID, TXJElectricalOrFuel>, 5> removed{{{ueSpaceHeat, uElectrical},
                                                                                         {ueSpaceHeat, uFuel},
                                                                                         {ueSpaceCool, uBoth},
@@ -1488,10 +1239,8 @@ double TXJCustomBuilding::GetUsageYearConsumption(TXJUsageID EndUse, TXJElectric
     double v = GetTotalEnergyUsage(Group);
     std::vector<TXJUsageID> done;
     for (const auto& [use, group] : removed) {
-        if (!(group == Group || group == uBoth || Group == uBoth))
-            continue;
-        if (std::find(done.begin(), done.end(), use) != done.end())
-            continue;
+        if (!(group == Group || group == uBoth || Group == uBoth)) continue;
+        if (std::find(done.begin(), done.end(), use) != done.end()) continue;
         done.push_back(use);
         v -= GetUsageYearConsumption(use, Group);
     }
@@ -1511,20 +1260,13 @@ double TXJCustomBuilding::GetAddedConsumption(TXJEnergyType Energy, int Month) c
         const double year = FExitSigns->GetConsumption();
         v += Month == 12 ? year : year / 12;
     }
-    if (HasCooking())
-        v += GetCookingTransfertConsumption(Energy, Month);
+    if (HasCooking()) v += GetCookingTransfertConsumption(Energy, Month);
     return v;
 }
 
-double TXJCustomBuilding::GetCorrRefgKwh(int Month) const
-{
-    return FHvacSystems->GetCorrRefgKwh(Month);
-}
+double TXJCustomBuilding::GetCorrRefgKwh(int Month) const { return FHvacSystems->GetCorrRefgKwh(Month); }
 
-double TXJCustomBuilding::GetCorrSpaceHeat(int Month) const
-{
-    return FHvacSystems->GetCorrSpaceHeat(Month);
-}
+double TXJCustomBuilding::GetCorrSpaceHeat(int Month) const { return FHvacSystems->GetCorrSpaceHeat(Month); }
 
 double TXJCustomBuilding::GetMeanDemand(TXJEnergyType Energy, int Month) const
 {
@@ -1540,8 +1282,7 @@ double TXJCustomBuilding::GetLoadFactor(TXJEnergyType Energy, int Month) const
 double TXJCustomBuilding::GetWinterDemand(TXJEnergyType Energy) const
 {
     double d = 0;
-    for (int m : {0, 1, 2, 11})
-        d = std::max(d, GetMonthlyDemand(Energy, m));
+    for (int m : {0, 1, 2, 11}) d = std::max(d, GetMonthlyDemand(Energy, m));
     return d;
 }
 
@@ -1570,16 +1311,12 @@ double TXJCustomBuilding::SimulatedHPLoad() const
     double v = 0;
     for (int i = 0; i < FHvacSystems->Count(); ++i) {
         const TXJHvacCustomSystem* sys = FHvacSystems->Items(i);
-        if (sys->IsHP() && sys->SimulatedSystem())
-            v += sys->SimulatedSystem()->GetUnitLoad(etmHeating);
+        if (sys->IsHP() && sys->SimulatedSystem()) v += sys->SimulatedSystem()->GetUnitLoad(etmHeating);
     }
     return v;
 }
 
-double TXJCustomBuilding::TotalkWhToAreaRatio() const
-{
-    return Ratio(TotalKwhConsumption(), Area());
-}
+double TXJCustomBuilding::TotalkWhToAreaRatio() const { return Ratio(TotalKwhConsumption(), Area()); }
 
 double TXJCustomBuilding::GetKWhToAreaRatio(TXJEnergyType Energy) const
 {
@@ -1597,15 +1334,11 @@ double TXJCustomBuilding::GetBillingkWhToAreaRatio(TXJEnergyType Energy) const
     return Ratio(billed, Area());
 }
 
-double TXJCustomBuilding::SupplyToAreaRatio() const
-{
-    return Ratio(FHvacSystems->Supply(), Area());
-}
+double TXJCustomBuilding::SupplyToAreaRatio() const { return Ratio(FHvacSystems->Supply(), Area()); }
 
 double TXJCustomBuilding::GetBillingToConsumptionRatio(int Energy) const
 {
-    if (Energy == 12 || Energy < etOther || Energy > etTotal)
-        return 0;
+    if (Energy == 12 || Energy < etOther || Energy > etTotal) return 0;
     const auto e = static_cast<TXJEnergyType>(Energy);
     const double billed = FProject ? XJ_LINK(ProjectBillingKwhConsumption)(FProject, e) : 0;
     return Ratio(billed, GetMonthlyConsumption(e, 12));
@@ -1616,8 +1349,7 @@ double TXJCustomBuilding::GetFlowToAreaRatio() const
     double flow = 0, area = 0;
     for (int i = 0; i < FHvacSystems->Count(); ++i) {
         const TXJHvacCustomSystem* sys = FHvacSystems->Items(i);
-        if (sys->IsBaseBoard() || !sys->SimulatedSystem())
-            continue;
+        if (sys->IsBaseBoard() || !sys->SimulatedSystem()) continue;
         flow += sys->SimulatedSystem()->GetVentilationFlow();
         area += sys->SimulatedSystem()->GetDeservedArea();
     }
@@ -1629,8 +1361,7 @@ double TXJCustomBuilding::TotalAirMakeUpFlow() const
     double flow = 0;
     for (int i = 0; i < FHvacSystems->Count(); ++i) {
         const TXJHvacCustomSystem* sys = FHvacSystems->Items(i);
-        if (sys->HasOutsideAirTo() && sys->SimulatedSystem())
-            flow += sys->SimulatedSystem()->GetVentilationFlow();
+        if (sys->HasOutsideAirTo() && sys->SimulatedSystem()) flow += sys->SimulatedSystem()->GetVentilationFlow();
     }
     return flow;
 }
@@ -1651,15 +1382,9 @@ double TXJCustomBuilding::GetTotalCookingPower(int Source) const
     return FBuildingSpaces->GetCookingPower(Source) / BtuhPerKw;
 }
 
-bool TXJCustomBuilding::HasElectricCooking() const
-{
-    return GetTotalCookingPower(0) > 0;
-}
+bool TXJCustomBuilding::HasElectricCooking() const { return GetTotalCookingPower(0) > 0; }
 
-bool TXJCustomBuilding::HasGasCooking() const
-{
-    return GetTotalCookingPower(1) > 0 || GetTotalCookingPower(2) > 0;
-}
+bool TXJCustomBuilding::HasGasCooking() const { return GetTotalCookingPower(1) > 0 || GetTotalCookingPower(2) > 0; }
 
 double TXJCustomBuilding::CookingGasRatio() const
 {
@@ -1670,26 +1395,22 @@ double TXJCustomBuilding::CookingGasRatio() const
 bool TXJCustomBuilding::HasCooking() const
 {
     for (int i = 0; i < FBuildingSpaces->Count(); ++i)
-        if (FBuildingSpaces->Items(i)->HasCooking())
-            return true;
+        if (FBuildingSpaces->Items(i)->HasCooking()) return true;
     for (int s = 0; s <= 2; ++s)
-        if (GetTotalCookingPower(s) > 0)
-            return true;
+        if (GetTotalCookingPower(s) > 0) return true;
     return false;
 }
 
 bool TXJCustomBuilding::HasProcess() const
 {
     for (int i = 0; i < FBuildingSpaces->Count(); ++i)
-        if (FBuildingSpaces->Items(i)->HasProcess())
-            return true;
+        if (FBuildingSpaces->Items(i)->HasProcess()) return true;
     return FBuildingSpaces->TotalProcessPower() > 0;
 }
 
 double TXJCustomBuilding::GetProcessRatio(bool fuel) const
 {
-    if (!HasProcess() && !HasCooking())
-        return 0;
+    if (!HasProcess() && !HasCooking()) return 0;
     TXJBuildingSpaces& s = *FBuildingSpaces;
     double p = 0, c = 0;
     if (!fuel) {
@@ -1702,41 +1423,24 @@ double TXJCustomBuilding::GetProcessRatio(bool fuel) const
     return p + c > 0 ? p / (p + c) : 0;
 }
 
-bool TXJCustomBuilding::HasExitSigns() const
-{
-    return FExitSigns->Enabled();
-}
+bool TXJCustomBuilding::HasExitSigns() const { return FExitSigns->Enabled(); }
 
-bool TXJCustomBuilding::HasPools() const
-{
-    return FPools->GetNbActives() > 0;
-}
+bool TXJCustomBuilding::HasPools() const { return FPools->GetNbActives() > 0; }
 
-bool TXJCustomBuilding::HasRefrigeratedCounters() const
-{
-    return FRefrigeratedCounters->GetNbActives() > 0;
-}
+bool TXJCustomBuilding::HasRefrigeratedCounters() const { return FRefrigeratedCounters->GetNbActives() > 0; }
 
-bool TXJCustomBuilding::HasColdRooms() const
-{
-    return FColdRooms->GetNbActives() > 0;
-}
+bool TXJCustomBuilding::HasColdRooms() const { return FColdRooms->GetNbActives() > 0; }
 
-bool TXJCustomBuilding::HasRefrigeration() const
-{
-    return HasRefrigeratedCounters() || HasColdRooms();
-}
+bool TXJCustomBuilding::HasRefrigeration() const { return HasRefrigeratedCounters() || HasColdRooms(); }
 
 bool TXJCustomBuilding::HasWaterCooledRefrigeration() const
 {
-    if (!HasRefrigeration())
-        return false;
+    if (!HasRefrigeration()) return false;
     for (const TXJCustomRefrigerationEquipments* list :
          {static_cast<const TXJCustomRefrigerationEquipments*>(FRefrigeratedCounters.get()),
           static_cast<const TXJCustomRefrigerationEquipments*>(FColdRooms.get())})
         for (int i = 0; i < list->Count(); ++i)
-            if (list->Items(i)->Enabled() && list->Items(i)->TypeOfCondenser() == rctWaterCooled)
-                return true;
+            if (list->Items(i)->Enabled() && list->Items(i)->TypeOfCondenser() == rctWaterCooled) return true;
     return false;
 }
 
@@ -1744,16 +1448,14 @@ bool TXJCustomBuilding::HasPumps() const
 {
     for (int t = wltHot; t <= wltCooledGeo; ++t)
         if (const TXJCustomWaterLoop* loop = FWaterLoops->LoopOfType(static_cast<TXJWaterLoopType>(t)))
-            if (loop->HavePump() && loop->Enabled())
-                return true;
+            if (loop->HavePump() && loop->Enabled()) return true;
     return false;
 }
 
 bool TXJCustomBuilding::HasCooling() const
 {
     for (int i = 0; i < FHvacSystems->Count(); ++i)
-        if (FHvacSystems->Items(i)->HasCooling())
-            return true;
+        if (FHvacSystems->Items(i)->HasCooling()) return true;
     return false;
 }
 
@@ -1761,11 +1463,9 @@ bool TXJCustomBuilding::HasElectricalHumidifier() const
 {
     for (int i = 0; i < FHvacSystems->Count(); ++i) {
         const TXJHvacCustomSystem* sys = FHvacSystems->Items(i);
-        if (!sys->Enabled())
-            continue;
+        if (!sys->Enabled()) continue;
         const TXJHumidifyingSystem* h = sys->VentilationSystem().HumidifyingSystem();
-        if (h && h->Enabled() && h->Source().TypeOf() == hsElectricity)
-            return true;
+        if (h && h->Enabled() && h->Source().TypeOf() == hsElectricity) return true;
     }
     return false;
 }
@@ -1774,11 +1474,9 @@ bool TXJCustomBuilding::HasHotWaterHumidifier() const
 {
     for (int i = 0; i < FHvacSystems->Count(); ++i) {
         const TXJHvacCustomSystem* sys = FHvacSystems->Items(i);
-        if (!sys->Enabled())
-            continue;
+        if (!sys->Enabled()) continue;
         const TXJHumidifyingSystem* h = sys->VentilationSystem().HumidifyingSystem();
-        if (h && h->Enabled() && h->Source().IsHotWater())
-            return true;
+        if (h && h->Enabled() && h->Source().IsHotWater()) return true;
     }
     return false;
 }
@@ -1786,8 +1484,7 @@ bool TXJCustomBuilding::HasHotWaterHumidifier() const
 bool TXJCustomBuilding::NeedChiller() const
 {
     for (int i = 0; i < FHvacSystems->Count(); ++i)
-        if (FHvacSystems->Items(i)->MatchesLoopUtilization(lutBoth))
-            return true;
+        if (FHvacSystems->Items(i)->MatchesLoopUtilization(lutBoth)) return true;
     return false;
 }
 
@@ -1821,16 +1518,14 @@ namespace {
 std::unique_ptr<plat::TStringList> VarGroup(const std::string& pathLIB, const std::string& fileName,
                                             const std::string& group)
 {
-    if (SharedValueListEditor)
-        SharedValueListEditor->LoadConfig(group);
+    if (SharedValueListEditor) SharedValueListEditor->LoadConfig(group);
     const std::string file = pathLIB + fileName;
     if (plat::FileExists(file)) {
         auto sl = std::make_unique<plat::TStringList>();
         sl->LoadFromFile(file);
         return sl;
     }
-    if (const TXJCustomInputFile* lib = SimulationGlobals().ReportAnalysisLibrary.Get())
-        return lib->GetStrings(group);
+    if (const TXJCustomInputFile* lib = SimulationGlobals().ReportAnalysisLibrary.Get()) return lib->GetStrings(group);
     return std::make_unique<plat::TStringList>();
 }
 
@@ -1881,11 +1576,9 @@ void TXJCustomBuilding::LoadVarFiles()
         TXJHvacCustomSystem* s = d != 0
             ? NewHvac(static_cast<TXJHvacSystemType>(d), sysNil, true)
             : NewHvac(sys0, plat::SameText(plat::Trim(sys->Values("TYPE_SYS")), "PSZ") ? sys4 : sys5, true);
-        if (!s)
-            continue;
+        if (!s) continue;
         s->LoadVarList(*sys);
-        if (initLoad == 1)
-            s->InitVar();
+        if (initLoad == 1) s->InitVar();
     }
     FHvacSystems->LinkAirMakeUp();
 
@@ -1903,10 +1596,8 @@ void TXJCustomBuilding::LoadVarFiles()
 
     if (FRefrigeratedCounters->Count() > 0 || FColdRooms->Count() > 0) {
         auto refr = VarGroup(lib, "varREFR" + tag2 + ".txt", "G.REFR");
-        for (int i = 0; i < FRefrigeratedCounters->Count(); ++i)
-            FRefrigeratedCounters->Items(i)->LoadVarList(*refr);
-        for (int i = 0; i < FColdRooms->Count(); ++i)
-            FColdRooms->Items(i)->LoadVarList(*refr);
+        for (int i = 0; i < FRefrigeratedCounters->Count(); ++i) FRefrigeratedCounters->Items(i)->LoadVarList(*refr);
+        for (int i = 0; i < FColdRooms->Count(); ++i) FColdRooms->Items(i)->LoadVarList(*refr);
     }
 }
 
@@ -1920,8 +1611,7 @@ void TXJCustomBuilding::LoadSpaces(int SpaceCount)
         }
         return;
     }
-    for (int i = 0; i < SpaceCount; ++i)
-        LoadSpace(i, std::string(), std::string(), false);
+    for (int i = 0; i < SpaceCount; ++i) LoadSpace(i, std::string(), std::string(), false);
 }
 
 void TXJCustomBuilding::LoadSpace(int Index, const std::string& Name, const std::string& Suffix, bool Plenum)
@@ -1930,13 +1620,11 @@ void TXJCustomBuilding::LoadSpace(int Index, const std::string& Name, const std:
     auto sl = VarGroup(base ? base->PathLIB() : std::string(), "varZone" + GetTag2() + std::to_string(Index) + ".txt",
                        "G.LOAD");
     TXJCustomBuildingSpace* space = Plenum ? NewPlenumSpace(true) : NewSpace(true);
-    if (!space)
-        return;
+    if (!space) return;
     space->LoadVarList(*sl);
     space->loadVar(*sl);
     space->SetName(!Name.empty() ? Name : space->Name() + Suffix);
-    if (FProject && XJ_LINK(ProjectInitLoadKAL)(FProject) == 1)
-        space->InitVar();
+    if (FProject && XJ_LINK(ProjectInitLoadKAL)(FProject) == 1) space->InitVar();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -1956,8 +1644,7 @@ void TXJCustomBuilding::ExecuteInfo()
     num("P0", FExitSigns->GetConsumption());
     num("P00", 0);
     FCookingSimulation->ExecuteInfo(sl);
-    if (FRule && XJ_LINK(RuleDoEstDemand)(FRule))
-        FEstimatedDemand->ExecuteInfo(sl);
+    if (FRule && XJ_LINK(RuleDoEstDemand)(FRule)) FEstimatedDemand->ExecuteInfo(sl);
     for (int c = 0; c <= 2; ++c)
         put("P" + std::to_string(c + 5), std::to_string(plat::Trunc(spaces.GetCookingPower(c))));
     for (int p = 1; p <= 5; ++p)
@@ -1973,14 +1660,11 @@ void TXJCustomBuilding::ExecuteInfo()
     num("PL", spaces.PlenumsArea());
     const TXJCustomDomesticHotWater* dhw = FPlantAssign->DomesticHotWater();
     put("HW", std::to_string(dhw ? static_cast<int>(dhw->Source().TypeOf()) : 0));
-    for (int m = 0; m <= 12; ++m)
-        num("REFG" + std::to_string(m), FHvacSystems->GetCorrRefgKwh(m));
-    for (int m = 0; m <= 12; ++m)
-        num("HEAT" + std::to_string(m), FHvacSystems->GetCorrSpaceHeat(m));
+    for (int m = 0; m <= 12; ++m) num("REFG" + std::to_string(m), FHvacSystems->GetCorrRefgKwh(m));
+    for (int m = 0; m <= 12; ++m) num("HEAT" + std::to_string(m), FHvacSystems->GetCorrSpaceHeat(m));
     put("ZN", std::to_string(NbOfBuildingSpaces()));
     for (int i = 0, k = 0; i < spaces.Count(); ++i)
-        if (spaces.Items(i)->GetIsReal())
-            put("Z" + std::to_string(k++), spaces.Items(i)->Name());
+        if (spaces.Items(i)->GetIsReal()) put("Z" + std::to_string(k++), spaces.Items(i)->Name());
     put("SN", std::to_string(FHvacSystems->Count()));
     for (int j = 0; j < FHvacSystems->Count(); ++j) {
         const TXJHvacCustomSystem* s = FHvacSystems->Items(j);
@@ -1996,11 +1680,9 @@ void TXJCustomBuilding::ExecuteInfo()
         return t;
     };
     put("ERN", std::to_string(FErrors->Count()));
-    for (int k = 0; k < FErrors->Count(); ++k)
-        put("ER" + std::to_string(k), oneLine(FErrors->Get(k)));
+    for (int k = 0; k < FErrors->Count(); ++k) put("ER" + std::to_string(k), oneLine(FErrors->Get(k)));
     put("WAN", std::to_string(FWarnings->Count()));
-    for (int k = 0; k < FWarnings->Count(); ++k)
-        put("WA" + std::to_string(k), oneLine(FWarnings->Get(k)));
+    for (int k = 0; k < FWarnings->Count(); ++k) put("WA" + std::to_string(k), oneLine(FWarnings->Get(k)));
     sl.SaveToFile(base + ".ini");
 }
 
@@ -2014,8 +1696,7 @@ void TXJCustomBuilding::LoadInfo(const std::string& cFileName)
     FRefrigeratedCounters->Clear();
     FColdRooms->Clear();
     FBuildingSpaces->Clear();
-    if (!plat::FileExists(file))
-        return;
+    if (!plat::FileExists(file)) return;
     plat::TStringList sl;
     sl.LoadFromFile(file);
     TXJBuildingSpaces& spaces = *FBuildingSpaces;
@@ -2027,14 +1708,12 @@ void TXJCustomBuilding::LoadInfo(const std::string& cFileName)
         if (!ReadNumber(sl.Values("P" + std::to_string(c + 5)), v)) {
             // The older key held kilowatts for electricity.
             v = NumberDef(sl, "P" + std::to_string(c + 2), 0);
-            if (c == 0)
-                v *= BtuhPerKw;
+            if (c == 0) v *= BtuhPerKw;
             FCookingSimulation->SetPower(1, c, v);
         }
         spaces.SetCookingPower(c, v);
     }
-    for (int p = 1; p <= 5; ++p)
-        spaces.SetProcessPower(p, NumberDef(sl, "P" + std::to_string(40 + p), 0));
+    for (int p = 1; p <= 5; ++p) spaces.SetProcessPower(p, NumberDef(sl, "P" + std::to_string(40 + p), 0));
     const int hw = IntegerDef(sl, "HW", -1);
     if (hw >= hsNone && hw <= hsHotLtWater)
         if (TXJCustomDomesticHotWater* dhw = FPlantAssign->DomesticHotWater())
@@ -2060,8 +1739,7 @@ void TXJCustomBuilding::LoadInfo(const std::string& cFileName)
         for (; i < 2 * zn; ++i) {
             const int k = sl.IndexOfName("Z" + std::to_string(i));
             if (k >= 0) {
-                if (space)
-                    space->SetName(sl.ValueFromIndex(k));
+                if (space) space->SetName(sl.ValueFromIndex(k));
                 ++i;
                 break;
             }
@@ -2072,20 +1750,17 @@ void TXJCustomBuilding::LoadInfo(const std::string& cFileName)
         const int t = IntegerDef(sl, "T" + std::to_string(j), sysNil);
         const auto type = t >= sys0 && t <= sysNil ? static_cast<TXJHvacSystemType>(t) : sysNil;
         TXJHvacCustomSystem* s = NewHvac(type, sysNil, false);
-        if (!s)
-            continue;
+        if (!s) continue;
         s->SetRefNo(IntegerDef(sl, "R" + std::to_string(j), s->RefNo()));
         s->SetName(sl.Values("S" + std::to_string(j)));
     }
     auto reload = [&sl](TXJMsgValidationList& list, const char* countKey, const char* itemKey) {
         const int n = CountDef(sl, countKey);
-        if (n <= 0)
-            return;
+        if (n <= 0) return;
         list.Clear();
         for (int k = 0; k < n; ++k) {
             const std::string text = sl.Values(itemKey + std::to_string(k));
-            if (!plat::Trim(text).empty())
-                list.AddObject(text, nullptr);
+            if (!plat::Trim(text).empty()) list.AddObject(text, nullptr);
         }
     };
     reload(*FErrors, "ERN", "ER");
@@ -2099,8 +1774,7 @@ int TXJCustomBuilding::Load(const std::string& cPath, const std::string& cFileNa
     ErrMsg.clear();
     SetEnabled(false);
     if (!cPath.empty()) {
-        if (FProject)
-            XJ_LINK(ProjectSetPathRES)(FProject, CalculationType(), cPath);
+        if (FProject) XJ_LINK(ProjectSetPathRES)(FProject, CalculationType(), cPath);
         // The folder kept from before would still name the old results.
         FPathRES.clear();
     }
@@ -2108,8 +1782,7 @@ int TXJCustomBuilding::Load(const std::string& cPath, const std::string& cFileNa
     Clear();
     if (CheckIni) {
         ErrMsg = oName + ".ini" + " ???";
-        if (!plat::FileExists(oName + ".ini"))
-            return -1;
+        if (!plat::FileExists(oName + ".ini")) return -1;
         LoadInfo(oName + ".ini");
     }
     ErrMsg.clear();
@@ -2123,10 +1796,7 @@ int TXJCustomBuilding::Load()
     return Load(msg);
 }
 
-int TXJCustomBuilding::Load(std::string& ErrMsg)
-{
-    return Load(std::string(), ErrMsg);
-}
+int TXJCustomBuilding::Load(std::string& ErrMsg) { return Load(std::string(), ErrMsg); }
 
 int TXJCustomBuilding::Load(const std::string& cPath, std::string& ErrMsg)
 {
@@ -2163,25 +1833,20 @@ void TXJCustomBuilding::WriteMonthlyTable(plat::TStringList& List) const
     std::string names = "\t";
     groupNames(names);
     for (const char* suffix : {"", " ©"})
-        for (TXJUsageID use : ReportedEndUses)
-            names += std::string(EndUseCaptions(use)) + suffix + "\t";
+        for (TXJUsageID use : ReportedEndUses) names += std::string(EndUseCaptions(use)) + suffix + "\t";
     names += str(8) + "\t" + str(51) + "\t";
-    if (estDemand)
-        names += "PERC\tP25\tP50\tP75\t";
+    if (estDemand) names += "PERC\tP25\tP50\tP75\t";
     List.Add(names);
     std::string units = "\t";
-    for (int i = 0; i < 28; ++i)
-        units += "kWh\t";
+    for (int i = 0; i < 28; ++i) units += "kWh\t";
     units += "kW\t";
-    if (estDemand)
-        units += "\tkW\tkW\tkW\t";
+    if (estDemand) units += "\tkW\tkW\tkW\t";
     List.Add(units);
 
     bool fuelColumns = false;
     for (int e = etNaturalGas; e <= etMazoutOil; ++e) {
         const auto energy = static_cast<TXJEnergyType>(e);
-        if (std::fabs(GetYearConsumption(energy) - GetMonthlyConsumption(energy, 12)) > minKwh)
-            fuelColumns = true;
+        if (std::fabs(GetYearConsumption(energy) - GetMonthlyConsumption(energy, 12)) > minKwh) fuelColumns = true;
     }
     for (int m = 0; m <= 12; ++m) {
         std::string line = m < 12 ? std::string(MonthNames(static_cast<TXJMonth>(m))) : std::string("Total");
@@ -2189,15 +1854,13 @@ void TXJCustomBuilding::WriteMonthlyTable(plat::TStringList& List) const
         for (int e = etNaturalGas; e <= etMazoutOil; ++e)
             line += fuelColumns ? cell(GetMonthlyConsumption(static_cast<TXJEnergyType>(e), m)) : std::string("\t");
         for (TXJElectricalOrFuel group : {uElectrical, uFuel})
-            for (TXJUsageID use : ReportedEndUses)
-                line += cell(GetUsageConsumption(group, use, m));
+            for (TXJUsageID use : ReportedEndUses) line += cell(GetUsageConsumption(group, use, m));
         line += cell(GetTotalConsumption(uElectrical, m) + GetTotalConsumption(uFuel, m));
         if (m < 12) {
             line += cell(GetMonthlyDemand(etElectricity, m));
             if (estDemand) {
                 line += FormatFloatTab(0, 15, FEstimatedDemand->GetPercentile(m));
-                for (int k = 0; k <= 2; ++k)
-                    line += cell(FEstimatedDemand->GetStatisticalMarker(k, m));
+                for (int k = 0; k <= 2; ++k) line += cell(FEstimatedDemand->GetStatisticalMarker(k, m));
             }
         }
         List.Add(line);
@@ -2215,8 +1878,7 @@ void TXJCustomBuilding::WriteMonthlyTable(plat::TStringList& List) const
         List.Add(line);
     }
     std::string total = str(8) + "\t" + cell(GetTotalEnergyUsage(uElectrical)) + cell(GetTotalEnergyUsage(uFuel));
-    for (int e = etNaturalGas; e <= etMazoutOil; ++e)
-        total += cell(GetYearConsumption(static_cast<TXJEnergyType>(e)));
+    for (int e = etNaturalGas; e <= etMazoutOil; ++e) total += cell(GetYearConsumption(static_cast<TXJEnergyType>(e)));
     List.Add(total);
     List.Add("");
     List.Add(str(61) + "\t" + std::to_string(FHvacSystems->Count()));
@@ -2254,12 +1916,9 @@ void TXJCustomBuilding::WriteMonthlyTable(plat::TStringList& List) const
                  (s->IsSysAm() ? std::to_string(static_cast<int>(s->SubType())) : std::string()) + "\t" + s->Name());
     }
     for (int i = 0, k = 0; i < spaces.Count(); ++i)
-        if (spaces.Items(i)->GetIsReal())
-            List.Add("Z" + std::to_string(k++) + "\t" + spaces.Items(i)->Name());
-    for (int k = 0; k < FErrors->Count(); ++k)
-        List.Add("E" + std::to_string(k) + "\t" + FErrors->Get(k));
-    for (int k = 0; k < FWarnings->Count(); ++k)
-        List.Add("W" + std::to_string(k) + "\t" + FWarnings->Get(k));
+        if (spaces.Items(i)->GetIsReal()) List.Add("Z" + std::to_string(k++) + "\t" + spaces.Items(i)->Name());
+    for (int k = 0; k < FErrors->Count(); ++k) List.Add("E" + std::to_string(k) + "\t" + FErrors->Get(k));
+    for (int k = 0; k < FWarnings->Count(); ++k) List.Add("W" + std::to_string(k) + "\t" + FWarnings->Get(k));
     List.Add("");
 }
 
@@ -2360,8 +2019,7 @@ void TXJCustomBuilding::Vlist(TXJvarList& sl)
         FThermalSpaces->Vlist(sl);
         FHvacSystems->Vlist(sl);
         FPlantAssign->Vlist(sl);
-        if (FPlant)
-            FPlant->Vlist(sl);
+        if (FPlant) FPlant->Vlist(sl);
         FWaterLoops->Vlist(sl);
         FPools->Vlist(sl);
         FExitSigns->Vlist(sl);
@@ -2371,8 +2029,7 @@ void TXJCustomBuilding::Vlist(TXJvarList& sl)
         FCookingSimulation->Vlist(sl);
         FHrSimAnalysis->Vlist(sl);
         FSimulatedHvacSystems->Vlist(sl);
-        if (FGeometry)
-            FGeometry->Vlist(sl);
+        if (FGeometry) FGeometry->Vlist(sl);
         sl.AddNodeAndTitle("HeatPumps");
         for (TXJHeatPumps* kind :
              {FHeatPumpsWWH.get(), FHeatPumpsWWC.get(), FHeatPumpsWAH.get(), FHeatPumpsWAC.get(), FHeatPumpsAA.get()})

@@ -25,9 +25,9 @@
 #include "TXJvarFile.h"
 #include "TXJvarList.h"
 #include "XJ.EE.Sim.Abstract.h"
+#include "XJ.EE.Sim.DOE22.Types.h"
 #include "XJ.EE.Sim.Doe2.ExtractType.h"
 #include "XJ.EE.Sim.Doe2.Types.h"
-#include "XJ.EE.Sim.DOE22.Types.h"
 #include "XJ.EE.Sim.Eplus.Types.h"
 #include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Rules.h"
@@ -100,12 +100,9 @@ std::vector<std::string> EnvironmentEntries(const std::string& Environment)
     return entries;
 }
 
-} // namespace
+}   // namespace
 
-void SetEngineRunMessageHandler(std::function<void()> Handler)
-{
-    MessageHandler() = std::move(Handler);
-}
+void SetEngineRunMessageHandler(std::function<void()> Handler) { MessageHandler() = std::move(Handler); }
 
 // ---- TXJCustomCalculation
 
@@ -352,8 +349,7 @@ void TXJCustomCalculation::RunProcess(const std::string& Folder, const std::stri
                     consumed += lastRead;
                     if (lastRead == 0) break;
                 }
-                if (proc.OutputTruncated())
-                    log.Line("\tOutput truncated (" + std::to_string(FMaxRunOutput) + ")");
+                if (proc.OutputTruncated()) log.Line("\tOutput truncated (" + std::to_string(FMaxRunOutput) + ")");
                 log.Line("\tComplete.. closing files");
                 log.Line("\tDone");
 
@@ -399,7 +395,8 @@ void TXJCustomCalculation::DeleteTempFiles(bool All, const std::vector<std::stri
 {
     const std::string folder = GetPathResults();
     for (const std::string& name : plat::FindFiles(folder, FileName() + "*.tmp")) {
-        if (!All && std::any_of(Keep.begin(), Keep.end(), [&](const std::string& k) { return plat::SameText(k, name); }))
+        if (!All &&
+            std::any_of(Keep.begin(), Keep.end(), [&](const std::string& k) { return plat::SameText(k, name); }))
             continue;
         plat::DeleteFile(folder + name);
     }
@@ -417,42 +414,27 @@ std::string TXJCustomCalculation::GetPathResults() const
     return FProject ? FProject->GetPathRES(FTypeOf) : std::string();
 }
 
-std::string TXJCustomCalculation::GetIniFileName() const
-{
-    return GetPathResults() + GetFileName() + ".ini";
-}
+std::string TXJCustomCalculation::GetIniFileName() const { return GetPathResults() + GetFileName() + ".ini"; }
 
 std::string TXJCustomCalculation::GetModifFileName() const
 {
     return (FProject ? FProject->PathDATA() : std::string()) + "f" + std::string(EngineTags[FTypeOf]);
 }
 
-std::string TXJCustomCalculation::GetName() const
-{
-    return std::string(CalculationTypeNames(FTypeOf));
-}
+std::string TXJCustomCalculation::GetName() const { return std::string(CalculationTypeNames(FTypeOf)); }
 
-bool TXJCustomCalculation::GetIsValid() const
-{
-    return FRules->GetIsValid();
-}
+bool TXJCustomCalculation::GetIsValid() const { return FRules->GetIsValid(); }
 
 // ---- Run period
 
-double TXJCustomCalculation::GetRunPeriodDate(int i) const
-{
-    return FDatesRunPeriod.at(static_cast<std::size_t>(i));
-}
+double TXJCustomCalculation::GetRunPeriodDate(int i) const { return FDatesRunPeriod.at(static_cast<std::size_t>(i)); }
 
 void TXJCustomCalculation::SetRunPeriodDate(int i, double Value)
 {
     FDatesRunPeriod.at(static_cast<std::size_t>(i)) = Value;
 }
 
-int TXJCustomCalculation::RunPeriodYear(int k) const
-{
-    return plat::YearOf(GetRunPeriodDate(3 * k));
-}
+int TXJCustomCalculation::RunPeriodYear(int k) const { return plat::YearOf(GetRunPeriodDate(3 * k)); }
 
 bool TXJCustomCalculation::GetHaveSplitYear() const
 {
@@ -546,15 +528,9 @@ std::string TXJCustomCalculation::GetFuelTypeKeyword(TXJHeatingSource Source) co
 
 void TXJCustomCalculation::CopyFiles() {}
 
-void TXJCustomCalculation::DeleteSimFiles(bool /*Flag*/)
-{
-    DeleteIfExists(GetPathResults() + "AnalyseSimHoraire.xls");
-}
+void TXJCustomCalculation::DeleteSimFiles(bool /*Flag*/) { DeleteIfExists(GetPathResults() + "AnalyseSimHoraire.xls"); }
 
-void TXJCustomCalculation::LoadVar(plat::TStringList& sl)
-{
-    FRules->LoadVar(sl);
-}
+void TXJCustomCalculation::LoadVar(plat::TStringList& sl) { FRules->LoadVar(sl); }
 
 void TXJCustomCalculation::LoadRunOptions()
 {
@@ -564,7 +540,8 @@ void TXJCustomCalculation::LoadRunOptions()
 void TXJCustomCalculation::InitRunPeriod()
 {
     if (!FProject) return;
-    for (int i = 0; i < 4; ++i) FDatesRunPeriod[static_cast<std::size_t>(i)] = FProject->BillingDates().RunPeriodDate(i);
+    for (int i = 0; i < 4; ++i)
+        FDatesRunPeriod[static_cast<std::size_t>(i)] = FProject->BillingDates().RunPeriodDate(i);
 }
 
 void TXJCustomCalculation::BuildInput()
@@ -575,20 +552,15 @@ void TXJCustomCalculation::BuildInput()
         if (FBuilding) FBuilding->ExecuteSectionHead(dstLOADS);
     }
     if (FProject) {
-        if (TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get()) input->ListInput.AddStrings(FProject->slInputFile());
+        if (TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get())
+            input->ListInput.AddStrings(FProject->slInputFile());
         FProject->slInputFile().Clear();
     }
 }
 
-std::string TXJCustomCalculation::GetFileName() const
-{
-    return FFileName;
-}
+std::string TXJCustomCalculation::GetFileName() const { return FFileName; }
 
-std::int32_t TXJCustomCalculation::GetTotalRuns() const
-{
-    return 1;
-}
+std::int32_t TXJCustomCalculation::GetTotalRuns() const { return 1; }
 
 std::string TXJCustomCalculation::GetRunPeriod(int idx) const
 {
@@ -624,10 +596,7 @@ std::string TXJCustomCalculation::GetMeterKeyword(TXJHeatingSource Source) const
     return meters[Source];
 }
 
-std::string TXJCustomCalculation::FindInternalError(const plat::TStringList& /*sl*/)
-{
-    return std::string();
-}
+std::string TXJCustomCalculation::FindInternalError(const plat::TStringList& /*sl*/) { return std::string(); }
 
 void TXJCustomCalculation::ParseRunOutput(const std::string& /*S*/, int& RunNo, int& SecondsLeft, std::string& Msg)
 {
@@ -637,10 +606,7 @@ void TXJCustomCalculation::ParseRunOutput(const std::string& /*S*/, int& RunNo, 
     Msg.clear();
 }
 
-void TXJCustomCalculation::Run(std::int32_t /*cRunMode*/)
-{
-    XJ_ABSTRACT(TXJCustomCalculation, Run);
-}
+void TXJCustomCalculation::Run(std::int32_t /*cRunMode*/) { XJ_ABSTRACT(TXJCustomCalculation, Run); }
 
 void TXJCustomCalculation::TransformSchedule(const std::string& Field, const std::string& SchName,
                                              const std::string& Section, const std::string& /*Title*/)
@@ -676,15 +642,9 @@ std::string TXJCustomCalculation::GetModifyFileName(int /*autoSizeMode*/, const 
     return FFileName;
 }
 
-int TXJCustomCalculation::GetEconomicsMode() const
-{
-    return 0;
-}
+int TXJCustomCalculation::GetEconomicsMode() const { return 0; }
 
-int TXJCustomCalculation::GetHrReportsMode() const
-{
-    return 0;
-}
+int TXJCustomCalculation::GetHrReportsMode() const { return 0; }
 
 void TXJCustomCalculation::Vlist(TXJvarList& sl)
 {
@@ -748,7 +708,8 @@ void TXJCustomCalculation::Vlist(TXJvarList& sl)
     for (TXJUsageID u : ReportedEndUses)
         sl.addFmt("UsageItem[" + std::string(EndUseCaptions(u)) + "]", GetUsageItemKeyword(u));
     for (int i = 1; i <= 4; ++i)
-        sl.addFmt("TotalItem[" + std::string(RateIdentifiers[static_cast<std::size_t>(i - 1)]) + "]", GetTotalItemKeyword(i));
+        sl.addFmt("TotalItem[" + std::string(RateIdentifiers[static_cast<std::size_t>(i - 1)]) + "]",
+                  GetTotalItemKeyword(i));
     for (int i = 0; i <= 4; ++i)
         sl.addFmt("HourlyItem[" + std::string(HourlyReportsItemNames(static_cast<std::size_t>(i))) + "]",
                   GetHourlyItemKeyword(i));

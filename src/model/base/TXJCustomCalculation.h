@@ -15,7 +15,9 @@
 #include "XJ.EE.Sim.Types.h"
 #include "XJ.basics.h"
 
-namespace plat { class TStringList; }
+namespace plat {
+class TStringList;
+}   // namespace plat
 class TXJProject;
 class TXJCustomRule;
 class TXJCustomBuilding;

@@ -22,26 +22,18 @@ void WriteLinesFile(const std::string& fileName, const plat::TStringList& lines)
     plat::AtomicWriteFile(fileName, plat::Utf8ToCp1252(text));
 }
 
-std::string NameOf(const std::string& item)
-{
-    return GetNameOfPair(item, '=', true, true);
-}
+std::string NameOf(const std::string& item) { return GetNameOfPair(item, '=', true, true); }
 
-std::string ValueOf(const std::string& item)
-{
-    return GetValueOfPair(item, '=', true);
-}
+std::string ValueOf(const std::string& item) { return GetValueOfPair(item, '=', true); }
 
-} // namespace
+}   // namespace
 
 TXJCustomExpandFile::TXJCustomExpandFile()
     : FPtrBlok{-1},
-      FPP(std::make_unique<TXJPageProducer>(
-          [this](const std::string& TagName, const std::vector<std::string>& Params) {
-              return TXJTemplateHandler::HandleTag(*this, TagName, Params);
-          }))
-{
-}
+      FPP(std::make_unique<TXJPageProducer>([this](const std::string& TagName, const std::vector<std::string>& Params) {
+          return TXJTemplateHandler::HandleTag(*this, TagName, Params);
+      }))
+{}
 
 TXJCustomExpandFile::TXJCustomExpandFile(const plat::TStringList& cStrings) : TXJCustomExpandFile()
 {
@@ -67,35 +59,22 @@ void TXJCustomExpandFile::Execute()
     const std::string name = GetFileName();
     std::string found;
     if (!name.empty()) {
-        found = plat::FileExists(name)
-                    ? name
-                    : plat::FindFileNoCase(plat::ExtractFilePath(name), plat::ExtractFileName(name));
+        found = plat::FileExists(name) ? name
+                                       : plat::FindFileNoCase(plat::ExtractFilePath(name), plat::ExtractFileName(name));
     }
     if (!found.empty() && plat::FileExists(found)) slFile.SetText(plat::DecodeTextBytes(plat::ReadFileBytes(found)));
     extract();
 }
 
-std::string TXJCustomExpandFile::GetFileName()
-{
-    return FFileName;
-}
+std::string TXJCustomExpandFile::GetFileName() { return FFileName; }
 
 void TXJCustomExpandFile::SetBlockTitle(int /*index*/, const std::string& /*title*/) {}
 
-std::string TXJCustomExpandFile::NormalizeLine(const std::string& line)
-{
-    return plat::Trim(line);
-}
+std::string TXJCustomExpandFile::NormalizeLine(const std::string& line) { return plat::Trim(line); }
 
-int TXJCustomExpandFile::GetHeaderLineCount(const std::string& /*line*/)
-{
-    return 0;
-}
+int TXJCustomExpandFile::GetHeaderLineCount(const std::string& /*line*/) { return 0; }
 
-std::vector<std::string> TXJCustomExpandFile::GetBlockLines(bool /*withoutEnd*/)
-{
-    return slBlok.ToVector();
-}
+std::vector<std::string> TXJCustomExpandFile::GetBlockLines(bool /*withoutEnd*/) { return slBlok.ToVector(); }
 
 int TXJCustomExpandFile::GetNamesLengthBlok()
 {
@@ -116,10 +95,7 @@ int TXJCustomExpandFile::FindBlock(const std::string& Blkname, const std::string
     return slList.IndexOf(TitleName.empty() ? Blkname : Blkname + "=" + TitleName);
 }
 
-std::string TXJCustomExpandFile::GetInfoBlok()
-{
-    return std::string();
-}
+std::string TXJCustomExpandFile::GetInfoBlok() { return std::string(); }
 
 // --- files ----------------------------------------------------------------------------------------------
 
@@ -255,7 +231,7 @@ bool TXJCustomExpandFile::FindAndGetTitleBlock(const std::string& TitleName)
 bool TXJCustomExpandFile::ValidBlock(int No) const
 {
     return No >= 0 && No < NbBlocks() && static_cast<std::size_t>(No) < BegBlk.size() &&
-           static_cast<std::size_t>(No) < EndBlk.size();
+        static_cast<std::size_t>(No) < EndBlk.size();
 }
 
 int TXJCustomExpandFile::GetBlock(int no)
@@ -357,15 +333,9 @@ int TXJCustomExpandFile::GetLineNo(const std::string& ValueName) const
     return -1;
 }
 
-bool TXJCustomExpandFile::ValueNameExists(const std::string& ValueName) const
-{
-    return GetLineNo(ValueName) != -1;
-}
+bool TXJCustomExpandFile::ValueNameExists(const std::string& ValueName) const { return GetLineNo(ValueName) != -1; }
 
-std::string TXJCustomExpandFile::GetValue(const std::string& ValueName) const
-{
-    return GetValue(GetLineNo(ValueName));
-}
+std::string TXJCustomExpandFile::GetValue(const std::string& ValueName) const { return GetValue(GetLineNo(ValueName)); }
 
 std::string TXJCustomExpandFile::GetValue(const std::string& ValueName, const std::vector<std::string>& Removed) const
 {
@@ -395,10 +365,7 @@ double TXJCustomExpandFile::GetFloat(const std::string& ValueName, double defo) 
     return plat::StrToFloatDef(GetValue(ValueName), defo, FileFormatSettings);
 }
 
-int TXJCustomExpandFile::GetInteger(int No) const
-{
-    return plat::StrToIntDef(GetValue(No), 0);
-}
+int TXJCustomExpandFile::GetInteger(int No) const { return plat::StrToIntDef(GetValue(No), 0); }
 
 int TXJCustomExpandFile::GetInteger(const std::string& ValueName) const
 {
@@ -485,10 +452,7 @@ std::unique_ptr<plat::TStringList> TXJCustomExpandFile::GetNamesValuesBlok(const
     return GetNamesValuesBlok();
 }
 
-std::unique_ptr<plat::TStringList> TXJCustomExpandFile::GetStringsBlok(int no)
-{
-    return GetNamesValuesBlok(no);
-}
+std::unique_ptr<plat::TStringList> TXJCustomExpandFile::GetStringsBlok(int no) { return GetNamesValuesBlok(no); }
 
 std::unique_ptr<plat::TStringList> TXJCustomExpandFile::GetStringsBlok(const std::string& Blkname,
                                                                        const std::string& TitleName)
@@ -575,10 +539,7 @@ void TXJCustomExpandFile::AddValue(const std::string& Name, double Value, int nb
     AddValue(Name, FormatFloatFile(15, nbDig, false, Value));
 }
 
-void TXJCustomExpandFile::InsertValue(int no, const std::string& Value)
-{
-    slBlok.Insert(no, Value);
-}
+void TXJCustomExpandFile::InsertValue(int no, const std::string& Value) { slBlok.Insert(no, Value); }
 
 void TXJCustomExpandFile::InsertValue(int no, const std::string& Name, const std::string& Value)
 {
@@ -619,8 +580,7 @@ void TXJCustomExpandFile::InsertFileLines(int At, const std::vector<std::string>
     for (std::size_t i = 0; i < Lines.size(); ++i) slFile.Insert(At + static_cast<int>(i), Lines[i]);
     const auto n = static_cast<std::int32_t>(Lines.size());
     for (std::size_t k = 0; k < BegBlk.size() && k < EndBlk.size(); ++k) {
-        if (BegBlk[k] >= At)
-            BegBlk[k] += n;
+        if (BegBlk[k] >= At) BegBlk[k] += n;
         if (EndBlk[k] >= At) EndBlk[k] += n;   // a block that holds the place grows with it
     }
 }
@@ -635,8 +595,7 @@ void TXJCustomExpandFile::ModifBlock(int No)
     const int room = std::max(last - first + 1, 0);
     const std::vector<std::string> lines = GetBlockLines(false);
     const int n = static_cast<int>(lines.size());
-    for (int i = 0; i < room; ++i)
-        slFile.Put(first + i, i < n ? lines[static_cast<std::size_t>(i)] : std::string());
+    for (int i = 0; i < room; ++i) slFile.Put(first + i, i < n ? lines[static_cast<std::size_t>(i)] : std::string());
     if (n > room) {
         // The block grew: its extra lines go in before the next block, which moves down.
         const std::vector<std::string> extra(lines.begin() + room, lines.end());
@@ -646,10 +605,7 @@ void TXJCustomExpandFile::ModifBlock(int No)
     }
 }
 
-void TXJCustomExpandFile::ModifBlock()
-{
-    ModifBlock(FNoBlok);
-}
+void TXJCustomExpandFile::ModifBlock() { ModifBlock(FNoBlok); }
 
 bool TXJCustomExpandFile::FindGetChangeSaveBlock(const std::string& Blkname, const std::string& TitleName,
                                                  const std::string& OldValue, const std::string& NewValue)
@@ -688,30 +644,18 @@ void TXJCustomExpandFile::DeleteBlock(int No)
         slFile.Put(i, FDelStrg + (i == first ? "@ " : " ") + slFile.Get(i));
 }
 
-void TXJCustomExpandFile::DeleteBlock()
-{
-    DeleteBlock(FNoBlok);
-}
+void TXJCustomExpandFile::DeleteBlock() { DeleteBlock(FNoBlok); }
 
-void TXJCustomExpandFile::DeleteBlock(const std::string& BlkName)
-{
-    DeleteBlock(FindBlock(BlkName, std::string()));
-}
+void TXJCustomExpandFile::DeleteBlock(const std::string& BlkName) { DeleteBlock(FindBlock(BlkName, std::string())); }
 
 void TXJCustomExpandFile::DeleteBlock(const std::string& BlkName, const std::string& TitleName)
 {
     DeleteBlock(FindBlock(BlkName, TitleName));
 }
 
-void TXJCustomExpandFile::DeleteBlock(const plat::TStringList& sl, int no)
-{
-    DeleteBlock(BlockOfListLine(sl, no));
-}
+void TXJCustomExpandFile::DeleteBlock(const plat::TStringList& sl, int no) { DeleteBlock(BlockOfListLine(sl, no)); }
 
-void TXJCustomExpandFile::DeleteBlockOfValue(int No)
-{
-    DeleteBlock(GetValue(No));
-}
+void TXJCustomExpandFile::DeleteBlockOfValue(int No) { DeleteBlock(GetValue(No)); }
 
 void TXJCustomExpandFile::AddBlock()
 {
@@ -733,10 +677,7 @@ void TXJCustomExpandFile::InsertBlock(int No, const plat::TStringList& cStrings)
     InsertFileLines(BegBlk[static_cast<std::size_t>(No)], lines);
 }
 
-void TXJCustomExpandFile::InsertBlock(const plat::TStringList& cStrings)
-{
-    InsertBlock(FNoBlok, cStrings);
-}
+void TXJCustomExpandFile::InsertBlock(const plat::TStringList& cStrings) { InsertBlock(FNoBlok, cStrings); }
 
 void TXJCustomExpandFile::InsertBlock(int No)
 {
@@ -752,27 +693,18 @@ void TXJCustomExpandFile::ReplaceBlock(int No)
     AddBlock();
 }
 
-void TXJCustomExpandFile::ReplaceBlock()
-{
-    ReplaceBlock(FNoBlok);
-}
+void TXJCustomExpandFile::ReplaceBlock() { ReplaceBlock(FNoBlok); }
 
 // --- templates ------------------------------------------------------------------------------------------
 
-void TXJCustomExpandFile::ClearList()
-{
-    ListVal.Clear();
-}
+void TXJCustomExpandFile::ClearList() { ListVal.Clear(); }
 
 void TXJCustomExpandFile::AddListVal(const std::string& name, const std::string& value)
 {
     ListVal.SetValue(name, value);
 }
 
-void TXJCustomExpandFile::AddListVal(const std::string& name, int value)
-{
-    AddListVal(name, plat::IntToStr(value));
-}
+void TXJCustomExpandFile::AddListVal(const std::string& name, int value) { AddListVal(name, plat::IntToStr(value)); }
 
 void TXJCustomExpandFile::AddListVal(const std::string& name, double value, int nbdig)
 {

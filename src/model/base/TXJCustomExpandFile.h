@@ -182,9 +182,9 @@ public:
     void AddBlockPP(bool HaveTitle, bool EndSection);
 
     plat::TStringList ListVal;   // template values, name=value
-    plat::TStringList slFile;    // every line of the file
-    plat::TStringList slList;    // one entry per block, in file order
-    plat::TStringList slBlok;    // the items of the current block
+    plat::TStringList slFile;   // every line of the file
+    plat::TStringList slList;   // one entry per block, in file order
+    plat::TStringList slBlok;   // the items of the current block
     // First and last line of every block (in slFile, inclusive).
     std::vector<std::int32_t> BegBlk;
     std::vector<std::int32_t> EndBlk;

@@ -5,10 +5,10 @@
 #include <iterator>
 #include <utility>
 
+#include "Plat.Debug.h"
 #include "Plat.Files.h"
 #include "Plat.Format.h"
 #include "Plat.Text.h"
-#include "Plat.Debug.h"
 #include "TXJPageProducer.h"
 #include "TXJvarList.h"
 #include "XJ.typesunit.h"
@@ -30,15 +30,9 @@ bool MarkerName(const std::string& line, const char* open, const char* close, st
     return true;
 }
 
-bool SectionMarker(const std::string& line, std::string& name)
-{
-    return MarkerName(line, "[==", "==]", name);
-}
+bool SectionMarker(const std::string& line, std::string& name) { return MarkerName(line, "[==", "==]", name); }
 
-bool GroupMarker(const std::string& line, std::string& name)
-{
-    return MarkerName(line, "{==", "==}", name);
-}
+bool GroupMarker(const std::string& line, std::string& name) { return MarkerName(line, "{==", "==}", name); }
 
 // The first line named Name (text before the first "="), letter case ignored.
 int IndexOfKey(const plat::TStringList& sl, std::string_view name)
@@ -95,13 +89,12 @@ std::string ReadLibraryText(std::istream& s)
     return plat::DecodeTextBytes(bytes);
 }
 
-} // namespace
+}   // namespace
 
 // Construction
 
 TXJCustomInputFile::TXJCustomInputFile(const std::string& FileName)
-    : FPP(std::make_unique<TXJPageProducer>()),
-      FLibToLoad(FileName)
+    : FPP(std::make_unique<TXJPageProducer>()), FLibToLoad(FileName)
 {
     // The producer keeps the inner quotes of tag parameters; the handler is the template language.
     FPP->OnHTMLTag = [this](const std::string& name, const std::vector<std::string>& params) {
@@ -128,8 +121,8 @@ void TXJCustomInputFile::loadLib(const std::string& FileName)
     std::string path;
     if (!FileName.empty()) {
         path = plat::FileExists(FileName)
-                   ? FileName
-                   : plat::FindFileNoCase(plat::ExtractFileDir(FileName), plat::ExtractFileName(FileName));
+            ? FileName
+            : plat::FindFileNoCase(plat::ExtractFileDir(FileName), plat::ExtractFileName(FileName));
     }
     if (!path.empty() && plat::FileExists(path)) {
         FLibFileName = path;
@@ -320,10 +313,7 @@ std::string TXJCustomInputFile::GetSectionPP(const std::string& SectionName)
 
 // Template values
 
-void TXJCustomInputFile::clear()
-{
-    ListVal.Clear();
-}
+void TXJCustomInputFile::clear() { ListVal.Clear(); }
 
 void TXJCustomInputFile::addText(const std::string& Field, const std::string& value)
 {
@@ -361,20 +351,14 @@ void TXJCustomInputFile::addValue(const std::string& field, double value, int di
     addText(field, plat::FloatToStrF(value, plat::ffFixed, 15, digits, FileFormatSettings));
 }
 
-void TXJCustomInputFile::addValue(const std::string& field, int value)
-{
-    addText(field, plat::IntToStr(value));
-}
+void TXJCustomInputFile::addValue(const std::string& field, int value) { addText(field, plat::IntToStr(value)); }
 
 void TXJCustomInputFile::addValue(const std::string& field, std::int64_t value)
 {
     addText(field, plat::IntToStr(value));
 }
 
-void TXJCustomInputFile::addValue(const std::string& field, bool value)
-{
-    addText(field, value ? "1" : "0");
-}
+void TXJCustomInputFile::addValue(const std::string& field, bool value) { addText(field, value ? "1" : "0"); }
 
 void TXJCustomInputFile::addValue(const std::string& field, bool value, const std::string& sT, const std::string& sF)
 {
@@ -459,10 +443,7 @@ std::string TXJCustomInputFile::AddSection(const plat::TStringList& SectionLines
     return AddStringSL(SectionLines.Text(), 0)->Text();
 }
 
-std::string TXJCustomInputFile::AddSectionString(const std::string& sLines)
-{
-    return AddStringSL(sLines, 0)->Text();
-}
+std::string TXJCustomInputFile::AddSectionString(const std::string& sLines) { return AddStringSL(sLines, 0)->Text(); }
 
 void TXJCustomInputFile::addSectionOnce(const std::string& SectionName)
 {
@@ -477,10 +458,7 @@ void TXJCustomInputFile::addSectionCond(const std::string& SectionName, bool Loa
         AddSection(SectionName, false);
 }
 
-void TXJCustomInputFile::AddStrings(const plat::TStringList& sl)
-{
-    ListInput.AddStrings(sl);
-}
+void TXJCustomInputFile::AddStrings(const plat::TStringList& sl) { ListInput.AddStrings(sl); }
 
 void TXJCustomInputFile::save()
 {
@@ -609,10 +587,7 @@ void TXJCustomInputFile::AddScheduleTot(const std::string& name, const std::stri
     AddScheduleTot(name, section, std::string());
 }
 
-void TXJCustomInputFile::AddScheduleTot(const std::string& name)
-{
-    AddScheduleTot(name, GetSection(name));
-}
+void TXJCustomInputFile::AddScheduleTot(const std::string& name) { AddScheduleTot(name, GetSection(name)); }
 
 void TXJCustomInputFile::AddCurveTot(const std::string& name, const std::string& section)
 {

@@ -95,8 +95,7 @@ public:
     void addValue(const std::string& field, bool value, const std::string& sT, const std::string& sF);
 
     // Emitting text.
-    void InitAll(const std::string& cFileName, const std::string& cPrefixSection, char cDelimiter,
-                 bool ClearTot);
+    void InitAll(const std::string& cFileName, const std::string& cPrefixSection, char cDelimiter, bool ClearTot);
     void clearAll();
     void clearCS();
     // The section PrefixSection + SectionName expanded and appended; the produced lines (the caller's).
@@ -136,23 +135,23 @@ public:
     void SaveTot(const std::string& cFileName) const;
 
     // The lists (owned; name lookups ignore case).
-    plat::TStringList ListVal;         // template values, name=value
-    plat::TStringList listLib;         // library lines
-    plat::TStringList indexLib;        // section name=line of its marker
-    plat::TStringList indexLib2;       // group name=line of its marker
-    plat::TStringList ListInput;       // the input text being built
+    plat::TStringList ListVal;   // template values, name=value
+    plat::TStringList listLib;   // library lines
+    plat::TStringList indexLib;   // section name=line of its marker
+    plat::TStringList indexLib2;   // group name=line of its marker
+    plat::TStringList ListInput;   // the input text being built
     plat::TStringList ListSECTinput;   // sections emitted
-    plat::TStringList ListSCH;         // schedules used since the last addList: name=1 (totalled) or 0
-    plat::TStringList ListSCHinput;    // schedules emitted
-    plat::TStringList ListSCH2;        // lines of schedules supplied expanded, waiting for addList
+    plat::TStringList ListSCH;   // schedules used since the last addList: name=1 (totalled) or 0
+    plat::TStringList ListSCHinput;   // schedules emitted
+    plat::TStringList ListSCH2;   // lines of schedules supplied expanded, waiting for addList
     plat::TStringList ListSCH2input;   // names of those schedules
-    plat::TStringList ListCRV;         // curves used since the last addList
-    plat::TStringList ListCRVinput;    // curves emitted
+    plat::TStringList ListCRV;   // curves used since the last addList
+    plat::TStringList ListCRVinput;   // curves emitted
     plat::TStringList ListSCHtotIdx;   // schedule totals: name=description
     plat::TStringList ListSCHtotGra;   // schedule totals: marker and schedule text
     plat::TStringList ListSCHtotTxt;   // schedule totals: marker and second text
     plat::TStringList ListCrvtotIdx;   // curve totals: name=1
-    plat::TStringList ListCRVtot;      // curve totals: marker and expanded curve text
+    plat::TStringList ListCRVtot;   // curve totals: marker and expanded curve text
 
 protected:
     // The template language's view of the builder.

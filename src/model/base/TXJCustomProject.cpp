@@ -35,10 +35,7 @@ std::string TXJCustomProject::GetVersionString()
     return FVersionString;
 }
 
-double TXJCustomProject::GetVersionNumber()
-{
-    return ConvertVersionString(GetVersionString());
-}
+double TXJCustomProject::GetVersionNumber() { return ConvertVersionString(GetVersionString()); }
 
 // The original joins the two parts with the user's decimal separator and reads them back in the user's
 // locale; joining with "." and reading in the file format gives the same number without the locale.
@@ -50,15 +47,9 @@ double TXJCustomProject::ConvertVersionString(const std::string& Version)
     return plat::StrToFloatDef(parts->Get(0) + "." + parts->Get(1), 1, FileFormatSettings);
 }
 
-std::int32_t TXJCustomProject::GetVersionIndex()
-{
-    return 0;
-}
+std::int32_t TXJCustomProject::GetVersionIndex() { return 0; }
 
-bool TXJCustomProject::GetIsValid()
-{
-    plat::RaiseAbstractError("TXJCustomProject", "GetIsValid");
-}
+bool TXJCustomProject::GetIsValid() { plat::RaiseAbstractError("TXJCustomProject", "GetIsValid"); }
 
 void TXJCustomProject::SetPathDATA(const std::string& Value)
 {
@@ -72,15 +63,9 @@ void TXJCustomProject::SetPathEXE(const std::string& Value)
     FSamePath = FpathEXE == FpathDATA;
 }
 
-void TXJCustomProject::InitVar()
-{
-    plat::RaiseAbstractError("TXJCustomProject", "InitVar");
-}
+void TXJCustomProject::InitVar() { plat::RaiseAbstractError("TXJCustomProject", "InitVar"); }
 
-void TXJCustomProject::LoadVar()
-{
-    plat::RaiseAbstractError("TXJCustomProject", "LoadVar");
-}
+void TXJCustomProject::LoadVar() { plat::RaiseAbstractError("TXJCustomProject", "LoadVar"); }
 
 void TXJCustomProject::Vlist(TXJvarList& sl)
 {

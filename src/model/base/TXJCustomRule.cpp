@@ -12,10 +12,17 @@
 #include "TXJCustomBuilding.h"
 #include "TXJCustomBuildingGeometry.h"
 #include "TXJCustomBuildingSpace.h"
+#include "TXJCustomCalculation.h"
 #include "TXJCustomEquipment.h"
 #include "TXJCustomOutsideSurface.h"
 #include "TXJCustomRefrigerationEquipment.h"
+#include "TXJEnergyRates.h"
 #include "TXJProcessEquipment.h"
+#include "TXJProject.h"
+#include "TXJSimulationGlobals.h"
+#include "TXJvarFile.h"
+#include "TXJvarList.h"
+#include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Basics.CoilSpecs.h"
 #include "XJ.EE.Sim.Basics.HeatRejection.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
@@ -27,13 +34,6 @@
 #include "XJ.EE.Sim.Basics.PlantLists.h"
 #include "XJ.EE.Sim.Basics.Ventilation.h"
 #include "XJ.EE.Sim.Basics.WaterLoops.h"
-#include "TXJCustomCalculation.h"
-#include "TXJEnergyRates.h"
-#include "TXJProject.h"
-#include "TXJSimulationGlobals.h"
-#include "TXJvarFile.h"
-#include "TXJvarList.h"
-#include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Doe2.ExtractType.h"
 #include "XJ.EE.Sim.Factory.h"
 #include "XJ.typesunit.h"
@@ -70,12 +70,9 @@ void CheckSlotEnergy(int Slot, int Energy)
                                 std::to_string(Energy) + "] hors limites");
 }
 
-} // namespace
+}   // namespace
 
-const TXJRuleTypeInfo& RuleTypeInfo(TXJRuleType TypeOf)
-{
-    return RuleInfos.at(TypeOf);
-}
+const TXJRuleTypeInfo& RuleTypeInfo(TXJRuleType TypeOf) { return RuleInfos.at(TypeOf); }
 
 TXJCustomRule::TXJCustomRule(TXJCustomCalculation* cCalculation, TXJRuleType cTypeOf, std::int32_t cRefNo,
                              std::int32_t cNbMaxB)
@@ -88,8 +85,7 @@ TXJCustomRule::TXJCustomRule(TXJCustomCalculation* cCalculation, TXJRuleType cTy
 
 TXJCustomRule::TXJCustomRule(TXJCustomCalculation* cCalculation, TXJRuleType cTypeOf)
     : TXJCustomRule(cCalculation, cTypeOf, RuleTypeInfo(cTypeOf).FirstBuildingNumber, RuleTypeInfo(cTypeOf).NumberStep)
-{
-}
+{}
 
 TXJCustomRule::TXJCustomRule(TXJCustomCalculation* cCalculation) : TXJCustomRule(cCalculation, rtFile) {}
 
@@ -156,10 +152,7 @@ bool TXJCustomRule::DoHrReports() const
     return ModeFlag(FCalculation ? FCalculation->GetHrReportsMode() : 0, FDoHrReports);
 }
 
-bool TXJCustomRule::DoEstDemand() const
-{
-    return ModeFlag(FProject ? FProject->EstDemandMode() : 0, FDoEstDemand);
-}
+bool TXJCustomRule::DoEstDemand() const { return ModeFlag(FProject ? FProject->EstDemandMode() : 0, FDoEstDemand); }
 
 bool TXJCustomRule::DoHrSimAnalysis() const
 {
@@ -178,10 +171,7 @@ void TXJCustomRule::SetAddOnKwhSavings(int Slot, int Energy, double Value)
     FAddOnKwhSavings[static_cast<std::size_t>(Slot)][static_cast<std::size_t>(Energy)] = Value;
 }
 
-void TXJCustomRule::ResetAddon()
-{
-    FAddOnKwhSavings = {};
-}
+void TXJCustomRule::ResetAddon() { FAddOnKwhSavings = {}; }
 
 void TXJCustomRule::SetAidTableSize(int nPro, int nLev)
 {
@@ -208,7 +198,9 @@ void TXJCustomRule::SetFinancial(int Pro, int Lev, double Value)
 
 double TXJCustomRule::FinDetails(int Pro, int Lev, int k) const
 {
-    return FFinDetails.at(static_cast<std::size_t>(Pro)).at(static_cast<std::size_t>(Lev)).at(static_cast<std::size_t>(k));
+    return FFinDetails.at(static_cast<std::size_t>(Pro))
+        .at(static_cast<std::size_t>(Lev))
+        .at(static_cast<std::size_t>(k));
 }
 
 void TXJCustomRule::SetFinDetails(int Pro, int Lev, int k, double Value)
@@ -260,20 +252,11 @@ TXJProjectBuildingType TXJCustomRule::GetMode() const
     return reference ? pBEref : pBEpro;
 }
 
-std::string TXJCustomRule::Name() const
-{
-    return std::string(RuleTypeNames(FTypeOf));
-}
+std::string TXJCustomRule::Name() const { return std::string(RuleTypeNames(FTypeOf)); }
 
-std::string TXJCustomRule::Abrev() const
-{
-    return RuleTypeInfo(FTypeOf).Code;
-}
+std::string TXJCustomRule::Abrev() const { return RuleTypeInfo(FTypeOf).Code; }
 
-std::string TXJCustomRule::Tag2() const
-{
-    return std::to_string(FRefNo);
-}
+std::string TXJCustomRule::Tag2() const { return std::to_string(FRefNo); }
 
 std::string TXJCustomRule::RunInfo() const
 {
@@ -333,7 +316,8 @@ std::string TXJCustomRule::WeatherFileID() const
     if (!FProject) return std::string(WeatherFileIDs[GetWeatherCity()]);
     if (FProject->Province() == pvOstral) return std::string(WeatherFileIDs[GetWeatherCity()]);
     std::string id;
-    if (const TXJvarFile* code = SimulationGlobals().CodeView.Get()) id = code->GetVarS(FProject->GetTagR() + "WEAF", 0);
+    if (const TXJvarFile* code = SimulationGlobals().CodeView.Get())
+        id = code->GetVarS(FProject->GetTagR() + "WEAF", 0);
     return id + "w";
 }
 
@@ -402,15 +386,11 @@ std::int32_t TXJCustomRule::GetTotalDOE2Runs() const
 {
     std::int32_t n = 1;
     if (FBproposed && FBproposed->Enabled()) n += 3;
-    if (FBreference && FBreference->Enabled())
-        n += FProject && FProject->TypeOf() == ptNewConstruction ? 4 : 3;
+    if (FBreference && FBreference->Enabled()) n += FProject && FProject->TypeOf() == ptNewConstruction ? 4 : 3;
     return n;
 }
 
-TXJHeatingSource TXJCustomRule::GetBoilersMainSource() const
-{
-    return hsElectricity;
-}
+TXJHeatingSource TXJCustomRule::GetBoilersMainSource() const { return hsElectricity; }
 
 TXJReferenceCity TXJCustomRule::GetWeatherCity() const
 {
@@ -434,31 +414,19 @@ void TXJCustomRule::ResetFinancialAid()
         for (auto& cell : row) cell = {};
 }
 
-void TXJCustomRule::ComputeFinancialAid()
-{
-    ResetFinancialAid();
-}
+void TXJCustomRule::ComputeFinancialAid() { ResetFinancialAid(); }
 
 // ---- Savings and financial aid
 
 namespace {
 
-double Cents(double v)
-{
-    return plat::RoundHalfEven(v, 2);
-}
+double Cents(double v) { return plat::RoundHalfEven(v, 2); }
 
-double RatioOrZero(double Numerator, double Denominator)
-{
-    return Denominator > 0 ? Numerator / Denominator : 0;
-}
+double RatioOrZero(double Numerator, double Denominator) { return Denominator > 0 ? Numerator / Denominator : 0; }
 
-TXJEnergyType Energy(int e)
-{
-    return static_cast<TXJEnergyType>(e);
-}
+TXJEnergyType Energy(int e) { return static_cast<TXJEnergyType>(e); }
 
-} // namespace
+}   // namespace
 
 double TXJCustomRule::ProjectVarF(const std::string& Suffix, int Index, TXJProjectType TypeProject) const
 {
@@ -483,7 +451,8 @@ std::string TXJCustomRule::ProjectVarS(const std::string& Suffix, int Index) con
     return plat::Trim(view->GetVarS(Abrev() + "_" + Suffix, Index, ptUndefined, ctUndefined, FTypeOf));
 }
 
-std::vector<double> TXJCustomRule::ProjectVarList(const std::string& Suffix, int Count, TXJProjectType TypeProject) const
+std::vector<double> TXJCustomRule::ProjectVarList(const std::string& Suffix, int Count,
+                                                  TXJProjectType TypeProject) const
 {
     std::vector<double> v(static_cast<std::size_t>(std::max(Count, 0)), 0.0);
     for (int i = 0; i < Count; ++i) v[static_cast<std::size_t>(i)] = ProjectVarF(Suffix, i, TypeProject);
@@ -544,15 +513,9 @@ double TXJCustomRule::GetTotalSavingsRatio()
     return ref > 0 && pro > 0 ? GetTotalKwhSavings() / ref : 0;
 }
 
-double TXJCustomRule::GetElectricalSavings()
-{
-    return GetEnergySavings(etElectricity);
-}
+double TXJCustomRule::GetElectricalSavings() { return GetEnergySavings(etElectricity); }
 
-double TXJCustomRule::GetReferenceConsumption(TXJEnergyType e)
-{
-    return BuildingKwh(FBreference, e);
-}
+double TXJCustomRule::GetReferenceConsumption(TXJEnergyType e) { return BuildingKwh(FBreference, e); }
 
 double TXJCustomRule::TotalReferenceConsumption()
 {
@@ -561,31 +524,19 @@ double TXJCustomRule::TotalReferenceConsumption()
     return t;
 }
 
-double TXJCustomRule::GetEligibleSavings()
-{
-    return GetTotalKwhSavings();
-}
+double TXJCustomRule::GetEligibleSavings() { return GetTotalKwhSavings(); }
 
 double TXJCustomRule::GetEligibleSavingsRatio()
 {
     return RatioOrZero(GetEligibleSavings(), TotalReferenceConsumption());
 }
 
-bool TXJCustomRule::EligibleSavingsIsElectric()
-{
-    return GetTotalKwhSavings() >= GetElectricalSavings();
-}
+bool TXJCustomRule::EligibleSavingsIsElectric() { return GetTotalKwhSavings() >= GetElectricalSavings(); }
 
-bool TXJCustomRule::GetMazoutSavingsOk()
-{
-    return false;
-}
+bool TXJCustomRule::GetMazoutSavingsOk() { return false; }
 
 // The buildings expose no energy-cost report of the engine: every index is one the engine reports none for.
-double TXJCustomRule::GetReportedCostSavings(int /*Index*/)
-{
-    return 0;
-}
+double TXJCustomRule::GetReportedCostSavings(int /*Index*/) { return 0; }
 
 double TXJCustomRule::GetEnergyAddOnSavings(TXJEnergyType e) const
 {
@@ -621,55 +572,28 @@ std::int32_t TXJCustomRule::GetFinancialAidVersion()
     return FFinancialAidVersion;
 }
 
-double TXJCustomRule::GetFinancialFactor()
-{
-    return ProjectVarF("FCT", GetFinancialAidVersion());
-}
+double TXJCustomRule::GetFinancialFactor() { return ProjectVarF("FCT", GetFinancialAidVersion()); }
 
-double TXJCustomRule::GetFinancialLevels()
-{
-    return ProjectVarI("NBL", GetFinancialAidVersion());
-}
+double TXJCustomRule::GetFinancialLevels() { return ProjectVarI("NBL", GetFinancialAidVersion()); }
 
-double TXJCustomRule::GetStudyAidRatio()
-{
-    return ProjectVarF("STRAT", GetFinancialAidVersion());
-}
+double TXJCustomRule::GetStudyAidRatio() { return ProjectVarF("STRAT", GetFinancialAidVersion()); }
 
-double TXJCustomRule::GetFinancialAidMin()
-{
-    return ProjectVarF("MIN", GetFinancialAidVersion());
-}
+double TXJCustomRule::GetFinancialAidMin() { return ProjectVarF("MIN", GetFinancialAidVersion()); }
 
-double TXJCustomRule::GetFinancialAidMax()
-{
-    return ProjectVarF("MAX", GetFinancialAidVersion());
-}
+double TXJCustomRule::GetFinancialAidMax() { return ProjectVarF("MAX", GetFinancialAidVersion()); }
 
 double TXJCustomRule::GetStudyMaximumAid()
 {
     return ProjectVarF("STMAX", FProject ? static_cast<int>(FProject->TypeOfRate()) : 0);
 }
 
-std::int32_t TXJCustomRule::GetMaxNbOfFinancialProjects()
-{
-    return ProjectVarI("PRO", GetFinancialAidVersion());
-}
+std::int32_t TXJCustomRule::GetMaxNbOfFinancialProjects() { return ProjectVarI("PRO", GetFinancialAidVersion()); }
 
-double TXJCustomRule::GetFinancialAidRatio()
-{
-    return 0;
-}
+double TXJCustomRule::GetFinancialAidRatio() { return 0; }
 
-bool TXJCustomRule::GetIsEligible()
-{
-    return !(GetFinancialAidMin() > GetEligibleSavings());
-}
+bool TXJCustomRule::GetIsEligible() { return !(GetFinancialAidMin() > GetEligibleSavings()); }
 
-double TXJCustomRule::GetFinancialAidAmount(int Pro, int Lev)
-{
-    return GetFinancialFactor() * Financial(Pro, Lev);
-}
+double TXJCustomRule::GetFinancialAidAmount(int Pro, int Lev) { return GetFinancialFactor() * Financial(Pro, Lev); }
 
 double TXJCustomRule::GetLevelFinancialAid(int Level)
 {
@@ -714,10 +638,7 @@ double TXJCustomRule::BaseStudyFinancialAid()
     return Cents(std::min(GetStudyMaximumAid(), GetStudyAidRatio() * cost));
 }
 
-double TXJCustomRule::GetStudyFinancialAid()
-{
-    return BaseStudyFinancialAid();
-}
+double TXJCustomRule::GetStudyFinancialAid() { return BaseStudyFinancialAid(); }
 
 std::int32_t TXJCustomRule::GetNumberOfFinancialProjects()
 {
@@ -726,15 +647,9 @@ std::int32_t TXJCustomRule::GetNumberOfFinancialProjects()
     return static_cast<std::int32_t>(std::max(GetTotalFinancialAid2() - 1, 0.0) / m) + 1;
 }
 
-bool TXJCustomRule::GetIsOverMaxFinancialAid()
-{
-    return !(GetFinancialAidMax() >= GetTotalFinancialAid2());
-}
+bool TXJCustomRule::GetIsOverMaxFinancialAid() { return !(GetFinancialAidMax() >= GetTotalFinancialAid2()); }
 
-double TXJCustomRule::GetLevelAid(int, int)
-{
-    return 0;
-}
+double TXJCustomRule::GetLevelAid(int, int) { return 0; }
 
 double TXJCustomRule::GetGroupAidByLevels(int Group)
 {
@@ -744,10 +659,7 @@ double TXJCustomRule::GetGroupAidByLevels(int Group)
     return Cents(t);
 }
 
-double TXJCustomRule::GetGroupAid(int)
-{
-    return 0;
-}
+double TXJCustomRule::GetGroupAid(int) { return 0; }
 
 // ---- Results table
 
@@ -774,12 +686,9 @@ double ReferenceValue(const TXJCustomRule& r, const std::function<double(const T
     return r.Breference() ? value(*r.Breference()) : 0;
 }
 
-double ZeroRatio(double Numerator, double Denominator)
-{
-    return Denominator != 0 ? Numerator / Denominator : 0;
-}
+double ZeroRatio(double Numerator, double Denominator) { return Denominator != 0 ? Numerator / Denominator : 0; }
 
-} // namespace
+}   // namespace
 
 double TXJCustomRule::GetMonthlyGroupSavings(TXJElectricalOrFuel Group, int Month) const
 {
@@ -808,8 +717,9 @@ double TXJCustomRule::GetUsageSavings(TXJElectricalOrFuel Group, TXJUsageID EndU
 
 double TXJCustomRule::GetUsageSavingsRatio(TXJElectricalOrFuel Group, TXJUsageID EndUse) const
 {
-    return ZeroRatio(GetUsageSavings(Group, EndUse),
-                     ReferenceValue(*this, [=](const TXJCustomBuilding& b) { return b.GetTotalConsumption(Group, 12); }));
+    return ZeroRatio(GetUsageSavings(Group, EndUse), ReferenceValue(*this, [=](const TXJCustomBuilding& b) {
+                         return b.GetTotalConsumption(Group, 12);
+                     }));
 }
 
 double TXJCustomRule::GetGroupTotalSavings(TXJElectricalOrFuel Group) const
@@ -819,8 +729,9 @@ double TXJCustomRule::GetGroupTotalSavings(TXJElectricalOrFuel Group) const
 
 double TXJCustomRule::GetGroupTotalSavingsRatio(TXJElectricalOrFuel Group) const
 {
-    return ZeroRatio(GetGroupTotalSavings(Group),
-                     ReferenceValue(*this, [=](const TXJCustomBuilding& b) { return b.GetTotalConsumption(Group, 12); }));
+    return ZeroRatio(GetGroupTotalSavings(Group), ReferenceValue(*this, [=](const TXJCustomBuilding& b) {
+                         return b.GetTotalConsumption(Group, 12);
+                     }));
 }
 
 double TXJCustomRule::GetEndUseSavings(TXJEnergyType e, TXJUsageID EndUse) const
@@ -845,15 +756,9 @@ double TXJCustomRule::GetYearSavingsRatio(TXJEnergyType e) const
                      ReferenceValue(*this, [=](const TXJCustomBuilding& b) { return b.GetYearConsumption(e); }));
 }
 
-std::string ResultsT2(double v)
-{
-    return FormatFloatTab(2, 15, v);
-}
+std::string ResultsT2(double v) { return FormatFloatTab(2, 15, v); }
 
-std::string ResultsT0(double v)
-{
-    return FormatFloatTab(0, 15, v);
-}
+std::string ResultsT0(double v) { return FormatFloatTab(0, 15, v); }
 
 void TXJCustomRule::WriteResultsTable(plat::TStringList& sl)
 {
@@ -899,7 +804,7 @@ void TXJCustomRule::WriteSavingsTables(plat::TStringList& sl)
 
     // Monthly savings
     std::string head = "\t" + std::string(ElectricalOrFuelCaptions(uElectrical)) + "\t" +
-                       std::string(ElectricalOrFuelCaptions(uFuel)) + "\t";
+        std::string(ElectricalOrFuelCaptions(uFuel)) + "\t";
     for (int e = etNaturalGas; e <= etMazoutOil; ++e) head += energyName(e) + "\t";
     for (TXJElectricalOrFuel g : {uElectrical, uFuel})
         for (TXJUsageID u : ReportedEndUses)
@@ -910,7 +815,7 @@ void TXJCustomRule::WriteSavingsTables(plat::TStringList& sl)
     sl.Add(units + "kWh");
     for (int m = 0; m <= 12; ++m) {
         std::string line = std::string(MonthNames(static_cast<TXJMonth>(m))) + "\t" +
-                           T2(GetMonthlyGroupSavings(uElectrical, m)) + T2(GetMonthlyGroupSavings(uFuel, m));
+            T2(GetMonthlyGroupSavings(uElectrical, m)) + T2(GetMonthlyGroupSavings(uFuel, m));
         for (int e = etNaturalGas; e <= etMazoutOil; ++e) line += T2(GetMonthlyUnitSavings(Energy(e), m));
         for (TXJElectricalOrFuel g : {uElectrical, uFuel})
             for (TXJUsageID u : ReportedEndUses) line += T2(GetMonthlyUsageSavings(g, u, m));
@@ -921,7 +826,7 @@ void TXJCustomRule::WriteSavingsTables(plat::TStringList& sl)
 
     // Yearly savings by end use
     std::string head2 = "\t" + std::string(ElectricalOrFuelCaptions(uElectrical)) + "\t\t" +
-                        std::string(ElectricalOrFuelCaptions(uFuel)) + "\t\t";
+        std::string(ElectricalOrFuelCaptions(uFuel)) + "\t\t";
     for (int e = etNaturalGas; e <= etMazoutOil; ++e) head2 += energyName(e) + "\t\t";
     sl.Add(head2);
     std::string units2 = "\t";
@@ -967,7 +872,7 @@ void SetIfPresent(double Value, const std::function<void(double)>& Set)
     if (Value >= 0) Set(Value);
 }
 
-} // namespace
+}   // namespace
 
 bool TXJCustomRule::InMode(std::initializer_list<TXJProjectBuildingType> Modes) const
 {
@@ -1021,7 +926,8 @@ void TXJCustomRule::SetGeometryRules()
     if (!geometry || !other || !other->GetIsDefined()) return;
     const double w = other->GetTotals(3);
     if (!(w > FWindowToWallRatioMax) || w <= 0) return;
-    for (int e = 0; e <= 4; ++e) geometry->SetWindowToWallRatio(e, other->GetWindowToWallRatio(e) * (FWindowToWallRatioMax / w));
+    for (int e = 0; e <= 4; ++e)
+        geometry->SetWindowToWallRatio(e, other->GetWindowToWallRatio(e) * (FWindowToWallRatioMax / w));
 }
 
 void TXJCustomRule::SetBuildingSpacesRules()
@@ -1064,8 +970,10 @@ void TXJCustomRule::SetBuildingSpaceRules(TXJCustomBuildingSpace* BuildingSpace)
         if (wall && BuildingSpace->GetWindowToWallRatio(static_cast<TXJOrientation>(o)) > FWindowToWallRatioMax)
             window->SetArea(wall->Area() * FWindowToWallRatioMax);
         const double u = EnvelopeDefault(window->GetSurfaceTag(), BuildingSpace->TypeOf(), BuildingSpace->MainSource());
-        if (u > 0) window->SetGlassConductance(u / UFactorConversion);
-        else if (u == 0) window->SetGlassConductance(0);
+        if (u > 0)
+            window->SetGlassConductance(u / UFactorConversion);
+        else if (u == 0)
+            window->SetGlassConductance(0);
         if (window->GlassType() != gtUndefined && FProject)
             SetIfPresent(FProject->GetGlassCars(window->GlassType(), window->TypeOf()),
                          [window](double v) { window->SetCarsCoeff(v); });
@@ -1189,18 +1097,22 @@ void TXJCustomRule::SetSystemsAutoSizeRules()
         if (mode == pBEref || mode == pBEpro) {
             if (sys->GetGoAutoSize()) {
                 v.SetFlow(std::min(v.FlowAutoSized() * maxSizing, v.Flow()));
-                for (TXJHvacCustomSpec* c : specs) c->SetCapacity(std::min(c->AutoSizedCoilCapacity() * maxSizing, c->Capacity()));
+                for (TXJHvacCustomSpec* c : specs)
+                    c->SetCapacity(std::min(c->AutoSizedCoilCapacity() * maxSizing, c->Capacity()));
             } else if (mode == pBEpro) {
                 if (TXJHvacCustomSystem* o = sys->OtherSystem()) {
                     v.SetFlow(o->VentilationSystem().Flow());
-                    if (sys->HeatingSystem() && o->HeatingSystem()) sys->HeatingSystem()->SetCapacity(o->HeatingSystem()->Capacity());
-                    if (sys->CoolingSystem() && o->CoolingSystem()) sys->CoolingSystem()->SetCapacity(o->CoolingSystem()->Capacity());
+                    if (sys->HeatingSystem() && o->HeatingSystem())
+                        sys->HeatingSystem()->SetCapacity(o->HeatingSystem()->Capacity());
+                    if (sys->CoolingSystem() && o->CoolingSystem())
+                        sys->CoolingSystem()->SetCapacity(o->CoolingSystem()->Capacity());
                 }
             }
         } else if (mode == pNCref && haveRatio) {
             v.SetFlow(v.SizingRatio() * v.FlowAutoSized());
             for (TXJHvacCustomSpec* c : specs) c->SetCapacity(c->SizingRatio() * c->AutoSizedCoilCapacity());
-        } else if (FBuilding->TypeOf() == buProposed && !FBuilding->GetAutoSize(dstSYSTEMS) && FOtherBuilding && haveRatio) {
+        } else if (FBuilding->TypeOf() == buProposed && !FBuilding->GetAutoSize(dstSYSTEMS) && FOtherBuilding &&
+                   haveRatio) {
             TXJHvacSystems& others = FOtherBuilding->HvacSystems();
             if (j >= others.Count()) continue;
             TXJHvacCustomSystem* o = others.Items(j);
@@ -1294,13 +1206,13 @@ void TXJCustomRule::SetBoilersRules(bool ForceAutoSize)
         b->Source().SetTypeOf(source);
         b->Source().SetNominalPower(share * capacity);
         if (FProject)
-            SetIfPresent(FProject->GetHeatingSystemEfficiency(source), [b](double x) { b->Source().SetFuelEfficiency(x); });
+            SetIfPresent(FProject->GetHeatingSystemEfficiency(source),
+                         [b](double x) { b->Source().SetFuelEfficiency(x); });
     };
     const double a = ForceAutoSize ? 1 : FOtherBuilding->Plant().GetSimulatedBoilersCapacityRatio(0);
     if (a > 0) set(0, hsElectricity, a, ForceAutoSize);
     const double b = FOtherBuilding->Plant().GetSimulatedBoilersCapacityRatio(1);
-    if (b > 0)
-        set(a > 0 ? 1 : 0, FProject && FProject->GetUtilityWithMazout() ? hsMazoutOil : hsNaturalGas, b, false);
+    if (b > 0) set(a > 0 ? 1 : 0, FProject && FProject->GetUtilityWithMazout() ? hsMazoutOil : hsNaturalGas, b, false);
 }
 
 void TXJCustomRule::SetChillersRules(bool ForceAutoSize)
@@ -1393,7 +1305,8 @@ void TXJCustomRule::SetCountersRules(TXJObject* Equipment, TXJObject* OtherEquip
             if (!FProject) continue;
             SetIfPresent(FProject->GetDisplayCabinetConstant(c->TypeOf(), rktVentilation),
                          [c](double x) { c->SetVentilation(x); });
-            SetIfPresent(FProject->GetDisplayCabinetConstant(c->TypeOf(), rktLighting), [c](double x) { c->SetLighting(x); });
+            SetIfPresent(FProject->GetDisplayCabinetConstant(c->TypeOf(), rktLighting),
+                         [c](double x) { c->SetLighting(x); });
         }
     }
     eq->SetAntiFogging(raftProportional);
@@ -1408,7 +1321,8 @@ void TXJCustomRule::SetColdRoomsRules(TXJObject* Equipment, TXJObject* OtherEqui
     for (int i = 0; i < levels.Count(); ++i) {
         auto* l = dynamic_cast<TXJTemperatureLevelColdRoom*>(levels.Items(i));
         if (!l) continue;
-        SetIfPresent(FProject->GetColdRoomConstant(l->typeOf(), rktVentilation), [l](double x) { l->SetAreaVentilation(x); });
+        SetIfPresent(FProject->GetColdRoomConstant(l->typeOf(), rktVentilation),
+                     [l](double x) { l->SetAreaVentilation(x); });
         SetIfPresent(FProject->GetColdRoomConstant(l->typeOf(), rktLighting), [l](double x) { l->SetAreaLighting(x); });
     }
 }
@@ -1487,15 +1401,9 @@ void TXJCustomRule::Vlist(TXJvarList& sl)
 
 TXJRules::TXJRules(TXJCustomCalculation* cCalculation) : TXJObjectList(), FCalculation(cCalculation) {}
 
-int TXJRules::Add(std::unique_ptr<TXJCustomRule> Rule)
-{
-    return TXJObjectList::Add(std::move(Rule));
-}
+int TXJRules::Add(std::unique_ptr<TXJCustomRule> Rule) { return TXJObjectList::Add(std::move(Rule)); }
 
-TXJCustomRule* TXJRules::Items(int i) const
-{
-    return static_cast<TXJCustomRule*>(TXJObjectList::Get(i));
-}
+TXJCustomRule* TXJRules::Items(int i) const { return static_cast<TXJCustomRule*>(TXJObjectList::Get(i)); }
 
 TXJCustomRule* TXJRules::RuleOfType(TXJRuleType TypeOf) const
 {

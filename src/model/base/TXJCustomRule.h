@@ -22,7 +22,9 @@
 #include "XJ.EE.Sim.Types.h"
 #include "XJ.basics.h"
 
-namespace plat { class TStringList; }
+namespace plat {
+class TStringList;
+}   // namespace plat
 class TXJProject;
 class TXJCustomCalculation;
 class TXJCustomBuilding;

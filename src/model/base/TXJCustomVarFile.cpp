@@ -21,12 +21,10 @@ bool HeaderName(const std::string& line, std::string& name)
     return true;
 }
 
-} // namespace
+}   // namespace
 
 TXJCustomVarFile::TXJCustomVarFile(TXJCustomInputFile* pointer, const std::vector<std::string>& SectionNames)
-    : FvarLib(pointer),
-      Fvl(std::make_unique<TXJvarList>()),
-      FslVar(std::make_unique<plat::TStringList>()),
+    : FvarLib(pointer), Fvl(std::make_unique<TXJvarList>()), FslVar(std::make_unique<plat::TStringList>()),
       FIndexLib(std::make_unique<plat::TStringList>())
 {
     if (FvarLib) Fvl->Assign(*FvarLib->GetStrings(SectionNames));
@@ -34,17 +32,14 @@ TXJCustomVarFile::TXJCustomVarFile(TXJCustomInputFile* pointer, const std::vecto
 
 TXJCustomVarFile::TXJCustomVarFile(TXJCustomInputFile* pointer, std::initializer_list<std::string> SectionNames)
     : TXJCustomVarFile(pointer, std::vector<std::string>(SectionNames))
-{
-}
+{}
 
 TXJCustomVarFile::TXJCustomVarFile(TXJCustomInputFile* pointer, const std::string& SectionName)
     : TXJCustomVarFile(pointer, std::vector<std::string>{SectionName})
-{
-}
+{}
 
 TXJCustomVarFile::TXJCustomVarFile(const plat::TStringList& sl, const std::string& SectionName)
-    : Fvl(std::make_unique<TXJvarList>()),
-      FslVar(std::make_unique<plat::TStringList>()),
+    : Fvl(std::make_unique<TXJvarList>()), FslVar(std::make_unique<plat::TStringList>()),
       FIndexLib(std::make_unique<plat::TStringList>())
 {
     LoadLib(sl);
@@ -79,9 +74,8 @@ void TXJCustomVarFile::SetVL(const std::string& SectionName, bool Trimm)
     const int entry = FIndexLib->IndexOfName(SectionName);
     if (entry < 0) return;
     const int first = plat::StrToIntDef(FIndexLib->ValueFromIndex(entry), -1) + 1;
-    const int last = entry + 1 < FIndexLib->Count()
-                         ? plat::StrToIntDef(FIndexLib->ValueFromIndex(entry + 1), 0) - 1
-                         : FslVar->Count() - 1;
+    const int last = entry + 1 < FIndexLib->Count() ? plat::StrToIntDef(FIndexLib->ValueFromIndex(entry + 1), 0) - 1
+                                                    : FslVar->Count() - 1;
     for (int i = first; i <= last && i < FslVar->Count(); ++i) {
         const std::string& line = FslVar->Get(i);
         if (Trimm && plat::Trim(line).empty()) continue;
@@ -89,10 +83,7 @@ void TXJCustomVarFile::SetVL(const std::string& SectionName, bool Trimm)
     }
 }
 
-void TXJCustomVarFile::UpdateLib()
-{
-    LoadLib(*Fvl);
-}
+void TXJCustomVarFile::UpdateLib() { LoadLib(*Fvl); }
 
 void TXJCustomVarFile::UpdateVarLib()
 {
@@ -154,15 +145,9 @@ std::string TXJCustomVarFile::GetVar(const std::string& S, int Indx) const
     return std::string(SelectField(S, "|", Indx, 0));
 }
 
-std::string TXJCustomVarFile::GetVarS(const std::string& Name, int Indx) const
-{
-    return GetVar(GetLine(Name), Indx);
-}
+std::string TXJCustomVarFile::GetVarS(const std::string& Name, int Indx) const { return GetVar(GetLine(Name), Indx); }
 
-double TXJCustomVarFile::GetVarF(const std::string& Name, int Indx) const
-{
-    return ToFloat(GetVarS(Name, Indx));
-}
+double TXJCustomVarFile::GetVarF(const std::string& Name, int Indx) const { return ToFloat(GetVarS(Name, Indx)); }
 
 int TXJCustomVarFile::GetVarI(const std::string& Name, int Indx) const
 {
@@ -174,10 +159,7 @@ double TXJCustomVarFile::GetVarFL(const std::string& S, int Indx) const
     return ToFloat(SelectField(S, "|", Indx, 0));
 }
 
-int TXJCustomVarFile::GetVarIL(const std::string& S, int Indx) const
-{
-    return ToInteger(SelectField(S, "|", Indx, 0));
-}
+int TXJCustomVarFile::GetVarIL(const std::string& S, int Indx) const { return ToInteger(SelectField(S, "|", Indx, 0)); }
 
 void TXJCustomVarFile::GetVarFA(const std::string& Name, std::span<double> Values) const
 {

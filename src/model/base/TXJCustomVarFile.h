@@ -13,7 +13,9 @@
 
 #include "XJ.basics.h"
 
-namespace plat { class TStringList; }
+namespace plat {
+class TStringList;
+}   // namespace plat
 class TXJCustomInputFile;
 class TXJvarList;
 

@@ -34,10 +34,7 @@ TXJDesignDays::TXJDesignDays(TXJProject* cProject) : Fproject(cProject), FExpand
 
 TXJDesignDays::~TXJDesignDays() = default;
 
-bool TXJDesignDays::HaveCustomValues() const
-{
-    return FCustomValues[0].Count() > 0 && FCustomValues[1].Count() > 0;
-}
+bool TXJDesignDays::HaveCustomValues() const { return FCustomValues[0].Count() > 0 && FCustomValues[1].Count() > 0; }
 
 void TXJDesignDays::LoadCustomValues(TXJEnergyTransfertMode Mode, const plat::TStringList& Lines)
 {
@@ -61,8 +58,7 @@ void TXJDesignDays::LoadValues()
 void TXJDesignDays::LoadCustom()
 {
     FExpand->LoadStrings(FCustomValues[etmHeating]);
-    for (int i = 0; i < 4; ++i)
-        FValues[static_cast<std::size_t>(i)] = FExpand->GetFloat(HeatingFields[i], 0);
+    for (int i = 0; i < 4; ++i) FValues[static_cast<std::size_t>(i)] = FExpand->GetFloat(HeatingFields[i], 0);
     const std::string name = plat::Trim(FExpand->GetValue(0));
     const std::size_t blank = name.find(' ');
     FName = blank == std::string::npos ? name : name.substr(0, blank);
@@ -70,8 +66,7 @@ void TXJDesignDays::LoadCustom()
     FDay[etmHeating] = FExpand->GetInteger(10);
     FMonth[etmHeating] = FExpand->GetInteger(11);
     FExpand->LoadStrings(FCustomValues[etmCooling]);
-    for (int i = 0; i < 5; ++i)
-        FValues[static_cast<std::size_t>(4 + i)] = FExpand->GetFloat(CoolingFields[i], 0);
+    for (int i = 0; i < 5; ++i) FValues[static_cast<std::size_t>(4 + i)] = FExpand->GetFloat(CoolingFields[i], 0);
     FDay[etmCooling] = FExpand->GetInteger(10);
     FMonth[etmCooling] = FExpand->GetInteger(11);
 }
@@ -111,15 +106,9 @@ double TXJDesignDays::GetValue(int i) const
     return i >= 0 && i < NbValues ? FValues[static_cast<std::size_t>(i)] : 0;
 }
 
-std::int32_t TXJDesignDays::GetDay(TXJEnergyTransfertMode Mode) const
-{
-    return FDay.at(Mode);
-}
+std::int32_t TXJDesignDays::GetDay(TXJEnergyTransfertMode Mode) const { return FDay.at(Mode); }
 
-std::int32_t TXJDesignDays::GetMonth(TXJEnergyTransfertMode Mode) const
-{
-    return FMonth.at(Mode);
-}
+std::int32_t TXJDesignDays::GetMonth(TXJEnergyTransfertMode Mode) const { return FMonth.at(Mode); }
 
 std::string TXJDesignDays::GetRunPeriod(TXJEnergyTransfertMode Mode) const
 {
@@ -133,8 +122,7 @@ std::string TXJDesignDays::GetRunPeriodWeek(TXJEnergyTransfertMode Mode, int k) 
 
 void TXJDesignDays::Execute()
 {
-    if (TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get())
-        Execute(*input);
+    if (TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get()) Execute(*input);
 }
 
 void TXJDesignDays::Execute(TXJCustomInputFile& Input) const
@@ -149,14 +137,12 @@ void TXJDesignDays::Execute(TXJCustomInputFile& Input) const
         Input.addText("DD_RP" + s + "0", GetRunPeriodWeek(m, 0));
         Input.addText("DD_RP" + s + "1", GetRunPeriodWeek(m, 1));
     }
-    for (int i = 0; i < NbValues; ++i)
-        Input.addValue("DD_" + std::to_string(i), FValues[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < NbValues; ++i) Input.addValue("DD_" + std::to_string(i), FValues[static_cast<std::size_t>(i)]);
 }
 
 void TXJDesignDays::ExecuteMode(TXJEnergyTransfertMode Mode)
 {
-    if (TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get())
-        ExecuteMode(*input, Mode);
+    if (TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get()) ExecuteMode(*input, Mode);
 }
 
 void TXJDesignDays::ExecuteMode(TXJCustomInputFile& Input, TXJEnergyTransfertMode Mode) const

@@ -39,22 +39,13 @@ double UserNumber(const plat::TStringList& Lines, const std::string& Name)
     return plat::StrToFloatDef(plat::Trim(Lines.Values(Name)), 0, UserFormatSettings);
 }
 
-std::string UserText(double v)
-{
-    return plat::FloatToStr(v, UserFormatSettings);
-}
+std::string UserText(double v) { return plat::FloatToStr(v, UserFormatSettings); }
 
-} // namespace
+}   // namespace
 
-rERblock& rERseason::Block(int Kind)
-{
-    return Blocks.at(static_cast<std::size_t>(Kind - 1));
-}
+rERblock& rERseason::Block(int Kind) { return Blocks.at(static_cast<std::size_t>(Kind - 1)); }
 
-const rERblock& rERseason::Block(int Kind) const
-{
-    return Blocks.at(static_cast<std::size_t>(Kind - 1));
-}
+const rERblock& rERseason::Block(int Kind) const { return Blocks.at(static_cast<std::size_t>(Kind - 1)); }
 
 TXJEnergyRates::TXJEnergyRates(TXJCustomRule* cRule) : TXJObject(), FRule(cRule)
 {
@@ -125,7 +116,8 @@ void TXJEnergyRates::SetNbBlocks(int Energy, int Season, int n, int Kind)
         throw plat::ERangeError("Tarif : la saison " + std::to_string(Season) + " de l'énergie " +
                                 std::to_string(Energy) + " n'existe pas");
     n = std::max(n, 0);
-    FnbBlocks[static_cast<std::size_t>(Energy)][static_cast<std::size_t>(Season)][static_cast<std::size_t>(Kind - 1)] = n;
+    FnbBlocks[static_cast<std::size_t>(Energy)][static_cast<std::size_t>(Season)][static_cast<std::size_t>(Kind - 1)] =
+        n;
     if (n >= 1) {
         rERblock& b = seasons[static_cast<std::size_t>(Season)].Block(Kind);
         b.Cost.resize(static_cast<std::size_t>(n));
@@ -137,7 +129,8 @@ int TXJEnergyRates::GetNbBlocks(int Energy, int Season, int Kind) const
 {
     CheckSeasonIndex(Energy, Season);
     CheckKind(Kind);
-    return FnbBlocks[static_cast<std::size_t>(Energy)][static_cast<std::size_t>(Season)][static_cast<std::size_t>(Kind - 1)];
+    return FnbBlocks[static_cast<std::size_t>(Energy)][static_cast<std::size_t>(Season)]
+                    [static_cast<std::size_t>(Kind - 1)];
 }
 
 std::string TXJEnergyRates::GetRateName(int Energy) const
@@ -184,7 +177,7 @@ std::string TXJEnergyRates::GetBlockData(int Energy, int Season, int Kind) const
     for (int i = 0; i < n; ++i) {
         if (i > 0) s += "\r\n" + std::string(15, ' ');
         s += FormatFloatFile(15, 2, false, b.Limit[static_cast<std::size_t>(i)]) + ", " +
-             FormatFloatFile(15, 2, false, b.Cost[static_cast<std::size_t>(i)]);
+            FormatFloatFile(15, 2, false, b.Cost[static_cast<std::size_t>(i)]);
     }
     return s;
 }
@@ -251,8 +244,8 @@ void TXJEnergyRates::SaveVar(plat::TStringList& sl) const
         const rERsource& r = FRates[static_cast<std::size_t>(k)];
         const int nS = std::min<int>(GetNbSeasons(k), static_cast<int>(r.Seasons.size()));
         sl.Add(p + "=" + (nS > 0 ? "1" : "0"));
-        const double charges[6] = {r.MonthChgs, r.DemandChgs, r.MinMonChgs, r.MinMonDemChgs, r.MinDemand,
-                                   r.FractionPwinter};
+        const double charges[6] = {r.MonthChgs,     r.DemandChgs, r.MinMonChgs,
+                                   r.MinMonDemChgs, r.MinDemand,  r.FractionPwinter};
         for (int f = 0; f < 6; ++f) sl.Add(p + "F" + std::to_string(f) + "=" + UserText(charges[f]));
         for (int s = 0; s < nS; ++s) {
             const std::string q = p + "S" + std::to_string(s);
@@ -290,7 +283,7 @@ bool TXJEnergyRates::ExecuteXJ()
     const TXJProject* project = FRule ? FRule->Project() : nullptr;
     const std::string pfx = std::string(RateTypeCodes[project ? project->TypeOfRate() : ratUndefined]) + "_";
     FNames[1] = std::string(ProjectEnergyNames(0)) + " (XJ " + SimulationGlobals().ResultsCaption(50) + " " +
-                std::string(RateTypeCodes[project ? project->TypeOfRate() : ratUndefined]) + ")";
+        std::string(RateTypeCodes[project ? project->TypeOfRate() : ratUndefined]) + ")";
 
     const int nS = view->GetVarI(pfx + "NBS", 0);
     SetNbSeasons(1, nS);

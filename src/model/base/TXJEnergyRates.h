@@ -14,7 +14,9 @@
 
 #include "XJ.basics.h"
 
-namespace plat { class TStringList; }
+namespace plat {
+class TStringList;
+}   // namespace plat
 class TXJCustomRule;
 class TXJCustomInputFile;
 

@@ -15,15 +15,9 @@ namespace {
 
 constexpr int MaxPeriod = 255;
 
-std::string FormatStat(double v)
-{
-    return plat::FloatToStrF(v, plat::ffGeneral, 10, 4, UserPlainFormatSettings);
-}
+std::string FormatStat(double v) { return plat::FloatToStrF(v, plat::ffGeneral, 10, 4, UserPlainFormatSettings); }
 
-std::string DateTimeText(double dt)
-{
-    return DateTimeToTextWith(UserPlainFormatSettings, dt);
-}
+std::string DateTimeText(double dt) { return DateTimeToTextWith(UserPlainFormatSettings, dt); }
 
 }   // namespace
 
@@ -35,20 +29,11 @@ TXJHourlyReportsDate::TXJHourlyReportsDate(TXJHourlyReportsDates* cDates, TXJEne
     : TXJObjectOfList(cDates), FTypeOf(cTypeOf), FDates(cDates), FBillingDate(cBillingDate)
 {}
 
-TXJHourlyReports* TXJHourlyReportsDate::Reports() const
-{
-    return FDates ? FDates->Reports() : nullptr;
-}
+TXJHourlyReports* TXJHourlyReportsDate::Reports() const { return FDates ? FDates->Reports() : nullptr; }
 
-bool TXJHourlyReportsDate::HaveDates() const
-{
-    return FBillingDate && FBillingDate->GetEnabled();
-}
+bool TXJHourlyReportsDate::HaveDates() const { return FBillingDate && FBillingDate->GetEnabled(); }
 
-int TXJHourlyReportsDate::NbDates() const
-{
-    return FBillingDate ? FBillingDate->NbDates() - 1 : 0;
-}
+int TXJHourlyReportsDate::NbDates() const { return FBillingDate ? FBillingDate->NbDates() - 1 : 0; }
 
 int TXJHourlyReportsDate::HourOf(double date) const
 {
@@ -58,41 +43,31 @@ int TXJHourlyReportsDate::HourOf(double date) const
 
 int TXJHourlyReportsDate::PeriodHour(int p, bool Last) const
 {
-    if (!FBillingDate || p < 0 || p > NbDates() - 1 || p > MaxPeriod)
-        return -1;
-    if (Last)
-        return HourOf(FBillingDate->GetDate(p + 1)) + 23;
-    if (p == 0)
-        return HourOf(FBillingDate->GetDate(0));
+    if (!FBillingDate || p < 0 || p > NbDates() - 1 || p > MaxPeriod) return -1;
+    if (Last) return HourOf(FBillingDate->GetDate(p + 1)) + 23;
+    if (p == 0) return HourOf(FBillingDate->GetDate(0));
     return HourOf(FBillingDate->GetDate(p)) + 24;
 }
 
-int TXJHourlyReportsDate::PeriodHours(int p) const
-{
-    return PeriodHour(p, true) - PeriodHour(p, false) + 1;
-}
+int TXJHourlyReportsDate::PeriodHours(int p) const { return PeriodHour(p, true) - PeriodHour(p, false) + 1; }
 
 double TXJHourlyReportsDate::PeriodDate(int p, bool End) const
 {
-    if (!FBillingDate)
-        return -1;
-    if (End)
-        return FBillingDate->GetDate(p + 1);
+    if (!FBillingDate) return -1;
+    if (End) return FBillingDate->GetDate(p + 1);
     return p == 0 ? FBillingDate->GetDate(0) : FBillingDate->GetDate(p) + 1;
 }
 
 int TXJHourlyReportsDate::TotalHours() const
 {
-    if (NbDates() <= 0)
-        return 0;
+    if (NbDates() <= 0) return 0;
     return PeriodHour(NbDates() - 1, true) - PeriodHour(0, false) + 1;
 }
 
 int TXJHourlyReportsDate::FindNoValr(int cIdxValr) const
 {
     for (std::size_t i = 0; i < IdxValr.size(); ++i)
-        if (IdxValr[i] == cIdxValr)
-            return static_cast<int>(i);
+        if (IdxValr[i] == cIdxValr) return static_cast<int>(i);
     return -1;
 }
 
@@ -102,20 +77,15 @@ std::string TXJHourlyReportsDate::FileName() const
     return XJBuildingFileName(reports->Building()) + reports->GetTag() + std::string(EnergyTypeCodes[FTypeOf]) + ".xls";
 }
 
-bool TXJHourlyReportsDate::GetEnabled() const
-{
-    return HaveDates();
-}
+bool TXJHourlyReportsDate::GetEnabled() const { return HaveDates(); }
 
 void TXJHourlyReportsDate::Execute()
 {
     TXJHourlyReports* reports = Reports();
-    if (!HaveDates() || !reports || reports->NbResults() < 1)
-        return;
+    if (!HaveDates() || !reports || reports->NbResults() < 1) return;
     FNbValr = reports->NbResults();
     IdxValr.resize(static_cast<std::size_t>(FNbValr));
-    for (int i = 0; i < FNbValr; ++i)
-        IdxValr[static_cast<std::size_t>(i)] = i;
+    for (int i = 0; i < FNbValr; ++i) IdxValr[static_cast<std::size_t>(i)] = i;
     const int periods = NbDates();
     Values.assign(static_cast<std::size_t>(periods), std::vector<TXJStatsValue>(IdxValr.size()));
     Total.assign(IdxValr.size(), TXJStatsValue{});
@@ -126,24 +96,20 @@ void TXJHourlyReportsDate::Execute()
     for (int p = 0; p < periods; ++p) {
         const int first = PeriodHour(p, false);
         const int last = PeriodHour(p, true);
-        if (first < 0 || last < first || first > reports->NbValues() - 1)
-            continue;
+        if (first < 0 || last < first || first > reports->NbValues() - 1) continue;
         reports->ExecuteStats(firstAccepted, first, last, IdxValr, Values[static_cast<std::size_t>(p)], Total);
         firstAccepted = false;
     }
-    if (firstAccepted)
-        Total.assign(IdxValr.size(), TXJStatsValue{});
+    if (firstAccepted) Total.assign(IdxValr.size(), TXJStatsValue{});
     const int total = TotalHours();
     if (total != 0)
-        for (auto& t : Total)
-            t.Avg = t.Sum / total;
+        for (auto& t : Total) t.Avg = t.Sum / total;
 }
 
 void TXJHourlyReportsDate::SaveFile() const
 {
     const TXJHourlyReports* reports = Reports();
-    if (!HaveDates() || !reports || reports->NbResults() < 1 || FNbValr == 0)
-        return;
+    if (!HaveDates() || !reports || reports->NbResults() < 1 || FNbValr == 0) return;
     plat::TStringList lines;
     const int nbTitles = reports->NbTitles();
     for (int i = 0; i < nbTitles; ++i) {
@@ -163,8 +129,7 @@ void TXJHourlyReportsDate::SaveFile() const
     }
     std::string head = "Date Fin\tNb Jrs\t";
     for (std::size_t k = 0; k < IdxValr.size(); ++k)
-        for (int s = 0; s < 4; ++s)
-            head += std::string(StatisticShortNames(static_cast<std::size_t>(s))) + "\t";
+        for (int s = 0; s < 4; ++s) head += std::string(StatisticShortNames(static_cast<std::size_t>(s))) + "\t";
     lines.Add(head);
     auto statCells = [](const TXJStatsValue& v) {
         return FormatStat(v.Min) + "\t" + FormatStat(v.Max) + "\t" + FormatStat(v.Avg) + "\t" + FormatStat(v.Sum) +
@@ -172,13 +137,11 @@ void TXJHourlyReportsDate::SaveFile() const
     };
     for (int p = 0; p < NbDates(); ++p) {
         std::string line = DateTimeText(PeriodDate(p, true)) + "\t" + plat::IntToStr(PeriodHours(p) / 24) + "\t";
-        for (const TXJStatsValue& v : Values.at(static_cast<std::size_t>(p)))
-            line += statCells(v);
+        for (const TXJStatsValue& v : Values.at(static_cast<std::size_t>(p))) line += statCells(v);
         lines.Add(line);
     }
     std::string total = "Total\t" + plat::IntToStr(TotalHours() / 24) + "\t";
-    for (const TXJStatsValue& v : Total)
-        total += statCells(v);
+    for (const TXJStatsValue& v : Total) total += statCells(v);
     lines.Add(total);
     lines.SaveToFile(FileName());
 }
@@ -201,22 +164,17 @@ TXJHourlyReportsDate* TXJHourlyReportsDates::DatesOfEnergy(TXJEnergyType Energy)
 {
     for (TXJObject0* item : *this) {
         auto* d = static_cast<TXJHourlyReportsDate*>(item);
-        if (d->TypeOf() == Energy)
-            return d;
+        if (d->TypeOf() == Energy) return d;
     }
     return nullptr;
 }
 
-TXJHourlyReportsDate* TXJHourlyReportsDates::Items(int i) const
-{
-    return static_cast<TXJHourlyReportsDate*>(Get(i));
-}
+TXJHourlyReportsDate* TXJHourlyReportsDates::Items(int i) const { return static_cast<TXJHourlyReportsDate*>(Get(i)); }
 
 void TXJHourlyReportsDates::SaveFiles()
 {
     for (int i = 0; i < Count(); ++i)
-        if (Items(i)->GetEnabled())
-            Items(i)->SaveFile();
+        if (Items(i)->GetEnabled()) Items(i)->SaveFile();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -248,11 +206,9 @@ double TXJHourlyReportsFilterStat::NbHoursPourCent() const
 {
     const int no = FFilterStats->NoPoint();
     const TXJHourlyReports* reports = FFilterStats->HourlyReports();
-    if (no < 0 || !reports || no >= static_cast<int>(reports->Results.size()))
-        return 0;
+    if (no < 0 || !reports || no >= static_cast<int>(reports->Results.size())) return 0;
     const auto n = reports->Results[static_cast<std::size_t>(no)].values.size();
-    if (n == 0)
-        return 0;
+    if (n == 0) return 0;
     return FNbHours / static_cast<double>(n) * 100;
 }
 
@@ -260,11 +216,9 @@ double TXJHourlyReportsFilterStat::SumPourCent() const
 {
     const int no = FFilterStats->NoPoint();
     const TXJHourlyReports* reports = FFilterStats->HourlyReports();
-    if (no < 0 || !reports || no >= static_cast<int>(reports->Results.size()))
-        return 0;
+    if (no < 0 || !reports || no >= static_cast<int>(reports->Results.size())) return 0;
     const double yearSum = reports->Results[static_cast<std::size_t>(no)].vStats[3][12];
-    if (yearSum == 0)
-        return 0;
+    if (yearSum == 0) return 0;
     return FValues.Sum / yearSum * 100;
 }
 
@@ -282,8 +236,7 @@ TXJHourlyReportsFilterStat* TXJHourlyReportsFilterStats::StatOfType(TXJHourlyRep
 {
     for (TXJObject0* item : *this) {
         auto* s = static_cast<TXJHourlyReportsFilterStat*>(item);
-        if (s->TypeOf() == Type)
-            return s;
+        if (s->TypeOf() == Type) return s;
     }
     return nullptr;
 }
@@ -295,8 +248,7 @@ TXJHourlyReportsFilterStat* TXJHourlyReportsFilterStats::Items(int i) const
 
 void TXJHourlyReportsFilterStats::ResetAll()
 {
-    for (int i = 0; i < Count(); ++i)
-        Items(i)->Reset();
+    for (int i = 0; i < Count(); ++i) Items(i)->Reset();
 }
 
 void TXJHourlyReportsFilterStats::Execute(int cNoPoint, double cFilterValue)
@@ -304,14 +256,12 @@ void TXJHourlyReportsFilterStats::Execute(int cNoPoint, double cFilterValue)
     FNoPoint = cNoPoint;
     FFilterValue = cFilterValue;
     ResetAll();
-    if (!FHourlyReports || cNoPoint < 0 || cNoPoint >= static_cast<int>(FHourlyReports->Results.size()))
-        return;
+    if (!FHourlyReports || cNoPoint < 0 || cNoPoint >= static_cast<int>(FHourlyReports->Results.size())) return;
     const rHourlyReportResults& r = FHourlyReports->Results[static_cast<std::size_t>(cNoPoint)];
     const double lo = r.vStats[0][12];
     const double hi = r.vStats[1][12];
     const double threshold = lo + (hi - lo) * FFilterValue / 100;
     TXJHourlyReportsFilterStat* below = StatOfType(hrfsBelow);
     TXJHourlyReportsFilterStat* above = StatOfType(HrfsAbove);
-    for (double v : r.values)
-        (v < threshold ? below : above)->AddValue(v);
+    for (double v : r.values) (v < threshold ? below : above)->AddValue(v);
 }

@@ -135,7 +135,4 @@ void TXJInputFile::TransformSchedule(const std::string& Field, const std::string
     XJTransformSchedule(FCalculation, Field, SchName, Section, Title);
 }
 
-void TXJInputFile::TransformCurve(const std::string& Name)
-{
-    XJTransformCurve(FCalculation, Name);
-}
+void TXJInputFile::TransformCurve(const std::string& Name) { XJTransformCurve(FCalculation, Name); }

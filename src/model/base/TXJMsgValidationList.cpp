@@ -12,10 +12,7 @@ TXJMsgValidationList::TXJMsgValidationList(IXJValidationBuilding* cBuilding, TMs
     Clear();
 }
 
-std::string TXJMsgValidationList::ClassName() const
-{
-    return XJClassNameOf(typeid(*this));
-}
+std::string TXJMsgValidationList::ClassName() const { return XJClassNameOf(typeid(*this)); }
 
 void TXJMsgValidationList::Clear()
 {

@@ -4,12 +4,9 @@
 
 namespace {
 
-char AsciiUpper(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-}
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
-} // namespace
+}   // namespace
 
 bool TXJNameIndex::NameOfLine(const plat::TStringList& List, const std::string& Line, std::string_view& Name)
 {
@@ -51,8 +48,7 @@ bool TXJNameIndex::LineIsNamed(const plat::TStringList& List, int Line, std::str
     return std::string_view(s).substr(0, n).find(FSeparator) == std::string_view::npos;
 }
 
-TXJNameIndex::TSlot& TXJNameIndex::SlotOf(const plat::TStringList& List, std::string_view Name,
-                                          std::uint32_t Hash)
+TXJNameIndex::TSlot& TXJNameIndex::SlotOf(const plat::TStringList& List, std::string_view Name, std::uint32_t Hash)
 {
     const std::size_t mask = FSlots.size() - 1;
     for (std::size_t i = Hash & mask;; i = (i + 1) & mask) {
@@ -84,13 +80,10 @@ void TXJNameIndex::Grow()
 bool TXJNameIndex::Current(const plat::TStringList& List) const
 {
     return FBuilt && FVersion == List.Version() && FSeparator == List.NameValueSeparator &&
-           FCaseSensitive == List.CaseSensitive();
+        FCaseSensitive == List.CaseSensitive();
 }
 
-bool TXJNameIndex::IsBuilt(const plat::TStringList& List) const
-{
-    return Current(List);
-}
+bool TXJNameIndex::IsBuilt(const plat::TStringList& List) const { return Current(List); }
 
 void TXJNameIndex::Build(const plat::TStringList& List)
 {

@@ -5,20 +5,11 @@
 
 namespace {
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-bool IsNameStart(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
+bool IsNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 
-bool IsNameChar(char c)
-{
-    return IsNameStart(c) || (c >= '0' && c <= '9');
-}
+bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }
 
 // Bytes of the UTF-8 character that starts at s[i] (1 for a stray byte).
 std::size_t CharBytes(std::string_view s, std::size_t i)
@@ -49,7 +40,7 @@ private:
     int& FDepth;
 };
 
-} // namespace
+}   // namespace
 
 std::string TXJPageProducer::DecodeParam(std::string_view s)
 {

@@ -24,8 +24,7 @@
 
 class TXJPageProducer {
 public:
-    using TTagHandler =
-        std::function<std::string(const std::string& TagName, const std::vector<std::string>& Params)>;
+    using TTagHandler = std::function<std::string(const std::string& TagName, const std::vector<std::string>& Params)>;
 
     static constexpr int MaxDepth = 32;
     static constexpr std::int64_t MaxNestedExpansions = 100000;
@@ -55,6 +54,6 @@ public:
 
 private:
     int FDepth = 0;
-    std::int64_t FNested = 0;     // nested expansions run under the current outermost one
+    std::int64_t FNested = 0;   // nested expansions run under the current outermost one
     std::int64_t FProduced = 0;   // bytes written under it, at every level
 };

@@ -36,7 +36,7 @@ const std::array<double, 9> KnownProjectVersions{0.0, 2.7, 2.8, 3.0, 3.1, 4.0, 4
 const std::array<TXJRegions, 16> ReferenceCityRegions{RegionNil, regionB, regionB, regionA, regionA, regionB,
                                                       regionA,   regionB, regionB, regionC, regionB, regionA,
                                                       regionA,   regionB, regionB, regionA};
-const std::array<TXJNecbThermalZone, 16> ReferenceCityZones{zone0, zone7a, zone0,  zone6, zone0, zone7a,
+const std::array<TXJNecbThermalZone, 16> ReferenceCityZones{zone0, zone7a, zone0,  zone6, zone0,  zone7a,
                                                             zone6, zone7a, zone7a, zone8, zone7b, zone6,
                                                             zone0, zone0,  zone7b, zone7a};
 XJ_TEXT_TABLE(BillingEnergyCodes, "E", "G", "P", "M");
@@ -68,10 +68,7 @@ double VarF(const TXJvarFile* v, const std::string& Name, int Indx, TXJProjectTy
     return v ? v->GetVarF(Name, Indx, P, ctUndefined, R) : -1;
 }
 
-int VarI(const TXJvarFile* v, const std::string& Name, int Indx)
-{
-    return v ? v->GetVarI(Name, Indx) : -1;
-}
+int VarI(const TXJvarFile* v, const std::string& Name, int Indx) { return v ? v->GetVarI(Name, Indx) : -1; }
 
 double FileNumber(const plat::TStringList& Lines, const std::string& Name, double Def = 0)
 {
@@ -101,19 +98,13 @@ std::unique_ptr<plat::TStringList> LinesOfFile(const std::string& FileName)
     return sl;
 }
 
-} // namespace
+}   // namespace
 
 // ---- Construction
 
-TXJCalcTypes TXJProject::DefaultCalcTypes()
-{
-    return {ctDOE2, ctEPlus, ctDOE22};
-}
+TXJCalcTypes TXJProject::DefaultCalcTypes() { return {ctDOE2, ctEPlus, ctDOE22}; }
 
-TXJRuleTypes TXJProject::DefaultRuleTypes()
-{
-    return {rtNaru, rtNaru2, rtDov, rtXJnc, rtDovAS, rtFile, rtXJnecb};
-}
+TXJRuleTypes TXJProject::DefaultRuleTypes() { return {rtNaru, rtNaru2, rtDov, rtXJnc, rtDovAS, rtFile, rtXJnecb}; }
 
 TXJProject::TXJProject() : TXJProject(ptNewConstruction, DefaultCalcTypes(), DefaultRuleTypes()) {}
 
@@ -140,8 +131,7 @@ TXJProject::TXJProject(const plat::TStringList& cSLinputFile, TXJReferenceCity c
 
 TXJProject::TXJProject(const std::string& cInputFileName, TXJReferenceCity cWeatherCity, bool cModif)
     : TXJProject(*LinesOfFile(cInputFileName), cWeatherCity, cModif)
-{
-}
+{}
 
 TXJProject::~TXJProject()
 {
@@ -255,15 +245,9 @@ void TXJProject::SetPathRES(TXJCalculationType TypeOf, const std::string& Folder
     FPathRES.at(TypeOf) = Folder.empty() ? std::string() : plat::IncludeTrailingPathDelimiter(Folder);
 }
 
-std::string TXJProject::GetPathCAL(TXJCalculationType TypeOf) const
-{
-    return FPathCAL.at(TypeOf);
-}
+std::string TXJProject::GetPathCAL(TXJCalculationType TypeOf) const { return FPathCAL.at(TypeOf); }
 
-std::string TXJProject::GetPathRES(TXJCalculationType TypeOf) const
-{
-    return FPathRES.at(TypeOf);
-}
+std::string TXJProject::GetPathRES(TXJCalculationType TypeOf) const { return FPathRES.at(TypeOf); }
 
 void TXJProject::SetReferenceCity(TXJReferenceCity Value)
 {
@@ -279,35 +263,23 @@ void TXJProject::SetCustomWeatherFile(bool Value)
     for (int i = 0; i < FCalculations->Count(); ++i) FCalculations->GetCalculation(i)->SetCustomWeatherFile(Value);
 }
 
-double TXJProject::GetAzimuth() const
-{
-    return std::clamp(FAzimuth, -360.0, 360.0);
-}
+double TXJProject::GetAzimuth() const { return std::clamp(FAzimuth, -360.0, 360.0); }
 
 std::string TXJProject::BuildRegionTag(TXJProvinces Province, TXJRegions Region)
 {
     return std::string(ProvinceCodes.at(Province)) + "-" + std::string(RegionCodes.at(Region)) + ".";
 }
 
-std::string TXJProject::GetTagR() const
-{
-    return BuildRegionTag(FProvince, FRegion);
-}
+std::string TXJProject::GetTagR() const { return BuildRegionTag(FProvince, FRegion); }
 
 std::string TXJProject::GetRegionName() const
 {
     return std::string(ProvinceNames(FProvince)) + "-" + std::string(RegionCodes.at(FRegion));
 }
 
-std::string TXJProject::GetThermalZoneName() const
-{
-    return std::string(NecbThermalZoneCodes.at(FThermalZone));
-}
+std::string TXJProject::GetThermalZoneName() const { return std::string(NecbThermalZoneCodes.at(FThermalZone)); }
 
-std::int32_t TXJProject::GetVersionIndex()
-{
-    return FindVersionIndexByKalVersion(GetVersionNumber());
-}
+std::int32_t TXJProject::GetVersionIndex() { return FindVersionIndexByKalVersion(GetVersionNumber()); }
 
 std::int32_t TXJProject::FindVersionIndexByKalVersion(double Version)
 {
@@ -337,7 +309,8 @@ double TXJProject::GetBillingEnergyConsumption(int i) const
 
 void TXJProject::SetBillingEnergyConsumption(int i, double Value)
 {
-    if (i < 1 || i > 4) throw plat::ERangeError("Consommation facturée : énergie hors limites (" + std::to_string(i) + ")");
+    if (i < 1 || i > 4)
+        throw plat::ERangeError("Consommation facturée : énergie hors limites (" + std::to_string(i) + ")");
     FBillingConsumption[static_cast<std::size_t>(i)] = Value;
 }
 
@@ -353,10 +326,7 @@ double TXJProject::GetBillingKwhConsumption(int i) const
     return FBillingConsumption[static_cast<std::size_t>(i)] * EnergyUnitToKWh(static_cast<TXJEnergyType>(i)) * ratio;
 }
 
-void TXJProject::ResetBillingConsumptions()
-{
-    FBillingConsumption = {};
-}
+void TXJProject::ResetBillingConsumptions() { FBillingConsumption = {}; }
 
 // ---- Initialisation and values
 
@@ -430,7 +400,8 @@ void TXJProject::LoadVar(const plat::TStringList& Lines)
         FBillingConsumption[static_cast<std::size_t>(i)] = FileNumber(Lines, "H" + std::to_string(i));
         TXJBillingDate* dates = FBillingDates->DatesOfEnergy(static_cast<TXJEnergyType>(i));
         const int n = DateCount(Lines, "DATE" + std::to_string(i));
-        for (int k = 0; k < n && dates; ++k) dates->AddDate(Lines.Values("DATE" + std::to_string(i) + std::to_string(k)));
+        for (int k = 0; k < n && dates; ++k)
+            dates->AddDate(Lines.Values("DATE" + std::to_string(i) + std::to_string(k)));
     }
     FEstDemandMode = PickListValueIndex(Lines, "EDON", 0);
     FHrSimAnalysisMode = PickListValueIndex(Lines, "ASHON", 0);
@@ -650,7 +621,8 @@ void TXJProject::LoadInfo(const plat::TStringList& sl)
     FTypeOfRate = EnumOr<TXJRateType>(IntValue(sl, "TR", 1));
     FStudyCost = UserNumber(sl, "SC");
     FAllowedCosts = UserNumber(sl, "AC");
-    for (int i = 1; i <= 4; ++i) FBillingConsumption[static_cast<std::size_t>(i)] = UserNumber(sl, "H" + std::to_string(i));
+    for (int i = 1; i <= 4; ++i)
+        FBillingConsumption[static_cast<std::size_t>(i)] = UserNumber(sl, "H" + std::to_string(i));
     if (TXJBillingDate* e = FBillingDates->DatesOfEnergy(etElectricity)) e->ClearDates();
     if (IntValue(sl, "DATE", 0) < 1) {
         for (int i = 1; i <= 4; ++i) {
@@ -702,10 +674,7 @@ double TXJProject::GetReturnStaticPressure(TXJHvacSystemType TypeOfSys, int idex
     return VarF(SystemView(TypeOfSys), "RET_PRES_STAT", idex);
 }
 
-double TXJProject::GetMotorEfficiency() const
-{
-    return GetMotorEfficiency(TypeOf());
-}
+double TXJProject::GetMotorEfficiency() const { return GetMotorEfficiency(TypeOf()); }
 
 double TXJProject::GetMotorEfficiency(TXJProjectType TypeOfProject) const
 {
@@ -731,10 +700,7 @@ bool TXJProject::GetMustHave100pcEfficiency(TXJHeatingSource TypeOfFuel) const
     return GetMustHave100pcEfficiency(FElectricUtility, TypeOfFuel);
 }
 
-bool TXJProject::GetUtilityWithMazout() const
-{
-    return GetUtilityWithMazout(FElectricUtility);
-}
+bool TXJProject::GetUtilityWithMazout() const { return GetUtilityWithMazout(FElectricUtility); }
 
 bool TXJProject::GetUtilityWithMazout(TXJElectricUtility Utility) const
 {
@@ -779,7 +745,8 @@ double TXJProject::GetRoofIsolation(int TypeOf, TXJMnecbHeatingSource MainSource
 double TXJProject::GetWallIsolation(TXJProvinces Province, TXJRegions Region, TXJMnecbHeatingSource MainSource) const
 {
     try {
-        const double v = VarF(SimulationGlobals().CodeView.Get(), BuildRegionTag(Province, Region) + "EWALL", MainSource);
+        const double v =
+            VarF(SimulationGlobals().CodeView.Get(), BuildRegionTag(Province, Region) + "EWALL", MainSource);
         return v > 0 ? UFactorConversion / v : v;
     } catch (const std::exception&) {
         return -1;
@@ -793,7 +760,8 @@ double TXJProject::GetWallIsolation(TXJMnecbHeatingSource MainSource) const
 
 double TXJProject::GetWaterloopTemperature(TXJWaterLoopType wlt, TXJEnergyTransfertMode etm) const
 {
-    return VarF(SimulationGlobals().PlantAssignmentView.Get(), std::string(WaterLoopTypeShortCodes.at(wlt)) + "_T_ALIM", etm);
+    return VarF(SimulationGlobals().PlantAssignmentView.Get(), std::string(WaterLoopTypeShortCodes.at(wlt)) + "_T_ALIM",
+                etm);
 }
 
 double TXJProject::GetChillerEfficiency(TXJProjectType TypeOfProject, TXJCoolingSystemCompressorType Compressor,
@@ -881,10 +849,7 @@ double TXJProject::GetGeothermicHeatPumpEfficiency(TXJProjectType TypeOfProject)
     }
 }
 
-double TXJProject::GetGeothermicHeatPumpEfficiency() const
-{
-    return GetGeothermicHeatPumpEfficiency(TypeOf());
-}
+double TXJProject::GetGeothermicHeatPumpEfficiency() const { return GetGeothermicHeatPumpEfficiency(TypeOf()); }
 
 double TXJProject::GetGlassConductance(int indexGlass, int TypeOfFrame) const
 {
@@ -914,7 +879,8 @@ double TXJProject::GetExitSignsPower(TXJExitSignsType TypeOf) const
 
 double TXJProject::GetOutsideSurfaceThermTransFactor(TXJEnveloppeSurfaceType SurfaceType, int IsolationType) const
 {
-    return VarF(SimulationGlobals().LoadView.Get(), std::string(SurfaceTypeCodes.at(SurfaceType)) + "_TF", IsolationType);
+    return VarF(SimulationGlobals().LoadView.Get(), std::string(SurfaceTypeCodes.at(SurfaceType)) + "_TF",
+                IsolationType);
 }
 
 double TXJProject::GetDisplayCabinetConstant(int TypeOfCabinet, int TypeOfConstant) const
@@ -1002,7 +968,7 @@ void TXJProject::GetLightingFinalRepartition(TXJInteriorLighting& Repartition) c
         double ratio = 0;
         for (std::size_t n = 0; n < 4; ++n)
             ratio += (1 - r.BallastRemplacement[n] / 100 * b) * (r.FinalRepartition[n] / 100) *
-                     (1 - r.Remplacement2[n] / 100 * a);
+                (1 - r.Remplacement2[n] / 100 * a);
         r.ReductionRatio[0] = ratio;
         double sum = 0;
         for (double x : r.FinalRepartition) sum += x;
@@ -1087,12 +1053,9 @@ double TXJProject::GetNaruFinancialAid(TXJProjectType TypeOfProject, const std::
 
 namespace {
 
-TXJCustomRule* RuleOf(const TXJCustomRule* r)
-{
-    return const_cast<TXJCustomRule*>(r);
-}
+TXJCustomRule* RuleOf(const TXJCustomRule* r) { return const_cast<TXJCustomRule*>(r); }
 
-} // namespace
+}   // namespace
 
 void RegisterProjectLinks()
 {
@@ -1147,9 +1110,7 @@ void RegisterProjectLinks()
         if (p) p->SetBuilding(bu);
     };
     b.ProjectBuildingVocation = [](const TXJProject* p) { return p ? p->BuildingVocation() : bvUndefined; };
-    b.ProjectExitSignsPower = [](const TXJProject* p, TXJExitSignsType t) {
-        return p ? p->GetExitSignsPower(t) : 0.0;
-    };
+    b.ProjectExitSignsPower = [](const TXJProject* p, TXJExitSignsType t) { return p ? p->GetExitSignsPower(t) : 0.0; };
     b.ProjectComputedElectricalCookingPower = [](const TXJProject* p, double Power, double Plates, double Ranges,
                                                  bool OldPlate, bool OldRange, bool NewPlate, bool NewRange) {
         return p ? p->GetComputedElectricalCookingPower(Power, Plates, Ranges, OldPlate, OldRange, NewPlate, NewRange)

@@ -20,7 +20,9 @@
 #include "TXJinfoKAL.h"
 #include "XJ.EE.Sim.Types.h"
 
-namespace plat { class TStringList; }
+namespace plat {
+class TStringList;
+}   // namespace plat
 class TXJBillingDates;
 class TXJDesignDays;
 class TXJCalculations;
@@ -44,16 +46,15 @@ using TCalcRunCalculatingEvent =
 using TCalcRunEndEvent = std::function<void(TXJCustomCalculation* Sender, const std::string& Msg)>;
 
 // Fixed tables of the project.
-extern const TXJEnumTextTable<TXJCalculationType> EngineTags;            // "", "DOE2", "EPLUS", "DOE22"
-extern const TXJEnumTextTable<TXJCalculationType> EngineSectionPrefixes; // "?", "", "EP.", "22."
-extern const std::array<double, 4> EngineMinKwh;                         // by TXJCalculationType
-extern const std::array<double, 9> KnownProjectVersions;                 // index 1..8; 0 holds 0.0
-extern const std::array<TXJRegions, 16> ReferenceCityRegions;            // by TXJReferenceCity
-extern const std::array<TXJNecbThermalZone, 16> ReferenceCityZones;      // by TXJReferenceCity
-extern const TXJTextTable<4> BillingEnergyCodes;                         // "E", "G", "P", "M"
-extern const TXJBilingualTable<4> ProjectEnergyNames;                    // energy 1..4 at index energy - 1
-extern const TXJTextTable<4> ProjectEnergyUnits;                         // energy 1..4 at index energy - 1
-
+extern const TXJEnumTextTable<TXJCalculationType> EngineTags;   // "", "DOE2", "EPLUS", "DOE22"
+extern const TXJEnumTextTable<TXJCalculationType> EngineSectionPrefixes;   // "?", "", "EP.", "22."
+extern const std::array<double, 4> EngineMinKwh;   // by TXJCalculationType
+extern const std::array<double, 9> KnownProjectVersions;   // index 1..8; 0 holds 0.0
+extern const std::array<TXJRegions, 16> ReferenceCityRegions;   // by TXJReferenceCity
+extern const std::array<TXJNecbThermalZone, 16> ReferenceCityZones;   // by TXJReferenceCity
+extern const TXJTextTable<4> BillingEnergyCodes;   // "E", "G", "P", "M"
+extern const TXJBilingualTable<4> ProjectEnergyNames;   // energy 1..4 at index energy - 1
+extern const TXJTextTable<4> ProjectEnergyUnits;   // energy 1..4 at index energy - 1
 
 class TXJProject : public TXJCustomProject, public IXJinfoKALProject {
 public:
@@ -214,7 +215,8 @@ public:
     bool GetUtilityWithMazout(TXJElectricUtility Utility) const;
     TXJMnecbHeatingSource GetMainSource(TXJCustomBuildingSpace* BuildingSpace) const;
     TXJMnecbHeatingSource GetMainSource(TXJCustomBuilding* Building, const std::string& XMLID) const;
-    double GetRoofIsolation(TXJProvinces Province, TXJRegions Region, int TypeOf, TXJMnecbHeatingSource MainSource) const;
+    double GetRoofIsolation(TXJProvinces Province, TXJRegions Region, int TypeOf,
+                            TXJMnecbHeatingSource MainSource) const;
     double GetRoofIsolation(int TypeOf, TXJMnecbHeatingSource MainSource) const;
     double GetWallIsolation(TXJProvinces Province, TXJRegions Region, TXJMnecbHeatingSource MainSource) const;
     double GetWallIsolation(TXJMnecbHeatingSource MainSource) const;
@@ -250,8 +252,8 @@ public:
     double GetComputedLightingDensity(double Density, double Repartition,
                                       TXJInteriorLightingRegulationType RegulationType, double PctControled) const;
     double GetComputedElectricalCookingPower(double Power, double PlatesRepartition, double RangesRepartition,
-                                             bool OldInductionPlate, bool OldConvectionRange,
-                                             bool NewInductionPlate, bool NewConvectionRange) const;
+                                             bool OldInductionPlate, bool OldConvectionRange, bool NewInductionPlate,
+                                             bool NewConvectionRange) const;
     void GetLightingFinalRepartition(TXJInteriorLighting& Repartition) const;
     static void ResetRemplacement(TXJInteriorLighting& Repartition, bool ResetRepartition);
 
@@ -269,7 +271,7 @@ private:
     double FStudyCost = 0;
     double FAllowedCosts = 0;
     bool FUseEquivalentRatio = false;
-    std::array<double, 5> FAnnualEfficiency{};     // 1..4
+    std::array<double, 5> FAnnualEfficiency{};   // 1..4
     std::array<double, 5> FBillingConsumption{};   // 1..4
     std::int32_t FEstDemandMode = 2;
     std::int32_t FHrSimAnalysisMode = 2;

@@ -12,17 +12,11 @@
 
 namespace {
 
-std::string Heading(const std::string& SectionName)
-{
-    return "[==" + SectionName + "==]";
-}
+std::string Heading(const std::string& SectionName) { return "[==" + SectionName + "==]"; }
 
-} // namespace
+}   // namespace
 
-TXJScheduleEdit::TXJScheduleEdit(const std::string& FileName) : TXJInputFile(FileName)
-{
-    FLibFileName = FileName;
-}
+TXJScheduleEdit::TXJScheduleEdit(const std::string& FileName) : TXJInputFile(FileName) { FLibFileName = FileName; }
 
 TXJScheduleEdit::~TXJScheduleEdit() = default;
 
@@ -104,8 +98,8 @@ void TXJScheduleEdit::SectionRemove(const std::string& SectionName, bool Save)
     const int entry = indexLib.IndexOfName(SectionName);
     if (entry < 0) return;
     const int first = plat::StrToIntDef(indexLib.ValueFromIndex(entry), -1);
-    const int next = entry + 1 < indexLib.Count() ? plat::StrToIntDef(indexLib.ValueFromIndex(entry + 1), -1)
-                                                  : listLib.Count();
+    const int next =
+        entry + 1 < indexLib.Count() ? plat::StrToIntDef(indexLib.ValueFromIndex(entry + 1), -1) : listLib.Count();
     if (first >= 0)
         for (int i = std::min(next, listLib.Count()) - 1; i >= first; --i) listLib.Delete(i);
     // The index is rebuilt in both cases: the original only deleted the removed entry when not saving, which
@@ -120,10 +114,7 @@ std::unique_ptr<plat::TStringList> TXJScheduleEdit::GetScheduleList(TXJScheduleT
     return TXJInputFile::GetScheduleList(TypeOf);
 }
 
-std::unique_ptr<TXJscheduleList> TXJScheduleEdit::NewScheduleList() const
-{
-    return XJCreate<TXJscheduleList>();
-}
+std::unique_ptr<TXJscheduleList> TXJScheduleEdit::NewScheduleList() const { return XJCreate<TXJscheduleList>(); }
 
 void TXJScheduleEdit::CompressALL()
 {

@@ -24,24 +24,15 @@ TXJInputFile& LoadLibrary(TXJGlobalSlot<TXJInputFile>& slot, const std::string& 
     return *slot.Get();
 }
 
-} // namespace
+}   // namespace
 
 TXJSimulationGlobals::TXJSimulationGlobals() = default;
 
-TXJSimulationGlobals::~TXJSimulationGlobals()
-{
-    Free();
-}
+TXJSimulationGlobals::~TXJSimulationGlobals() { Free(); }
 
-TXJLanguage TXJSimulationGlobals::Language() const
-{
-    return CurrentLanguage;
-}
+TXJLanguage TXJSimulationGlobals::Language() const { return CurrentLanguage; }
 
-void TXJSimulationGlobals::SetLanguage(TXJLanguage Value)
-{
-    CurrentLanguage = Value;
-}
+void TXJSimulationGlobals::SetLanguage(TXJLanguage Value) { CurrentLanguage = Value; }
 
 std::string TXJSimulationGlobals::ResultsCaption(int Index) const
 {
@@ -104,15 +95,9 @@ TXJSimulationGlobals& SimulationGlobals()
     return globals;
 }
 
-void InitSimulationGlobals()
-{
-    SimulationGlobals().Reset();
-}
+void InitSimulationGlobals() { SimulationGlobals().Reset(); }
 
-void FreeSimulationGlobals()
-{
-    SimulationGlobals().Free();
-}
+void FreeSimulationGlobals() { SimulationGlobals().Free(); }
 
 void RegisterSimulationGlobals()
 {

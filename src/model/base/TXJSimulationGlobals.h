@@ -17,7 +17,9 @@
 #include "XJ.EE.Sim.Types.h"
 #include "XJ.typesunit.h"
 
-namespace plat { class TStringList; }
+namespace plat {
+class TStringList;
+}   // namespace plat
 class TXJCustomInputFile;
 class TXJInputFile;
 class TXJScheduleEdit;

@@ -12,10 +12,7 @@
 #include "XJ.typesunit.h"
 #include "XJ.utils.h"
 
-std::string IXJTemplateOwner::TemplatePrefixSection() const
-{
-    return std::string();
-}
+std::string IXJTemplateOwner::TemplatePrefixSection() const { return std::string(); }
 
 std::string IXJTemplateOwner::TemplateSection(const std::string& SectionName)
 {
@@ -39,7 +36,20 @@ namespace {
 
 enum TCondWord : int { cwIFNOT, cwIF, cwOR, cwAND, cwNOT, cwOpen, cwClose, cwIFF, cwTHEN };
 enum TCmdWord : int {
-    cmLOAD, cmGET, cmCV, cmTEST, cmTLOAD, cmTGET, cmSETV, cmSET, cmLOAD0, cmTSTV, cmLK, cmMIN, cmMAX, cmTST2V
+    cmLOAD,
+    cmGET,
+    cmCV,
+    cmTEST,
+    cmTLOAD,
+    cmTGET,
+    cmSETV,
+    cmSET,
+    cmLOAD0,
+    cmTSTV,
+    cmLK,
+    cmMIN,
+    cmMAX,
+    cmTST2V
 };
 
 // Operators of one level of a condition.
@@ -63,10 +73,7 @@ std::string Join(const std::vector<std::string>& items, std::size_t from, const 
     return s;
 }
 
-bool ReadNumber(const std::string& s, double& out)
-{
-    return plat::TryStrToFloat(s, out, FileFormatSettings);
-}
+bool ReadNumber(const std::string& s, double& out) { return plat::TryStrToFloat(s, out, FileFormatSettings); }
 
 int ReadIntDef(const std::vector<std::string>& p, std::size_t i, int def)
 {
@@ -75,10 +82,7 @@ int ReadIntDef(const std::vector<std::string>& p, std::size_t i, int def)
     return def;
 }
 
-std::string FormatNumber(double v, int decimals)
-{
-    return FormatFloatFile(15, std::clamp(decimals, 0, 18), false, v);
-}
+std::string FormatNumber(double v, int decimals) { return FormatFloatFile(15, std::clamp(decimals, 0, 18), false, v); }
 
 std::string Expand(IXJTemplateOwner& owner, const std::string& text)
 {
@@ -157,10 +161,14 @@ std::string ConditionTag(IXJTemplateOwner& owner, const std::string& name, int w
         case cwOR: lop = coOr; break;
         case cwAND: lop = coAnd; break;
         case cwNOT:
-            if (lop == coOr) lop = coOrNot;
-            else if (lop == coOrNot) lop = coOr;
-            else if (lop == coAnd) lop = coAndNot;
-            else if (lop == coAndNot) lop = coAnd;
+            if (lop == coOr)
+                lop = coOrNot;
+            else if (lop == coOrNot)
+                lop = coOr;
+            else if (lop == coAnd)
+                lop = coAndNot;
+            else if (lop == coAndNot)
+                lop = coAnd;
             break;
         case cwOpen:
             // Room for nine open levels; a tenth is a fault of the template, shown where it stands.
@@ -298,7 +306,7 @@ std::string CommandTag(IXJTemplateOwner& owner, int cmd, const std::vector<std::
     }
 }
 
-} // namespace
+}   // namespace
 
 const std::vector<std::string>& TXJTemplateHandler::ConditionWords()
 {
@@ -308,8 +316,8 @@ const std::vector<std::string>& TXJTemplateHandler::ConditionWords()
 
 const std::vector<std::string>& TXJTemplateHandler::CommandWords()
 {
-    static const std::vector<std::string> words{"LOAD", "GET",  "CV", "TEST", "TLOAD", "TGET", "SETV",
-                                                "SET",  "LOAD0", "TSTV", "LK", "MIN", "MAX", "TST2V"};
+    static const std::vector<std::string> words{"LOAD", "GET",   "CV",   "TEST", "TLOAD", "TGET", "SETV",
+                                                "SET",  "LOAD0", "TSTV", "LK",   "MIN",   "MAX",  "TST2V"};
     return words;
 }
 

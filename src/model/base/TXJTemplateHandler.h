@@ -11,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
-namespace plat { class TStringList; }
+namespace plat {
+class TStringList;
+}   // namespace plat
 class TXJPageProducer;
 
 // What the handler needs of the object whose templates it fills.

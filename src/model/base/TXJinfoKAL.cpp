@@ -15,11 +15,9 @@ double ReadInfoFloat(const std::string& s)
     return plat::StrToFloatDef(plat::StringReplace(plat::Trim(s), ",", "."), 0, FileFormatSettings);
 }
 
-} // namespace
+}   // namespace
 
-TXJinfoKAL::TXJinfoKAL(const IXJinfoKALProject* cProject) : TXJObject(), Fproject(cProject)
-{
-}
+TXJinfoKAL::TXJinfoKAL(const IXJinfoKALProject* cProject) : TXJObject(), Fproject(cProject) {}
 
 std::string TXJinfoKAL::VocationKAL() const
 {

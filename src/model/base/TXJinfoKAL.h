@@ -8,7 +8,9 @@
 #include "XJ.EE.Sim.Types.h"
 #include "XJ.basics.h"
 
-namespace plat { class TStringList; }
+namespace plat {
+class TStringList;
+}   // namespace plat
 
 // What the record asks of its project (the simulation project implements it).
 class IXJinfoKALProject {

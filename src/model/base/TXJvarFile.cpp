@@ -12,15 +12,14 @@ std::string_view TXJvarFile::Select(std::string_view S, int Indx, TXJProjectType
     if (TypeRule == rtUndefined) TypeRule = globals.CurrentRuleType;
 
     const std::size_t semi = S.find(';');
-    if (semi != std::string_view::npos)
-        S = TypeProject == ptNewConstruction ? S.substr(0, semi) : S.substr(semi + 1);
+    if (semi != std::string_view::npos) S = TypeProject == ptNewConstruction ? S.substr(0, semi) : S.substr(semi + 1);
     S = SelectField(S, "!", TypeCalc, 1);
     S = SelectField(S, "\u00A6", TypeRule, 1);
     return SelectField(S, "|", Indx, 0);
 }
 
-std::string TXJvarFile::GetVar(const std::string& S, int Indx, TXJProjectType TypeProject,
-                               TXJCalculationType TypeCalc, TXJRuleType TypeRule) const
+std::string TXJvarFile::GetVar(const std::string& S, int Indx, TXJProjectType TypeProject, TXJCalculationType TypeCalc,
+                               TXJRuleType TypeRule) const
 {
     return std::string(Select(S, Indx, TypeProject, TypeCalc, TypeRule));
 }
@@ -31,26 +30,26 @@ std::string TXJvarFile::GetVarS(const std::string& Name, int Indx, TXJProjectTyp
     return GetVar(GetLine(Name), Indx, TypeProject, TypeCalc, TypeRule);
 }
 
-double TXJvarFile::GetVarF(const std::string& Name, int Indx, TXJProjectType TypeProject,
-                           TXJCalculationType TypeCalc, TXJRuleType TypeRule) const
+double TXJvarFile::GetVarF(const std::string& Name, int Indx, TXJProjectType TypeProject, TXJCalculationType TypeCalc,
+                           TXJRuleType TypeRule) const
 {
     return ToFloat(Select(GetLine(Name), Indx, TypeProject, TypeCalc, TypeRule));
 }
 
-int TXJvarFile::GetVarI(const std::string& Name, int Indx, TXJProjectType TypeProject,
-                        TXJCalculationType TypeCalc, TXJRuleType TypeRule) const
+int TXJvarFile::GetVarI(const std::string& Name, int Indx, TXJProjectType TypeProject, TXJCalculationType TypeCalc,
+                        TXJRuleType TypeRule) const
 {
     return ToInteger(plat::Trim(Select(GetLine(Name), Indx, TypeProject, TypeCalc, TypeRule)));
 }
 
-double TXJvarFile::GetVarFL(const std::string& S, int Indx, TXJProjectType TypeProject,
-                            TXJCalculationType TypeCalc, TXJRuleType TypeRule) const
+double TXJvarFile::GetVarFL(const std::string& S, int Indx, TXJProjectType TypeProject, TXJCalculationType TypeCalc,
+                            TXJRuleType TypeRule) const
 {
     return ToFloat(Select(S, Indx, TypeProject, TypeCalc, TypeRule));
 }
 
-int TXJvarFile::GetVarIL(const std::string& S, int Indx, TXJProjectType TypeProject,
-                         TXJCalculationType TypeCalc, TXJRuleType TypeRule) const
+int TXJvarFile::GetVarIL(const std::string& S, int Indx, TXJProjectType TypeProject, TXJCalculationType TypeCalc,
+                         TXJRuleType TypeRule) const
 {
     return ToInteger(Select(S, Indx, TypeProject, TypeCalc, TypeRule));
 }

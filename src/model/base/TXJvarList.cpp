@@ -13,34 +13,22 @@ namespace {
 
 // The first and the last (length div 2) characters of a frame text such as "[]"; the middle character of
 // an odd length is not used.
-std::string FirstHalf(const std::string& df)
-{
-    return plat::LeftStr(df, plat::CharLength(df) / 2);
-}
+std::string FirstHalf(const std::string& df) { return plat::LeftStr(df, plat::CharLength(df) / 2); }
 
-std::string SecondHalf(const std::string& df)
-{
-    return plat::RightStr(df, plat::CharLength(df) / 2);
-}
+std::string SecondHalf(const std::string& df) { return plat::RightStr(df, plat::CharLength(df) / 2); }
 
-} // namespace
+}   // namespace
 
-TXJvarList::TXJvarList() : TXJvarList(nullptr, false, true, true)
-{
-}
+TXJvarList::TXJvarList() : TXJvarList(nullptr, false, true, true) {}
 
-TXJvarList::TXJvarList(IXJvarTreeView* cTreeView) : TXJvarList(cTreeView, false, false, true)
-{
-}
+TXJvarList::TXJvarList(IXJvarTreeView* cTreeView) : TXJvarList(cTreeView, false, false, true) {}
 
-TXJvarList::TXJvarList(bool cFloatNoSpace, bool cFloatUsePoint) : TXJvarList(nullptr, cFloatNoSpace, cFloatUsePoint, true)
-{
-}
+TXJvarList::TXJvarList(bool cFloatNoSpace, bool cFloatUsePoint)
+    : TXJvarList(nullptr, cFloatNoSpace, cFloatUsePoint, true)
+{}
 
 TXJvarList::TXJvarList(IXJvarTreeView* cTreeView, bool cFloatNoSpace, bool cFloatUsePoint, bool Cinit)
-    : FFloatUsePoint(cFloatUsePoint),
-      FFloatNoSpace(cFloatNoSpace),
-      FTreeView(cTreeView),
+    : FFloatUsePoint(cFloatUsePoint), FFloatNoSpace(cFloatNoSpace), FTreeView(cTreeView),
       slSort(std::make_unique<plat::TStringList>())
 {
     FPnode.fill(IXJvarTreeView::NoNode);
@@ -91,10 +79,7 @@ void TXJvarList::AddNode(const std::string& s)
     FPnode[static_cast<std::size_t>(FPtr)] = node;
 }
 
-void TXJvarList::AddNode(const std::string& s, int nb)
-{
-    AddNode(nb > 0 ? s + " (" + plat::IntToStr(nb) + ")" : s);
-}
+void TXJvarList::AddNode(const std::string& s, int nb) { AddNode(nb > 0 ? s + " (" + plat::IntToStr(nb) + ")" : s); }
 
 void TXJvarList::IncLevel(int incr)
 {
@@ -133,8 +118,7 @@ void TXJvarList::AddNodeAndTitle(const std::string& NodeName, int nb)
     AddTitle(NodeName, nb, "---");
 }
 
-void TXJvarList::AddNodeAndTitle(const std::string& NodeName, const std::string& Title, int nb,
-                                 const std::string& sep)
+void TXJvarList::AddNodeAndTitle(const std::string& NodeName, const std::string& Title, int nb, const std::string& sep)
 {
     AddNode(NodeName, nb);
     AddTitle(Title, nb, sep);
@@ -146,20 +130,11 @@ void TXJvarList::AddNodeAndTitle(const std::string& NodeName, const std::string&
     AddTitle(title, std::string(), std::string());
 }
 
-void TXJvarList::AddSectionTitle(const std::string& titre)
-{
-    Add("[" + titre + "]");
-}
+void TXJvarList::AddSectionTitle(const std::string& titre) { Add("[" + titre + "]"); }
 
-void TXJvarList::AddSectionTitle0(const std::string& titre)
-{
-    Add("[==" + titre + "==]");
-}
+void TXJvarList::AddSectionTitle0(const std::string& titre) { Add("[==" + titre + "==]"); }
 
-void TXJvarList::AddSectionTitle1(const std::string& titre)
-{
-    Add("{==" + titre + "==}");
-}
+void TXJvarList::AddSectionTitle1(const std::string& titre) { Add("{==" + titre + "==}"); }
 
 void TXJvarList::AddListErrNode(const std::string& titre0, const std::string& titre, const plat::TStringList* slerr,
                                 int NbErr)
@@ -194,10 +169,7 @@ std::string TXJvarList::YesNo(bool TF, const std::string& sT, const std::string&
     return TF ? sT : sF;
 }
 
-void TXJvarList::addFmt(const std::string& Key, const std::string& vlr)
-{
-    AddKeyed(Key + "=" + vlr);
-}
+void TXJvarList::addFmt(const std::string& Key, const std::string& vlr) { AddKeyed(Key + "=" + vlr); }
 
 void TXJvarList::addFmt(const std::string& Key, const std::string& df, int idex, const std::string& vlr)
 {
@@ -214,10 +186,7 @@ void TXJvarList::addFmt(const std::string& Key, TXJBool TF, TXJBool TF01)
     addFmt(Key, TF01.v ? std::string(TF.v ? "1" : "0") : YesNo(TF.v, std::string(), std::string()));
 }
 
-void TXJvarList::addFmt(const std::string& Key, int v)
-{
-    addFmt(Key, plat::IntToStr(v));
-}
+void TXJvarList::addFmt(const std::string& Key, int v) { addFmt(Key, plat::IntToStr(v)); }
 
 void TXJvarList::addFmt(const std::string& Key, int v, const std::string& df)
 {
@@ -234,8 +203,8 @@ void TXJvarList::addFmt(const std::string& Key, double v, int dg, int lg, const 
     addFmt(Key, FormatNumber(v, dg, lg, FFloatNoSpace, FFloatUsePoint) + suf);
 }
 
-void TXJvarList::addFmt(const std::string& Key, double v, TXJBool IPSI, const std::string& uIP,
-                        const std::string& uSI, double ofs, double Mult, int dg, int lg)
+void TXJvarList::addFmt(const std::string& Key, double v, TXJBool IPSI, const std::string& uIP, const std::string& uSI,
+                        double ofs, double Mult, int dg, int lg)
 {
     const double value = IPSI.v ? (v + ofs) * Mult : v;
     addFmt(Key + " (" + (IPSI.v ? uSI : uIP) + ")", FormatNumber(value, dg, lg, FFloatNoSpace, FFloatUsePoint));
@@ -254,40 +223,29 @@ void TXJvarList::addFmt(const std::string& Key, double v, TXJBool NoSpace, TXJBo
 
 void TXJvarList::addFmt(const std::string& Key, const rTXJxyzValues& pt, int dg, const std::string& sep)
 {
-    addFmt(Key, FormatNumber(pt.x, dg, 10, FFloatNoSpace, FFloatUsePoint) + sep +
-                    FormatNumber(pt.y, dg, 10, FFloatNoSpace, FFloatUsePoint) + sep +
-                    FormatNumber(pt.z, dg, 10, FFloatNoSpace, FFloatUsePoint));
+    addFmt(Key,
+           FormatNumber(pt.x, dg, 10, FFloatNoSpace, FFloatUsePoint) + sep +
+               FormatNumber(pt.y, dg, 10, FFloatNoSpace, FFloatUsePoint) + sep +
+               FormatNumber(pt.z, dg, 10, FFloatNoSpace, FFloatUsePoint));
 }
 
-void TXJvarList::addFmt(int Code, const std::string& vlr)
-{
-    addFmt("<#" + plat::IntToStr(Code), vlr);
-}
+void TXJvarList::addFmt(int Code, const std::string& vlr) { addFmt("<#" + plat::IntToStr(Code), vlr); }
 
 void TXJvarList::addFmt(const TXJObject* obj, const std::string& key, const std::string& vlr)
 {
     addFmt(key, obj ? vlr : std::string("nil"));
 }
 
-void TXJvarList::addFmt(TXJBool TF, const std::string& sT, const std::string& sF)
-{
-    Add(YesNo(TF.v, sT, sF));
-}
+void TXJvarList::addFmt(TXJBool TF, const std::string& sT, const std::string& sF) { Add(YesNo(TF.v, sT, sF)); }
 
 void TXJvarList::addFmt(TXJBool TF, TXJBool TF01)
 {
     Add(TF01.v ? std::string(TF.v ? "1" : "0") : YesNo(TF.v, std::string(), std::string()));
 }
 
-void TXJvarList::addFmt(int v)
-{
-    Add(plat::IntToStr(v));
-}
+void TXJvarList::addFmt(int v) { Add(plat::IntToStr(v)); }
 
-void TXJvarList::addFmt(double v, int dg, int lg)
-{
-    Add(FormatNumber(v, dg, lg, FFloatNoSpace, FFloatUsePoint));
-}
+void TXJvarList::addFmt(double v, int dg, int lg) { Add(FormatNumber(v, dg, lg, FFloatNoSpace, FFloatUsePoint)); }
 
 void TXJvarList::addFmt(double v, TXJBool IPSI, double ofs, double Mult, int dg, int lg)
 {
@@ -302,10 +260,7 @@ void TXJvarList::addFmt(double v, TXJBool NoSpace, TXJBool UsePoint, int dg, int
 // ---------------------------------------------------------------------------------------------------------
 // Reading back
 
-int TXJvarList::IndexOfKey(std::string_view Key) const
-{
-    return FKeyIndex.Find(*this, Key);
-}
+int TXJvarList::IndexOfKey(std::string_view Key) const { return FKeyIndex.Find(*this, Key); }
 
 std::string TXJvarList::GetVarS(const std::string& Key, const std::string& defo) const
 {

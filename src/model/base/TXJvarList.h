@@ -20,7 +20,7 @@ class TXJObject;
 // The tree view a dump mirrors itself into (a window's control; not owned by the list).
 class IXJvarTreeView {
 public:
-    using Node = int;                 // a node of the view
+    using Node = int;   // a node of the view
     static constexpr Node NoNode = -1;
 
     virtual ~IXJvarTreeView() = default;
@@ -33,10 +33,7 @@ public:
 // so that the many addFmt forms cannot swallow each other's arguments.
 struct TXJBool {
     template <class B>
-        requires std::same_as<B, bool>
-    TXJBool(B b) : v(b)
-    {
-    }
+    requires std::same_as<B, bool> TXJBool(B b) : v(b) {}
     bool v;
 };
 
@@ -86,12 +83,11 @@ public:
     void AddNodeAndTitle(const std::string& NodeName, int nb);
     void AddNodeAndTitle(const std::string& NodeName, const std::string& Title, int nb, const std::string& sep);
     void AddNodeAndTitle(const std::string& NodeName, const std::string& title);
-    void AddSectionTitle(const std::string& titre);    // "[titre]"
+    void AddSectionTitle(const std::string& titre);   // "[titre]"
     void AddSectionTitle0(const std::string& titre);   // "[==titre==]"
     void AddSectionTitle1(const std::string& titre);   // "{==titre==}"
     // A node and the numbered lines of an error list; the level stays open. slerr may be absent.
-    void AddListErrNode(const std::string& titre0, const std::string& titre, const plat::TStringList* slerr,
-                        int NbErr);
+    void AddListErrNode(const std::string& titre0, const std::string& titre, const plat::TStringList* slerr, int NbErr);
 
     // Keyed value lines (collected for sorting while GoSort is on)
     void addFmt(const std::string& Key, const std::string& vlr);
@@ -110,7 +106,7 @@ public:
     void addFmt(const std::string& Key, double v, TXJBool NoSpace, TXJBool UsePoint, int dg, int lg,
                 const std::string& suf);
     void addFmt(const std::string& Key, const rTXJxyzValues& pt, int dg, const std::string& sep);
-    void addFmt(int Code, const std::string& vlr);                              // "<#Code=vlr"
+    void addFmt(int Code, const std::string& vlr);   // "<#Code=vlr"
     void addFmt(const TXJObject* obj, const std::string& key, const std::string& vlr);   // "nil" when absent
     // Keyless lines (always appended)
     void addFmt(TXJBool TF, const std::string& sT, const std::string& sF);

@@ -16,11 +16,10 @@ TXJModelFactories& ModelFactories()
     return factories;
 }
 
-#define XJ_FACTORY_CALL(map, key, ...)                                                                                 \
-    do {                                                                                                               \
-        if (const auto* f = Find(map, key))                                                                            \
-            return (*f)(__VA_ARGS__);                                                                                  \
-        return nullptr;                                                                                                \
+#define XJ_FACTORY_CALL(map, key, ...) \
+    do { \
+        if (const auto* f = Find(map, key)) return (*f)(__VA_ARGS__); \
+        return nullptr; \
     } while (false)
 
 std::unique_ptr<TXJCustomBuildingSpace> TXJModelFactories::NewSpace(TXJCalculationType Engine,
@@ -119,7 +118,4 @@ bool TXJModelFactories::Has(TXJFactoryRole Role, int Key) const
     return false;
 }
 
-void TXJModelFactories::Clear()
-{
-    *this = TXJModelFactories();
-}
+void TXJModelFactories::Clear() { *this = TXJModelFactories(); }

@@ -38,23 +38,32 @@ std::vector<TXJIdMapEntry> Join(std::initializer_list<std::vector<TXJIdMapEntry>
 
 // Without building error.
 const TXJIdConverter CRateType{"GetRateTypeFromID",
-    {{1, ratG}, {2, ratG9}, {3, ratM}, {4, ratL}, {5, ratDM}, {6, ratBT}, {7, ratD}}, ratUndefined, 0};
-const TXJIdConverter CProcessEnergy{"GetHeatingSourceFromProcessEnergyID",
-    {{1, hsElectricity}, {2, hsNaturalGas}, {3, hsPropane}, {4, hsMazoutOil}, {9, hsProcess}}, hsNone, 0};
-const TXJIdConverter CFloorWeight{"GetFloorWeightFromID", {{1, fwtLight}, {2, fwtMedium}, {3, fwtHeavy}},
-    fwtUndefined, 0};
-const TXJIdConverter CFanCurve{"GetFanCurveFromID",
-    {{1, vcByPass}, {2, vcRidingCurve}, {3, vcFCvanes}, {4, vcANYvsd}}, vcUndefined, 0};
+                               {{1, ratG}, {2, ratG9}, {3, ratM}, {4, ratL}, {5, ratDM}, {6, ratBT}, {7, ratD}},
+                               ratUndefined,
+                               0};
+const TXJIdConverter CProcessEnergy{
+    "GetHeatingSourceFromProcessEnergyID",
+    {{1, hsElectricity}, {2, hsNaturalGas}, {3, hsPropane}, {4, hsMazoutOil}, {9, hsProcess}},
+    hsNone,
+    0};
+const TXJIdConverter CFloorWeight{
+    "GetFloorWeightFromID", {{1, fwtLight}, {2, fwtMedium}, {3, fwtHeavy}}, fwtUndefined, 0};
+const TXJIdConverter CFanCurve{
+    "GetFanCurveFromID", {{1, vcByPass}, {2, vcRidingCurve}, {3, vcFCvanes}, {4, vcANYvsd}}, vcUndefined, 0};
 const TXJIdConverter CCoolingSource{"GetCoolingSourceFromID", {{1, cstDx}, {2, cstHeatPump}}, cstNone, 0};
-const TXJIdConverter CInputAirMode{"GetInputAirTemperatureModeFromID",
-    {{1, iatmConstant}, {2, iatmSeason}, {3, iatmSpaces}}, iatmUndefined, 0};
-const TXJIdConverter COutsideAir{"GetOutsideAirControlFromID",
-    {{0, oacFixed}, {1, oacTemp}, {2, oacEnthalpy}}, oacUndefined, 0};
+const TXJIdConverter CInputAirMode{
+    "GetInputAirTemperatureModeFromID", {{1, iatmConstant}, {2, iatmSeason}, {3, iatmSpaces}}, iatmUndefined, 0};
+const TXJIdConverter COutsideAir{
+    "GetOutsideAirControlFromID", {{0, oacFixed}, {1, oacTemp}, {2, oacEnthalpy}}, oacUndefined, 0};
 const TXJIdConverter CElectricUtility{"GetElectricUtilityFromID",
-    Join({{{1, euVeltaOstral}}, Same({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, euOther),
-          Same({17, 18, 20, 22}, euAutonomous1), Same({19}, euAutonomous2), Same({21}, euAutonomous3)}),
-    euUndefined, 0};
-const TXJIdConverter CProvince{"GetProvinceFromWeatherRegionID",
+                                      Join({{{1, euVeltaOstral}},
+                                            Same({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, euOther),
+                                            Same({17, 18, 20, 22}, euAutonomous1),
+                                            Same({19}, euAutonomous2),
+                                            Same({21}, euAutonomous3)}),
+                                      euUndefined, 0};
+const TXJIdConverter CProvince{
+    "GetProvinceFromWeatherRegionID",
     Join({Same({4011, 4012, 4013, 4014}, pvNewfoundland), Same({4021}, pvPrinceEdwardIsland),
           Same({4031}, pvNovaScotia), Same({4041}, pvNewBrunswick), Same({4051, 4052, 4053}, pvOstral),
           Same({4061, 4062}, pvOntario), Same({4071, 4072}, pvManitoba), Same({4081}, pvSaskatchewan),
@@ -62,7 +71,8 @@ const TXJIdConverter CProvince{"GetProvinceFromWeatherRegionID",
           Same({4111, 4112, 4113}, pvYukon),
           Same({4121, 4122, 4123, 4124, 4125, 4126, 4127, 4128}, pvNorthWestTerritories)}),
     pvUndefined, 0};
-const TXJIdConverter CRegion{"GetRegionFromWeatherRegionID",
+const TXJIdConverter CRegion{
+    "GetRegionFromWeatherRegionID",
     Join({Same({4011, 4021, 4031, 4041, 4051, 4061, 4071, 4081, 4091, 4101, 4111, 4121}, regionA),
           Same({4012, 4052, 4062, 4072, 4092, 4112, 4122}, regionB),
           Same({4013, 4053, 4093, 4104, 4113, 4123}, regionC), Same({4014, 4105, 4124}, regionD),
@@ -70,79 +80,151 @@ const TXJIdConverter CRegion{"GetRegionFromWeatherRegionID",
           Same({4127}, regionG), Same({4128}, regionH)}),
     RegionNil, 0};
 const TXJIdConverter CVocation{"GetBuildingVocationFromID",
-    {{1, bvSupermarket}, {2, bvLongTermHealthCare}, {5, bvOfficeBuilding}, {18, bvShoppingCenter},
-     {19, bvRestaurant}, {20, bvSportCenter}, {21, bvHotel}, {23, bvMURB}, {24, bvSchool10months},
-     {25, bvSchool12months}, {26, bvIndustrialCondo}, {27, bvLargeRetailStore}, {28, bvSmallRetailStore}},
-    bvOther, 0};
+                               {{1, bvSupermarket},
+                                {2, bvLongTermHealthCare},
+                                {5, bvOfficeBuilding},
+                                {18, bvShoppingCenter},
+                                {19, bvRestaurant},
+                                {20, bvSportCenter},
+                                {21, bvHotel},
+                                {23, bvMURB},
+                                {24, bvSchool10months},
+                                {25, bvSchool12months},
+                                {26, bvIndustrialCondo},
+                                {27, bvLargeRetailStore},
+                                {28, bvSmallRetailStore}},
+                               bvOther,
+                               0};
 const TXJIdConverter CReferenceCity{"GetReferenceCityFromWeatherID",
-    {{3, rcSherbrooke}, {4, rcOstral}, {5, rcRoberval}, {6, rcBagotville}, {7, rcBaieComeau}, {8, rcSeptIles},
-     {9, rcValDor}, {10, rcMirabel}, {11, rcStJovite}, {12, rcStHubert}, {13, rcGatineau}, {14, rcMontJoli},
-     {15, rcSchefferville}, {16, rcSteAgathe}},
-    rcMontreal, 0};
+                                    {{3, rcSherbrooke},
+                                     {4, rcOstral},
+                                     {5, rcRoberval},
+                                     {6, rcBagotville},
+                                     {7, rcBaieComeau},
+                                     {8, rcSeptIles},
+                                     {9, rcValDor},
+                                     {10, rcMirabel},
+                                     {11, rcStJovite},
+                                     {12, rcStHubert},
+                                     {13, rcGatineau},
+                                     {14, rcMontJoli},
+                                     {15, rcSchefferville},
+                                     {16, rcSteAgathe}},
+                                    rcMontreal,
+                                    0};
 
 // With building error.
 const TXJIdConverter CZoneHeating{"GetHeatingSourceFromZoneHeatingID",
-    {{0, hsNone}, {1411, hsElectricity}, {1412, hsNaturalGas}, {1413, hsPropane}, {1414, hsMazoutOil},
-     {1415, hsHotWater}, {1416, hsHeatPump}},
-    hsNone, 100017};
-const TXJIdConverter CGlassIndex{"GetGlassIndexFromWindowTypeID", Join({Run(1310, 1323, 1), {{1399, 0}}}), 0,
-    100018};
+                                  {{0, hsNone},
+                                   {1411, hsElectricity},
+                                   {1412, hsNaturalGas},
+                                   {1413, hsPropane},
+                                   {1414, hsMazoutOil},
+                                   {1415, hsHotWater},
+                                   {1416, hsHeatPump}},
+                                  hsNone,
+                                  100017};
+const TXJIdConverter CGlassIndex{"GetGlassIndexFromWindowTypeID", Join({Run(1310, 1323, 1), {{1399, 0}}}), 0, 100018};
 const TXJIdConverter CFuel{"GetHeatingSourceFromFuelID",
-    {{1001, hsElectricity}, {1002, hsNaturalGas}, {1003, hsPropane}, {1004, hsMazoutOil}}, hsNone, 100022};
+                           {{1001, hsElectricity}, {1002, hsNaturalGas}, {1003, hsPropane}, {1004, hsMazoutOil}},
+                           hsNone,
+                           100022};
 const TXJIdConverter CExteriorLighting{"GetExteriorLightingTypeFromID",
-    {{1, elMercuryVapor}, {2, elHighPressureSodium}, {3, elMetalHalide}}, elUndefined, 100023};
-const TXJIdConverter CCoolingTower{"GetCoolingTowerTypeFromID",
-    {{1660, cttOpened}, {1661, cttClosed}, {1662, cttUndefined}}, cttUndefined, 100024};
+                                       {{1, elMercuryVapor}, {2, elHighPressureSodium}, {3, elMetalHalide}},
+                                       elUndefined,
+                                       100023};
+const TXJIdConverter CCoolingTower{
+    "GetCoolingTowerTypeFromID", {{1660, cttOpened}, {1661, cttClosed}, {1662, cttUndefined}}, cttUndefined, 100024};
 const TXJIdConverter CBoilerFuel{"GetHeatingSourceFromBoilerFuelID",
-    {{1530, hsElectricity}, {1531, hsNaturalGas}, {1532, hsPropane}, {1533, hsMazoutOil}}, hsNone, 100026};
+                                 {{1530, hsElectricity}, {1531, hsNaturalGas}, {1532, hsPropane}, {1533, hsMazoutOil}},
+                                 hsNone,
+                                 100026};
 const TXJIdConverter CCompressor{"GetCompressorTypeFromID",
-    {{1600, cscRotary}, {1601, cscCentrifugal}, {1602, cscPiston}, {1603, cscScrew}}, cscUndefined, 100027};
-const TXJIdConverter CPreHeat{"GetHeatingSourceFromPreHeatID",
-    {{0, hsNone}, {1030, hsElectricity}, {1031, hsNaturalGas}, {1032, hsPropane}, {1033, hsHotWater}}, hsNone,
+                                 {{1600, cscRotary}, {1601, cscCentrifugal}, {1602, cscPiston}, {1603, cscScrew}},
+                                 cscUndefined,
+                                 100027};
+const TXJIdConverter CPreHeat{
+    "GetHeatingSourceFromPreHeatID",
+    {{0, hsNone}, {1030, hsElectricity}, {1031, hsNaturalGas}, {1032, hsPropane}, {1033, hsHotWater}},
+    hsNone,
     100032};
-const TXJIdConverter CVentilation{"GetHeatingSourceFromVentilationID",
+const TXJIdConverter CVentilation{
+    "GetHeatingSourceFromVentilationID",
     {{1030, hsElectricity}, {1031, hsNaturalGas}, {1032, hsPropane}, {1033, hsHotWater}, {1034, hsHeatPump}},
-    hsNone, 100033};
-const TXJIdConverter CHumidifier{"GetHeatingSourceFromHumidifierID",
-    {{0, hsNone}, {1090, hsElectricity}, {1091, hsHotWater}, {1092, hsNaturalGas}, {1093, hsPropane}}, hsNone,
+    hsNone,
+    100033};
+const TXJIdConverter CHumidifier{
+    "GetHeatingSourceFromHumidifierID",
+    {{0, hsNone}, {1090, hsElectricity}, {1091, hsHotWater}, {1092, hsNaturalGas}, {1093, hsPropane}},
+    hsNone,
     100034};
 const TXJIdConverter CRecovery{"GetRecoveryTypeFromID",
-    {{1161, hrtThermalWheel}, {1162, hrtCaloduc}, {1163, hrtPlateExchanger}, {1164, hrtWaterLoop},
-     {1165, hrtOther}, {1166, hrtUndefined}},
-    hrtUndefined, 100035};
-const TXJIdConverter CInteriorLighting{"GetInteriorLightingTypeFromID",
-    {{0, ilUnknown}, {1801, ilRecFluorNv}, {1802, ilSusFluor}}, ilUnknown, 100036};
+                               {{1161, hrtThermalWheel},
+                                {1162, hrtCaloduc},
+                                {1163, hrtPlateExchanger},
+                                {1164, hrtWaterLoop},
+                                {1165, hrtOther},
+                                {1166, hrtUndefined}},
+                               hrtUndefined,
+                               100035};
+const TXJIdConverter CInteriorLighting{
+    "GetInteriorLightingTypeFromID", {{0, ilUnknown}, {1801, ilRecFluorNv}, {1802, ilSusFluor}}, ilUnknown, 100036};
 const TXJIdConverter CLightingRegulation{"GetLightingRegulationFromID",
-    {{0, ilrNone}, {1481, ilrCentral}, {1482, ilrNatGrad}, {1483, ilrNatLev}, {1484, ilrNatOnOff},
-     {1485, ilrOccupancy}, {1486, ilrOccNatGrad}, {1487, ilrOccNatLev}, {1488, ilrOccNatOnOff}},
-    ilrNone, 100037};
+                                         {{0, ilrNone},
+                                          {1481, ilrCentral},
+                                          {1482, ilrNatGrad},
+                                          {1483, ilrNatLev},
+                                          {1484, ilrNatOnOff},
+                                          {1485, ilrOccupancy},
+                                          {1486, ilrOccNatGrad},
+                                          {1487, ilrOccNatLev},
+                                          {1488, ilrOccNatOnOff}},
+                                         ilrNone,
+                                         100037};
 const TXJIdConverter CSlab{"GetSlabOnGradeIsolationIndex", Run(1680, 1694, 0), 0, 100038};
 const TXJIdConverter CBasement{"GetBasementWallIsolationIndex", Run(1570, 1581, 0), 0, 100040};
-const TXJIdConverter CPoolDehumidifier{"GetPoolDehumidifierFromID",
-    {{2201, dhtOutsideAir}, {2202, dhtDx}, {2203, dhtDryotron}}, dhtUndefined, 100041};
-const TXJIdConverter CCondenser{"GetCondenserTypeFromID",
-    {{2600, rctAirCooled}, {2601, rctWaterCooled}, {2602, rctEvaporative}}, rctNone, 100062};
+const TXJIdConverter CPoolDehumidifier{
+    "GetPoolDehumidifierFromID", {{2201, dhtOutsideAir}, {2202, dhtDx}, {2203, dhtDryotron}}, dhtUndefined, 100041};
+const TXJIdConverter CCondenser{
+    "GetCondenserTypeFromID", {{2600, rctAirCooled}, {2601, rctWaterCooled}, {2602, rctEvaporative}}, rctNone, 100062};
 const TXJIdConverter CDischarge{"GetDischargePressureControlFromID",
-    {{2700, rdpcFixed105F}, {2701, rdpcVariable90F}, {2702, rdpcVariable60F}}, rdpcNone, 100063};
-const TXJIdConverter CCounterDehumidifier{"GetCounterDehumidifierFromID",
-    {{3200, dhtDx}, {3201, dhtDesiccant}, {3202, dhtUndefined}}, dhtUndefined, 100064};
+                                {{2700, rdpcFixed105F}, {2701, rdpcVariable90F}, {2702, rdpcVariable60F}},
+                                rdpcNone,
+                                100063};
+const TXJIdConverter CCounterDehumidifier{
+    "GetCounterDehumidifierFromID", {{3200, dhtDx}, {3201, dhtDesiccant}, {3202, dhtUndefined}}, dhtUndefined, 100064};
 const TXJIdConverter CDisplayCabinet{"GetDisplayCabinetTypeFromID",
-    {{3100, rdtClass1}, {3101, rdtClass2}, {3102, rdtClass3}, {3103, rdtClass4a}, {3104, rdtClass4b},
-     {3105, rdtClass5}, {3106, rdtClass6}, {3107, rdtClass7a}, {3108, rdtClass7b}, {3109, rdtClass8a},
-     {3110, rdtClass8b}, {3111, rdtClass8c}, {3112, rdtClass7c}},
-    rdtUndefined, 100065};
+                                     {{3100, rdtClass1},
+                                      {3101, rdtClass2},
+                                      {3102, rdtClass3},
+                                      {3103, rdtClass4a},
+                                      {3104, rdtClass4b},
+                                      {3105, rdtClass5},
+                                      {3106, rdtClass6},
+                                      {3107, rdtClass7a},
+                                      {3108, rdtClass7b},
+                                      {3109, rdtClass8a},
+                                      {3110, rdtClass8b},
+                                      {3111, rdtClass8c},
+                                      {3112, rdtClass7c}},
+                                     rdtUndefined,
+                                     100065};
 const TXJIdConverter CDefrosting{"GetDefrostingTypeFromID",
-    {{0, rdftNone}, {2301, rdftElectrical}, {2302, rdftAirCooled}, {2303, rdftHotGas}}, rdftNone, 100067};
-const TXJIdConverter CDefrostingControl{"GetDefrostingControlFromID",
-    {{2400, rdfcTimer}, {2401, rdfcThermostatic}}, rdfcTimer, 100068};
-const TXJIdConverter CAntiFogging{"GetAntiFoggingControlFromID",
-    {{0, raftNone}, {2801, raft50pc}, {2802, raftProportional}}, raftNone, 100069};
-const TXJIdConverter CRoofType{"GetRoofTypeFromID", {{3300, rTypeI}, {3301, rTypeII}, {3302, rTypeIII}},
-    rUndefined, 100075};
-const TXJIdConverter CWindowType{"GetWindowTypeFromID", {{3401, wtFixedNoFrame}, {3402, wtFixedWithFrame}},
-    wtUndefined, 100076};
+                                 {{0, rdftNone}, {2301, rdftElectrical}, {2302, rdftAirCooled}, {2303, rdftHotGas}},
+                                 rdftNone,
+                                 100067};
+const TXJIdConverter CDefrostingControl{
+    "GetDefrostingControlFromID", {{2400, rdfcTimer}, {2401, rdfcThermostatic}}, rdfcTimer, 100068};
+const TXJIdConverter CAntiFogging{
+    "GetAntiFoggingControlFromID", {{0, raftNone}, {2801, raft50pc}, {2802, raftProportional}}, raftNone, 100069};
+const TXJIdConverter CRoofType{
+    "GetRoofTypeFromID", {{3300, rTypeI}, {3301, rTypeII}, {3302, rTypeIII}}, rUndefined, 100075};
+const TXJIdConverter CWindowType{
+    "GetWindowTypeFromID", {{3401, wtFixedNoFrame}, {3402, wtFixedWithFrame}}, wtUndefined, 100076};
 const TXJIdConverter CBoilerKind{"GetBoilerKindFromID",
-    {{3801, bkCommon}, {3802, bkCondensation}, {3803, bkGroundSourceHeatPump}}, bkUndefined, 100091};
+                                 {{3801, bkCommon}, {3802, bkCondensation}, {3803, bkGroundSourceHeatPump}},
+                                 bkUndefined,
+                                 100091};
 
 TXJResourceReader GReader;
 bool GLibrariesLoaded = false;
@@ -158,7 +240,7 @@ void ReadLibrary(std::string& Text, const std::string& ResourceName, const std::
     app->LoadRessource(Text, ResourceName, FileName);
 }
 
-} // namespace
+}   // namespace
 
 TXJCustomBuilding* GetCurrentBuilding() { return GCurrentBuilding; }
 void SetCurrentBuilding(TXJCustomBuilding* Building) { GCurrentBuilding = Building; }
@@ -173,13 +255,44 @@ int TXJIdConverter::Lookup(std::uint16_t ID) const
 
 const std::vector<const TXJIdConverter*>& AllIdConverters()
 {
-    static const std::vector<const TXJIdConverter*> all = {
-        &CRateType, &CProcessEnergy, &CFloorWeight, &CFanCurve, &CCoolingSource, &CInputAirMode, &COutsideAir,
-        &CElectricUtility, &CProvince, &CRegion, &CVocation, &CReferenceCity, &CZoneHeating, &CGlassIndex, &CFuel,
-        &CExteriorLighting, &CCoolingTower, &CBoilerFuel, &CCompressor, &CPreHeat, &CVentilation, &CHumidifier,
-        &CRecovery, &CInteriorLighting, &CLightingRegulation, &CSlab, &CBasement, &CPoolDehumidifier,
-        &CCondenser, &CDischarge, &CCounterDehumidifier, &CDisplayCabinet, &CDefrosting, &CDefrostingControl,
-        &CAntiFogging, &CRoofType, &CWindowType, &CBoilerKind};
+    static const std::vector<const TXJIdConverter*> all = {&CRateType,
+                                                           &CProcessEnergy,
+                                                           &CFloorWeight,
+                                                           &CFanCurve,
+                                                           &CCoolingSource,
+                                                           &CInputAirMode,
+                                                           &COutsideAir,
+                                                           &CElectricUtility,
+                                                           &CProvince,
+                                                           &CRegion,
+                                                           &CVocation,
+                                                           &CReferenceCity,
+                                                           &CZoneHeating,
+                                                           &CGlassIndex,
+                                                           &CFuel,
+                                                           &CExteriorLighting,
+                                                           &CCoolingTower,
+                                                           &CBoilerFuel,
+                                                           &CCompressor,
+                                                           &CPreHeat,
+                                                           &CVentilation,
+                                                           &CHumidifier,
+                                                           &CRecovery,
+                                                           &CInteriorLighting,
+                                                           &CLightingRegulation,
+                                                           &CSlab,
+                                                           &CBasement,
+                                                           &CPoolDehumidifier,
+                                                           &CCondenser,
+                                                           &CDischarge,
+                                                           &CCounterDehumidifier,
+                                                           &CDisplayCabinet,
+                                                           &CDefrosting,
+                                                           &CDefrostingControl,
+                                                           &CAntiFogging,
+                                                           &CRoofType,
+                                                           &CWindowType,
+                                                           &CBoilerKind};
     return all;
 }
 
@@ -191,16 +304,28 @@ const TXJIdConverter* FindIdConverter(const std::string& Name)
 }
 
 TXJRateType GetRateTypeFromID(std::uint16_t ID) { return TXJRateType(CRateType.Lookup(ID)); }
-TXJHeatingSource GetHeatingSourceFromProcessEnergyID(std::uint16_t ID) { return TXJHeatingSource(CProcessEnergy.Lookup(ID)); }
+TXJHeatingSource GetHeatingSourceFromProcessEnergyID(std::uint16_t ID)
+{
+    return TXJHeatingSource(CProcessEnergy.Lookup(ID));
+}
 TXJFloorWeightType GetFloorWeightFromID(std::uint16_t ID) { return TXJFloorWeightType(CFloorWeight.Lookup(ID)); }
 TXJVentilatorCurveType GetFanCurveFromID(std::uint16_t ID) { return TXJVentilatorCurveType(CFanCurve.Lookup(ID)); }
-TXJCoolingSourceType GetCoolingSourceFromID(std::uint16_t ID) { return TXJCoolingSourceType(CCoolingSource.Lookup(ID)); }
+TXJCoolingSourceType GetCoolingSourceFromID(std::uint16_t ID)
+{
+    return TXJCoolingSourceType(CCoolingSource.Lookup(ID));
+}
 TXJInputAirTemperatureMode GetInputAirTemperatureModeFromID(std::uint16_t ID)
 {
     return TXJInputAirTemperatureMode(CInputAirMode.Lookup(ID));
 }
-TXJOutsideAirControlType GetOutsideAirControlFromID(std::uint16_t ID) { return TXJOutsideAirControlType(COutsideAir.Lookup(ID)); }
-TXJElectricUtility GetElectricUtilityFromID(std::uint16_t ID) { return TXJElectricUtility(CElectricUtility.Lookup(ID)); }
+TXJOutsideAirControlType GetOutsideAirControlFromID(std::uint16_t ID)
+{
+    return TXJOutsideAirControlType(COutsideAir.Lookup(ID));
+}
+TXJElectricUtility GetElectricUtilityFromID(std::uint16_t ID)
+{
+    return TXJElectricUtility(CElectricUtility.Lookup(ID));
+}
 TXJProvinces GetProvinceFromWeatherRegionID(std::uint16_t ID) { return TXJProvinces(CProvince.Lookup(ID)); }
 TXJRegions GetRegionFromWeatherRegionID(std::uint16_t ID) { return TXJRegions(CRegion.Lookup(ID)); }
 TXJBuildingVocation GetBuildingVocationFromID(std::uint16_t ID) { return TXJBuildingVocation(CVocation.Lookup(ID)); }
@@ -211,21 +336,30 @@ TXJReferenceCity GetReferenceCityFromWeatherID(std::uint16_t ID)
     return TXJReferenceCity(CReferenceCity.Lookup(ID));
 }
 
-TXJHeatingSource GetHeatingSourceFromZoneHeatingID(std::uint16_t ID) { return TXJHeatingSource(CZoneHeating.Lookup(ID)); }
+TXJHeatingSource GetHeatingSourceFromZoneHeatingID(std::uint16_t ID)
+{
+    return TXJHeatingSource(CZoneHeating.Lookup(ID));
+}
 int GetGlassIndexFromWindowTypeID(std::uint16_t ID) { return CGlassIndex.Lookup(ID); }
 TXJHeatingSource GetHeatingSourceFromFuelID(std::uint16_t ID) { return TXJHeatingSource(CFuel.Lookup(ID)); }
 TXJExteriorLightingType GetExteriorLightingTypeFromID(std::uint16_t ID)
 {
     return TXJExteriorLightingType(CExteriorLighting.Lookup(ID));
 }
-TXJCoolingTowerType GetCoolingTowerTypeFromID(std::uint16_t ID) { return TXJCoolingTowerType(CCoolingTower.Lookup(ID)); }
+TXJCoolingTowerType GetCoolingTowerTypeFromID(std::uint16_t ID)
+{
+    return TXJCoolingTowerType(CCoolingTower.Lookup(ID));
+}
 TXJHeatingSource GetHeatingSourceFromBoilerFuelID(std::uint16_t ID) { return TXJHeatingSource(CBoilerFuel.Lookup(ID)); }
 TXJCoolingSystemCompressorType GetCompressorTypeFromID(std::uint16_t ID)
 {
     return TXJCoolingSystemCompressorType(CCompressor.Lookup(ID));
 }
 TXJHeatingSource GetHeatingSourceFromPreHeatID(std::uint16_t ID) { return TXJHeatingSource(CPreHeat.Lookup(ID)); }
-TXJHeatingSource GetHeatingSourceFromVentilationID(std::uint16_t ID) { return TXJHeatingSource(CVentilation.Lookup(ID)); }
+TXJHeatingSource GetHeatingSourceFromVentilationID(std::uint16_t ID)
+{
+    return TXJHeatingSource(CVentilation.Lookup(ID));
+}
 TXJHeatingSource GetHeatingSourceFromHumidifierID(std::uint16_t ID) { return TXJHeatingSource(CHumidifier.Lookup(ID)); }
 TXJHvacRecoveryType GetRecoveryTypeFromID(std::uint16_t ID) { return TXJHvacRecoveryType(CRecovery.Lookup(ID)); }
 TXJInteriorLightingType GetInteriorLightingTypeFromID(std::uint16_t ID)
@@ -238,7 +372,10 @@ TXJInteriorLightingRegulationType GetLightingRegulationFromID(std::uint16_t ID)
 }
 int GetSlabOnGradeIsolationIndex(std::uint16_t ID) { return CSlab.Lookup(ID); }
 int GetBasementWallIsolationIndex(std::uint16_t ID) { return CBasement.Lookup(ID); }
-TXJDehumificatorType GetPoolDehumidifierFromID(std::uint16_t ID) { return TXJDehumificatorType(CPoolDehumidifier.Lookup(ID)); }
+TXJDehumificatorType GetPoolDehumidifierFromID(std::uint16_t ID)
+{
+    return TXJDehumificatorType(CPoolDehumidifier.Lookup(ID));
+}
 TXJCondenserType GetCondenserTypeFromID(std::uint16_t ID) { return TXJCondenserType(CCondenser.Lookup(ID)); }
 TXJDischargePressureControl GetDischargePressureControlFromID(std::uint16_t ID)
 {
@@ -248,7 +385,10 @@ TXJDehumificatorType GetCounterDehumidifierFromID(std::uint16_t ID)
 {
     return TXJDehumificatorType(CCounterDehumidifier.Lookup(ID));
 }
-TXJDisplayCabinetType GetDisplayCabinetTypeFromID(std::uint16_t ID) { return TXJDisplayCabinetType(CDisplayCabinet.Lookup(ID)); }
+TXJDisplayCabinetType GetDisplayCabinetTypeFromID(std::uint16_t ID)
+{
+    return TXJDisplayCabinetType(CDisplayCabinet.Lookup(ID));
+}
 TXJDefrostingType GetDefrostingTypeFromID(std::uint16_t ID) { return TXJDefrostingType(CDefrosting.Lookup(ID)); }
 TXJDefrostingControlType GetDefrostingControlFromID(std::uint16_t ID)
 {

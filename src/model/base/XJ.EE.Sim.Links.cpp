@@ -9,8 +9,7 @@ namespace {
 template <class F>
 const F& Need(const F& link, const char* name)
 {
-    if (!link)
-        plat::RaiseAbstractError("TXJModelLinks", name);
+    if (!link) plat::RaiseAbstractError("TXJModelLinks", name);
     return link;
 }
 
@@ -29,15 +28,13 @@ std::string XJBuildingFileName(const TXJCustomBuilding* Building)
 
 TXJCalculationType XJBuildingCalculationType(const TXJCustomBuilding* Building)
 {
-    if (!Building)
-        return ctUndefined;
+    if (!Building) return ctUndefined;
     return Need(ModelLinks().BuildingCalculationType, "BuildingCalculationType")(Building);
 }
 
 TXJCustomWaterLoop* XJBuildingWaterLoop(const TXJCustomBuilding* Building, TXJWaterLoopType LoopType)
 {
-    if (!Building)
-        return nullptr;
+    if (!Building) return nullptr;
     return Need(ModelLinks().BuildingWaterLoop, "BuildingWaterLoop")(Building, LoopType);
 }
 
@@ -59,16 +56,14 @@ TXJPlantAssignment* XJBuildingPlantAssignment(const TXJCustomBuilding* Building)
 double XJBuildingDefaultStaticPressure(const TXJCustomBuilding* Building, TXJHvacSystemType TypeOfSys, int Index,
                                        bool Return)
 {
-    if (!Building)
-        return 0;
+    if (!Building) return 0;
     return Need(ModelLinks().BuildingDefaultStaticPressure, "BuildingDefaultStaticPressure")(Building, TypeOfSys, Index,
                                                                                              Return);
 }
 
 double XJBuildingDefaultMotorEfficiency(const TXJCustomBuilding* Building)
 {
-    if (!Building)
-        return 0;
+    if (!Building) return 0;
     return Need(ModelLinks().BuildingDefaultMotorEfficiency, "BuildingDefaultMotorEfficiency")(Building);
 }
 
@@ -113,7 +108,4 @@ void XJTransformCurve(TXJCustomCalculation* Calculation, const std::string& Name
     Need(ModelLinks().TransformCurve, "TransformCurve")(Calculation, Name);
 }
 
-int XJCurrentYear()
-{
-    return plat::YearOf(plat::Clock().Now());
-}
+int XJCurrentYear() { return plat::YearOf(plat::Clock().Now()); }

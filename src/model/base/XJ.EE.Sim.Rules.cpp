@@ -9,10 +9,16 @@
 #include "Plat.Text.h"
 #include "TXJCustomBuilding.h"
 #include "TXJCustomBuildingSpace.h"
+#include "TXJCustomCalculation.h"
 #include "TXJCustomEquipment.h"
 #include "TXJCustomOutsideSurface.h"
 #include "TXJCustomRefrigerationEquipment.h"
+#include "TXJInputFile.h"
 #include "TXJProcessEquipment.h"
+#include "TXJProject.h"
+#include "TXJSimulationGlobals.h"
+#include "TXJvarFile.h"
+#include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Basics.CoilSpecs.h"
 #include "XJ.EE.Sim.Basics.HeatRejection.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
@@ -22,12 +28,6 @@
 #include "XJ.EE.Sim.Basics.PlantAssignment.h"
 #include "XJ.EE.Sim.Basics.Ventilation.h"
 #include "XJ.EE.Sim.Basics.WaterLoops.h"
-#include "TXJCustomCalculation.h"
-#include "TXJInputFile.h"
-#include "TXJProject.h"
-#include "TXJSimulationGlobals.h"
-#include "TXJvarFile.h"
-#include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Doe2.ExtractType.h"
 #include "XJ.typesunit.h"
 #include "XJ.utils.h"
@@ -36,10 +36,8 @@
 
 TXJNaruRule::TXJNaruRule(TXJCustomCalculation* cCalculation) : TXJCustomRule(cCalculation, rtNaru) {}
 
-TXJNaruRule::TXJNaruRule(TXJCustomCalculation* cCalculation, TXJRuleType cTypeOf)
-    : TXJCustomRule(cCalculation, cTypeOf)
-{
-}
+TXJNaruRule::TXJNaruRule(TXJCustomCalculation* cCalculation, TXJRuleType cTypeOf) : TXJCustomRule(cCalculation, cTypeOf)
+{}
 
 void TXJNaruRule::AfterConstruction()
 {
@@ -251,9 +249,7 @@ double TXJNaru2Rule::GetPartSavings(int Part)
     const bool o = GetMazoutSavingsOk();
     auto kwh = [this](const TXJCustomBuilding* b, TXJEnergyType e) { return BuildingKwh(b, e); };
     auto total = [](const TXJCustomBuilding* b) { return b ? b->TotalKwhConsumption() : 0; };
-    auto elecFuel = [&](const TXJCustomBuilding* b) {
-        return kwh(b, etElectricity) + (o ? kwh(b, etMazoutOil) : 0);
-    };
+    auto elecFuel = [&](const TXJCustomBuilding* b) { return kwh(b, etElectricity) + (o ? kwh(b, etMazoutOil) : 0); };
     const double addOn0 = AddOnKwhSavings(0, etElectricity) + (o ? AddOnKwhSavings(0, etMazoutOil) : 0);
     const double G = GetEligibleSavings();
     const TXJCustomBuilding* ref = Breference();
@@ -263,12 +259,14 @@ double TXJNaru2Rule::GetPartSavings(int Part)
     double part1 = 0;
     switch (GetFinancialAidVersion()) {
     case 6:   // KAL 4.1
-        part1 = std::max(0.0, std::min(elecFuel(ref) - elecFuel(pro2) + GetEnergyAddOnSavings(etElectricity) - addOn0,
-                                       total(ref) - total(pro2) + TotalAddOnKwhSavings() - GetSlotAddOnSavings(0)));
+        part1 = std::max(0.0,
+                         std::min(elecFuel(ref) - elecFuel(pro2) + GetEnergyAddOnSavings(etElectricity) - addOn0,
+                                  total(ref) - total(pro2) + TotalAddOnKwhSavings() - GetSlotAddOnSavings(0)));
         part0 = G - part1;
         break;
     case 7:   // KAL 4.2
-        part0 = std::max(0.0, std::min(elecFuel(pro2) - elecFuel(pro) + GetEnergyAddOnSavings(etElectricity) - addOn0, G));
+        part0 =
+            std::max(0.0, std::min(elecFuel(pro2) - elecFuel(pro) + GetEnergyAddOnSavings(etElectricity) - addOn0, G));
         part1 = G - part0;
         break;
     default: {
@@ -326,35 +324,25 @@ double TXJNaru2Rule::GetGroupAid(int Group)
         return t;
     };
     double t = 0;
-    if (Group == 0 || Group == 1) t = row(Group);
-    else if (Group == 2) t = row(0) + row(1);
+    if (Group == 0 || Group == 1)
+        t = row(Group);
+    else if (Group == 2)
+        t = row(0) + row(1);
     return plat::RoundHalfEven(t, 2);
 }
 
-double TXJNaru2Rule::GetTotalFinancialAid()
-{
-    return GetGroupAid(2);
-}
+double TXJNaru2Rule::GetTotalFinancialAid() { return GetGroupAid(2); }
 
-double TXJNaru2Rule::GetFullFinancialAid()
-{
-    return GetTotalFinancialAid();
-}
+double TXJNaru2Rule::GetFullFinancialAid() { return GetTotalFinancialAid(); }
 
-double TXJNaru2Rule::GetFinancialAidRatio()
-{
-    return ProjectVarF("RAT", 0);
-}
+double TXJNaru2Rule::GetFinancialAidRatio() { return ProjectVarF("RAT", 0); }
 
 double TXJNaru2Rule::GetFinancialAidMax()
 {
     return plat::RoundHalfEven(GetFinancialAidRatio() * GetEligibleSavings(), 2);
 }
 
-double TXJNaru2Rule::StudyBonusAid()
-{
-    return plat::RoundHalfEven(GetStudyAidRatio() * GetFullFinancialAid(), 2);
-}
+double TXJNaru2Rule::StudyBonusAid() { return plat::RoundHalfEven(GetStudyAidRatio() * GetFullFinancialAid(), 2); }
 
 double TXJNaru2Rule::GetStudyFinancialAid()
 {
@@ -367,8 +355,7 @@ double TXJNaru2Rule::GetStudyFinancialAid()
 TXJDovRule::TXJDovRule(TXJCustomCalculation* cCalculation) : TXJCustomRule(cCalculation, rtDov) {}
 
 TXJDovRule::TXJDovRule(TXJCustomCalculation* cCalculation, TXJRuleType cTypeOf) : TXJCustomRule(cCalculation, cTypeOf)
-{
-}
+{}
 
 void TXJDovRule::AfterConstruction()
 {
@@ -389,10 +376,7 @@ void TXJDovRule::AfterConstruction()
     SetGoAutoSizeALL(false);
 }
 
-TXJReferenceCity TXJDovRule::GetWeatherCity() const
-{
-    return Project() ? Project()->ReferenceCity() : rcUndefined;
-}
+TXJReferenceCity TXJDovRule::GetWeatherCity() const { return Project() ? Project()->ReferenceCity() : rcUndefined; }
 
 // ---- TXJDovAsRule
 
@@ -418,11 +402,7 @@ void TXJXJRule::AfterConstruction()
     SetGoAutoSizeALL(true);
 }
 
-TXJReferenceCity TXJXJRule::GetWeatherCity() const
-{
-    return Project() ? Project()->ReferenceCity() : rcUndefined;
-}
-
+TXJReferenceCity TXJXJRule::GetWeatherCity() const { return Project() ? Project()->ReferenceCity() : rcUndefined; }
 
 // ---- TXJXJ2Rule
 
@@ -473,10 +453,7 @@ void SetSourceType(TXJCustomHeating* Item, TXJHeatingSource Type)
     if (Item) Item->Source().SetTypeOf(Type);
 }
 
-TXJHeatingSource SourceType(const TXJCustomHeating* Item)
-{
-    return Item ? Item->Source().TypeOf() : hsNone;
-}
+TXJHeatingSource SourceType(const TXJCustomHeating* Item) { return Item ? Item->Source().TypeOf() : hsNone; }
 
 // A value of a line of the load view read by an enumeration index; -1 when absent.
 double LoadLineValue(const std::string& Name, int Index)
@@ -498,24 +475,17 @@ void ReplaceRetiredSystemTypes(TXJHvacCustomSystem* HvacSystem)
 {
     if (!HvacSystem) return;
     switch (HvacSystem->TypeOf()) {
-    case sys3:
-        HvacSystem->SetTypeOf(sys12);
-        break;
-    case sys6:
-        HvacSystem->SetTypeOf(sys7);
-        break;
+    case sys3: HvacSystem->SetTypeOf(sys12); break;
+    case sys6: HvacSystem->SetTypeOf(sys7); break;
     case sys8:
     case sys10:
-    case sys11:
-        HvacSystem->SetTypeOf(sys9);
-        break;
-    default:
-        break;
+    case sys11: HvacSystem->SetTypeOf(sys9); break;
+    default: break;
     }
     HvacSystem->SetSystemFlags();
 }
 
-} // namespace
+}   // namespace
 
 // ---- TXJNaruRule derivation
 
@@ -574,16 +544,11 @@ void TXJNaruRule::SetHvacSystemNewTypeRules(TXJHvacCustomSystem* HvacSystem)
         HvacSystem->SetTypeOf(sys5);
         MarkFirstSpace(HvacSystem);
         break;
-    case sys6:
-        HvacSystem->SetTypeOf(sys7);
-        break;
+    case sys6: HvacSystem->SetTypeOf(sys7); break;
     case sys8:
     case sys10:
-    case sys11:
-        HvacSystem->SetTypeOf(sys9);
-        break;
-    default:
-        break;
+    case sys11: HvacSystem->SetTypeOf(sys9); break;
+    default: break;
     }
     HvacSystem->SetSystemFlags();
 }
@@ -612,9 +577,7 @@ void TXJNaruRule::SetHeatingRules(TXJHvacCustomSystem* HvacSystem)
         SetSourceType(pre, hsNone);
         SetSourceType(terminal, hsNone);
         break;
-    case sys5:
-        SetSourceType(terminal, hsNone);
-        break;
+    case sys5: SetSourceType(terminal, hsNone); break;
     case sys6:
     case sys7:
     case sys8:
@@ -622,13 +585,14 @@ void TXJNaruRule::SetHeatingRules(TXJHvacCustomSystem* HvacSystem)
     case sys10:
     case sys11:
         if (baseboard && baseboard->Source().TypeOf() == hsNone) {
-            if (electricOrHotWater(SourceType(terminal))) SetSourceType(baseboard, SourceType(terminal));
-            else if (electricOrHotWater(before)) SetSourceType(baseboard, before);
+            if (electricOrHotWater(SourceType(terminal)))
+                SetSourceType(baseboard, SourceType(terminal));
+            else if (electricOrHotWater(before))
+                SetSourceType(baseboard, before);
         }
         if (HvacSystem->TypeOf() == sys6 || HvacSystem->TypeOf() == sys7) SetSourceType(pre, hsNone);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -649,10 +613,7 @@ void TXJNaruRule::SetPlantAssignmentRules()
 
 // ---- TXJNaru2Rule derivation
 
-bool TXJNaru2Rule::IsSecondProposed() const
-{
-    return FBproposed2 && Building() == FBproposed2;
-}
+bool TXJNaru2Rule::IsSecondProposed() const { return FBproposed2 && Building() == FBproposed2; }
 
 void TXJNaru2Rule::SetBuildingRules(TXJCustomBuilding* cBuilding)
 {
@@ -716,7 +677,8 @@ void TXJNaru2Rule::SetHvacSystemRules(TXJHvacCustomSystem* HvacSystem)
             v.RecoverySystem().SetTypeOf(hrtWaterLoop);
         }
         v.SetSetPointReset(other->VentilationSystem().SetPointReset());
-        if (HvacSystem->IsTrueHVAC()) v.ReturnAirSystem().SetEnabled(other->VentilationSystem().ReturnAirSystem().Enabled());
+        if (HvacSystem->IsTrueHVAC())
+            v.ReturnAirSystem().SetEnabled(other->VentilationSystem().ReturnAirSystem().Enabled());
     }
     if ((mode != pBEpro && mode != pNCpro) || !IsSecondProposed() || !other) return;
     const TXJHvacVentilationSystem& ov = other->VentilationSystem();
@@ -730,10 +692,7 @@ void TXJNaru2Rule::SetHvacSystemRules(TXJHvacCustomSystem* HvacSystem)
     }
 }
 
-void TXJNaru2Rule::SetHvacSystemNewTypeRules(TXJHvacCustomSystem* HvacSystem)
-{
-    ReplaceRetiredSystemTypes(HvacSystem);
-}
+void TXJNaru2Rule::SetHvacSystemNewTypeRules(TXJHvacCustomSystem* HvacSystem) { ReplaceRetiredSystemTypes(HvacSystem); }
 
 void TXJNaru2Rule::SetPlantAssignmentRules()
 {
@@ -861,7 +820,8 @@ void TXJXJRule::SetHvacSystemRules(TXJHvacCustomSystem* HvacSystem)
             v.RecoverySystem().SetTypeOf(hrtWaterLoop);
         }
         v.SetSetPointReset(other->VentilationSystem().SetPointReset());
-        if (HvacSystem->IsTrueHVAC()) v.ReturnAirSystem().SetEnabled(other->VentilationSystem().ReturnAirSystem().Enabled());
+        if (HvacSystem->IsTrueHVAC())
+            v.ReturnAirSystem().SetEnabled(other->VentilationSystem().ReturnAirSystem().Enabled());
     }
     if (HvacSystem->CoolingSystem()) HvacSystem->CoolingSystem()->InitVar();
     if (HvacSystem->HeatingSystem()) HvacSystem->HeatingSystem()->InitVar();
@@ -872,10 +832,7 @@ void TXJXJRule::SetHvacSystemRules(TXJHvacCustomSystem* HvacSystem)
     }
 }
 
-void TXJXJRule::SetHvacSystemNewTypeRules(TXJHvacCustomSystem* HvacSystem)
-{
-    ReplaceRetiredSystemTypes(HvacSystem);
-}
+void TXJXJRule::SetHvacSystemNewTypeRules(TXJHvacCustomSystem* HvacSystem) { ReplaceRetiredSystemTypes(HvacSystem); }
 
 void TXJXJRule::SetPlantAssignmentRules()
 {
@@ -911,8 +868,10 @@ void TXJXJRule::SetVentilationRules()
     TXJHvacSystems& systems = Building()->HvacSystems();
     for (int j = 0; j < systems.Count(); ++j) {
         TXJHvacCustomSystem* s = systems.Items(j);
-        if (s->TypeOf() == sys7) s->VentilationSystem().SetFanCurve(vcByPass);
-        else if (s->TypeOf() == sys9) s->VentilationSystem().SetFanCurve(vcFCvanes);
+        if (s->TypeOf() == sys7)
+            s->VentilationSystem().SetFanCurve(vcByPass);
+        else if (s->TypeOf() == sys9)
+            s->VentilationSystem().SetFanCurve(vcFCvanes);
     }
 }
 

@@ -8,8 +8,7 @@
 
 std::string SystemScheduleName(const std::string& name, const std::string& suffix)
 {
-    if (name.empty() || suffix.empty())
-        return {};
+    if (name.empty() || suffix.empty()) return {};
     return "SY-" + name + "-" + suffix;
 }
 
@@ -20,11 +19,9 @@ std::string SystemTagOfSuffix(const std::string& text) { return SystemTag(plat::
 int PickListValueIndex(const plat::TStringList& variables, const std::string& name, int offset)
 {
     // No shared editor is set up in this application: answer "not in the list" rather than fail.
-    if (SharedValueListEditor == nullptr)
-        return 0;
+    if (SharedValueListEditor == nullptr) return 0;
     const plat::TStringList* pick = SharedValueListEditor->GetPickListOfName(name);
-    if (pick == nullptr)
-        return 0;
+    if (pick == nullptr) return 0;
     const int index = pick->IndexOf(variables.Values(name));
     return index < 0 ? 0 : offset + index;
 }
@@ -56,19 +53,14 @@ double SurfaceOrientation(const rTXJxyzValues& a, const rTXJxyzValues& b, rTXJxy
     } else {
         code = 8;
     }
-    if (length == 0)
-        return 0;
+    if (length == 0) return 0;
     const double ux = std::fabs(unitVector.x), uy = std::fabs(unitVector.y);
     const double wx = ux / (ux + uy), wy = uy / (ux + uy);
     switch (code) {
     case 1:
-    case 3:
-        weights[code] = wx;
-        break;
+    case 3: weights[code] = wx; break;
     case 2:
-    case 4:
-        weights[code] = wy;
-        break;
+    case 4: weights[code] = wy; break;
     case 5:
         weights[1] = wx;
         weights[2] = wy;
@@ -85,8 +77,7 @@ double SurfaceOrientation(const rTXJxyzValues& a, const rTXJxyzValues& b, rTXJxy
         weights[1] = wx;
         weights[4] = wy;
         break;
-    default:
-        break;
+    default: break;
     }
     return length;
 }
@@ -97,20 +88,13 @@ double SumOfOrientations(const aTXJOrientationValues& values, int code)
     case 1:
     case 2:
     case 3:
-    case 4:
-        return values[code];
-    case 5:
-        return values[1] + values[2];
-    case 6:
-        return values[2] + values[3];
-    case 7:
-        return values[3] + values[4];
-    case 8:
-        return values[1] + values[4];
-    case 9:
-        return values[1] + values[2] + values[3] + values[4];
-    default:
-        return 0;
+    case 4: return values[code];
+    case 5: return values[1] + values[2];
+    case 6: return values[2] + values[3];
+    case 7: return values[3] + values[4];
+    case 8: return values[1] + values[4];
+    case 9: return values[1] + values[2] + values[3] + values[4];
+    default: return 0;
     }
 }
 
@@ -118,14 +102,11 @@ TXJCalculationType InputFileCalculationType(const std::vector<std::string>& line
 {
     for (const std::string& raw : lines) {
         const std::string line = plat::Trim(plat::UpperCase(raw));
-        if (line.empty())
-            continue;
-        if (line.front() == '!')
-            return ctEPlus;
+        if (line.empty()) continue;
+        if (line.front() == '!') return ctEPlus;
         if (line.find("INPUT") != std::string::npos)
             return line.find("LOADS") != std::string::npos && line.find('$') == std::string::npos ? ctDOE2 : ctDOE22;
-        if (line.find("!-") != std::string::npos || line.find("VERSION,") != std::string::npos)
-            return ctEPlus;
+        if (line.find("!-") != std::string::npos || line.find("VERSION,") != std::string::npos) return ctEPlus;
     }
     return ctUndefined;
 }

@@ -13,7 +13,9 @@
 #include "XJ.EE.Sim.Types.h"
 #include "XJ.Geometry.h"
 
-namespace plat { class TStringList; }
+namespace plat {
+class TStringList;
+}   // namespace plat
 
 // Index 0 is unused; index k holds the value of orientation k.
 using aTXJOrientationValues = std::array<double, 5>;

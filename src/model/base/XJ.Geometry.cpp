@@ -10,13 +10,12 @@ bool Agree(double a, double b, double tolerance) { return std::fabs(a - b) <= to
 
 double SignOf(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 
-} // namespace
+}   // namespace
 
 double PolygonArea(const aTXJxyzValues& polygon, bool absolute)
 {
     const std::size_t n = polygon.size();
-    if (n == 0)
-        return 0;
+    if (n == 0) return 0;
     double sum = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const rTXJxyzValues& p = polygon[i];
@@ -33,8 +32,7 @@ rTXJxyzValues PolygonCentroid(const aTXJxyzValues& polygon, bool backwards, doub
 {
     rTXJxyzValues c;
     const std::size_t n = polygon.size();
-    if (signedArea == 0 || n == 0)
-        return c;
+    if (signedArea == 0 || n == 0) return c;
     double sx = 0, sy = 0;
     for (std::size_t i = 0; i < n; ++i) {
         std::size_t j = i, k = (i + 1) % n;
@@ -55,28 +53,24 @@ rTXJxyzValues PolygonCentroid(const aTXJxyzValues& polygon, bool backwards, doub
 
 void MakeCounterClockwise(aTXJxyzValues& polygon)
 {
-    if (IsClockwise(polygon))
-        ReverseVertices(polygon);
+    if (IsClockwise(polygon)) ReverseVertices(polygon);
 }
 
 void ReverseVertices(aTXJxyzValues& polygon)
 {
-    if (polygon.size() > 2)
-        std::reverse(polygon.begin() + 1, polygon.end());
+    if (polygon.size() > 2) std::reverse(polygon.begin() + 1, polygon.end());
 }
 
 void MirrorPolygonX(aTXJxyzValues& polygon, double c)
 {
-    for (rTXJxyzValues& p : polygon)
-        p.x = 2 * c - p.x;
+    for (rTXJxyzValues& p : polygon) p.x = 2 * c - p.x;
     MakeCounterClockwise(polygon);
 }
 
 void ShiftVertices(int n, aTXJxyzValues& polygon)
 {
     const int count = static_cast<int>(polygon.size());
-    if (n == 0 || count == 0)
-        return;
+    if (n == 0 || count == 0) return;
     // A negative shift turns the other way round.
     const int first = ((n % count) + count) % count;
     std::rotate(polygon.begin(), polygon.begin() + first, polygon.end());
@@ -87,8 +81,7 @@ int OrderPolygonOutline(const aTXJxyzValues& points, aTXJxyzValues& outline)
     constexpr double tol = 0.1;
     outline.clear();
     const std::size_t n = points.size();
-    if (n == 0)
-        return 0;
+    if (n == 0) return 0;
     auto edgeStart = [&](std::size_t e) -> const rTXJxyzValues& { return points[e]; };
     auto edgeEnd = [&](std::size_t e) -> const rTXJxyzValues& { return points[(e + 1) % n]; };
     std::vector<bool> free(n, true);
@@ -97,8 +90,7 @@ int OrderPolygonOutline(const aTXJxyzValues& points, aTXJxyzValues& outline)
     rTXJxyzValues current = edgeEnd(0);
     for (std::size_t pass = 1; pass < n; ++pass) {
         for (std::size_t e = 1; e < n; ++e) {
-            if (!free[e])
-                continue;
+            if (!free[e]) continue;
             if (SamePlanPoint(edgeStart(e), current, tol)) {
                 outline.push_back(edgeStart(e));
                 current = edgeEnd(e);
@@ -112,22 +104,18 @@ int OrderPolygonOutline(const aTXJxyzValues& points, aTXJxyzValues& outline)
             break;
         }
     }
-    if (!SamePlanPoint(current, outline.front(), tol))
-        outline.push_back(current);
+    if (!SamePlanPoint(current, outline.front(), tol)) outline.push_back(current);
     return static_cast<int>(outline.size());
 }
 
 bool IsConvexPolygon(const aTXJxyzValues& polygon)
 {
     const std::size_t n = polygon.size();
-    if (n < 3)
-        return true;
+    if (n < 3) return true;
     aTXJxyzValues c = polygon;
-    if (!IsClockwise(c))
-        ReverseVertices(c);
+    if (!IsClockwise(c)) ReverseVertices(c);
     for (std::size_t i = 0; i + 1 < n; ++i) {
-        if (DistanceToLine(c[i], c[(i + 2) % n], c[i + 1], 0.01) > 0)
-            return false;
+        if (DistanceToLine(c[i], c[(i + 2) % n], c[i + 1], 0.01) > 0) return false;
     }
     return true;
 }
@@ -160,8 +148,7 @@ double SegmentDirection(const rTXJxyzValues& a, const rTXJxyzValues& b, rTXJxyzV
     degrees = 0;
     radians = 0;
     unitVector = {};
-    if (length == 0)
-        return 0;
+    if (length == 0) return 0;
     unitVector = {vector.x / length, vector.y / length, 0};
     // + 0.0 turns a negative zero into a positive one, so a segment due south reads 180, not -180.
     if (vector.y != 0)
@@ -189,10 +176,8 @@ double SegmentAngle(const rTXJxyzValues& a, const rTXJxyzValues& b, double& radi
 double NormalizeAngle(double degrees)
 {
     double r = degrees;
-    if (std::fabs(r) >= 360)
-        r += r > 0 ? -360 : 360;
-    if (degrees < 0)
-        r += 360;
+    if (std::fabs(r) >= 360) r += r > 0 ? -360 : 360;
+    if (degrees < 0) r += 360;
     return r;
 }
 
@@ -200,8 +185,7 @@ bool IsMultipleOf45(double degrees)
 {
     const double a = std::fabs(degrees);
     for (int k = 0; k <= 8; ++k)
-        if (Agree(a, 45.0 * k, 0.01))
-            return true;
+        if (Agree(a, 45.0 * k, 0.01)) return true;
     return false;
 }
 
@@ -232,18 +216,15 @@ int NearestVertex(const aTXJxyzValues& polygon, const rTXJxyzValues& point)
 double DistanceToLine(const rTXJxyzValues& a, const rTXJxyzValues& b, const rTXJxyzValues& p, double tolerance)
 {
     const double length = PlanDistance(a, b);
-    if (Agree(length, 0, tolerance))
-        return 0;
+    if (Agree(length, 0, tolerance)) return 0;
     const double d = ((b.x - a.x) * (a.y - p.y) - (a.x - p.x) * (b.y - a.y)) / length;
     return Agree(d, 0, tolerance) ? 0 : d;
 }
 
 int PointOnSegment(const rTXJxyzValues& p, const rTXJxyzValues& a, const rTXJxyzValues& b, double tolerance)
 {
-    if (DistanceToLine(a, b, p, 0.01) != 0)
-        return -1;
-    if (SamePlanPoint(p, a, tolerance) || SamePlanPoint(p, b, tolerance))
-        return 0;
+    if (DistanceToLine(a, b, p, 0.01) != 0) return -1;
+    if (SamePlanPoint(p, a, tolerance) || SamePlanPoint(p, b, tolerance)) return 0;
     return PlanDistance(p, a) + PlanDistance(p, b) > PlanDistance(a, b) ? -1 : 1;
 }
 
@@ -251,8 +232,7 @@ bool PointInPolygon(const rTXJxyzValues& point, const aTXJxyzValues& polygon)
 {
     constexpr double tol = 0.05;
     for (const rTXJxyzValues& q : polygon)
-        if (SamePlanPoint(point, q, tol))
-            return true;
+        if (SamePlanPoint(point, q, tol)) return true;
     int crossings = 0;
     for (std::size_t i = 1; i < polygon.size(); ++i) {
         const rTXJxyzValues& q = polygon[i - 1];
@@ -262,10 +242,8 @@ bool PointInPolygon(const rTXJxyzValues& point, const aTXJxyzValues& polygon)
             return true;
         if (!flat && std::min(q.y, r.y) < point.y && point.y <= std::max(q.y, r.y) && std::max(q.x, r.x) >= point.x) {
             const double x = q.x + (point.y - q.y) * (r.x - q.x) / (r.y - q.y);
-            if (Agree(x, point.x, tol))
-                return true;
-            if (Agree(q.x, r.x, tol) || point.x < x)
-                ++crossings;
+            if (Agree(x, point.x, tol)) return true;
+            if (Agree(q.x, r.x, tol) || point.x < x) ++crossings;
         }
     }
     return crossings % 2 == 1;
@@ -297,8 +275,7 @@ void TransformPoint(int axisKind, const rTXJxyzValues& point, const rTXJxyzValue
             r.x = o.x * c + o.z * s;
             r.z = o.z * c - o.x * s;
             break;
-        default:
-            break;
+        default: break;
         }
     }
     if (toOutside) {

@@ -26,9 +26,9 @@ bool IsClockwise(const aTXJxyzValues& polygon);
 // signedArea must match the walking direction (the area of the reversed walk when backwards).
 rTXJxyzValues PolygonCentroid(const aTXJxyzValues& polygon, bool backwards, double signedArea);
 void MakeCounterClockwise(aTXJxyzValues& polygon);
-void ReverseVertices(aTXJxyzValues& polygon);           // p0, p(n-1), ..., p1
+void ReverseVertices(aTXJxyzValues& polygon);   // p0, p(n-1), ..., p1
 void MirrorPolygonX(aTXJxyzValues& polygon, double c);   // x -> 2c - x, then counter-clockwise
-void ShiftVertices(int n, aTXJxyzValues& polygon);       // former corner n comes first
+void ShiftVertices(int n, aTXJxyzValues& polygon);   // former corner n comes first
 int OrderPolygonOutline(const aTXJxyzValues& points, aTXJxyzValues& outline);
 bool IsConvexPolygon(const aTXJxyzValues& polygon);
 

@@ -27,7 +27,7 @@ void SetTags(const std::string& cTag0, bool LogicTag, std::string& Tag0, std::st
     TagLogic = plat::LowerCase(LogicTag ? Tag : Tag0);
 }
 
-} // namespace
+}   // namespace
 
 std::string XJClassNameOf(const std::type_info& type)
 {
@@ -40,9 +40,12 @@ std::string XJClassNameOf(const std::type_info& type)
     std::size_t start = 0;
     int depth = 0;
     for (std::size_t i = 0; i < full.size(); ++i) {
-        if (full[i] == '<') ++depth;
-        else if (full[i] == '>') --depth;
-        else if (depth == 0 && full.compare(i, 2, "::") == 0) start = i + 2;
+        if (full[i] == '<')
+            ++depth;
+        else if (full[i] == '>')
+            --depth;
+        else if (depth == 0 && full.compare(i, 2, "::") == 0)
+            start = i + 2;
     }
     return full.substr(start);
 }
@@ -81,10 +84,8 @@ std::string TXJClassVersion::GetVersion() const
 // ---------------------------------------------------------------------------------------------------------
 // TXJObject0
 
-TXJObject0::TXJObject0(const std::string& cTitle)
-    : FVersion(std::make_unique<TXJClassVersion>()), FObjectTitle(cTitle)
-{
-}
+TXJObject0::TXJObject0(const std::string& cTitle) : FVersion(std::make_unique<TXJClassVersion>()), FObjectTitle(cTitle)
+{}
 
 TXJObject0::~TXJObject0() = default;
 
@@ -93,15 +94,9 @@ void TXJObject0::AfterConstruction()
     if (FObjectTitle.empty()) FObjectTitle = ClassName();
 }
 
-bool TXJObject0::GetEnabled() const
-{
-    return FEnabled;
-}
+bool TXJObject0::GetEnabled() const { return FEnabled; }
 
-void TXJObject0::SetEnabled(bool Value)
-{
-    FEnabled = Value;
-}
+void TXJObject0::SetEnabled(bool Value) { FEnabled = Value; }
 
 void TXJObject0::Vlist(TXJvarList& sl)
 {
@@ -115,30 +110,21 @@ void TXJObject0::Vlist(TXJvarList& sl, bool /*decLev*/)
     sl.DecLevel(1);
 }
 
-void TXJObject0::Execute()
-{
-}
+void TXJObject0::Execute() {}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJObject
 
-TXJObject::TXJObject() : TXJObject0()
-{
-}
+TXJObject::TXJObject() : TXJObject0() {}
 
-TXJObject::TXJObject(const std::string& cTag0) : TXJObject(std::string(), cTag0)
-{
-}
+TXJObject::TXJObject(const std::string& cTag0) : TXJObject(std::string(), cTag0) {}
 
 TXJObject::TXJObject(const std::string& cObjectTitle, const std::string& cTag0) : TXJObject0(cObjectTitle)
 {
     InitTags(cTag0, true);
 }
 
-void TXJObject::InitTags(const std::string& cTag0, bool LogicTag)
-{
-    SetTags(cTag0, LogicTag, FTag0, FTag, FTagLogic);
-}
+void TXJObject::InitTags(const std::string& cTag0, bool LogicTag) { SetTags(cTag0, LogicTag, FTag0, FTag, FTagLogic); }
 
 void TXJObject::Vlist(TXJvarList& sl, const std::string& cName)
 {
@@ -155,9 +141,7 @@ void TXJObject::Vlist(TXJvarList& sl, const std::string& cName)
 // ---------------------------------------------------------------------------------------------------------
 // TXJObjectOfList
 
-TXJObjectOfList::TXJObjectOfList(TXJObjectList* cList) : TXJObject(), FList(cList)
-{
-}
+TXJObjectOfList::TXJObjectOfList(TXJObjectList* cList) : TXJObject(), FList(cList) {}
 
 std::int32_t TXJObjectOfList::GetRefNo() const
 {
@@ -177,30 +161,21 @@ void TXJObjectOfList::Vlist(TXJvarList& sl)
 // TXJObjectList
 
 TXJObjectList::TXJObjectList(const std::string& cObjectTitle, const std::string& cTag0, TXJObjectListList* cList)
-    : TXJOwningList<TXJObject0>(true),
-      FObjectTitle(cObjectTitle),
-      FVersion(std::make_unique<TXJClassVersion>()),
+    : TXJOwningList<TXJObject0>(true), FObjectTitle(cObjectTitle), FVersion(std::make_unique<TXJClassVersion>()),
       FList(cList)
 {
     InitTags(cTag0);
 }
 
-TXJObjectList::TXJObjectList() : TXJObjectList(std::string(), std::string(), nullptr)
-{
-}
+TXJObjectList::TXJObjectList() : TXJObjectList(std::string(), std::string(), nullptr) {}
 
-TXJObjectList::TXJObjectList(const std::string& cTag0) : TXJObjectList(std::string(), cTag0, nullptr)
-{
-}
+TXJObjectList::TXJObjectList(const std::string& cTag0) : TXJObjectList(std::string(), cTag0, nullptr) {}
 
 TXJObjectList::TXJObjectList(const std::string& cObjectTitle, const std::string& cTag0)
     : TXJObjectList(cObjectTitle, cTag0, nullptr)
-{
-}
+{}
 
-TXJObjectList::TXJObjectList(TXJObjectListList* cList) : TXJObjectList(std::string(), std::string(), cList)
-{
-}
+TXJObjectList::TXJObjectList(TXJObjectListList* cList) : TXJObjectList(std::string(), std::string(), cList) {}
 
 std::unique_ptr<TXJObjectList> TXJObjectList::CreateTitle(const std::string& cTitle)
 {
@@ -215,15 +190,9 @@ void TXJObjectList::AfterConstruction()
     if (FObjectTitle.empty()) FObjectTitle = ClassName();
 }
 
-void TXJObjectList::InitTags(const std::string& cTag0)
-{
-    SetTags(cTag0, false, FTag0, FTag, FTagLogic);
-}
+void TXJObjectList::InitTags(const std::string& cTag0) { SetTags(cTag0, false, FTag0, FTag, FTagLogic); }
 
-TXJObject0* TXJObjectList::GetItem(int Index) const
-{
-    return Get(Index);
-}
+TXJObject0* TXJObjectList::GetItem(int Index) const { return Get(Index); }
 
 int TXJObjectList::GetNbActives() const
 {
@@ -250,10 +219,7 @@ std::int32_t TXJObjectList::GetRefNo() const
     return FRefNo;
 }
 
-void TXJObjectList::SetEnabled(bool Value)
-{
-    FEnabled = Value;
-}
+void TXJObjectList::SetEnabled(bool Value) { FEnabled = Value; }
 
 void TXJObjectList::Execute()
 {
@@ -280,18 +246,14 @@ void TXJObjectList::Vlist(TXJvarList& sl)
 
 TXJObjectListList::TXJObjectListList(const std::string& cTitle)
     : TXJOwningList<TXJObjectList>(true), FObjectTitle(cTitle)
-{
-}
+{}
 
 void TXJObjectListList::AfterConstruction()
 {
     if (FObjectTitle.empty()) FObjectTitle = ClassName();
 }
 
-TXJObjectList* TXJObjectListList::GetItem(int Index) const
-{
-    return Get(Index);
-}
+TXJObjectList* TXJObjectListList::GetItem(int Index) const { return Get(Index); }
 
 void TXJObjectListList::Vlist(TXJvarList& sl)
 {
@@ -328,7 +290,4 @@ bool TXJObjectListList::GetEnabled() const
 
 // ---------------------------------------------------------------------------------------------------------
 
-std::int64_t AzimuthSector(double azimuth)
-{
-    return static_cast<std::int64_t>(std::trunc(azimuth / 22.5));
-}
+std::int64_t AzimuthSector(double azimuth) { return static_cast<std::int64_t>(std::trunc(azimuth / 22.5)); }

@@ -5,15 +5,9 @@
 // ---------------------------------------------------------------------------------------------------------
 // TXJScheduleExpand
 
-TXJScheduleExpand::TXJScheduleExpand(TXJscheduleList* cOwner) : FOwner(cOwner)
-{
-    EndPer.SetSorted(true);
-}
+TXJScheduleExpand::TXJScheduleExpand(TXJscheduleList* cOwner) : FOwner(cOwner) { EndPer.SetSorted(true); }
 
-int TXJScheduleExpand::NbOfPeriods() const
-{
-    return EndPer.Count();
-}
+int TXJScheduleExpand::NbOfPeriods() const { return EndPer.Count(); }
 
 std::unique_ptr<plat::TStringList> TXJScheduleExpand::PeriodsDates() const
 {
@@ -28,50 +22,23 @@ TXJscheduleList::TXJscheduleList() : TXJCustomReport(nullptr, std::string()), FE
 
 TXJscheduleList::~TXJscheduleList() = default;
 
-void TXJscheduleList::SetName(const std::string& /*Value*/)
-{
-    XJ_ABSTRACT(TXJscheduleList, SetName);
-}
+void TXJscheduleList::SetName(const std::string& /*Value*/) { XJ_ABSTRACT(TXJscheduleList, SetName); }
 
-void TXJscheduleList::LoadExpand(const std::string& /*ScheduleName*/)
-{
-    XJ_ABSTRACT(TXJscheduleList, LoadExpand);
-}
+void TXJscheduleList::LoadExpand(const std::string& /*ScheduleName*/) { XJ_ABSTRACT(TXJscheduleList, LoadExpand); }
 
-void TXJscheduleList::Condense()
-{
-    XJ_ABSTRACT(TXJscheduleList, Condense);
-}
+void TXJscheduleList::Condense() { XJ_ABSTRACT(TXJscheduleList, Condense); }
 
-double TXJscheduleList::MaxV() const
-{
-    XJ_ABSTRACT(TXJscheduleList, MaxV);
-}
+double TXJscheduleList::MaxV() const { XJ_ABSTRACT(TXJscheduleList, MaxV); }
 
-double TXJscheduleList::MinV() const
-{
-    XJ_ABSTRACT(TXJscheduleList, MinV);
-}
+double TXJscheduleList::MinV() const { XJ_ABSTRACT(TXJscheduleList, MinV); }
 
-std::string TXJscheduleList::GetTagSys() const
-{
-    XJ_ABSTRACT(TXJscheduleList, GetTagSys);
-}
+std::string TXJscheduleList::GetTagSys() const { XJ_ABSTRACT(TXJscheduleList, GetTagSys); }
 
-bool TXJscheduleList::GetIsCustom() const
-{
-    XJ_ABSTRACT(TXJscheduleList, GetIsCustom);
-}
+bool TXJscheduleList::GetIsCustom() const { XJ_ABSTRACT(TXJscheduleList, GetIsCustom); }
 
-void TXJscheduleList::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJscheduleList, Vlist);
-}
+void TXJscheduleList::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJscheduleList, Vlist); }
 
-void TXJscheduleList::Execute()
-{
-    XJ_ABSTRACT(TXJscheduleList, Execute);
-}
+void TXJscheduleList::Execute() { XJ_ABSTRACT(TXJscheduleList, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJScheduleListVN
@@ -83,10 +50,7 @@ TXJScheduleListVN::TXJScheduleListVN(TXJHvacCustomSystem* cHvacSystem) : TXJsche
     FStripHoursMode = 1;
 }
 
-void TXJScheduleListVN::Execute()
-{
-    XJ_ABSTRACT(TXJScheduleListVN, Execute);
-}
+void TXJScheduleListVN::Execute() { XJ_ABSTRACT(TXJScheduleListVN, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJScheduleListOA
@@ -97,10 +61,7 @@ TXJScheduleListOA::TXJScheduleListOA(TXJHvacCustomSystem* cHvacSystem, const std
     InitSchedule(cID, 0, 0, 3);
 }
 
-void TXJScheduleListOA::Execute()
-{
-    XJ_ABSTRACT(TXJScheduleListOA, Execute);
-}
+void TXJScheduleListOA::Execute() { XJ_ABSTRACT(TXJScheduleListOA, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJScheduleListDA
@@ -115,10 +76,7 @@ TXJScheduleListDA::TXJScheduleListDA(TXJHvacCustomSystem* cHvacSystem, const std
     Fniv2 = 0.0;
 }
 
-void TXJScheduleListDA::Execute()
-{
-    XJ_ABSTRACT(TXJScheduleListDA, Execute);
-}
+void TXJScheduleListDA::Execute() { XJ_ABSTRACT(TXJScheduleListDA, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJScheduleListSpace
@@ -131,20 +89,11 @@ TXJScheduleListSpace::TXJScheduleListSpace(TXJCustomBuildingSpace* cBuildingSpac
     InitSchedule(cID, 1, cMode, 2);
 }
 
-void TXJScheduleListSpace::Execute()
-{
-    XJ_ABSTRACT(TXJScheduleListSpace, Execute);
-}
+void TXJScheduleListSpace::Execute() { XJ_ABSTRACT(TXJScheduleListSpace, Execute); }
 
-std::string TXJScheduleListSpace::GetTagSys() const
-{
-    XJ_ABSTRACT(TXJScheduleListSpace, GetTagSys);
-}
+std::string TXJScheduleListSpace::GetTagSys() const { XJ_ABSTRACT(TXJScheduleListSpace, GetTagSys); }
 
-bool TXJScheduleListSpace::GetIsCustom() const
-{
-    XJ_ABSTRACT(TXJScheduleListSpace, GetIsCustom);
-}
+bool TXJScheduleListSpace::GetIsCustom() const { XJ_ABSTRACT(TXJScheduleListSpace, GetIsCustom); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJScheduleListSpaceHT
@@ -153,10 +102,7 @@ TXJScheduleListSpaceHT::TXJScheduleListSpaceHT(TXJCustomBuildingSpace* cBuilding
     : TXJScheduleListSpace(cBuildingSpace, 11, "PC")
 {}
 
-void TXJScheduleListSpaceHT::Execute()
-{
-    XJ_ABSTRACT(TXJScheduleListSpaceHT, Execute);
-}
+void TXJScheduleListSpaceHT::Execute() { XJ_ABSTRACT(TXJScheduleListSpaceHT, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJScheduleListSpaceCL
@@ -165,15 +111,9 @@ TXJScheduleListSpaceCL::TXJScheduleListSpaceCL(TXJCustomBuildingSpace* cBuilding
     : TXJScheduleListSpace(cBuildingSpace, 0, "PR")
 {}
 
-void TXJScheduleListSpaceCL::Execute()
-{
-    XJ_ABSTRACT(TXJScheduleListSpaceCL, Execute);
-}
+void TXJScheduleListSpaceCL::Execute() { XJ_ABSTRACT(TXJScheduleListSpaceCL, Execute); }
 
-void TXJScheduleListSpaceCL::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJScheduleListSpaceCL, Vlist);
-}
+void TXJScheduleListSpaceCL::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJScheduleListSpaceCL, Vlist); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJScheduleListSpaceEC

@@ -22,80 +22,38 @@ void TXJHvacCustomSpec::SetCoilCapacity(double v)
     FCapacity = v;
 }
 
-void TXJHvacCustomSpec::SetEfficiency(double v)
-{
-    FEfficiency = v;
-}
+void TXJHvacCustomSpec::SetEfficiency(double v) { FEfficiency = v; }
 
-double TXJHvacCustomSpec::Efficiency()
-{
-    return GetEfficiency();
-}
+double TXJHvacCustomSpec::Efficiency() { return GetEfficiency(); }
 
-std::string TXJHvacCustomSpec::GetTag() const
-{
-    return GetTag0() + "_";
-}
+std::string TXJHvacCustomSpec::GetTag() const { return GetTag0() + "_"; }
 
-void TXJHvacCustomSpec::AssignTo(TXJHvacCustomSpec* /*Dest*/) const
-{
-    XJ_ABSTRACT(TXJHvacCustomSpec, AssignTo);
-}
+void TXJHvacCustomSpec::AssignTo(TXJHvacCustomSpec* /*Dest*/) const { XJ_ABSTRACT(TXJHvacCustomSpec, AssignTo); }
 
-int TXJHvacCustomSpec::GetTemperatureControl() const
-{
-    return 0;
-}
+int TXJHvacCustomSpec::GetTemperatureControl() const { return 0; }
 
-double TXJHvacCustomSpec::GetSetTemp() const
-{
-    return FSetTemp;
-}
+double TXJHvacCustomSpec::GetSetTemp() const { return FSetTemp; }
 
 bool TXJHvacCustomSpec::UsesLoop(TXJWaterLoopType LoopType, TXJLoopUtilizationType Utilization) const
 {
     return Utilization == lutBoth && (UsesLoop(LoopType, lutCentral) || UsesLoop(LoopType, lutPeripheral));
 }
 
-double TXJHvacCustomSpec::GetEfficiency()
-{
-    return FEfficiency;
-}
+double TXJHvacCustomSpec::GetEfficiency() { return FEfficiency; }
 
-TXJCustomWaterLoop* TXJHvacCustomSpec::GetWaterLoop() const
-{
-    XJ_ABSTRACT(TXJHvacCustomSpec, GetWaterLoop);
-}
+TXJCustomWaterLoop* TXJHvacCustomSpec::GetWaterLoop() const { XJ_ABSTRACT(TXJHvacCustomSpec, GetWaterLoop); }
 
-int TXJHvacCustomSpec::GetLimitMode() const
-{
-    return 0;
-}
+int TXJHvacCustomSpec::GetLimitMode() const { return 0; }
 
-bool TXJHvacCustomSpec::GetGoAutoSize() const
-{
-    XJ_ABSTRACT(TXJHvacCustomSpec, GetGoAutoSize);
-}
+bool TXJHvacCustomSpec::GetGoAutoSize() const { XJ_ABSTRACT(TXJHvacCustomSpec, GetGoAutoSize); }
 
-double TXJHvacCustomSpec::SimulatedCoilCapacity() const
-{
-    XJ_ABSTRACT(TXJHvacCustomSpec, SimulatedCoilCapacity);
-}
+double TXJHvacCustomSpec::SimulatedCoilCapacity() const { XJ_ABSTRACT(TXJHvacCustomSpec, SimulatedCoilCapacity); }
 
-void TXJHvacCustomSpec::InitVar()
-{
-    XJ_ABSTRACT(TXJHvacCustomSpec, InitVar);
-}
+void TXJHvacCustomSpec::InitVar() { XJ_ABSTRACT(TXJHvacCustomSpec, InitVar); }
 
-void TXJHvacCustomSpec::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJHvacCustomSpec, Vlist);
-}
+void TXJHvacCustomSpec::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJHvacCustomSpec, Vlist); }
 
-void TXJHvacCustomSpec::Execute()
-{
-    XJ_ABSTRACT(TXJHvacCustomSpec, Execute);
-}
+void TXJHvacCustomSpec::Execute() { XJ_ABSTRACT(TXJHvacCustomSpec, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJHvacAirMixing
@@ -120,23 +78,16 @@ TXJHvacCustomCoolingSystem::TXJHvacCustomCoolingSystem(TXJHvacCustomSystem* cHva
 
 TXJHvacCustomCoolingSystem::~TXJHvacCustomCoolingSystem() = default;
 
-double TXJHvacCustomCoolingSystem::GetSetTemp() const
-{
-    XJ_ABSTRACT(TXJHvacCustomCoolingSystem, GetSetTemp);
-}
+double TXJHvacCustomCoolingSystem::GetSetTemp() const { XJ_ABSTRACT(TXJHvacCustomCoolingSystem, GetSetTemp); }
 
 bool TXJHvacCustomCoolingSystem::UsesLoop(TXJWaterLoopType LoopType, TXJLoopUtilizationType Utilization) const
 {
-    if (Utilization == lutBoth)
-        return TXJHvacCustomSpec::UsesLoop(LoopType, Utilization);
+    if (Utilization == lutBoth) return TXJHvacCustomSpec::UsesLoop(LoopType, Utilization);
     return LoopType == wltChilled && FHvacSystem && FHvacSystem->MatchesLoopUtilization(Utilization) &&
         FHvacSystem->HasCooling();
 }
 
-double TXJHvacCustomCoolingSystem::GetEfficiency()
-{
-    XJ_ABSTRACT(TXJHvacCustomCoolingSystem, GetEfficiency);
-}
+double TXJHvacCustomCoolingSystem::GetEfficiency() { XJ_ABSTRACT(TXJHvacCustomCoolingSystem, GetEfficiency); }
 
 TXJCustomWaterLoop* TXJHvacCustomCoolingSystem::GetWaterLoop() const
 {
@@ -183,28 +134,19 @@ TXJHumidifyingSystem* TXJHvacCustomHeatingSystem::Humidifier() const
     return static_cast<TXJHumidifyingSystem*>(FHeatings->ItemOfType(hitHumidifier));
 }
 
-bool TXJHvacCustomHeatingSystem::GetEnabled() const
-{
-    XJ_ABSTRACT(TXJHvacCustomHeatingSystem, GetEnabled);
-}
+bool TXJHvacCustomHeatingSystem::GetEnabled() const { XJ_ABSTRACT(TXJHvacCustomHeatingSystem, GetEnabled); }
 
-double TXJHvacCustomHeatingSystem::GetSetTemp() const
-{
-    XJ_ABSTRACT(TXJHvacCustomHeatingSystem, GetSetTemp);
-}
+double TXJHvacCustomHeatingSystem::GetSetTemp() const { XJ_ABSTRACT(TXJHvacCustomHeatingSystem, GetSetTemp); }
 
 bool TXJHvacCustomHeatingSystem::UsesLoop(TXJWaterLoopType LoopType, TXJLoopUtilizationType Utilization) const
 {
-    if (Utilization == lutBoth)
-        return TXJHvacCustomSpec::UsesLoop(LoopType, Utilization);
+    if (Utilization == lutBoth) return TXJHvacCustomSpec::UsesLoop(LoopType, Utilization);
     // The heat source that the loop carries.
     const TXJHeatingSource source = LoopType == wltHot ? hsHotWater : LoopType == wltHotLT ? hsHotLtWater : hsNone;
-    if (source == hsNone)
-        return false;
+    if (source == hsNone) return false;
     for (int i = 0; i < FHeatings->Count(); ++i) {
         const TXJCustomHeating* h = FHeatings->Items(i);
-        if (h->Enabled() && h->TypeOfLoop() == Utilization && h->Source().TypeOf() == source)
-            return true;
+        if (h->Enabled() && h->TypeOfLoop() == Utilization && h->Source().TypeOf() == source) return true;
     }
     return false;
 }
@@ -214,7 +156,4 @@ TXJCustomWaterLoop* TXJHvacCustomHeatingSystem::GetWaterLoop() const
     XJ_ABSTRACT(TXJHvacCustomHeatingSystem, GetWaterLoop);
 }
 
-int TXJHvacCustomHeatingSystem::GetLimitMode() const
-{
-    XJ_ABSTRACT(TXJHvacCustomHeatingSystem, GetLimitMode);
-}
+int TXJHvacCustomHeatingSystem::GetLimitMode() const { XJ_ABSTRACT(TXJHvacCustomHeatingSystem, GetLimitMode); }

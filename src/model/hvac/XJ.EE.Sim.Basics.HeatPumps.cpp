@@ -12,15 +12,9 @@ TXJHeatPump::TXJHeatPump(TXJHeatPumps* cHeatPumps, TXJHeatPumpType cTypeOf, TXJE
     InitTags("HP", true);
 }
 
-void TXJHeatPump::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJHeatPump, Vlist);
-}
+void TXJHeatPump::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJHeatPump, Vlist); }
 
-void TXJHeatPump::Execute()
-{
-    XJ_ABSTRACT(TXJHeatPump, Execute);
-}
+void TXJHeatPump::Execute() { XJ_ABSTRACT(TXJHeatPump, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJHeatPumps
@@ -29,17 +23,8 @@ TXJHeatPumps::TXJHeatPumps(TXJCustomBuilding* cBuilding, TXJHeatPumpType cTypeOf
     : TXJObjectList(std::string(), "HP"), FBuilding(cBuilding), FMode(cMode), FTypeOf(cTypeOf)
 {}
 
-TXJHeatPump* TXJHeatPumps::Items(int i) const
-{
-    return static_cast<TXJHeatPump*>(Get(i));
-}
+TXJHeatPump* TXJHeatPumps::Items(int i) const { return static_cast<TXJHeatPump*>(Get(i)); }
 
-void TXJHeatPumps::Execute()
-{
-    XJ_ABSTRACT(TXJHeatPumps, Execute);
-}
+void TXJHeatPumps::Execute() { XJ_ABSTRACT(TXJHeatPumps, Execute); }
 
-void TXJHeatPumps::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJHeatPumps, Vlist);
-}
+void TXJHeatPumps::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJHeatPumps, Vlist); }

@@ -20,45 +20,28 @@ TXJCustomHeatRejection::TXJCustomHeatRejection(TXJHeatRejectionType cTypeOfHR, T
     SetTagLogic(logic[cTypeOfHR]);
 }
 
-void TXJCustomHeatRejection::SetVariableSpeedDrive(bool v)
-{
-    FVariableSpeedDrive = v;
-}
+void TXJCustomHeatRejection::SetVariableSpeedDrive(bool v) { FVariableSpeedDrive = v; }
 
-double TXJCustomHeatRejection::GetHeadPressure() const
-{
-    return 0;
-}
+double TXJCustomHeatRejection::GetHeadPressure() const { return 0; }
 
-double TXJCustomHeatRejection::GetHeadPressureHP() const
-{
-    return 0;
-}
+double TXJCustomHeatRejection::GetHeadPressureHP() const { return 0; }
 
-bool TXJCustomHeatRejection::GetVariableSpeedDrive() const
-{
-    return FVariableSpeedDrive;
-}
+bool TXJCustomHeatRejection::GetVariableSpeedDrive() const { return FVariableSpeedDrive; }
 
-void TXJCustomHeatRejection::AddLogic()
-{
-    XJ_ABSTRACT(TXJCustomHeatRejection, AddLogic);
-}
+void TXJCustomHeatRejection::AddLogic() { XJ_ABSTRACT(TXJCustomHeatRejection, AddLogic); }
 
 void TXJCustomHeatRejection::InitVar()
 {
     const TXJvarFile* v = XJPlantView();
     FDeltaP = XJViewF(v, GetTag() + "DELTA_P");
     FMaxHead = XJViewF(v, GetTag() + "MAXH");
-    for (int i = 0; i < 6; ++i)
-        FAjustmentFactor[static_cast<std::size_t>(i)] = XJViewF(v, GetTag() + "FAC_AJUST", i);
+    for (int i = 0; i < 6; ++i) FAjustmentFactor[static_cast<std::size_t>(i)] = XJViewF(v, GetTag() + "FAC_AJUST", i);
 }
 
 bool TXJCustomHeatRejection::GetEnabled() const
 {
     // Never stored: the owner of the list needs this kind of rejection.
-    if (!FRejectionList)
-        return false;
+    if (!FRejectionList) return false;
     if (const TXJPlantAssignment* assign = FRejectionList->PlantAssign())
         return FTypeOfHR == hwltCoolingTower ? assign->NeedCoolingTower()
             : FTypeOfHR == hwltGeothermic    ? assign->NeedGeoThermalExchange()
@@ -67,15 +50,9 @@ bool TXJCustomHeatRejection::GetEnabled() const
     return plant && plant->GetNeedHeatRejection(FTypeOfHR);
 }
 
-void TXJCustomHeatRejection::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJCustomHeatRejection, Vlist);
-}
+void TXJCustomHeatRejection::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJCustomHeatRejection, Vlist); }
 
-void TXJCustomHeatRejection::Execute()
-{
-    XJ_ABSTRACT(TXJCustomHeatRejection, Execute);
-}
+void TXJCustomHeatRejection::Execute() { XJ_ABSTRACT(TXJCustomHeatRejection, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJGeothermalExchange
@@ -84,20 +61,11 @@ TXJGeothermalExchange::TXJGeothermalExchange(TXJHeatRejections* cList, TXJCustom
     : TXJCustomHeatRejection(hwltGeothermic, cList, cWaterLoop)
 {}
 
-double TXJGeothermalExchange::GetHeadPressure() const
-{
-    XJ_ABSTRACT(TXJGeothermalExchange, GetHeadPressure);
-}
+double TXJGeothermalExchange::GetHeadPressure() const { XJ_ABSTRACT(TXJGeothermalExchange, GetHeadPressure); }
 
-double TXJGeothermalExchange::GetHeadPressureHP() const
-{
-    XJ_ABSTRACT(TXJGeothermalExchange, GetHeadPressureHP);
-}
+double TXJGeothermalExchange::GetHeadPressureHP() const { XJ_ABSTRACT(TXJGeothermalExchange, GetHeadPressureHP); }
 
-bool TXJGeothermalExchange::GetVariableSpeedDrive() const
-{
-    XJ_ABSTRACT(TXJGeothermalExchange, GetVariableSpeedDrive);
-}
+bool TXJGeothermalExchange::GetVariableSpeedDrive() const { XJ_ABSTRACT(TXJGeothermalExchange, GetVariableSpeedDrive); }
 
 void TXJGeothermalExchange::InitVar()
 {
@@ -110,23 +78,14 @@ bool TXJGeothermalExchange::GetEnabled() const
     return FTypeOf != gltUndefined && TXJCustomHeatRejection::GetEnabled();
 }
 
-void TXJGeothermalExchange::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJGeothermalExchange, Vlist);
-}
+void TXJGeothermalExchange::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJGeothermalExchange, Vlist); }
 
-void TXJGeothermalExchange::Execute()
-{
-    XJ_ABSTRACT(TXJGeothermalExchange, Execute);
-}
+void TXJGeothermalExchange::Execute() { XJ_ABSTRACT(TXJGeothermalExchange, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJFreeCooling
 
-TXJFreeCooling::TXJFreeCooling(TXJCoolingTower* cTower) : TXJObject("FRC"), FTower(cTower)
-{
-    SetEnabled(false);
-}
+TXJFreeCooling::TXJFreeCooling(TXJCoolingTower* cTower) : TXJObject("FRC"), FTower(cTower) { SetEnabled(false); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJCoolingTower
@@ -138,20 +97,11 @@ TXJCoolingTower::TXJCoolingTower(TXJHeatRejections* cList, TXJCustomWaterLoop* c
 
 TXJCoolingTower::~TXJCoolingTower() = default;
 
-double TXJCoolingTower::GetHeadPressure() const
-{
-    XJ_ABSTRACT(TXJCoolingTower, GetHeadPressure);
-}
+double TXJCoolingTower::GetHeadPressure() const { XJ_ABSTRACT(TXJCoolingTower, GetHeadPressure); }
 
-double TXJCoolingTower::GetHeadPressureHP() const
-{
-    XJ_ABSTRACT(TXJCoolingTower, GetHeadPressureHP);
-}
+double TXJCoolingTower::GetHeadPressureHP() const { XJ_ABSTRACT(TXJCoolingTower, GetHeadPressureHP); }
 
-void TXJCoolingTower::AddLogic()
-{
-    XJ_ABSTRACT(TXJCoolingTower, AddLogic);
-}
+void TXJCoolingTower::AddLogic() { XJ_ABSTRACT(TXJCoolingTower, AddLogic); }
 
 void TXJCoolingTower::InitVar()
 {
@@ -173,20 +123,11 @@ void TXJCoolingTower::InitVar()
     FMotorEfficiency = XJBuildingDefaultMotorEfficiency(FRejectionList ? FRejectionList->Building() : nullptr);
 }
 
-bool TXJCoolingTower::GetEnabled() const
-{
-    return FTypeOf != cttUndefined && TXJCustomHeatRejection::GetEnabled();
-}
+bool TXJCoolingTower::GetEnabled() const { return FTypeOf != cttUndefined && TXJCustomHeatRejection::GetEnabled(); }
 
-void TXJCoolingTower::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJCoolingTower, Vlist);
-}
+void TXJCoolingTower::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJCoolingTower, Vlist); }
 
-void TXJCoolingTower::Execute()
-{
-    XJ_ABSTRACT(TXJCoolingTower, Execute);
-}
+void TXJCoolingTower::Execute() { XJ_ABSTRACT(TXJCoolingTower, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJHeatRejections
@@ -195,39 +136,27 @@ TXJHeatRejections::TXJHeatRejections(TXJCustomPlant* cPlant, TXJPlantAssignment*
     : FPlant(cPlant), FPlantAssign(cPlantAssign)
 {}
 
-TXJCustomHeatRejection* TXJHeatRejections::Items(int i) const
-{
-    return static_cast<TXJCustomHeatRejection*>(Get(i));
-}
+TXJCustomHeatRejection* TXJHeatRejections::Items(int i) const { return static_cast<TXJCustomHeatRejection*>(Get(i)); }
 
 TXJCustomHeatRejection* TXJHeatRejections::OfType(TXJHeatRejectionType Type) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (Items(i)->TypeOfHR() == Type)
-            return Items(i);
+        if (Items(i)->TypeOfHR() == Type) return Items(i);
     return nullptr;
 }
 
-bool TXJHeatRejections::IsForPlantAssignment() const
-{
-    return FPlantAssign != nullptr;
-}
+bool TXJHeatRejections::IsForPlantAssignment() const { return FPlantAssign != nullptr; }
 
-bool TXJHeatRejections::IsValid() const
-{
-    return true;
-}
+bool TXJHeatRejections::IsValid() const { return true; }
 
 void TXJHeatRejections::AddLogic()
 {
-    for (int i = 0; i < Count(); ++i)
-        Items(i)->AddLogic();
+    for (int i = 0; i < Count(); ++i) Items(i)->AddLogic();
 }
 
 void TXJHeatRejections::InitVar()
 {
-    for (int i = 0; i < Count(); ++i)
-        Items(i)->InitVar();
+    for (int i = 0; i < Count(); ++i) Items(i)->InitVar();
 }
 
 TXJCustomHeatRejection* XJNewHeatRejection(TXJHeatRejectionType TypeOf, TXJCustomWaterLoop* WaterLoop,
@@ -238,8 +167,7 @@ TXJCustomHeatRejection* XJNewHeatRejection(TXJHeatRejectionType TypeOf, TXJCusto
         r = XJCreate<TXJCoolingTower>(&List, WaterLoop);
     else if (TypeOf == hwltGeothermic)
         r = XJCreate<TXJGeothermalExchange>(&List, WaterLoop);
-    if (!r)
-        return nullptr;
+    if (!r) return nullptr;
     TXJCustomHeatRejection* p = r.get();
     List.Add(std::move(r));
     return p;
@@ -258,7 +186,6 @@ void TXJFreeCooling::InitVar()
 
 TXJCustomBuilding* TXJHeatRejections::Building() const
 {
-    if (FPlant)
-        return FPlant->Building();
+    if (FPlant) return FPlant->Building();
     return FPlantAssign ? FPlantAssign->Building() : nullptr;
 }

@@ -12,28 +12,18 @@ TXJCustomSource::TXJCustomSource(TXJCustomHeating* cHeating, const std::string& 
     SetTag(cTag);
 }
 
-bool TXJCustomSource::IsHotWater() const
-{
-    return FTypeOf == hsHotWater || FTypeOf == hsHotLtWater;
-}
+bool TXJCustomSource::IsHotWater() const { return FTypeOf == hsHotWater || FTypeOf == hsHotLtWater; }
 
 bool TXJCustomSource::MustHave100pcEfficiency() const
 {
-    if (HeatingSourceToHeatingType(FTypeOf) != htFuel)
-        return true;
+    if (HeatingSourceToHeatingType(FTypeOf) != htFuel) return true;
     // a fuel source asks the project by its source type
     XJ_ABSTRACT(TXJCustomSource, MustHave100pcEfficiency);
 }
 
-void TXJCustomSource::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJCustomSource, Vlist);
-}
+void TXJCustomSource::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJCustomSource, Vlist); }
 
-void TXJCustomSource::Execute()
-{
-    XJ_ABSTRACT(TXJCustomSource, Execute);
-}
+void TXJCustomSource::Execute() { XJ_ABSTRACT(TXJCustomSource, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJCustomHeating
@@ -57,15 +47,9 @@ bool TXJCustomHeating::GetEnabled() const
     return FSource->TypeOf() != hsNone;
 }
 
-void TXJCustomHeating::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJCustomHeating, Vlist);
-}
+void TXJCustomHeating::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJCustomHeating, Vlist); }
 
-void TXJCustomHeating::Execute()
-{
-    XJ_ABSTRACT(TXJCustomHeating, Execute);
-}
+void TXJCustomHeating::Execute() { XJ_ABSTRACT(TXJCustomHeating, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJVentilationHeating
@@ -109,28 +93,18 @@ TXJHumidifyingSystem::TXJHumidifyingSystem(TXJHvacCustomSpec* cHeatingSystem)
 
 TXJHeatings::TXJHeatings(TXJHvacCustomSpec* cHeatingSystem) : FHeatingSystem(cHeatingSystem) {}
 
-TXJCustomHeating* TXJHeatings::Items(int i) const
-{
-    return static_cast<TXJCustomHeating*>(Get(i));
-}
+TXJCustomHeating* TXJHeatings::Items(int i) const { return static_cast<TXJCustomHeating*>(Get(i)); }
 
 TXJCustomHeating* TXJHeatings::ItemOfType(TXJHeatingItemType Type) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (Items(i)->TypeOf() == Type)
-            return Items(i);
+        if (Items(i)->TypeOf() == Type) return Items(i);
     return nullptr;
 }
 
-bool TXJHeatings::IsValid() const
-{
-    return true;
-}
+bool TXJHeatings::IsValid() const { return true; }
 
-void TXJHeatings::Assign(const TXJHeatings& /*Source*/)
-{
-    XJ_ABSTRACT(TXJHeatings, Assign);
-}
+void TXJHeatings::Assign(const TXJHeatings& /*Source*/) { XJ_ABSTRACT(TXJHeatings, Assign); }
 
 std::string HeatingItemPrefix(const TXJHvacCustomSpec* HeatingSystem, const std::string& Code)
 {

@@ -42,70 +42,31 @@ TXJHvacCustomSystem::TXJHvacCustomSystem(TXJCustomBuilding* cBuilding, TXJHvacSy
 
 TXJHvacCustomSystem::~TXJHvacCustomSystem() = default;
 
-bool TXJHvacCustomSystem::HasCoolingSpec() const
-{
-    return FCoolingSystem != nullptr;
-}
+bool TXJHvacCustomSystem::HasCoolingSpec() const { return FCoolingSystem != nullptr; }
 
-bool TXJHvacCustomSystem::HasHeatingSpec() const
-{
-    return FHeatingSystem != nullptr;
-}
+bool TXJHvacCustomSystem::HasHeatingSpec() const { return FHeatingSystem != nullptr; }
 
-void TXJHvacCustomSystem::SetName(const std::string& Value)
-{
-    FName = CleanObjectName(Value);
-}
+void TXJHvacCustomSystem::SetName(const std::string& Value) { FName = CleanObjectName(Value); }
 
-std::string TXJHvacCustomSystem::SystemTag() const
-{
-    return "SYS" + std::to_string(static_cast<int>(FTypeOf));
-}
+std::string TXJHvacCustomSystem::SystemTag() const { return "SYS" + std::to_string(static_cast<int>(FTypeOf)); }
 
-bool TXJHvacCustomSystem::IsBaseBoard() const
-{
-    return FTypeOf == sys1;
-}
+bool TXJHvacCustomSystem::IsBaseBoard() const { return FTypeOf == sys1; }
 
-bool TXJHvacCustomSystem::IsHP() const
-{
-    return FTypeOf == sys3;
-}
+bool TXJHvacCustomSystem::IsHP() const { return FTypeOf == sys3; }
 
-bool TXJHvacCustomSystem::IsPTAC() const
-{
-    return FTypeOf == sys2 || FTypeOf == sys13;
-}
+bool TXJHvacCustomSystem::IsPTAC() const { return FTypeOf == sys2 || FTypeOf == sys13; }
 
-bool TXJHvacCustomSystem::IsTrueHVAC() const
-{
-    return FsysCentral;
-}
+bool TXJHvacCustomSystem::IsTrueHVAC() const { return FsysCentral; }
 
-bool TXJHvacCustomSystem::IsSingleZone() const
-{
-    return FsysCentral && !FsysMultiZone;
-}
+bool TXJHvacCustomSystem::IsSingleZone() const { return FsysCentral && !FsysMultiZone; }
 
-bool TXJHvacCustomSystem::IsSysAm() const
-{
-    return FsysMakeUpAir && FsysMultiZone;
-}
+bool TXJHvacCustomSystem::IsSysAm() const { return FsysMakeUpAir && FsysMultiZone; }
 
-bool TXJHvacCustomSystem::IsSysAmMonoZone() const
-{
-    return IsSingleZone() && FsysMakeUpAir;
-}
+bool TXJHvacCustomSystem::IsSysAmMonoZone() const { return IsSingleZone() && FsysMakeUpAir; }
 
-bool TXJHvacCustomSystem::HasOutsideAirTo() const
-{
-    return FsysOutsideAirTo && FsysOutsideAirTo->Count() > 0;
-}
+bool TXJHvacCustomSystem::HasOutsideAirTo() const { return FsysOutsideAirTo && FsysOutsideAirTo->Count() > 0; }
 
-bool TXJHvacCustomSystem::IsIndirectSupplier() const
-{
-    return IsSingleZone() && HasOutsideAirTo();
-}
+bool TXJHvacCustomSystem::IsIndirectSupplier() const { return IsSingleZone() && HasOutsideAirTo(); }
 
 bool TXJHvacCustomSystem::IsAirSupplier() const
 {
@@ -122,40 +83,28 @@ bool TXJHvacCustomSystem::MatchesLoopUtilization(TXJLoopUtilizationType Utilizat
     return false;
 }
 
-bool TXJHvacCustomSystem::HasCooling() const
-{
-    return FCoolingSystem && FCoolingSystem->Enabled();
-}
+bool TXJHvacCustomSystem::HasCooling() const { return FCoolingSystem && FCoolingSystem->Enabled(); }
 
 bool TXJHvacCustomSystem::IsAirSupplierAndHasRecovery() const
 {
     XJ_ABSTRACT(TXJHvacCustomSystem, GetIsAirSupplierAndHasRecovery);
 }
 
-bool TXJHvacCustomSystem::HasPool() const
-{
-    XJ_ABSTRACT(TXJHvacCustomSystem, GetHasPool);
-}
+bool TXJHvacCustomSystem::HasPool() const { XJ_ABSTRACT(TXJHvacCustomSystem, GetHasPool); }
 
 bool TXJHvacCustomSystem::HasRefrigeratedCounter() const
 {
     return FBuilding && FBuilding->RefrigeratedCounters().EquipmentOfSystem(this);
 }
 
-bool TXJHvacCustomSystem::HasColdRoom() const
-{
-    return FBuilding && FBuilding->ColdRooms().EquipmentOfSystem(this);
-}
+bool TXJHvacCustomSystem::HasColdRoom() const { return FBuilding && FBuilding->ColdRooms().EquipmentOfSystem(this); }
 
 TXJHeatingSource TXJHvacCustomSystem::CommonSourceTypeOf() const
 {
     XJ_ABSTRACT(TXJHvacCustomSystem, GetCommonSourceTypeOf);
 }
 
-TXJHvacCustomSystem* TXJHvacCustomSystem::OtherSystem() const
-{
-    XJ_ABSTRACT(TXJHvacCustomSystem, GetOtherSystem);
-}
+TXJHvacCustomSystem* TXJHvacCustomSystem::OtherSystem() const { XJ_ABSTRACT(TXJHvacCustomSystem, GetOtherSystem); }
 
 void TXJHvacCustomSystem::SetSystemFlags()
 {
@@ -193,16 +142,14 @@ void TXJHvacCustomSystem::SetSystemFlags()
 
 void TXJHvacCustomSystem::AddOutSideAirto(TXJHvacCustomSystem* Sys)
 {
-    if (!Sys)
-        return;
+    if (!Sys) return;
     FsysOutsideAirTo->AddRef(Sys);
     Sys->SetsysAirMakeUp(this);
 }
 
 int TXJHvacCustomSystem::ValueIndex() const
 {
-    if (IsSysAm())
-        return FsysBuiltUp ? 1 : 0;
+    if (IsSysAm()) return FsysBuiltUp ? 1 : 0;
     return (IsSysAmMonoZone() ? 1 : 0) + (IsIndirectSupplier() ? 2 : 0);
 }
 
@@ -235,10 +182,7 @@ bool TXJHvacCustomSystem::HasNoBuildingSpaces() const
     return IsSysAm() ? FsysOutsideAirTo->Count() == 0 : FBuildingSpaces->Count() == 0;
 }
 
-void TXJHvacCustomSystem::AddBuildingSpace(int /*Index*/)
-{
-    XJ_ABSTRACT(TXJHvacCustomSystem, AddBuildingSpace);
-}
+void TXJHvacCustomSystem::AddBuildingSpace(int /*Index*/) { XJ_ABSTRACT(TXJHvacCustomSystem, AddBuildingSpace); }
 
 void TXJHvacCustomSystem::Assign(TXJHvacCustomSystem* /*Ptr*/, bool /*Links*/) const
 {
@@ -257,10 +201,7 @@ bool TXJHvacCustomSystem::UsesLoop(TXJWaterLoopType LoopType, TXJLoopUtilization
     }
 }
 
-void TXJHvacCustomSystem::InitVar()
-{
-    XJ_ABSTRACT(TXJHvacCustomSystem, InitVar);
-}
+void TXJHvacCustomSystem::InitVar() { XJ_ABSTRACT(TXJHvacCustomSystem, InitVar); }
 
 void TXJHvacCustomSystem::LoadVarList(const plat::TStringList& /*sl*/)
 {
@@ -272,40 +213,29 @@ bool TXJHvacCustomSystem::IsValid()
     SetSystemFlags();
     const std::vector<std::string> values{"HvacSystemName=" + FName, "XMLID=" + FXMLID};
     if (IsIndirectSupplier() && HasNoBuildingSpaces()) {
-        if (FBuilding)
-            FBuilding->Errors().AddError(100048, values, FXMLID);
+        if (FBuilding) FBuilding->Errors().AddError(100048, values, FXMLID);
         return false;
     }
     if (HasNoBuildingSpaces()) {
-        if (FBuilding)
-            FBuilding->Warnings().AddError(200006, values, FXMLID);
+        if (FBuilding) FBuilding->Warnings().AddError(200006, values, FXMLID);
         // The building's check takes the system out of its list.
         throw XJEx_DeleteHVAC("Système sans espace desservi : " + FName);
     }
     return IsValidComponents();
 }
 
-bool TXJHvacCustomSystem::IsValidComponents()
-{
-    XJ_ABSTRACT(TXJHvacCustomSystem, IsValidComponents);
-}
+bool TXJHvacCustomSystem::IsValidComponents() { XJ_ABSTRACT(TXJHvacCustomSystem, IsValidComponents); }
 
-bool TXJHvacCustomSystem::GetEnabled() const
-{
-    return FBuildingSpaces->Count() > 0;
-}
+bool TXJHvacCustomSystem::GetEnabled() const { return FBuildingSpaces->Count() > 0; }
 
 double TXJHvacCustomSystem::GetRefrigerationEnergy(int Month, int Kind) const
 {
     // Every kind is 0 without simulated results (the defrost adjustment scales the defrost energy) and
     // for a system that serves no refrigeration.
-    if (!FSimulatedSystem || !FBuilding)
-        return 0;
+    if (!FSimulatedSystem || !FBuilding) return 0;
     const TXJCustomEquipment* served = FBuilding->RefrigeratedCounters().EquipmentOfSystem(this);
-    if (!served)
-        served = FBuilding->ColdRooms().EquipmentOfSystem(this);
-    if (!served)
-        return 0;
+    if (!served) served = FBuilding->ColdRooms().EquipmentOfSystem(this);
+    if (!served) return 0;
     const double total = FSimulatedSystem->GetRefgTotalEnergy(Month);
     switch (Kind) {
     case 0: return FSimulatedSystem->GetRefgDefrostEnergy(Month);
@@ -317,18 +247,15 @@ double TXJHvacCustomSystem::GetRefrigerationEnergy(int Month, int Kind) const
     const TXJTemperatureLevels& levels =
         static_cast<const TXJCustomRefrigerationEquipment*>(served)->TemperatureLevels();
     for (int i = 0; i < levels.Count(); ++i)
-        if (levels.Items(i)->Defrosting() == rdftHotGas)
-            XJ_ABSTRACT(TXJHvacCustomSystem, GetRefrigerationEnergy);
+        if (levels.Items(i)->Defrosting() == rdftHotGas) XJ_ABSTRACT(TXJHvacCustomSystem, GetRefrigerationEnergy);
     return Kind == 2 ? total : 0;
 }
 
 double TXJHvacCustomSystem::GetSpaceHeatCorrection(int Month) const
 {
-    if (!IsPTAC() || !FSimulatedSystem || !FHeatingSystem)
-        return 0;
+    if (!IsPTAC() || !FSimulatedSystem || !FHeatingSystem) return 0;
     const TXJBaseBoardHeating* baseBoard = FHeatingSystem->BaseBoard();
-    if (!baseBoard || baseBoard->Source().TypeOf() != hsElectricity)
-        return 0;
+    if (!baseBoard || baseBoard->Source().TypeOf() != hsElectricity) return 0;
     constexpr double kWhPerKBtu = 1000 / 3.412969;
     double c = FSimulatedSystem->GetSystemLoad(3, Month) * kWhPerKBtu;
     if (const TXJVentilationHeating* vent = FHeatingSystem->Ventilation())
@@ -337,30 +264,15 @@ double TXJHvacCustomSystem::GetSpaceHeatCorrection(int Month) const
     return c - FSimulatedSystem->GetSystemUtility(0, Month);
 }
 
-std::string TXJHvacCustomSystem::GetTag() const
-{
-    return GetTag0() + "-" + std::to_string(RefNo());
-}
+std::string TXJHvacCustomSystem::GetTag() const { return GetTag0() + "-" + std::to_string(RefNo()); }
 
-void TXJHvacCustomSystem::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJHvacCustomSystem, Vlist);
-}
+void TXJHvacCustomSystem::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJHvacCustomSystem, Vlist); }
 
-void TXJHvacCustomSystem::Execute()
-{
-    XJ_ABSTRACT(TXJHvacCustomSystem, Execute);
-}
+void TXJHvacCustomSystem::Execute() { XJ_ABSTRACT(TXJHvacCustomSystem, Execute); }
 
-void TXJHvacCustomSystem::ExecuteHeader()
-{
-    XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteHeader);
-}
+void TXJHvacCustomSystem::ExecuteHeader() { XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteHeader); }
 
-void TXJHvacCustomSystem::AdjustComponents()
-{
-    XJ_ABSTRACT(TXJHvacCustomSystem, AdjustComponents);
-}
+void TXJHvacCustomSystem::AdjustComponents() { XJ_ABSTRACT(TXJHvacCustomSystem, AdjustComponents); }
 
 void TXJHvacCustomSystem::ExecuteEnd()
 {
@@ -372,45 +284,24 @@ void TXJHvacCustomSystem::ExecuteExpanded()
     // the EnergyPlus system writes its expand templates
 }
 
-void TXJHvacCustomSystem::ExecuteZonal()
-{
-    XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteZonal);
-}
+void TXJHvacCustomSystem::ExecuteZonal() { XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteZonal); }
 
-void TXJHvacCustomSystem::ExecuteSys1()
-{
-    XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteSys1);
-}
+void TXJHvacCustomSystem::ExecuteSys1() { XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteSys1); }
 
-void TXJHvacCustomSystem::ExecuteSys2()
-{
-    XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteSys2);
-}
+void TXJHvacCustomSystem::ExecuteSys2() { XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteSys2); }
 
-void TXJHvacCustomSystem::ExecuteSys3()
-{
-    XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteSys3);
-}
+void TXJHvacCustomSystem::ExecuteSys3() { XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteSys3); }
 
-void TXJHvacCustomSystem::ExecuteMultiZoneConstant()
-{
-    XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteMultiZoneConstant);
-}
+void TXJHvacCustomSystem::ExecuteMultiZoneConstant() { XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteMultiZoneConstant); }
 
-void TXJHvacCustomSystem::ExecuteMultiZoneVariable()
-{
-    XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteMultiZoneVariable);
-}
+void TXJHvacCustomSystem::ExecuteMultiZoneVariable() { XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteMultiZoneVariable); }
 
 void TXJHvacCustomSystem::ExecuteBuiltUp()
 {
     // nothing here
 }
 
-void TXJHvacCustomSystem::ExecuteSingleZone()
-{
-    XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteSingleZone);
-}
+void TXJHvacCustomSystem::ExecuteSingleZone() { XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteSingleZone); }
 
 void TXJHvacCustomSystem::ExecuteMultiZone()
 {
@@ -422,27 +313,15 @@ void TXJHvacCustomSystem::ExecuteDualDuct()
     // nothing here
 }
 
-void TXJHvacCustomSystem::ExecuteAirMakeUp()
-{
-    XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteAirMakeUp);
-}
+void TXJHvacCustomSystem::ExecuteAirMakeUp() { XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteAirMakeUp); }
 
-std::string TXJHvacCustomSystem::GetNameSection() const
-{
-    return std::to_string(static_cast<int>(FTypeOf));
-}
+std::string TXJHvacCustomSystem::GetNameSection() const { return std::to_string(static_cast<int>(FTypeOf)); }
 
-bool TXJHvacCustomSystem::GetGoAutoSize() const
-{
-    return true;
-}
+bool TXJHvacCustomSystem::GetGoAutoSize() const { return true; }
 
 TXJZoneThermostatType TXJHvacCustomSystem::GetThermostatType() const
 {
     XJ_ABSTRACT(TXJHvacCustomSystem, GetThermostatType);
 }
 
-TXJCustomBuildingSpace* TXJHvacCustomSystem::NewAirMakeUpSpace()
-{
-    return nullptr;
-}
+TXJCustomBuildingSpace* TXJHvacCustomSystem::NewAirMakeUpSpace() { return nullptr; }

@@ -13,10 +13,7 @@ TXJHvacSystems::TXJHvacSystems(TXJCustomBuilding* cBuilding, bool cOwnsObjects) 
     SetOwnsObjects(cOwnsObjects);
 }
 
-TXJHvacCustomSystem* TXJHvacSystems::Items(int i) const
-{
-    return static_cast<TXJHvacCustomSystem*>(Get(i));
-}
+TXJHvacCustomSystem* TXJHvacSystems::Items(int i) const { return static_cast<TXJHvacCustomSystem*>(Get(i)); }
 
 void TXJHvacSystems::DeleteAt(int Index)
 {
@@ -37,48 +34,42 @@ void TXJHvacSystems::SetCorrSpaceHeat(int Month, double Value)
 double TXJHvacSystems::GetCorrRefgKwh(int Month) const
 {
     double v = FCorrRefgKwh.at(static_cast<std::size_t>(Month));
-    for (int i = 0; i < Count(); ++i)
-        v += Items(i)->GetRefrigerationEnergy(Month, 3);
+    for (int i = 0; i < Count(); ++i) v += Items(i)->GetRefrigerationEnergy(Month, 3);
     return v;
 }
 
 double TXJHvacSystems::GetCorrSpaceHeat(int Month) const
 {
     double v = FCorrSpaceHeat.at(static_cast<std::size_t>(Month));
-    for (int i = 0; i < Count(); ++i)
-        v += Items(i)->GetSpaceHeatCorrection(Month);
+    for (int i = 0; i < Count(); ++i) v += Items(i)->GetSpaceHeatCorrection(Month);
     return v;
 }
 
 bool TXJHvacSystems::NeedAutoSizing() const
 {
     for (int i = 0; i < Count(); ++i)
-        if (Items(i)->GetGoAutoSize())
-            return true;
+        if (Items(i)->GetGoAutoSize()) return true;
     return false;
 }
 
 double TXJHvacSystems::Supply() const
 {
     double v = 0;
-    for (int i = 0; i < Count(); ++i)
-        v += Items(i)->VentilationSystem().Supply();
+    for (int i = 0; i < Count(); ++i) v += Items(i)->VentilationSystem().Supply();
     return v;
 }
 
 TXJHvacCustomSystem* TXJHvacSystems::ItemByXMLID(const std::string& XMLID) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (Items(i)->XMLID() == XMLID)
-            return Items(i);
+        if (Items(i)->XMLID() == XMLID) return Items(i);
     return nullptr;
 }
 
 TXJHvacCustomSystem* TXJHvacSystems::FindHvacFromTag(const std::string& Tag) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (Items(i)->GetTag() == Tag)
-            return Items(i);
+        if (Items(i)->GetTag() == Tag) return Items(i);
     return nullptr;
 }
 
@@ -87,8 +78,7 @@ void TXJHvacSystems::LinkAirMakeUp()
     for (int j = 0; j < Count(); ++j) {
         TXJHvacCustomSystem* sys = Items(j);
         const int i = sys->IdxAirMakeUp();
-        if (i < 0 || i >= Count() || i > 255)
-            continue;
+        if (i < 0 || i >= Count() || i > 255) continue;
         TXJHvacCustomSystem* makeUp = Items(i);
         makeUp->AddOutSideAirto(sys);
         // A make-up air system gives all its air to the systems it feeds.
@@ -105,23 +95,14 @@ double TXJHvacSystems::AreaServedByLoop(TXJWaterLoopType LoopType, TXJLoopUtiliz
     double area = 0;
     for (int i = 0; i < Count(); ++i) {
         const TXJHvacCustomSystem* sys = Items(i);
-        if (!sys->UsesLoop(LoopType, Utilization))
-            continue;
-        if (!sys->IsSysAm())
-            area += sys->BuildingSpaces().Area();
+        if (!sys->UsesLoop(LoopType, Utilization)) continue;
+        if (!sys->IsSysAm()) area += sys->BuildingSpaces().Area();
         const TXJHvacSystems& fed = sys->sysOutsideAirTo();
-        for (int k = 0; k < fed.Count(); ++k)
-            area += fed.Items(k)->BuildingSpaces().Area();
+        for (int k = 0; k < fed.Count(); ++k) area += fed.Items(k)->BuildingSpaces().Area();
     }
     return area;
 }
 
-bool TXJHvacSystems::LoopInUse(TXJWaterLoopType LoopType) const
-{
-    return AreaServedByLoop(LoopType, lutBoth) > 0;
-}
+bool TXJHvacSystems::LoopInUse(TXJWaterLoopType LoopType) const { return AreaServedByLoop(LoopType, lutBoth) > 0; }
 
-void TXJHvacSystems::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJHvacSystems, Vlist);
-}
+void TXJHvacSystems::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJHvacSystems, Vlist); }

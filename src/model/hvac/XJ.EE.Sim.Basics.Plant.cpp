@@ -20,10 +20,8 @@ TXJCustomPlant::TXJCustomPlant(TXJCustomBuilding* cBuilding)
     FEquipments->AddRef(FBoilers.get());
     FEquipments->AddRef(FChillers.get());
     const int boilers = PlantEquipmentCounts[peBoiler];
-    for (int n = 1; n <= boilers; ++n)
-        NewBoiler(*FBoilers, XJBuildingWaterLoop(FBuilding, wltHot), n);
-    for (int k = 0; k < boilers; ++k)
-        NewBoiler(*FBoilers, XJBuildingWaterLoop(FBuilding, wltHotLT), boilers + k + 1);
+    for (int n = 1; n <= boilers; ++n) NewBoiler(*FBoilers, XJBuildingWaterLoop(FBuilding, wltHot), n);
+    for (int k = 0; k < boilers; ++k) NewBoiler(*FBoilers, XJBuildingWaterLoop(FBuilding, wltHotLT), boilers + k + 1);
     for (int n = 1; n <= PlantEquipmentCounts[peChiller] + 1; ++n)
         NewChiller(*FChillers, XJBuildingWaterLoop(FBuilding, wltChilled), n);
     XJNewHeatRejection(hwltCoolingTower, XJBuildingWaterLoop(FBuilding, wltCooled), *FHeatRejections);
@@ -62,10 +60,7 @@ TXJGeothermalExchange* TXJCustomPlant::GetGeoThermalExchange() const
     return static_cast<TXJGeothermalExchange*>(FHeatRejections->OfType(hwltGeothermic));
 }
 
-bool TXJCustomPlant::GetNeedFreeChiller() const
-{
-    return false;
-}
+bool TXJCustomPlant::GetNeedFreeChiller() const { return false; }
 
 bool TXJCustomPlant::GetNeedHeatRejection(TXJHeatRejectionType Kind) const
 {
@@ -74,59 +69,37 @@ bool TXJCustomPlant::GetNeedHeatRejection(TXJHeatRejectionType Kind) const
                                                                              : csctAirCondenser;
     for (int i = 0; i < FChillers->Count(); ++i) {
         const TXJChiller* c = FChillers->Items(i);
-        if (c->Enabled() && c->CondensationType() == wanted)
-            return true;
+        if (c->Enabled() && c->CondensationType() == wanted) return true;
     }
     return false;
 }
 
-bool TXJCustomPlant::GetNeedDummyChiller() const
-{
-    XJ_ABSTRACT(TXJCustomPlant, GetNeedDummyChiller);
-}
+bool TXJCustomPlant::GetNeedDummyChiller() const { XJ_ABSTRACT(TXJCustomPlant, GetNeedDummyChiller); }
 
-bool TXJCustomPlant::GetNeedCoolingTower() const
-{
-    return GetNeedHeatRejection(hwltCoolingTower);
-}
+bool TXJCustomPlant::GetNeedCoolingTower() const { return GetNeedHeatRejection(hwltCoolingTower); }
 
-bool TXJCustomPlant::GetNeedGeoThermalExchange() const
-{
-    return GetNeedHeatRejection(hwltGeothermic);
-}
+bool TXJCustomPlant::GetNeedGeoThermalExchange() const { return GetNeedHeatRejection(hwltGeothermic); }
 
-int TXJCustomPlant::GetNbOfEquipmentsVSD(TXJEnergyTransfertMode Mode) const
-{
-    return 5;
-}
+int TXJCustomPlant::GetNbOfEquipmentsVSD(TXJEnergyTransfertMode Mode) const { return 5; }
 
-double TXJCustomPlant::GetSimulatedLoopPumpRatedFlowRate(TXJWaterLoopType LoopType) const
-{
-    return 0;
-}
+double TXJCustomPlant::GetSimulatedLoopPumpRatedFlowRate(TXJWaterLoopType LoopType) const { return 0; }
 
 void TXJCustomPlant::ExecuteExpanded()
 {
     // nothing here
 }
 
-void TXJCustomPlant::Execute0()
-{
-    XJ_ABSTRACT(TXJCustomPlant, Execute0);
-}
+void TXJCustomPlant::Execute0() { XJ_ABSTRACT(TXJCustomPlant, Execute0); }
 
 bool TXJCustomPlant::GetIsAutoSize() const
 {
-    if (!FBuilding)
-        return false;
+    if (!FBuilding) return false;
     const bool plant = FBuilding->GetAutoSize(dstPLANT);
     // The new-construction reference sizes its plant only in the run that does not also size its systems.
     TXJCustomRule* rule = FBuilding->Rule();
     if (rule) {
-        if (!BuildingLinks().RuleMode)
-            plat::RaiseAbstractError("TXJBuildingLinks", "RuleMode");
-        if (BuildingLinks().RuleMode(rule) == pNCref)
-            return plant && !FBuilding->GetAutoSize(dstSYSTEMS);
+        if (!BuildingLinks().RuleMode) plat::RaiseAbstractError("TXJBuildingLinks", "RuleMode");
+        if (BuildingLinks().RuleMode(rule) == pNCref) return plant && !FBuilding->GetAutoSize(dstSYSTEMS);
     }
     return plant;
 }
@@ -148,8 +121,7 @@ bool CheckLoopEquipment(TXJCustomBuilding& Building, L& List, TXJWaterLoopType L
     const bool used = Building.GetNeedWaterLoop(LoopType);
     for (int i = 0; i < List.Count(); ++i) {
         auto* e = List.Items(i);
-        if (!e->Enabled() || !e->WaterLoop() || e->WaterLoop()->TypeOf() != LoopType)
-            continue;
+        if (!e->Enabled() || !e->WaterLoop() || e->WaterLoop()->TypeOf() != LoopType) continue;
         if (!used) {
             e->SetEnabled(false);
             Building.Warnings().AddError(WarningNo, {NameKey + e->GetName(), "XMLID=" + e->XMLID()}, e->XMLID());
@@ -167,8 +139,7 @@ bool CheckLoopEquipment(TXJCustomBuilding& Building, L& List, TXJWaterLoopType L
 
 bool TXJCustomPlant::GetIsValid()
 {
-    if (!FBuilding)
-        return FEquipments->IsValid();
+    if (!FBuilding) return FEquipments->IsValid();
     TXJCustomBuilding& b = *FBuilding;
     bool result = true;
     for (TXJWaterLoopType t : {wltHot, wltHotLT})
@@ -212,17 +183,8 @@ void TXJCustomPlant::InitVar()
     FHeatRejections->InitVar();
 }
 
-void TXJCustomPlant::LoadVarList(const plat::TStringList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJCustomPlant, LoadVarList);
-}
+void TXJCustomPlant::LoadVarList(const plat::TStringList& /*sl*/) { XJ_ABSTRACT(TXJCustomPlant, LoadVarList); }
 
-void TXJCustomPlant::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJCustomPlant, Vlist);
-}
+void TXJCustomPlant::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJCustomPlant, Vlist); }
 
-void TXJCustomPlant::Execute()
-{
-    XJ_ABSTRACT(TXJCustomPlant, Execute);
-}
+void TXJCustomPlant::Execute() { XJ_ABSTRACT(TXJCustomPlant, Execute); }

@@ -9,20 +9,11 @@
 // ---------------------------------------------------------------------------------------------------------
 // TXJCurveFit
 
-TXJCurveFit::TXJCurveFit(const std::string& cTag)
-{
-    SetTag(cTag);
-}
+TXJCurveFit::TXJCurveFit(const std::string& cTag) { SetTag(cTag); }
 
-const std::string& TXJCurveFit::Curve(int Index) const
-{
-    return Flist.at(static_cast<std::size_t>(Index));
-}
+const std::string& TXJCurveFit::Curve(int Index) const { return Flist.at(static_cast<std::size_t>(Index)); }
 
-void TXJCurveFit::SetCurve(int Index, const std::string& Name)
-{
-    Flist.at(static_cast<std::size_t>(Index)) = Name;
-}
+void TXJCurveFit::SetCurve(int Index, const std::string& Name) { Flist.at(static_cast<std::size_t>(Index)) = Name; }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJPlantEquipment
@@ -49,18 +40,13 @@ TXJPlantEquipment::TXJPlantEquipment(TXJCustomBuilding* cBuilding, TXJPlantEquip
 
 TXJPlantEquipment::~TXJPlantEquipment() = default;
 
-std::string TXJPlantEquipment::GetTagCode() const
-{
-    XJ_ABSTRACT(TXJPlantEquipment, GetTagCode);
-}
+std::string TXJPlantEquipment::GetTagCode() const { XJ_ABSTRACT(TXJPlantEquipment, GetTagCode); }
 
 bool TXJPlantEquipment::GetIsValid()
 {
-    if (FTypeOfEqu != peBoiler && FTypeOfEqu != peChiller)
-        XJ_ABSTRACT(TXJPlantEquipment, GetIsValid);
+    if (FTypeOfEqu != peBoiler && FTypeOfEqu != peChiller) XJ_ABSTRACT(TXJPlantEquipment, GetIsValid);
     // Enabled without a power and not sized by the engine.
-    if (!Enabled() || FSource->NominalPower() != 0 || FAutosize)
-        return true;
+    if (!Enabled() || FSource->NominalPower() != 0 || FAutosize) return true;
     if (FBuilding) {
         const bool boiler = FTypeOfEqu == peBoiler;
         FBuilding->Errors().AddError(
@@ -80,20 +66,11 @@ double TXJPlantEquipment::GetSimulatedCapacity(TXJEnergyTransfertMode /*Mode*/) 
     XJ_ABSTRACT(TXJPlantEquipment, GetSimulatedCapacity);
 }
 
-void TXJPlantEquipment::AddLogic()
-{
-    XJ_ABSTRACT(TXJPlantEquipment, AddLogic);
-}
+void TXJPlantEquipment::AddLogic() { XJ_ABSTRACT(TXJPlantEquipment, AddLogic); }
 
-void TXJPlantEquipment::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJPlantEquipment, Vlist);
-}
+void TXJPlantEquipment::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJPlantEquipment, Vlist); }
 
-void TXJPlantEquipment::Execute()
-{
-    XJ_ABSTRACT(TXJPlantEquipment, Execute);
-}
+void TXJPlantEquipment::Execute() { XJ_ABSTRACT(TXJPlantEquipment, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJBoiler
@@ -129,7 +106,4 @@ TXJChiller::TXJChiller(TXJCustomBuilding* cBuilding, TXJCustomWaterLoop* cLoop, 
     FTypeOfETM = etmCooling;
 }
 
-std::string LoopTag0(const TXJCustomWaterLoop* Loop)
-{
-    return Loop ? Loop->GetTag0() : std::string();
-}
+std::string LoopTag0(const TXJCustomWaterLoop* Loop) { return Loop ? Loop->GetTag0() : std::string(); }

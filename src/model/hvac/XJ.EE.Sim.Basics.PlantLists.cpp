@@ -16,39 +16,23 @@ TXJCustomPlantEquipments::TXJCustomPlantEquipments(TXJPlantEquipmentType cTypeOf
     FTypeOfETM = cTypeOf == peChiller ? etmCooling : etmHeating;
 }
 
-TXJPlantEquipment* TXJCustomPlantEquipments::Items(int i) const
-{
-    return static_cast<TXJPlantEquipment*>(Get(i));
-}
+TXJPlantEquipment* TXJCustomPlantEquipments::Items(int i) const { return static_cast<TXJPlantEquipment*>(Get(i)); }
 
 TXJPlantEquipment* TXJCustomPlantEquipments::ItemByXMLID(const std::string& XMLID) const
 {
     TXJPlantEquipment* found = nullptr;
     for (int i = 0; i < Count(); ++i)
-        if (plat::SameText(Items(i)->XMLID(), XMLID))
-            found = Items(i);
+        if (plat::SameText(Items(i)->XMLID(), XMLID)) found = Items(i);
     return found;
 }
 
-double TXJCustomPlantEquipments::GetTotalSizing() const
-{
-    XJ_ABSTRACT(TXJCustomPlantEquipments, GetTotalSizing);
-}
+double TXJCustomPlantEquipments::GetTotalSizing() const { XJ_ABSTRACT(TXJCustomPlantEquipments, GetTotalSizing); }
 
-bool TXJCustomPlantEquipments::GetIsEnabled() const
-{
-    XJ_ABSTRACT(TXJCustomPlantEquipments, GetIsEnabled);
-}
+bool TXJCustomPlantEquipments::GetIsEnabled() const { XJ_ABSTRACT(TXJCustomPlantEquipments, GetIsEnabled); }
 
-void TXJCustomPlantEquipments::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJCustomPlantEquipments, Vlist);
-}
+void TXJCustomPlantEquipments::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJCustomPlantEquipments, Vlist); }
 
-void TXJCustomPlantEquipments::Execute()
-{
-    XJ_ABSTRACT(TXJCustomPlantEquipments, Execute);
-}
+void TXJCustomPlantEquipments::Execute() { XJ_ABSTRACT(TXJCustomPlantEquipments, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJBoilers
@@ -57,28 +41,19 @@ TXJBoilers::TXJBoilers(TXJCustomPlant* cPlant, const std::string& SufLogic)
     : TXJCustomPlantEquipments(peBoiler, cPlant, SufLogic)
 {}
 
-TXJBoiler* TXJBoilers::Items(int i) const
-{
-    return static_cast<TXJBoiler*>(Get(i));
-}
+TXJBoiler* TXJBoilers::Items(int i) const { return static_cast<TXJBoiler*>(Get(i)); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJChillers
 
 TXJChillers::TXJChillers(TXJCustomPlant* cPlant) : TXJCustomPlantEquipments(peChiller, cPlant, std::string()) {}
 
-TXJChiller* TXJChillers::Items(int i) const
-{
-    return static_cast<TXJChiller*>(Get(i));
-}
+TXJChiller* TXJChillers::Items(int i) const { return static_cast<TXJChiller*>(Get(i)); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJPlantEquipmentsList
 
-TXJPlantEquipmentsList::TXJPlantEquipmentsList(TXJCustomPlant* cPlant) : FPlant(cPlant)
-{
-    SetOwnsObjects(false);
-}
+TXJPlantEquipmentsList::TXJPlantEquipmentsList(TXJCustomPlant* cPlant) : FPlant(cPlant) { SetOwnsObjects(false); }
 
 bool TXJPlantEquipmentsList::IsValid() const
 {
@@ -88,14 +63,10 @@ bool TXJPlantEquipmentsList::IsValid() const
         const auto* list = static_cast<const TXJCustomPlantEquipments*>(Items(l));
         for (int i = 0; i < list->Count(); ++i) {
             TXJPlantEquipment* e = list->Items(i);
-            if (e->Enabled())
-                valid = e->GetIsValid() && valid;
+            if (e->Enabled()) valid = e->GetIsValid() && valid;
         }
     }
     return valid;
 }
 
-bool TXJPlantEquipmentsList::HaveGeothermy() const
-{
-    XJ_ABSTRACT(TXJPlantEquipmentsList, HaveGeothermy);
-}
+bool TXJPlantEquipmentsList::HaveGeothermy() const { XJ_ABSTRACT(TXJPlantEquipmentsList, HaveGeothermy); }

@@ -42,8 +42,7 @@ TXJHvacVentilationOutsideAirSystem::TXJHvacVentilationOutsideAirSystem(TXJHvacVe
       FVentilationSystem(cVentilationSystem)
 {
     // the outside-air schedule follows the ventilation schedule
-    if (cVentilationSystem)
-        FScheduleAN->SetLinkedSchedule(&cVentilationSystem->Schedule());
+    if (cVentilationSystem) FScheduleAN->SetLinkedSchedule(&cVentilationSystem->Schedule());
 }
 
 TXJHvacVentilationOutsideAirSystem::~TXJHvacVentilationOutsideAirSystem() = default;
@@ -67,20 +66,11 @@ void TXJHvacVentilationSystem::SetSupply(double Value)
     FFlow = Value;
 }
 
-bool TXJHvacVentilationSystem::Autosize() const
-{
-    return (FHvacSystem && FHvacSystem->IsAirSupplier()) || FAutosize;
-}
+bool TXJHvacVentilationSystem::Autosize() const { return (FHvacSystem && FHvacSystem->IsAirSupplier()) || FAutosize; }
 
-bool TXJHvacVentilationSystem::GoAutosize() const
-{
-    XJ_ABSTRACT(TXJHvacVentilationSystem, GoAutosize);
-}
+bool TXJHvacVentilationSystem::GoAutosize() const { XJ_ABSTRACT(TXJHvacVentilationSystem, GoAutosize); }
 
-double TXJHvacVentilationSystem::SimulatedFlow() const
-{
-    XJ_ABSTRACT(TXJHvacVentilationSystem, SimulatedFlow);
-}
+double TXJHvacVentilationSystem::SimulatedFlow() const { XJ_ABSTRACT(TXJHvacVentilationSystem, SimulatedFlow); }
 
 double TXJHvacVentilationSystem::Flow() const
 {
@@ -98,15 +88,9 @@ TXJHumidifyingSystem* TXJHvacVentilationSystem::HumidifyingSystem() const
     XJ_ABSTRACT(TXJHvacVentilationSystem, HumidifyingSystem);
 }
 
-void TXJHvacVentilationSystem::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJHvacVentilationSystem, Vlist);
-}
+void TXJHvacVentilationSystem::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJHvacVentilationSystem, Vlist); }
 
-void TXJHvacVentilationSystem::Execute()
-{
-    XJ_ABSTRACT(TXJHvacVentilationSystem, Execute);
-}
+void TXJHvacVentilationSystem::Execute() { XJ_ABSTRACT(TXJHvacVentilationSystem, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // Static pressures
@@ -115,8 +99,7 @@ namespace {
 
 double ResolvedPressure(double Entered, const TXJHvacCustomSystem* System, bool Return)
 {
-    if (Entered >= 0 || !System)
-        return std::max(Entered, 0.0);
+    if (Entered >= 0 || !System) return std::max(Entered, 0.0);
     return XJBuildingDefaultStaticPressure(System->Building(), System->TypeOf(), System->ValueIndex(), Return);
 }
 
@@ -135,10 +118,7 @@ double TXJHvacVentilationSystem::GetStaticPressure() const
     return ResolvedPressure(FStaticPressure, FHvacSystem, false);
 }
 
-double TXJHvacVentilationSystem::CorrectedStaticPressure() const
-{
-    return Corrected(GetStaticPressure(), FHvacSystem);
-}
+double TXJHvacVentilationSystem::CorrectedStaticPressure() const { return Corrected(GetStaticPressure(), FHvacSystem); }
 
 double TXJHvacVentilationReturnAirSystem::GetStaticPressure() const
 {

@@ -11,15 +11,9 @@ constexpr const char* PumpStartStopNames[] = {"x", "STANDBY", "DEMAND-ONLY"};
 
 }   // namespace
 
-const TXJvarFile* XJPlantView()
-{
-    return SimulationGlobals().PlantView.Get();
-}
+const TXJvarFile* XJPlantView() { return SimulationGlobals().PlantView.Get(); }
 
-const TXJvarFile* XJPlantAssignmentView()
-{
-    return SimulationGlobals().PlantAssignmentView.Get();
-}
+const TXJvarFile* XJPlantAssignmentView() { return SimulationGlobals().PlantAssignmentView.Get(); }
 
 int XJViewI(const TXJvarFile* View, const std::string& Name, int Index)
 {
@@ -40,7 +34,6 @@ TXJStartStopPumpControlType XJViewPumpControl(const TXJvarFile* View, const std:
 {
     const std::string text = XJViewS(View, Name);
     for (int i = 0; i < 3; ++i)
-        if (plat::SameText(PumpStartStopNames[i], text))
-            return static_cast<TXJStartStopPumpControlType>(i);
+        if (plat::SameText(PumpStartStopNames[i], text)) return static_cast<TXJStartStopPumpControlType>(i);
     return sspcUndefined;
 }

@@ -17,45 +17,21 @@ TXJCustomWaterLoop::TXJCustomWaterLoop(TXJWaterLoopType cTypeOf, TXJEnergyTransf
     SetObjectTitle(GetTag0() + " - " + std::string(WaterLoopTypeNames(cTypeOf)));
 }
 
-bool TXJCustomWaterLoop::GetIsValid() const
-{
-    return Enabled();
-}
+bool TXJCustomWaterLoop::GetIsValid() const { return Enabled(); }
 
-bool TXJCustomWaterLoop::GetVariableSpeedDrive() const
-{
-    return FVariableSpeedDrive;
-}
+bool TXJCustomWaterLoop::GetVariableSpeedDrive() const { return FVariableSpeedDrive; }
 
-bool TXJCustomWaterLoop::GetTempReset() const
-{
-    return FTempReset;
-}
+bool TXJCustomWaterLoop::GetTempReset() const { return FTempReset; }
 
-bool TXJCustomWaterLoop::GetUseGeothermalExchange() const
-{
-    return false;
-}
+bool TXJCustomWaterLoop::GetUseGeothermalExchange() const { return false; }
 
-bool TXJCustomWaterLoop::GetUseCoolingTower() const
-{
-    return false;
-}
+bool TXJCustomWaterLoop::GetUseCoolingTower() const { return false; }
 
-double TXJCustomWaterLoop::GetAutoSizedCapacity() const
-{
-    XJ_ABSTRACT(TXJCustomWaterLoop, GetAutoSizedCapacity);
-}
+double TXJCustomWaterLoop::GetAutoSizedCapacity() const { XJ_ABSTRACT(TXJCustomWaterLoop, GetAutoSizedCapacity); }
 
-double TXJCustomWaterLoop::GetHeadPressure() const
-{
-    return 0;
-}
+double TXJCustomWaterLoop::GetHeadPressure() const { return 0; }
 
-TXJCoolingTower* TXJCustomWaterLoop::GetCoolingTower() const
-{
-    XJ_ABSTRACT(TXJCustomWaterLoop, GetCoolingTower);
-}
+TXJCoolingTower* TXJCustomWaterLoop::GetCoolingTower() const { XJ_ABSTRACT(TXJCustomWaterLoop, GetCoolingTower); }
 
 TXJGeothermalExchange* TXJCustomWaterLoop::GetGeoThermalExchange() const
 {
@@ -67,10 +43,7 @@ double TXJCustomWaterLoop::GetSimulatedPumpFlowRate() const
     XJ_ABSTRACT(TXJCustomWaterLoop, GetSimulatedPumpFlowRate);
 }
 
-void TXJCustomWaterLoop::AddLogic()
-{
-    XJ_ABSTRACT(TXJCustomWaterLoop, AddLogic);
-}
+void TXJCustomWaterLoop::AddLogic() { XJ_ABSTRACT(TXJCustomWaterLoop, AddLogic); }
 
 void TXJCustomWaterLoop::InitVar()
 {
@@ -78,10 +51,8 @@ void TXJCustomWaterLoop::InitVar()
     const std::string t = GetTag();
     FDeltaP = XJViewF(v, t + "DELTA_P");
     FDeltaTlim = XJViewF(v, t + "DELTA_TLIM");
-    for (int i = 0; i < 2; ++i)
-        FMaxHead[static_cast<std::size_t>(i)] = XJViewF(v, t + "MAXH", i);
-    for (int i = 0; i < 6; ++i)
-        FAjustmentFactor[static_cast<std::size_t>(i)] = XJViewF(v, t + "FAC_AJUST", i);
+    for (int i = 0; i < 2; ++i) FMaxHead[static_cast<std::size_t>(i)] = XJViewF(v, t + "MAXH", i);
+    for (int i = 0; i < 6; ++i) FAjustmentFactor[static_cast<std::size_t>(i)] = XJViewF(v, t + "FAC_AJUST", i);
     FImpellerEfficiency = XJViewF(v, t + "POMPE_IEFF");
     FDeltaT = XJViewF(v, t + "DT");
     FPumpStartingMode = XJViewPumpControl(v, t + "POMPE_CTRL");
@@ -106,15 +77,9 @@ bool TXJCustomWaterLoop::GetEnabled() const
     return XJBuildingIsLoopUsed(FBuilding, FTypeOf);
 }
 
-void TXJCustomWaterLoop::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJCustomWaterLoop, Vlist);
-}
+void TXJCustomWaterLoop::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJCustomWaterLoop, Vlist); }
 
-void TXJCustomWaterLoop::Execute()
-{
-    XJ_ABSTRACT(TXJCustomWaterLoop, Execute);
-}
+void TXJCustomWaterLoop::Execute() { XJ_ABSTRACT(TXJCustomWaterLoop, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJHotWaterLoop
@@ -123,20 +88,11 @@ TXJHotWaterLoop::TXJHotWaterLoop(TXJWaterLoopType cTypeOf, TXJCustomBuilding* cB
     : TXJCustomWaterLoop(cTypeOf, etmHeating, cBuilding)
 {}
 
-void TXJHotWaterLoop::AddLogic()
-{
-    XJ_ABSTRACT(TXJHotWaterLoop, AddLogic);
-}
+void TXJHotWaterLoop::AddLogic() { XJ_ABSTRACT(TXJHotWaterLoop, AddLogic); }
 
-double TXJHotWaterLoop::GetHeadPressure() const
-{
-    XJ_ABSTRACT(TXJHotWaterLoop, GetHeadPressure);
-}
+double TXJHotWaterLoop::GetHeadPressure() const { XJ_ABSTRACT(TXJHotWaterLoop, GetHeadPressure); }
 
-void TXJHotWaterLoop::ExecuteTalim()
-{
-    XJ_ABSTRACT(TXJHotWaterLoop, ExecuteTalim);
-}
+void TXJHotWaterLoop::ExecuteTalim() { XJ_ABSTRACT(TXJHotWaterLoop, ExecuteTalim); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJChilledWaterLoop
@@ -157,55 +113,28 @@ bool TXJChilledWaterLoop::GetUseCoolingTower() const
     return plant && plant->GetNeedCoolingTower();
 }
 
-double TXJChilledWaterLoop::GetHeadPressure() const
-{
-    XJ_ABSTRACT(TXJChilledWaterLoop, GetHeadPressure);
-}
+double TXJChilledWaterLoop::GetHeadPressure() const { XJ_ABSTRACT(TXJChilledWaterLoop, GetHeadPressure); }
 
-void TXJChilledWaterLoop::ExecuteTalim()
-{
-    XJ_ABSTRACT(TXJChilledWaterLoop, ExecuteTalim);
-}
+void TXJChilledWaterLoop::ExecuteTalim() { XJ_ABSTRACT(TXJChilledWaterLoop, ExecuteTalim); }
 
-void TXJChilledWaterLoop::Execute()
-{
-    XJ_ABSTRACT(TXJChilledWaterLoop, Execute);
-}
+void TXJChilledWaterLoop::Execute() { XJ_ABSTRACT(TXJChilledWaterLoop, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJHpWaterLoop
 
 TXJHpWaterLoop::TXJHpWaterLoop(TXJCustomBuilding* cBuilding) : TXJCustomWaterLoop(wltHeatPump, etmHeating, cBuilding) {}
 
-bool TXJHpWaterLoop::GetIsValid() const
-{
-    return Enabled() && FCoolingLoopType != hwltUndefined;
-}
+bool TXJHpWaterLoop::GetIsValid() const { return Enabled() && FCoolingLoopType != hwltUndefined; }
 
-bool TXJHpWaterLoop::GetUseGeothermalExchange() const
-{
-    return FCoolingLoopType == hwltGeothermic;
-}
+bool TXJHpWaterLoop::GetUseGeothermalExchange() const { return FCoolingLoopType == hwltGeothermic; }
 
-bool TXJHpWaterLoop::GetUseCoolingTower() const
-{
-    return FCoolingLoopType == hwltCoolingTower;
-}
+bool TXJHpWaterLoop::GetUseCoolingTower() const { return FCoolingLoopType == hwltCoolingTower; }
 
-double TXJHpWaterLoop::GetAutoSizedCapacity() const
-{
-    XJ_ABSTRACT(TXJHpWaterLoop, GetAutoSizedCapacity);
-}
+double TXJHpWaterLoop::GetAutoSizedCapacity() const { XJ_ABSTRACT(TXJHpWaterLoop, GetAutoSizedCapacity); }
 
-double TXJHpWaterLoop::GetHeadPressure() const
-{
-    XJ_ABSTRACT(TXJHpWaterLoop, GetHeadPressure);
-}
+double TXJHpWaterLoop::GetHeadPressure() const { XJ_ABSTRACT(TXJHpWaterLoop, GetHeadPressure); }
 
-TXJCoolingTower* TXJHpWaterLoop::GetCoolingTower() const
-{
-    XJ_ABSTRACT(TXJHpWaterLoop, GetCoolingTower);
-}
+TXJCoolingTower* TXJHpWaterLoop::GetCoolingTower() const { XJ_ABSTRACT(TXJHpWaterLoop, GetCoolingTower); }
 
 TXJGeothermalExchange* TXJHpWaterLoop::GetGeoThermalExchange() const
 {
@@ -220,10 +149,7 @@ void TXJHpWaterLoop::InitVar()
     FWaterFlow = XJViewF(v, GetTag() + "DIM");
 }
 
-void TXJHpWaterLoop::Execute()
-{
-    XJ_ABSTRACT(TXJHpWaterLoop, Execute);
-}
+void TXJHpWaterLoop::Execute() { XJ_ABSTRACT(TXJHpWaterLoop, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDHWaterLoop
@@ -240,10 +166,7 @@ TXJCooledWaterLoop::TXJCooledWaterLoop(TXJWaterLoopType cTypeOf, TXJCustomBuildi
     : TXJCustomWaterLoop(cTypeOf, etmCooling, cBuilding)
 {}
 
-bool TXJCooledWaterLoop::GetTempReset() const
-{
-    XJ_ABSTRACT(TXJCooledWaterLoop, GetTempReset);
-}
+bool TXJCooledWaterLoop::GetTempReset() const { XJ_ABSTRACT(TXJCooledWaterLoop, GetTempReset); }
 
 bool TXJCooledWaterLoop::GetUseGeothermalExchange() const
 {
@@ -257,10 +180,7 @@ bool TXJCooledWaterLoop::GetUseCoolingTower() const
     return FTypeOf == wltCooled && plant && plant->GetNeedCoolingTower();
 }
 
-bool TXJCooledWaterLoop::GetEnabled() const
-{
-    return GetUseCoolingTower() || GetUseGeothermalExchange();
-}
+bool TXJCooledWaterLoop::GetEnabled() const { return GetUseCoolingTower() || GetUseGeothermalExchange(); }
 
 bool TXJDHWaterLoop::GetEnabled() const
 {
@@ -269,10 +189,7 @@ bool TXJDHWaterLoop::GetEnabled() const
     return dhw && dhw->Enabled();
 }
 
-double TXJCooledWaterLoop::GetHeadPressure() const
-{
-    XJ_ABSTRACT(TXJCooledWaterLoop, GetHeadPressure);
-}
+double TXJCooledWaterLoop::GetHeadPressure() const { XJ_ABSTRACT(TXJCooledWaterLoop, GetHeadPressure); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJWaterLoops
@@ -280,8 +197,7 @@ double TXJCooledWaterLoop::GetHeadPressure() const
 TXJWaterLoops::TXJWaterLoops(TXJCustomBuilding* cBuilding, bool GoLoops) : FBuilding(cBuilding)
 {
     SetOwnsObjects(GoLoops);
-    if (!GoLoops)
-        return;
+    if (!GoLoops) return;
     Add(XJCreate<TXJCustomWaterLoop>(wltUndefined, etmHeating, cBuilding));
     Add(XJCreate<TXJHotWaterLoop>(wltHot, cBuilding));
     Add(XJCreate<TXJChilledWaterLoop>(wltChilled, cBuilding));
@@ -293,28 +209,20 @@ TXJWaterLoops::TXJWaterLoops(TXJCustomBuilding* cBuilding, bool GoLoops) : FBuil
     Add(XJCreate<TXJCooledWaterLoop>(wltCooledGeo, cBuilding));
 }
 
-TXJCustomWaterLoop* TXJWaterLoops::Items(int i) const
-{
-    return static_cast<TXJCustomWaterLoop*>(Get(i));
-}
+TXJCustomWaterLoop* TXJWaterLoops::Items(int i) const { return static_cast<TXJCustomWaterLoop*>(Get(i)); }
 
 TXJCustomWaterLoop* TXJWaterLoops::LoopOfType(TXJWaterLoopType LoopType) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (Items(i)->TypeOf() == LoopType)
-            return Items(i);
+        if (Items(i)->TypeOf() == LoopType) return Items(i);
     return nullptr;
 }
 
 double TXJWaterLoops::GetAutoSizedCapacity() const
 {
     double c = 0;
-    for (int i = 0; i < Count(); ++i)
-        c += Items(i)->GetAutoSizedCapacity();
+    for (int i = 0; i < Count(); ++i) c += Items(i)->GetAutoSizedCapacity();
     return c;
 }
 
-void TXJWaterLoops::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJWaterLoops, Vlist);
-}
+void TXJWaterLoops::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJWaterLoops, Vlist); }

@@ -23,4 +23,4 @@ void XmlBindingStateSetDocument(XmlBindingState* s, XmlDocument& doc);
 // idle (for measurements).
 std::size_t XmlBindingPooledBytes();
 
-} // namespace plat
+}   // namespace plat

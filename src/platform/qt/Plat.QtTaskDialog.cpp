@@ -36,10 +36,9 @@ QLabel* WrappedLabel(const std::string& text, const char* name, QWidget* parent)
     return l;
 }
 
-} // namespace
+}   // namespace
 
-TQtTaskDialog::TQtTaskDialog(const plat::TDialogRequest& request, QWidget* parent)
-    : QDialog(parent), FRequest(request)
+TQtTaskDialog::TQtTaskDialog(const plat::TDialogRequest& request, QWidget* parent) : QDialog(parent), FRequest(request)
 {
     setWindowTitle(Q(request.Title));
     setModal(true);
@@ -63,8 +62,7 @@ TQtTaskDialog::TQtTaskDialog(const plat::TDialogRequest& request, QWidget* paren
     big.setPointSizeF(big.pointSizeF() * 1.25);
     instruction->setFont(big);
     texts->addWidget(instruction);
-    if (!request.Content.empty())
-        texts->addWidget(WrappedLabel(request.Content, "content", this));
+    if (!request.Content.empty()) texts->addWidget(WrappedLabel(request.Content, "content", this));
     head->addLayout(texts, 1);
     root->addLayout(head);
 
@@ -77,8 +75,8 @@ TQtTaskDialog::TQtTaskDialog(const plat::TDialogRequest& request, QWidget* paren
             root->addWidget(rb);
         }
         const int def = (request.DefaultRadio >= 0 && request.DefaultRadio < int(request.RadioButtons.size()))
-                            ? request.DefaultRadio
-                            : 0;
+            ? request.DefaultRadio
+            : 0;
         FRadios->button(def)->setChecked(true);
     }
 
@@ -125,9 +123,7 @@ TQtTaskDialog::TQtTaskDialog(const plat::TDialogRequest& request, QWidget* paren
     }
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const plat::TMsgDlgBtn b = buttons[i];
-        const std::string caption =
-            i < captions.size() ? captions[i]
-                                : plat::ButtonCaption(b, request.Language);
+        const std::string caption = i < captions.size() ? captions[i] : plat::ButtonCaption(b, request.Language);
         auto* pb = new QPushButton(Q(caption), this);
         pb->setObjectName(QStringLiteral("button%1").arg(i));
         const bool isDefault = int(i) == request.DefaultButton;
@@ -139,8 +135,7 @@ TQtTaskDialog::TQtTaskDialog(const plat::TDialogRequest& request, QWidget* paren
             done(FModalResult);
         });
         foot->addWidget(pb);
-        if (isDefault)
-            pb->setFocus(Qt::OtherFocusReason);
+        if (isDefault) pb->setFocus(Qt::OtherFocusReason);
     }
     root->addLayout(foot);
     root->setSizeConstraint(QLayout::SetFixedSize);

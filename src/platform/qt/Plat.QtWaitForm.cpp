@@ -9,7 +9,7 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-} // namespace
+}   // namespace
 
 TQtWaitForm::TQtWaitForm(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), FLabel(new QLabel(this))
@@ -38,8 +38,7 @@ void TQtWaitForm::Display(const std::string& caption, const std::string& message
         over = w->frameGeometry();
     else if (QScreen* s = QGuiApplication::primaryScreen())
         over = s->availableGeometry();
-    if (over.isValid())
-        move(over.left() + (over.width() - width()) / 2, over.top() + (over.height() - height()) / 2);
+    if (over.isValid()) move(over.left() + (over.width() - width()) / 2, over.top() + (over.height() - height()) / 2);
     show();
     raise();
     // Paint it now: the work that follows keeps the event loop busy.

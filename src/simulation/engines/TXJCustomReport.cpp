@@ -35,10 +35,7 @@ void TXJCustomReport::Execute22()
     // the DOE-2.2 layout: nothing here
 }
 
-bool TXJCustomReport::GetLine()
-{
-    XJ_ABSTRACT(TXJCustomReport, GetLine);
-}
+bool TXJCustomReport::GetLine() { XJ_ABSTRACT(TXJCustomReport, GetLine); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJCustomExtractor
@@ -49,27 +46,12 @@ TXJCustomExtractor::TXJCustomExtractor(TXJCustomBuilding* cBuilding)
 
 TXJCustomExtractor::~TXJCustomExtractor() = default;
 
-TXJCalculationType TXJCustomExtractor::TypeOfCalc() const
-{
-    return XJBuildingCalculationType(FBuilding);
-}
+TXJCalculationType TXJCustomExtractor::TypeOfCalc() const { return XJBuildingCalculationType(FBuilding); }
 
-bool TXJCustomExtractor::RunOK() const
-{
-    return FErrCode == 0;
-}
+bool TXJCustomExtractor::RunOK() const { return FErrCode == 0; }
 
-std::string TXJCustomExtractor::ErrMsg() const
-{
-    XJ_ABSTRACT(TXJCustomExtractor, ErrMsg);
-}
+std::string TXJCustomExtractor::ErrMsg() const { XJ_ABSTRACT(TXJCustomExtractor, ErrMsg); }
 
-void TXJCustomExtractor::Execute()
-{
-    XJ_ABSTRACT(TXJCustomExtractor, Execute);
-}
+void TXJCustomExtractor::Execute() { XJ_ABSTRACT(TXJCustomExtractor, Execute); }
 
-void TXJCustomExtractor::FreeReports()
-{
-    XJ_ABSTRACT(TXJCustomExtractor, FreeReports);
-}
+void TXJCustomExtractor::FreeReports() { XJ_ABSTRACT(TXJCustomExtractor, FreeReports); }

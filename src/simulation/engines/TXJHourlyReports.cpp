@@ -29,10 +29,7 @@ int TXJHourlyReports::NbTitles() const
     return std::min(XJBuildingNbOfTitlesHourlyReports(FBuilding), rHourlyReportResults::NbTitleLines);
 }
 
-std::string TXJHourlyReports::GetTag() const
-{
-    return "hr";
-}
+std::string TXJHourlyReports::GetTag() const { return "hr"; }
 
 std::string TXJHourlyReports::GetHourlyFilename(bool TextForm) const
 {
@@ -61,13 +58,11 @@ void TXJHourlyReports::ExecuteStats()
     const int nbHours = std::min<int>(FNbValues, static_cast<int>(Months.size()));
     for (int h = 0; h < nbHours; ++h) {
         const int m = Months[static_cast<std::size_t>(h)];
-        if (m < 0 || m > 12)
-            continue;
+        if (m < 0 || m > 12) continue;
         ++hours[static_cast<std::size_t>(m)];
         ++allHours;
         for (auto& r : Results) {
-            if (h >= static_cast<int>(r.values.size()))
-                continue;
+            if (h >= static_cast<int>(r.values.size())) continue;
             const double v = r.values[static_cast<std::size_t>(h)];
             r.vStats[0][m] = std::min(r.vStats[0][m], v);
             r.vStats[1][m] = std::max(r.vStats[1][m], v);
@@ -82,12 +77,10 @@ void TXJHourlyReports::ExecuteStats()
             r.vStats[0][12] = std::min(r.vStats[0][12], r.vStats[0][m]);
             r.vStats[1][12] = std::max(r.vStats[1][12], r.vStats[1][m]);
         }
-        if (allHours > 0)
-            r.vStats[2][12] = r.vStats[3][12] / allHours;
+        if (allHours > 0) r.vStats[2][12] = r.vStats[3][12] / allHours;
         for (int p = 0; p < 13; ++p)
             for (int k = 0; k < 2; ++k)
-                if (std::abs(r.vStats[k][p]) == StatMinStart)
-                    r.vStats[k][p] = 0;
+                if (std::abs(r.vStats[k][p]) == StatMinStart) r.vStats[k][p] = 0;
     }
 }
 
@@ -98,8 +91,7 @@ void TXJHourlyReports::ExecuteStats(bool FirstPeriod, int First, int Last, const
     Stats.resize(std::max(Stats.size(), Series.size()));
     Accum.resize(std::max(Accum.size(), Series.size()));
     if (FirstPeriod)
-        for (auto& a : Accum)
-            a = {StatMinStart, StatMaxStart, 0, 0};
+        for (auto& a : Accum) a = {StatMinStart, StatMaxStart, 0, 0};
     const int nbRead = Last >= First ? Last - First + 1 : 0;
     for (std::size_t k = 0; k < Series.size(); ++k) {
         TXJStatsValue s{StatMinStart, StatMaxStart, 0, 0};
@@ -107,8 +99,7 @@ void TXJHourlyReports::ExecuteStats(bool FirstPeriod, int First, int Last, const
         const bool known = idx >= 0 && idx < static_cast<int>(Results.size());
         for (int h = std::max(First, 0); known && h <= Last; ++h) {
             const auto& values = Results[static_cast<std::size_t>(idx)].values;
-            if (h >= static_cast<int>(values.size()))
-                break;
+            if (h >= static_cast<int>(values.size())) break;
             const double v = values[static_cast<std::size_t>(h)];
             s.Min = std::min(s.Min, v);
             s.Max = std::max(s.Max, v);
@@ -152,8 +143,7 @@ std::vector<std::string> SplitTabs(const std::string& Line)
     for (;;) {
         const std::size_t tab = Line.find('\t', start);
         fields.push_back(Line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-        if (tab == std::string::npos)
-            return fields;
+        if (tab == std::string::npos) return fields;
         start = tab + 1;
     }
 }
@@ -163,31 +153,24 @@ std::string Number10(double v, const plat::TFormatSettings& fs)
     return plat::FloatToStrF(v, plat::ffGeneral, 10, 0, fs);
 }
 
-int Language()
-{
-    return CurrentLanguage == lgEnglish ? 1 : 0;
-}
+int Language() { return CurrentLanguage == lgEnglish ? 1 : 0; }
 
 }   // namespace
 
 void TXJHourlyReports::Add(const std::string& Line)
 {
     const std::vector<std::string> fields = SplitTabs(Line);
-    if (fields.size() < 3)
-        return;
+    if (fields.size() < 3) return;
     const std::string kindText = plat::UpperCase(plat::Trim(fields[0]));
     static constexpr std::string_view kinds = "LSP-";
     const std::size_t kind = kindText.empty() ? std::string_view::npos : kinds.find(kindText[0]);
-    if (kind == std::string_view::npos)
-        return;
+    if (kind == std::string_view::npos) return;
     std::string object = plat::UpperCase(plat::Trim(fields[1]));
     // A space or a system must be one of this building's.
     if (object.starts_with("SP") || object.starts_with("ZC")) {
-        if (!FBuilding || !FBuilding->ThermalSpaces().FindSpaceFromTag(object))
-            return;
+        if (!FBuilding || !FBuilding->ThermalSpaces().FindSpaceFromTag(object)) return;
     } else if (object.starts_with("SYST")) {
-        if (!FBuilding || !FBuilding->HvacSystems().FindHvacFromTag(object))
-            return;
+        if (!FBuilding || !FBuilding->HvacSystems().FindHvacFromTag(object)) return;
     }
     rHourlyReport r;
     r.TypeOf = kind == 0 ? dstLOADS : kind == 2 ? dstPLANT : dstSYSTEMS;
@@ -200,22 +183,19 @@ void TXJHourlyReports::Add(const std::string& Line)
                                                                     hsMazoutOil};
             TXJCustomCalculation* calc = FBuilding ? FBuilding->Calculation() : nullptr;
             const auto& keyword = BuildingLinks().CalculationMeterKeyword;
-            if (calc && keyword)
-                object = keyword(calc, meters[static_cast<std::size_t>(last - '0')]);
+            if (calc && keyword) object = keyword(calc, meters[static_cast<std::size_t>(last - '0')]);
         }
     }
     r.VarType = object;
     for (const std::string& item : plat::SplitText(fields[2], ",")) {
         int no = 0;
-        if (!plat::TryStrToInt(plat::Trim(item), no) || no == 0)
-            continue;
+        if (!plat::TryStrToInt(plat::Trim(item), no) || no == 0) continue;
         // A number an earlier definition of the same section and object already asks for.
         const bool known = std::any_of(ListRep.begin(), ListRep.end(), [&](const rHourlyReport& e) {
             return e.TypeOf == r.TypeOf && e.VarType == r.VarType &&
                 std::find(e.VarNo.begin(), e.VarNo.end(), no) != e.VarNo.end();
         });
-        if (known)
-            continue;
+        if (known) continue;
         r.VarNo.push_back(no);
         r.VarList += (r.VarList.empty() ? "" : ",") + std::to_string(std::abs(no));
     }
@@ -229,10 +209,8 @@ bool TXJHourlyReports::IsNeeded(const rHourlyReport& Report) const
     switch (Report.TypeOf) {
     case dstLOADS: return true;
     case dstSYSTEMS:
-        if (!FBuilding)
-            return true;
-        if (Report.CheckPlant && FBuilding->NeedPlant())
-            return false;
+        if (!FBuilding) return true;
+        if (Report.CheckPlant && FBuilding->NeedPlant()) return false;
         return Report.CheckMeter < 0 ||
             !FBuilding->GetDisableMeter(static_cast<TXJEnergyType>(std::min(Report.CheckMeter + 1, 4)));
     case dstPLANT: return FBuilding && FBuilding->NeedPlant();
@@ -242,16 +220,12 @@ bool TXJHourlyReports::IsNeeded(const rHourlyReport& Report) const
 
 bool TXJHourlyReports::HasSectionReports(TXJDoe2SectionType Section) const
 {
-    if (Section == dstECONOMICS)
-        return false;
+    if (Section == dstECONOMICS) return false;
     return std::any_of(ListRep.begin(), ListRep.end(),
                        [&](const rHourlyReport& r) { return r.TypeOf == Section && r.VarNb > 0 && IsNeeded(r); });
 }
 
-int TXJHourlyReports::NbVar(TXJDoe2SectionType Section) const
-{
-    return Section < FnbVar.size() ? FnbVar[Section] : 0;
-}
+int TXJHourlyReports::NbVar(TXJDoe2SectionType Section) const { return Section < FnbVar.size() ? FnbVar[Section] : 0; }
 
 void TXJHourlyReports::WriteTable(plat::TStringList& Lines) const
 {
@@ -325,8 +299,7 @@ void TXJHourlyReports::SaveMonthlyFile() const
     }
     std::string names = "\t";
     for (int k = 0; k < FNbResults; ++k)
-        for (const auto& n : StatNames)
-            names += std::string(n[static_cast<std::size_t>(Language())]) + "\t";
+        for (const auto& n : StatNames) names += std::string(n[static_cast<std::size_t>(Language())]) + "\t";
     sl.Add(names);
     for (std::size_t p = 0; p < 13; ++p) {
         std::string line = std::string(PeriodNames[p][static_cast<std::size_t>(Language())]) + "\t";
@@ -341,23 +314,19 @@ void TXJHourlyReports::SaveMonthlyFile() const
 bool TXJHourlyReports::LoadHourlyFile(bool TextForm)
 {
     const std::string name = GetHourlyFilename(TextForm);
-    if (!plat::FileExists(name))
-        return false;
+    if (!plat::FileExists(name)) return false;
     plat::TStringList sl;
     sl.LoadFromFile(name);
     const int titles = NbTitles();
-    if (titles <= 0 || sl.Count() < titles)
-        return false;
+    if (titles <= 0 || sl.Count() < titles) return false;
     const plat::TFormatSettings& fs = TextForm ? FileFormatSettings : UserPlainFormatSettings;
     std::vector<std::string> head = SplitTabs(sl.Get(0));
     int series = static_cast<int>(head.size()) - 1;
-    if (!head.empty() && plat::Trim(head.back()).empty())
-        --series;
+    if (!head.empty() && plat::Trim(head.back()).empty()) --series;
     series = std::max(series, 0);
     FNbValues = sl.Count() - titles;
     Results.assign(static_cast<std::size_t>(series), rHourlyReportResults());
-    for (int k = 0; k < series; ++k)
-        Results[static_cast<std::size_t>(k)].index = k;
+    for (int k = 0; k < series; ++k) Results[static_cast<std::size_t>(k)].index = k;
     for (int i = 0; i < titles; ++i) {
         const std::vector<std::string> fields = SplitTabs(sl.Get(i));
         for (int k = 0; k < series; ++k) {
@@ -388,8 +357,7 @@ bool TXJHourlyReports::LoadHourlyFile(bool TextForm)
         for (int k = 0; k < series; ++k) {
             const std::size_t f = static_cast<std::size_t>(k) + 1;
             double v = -1.0;
-            if (f >= fields.size() || !plat::TryStrToFloat(plat::Trim(fields[f]), v, fs))
-                v = -1.0;
+            if (f >= fields.size() || !plat::TryStrToFloat(plat::Trim(fields[f]), v, fs)) v = -1.0;
             Results[static_cast<std::size_t>(k)].values[static_cast<std::size_t>(h)] = v;
         }
     }
@@ -407,19 +375,16 @@ void TXJHourlyReports::Load()
     }
     ExecuteStats();
     FStatsDates->AddDates();
-    for (int i = 0; i < FStatsDates->Count(); ++i)
-        FStatsDates->Items(i)->Execute();
+    for (int i = 0; i < FStatsDates->Count(); ++i) FStatsDates->Items(i)->Execute();
 }
 
 void TXJHourlyReports::Execute()
 {
-    if (FNbResults <= 0)
-        return;
+    if (FNbResults <= 0) return;
     SaveHourlyFile(false);
     SaveHourlyFile(true);
     ExecuteStats();
     SaveMonthlyFile();
-    for (int i = 0; i < FStatsDates->Count(); ++i)
-        FStatsDates->Items(i)->Execute();
+    for (int i = 0; i < FStatsDates->Count(); ++i) FStatsDates->Items(i)->Execute();
     FStatsDates->SaveFiles();
 }

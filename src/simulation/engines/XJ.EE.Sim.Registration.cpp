@@ -1,9 +1,14 @@
 // The default classes of the model's factory roles.
+#include "XJ.EE.Sim.Registration.h"
+#include "TXJBuildingLinks.h"
+#include "TXJCustomBuilding.h"
 #include "TXJCustomBuildingGeometry.h"
 #include "TXJCustomBuildingSpace.h"
+#include "TXJCustomCalculation.h"
 #include "TXJCustomRefrigerationEquipment.h"
 #include "TXJCustomReport.h"
 #include "TXJCustomThermalSpace.h"
+#include "TXJProject.h"
 #include "XJ.EE.Sim.Basics.CoilSpecs.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
 #include "XJ.EE.Sim.Basics.Plant.h"
@@ -12,11 +17,6 @@
 #include "XJ.EE.Sim.Eplus.Basics.h"
 #include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Geom.h"
-#include "XJ.EE.Sim.Registration.h"
-#include "TXJBuildingLinks.h"
-#include "TXJCustomBuilding.h"
-#include "TXJCustomCalculation.h"
-#include "TXJProject.h"
 
 namespace {
 

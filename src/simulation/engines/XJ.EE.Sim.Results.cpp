@@ -67,8 +67,7 @@ double TXJEstimatedDemand::GetPercentile(int Month) const
 
 double TXJEstimatedDemand::GetStatisticalMarker(int Index, int Month) const
 {
-    if (Index < 0 || Index > 2 || Month < 0 || Month >= 12)
-        return 0;
+    if (Index < 0 || Index > 2 || Month < 0 || Month >= 12) return 0;
     return FStatisticalMarker[static_cast<std::size_t>(Index)][static_cast<std::size_t>(Month)];
 }
 
@@ -76,19 +75,16 @@ void TXJEstimatedDemand::Execute()
 {
     FHaveResults = false;
     const TXJvarFile* view = SimulationGlobals().BuildingView.Get();
-    if (!view || !FBuilding)
-        return;
+    if (!view || !FBuilding) return;
     const auto& vocationOf = BuildingLinks().ProjectBuildingVocation;
     const TXJBuildingVocation vocation =
         FBuilding->Project() && vocationOf ? vocationOf(FBuilding->Project()) : bvUndefined;
     const int idx = view->GetVarI("BPP_IDXV", vocation);
-    if (idx == -1)
-        return;
+    if (idx == -1) return;
     const int rows = view->GetVarI("BPP_NBC", 0);
     const int cols = view->GetVarI("BPP_NBC", 1);
     // The curve needs four rows of coefficients; a shorter table gives no result rather than reading past it.
-    if (rows < 4 || cols < 1)
-        return;
+    if (rows < 4 || cols < 1) return;
     std::vector<std::vector<double>> c(static_cast<std::size_t>(rows),
                                        std::vector<double>(static_cast<std::size_t>(cols)));
     for (int r = 1; r <= rows; ++r)
@@ -97,8 +93,7 @@ void TXJEstimatedDemand::Execute()
                 view->GetVarF("BPP_b" + std::to_string(r) + std::to_string(idx), j);
     auto poly = [&c](std::size_t r, double p) {
         double v = 0;
-        for (std::size_t j = 0; j < c[r].size(); ++j)
-            v += c[r][j] * std::pow(p, static_cast<double>(j));
+        for (std::size_t j = 0; j < c[r].size(); ++j) v += c[r][j] * std::pow(p, static_cast<double>(j));
         return v;
     };
     for (int m = 0; m < 12; ++m) {
@@ -106,12 +101,10 @@ void TXJEstimatedDemand::Execute()
         const double demand = FBuilding->GetMonthlyDemand(etElectricity, m);
         // The demand of the curve at a percentile: 0 without consumption, -1 when it cannot be computed.
         auto f = [&](double p) {
-            if (mean <= 0)
-                return 0.0;
+            if (mean <= 0) return 0.0;
             const double b = std::log10(mean);
             const double a = std::exp(poly(3, p) * b);
-            if (a == 0)
-                return 0.0;
+            if (a == 0) return 0.0;
             const double v = (poly(0, p) + poly(1, p) * b + poly(2, p) / a) * mean;
             return std::isfinite(v) ? v : -1.0;
         };
@@ -161,24 +154,17 @@ void TXJCookingSimulation::SetPower(int i, int j, double Value)
     FTotalPower[static_cast<std::size_t>(i)] = row[0] + row[1] + row[2];
 }
 
-double TXJCookingSimulation::GetTotalPower(int i) const
-{
-    return FTotalPower.at(static_cast<std::size_t>(i));
-}
+double TXJCookingSimulation::GetTotalPower(int i) const { return FTotalPower.at(static_cast<std::size_t>(i)); }
 
 bool TXJCookingSimulation::HasPower() const
 {
     for (const auto& row : FPower)
         for (double p : row)
-            if (p > 0)
-                return true;
+            if (p > 0) return true;
     return false;
 }
 
-double TXJCookingSimulation::CookingPower() const
-{
-    return FTotalPower[0] + FTotalPower[1] + FTotalPower[2];
-}
+double TXJCookingSimulation::CookingPower() const { return FTotalPower[0] + FTotalPower[1] + FTotalPower[2]; }
 
 void TXJCookingSimulation::Reset()
 {
@@ -203,8 +189,7 @@ double TXJCookingSimulation::GetEnergyRatio(int a, int b) const
     double sum = 0, totals = 0;
     for (int i : rows) {
         totals += GetTotalPower(i);
-        for (int j : cols)
-            sum += Power(i, j);
+        for (int j : cols) sum += Power(i, j);
     }
     return totals > 0 ? sum / totals : totals;
 }
@@ -228,8 +213,7 @@ void TXJCookingSimulation::LoadInfo(const plat::TStringList& sl)
         for (std::size_t i = 0; i < 3; ++i)
             for (std::size_t j = 0; j < 3; ++j)
                 FPower[i][j] = InfoNumber(sl, "P" + std::to_string(i + 1) + std::to_string(j + 1));
-    for (std::size_t i = 0; i < 3; ++i)
-        FTotalPower[i] = FPower[i][0] + FPower[i][1] + FPower[i][2];
+    for (std::size_t i = 0; i < 3; ++i) FTotalPower[i] = FPower[i][0] + FPower[i][1] + FPower[i][2];
 }
 
 void TXJCookingSimulation::WriteTable(plat::TStringList& sl) const
@@ -238,8 +222,7 @@ void TXJCookingSimulation::WriteTable(plat::TStringList& sl) const
     for (int i = 0; i < 3; ++i) {
         std::string line = g.ResultsCaption(47) + " -" + g.ResultsCaption(54) + "- " +
             std::string(CookingEnergyNames(static_cast<std::size_t>(i))) + " [BTU/H]\t";
-        for (int j = 0; j < 3; ++j)
-            line += FormatFloatTab(2, 15, Power(i, j));
+        for (int j = 0; j < 3; ++j) line += FormatFloatTab(2, 15, Power(i, j));
         sl.Add(line);
     }
     sl.Add("");
@@ -271,30 +254,18 @@ TXJHourlyReportAnalysisFile::TXJHourlyReportAnalysisFile(TXJCustomBuilding* cBui
     : TXJObject("ASH"), FBuilding(cBuilding)
 {}
 
-void TXJHourlyReportAnalysisFile::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJHourlyReportAnalysisFile, Vlist);
-}
+void TXJHourlyReportAnalysisFile::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJHourlyReportAnalysisFile, Vlist); }
 
-void TXJHourlyReportAnalysisFile::Execute()
-{
-    XJ_ABSTRACT(TXJHourlyReportAnalysisFile, Execute);
-}
+void TXJHourlyReportAnalysisFile::Execute() { XJ_ABSTRACT(TXJHourlyReportAnalysisFile, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJInfluenceResults
 
 TXJInfluenceResults::TXJInfluenceResults(TXJCustomBuilding* cBuilding) : TXJObject("INFLU"), FBuilding(cBuilding) {}
 
-std::string TXJInfluenceResults::FileName() const
-{
-    XJ_ABSTRACT(TXJInfluenceResults, FileName);
-}
+std::string TXJInfluenceResults::FileName() const { XJ_ABSTRACT(TXJInfluenceResults, FileName); }
 
-void TXJInfluenceResults::Execute()
-{
-    XJ_ABSTRACT(TXJInfluenceResults, Execute);
-}
+void TXJInfluenceResults::Execute() { XJ_ABSTRACT(TXJInfluenceResults, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJSimulatedHvacSystem
@@ -305,80 +276,35 @@ TXJSimulatedHvacSystem::TXJSimulatedHvacSystem(TXJSimulatedHvacSystems* cSystems
     InitTags("SHS", true);
 }
 
-double TXJSimulatedHvacSystem::GetSystemLoad(int Index, int Month) const
-{
-    return 0;
-}
+double TXJSimulatedHvacSystem::GetSystemLoad(int Index, int Month) const { return 0; }
 
-double TXJSimulatedHvacSystem::GetSystemUtility(int Index, int Month) const
-{
-    return 0;
-}
+double TXJSimulatedHvacSystem::GetSystemUtility(int Index, int Month) const { return 0; }
 
-double TXJSimulatedHvacSystem::GetDeservedArea() const
-{
-    return 0;
-}
+double TXJSimulatedHvacSystem::GetDeservedArea() const { return 0; }
 
-double TXJSimulatedHvacSystem::GetRefgDefrostEnergy(int Month) const
-{
-    return 0;
-}
+double TXJSimulatedHvacSystem::GetRefgDefrostEnergy(int Month) const { return 0; }
 
-double TXJSimulatedHvacSystem::GetRefgTotalEnergy(int Month) const
-{
-    return 0;
-}
+double TXJSimulatedHvacSystem::GetRefgTotalEnergy(int Month) const { return 0; }
 
-double TXJSimulatedHvacSystem::GetAnnualSystemLoad(int Index) const
-{
-    return GetSystemLoad(Index, mTot);
-}
+double TXJSimulatedHvacSystem::GetAnnualSystemLoad(int Index) const { return GetSystemLoad(Index, mTot); }
 
-double TXJSimulatedHvacSystem::GetExhaustAirFlow() const
-{
-    return 0;
-}
+double TXJSimulatedHvacSystem::GetExhaustAirFlow() const { return 0; }
 
-double TXJSimulatedHvacSystem::GetFanValue() const
-{
-    return 0;
-}
+double TXJSimulatedHvacSystem::GetFanValue() const { return 0; }
 
-double TXJSimulatedHvacSystem::GetMaxPeople() const
-{
-    return 0;
-}
+double TXJSimulatedHvacSystem::GetMaxPeople() const { return 0; }
 
-double TXJSimulatedHvacSystem::GetOutsideAirRatio() const
-{
-    return 0;
-}
+double TXJSimulatedHvacSystem::GetOutsideAirRatio() const { return 0; }
 
-std::string TXJSimulatedHvacSystem::GetTypeOf() const
-{
-    return std::string();
-}
+std::string TXJSimulatedHvacSystem::GetTypeOf() const { return std::string(); }
 
-double TXJSimulatedHvacSystem::GetUnitLoad(TXJEnergyTransfertMode Mode) const
-{
-    return 0;
-}
+double TXJSimulatedHvacSystem::GetUnitLoad(TXJEnergyTransfertMode Mode) const { return 0; }
 
-double TXJSimulatedHvacSystem::GetHCcapacity(TXJEnergyTransfertMode Mode) const
-{
-    return 0;
-}
+double TXJSimulatedHvacSystem::GetHCcapacity(TXJEnergyTransfertMode Mode) const { return 0; }
 
-double TXJSimulatedHvacSystem::GetDesignHCcapacity(TXJEnergyTransfertMode Mode) const
-{
-    return 0;
-}
+double TXJSimulatedHvacSystem::GetDesignHCcapacity(TXJEnergyTransfertMode Mode) const { return 0; }
 
-double TXJSimulatedHvacSystem::GetVentilationFlow() const
-{
-    XJ_ABSTRACT(TXJSimulatedHvacSystem, GetVentilationFlow);
-}
+double TXJSimulatedHvacSystem::GetVentilationFlow() const { XJ_ABSTRACT(TXJSimulatedHvacSystem, GetVentilationFlow); }
 
 double TXJSimulatedHvacSystem::GetVentilationReturnFlow() const
 {
@@ -395,7 +321,4 @@ TXJSimulatedHvacSystem* TXJSimulatedHvacSystems::Items(int i) const
     return static_cast<TXJSimulatedHvacSystem*>(Get(i));
 }
 
-void TXJSimulatedHvacSystems::Execute()
-{
-    XJ_ABSTRACT(TXJSimulatedHvacSystems, Execute);
-}
+void TXJSimulatedHvacSystems::Execute() { XJ_ABSTRACT(TXJSimulatedHvacSystems, Execute); }

@@ -13,7 +13,8 @@
 // ---- Resolution and looks -------------------------------------------------------------------------------
 
 TXJControlOption ResolveControlOptionExcept(TXJControlOptions Options, TXJControlOption ByAncestors,
-                                            TXJControlOption RuleValue, TXJControlOptions Except) {
+                                            TXJControlOption RuleValue, TXJControlOptions Except)
+{
     static constexpr TXJControlOption Priority[] = {coDeleted,    coHidden,   coNotUsed,    coFreezed,
                                                     coPrescribed, coComputed, coToBeCompute};
     for (TXJControlOption o : Priority) {
@@ -24,11 +25,13 @@ TXJControlOption ResolveControlOptionExcept(TXJControlOptions Options, TXJContro
 }
 
 TXJControlOption ResolveControlOption(TXJControlOptions Options, TXJControlOption ByAncestors,
-                                      TXJControlOption RuleValue) {
+                                      TXJControlOption RuleValue)
+{
     return ResolveControlOptionExcept(Options, ByAncestors, RuleValue, {});
 }
 
-bool SetControlOptionFlag(TXJControlOptions& Options, TXJControlOption Option, bool Include) {
+bool SetControlOptionFlag(TXJControlOptions& Options, TXJControlOption Option, bool Include)
+{
     if (Options.Contains(Option) == Include) return false;
     if (Include)
         Options.Include(Option);
@@ -38,13 +41,17 @@ bool SetControlOptionFlag(TXJControlOptions& Options, TXJControlOption Option, b
 }
 
 bool GetControlOptionLook(TXJControlOption Option, bool& Enabled, bool& ReadOnly, bool& Visible, TColor& BackColor,
-                          TColor& FontColor, TFontStyles& FontStyles) {
+                          TColor& FontColor, TFontStyles& FontStyles)
+{
     bool e = true, r = true, v = true;
     TColor back = clWindow, font = clWindowText;
     switch (Option) {
     case coNormal: r = false; break;
     case coFreezed: font = clInactiveCaption; break;
-    case coNotUsed: e = false; back = clBtnFace; break;
+    case coNotUsed:
+        e = false;
+        back = clBtnFace;
+        break;
     case coPrescribed:
     case coComputed: font = clHotLight; break;
     case coInexistant:
@@ -62,14 +69,16 @@ bool GetControlOptionLook(TXJControlOption Option, bool& Enabled, bool& ReadOnly
 
 namespace {
 
-TXJControlLook Hidden() {
+TXJControlLook Hidden()
+{
     TXJControlLook l;
     l.Applies = true;
     l.Visible = false;
     return l;
 }
 
-TXJControlLook Shown(bool enabled, bool readOnly) {
+TXJControlLook Shown(bool enabled, bool readOnly)
+{
     TXJControlLook l;
     l.Applies = true;
     l.Enabled = enabled;
@@ -77,16 +86,19 @@ TXJControlLook Shown(bool enabled, bool readOnly) {
     return l;
 }
 
-void SetBack(TXJControlLook& l, TXJLookChange k, TColor c = clWindow) {
+void SetBack(TXJControlLook& l, TXJLookChange k, TColor c = clWindow)
+{
     l.Back = k;
     l.BackColor = c;
 }
-void SetFont(TXJControlLook& l, TXJLookChange k, TColor c = clWindowText) {
+void SetFont(TXJControlLook& l, TXJLookChange k, TColor c = clWindowText)
+{
     l.Font = k;
     l.FontColor = c;
 }
 
-TXJControlLook TextEditLook(TXJControlOption o) {
+TXJControlLook TextEditLook(TXJControlOption o)
+{
     TXJControlLook l;
     switch (o) {
     case coNormal:
@@ -122,7 +134,8 @@ TXJControlLook TextEditLook(TXJControlOption o) {
     }
 }
 
-TXJControlLook LabelLook(TXJControlOption o, bool required) {
+TXJControlLook LabelLook(TXJControlOption o, bool required)
+{
     TXJControlLook l;
     switch (o) {
     case coNormal:
@@ -133,10 +146,19 @@ TXJControlLook LabelLook(TXJControlOption o, bool required) {
         } else
             SetFont(l, lkInitial);
         return l;
-    case coFreezed: l = Shown(true, false); SetFont(l, lkSet, clInactiveCaption); return l;
-    case coNotUsed: l = Shown(false, false); SetFont(l, lkSet, clWindowText); return l;
+    case coFreezed:
+        l = Shown(true, false);
+        SetFont(l, lkSet, clInactiveCaption);
+        return l;
+    case coNotUsed:
+        l = Shown(false, false);
+        SetFont(l, lkSet, clWindowText);
+        return l;
     case coPrescribed:
-    case coComputed: l = Shown(true, false); SetFont(l, lkSet, clHotLight); return l;
+    case coComputed:
+        l = Shown(true, false);
+        SetFont(l, lkSet, clHotLight);
+        return l;
     case coInexistant:
     case coDeleted:
     case coHidden: return Hidden();
@@ -144,23 +166,40 @@ TXJControlLook LabelLook(TXJControlOption o, bool required) {
     }
 }
 
-TXJControlLook PanelLook(TXJControlOption o) {
+TXJControlLook PanelLook(TXJControlOption o)
+{
     TXJControlLook l;
     switch (o) {
-    case coNormal: l = Shown(true, false); SetBack(l, lkInitial); SetFont(l, lkInitial); return l;
-    case coFreezed: l = Shown(true, false); SetFont(l, lkSet, clInactiveCaption); return l;
-    case coNotUsed: l = Shown(false, false); SetBack(l, lkSet, clBtnFace); SetFont(l, lkSet, clWindowText); return l;
+    case coNormal:
+        l = Shown(true, false);
+        SetBack(l, lkInitial);
+        SetFont(l, lkInitial);
+        return l;
+    case coFreezed:
+        l = Shown(true, false);
+        SetFont(l, lkSet, clInactiveCaption);
+        return l;
+    case coNotUsed:
+        l = Shown(false, false);
+        SetBack(l, lkSet, clBtnFace);
+        SetFont(l, lkSet, clWindowText);
+        return l;
     case coPrescribed:
-    case coComputed: l = Shown(true, false); SetBack(l, lkSet, clWindow); SetFont(l, lkSet, clHotLight); return l;
+    case coComputed:
+        l = Shown(true, false);
+        SetBack(l, lkSet, clWindow);
+        SetFont(l, lkSet, clHotLight);
+        return l;
     case coInexistant:
     case coHidden: return Hidden();
     default: return l;
     }
 }
 
-} // namespace
+}   // namespace
 
-TXJControlLook GetFamilyLook(TXJLookFamily Family, TXJControlOption Option, bool Required) {
+TXJControlLook GetFamilyLook(TXJLookFamily Family, TXJControlOption Option, bool Required)
+{
     switch (Family) {
     case lfTextEdit: return TextEditLook(Option);
     case lfLabel: return LabelLook(Option, Required);
@@ -169,11 +208,15 @@ TXJControlLook GetFamilyLook(TXJLookFamily Family, TXJControlOption Option, bool
     return {};
 }
 
-TXJActionLook GetActionOptionLook(TXJControlOption Option) {
+TXJActionLook GetActionOptionLook(TXJControlOption Option)
+{
     TXJActionLook l;
     switch (Option) {
     case coInexistant:
-    case coHidden: l.Visible = false; l.ChangeEnabled = false; return l;
+    case coHidden:
+        l.Visible = false;
+        l.ChangeEnabled = false;
+        return l;
     case coNormal: return l;
     case coFreezed:
     case coNotUsed:
@@ -183,7 +226,8 @@ TXJActionLook GetActionOptionLook(TXJControlOption Option) {
     }
 }
 
-bool GetImageOptionVisible(TXJControlOption Option) {
+bool GetImageOptionVisible(TXJControlOption Option)
+{
     switch (Option) {
     case coInexistant:
     case coHidden:
@@ -196,7 +240,8 @@ bool GetImageOptionVisible(TXJControlOption Option) {
     }
 }
 
-TXJTabSheetLook GetTabSheetOptionLook(TXJControlOption Option) {
+TXJTabSheetLook GetTabSheetOptionLook(TXJControlOption Option)
+{
     TXJTabSheetLook l;
     switch (Option) {
     case coInexistant:
@@ -210,7 +255,8 @@ TXJTabSheetLook GetTabSheetOptionLook(TXJControlOption Option) {
 
 // ---- TXJOptionControl -----------------------------------------------------------------------------------
 
-TXJOptionControl::~TXJOptionControl() {
+TXJOptionControl::~TXJOptionControl()
+{
     if (FProjectKindRule) {
         try {
             FProjectKindRule->RemoveDependant(this);
@@ -219,31 +265,36 @@ TXJOptionControl::~TXJOptionControl() {
     }
 }
 
-void TXJOptionControl::Set_ControlOptionByAncestors(TXJControlOption Value) {
+void TXJOptionControl::Set_ControlOptionByAncestors(TXJControlOption Value)
+{
     if (Value == FControlOptionByAncestors) return;
     FControlOptionByAncestors = Value;
     UpdateVisual();
 }
 
-void TXJOptionControl::Set_ControlOptions(TXJControlOptions Value) {
+void TXJOptionControl::Set_ControlOptions(TXJControlOptions Value)
+{
     if (Value == FControlOptions && !RefreshOnSameOptions()) return;
     FControlOptions = Value;
     ControlOptionsChanged();
     if (RefreshOnOptionsChange()) UpdateVisual();
 }
 
-void TXJOptionControl::SetFlag(TXJControlOption Option, bool Value) {
+void TXJOptionControl::SetFlag(TXJControlOption Option, bool Value)
+{
     if (SetControlOptionFlag(FControlOptions, Option, Value)) UpdateVisual();
 }
 
-void TXJOptionControl::Set_ProjectRule(TXJProjectKindRule* Value) {
+void TXJOptionControl::Set_ProjectRule(TXJProjectKindRule* Value)
+{
     if (Value == FProjectKindRule) return;
     if (FProjectKindRule) FProjectKindRule->RemoveDependant(this);
     FProjectKindRule = Value;
     if (FProjectKindRule) FProjectKindRule->AddDependant(this);
 }
 
-void TXJOptionControl::SetContainerLock(bool ReadOnly) {
+void TXJOptionControl::SetContainerLock(bool ReadOnly)
+{
     if (ReadOnly) {
         if (!Get_ControlOptionFreezed()) {
             FFrozenByLock = true;
@@ -255,35 +306,42 @@ void TXJOptionControl::SetContainerLock(bool ReadOnly) {
     }
 }
 
-void TXJOptionControl::RuleDestroyed(TXJProjectKindRule* Rule) {
+void TXJOptionControl::RuleDestroyed(TXJProjectKindRule* Rule)
+{
     if (Rule == FProjectKindRule) FProjectKindRule = nullptr;
 }
 
-TXJControlOption TXJOptionControl::RuleValue() const {
+TXJControlOption TXJOptionControl::RuleValue() const
+{
     return FProjectKindRule ? FProjectKindRule->CurrentValue() : coUndefined;
 }
 
-TXJControlOption TXJOptionControl::EffectiveOption() const {
+TXJControlOption TXJOptionControl::EffectiveOption() const
+{
     return ResolveControlOption(FControlOptions, FControlOptionByAncestors, RuleValue());
 }
 
-TXJControlOption TXJOptionControl::EffectiveOptionExcept(TXJControlOptions Except) const {
+TXJControlOption TXJOptionControl::EffectiveOptionExcept(TXJControlOptions Except) const
+{
     return ResolveControlOptionExcept(FControlOptions, FControlOptionByAncestors, RuleValue(), Except);
 }
 
 // ---- TXJCtrlStyle ---------------------------------------------------------------------------------------
 
-void TXJCtrlStyle::SetBackColor(TColor Value) {
+void TXJCtrlStyle::SetBackColor(TColor Value)
+{
     FBackColor = Value;
     FAssignedValues.Include(avBackColor);
 }
 
-void TXJCtrlStyle::SetFontColor(TColor Value) {
+void TXJCtrlStyle::SetFontColor(TColor Value)
+{
     FFontColor = Value;
     FAssignedValues.Include(avFontColor);
 }
 
-void TXJCtrlStyle::SetStyle(TFontStyle Style, TAssignedValue Assigned, bool Value) {
+void TXJCtrlStyle::SetStyle(TFontStyle Style, TAssignedValue Assigned, bool Value)
+{
     if (Value)
         FFontStyles.Include(Style);
     else
@@ -291,15 +349,18 @@ void TXJCtrlStyle::SetStyle(TFontStyle Style, TAssignedValue Assigned, bool Valu
     FAssignedValues.Include(Assigned);
 }
 
-TColor TXJCtrlStyle::GetBackColor(TColor DefColor) const {
+TColor TXJCtrlStyle::GetBackColor(TColor DefColor) const
+{
     return FAssignedValues.Contains(avBackColor) ? FBackColor : DefColor;
 }
 
-void TXJCtrlStyle::UpdateBackColor(TColor& Col) const {
+void TXJCtrlStyle::UpdateBackColor(TColor& Col) const
+{
     if (FAssignedValues.Contains(avBackColor)) Col = FBackColor;
 }
 
-void TXJCtrlStyle::UpdateFontStyle(TColor& FontColor, TFontStyles& FontStyles) const {
+void TXJCtrlStyle::UpdateFontStyle(TColor& FontColor, TFontStyles& FontStyles) const
+{
     if (FAssignedValues.Contains(avFontColor)) FontColor = FFontColor;
     const std::pair<TAssignedValue, TFontStyle> flags[] = {
         {avFontStyleBold, fsBold}, {avFontStyleItalic, fsItalic}, {avFontStyleUnderline, fsUnderline}};
@@ -314,7 +375,8 @@ void TXJCtrlStyle::UpdateFontStyle(TColor& FontColor, TFontStyles& FontStyles) c
 
 // ---- TXJKALControlParameters ----------------------------------------------------------------------------
 
-TXJKALControlParameters::TXJKALControlParameters() {
+TXJKALControlParameters::TXJKALControlParameters()
+{
     static constexpr TColor backs[StyleCount] = {clWindow, clBtnFace, clWindow, clWindow, clWindow, clWindow};
     static constexpr TColor fonts[StyleCount] = {clWindowText, clInactiveCaption, clHotLight,
                                                  clWindowText, clGreen,           clOrange};
@@ -324,7 +386,8 @@ TXJKALControlParameters::TXJKALControlParameters() {
     }
 }
 
-void TXJKALControlParameters::Set_DisplayingData(bool Value) {
+void TXJKALControlParameters::Set_DisplayingData(bool Value)
+{
     if (Value) {
         ++FDisplayingData;
         return;
@@ -335,7 +398,8 @@ void TXJKALControlParameters::Set_DisplayingData(bool Value) {
 
 namespace {
 
-std::shared_ptr<plat::TXMLNode> FirstVariant(const IXMLVocationContainerPtr& root) {
+std::shared_ptr<plat::TXMLNode> FirstVariant(const IXMLVocationContainerPtr& root)
+{
     if (!root) return nullptr;
     const auto list = root->Get_VocationItem();
     if (!list || list->Count() == 0) return nullptr;
@@ -343,20 +407,23 @@ std::shared_ptr<plat::TXMLNode> FirstVariant(const IXMLVocationContainerPtr& roo
 }
 
 // A boolean child of a variant as the binding stores it: "1" or "0" (a number above 0 counts as true).
-bool ChildFlag(const plat::TXMLNode& node, std::string_view name) {
+bool ChildFlag(const plat::TXMLNode& node, std::string_view name)
+{
     const auto ref = node.FindChildRef(name);
     if (!ref) return false;
     return plat::StrToIntDef(plat::Trim(ref.Text()), 0) > 0;
 }
 
-int ChildInt(const plat::TXMLNode& node, std::string_view name) {
+int ChildInt(const plat::TXMLNode& node, std::string_view name)
+{
     const auto ref = node.FindChildRef(name);
     return ref ? plat::StrToIntDef(plat::Trim(ref.Text()), 0) : 0;
 }
 
-} // namespace
+}   // namespace
 
-TXJSimEngine TXJKALControlParameters::SimEngine() const {
+TXJSimEngine TXJKALControlParameters::SimEngine() const
+{
     const auto v = FirstVariant(FXMLProjet);
     if (!v) return seManual;
     // The variant's engine, read as the building variant decides it.
@@ -371,22 +438,26 @@ TXJSimEngine TXJKALControlParameters::SimEngine() const {
     return ChildInt(*v, "NoSim") > 0 ? seManual : seKAL;
 }
 
-bool TXJKALControlParameters::FirstVariantSimOk() const {
+bool TXJKALControlParameters::FirstVariantSimOk() const
+{
     const auto v = FirstVariant(FXMLProjet);
     return v && ChildFlag(*v, "SimOk");
 }
 
-const TXJCtrlStyle& TXJKALControlParameters::CtrlStyles(int Index) const {
+const TXJCtrlStyle& TXJKALControlParameters::CtrlStyles(int Index) const
+{
     if (Index < 0 || Index >= StyleCount)
         throw plat::ERangeError("Index de style hors limites : " + plat::IntToStr(Index));
     return FCtrlStyles[static_cast<std::size_t>(Index)];
 }
 
-TXJCtrlStyle& TXJKALControlParameters::CtrlStyles(int Index) {
+TXJCtrlStyle& TXJKALControlParameters::CtrlStyles(int Index)
+{
     return const_cast<TXJCtrlStyle&>(static_cast<const TXJKALControlParameters&>(*this).CtrlStyles(Index));
 }
 
-void TXJKALControlParameters::HandleEvents(TXJSender Sender, TXJApplicationEvents AppEvents) {
+void TXJKALControlParameters::HandleEvents(TXJSender Sender, TXJApplicationEvents AppEvents)
+{
     if (OnApplicationEvents) OnApplicationEvents(Sender, AppEvents);
     // A copy: a listener may register or unregister others while it is called.
     const auto listeners = FOnApplicationEventsList;
@@ -394,11 +465,13 @@ void TXJKALControlParameters::HandleEvents(TXJSender Sender, TXJApplicationEvent
         if (h) h(Sender, AppEvents);
 }
 
-void TXJKALControlParameters::HandleMesureDataChange(TXJSender Sender, const std::vector<const void*>& AffectedObj) {
+void TXJKALControlParameters::HandleMesureDataChange(TXJSender Sender, const std::vector<const void*>& AffectedObj)
+{
     if (OnMeasureDataChange) OnMeasureDataChange(Sender, AffectedObj);
 }
 
-bool TXJKALControlParameters::UnRegisterEventHandler(const TOnApplicationEvents& Handler) {
+bool TXJKALControlParameters::UnRegisterEventHandler(const TOnApplicationEvents& Handler)
+{
     const auto it = std::find_if(FOnApplicationEventsList.begin(), FOnApplicationEventsList.end(),
                                  [&](const TOnApplicationEvents& h) { return h.SameAs(Handler); });
     if (it == FOnApplicationEventsList.end()) return false;
@@ -406,7 +479,8 @@ bool TXJKALControlParameters::UnRegisterEventHandler(const TOnApplicationEvents&
     return true;
 }
 
-bool TXJKALControlParameters::RegisterEventHandler(const TOnApplicationEvents& Handler) {
+bool TXJKALControlParameters::RegisterEventHandler(const TOnApplicationEvents& Handler)
+{
     if (UnRegisterEventHandler(Handler)) plat::DebugOutput("Already Register...");
     FOnApplicationEventsList.push_back(Handler);
     return true;
@@ -414,20 +488,23 @@ bool TXJKALControlParameters::RegisterEventHandler(const TOnApplicationEvents& H
 
 namespace {
 std::unique_ptr<TXJKALControlParameters> GControlParameters;
-}
+}   // namespace
 
-void InitializeCtrlBase() {
+void InitializeCtrlBase()
+{
     FinalizeCtrlBase();
     GControlParameters = std::make_unique<TXJKALControlParameters>();
     SetControlParameters(GControlParameters.get());
 }
 
-void FinalizeCtrlBase() {
+void FinalizeCtrlBase()
+{
     if (GControlParameters) SetControlParameters(nullptr);
     GControlParameters.reset();
 }
 
-TXJKALControlParameters& KALControlParameters() {
+TXJKALControlParameters& KALControlParameters()
+{
     if (!GControlParameters) InitializeCtrlBase();
     return *GControlParameters;
 }
@@ -439,7 +516,8 @@ namespace {
 enum TValueSet : std::uint8_t { vsFirst, vsSecond };
 
 void WriteCell(IXMLElementCoquille& cell, TValueSet set, bool hasText, const std::string& text, bool hasDouble,
-               double value) {
+               double value)
+{
     if (hasText) {
         if (set == vsFirst)
             cell.Set_Value(text);
@@ -454,7 +532,8 @@ void WriteCell(IXMLElementCoquille& cell, TValueSet set, bool hasText, const std
     }
 }
 
-void WritePlain(plat::TXMLNode& node, bool hasText, const std::string& text, bool hasDouble, double value) {
+void WritePlain(plat::TXMLNode& node, bool hasText, const std::string& text, bool hasDouble, double value)
+{
     if (!node.IsTextElement() && node.HasChildNodes())
         throw plat::Exception("Erreur : Node n'est pas un Texte Element !!!");
     if (hasText && hasDouble)
@@ -466,15 +545,17 @@ void WritePlain(plat::TXMLNode& node, bool hasText, const std::string& text, boo
         node.SetNodeValue(plat::Variant(value));
 }
 
-void RequireTotalLink(TXJLinkType linkType) {
+void RequireTotalLink(TXJLinkType linkType)
+{
     if (linkType != ltTotal)
         throw plat::Exception("Erreur : impossible d'avoir des liens qui ne sont pas \"Total\" pour un node qui "
                               "n'est pas un ElementCoquille");
 }
 
 bool SaveValue(TValueSet set, TXJLinkType linkType, const std::shared_ptr<plat::TXMLNode>& node,
-               const std::shared_ptr<plat::TXMLNode>& companion, bool hasText, const std::string& text,
-               bool hasDouble, double value, bool isLoading) {
+               const std::shared_ptr<plat::TXMLNode>& companion, bool hasText, const std::string& text, bool hasDouble,
+               double value, bool isLoading)
+{
     if (!node) return false;
     auto* cell = dynamic_cast<IXMLElementCoquille*>(node.get());
     IXJControlParameters& cp = ControlParameters();
@@ -508,17 +589,19 @@ bool SaveValue(TValueSet set, TXJLinkType linkType, const std::shared_ptr<plat::
     return true;
 }
 
-} // namespace
+}   // namespace
 
 bool XMLSaveValue(TXJLinkType LinkType, const std::shared_ptr<plat::TXMLNode>& Node,
                   const std::shared_ptr<plat::TXMLNode>& Companion, bool HasText, const std::string& Text,
-                  bool HasDouble, double Value, bool IsLoading) {
+                  bool HasDouble, double Value, bool IsLoading)
+{
     return SaveValue(vsFirst, LinkType, Node, Companion, HasText, Text, HasDouble, Value, IsLoading);
 }
 
 bool XMLSaveModeValue(TXJLinkType LinkType, const std::shared_ptr<plat::TXMLNode>& Node,
                       const std::shared_ptr<plat::TXMLNode>& Companion, bool HasText, const std::string& Text,
-                      bool HasDouble, double Value, bool IsLoading) {
+                      bool HasDouble, double Value, bool IsLoading)
+{
     return SaveValue(vsSecond, LinkType, Node, Companion, HasText, Text, HasDouble, Value, IsLoading);
 }
 
@@ -528,11 +611,13 @@ TXJMeasureInfo::TXJMeasureInfo() : FMeasures(std::make_unique<TMesureItemList>()
 
 TXJMeasureInfo::TXJMeasureInfo(std::string AXMLFieldName, std::uint32_t ABitMask, std::string AID)
     : XMLFieldName(std::move(AXMLFieldName)), BitMask(ABitMask), ID(std::move(AID)),
-      FMeasures(std::make_unique<TMesureItemList>()) {}
+      FMeasures(std::make_unique<TMesureItemList>())
+{}
 
 TXJMeasureInfo::~TXJMeasureInfo() = default;
 
-void TXJMeasureInfo::Assign(const TXJMeasureInfo& Source) {
+void TXJMeasureInfo::Assign(const TXJMeasureInfo& Source)
+{
     XMLFieldName = Source.XMLFieldName;
     BitMask = Source.BitMask;
     ID = Source.ID;

@@ -22,13 +22,22 @@
 
 namespace plat {
 class TXMLNode;
-}
+}   // namespace plat
 
 // ---- Enumerations ---------------------------------------------------------------------------------------
 
 enum TXJControlOption : std::uint8_t {
-    coUndefined, coInexistant, coNormal, coDeleted, coHidden, coFreezed, coNotUsed, coPrescribed, coToBeCompute,
-    coComputed, coError
+    coUndefined,
+    coInexistant,
+    coNormal,
+    coDeleted,
+    coHidden,
+    coFreezed,
+    coNotUsed,
+    coPrescribed,
+    coToBeCompute,
+    coComputed,
+    coError
 };
 PLAT_ENUM_HIGH(TXJControlOption, coError)
 using TXJControlOptions = plat::TSet<TXJControlOption>;
@@ -91,8 +100,8 @@ struct TXJControlLook {
     TColor BackColor = clWindow;
     TXJLookChange Font = lkUnchanged;   // lkSet: FontColor with plain styles; lkInitial: colour and styles
     TColor FontColor = clWindowText;
-    bool PlainStyles = true;            // with lkSet: styles cleared (False: the initial styles)
-    TXJLookChange Border = lkUnchanged; // lkSet: flat, lkInitial: 3-D border on
+    bool PlainStyles = true;   // with lkSet: styles cleared (False: the initial styles)
+    TXJLookChange Border = lkUnchanged;   // lkSet: flat, lkInitial: 3-D border on
 };
 
 enum TXJLookFamily : std::uint8_t { lfTextEdit, lfLabel, lfPanel };
@@ -107,7 +116,7 @@ struct TXJActionLook {
     bool Enabled = true;
 };
 TXJActionLook GetActionOptionLook(TXJControlOption Option);   // "ControlOption non supporté pour une action !!"
-bool GetImageOptionVisible(TXJControlOption Option);          // "ControlOption non supporté pour une image !!"
+bool GetImageOptionVisible(TXJControlOption Option);   // "ControlOption non supporté pour une image !!"
 struct TXJTabSheetLook {
     bool TabVisible = true;
     bool Enabled = true;
@@ -255,7 +264,8 @@ public:
     template <class C>
     TOnApplicationEvents(C* Object, void (C::*Method)(TXJSender, TXJApplicationEvents))
         : FObject(Object), FMethodType(typeid(Method)),
-          FCall([Object, Method](TXJSender s, TXJApplicationEvents e) { (Object->*Method)(s, e); }) {
+          FCall([Object, Method](TXJSender s, TXJApplicationEvents e) { (Object->*Method)(s, e); })
+    {
         FMethod.resize(sizeof(Method));
         std::memcpy(FMethod.data(), &Method, sizeof(Method));
     }
@@ -264,7 +274,8 @@ public:
 
     explicit operator bool() const { return static_cast<bool>(FCall); }
     void operator()(TXJSender Sender, TXJApplicationEvents AppEvents) const { FCall(Sender, AppEvents); }
-    bool SameAs(const TOnApplicationEvents& Other) const {
+    bool SameAs(const TOnApplicationEvents& Other) const
+    {
         return FObject == Other.FObject && FMethodType == Other.FMethodType && FMethod == Other.FMethod;
     }
 
@@ -281,7 +292,11 @@ using TOnMeasureDataChanged = std::function<void(TXJSender Sender, const std::ve
 class TXJCtrlStyle {
 public:
     enum TAssignedValue : std::uint8_t {
-        avBackColor, avFontColor, avFontStyleBold, avFontStyleItalic, avFontStyleUnderline
+        avBackColor,
+        avFontColor,
+        avFontStyleBold,
+        avFontStyleItalic,
+        avFontStyleUnderline
     };
     using TAssignedValues = plat::TSet<TAssignedValue>;
 

@@ -27,27 +27,31 @@ private:
     bool FOld;
 };
 
-} // namespace
+}   // namespace
 
 // ---- TXJLabelCore ---------------------------------------------------------------------------------------
 
-void TXJLabelCore::Set_ControlOptionByAssociate(TXJControlOption Value) {
+void TXJLabelCore::Set_ControlOptionByAssociate(TXJControlOption Value)
+{
     if (Value == FControlOptionByAssociate) return;
     FControlOptionByAssociate = Value;
     UpdateVisual();
 }
 
-void TXJLabelCore::Set_Required(bool Value) {
+void TXJLabelCore::Set_Required(bool Value)
+{
     if (Value == FRequired) return;
     FRequired = Value;
     UpdateVisual();
 }
 
-TXJControlOption TXJLabelCore::ShownOption() const {
+TXJControlOption TXJLabelCore::ShownOption() const
+{
     return FControlOptionByAssociate != coUndefined ? FControlOptionByAssociate : EffectiveOption();
 }
 
-void TXJLabelCore::UpdateVisual() {
+void TXJLabelCore::UpdateVisual()
+{
     const TXJControlLook look = GetFamilyLook(lfLabel, ShownOption(), FRequired);
     if (look.Applies) FView.ApplyLabelLook(look);
 }
@@ -56,7 +60,8 @@ void TXJLabelCore::UpdateVisual() {
 
 TXJEditCore::TXJEditCore(IXJEditView& View) : FView(View) {}
 
-TXJEditCore::~TXJEditCore() {
+TXJEditCore::~TXJEditCore()
+{
     try {
         if (auto* c = Cell()) DetachCell(*c);
     } catch (...) {   // a cell of a closed document: nothing to let go of
@@ -65,16 +70,19 @@ TXJEditCore::~TXJEditCore() {
 
 IXMLElementCoquille* TXJEditCore::Cell() const { return dynamic_cast<IXMLElementCoquille*>(FXMLNode.get()); }
 
-void TXJEditCore::AttachCell(IXMLElementCoquille& Cell) {
+void TXJEditCore::AttachCell(IXMLElementCoquille& Cell)
+{
     Cell.Set_OnChange([this](plat::TXMLNode*) { XMLChanged(); });
 }
 
-void TXJEditCore::DetachCell(IXMLElementCoquille& Cell) {
+void TXJEditCore::DetachCell(IXMLElementCoquille& Cell)
+{
     Cell.Set_OnChange(nullptr);
     Cell.Set_OnPEBCChange(nullptr);
 }
 
-void TXJEditCore::Set_XMLNode(std::shared_ptr<plat::TXMLNode> Value) {
+void TXJEditCore::Set_XMLNode(std::shared_ptr<plat::TXMLNode> Value)
+{
     if (auto* c = Cell()) DetachCell(*c);
     // The companion's handlers belong to whichever field is bound to it: they are left alone.
     FXMLNodeCompanion = nullptr;
@@ -85,7 +93,8 @@ void TXJEditCore::Set_XMLNode(std::shared_ptr<plat::TXMLNode> Value) {
     XMLLoad();
 }
 
-bool TXJEditCore::XMLLoad() {
+bool TXJEditCore::XMLLoad()
+{
     if (m_bIsLoading) return false;
     TFlagOn loading(m_bIsLoading);
     const bool r = XMLResync();
@@ -93,7 +102,8 @@ bool TXJEditCore::XMLLoad() {
     return r;
 }
 
-bool TXJEditCore::XMLResync() {
+bool TXJEditCore::XMLResync()
+{
     if (!FXMLNode) return false;
     if (IsEmptyElement(*FXMLNode)) {
         Init();
@@ -107,25 +117,29 @@ bool TXJEditCore::XMLResync() {
     return true;
 }
 
-void TXJEditCore::ResyncCell(IXMLElementCoquille& Cell) {
+void TXJEditCore::ResyncCell(IXMLElementCoquille& Cell)
+{
     FView.SetViewText(m_ControlOption == coNotUsed ? std::string() : Cell.ValueAsString(std::string()));
 }
 
-bool TXJEditCore::XMLSave() {
+bool TXJEditCore::XMLSave()
+{
     if (!FXMLNode) return false;
     // While re-reading, the write must not come back to this field through the cell's handlers.
     IXMLElementCoquille* cell = m_bIsResync ? Cell() : nullptr;
     struct Aside {
         IXMLElementCoquille* cell;
         TXMLNotifyEvent change, pebc;
-        explicit Aside(IXMLElementCoquille* c) : cell(c) {
+        explicit Aside(IXMLElementCoquille* c) : cell(c)
+        {
             if (!cell) return;
             change = cell->Get_OnChange();
             pebc = cell->Get_OnPEBCChange();
             cell->Set_OnChange(nullptr);
             cell->Set_OnPEBCChange(nullptr);
         }
-        ~Aside() {
+        ~Aside()
+        {
             if (!cell) return;
             cell->Set_OnChange(change);
             cell->Set_OnPEBCChange(pebc);
@@ -135,11 +149,13 @@ bool TXJEditCore::XMLSave() {
     return SaveToNode();
 }
 
-bool TXJEditCore::SaveToNode() {
+bool TXJEditCore::SaveToNode()
+{
     return XMLSaveValue(LinkType, FXMLNode, FXMLNodeCompanion, true, FView.ViewText(), false, 0, false);
 }
 
-void TXJEditCore::XMLChanged() {
+void TXJEditCore::XMLChanged()
+{
     if (m_bIsSaving) return;
     TFlagOn changed(m_bIsXMLChanged);
     XMLResync();
@@ -148,35 +164,41 @@ void TXJEditCore::XMLChanged() {
 
 void TXJEditCore::Init() { FView.SetViewText(DefaultValue); }
 
-void TXJEditCore::AssignText(const std::string& S) {
+void TXJEditCore::AssignText(const std::string& S)
+{
     FView.SetViewText(S);
     RefreshRequiredMark();
 }
 
-void TXJEditCore::DoChange() {
+void TXJEditCore::DoChange()
+{
     RefreshRequiredMark();
     if (m_bChangingState) return;
     if (FAutoSave && !m_bIsLoading && !m_bIsResync) XMLSave();
     RunChange();
 }
 
-void TXJEditCore::RunChange() {
+void TXJEditCore::RunChange()
+{
     if (OnChange) OnChange();
     AnnounceMeasure();
     KALControlParameters().HandleEvents(Sender, FApplicationEvents);
 }
 
-void TXJEditCore::AnnounceMeasure() {
+void TXJEditCore::AnnounceMeasure()
+{
     if (MeasureImage && FApplicationEvents.Contains(aeMeasureDataChanged))
         KALControlParameters().HandleMesureDataChange(Sender, {MeasureImage});
 }
 
-void TXJEditCore::SetAssociate(TXJLabelCore* Value) {
+void TXJEditCore::SetAssociate(TXJLabelCore* Value)
+{
     FAssociate = Value;
     if (FAssociate) FAssociate->Set_ControlOptions(FControlOptions);
 }
 
-void TXJEditCore::SetRequired(bool Value) {
+void TXJEditCore::SetRequired(bool Value)
+{
     FRequired = Value;
     if (!FAssociate) return;
     if (Value)
@@ -185,17 +207,20 @@ void TXJEditCore::SetRequired(bool Value) {
         FAssociate->SetFontColor(clWindowText);
 }
 
-void TXJEditCore::ControlOptionsChanged() {
+void TXJEditCore::ControlOptionsChanged()
+{
     if (FAssociate) FAssociate->Set_ControlOptions(FControlOptions);
 }
 
-void TXJEditCore::RefreshRequiredMark() {
+void TXJEditCore::RefreshRequiredMark()
+{
     if (!FAssociate || !FRequired) return;
     const TColor color = FView.ViewText().empty() ? FSignalRequiredColor : clWindowText;
     FAssociate->Set_Required(color == FSignalRequiredColor);
 }
 
-void TXJEditCore::UpdateVisual() {
+void TXJEditCore::UpdateVisual()
+{
     const TXJControlOption o = EffectiveOption();
     if (o == m_ControlOption && o != coFreezed) return;
     m_ControlOption = o;
@@ -213,13 +238,15 @@ void TXJEditCore::UpdateVisual() {
 
 // ---- TXJEditNumberCore ----------------------------------------------------------------------------------
 
-TXJEditNumberCore::TXJEditNumberCore(IXJEditView& View) : TXJEditCore(View) {
+TXJEditNumberCore::TXJEditNumberCore(IXJEditView& View) : TXJEditCore(View)
+{
     AskQuestion = [](const std::string& Question) {
         return FrameMessageDlg(Question, plat::mtConfirmation, {plat::mbYes, plat::mbNo}, 0) == plat::mrYes;
     };
 }
 
-void TXJEditNumberCore::SetAssociateUnit(TXJLabelCore* Value) {
+void TXJEditNumberCore::SetAssociateUnit(TXJLabelCore* Value)
+{
     FAssociateUnit = Value;
     if (FAssociateUnit) {
         FAssociateUnit->Set_ControlOptions(FControlOptions);
@@ -227,12 +254,14 @@ void TXJEditNumberCore::SetAssociateUnit(TXJLabelCore* Value) {
     }
 }
 
-void TXJEditNumberCore::ControlOptionsChanged() {
+void TXJEditNumberCore::ControlOptionsChanged()
+{
     TXJEditCore::ControlOptionsChanged();
     if (FAssociateUnit) FAssociateUnit->Set_ControlOptions(FControlOptions);
 }
 
-void TXJEditNumberCore::AttachCell(IXMLElementCoquille& Cell) {
+void TXJEditNumberCore::AttachCell(IXMLElementCoquille& Cell)
+{
     auto handler = [this](plat::TXMLNode*) { XMLChanged(); };
     if (FModePEBC)
         Cell.Set_OnPEBCChange(handler);
@@ -244,7 +273,8 @@ void TXJEditNumberCore::AttachCell(IXMLElementCoquille& Cell) {
 
 void TXJEditNumberCore::DetachCell(IXMLElementCoquille& Cell) { TXJEditCore::DetachCell(Cell); }
 
-double TXJEditNumberCore::Value() {
+double TXJEditNumberCore::Value()
+{
     if (FState != ensNumberEdition) {
         FValue = 0;
     } else {
@@ -261,18 +291,21 @@ double TXJEditNumberCore::Value() {
     return FValue;
 }
 
-void TXJEditNumberCore::SetValue(double V) {
+void TXJEditNumberCore::SetValue(double V)
+{
     const double stored = FModel.FromDisplay(V);
     FValue = m_bIsXMLChanged ? stored : FModel.Clamp(stored);
     DisplayValue(!(m_bIsLoading || m_bIsResync), V);
 }
 
-double TXJEditNumberCore::IPValue() {
+double TXJEditNumberCore::IPValue()
+{
     if (bModified) Value();
     return FModel.RoundTo(FValue, FModel.DecimalsIP);
 }
 
-void TXJEditNumberCore::SetIPValue(double V) {
+void TXJEditNumberCore::SetIPValue(double V)
+{
     if (V == FValue) return;
     FValue = m_bIsXMLChanged ? V : FModel.Clamp(V);
     FView.SetViewModified(false);
@@ -280,12 +313,14 @@ void TXJEditNumberCore::SetIPValue(double V) {
     if (FAutoSave && !m_bIsLoading && !m_bIsResync) XMLSave();
 }
 
-void TXJEditNumberCore::SetIPValue2(double V) {
+void TXJEditNumberCore::SetIPValue2(double V)
+{
     TFlagOn loading(m_bIsLoading);
     SetIPValue(V);
 }
 
-void TXJEditNumberCore::SetMinValue(double X) {
+void TXJEditNumberCore::SetMinValue(double X)
+{
     FModel.SetMinValue(X);
     if (FValue < X) {
         FValue = X;
@@ -293,7 +328,8 @@ void TXJEditNumberCore::SetMinValue(double X) {
     }
 }
 
-void TXJEditNumberCore::SetMaxValue(double X) {
+void TXJEditNumberCore::SetMaxValue(double X)
+{
     FModel.SetMaxValue(X);
     if (FValue > X) {
         FValue = X;
@@ -301,7 +337,8 @@ void TXJEditNumberCore::SetMaxValue(double X) {
     }
 }
 
-void TXJEditNumberCore::DisplayValue(bool Modified, double V) {
+void TXJEditNumberCore::DisplayValue(bool Modified, double V)
+{
     std::optional<TFlagOn> guard;
     if (!Modified) guard.emplace(m_bChangingState);
     V = FModel.RoundCurrent(V);
@@ -310,8 +347,8 @@ void TXJEditNumberCore::DisplayValue(bool Modified, double V) {
     case ensNumberEdition: text = FModel.FormatNumber(V); break;
     case ensWillBeCalculateLater:
         text = KALControlParameters().Get_XMLProjet() && KALControlParameters().FirstVariantSimOk()
-                   ? FModel.FormatNumber(V)
-                   : TXJNumberFieldModel::StateText(FState);
+            ? FModel.FormatNumber(V)
+            : TXJNumberFieldModel::StateText(FState);
         break;
     default: text = TXJNumberFieldModel::StateText(FState); break;
     }
@@ -319,7 +356,8 @@ void TXJEditNumberCore::DisplayValue(bool Modified, double V) {
     RefreshRequiredMark();
 }
 
-void TXJEditNumberCore::ReformatText(bool Modified) {
+void TXJEditNumberCore::ReformatText(bool Modified)
+{
     if (FState != ensNumberEdition) return;
     if (!FView.ViewText().empty()) {
         DisplayValue(Modified, FModel.ToDisplay(FModel.Clamp(IPValue())));
@@ -330,7 +368,8 @@ void TXJEditNumberCore::ReformatText(bool Modified) {
     SetIPValue(v);
 }
 
-void TXJEditNumberCore::Init() {
+void TXJEditNumberCore::Init()
+{
     if (ShowModified)
         SetDefModifiedValue(DefaultValue);
     else
@@ -338,7 +377,8 @@ void TXJEditNumberCore::Init() {
     ReformatText(true);
 }
 
-void TXJEditNumberCore::ResyncCell(IXMLElementCoquille& Cell) {
+void TXJEditNumberCore::ResyncCell(IXMLElementCoquille& Cell)
+{
     if (SaveAsText) {
         SetIPValue(TolerantStrToFloat(Cell.Get_Value(), FModel.FormatSettings()));
     } else if (FModePEBC) {
@@ -356,29 +396,32 @@ void TXJEditNumberCore::ResyncCell(IXMLElementCoquille& Cell) {
     UpdateVisual();
 }
 
-bool TXJEditNumberCore::SaveToNode() {
+bool TXJEditNumberCore::SaveToNode()
+{
     if (SaveAsText) return TXJEditCore::SaveToNode();
     if (ShowModified)
         if (auto* c = Cell()) c->Set_Modified(FDefModified);
     const double v = IPValue();
-    return FModePEBC ? XMLSaveModeValue(LinkType, FXMLNode, FXMLNodeCompanion, false, std::string(), true, v,
-                                        m_bIsLoading)
-                     : XMLSaveValue(LinkType, FXMLNode, FXMLNodeCompanion, false, std::string(), true, v,
-                                    m_bIsLoading);
+    return FModePEBC
+        ? XMLSaveModeValue(LinkType, FXMLNode, FXMLNodeCompanion, false, std::string(), true, v, m_bIsLoading)
+        : XMLSaveValue(LinkType, FXMLNode, FXMLNodeCompanion, false, std::string(), true, v, m_bIsLoading);
 }
 
-void TXJEditNumberCore::DoChange() {
+void TXJEditNumberCore::DoChange()
+{
     RefreshRequiredMark();
     if (FView.ViewLoading() || bInExit) return;
     TXJEditCore::DoChange();
 }
 
-void TXJEditNumberCore::SetSignalRequiredColor(TColor Value) {
+void TXJEditNumberCore::SetSignalRequiredColor(TColor Value)
+{
     FSignalRequiredColor = Value;
     RefreshRequiredMark();
 }
 
-void TXJEditNumberCore::RefreshRequiredMark() {
+void TXJEditNumberCore::RefreshRequiredMark()
+{
     if (!FAssociate || !FRequired) return;
     const bool missing = FView.ViewText().empty() || Value() == SignalRequiredOnValue;
     const TColor color = missing ? FSignalRequiredColor : clWindowText;
@@ -386,7 +429,8 @@ void TXJEditNumberCore::RefreshRequiredMark() {
     FAssociate->SetFontColor(color);
 }
 
-TXJControlLook TXJEditNumberCore::NumberLook(TXJControlOption Option) const {
+TXJControlLook TXJEditNumberCore::NumberLook(TXJControlOption Option) const
+{
     TXJControlLook look = GetFamilyLook(lfTextEdit, Option);
     int style = -1;
     switch (Option) {
@@ -411,7 +455,8 @@ TXJControlLook TXJEditNumberCore::NumberLook(TXJControlOption Option) const {
     return look;
 }
 
-void TXJEditNumberCore::UpdateVisual() {
+void TXJEditNumberCore::UpdateVisual()
+{
     const TXJControlOption o = EffectiveOption();
     const TXJControlOption beneath = o == coFreezed ? EffectiveOptionExcept({coFreezed}) : o;
     if (o == m_ControlOption && o != coFreezed && !(ShowModified && m_bReloaded)) return;
@@ -433,14 +478,16 @@ void TXJEditNumberCore::UpdateVisual() {
     }
 }
 
-void TXJEditNumberCore::SetState(TXJEditNumberState S) {
+void TXJEditNumberCore::SetState(TXJEditNumberState S)
+{
     if (S == FState) return;
     FState = S;
     if (S == ensNumberEdition) ReformatText(false);
     DisplayValue(false, FModel.ToDisplay(FValue));
 }
 
-void TXJEditNumberCore::SetDisplaySIUnit(bool B) {
+void TXJEditNumberCore::SetDisplaySIUnit(bool B)
+{
     bool allow = true;
     if (OnUnitChanging) OnUnitChanging(allow);
     if (!allow) return;
@@ -451,7 +498,8 @@ void TXJEditNumberCore::SetDisplaySIUnit(bool B) {
     if (FAssociateUnit) FAssociateUnit->SetCaption(B ? UnitSI : UnitIP);
 }
 
-void TXJEditNumberCore::SetModePEBC(bool B) {
+void TXJEditNumberCore::SetModePEBC(bool B)
+{
     if (B == FModePEBC) return;
     FModePEBC = B;
     if (auto* c = Cell()) {
@@ -461,12 +509,14 @@ void TXJEditNumberCore::SetModePEBC(bool B) {
     XMLResync();
 }
 
-double TXJEditNumberCore::DefModifiedValue() const {
+double TXJEditNumberCore::DefModifiedValue() const
+{
     if (auto* c = Cell()) return c->Get_DefaultValueDouble();
     return FDefModifiedValue;
 }
 
-void TXJEditNumberCore::SetDefModifiedValue(double X) {
+void TXJEditNumberCore::SetDefModifiedValue(double X)
+{
     FDefModifiedValue = X;
     if (IsUserValue()) return;
     SetIPValue(X);
@@ -474,7 +524,8 @@ void TXJEditNumberCore::SetDefModifiedValue(double X) {
     UpdateVisual();
 }
 
-bool TXJEditNumberCore::KeyPress(std::string& Key, int Caret, int SelLength) {
+bool TXJEditNumberCore::KeyPress(std::string& Key, int Caret, int SelLength)
+{
     if (!FModel.AcceptKey(Key, FView.ViewReadOnly()) || !FModel.AcceptKeyAt(Key, FView.ViewText(), Caret, SelLength)) {
         FView.Beep();
         return false;
@@ -494,7 +545,8 @@ bool TXJEditNumberCore::KeyPress(std::string& Key, int Caret, int SelLength) {
     return true;
 }
 
-void TXJEditNumberCore::KeyDown(TXJKey Key, bool Shift, bool Ctrl, bool Alt) {
+void TXJEditNumberCore::KeyDown(TXJKey Key, bool Shift, bool Ctrl, bool Alt)
+{
     if (Key == kDelete) {
         bModified = true;
         return;
@@ -510,7 +562,8 @@ void TXJEditNumberCore::KeyDown(TXJKey Key, bool Shift, bool Ctrl, bool Alt) {
     UpdateVisual();
 }
 
-void TXJEditNumberCore::DoExit() {
+void TXJEditNumberCore::DoExit()
+{
     TFlagOn leaving(bInExit);
     if (FView.ViewModified()) {
         ReformatText(true);

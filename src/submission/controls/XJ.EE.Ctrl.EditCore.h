@@ -100,11 +100,11 @@ public:
     TXJLinkType LinkType = ltNone;   // the standard-control twins copy to the companion
     std::shared_ptr<plat::TXMLNode> Companion() const { return FXMLNodeCompanion; }
 
-    std::string DefaultValue;            // text written into an empty node
-    std::function<void()> OnChange;      // the editor's own change handler
-    TXJSender Sender = this;             // what the application events name (the widget)
-    const void* MeasureImage = nullptr;  // announced with aeMeasureDataChanged (not owned)
-    TFontStyles InitialStyles;           // the font styles taken when the widget was created
+    std::string DefaultValue;   // text written into an empty node
+    std::function<void()> OnChange;   // the editor's own change handler
+    TXJSender Sender = this;   // what the application events name (the widget)
+    const void* MeasureImage = nullptr;   // announced with aeMeasureDataChanged (not owned)
+    TFontStyles InitialStyles;   // the font styles taken when the widget was created
 
     TXJControlOption LastAppliedOption() const { return m_ControlOption; }
     bool IsSaving() const { return m_bIsSaving; }
@@ -176,8 +176,8 @@ public:
     void SetDefModifiedValue(double X);
     bool DefModified() const { return FDefModified; }
 
-    double DefaultValue = 0;           // written into an empty node
-    double SignalRequiredOnValue = 0;  // a value that counts as missing
+    double DefaultValue = 0;   // written into an empty node
+    double SignalRequiredOnValue = 0;   // a value that counts as missing
     std::string UnitIP, UnitSI;
     bool SaveAsText = false;
     bool ShowModified = false;

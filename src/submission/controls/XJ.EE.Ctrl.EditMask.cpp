@@ -4,7 +4,8 @@
 
 namespace {
 
-std::vector<std::string> Chars(const std::string& s) {
+std::vector<std::string> Chars(const std::string& s)
+{
     std::vector<std::string> out;
     for (std::size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
@@ -16,14 +17,16 @@ std::vector<std::string> Chars(const std::string& s) {
     return out;
 }
 
-bool IsLetter(const std::string& c) {
+bool IsLetter(const std::string& c)
+{
     if (c.size() != 1) return c.size() > 1;   // accented letters count as letters
     const char x = c[0];
     return (x >= 'A' && x <= 'Z') || (x >= 'a' && x <= 'z');
 }
 bool IsDigit(const std::string& c) { return c.size() == 1 && c[0] >= '0' && c[0] <= '9'; }
 
-bool Fits(const TXJEditMask::TPos& p, const std::string& c) {
+bool Fits(const TXJEditMask::TPos& p, const std::string& c)
+{
     switch (p.Kind) {
     case TXJEditMask::mkLetter: return IsLetter(c);
     case TXJEditMask::mkAlphaNum: return IsLetter(c) || IsDigit(c);
@@ -34,9 +37,10 @@ bool Fits(const TXJEditMask::TPos& p, const std::string& c) {
     }
 }
 
-} // namespace
+}   // namespace
 
-TXJEditMask TXJEditMask::Parse(const std::string& Mask) {
+TXJEditMask TXJEditMask::Parse(const std::string& Mask)
+{
     TXJEditMask m;
     // The fields after the mask: ";save literals;blank", read from the end as the mask may hold ";" escaped.
     std::string body = Mask;
@@ -98,7 +102,8 @@ TXJEditMask TXJEditMask::Parse(const std::string& Mask) {
     return m;
 }
 
-std::string TXJEditMask::ToQtInputMask() const {
+std::string TXJEditMask::ToQtInputMask() const
+{
     if (Positions.empty()) return {};
     static constexpr std::string_view QtSpecial = "AaNnXx90Dd#HhBb><![]{}\\";
     std::string out;
@@ -125,7 +130,8 @@ std::string TXJEditMask::ToQtInputMask() const {
     return out;
 }
 
-bool TXJEditMask::Accepts(const std::string& Text) const {
+bool TXJEditMask::Accepts(const std::string& Text) const
+{
     if (IsBlank(Text)) {
         for (const TPos& p : Positions)
             if (p.Required) return false;
@@ -150,7 +156,8 @@ bool TXJEditMask::Accepts(const std::string& Text) const {
     return true;
 }
 
-bool TXJEditMask::IsBlank(const std::string& Text) const {
+bool TXJEditMask::IsBlank(const std::string& Text) const
+{
     const auto chars = Chars(Text);
     for (std::size_t i = 0; i < chars.size(); ++i) {
         const bool literal = i < Positions.size() && Positions[i].Kind == mkLiteral && chars[i] == Positions[i].Literal;
@@ -160,7 +167,8 @@ bool TXJEditMask::IsBlank(const std::string& Text) const {
     return true;
 }
 
-bool TXJEditMask::KeyFitsAt(int Position, const std::string& Key) const {
+bool TXJEditMask::KeyFitsAt(int Position, const std::string& Key) const
+{
     auto pos = static_cast<std::size_t>(Position < 0 ? 0 : Position);
     for (; pos < Positions.size() && Positions[pos].Kind == mkLiteral; ++pos)
         if (Key == Positions[pos].Literal) return true;

@@ -6,14 +6,12 @@
 #include <vector>
 
 struct TXJEditMask {
-    enum TKind : unsigned char {
-        mkLiteral, mkLetter, mkAlphaNum, mkAny, mkDigit, mkDigitOrSign
-    };
+    enum TKind : unsigned char { mkLiteral, mkLetter, mkAlphaNum, mkAny, mkDigit, mkDigitOrSign };
     struct TPos {
         TKind Kind = mkLiteral;
         bool Required = false;
         std::string Literal;   // for mkLiteral: the character (UTF-8)
-        char Case = 0;         // '>' upper, '<' lower, 0 as typed
+        char Case = 0;   // '>' upper, '<' lower, 0 as typed
     };
     std::vector<TPos> Positions;
     bool SaveLiterals = true;

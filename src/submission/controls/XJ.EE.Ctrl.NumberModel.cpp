@@ -11,7 +11,8 @@
 namespace {
 
 // The characters of a UTF-8 text, one string each.
-std::vector<std::string> Chars(const std::string& s) {
+std::vector<std::string> Chars(const std::string& s)
+{
     std::vector<std::string> out;
     for (std::size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
@@ -24,7 +25,8 @@ std::vector<std::string> Chars(const std::string& s) {
 }
 
 // 1-based position of the first character equal to c; 0 when none.
-int PosOf(const std::vector<std::string>& chars, const std::string& c) {
+int PosOf(const std::vector<std::string>& chars, const std::string& c)
+{
     for (std::size_t i = 0; i < chars.size(); ++i)
         if (chars[i] == c) return static_cast<int>(i) + 1;
     return 0;
@@ -32,11 +34,12 @@ int PosOf(const std::vector<std::string>& chars, const std::string& c) {
 
 bool IsDigitKey(const std::string& k) { return k.size() == 1 && k[0] >= '0' && k[0] <= '9'; }
 
-} // namespace
+}   // namespace
 
 TXJNumberFieldModel::TXJNumberFieldModel() : FFormatSettings(&UserFormatSettings) {}
 
-void TXJNumberFieldModel::SetDecimals(int Value) {
+void TXJNumberFieldModel::SetDecimals(int Value)
+{
     FDecimals = Value;
     DecimalsIP = Value;
     DecimalsSI = Value;
@@ -44,12 +47,14 @@ void TXJNumberFieldModel::SetDecimals(int Value) {
 
 double TXJNumberFieldModel::MinValue() const { return FPositiveOnly ? std::max(0.0, FMinValue) : FMinValue; }
 
-void TXJNumberFieldModel::SetMinValue(double Value) {
+void TXJNumberFieldModel::SetMinValue(double Value)
+{
     FMinValue = Value;
     if (FPositiveOnly) FMinimum = std::max(Value, 0.0);
 }
 
-void TXJNumberFieldModel::SetPositiveOnly(bool Value) {
+void TXJNumberFieldModel::SetPositiveOnly(bool Value)
+{
     FPositiveOnly = Value;
     if (Value) FMinimum = std::max(FMinValue, 0.0);
 }
@@ -58,24 +63,28 @@ double TXJNumberFieldModel::Clamp(double V) const { return std::min(std::max(V, 
 
 double TXJNumberFieldModel::RoundTo(double V, int Decimals) const { return plat::RoundHalfAway(V, Decimals); }
 
-double TXJNumberFieldModel::ToDisplay(double Stored) const {
+double TXJNumberFieldModel::ToDisplay(double Stored) const
+{
     if (!DisplaySIUnit || UnitSIConversion == 0) return Stored;
     return (Stored - UnitOffsetSIConversion) / UnitSIConversion;
 }
 
-double TXJNumberFieldModel::FromDisplay(double Shown) const {
+double TXJNumberFieldModel::FromDisplay(double Shown) const
+{
     if (!DisplaySIUnit) return Shown;
     return Shown * UnitSIConversion + UnitOffsetSIConversion;
 }
 
-std::string TXJNumberFieldModel::FormatNumber(double Shown) const {
+std::string TXJNumberFieldModel::FormatNumber(double Shown) const
+{
     const double v = RoundCurrent(Shown);
     if (!FormatValue) return plat::FormatFloat("####0", v, *FFormatSettings);
     return plat::FormatFloat(",#0." + std::string(static_cast<std::size_t>(std::max(0, CurrentDecimals())), '0'), v,
                              *FFormatSettings);
 }
 
-std::string TXJNumberFieldModel::StateText(TXJEditNumberState State) {
+std::string TXJNumberFieldModel::StateText(TXJEditNumberState State)
+{
     switch (State) {
     case ensNotANumber: return "NAN";
     case ensNotAvailable: return "N/D";
@@ -86,7 +95,8 @@ std::string TXJNumberFieldModel::StateText(TXJEditNumberState State) {
     }
 }
 
-bool TXJNumberFieldModel::TryReadText(const std::string& Text, double& Out) const {
+bool TXJNumberFieldModel::TryReadText(const std::string& Text, double& Out) const
+{
     const plat::TFormatSettings& fs = *FFormatSettings;
     std::string s = plat::Trim(Text);
     if (s.empty()) return false;
@@ -105,8 +115,7 @@ bool TXJNumberFieldModel::TryReadText(const std::string& Text, double& Out) cons
     }
     // Written with the other separator: one occurrence of it and none of the user's.
     const std::string other = dec == "," ? "." : ",";
-    if (s.find(dec) == std::string::npos && s.find(other) != std::string::npos &&
-        s.find(other) == s.rfind(other)) {
+    if (s.find(dec) == std::string::npos && s.find(other) != std::string::npos && s.find(other) == s.rfind(other)) {
         const std::string t = leadingZero(plat::StringReplace(s, other, dec), dec);
         if (plat::TryStrToFloat(t, d, fs)) {
             Out = d;
@@ -116,12 +125,14 @@ bool TXJNumberFieldModel::TryReadText(const std::string& Text, double& Out) cons
     return false;
 }
 
-double TXJNumberFieldModel::ReadText(const std::string& Text) const {
+double TXJNumberFieldModel::ReadText(const std::string& Text) const
+{
     double d = 0;
     return TryReadText(Text, d) ? d : 0;
 }
 
-bool TXJNumberFieldModel::AcceptKey(std::string& Key, bool ReadOnly) const {
+bool TXJNumberFieldModel::AcceptKey(std::string& Key, bool ReadOnly) const
+{
     if (ReadOnly) return false;
     const std::string& dec = FFormatSettings->DecimalSeparator;
     if (Key == ".") Key = dec;
@@ -132,8 +143,8 @@ bool TXJNumberFieldModel::AcceptKey(std::string& Key, bool ReadOnly) const {
     return false;
 }
 
-bool TXJNumberFieldModel::AcceptKeyAt(const std::string& Key, const std::string& Text, int Caret,
-                                      int SelLength) const {
+bool TXJNumberFieldModel::AcceptKeyAt(const std::string& Key, const std::string& Text, int Caret, int SelLength) const
+{
     const std::string& dec = FFormatSettings->DecimalSeparator;
     const auto chars = Chars(Text);
     if (Key == dec) {

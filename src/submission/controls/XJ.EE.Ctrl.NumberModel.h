@@ -8,10 +8,15 @@
 
 namespace plat {
 struct TFormatSettings;
-}
+}   // namespace plat
 
 enum TXJEditNumberState : std::uint8_t {
-    ensNumberEdition, ensNotANumber, ensNotAvailable, ensMissingInfoToCalculate, ensWillBeCalculateLater, ensNotUsed
+    ensNumberEdition,
+    ensNotANumber,
+    ensNotAvailable,
+    ensMissingInfoToCalculate,
+    ensWillBeCalculateLater,
+    ensNotUsed
 };
 
 // Keys the field's filter knows besides characters.

@@ -11,14 +11,16 @@ namespace {
 [[noreturn]] void RaiseNoMode() { throw plat::Exception("Pas de mode pour la liste de conditions"); }
 
 template <class T>
-T& ItemAt(const std::vector<T*>& items, int index) {
+T& ItemAt(const std::vector<T*>& items, int index)
+{
     if (index < 0 || index >= static_cast<int>(items.size()))
         throw plat::EListError("Index de liste hors limites (" + plat::IntToStr(index) + ")");
     return *items[static_cast<std::size_t>(index)];
 }
 
 template <class T>
-T& ItemAt(const std::vector<std::unique_ptr<T>>& items, int index) {
+T& ItemAt(const std::vector<std::unique_ptr<T>>& items, int index)
+{
     if (index < 0 || index >= static_cast<int>(items.size()))
         throw plat::EListError("Index de liste hors limites (" + plat::IntToStr(index) + ")");
     return *items[static_cast<std::size_t>(index)];
@@ -26,7 +28,8 @@ T& ItemAt(const std::vector<std::unique_ptr<T>>& items, int index) {
 
 // Combines values in order with Or or And, stopping as soon as the result is known.
 template <class F>
-bool Combine(int count, TXJConditionListMode mode, F valueAt) {
+bool Combine(int count, TXJConditionListMode mode, F valueAt)
+{
     bool r = valueAt(0);
     if (count < 2) return r;
     if (mode != clmOr && mode != clmAnd) RaiseNoMode();
@@ -40,11 +43,12 @@ bool Combine(int count, TXJConditionListMode mode, F valueAt) {
 
 bool HasProject() { return static_cast<bool>(ControlParameters().Get_XMLProjet()); }
 
-} // namespace
+}   // namespace
 
 // ---- Conditions -----------------------------------------------------------------------------------------
 
-bool TXJCondition::Value() {
+bool TXJCondition::Value()
+{
     if (!m_bCalculated) {
         bool v = FValue;
         if (OnEvaluate) OnEvaluate(*this, v);
@@ -54,14 +58,16 @@ bool TXJCondition::Value() {
     return FValue;
 }
 
-void TXJCondition::SetValue(bool AValue) {
+void TXJCondition::SetValue(bool AValue)
+{
     FValue = AValue;
     m_bCalculated = true;
 }
 
 TXJCondition& TXJConditionList::New() { return New(std::string(), nullptr); }
 
-TXJCondition& TXJConditionList::New(const std::string& Name, TXJCondition::TXJConditionEvaluateEvent OnEval) {
+TXJCondition& TXJConditionList::New(const std::string& Name, TXJCondition::TXJConditionEvaluateEvent OnEval)
+{
     auto c = std::make_unique<TXJCondition>(Name, std::move(OnEval));
     TXJCondition& ref = *c;
     FOwned.push_back(std::move(c));
@@ -70,12 +76,14 @@ TXJCondition& TXJConditionList::New(const std::string& Name, TXJCondition::TXJCo
     return ref;
 }
 
-void TXJConditionList::Add(TXJCondition& Condition) {
+void TXJConditionList::Add(TXJCondition& Condition)
+{
     FItems.push_back(&Condition);
     m_bCalculated = false;
 }
 
-TXJCondition& TXJConditionList::ByName(const std::string& sName) const {
+TXJCondition& TXJConditionList::ByName(const std::string& sName) const
+{
     for (TXJCondition* c : FItems)
         if (plat::SameText(c->Name, sName)) return *c;
     throw plat::Exception("Conditions inexistantes : " + sName);
@@ -83,13 +91,15 @@ TXJCondition& TXJConditionList::ByName(const std::string& sName) const {
 
 TXJCondition& TXJConditionList::Items(int Index) const { return ItemAt(FItems, Index); }
 
-void TXJConditionList::Invalidate() {
+void TXJConditionList::Invalidate()
+{
     m_bCalculated = false;
     if (FOwn)
         for (TXJCondition* c : FItems) c->Invalidate();
 }
 
-bool TXJConditionList::Value() {
+bool TXJConditionList::Value()
+{
     if (FItems.empty()) return FValue;
     if (!m_bCalculated) {
         FValue = Combine(Count(), Mode, [this](int i) { return FItems[static_cast<std::size_t>(i)]->Value(); });
@@ -102,9 +112,11 @@ bool TXJConditionList::Value() {
 
 TXJProjectKindRuleExpression::TXJProjectKindRuleExpression(TXJProjectKindRules* Ctrl, TXJProjectKindRule* Rule,
                                                            TXJProjectKindRuleExpressionList* List)
-    : FCtrl(Ctrl), FList(List), FRule(Rule) {}
+    : FCtrl(Ctrl), FList(List), FRule(Rule)
+{}
 
-void TXJProjectKindRuleExpression::SetConditions(std::vector<TXJCondition*> Conditions, std::vector<bool> Inverted) {
+void TXJProjectKindRuleExpression::SetConditions(std::vector<TXJCondition*> Conditions, std::vector<bool> Inverted)
+{
     if (Conditions.size() != Inverted.size()) throw plat::Exception("Arrays not the same size");
     FConds = std::move(Conditions);
     FInvert = std::move(Inverted);
@@ -112,12 +124,14 @@ void TXJProjectKindRuleExpression::SetConditions(std::vector<TXJCondition*> Cond
 
 void TXJProjectKindRuleExpression::SetConditionsAndMode(TXJConditionListMode AMode,
                                                         std::vector<TXJCondition*> Conditions,
-                                                        std::vector<bool> Inverted) {
+                                                        std::vector<bool> Inverted)
+{
     Mode = AMode;
     SetConditions(std::move(Conditions), std::move(Inverted));
 }
 
-bool TXJProjectKindRuleExpression::IsTrue() {
+bool TXJProjectKindRuleExpression::IsTrue()
+{
     bool r = true;
     if (!FConds.empty())
         r = Combine(GetConditionCount(), Mode, [this](int i) {
@@ -128,24 +142,27 @@ bool TXJProjectKindRuleExpression::IsTrue() {
     IXJControlParameters& cp = ControlParameters();
     // A kind or engine outside its enumeration is in no set (Contains answers False beyond the last value).
     return r && ProjectKind.Contains(cp.Get_ProjectKind()) && BuildingKinds.Contains(cp.Get_BuildingKind()) &&
-           SimEngines.Contains(KALControlParameters().SimEngine());
+        SimEngines.Contains(KALControlParameters().SimEngine());
 }
 
-std::string TXJProjectKindRuleExpression::GetConditionAsString(int Idx) const {
+std::string TXJProjectKindRuleExpression::GetConditionAsString(int Idx) const
+{
     if (Idx < 0 || Idx >= GetConditionCount())
         throw plat::EListError("Index de liste hors limites (" + plat::IntToStr(Idx) + ")");
     const auto k = static_cast<std::size_t>(Idx);
     return std::string(FInvert[k] ? "Not " : "") + "[" + FConds[k]->Name + "]";
 }
 
-TXJProjectKindRuleExpression& TXJProjectKindRuleExpressionList::New(TXJControlOption Value) {
+TXJProjectKindRuleExpression& TXJProjectKindRuleExpressionList::New(TXJControlOption Value)
+{
     auto e = std::make_unique<TXJProjectKindRuleExpression>(FCtrl, FRule, this);
     e->Value = Value;
     FItems.push_back(std::move(e));
     return *FItems.back();
 }
 
-TXJControlOption TXJProjectKindRuleExpressionList::Evaluate() {
+TXJControlOption TXJProjectKindRuleExpressionList::Evaluate()
+{
     for (auto it = FItems.rbegin(); it != FItems.rend(); ++it)
         if ((*it)->IsTrue() && (*it)->Value != coUndefined) return (*it)->Value;
     return coUndefined;
@@ -156,31 +173,37 @@ TXJProjectKindRuleExpression& TXJProjectKindRuleExpressionList::Items(int Index)
 // ---- Option rules ---------------------------------------------------------------------------------------
 
 TXJProjectKindRule::TXJProjectKindRule(TXJProjectKindRules* Ctrl, TXJProjectKindRuleList* List)
-    : FCtrl(Ctrl), FList(List), FExpressions(std::make_unique<TXJProjectKindRuleExpressionList>(Ctrl, this)) {}
+    : FCtrl(Ctrl), FList(List), FExpressions(std::make_unique<TXJProjectKindRuleExpressionList>(Ctrl, this))
+{}
 
-TXJProjectKindRule::~TXJProjectKindRule() {
+TXJProjectKindRule::~TXJProjectKindRule()
+{
     for (const TDependant& d : FDependants)
         if (d.Control) d.Control->RuleDestroyed(this);
 }
 
-void TXJProjectKindRule::AddDependant(IXJRuleDependant* Ctrl) {
+void TXJProjectKindRule::AddDependant(IXJRuleDependant* Ctrl)
+{
     if (Ctrl) FDependants.push_back({Ctrl, dynamic_cast<IXJControlOptions*>(Ctrl)});
 }
 
-void TXJProjectKindRule::RemoveDependant(IXJRuleDependant* Ctrl) {
-    const auto it = std::find_if(FDependants.begin(), FDependants.end(),
-                                 [Ctrl](const TDependant& d) { return d.Object == Ctrl; });
+void TXJProjectKindRule::RemoveDependant(IXJRuleDependant* Ctrl)
+{
+    const auto it =
+        std::find_if(FDependants.begin(), FDependants.end(), [Ctrl](const TDependant& d) { return d.Object == Ctrl; });
     if (it == FDependants.end()) throw plat::EListError("Index Out of bound pour RemoveDependant");
     FDependants.erase(it);
 }
 
-std::vector<IXJRuleDependant*> TXJProjectKindRule::DependantList() const {
+std::vector<IXJRuleDependant*> TXJProjectKindRule::DependantList() const
+{
     std::vector<IXJRuleDependant*> out;
     for (const TDependant& d : FDependants) out.push_back(d.Object);
     return out;
 }
 
-void TXJProjectKindRule::AssignControls(const std::vector<IXJRuleDependant*>& Controls) {
+void TXJProjectKindRule::AssignControls(const std::vector<IXJRuleDependant*>& Controls)
+{
     for (IXJRuleDependant* d : Controls) {
         if (auto* c = dynamic_cast<IXJControlOptions*>(d)) {
             if (c->Get_ProjectRule()) throw plat::Exception("Le controle " + d->DependantName() + " a déjà une rule !");
@@ -196,7 +219,8 @@ void TXJProjectKindRule::AssignControls(const std::vector<IXJRuleDependant*>& Co
     }
 }
 
-void TXJProjectKindRule::Assign(TXJProjectKindRule& Source) {
+void TXJProjectKindRule::Assign(TXJProjectKindRule& Source)
+{
     Name = Source.Name;
     FCurrentValue = Source.CurrentValue();
     DefaultValue = Source.DefaultValue;
@@ -204,7 +228,8 @@ void TXJProjectKindRule::Assign(TXJProjectKindRule& Source) {
     OnEvaluate = Source.OnEvaluate;
 }
 
-void TXJProjectKindRule::Evaluate() {
+void TXJProjectKindRule::Evaluate()
+{
     if (!AlwaysEvaluate && !HasProject()) return;
     if (m_bValide) return;
     TXJControlOption v = DefaultValue;
@@ -227,12 +252,14 @@ void TXJProjectKindRule::Evaluate() {
     m_bValide = true;
 }
 
-TXJControlOption TXJProjectKindRule::CurrentValue() {
+TXJControlOption TXJProjectKindRule::CurrentValue()
+{
     if (!m_bValide) Evaluate();
     return FCurrentValue;
 }
 
-TXJProjectKindRule& TXJProjectKindRuleList::New(const std::string& sName, TXJControlOption DefValue) {
+TXJProjectKindRule& TXJProjectKindRuleList::New(const std::string& sName, TXJControlOption DefValue)
+{
     auto r = std::make_unique<TXJProjectKindRule>(FCtrl, this);
     r->Name = sName;
     r->DefaultValue = DefValue;
@@ -240,17 +267,20 @@ TXJProjectKindRule& TXJProjectKindRuleList::New(const std::string& sName, TXJCon
     return *FItems.back();
 }
 
-TXJProjectKindRule* TXJProjectKindRuleList::RuleByName(const std::string& sName) const {
+TXJProjectKindRule* TXJProjectKindRuleList::RuleByName(const std::string& sName) const
+{
     for (const auto& r : FItems)
         if (plat::SameText(r->Name, sName)) return r.get();
     return nullptr;
 }
 
-void TXJProjectKindRuleList::Evaluate() {
+void TXJProjectKindRuleList::Evaluate()
+{
     for (const auto& r : FItems) r->Evaluate();
 }
 
-void TXJProjectKindRuleList::Invalidate() {
+void TXJProjectKindRuleList::Invalidate()
+{
     for (const auto& r : FItems) r->Invalidate();
 }
 
@@ -258,7 +288,8 @@ TXJProjectKindRule& TXJProjectKindRuleList::Items(int Index) const { return Item
 
 // ---- Data rules -----------------------------------------------------------------------------------------
 
-void TXJDataRule::Assign(const TXJDataRule& Source) {
+void TXJDataRule::Assign(const TXJDataRule& Source)
+{
     Name = Source.Name;
     FCurrentValue = Source.FCurrentValue;
     FNewValue = Source.FNewValue;
@@ -266,7 +297,8 @@ void TXJDataRule::Assign(const TXJDataRule& Source) {
     OnEvaluate = Source.OnEvaluate;
 }
 
-void TXJDataRule::Evaluate() {
+void TXJDataRule::Evaluate()
+{
     if (!HasProject()) return;
     plat::Variant v = FNewValue;
     if (OnEvaluate) OnEvaluate(FCtrl, *this, v);
@@ -278,17 +310,20 @@ void TXJDataRule::Evaluate() {
     if (OnChange) OnChange(*this);
 }
 
-void TXJDataRule::Invalidate() {
+void TXJDataRule::Invalidate()
+{
     m_bCalculated = false;
     if (FCtrl) FCtrl->Invalidate();
 }
 
-void TXJDataRule::SetNewValue(const plat::Variant& Value) {
+void TXJDataRule::SetNewValue(const plat::Variant& Value)
+{
     FNewValue = Value;
     Invalidate();
 }
 
-TXJDataRule& TXJDataRuleList::New(const std::string& sName, TXJDataRule::TNotifyEvent Change) {
+TXJDataRule& TXJDataRuleList::New(const std::string& sName, TXJDataRule::TNotifyEvent Change)
+{
     auto r = std::make_unique<TXJDataRule>(FCtrl, this);
     r->Name = sName;
     r->OnChange = std::move(Change);
@@ -296,17 +331,20 @@ TXJDataRule& TXJDataRuleList::New(const std::string& sName, TXJDataRule::TNotify
     return *FItems.back();
 }
 
-TXJDataRule& TXJDataRuleList::RuleByName(const std::string& sName) const {
+TXJDataRule& TXJDataRuleList::RuleByName(const std::string& sName) const
+{
     for (const auto& r : FItems)
         if (plat::SameText(r->Name, sName)) return *r;
     throw plat::Exception("Data rule inexistante : " + sName);
 }
 
-void TXJDataRuleList::Evaluate() {
+void TXJDataRuleList::Evaluate()
+{
     for (const auto& r : FItems) r->Evaluate();
 }
 
-void TXJDataRuleList::InvalidateAll() {
+void TXJDataRuleList::InvalidateAll()
+{
     for (const auto& r : FItems) r->Invalidate();
 }
 
@@ -316,11 +354,13 @@ TXJDataRule& TXJDataRuleList::Items(int Index) const { return ItemAt(FItems, Ind
 
 TXJProjectKindRules::TXJProjectKindRules()
     : FDataRules(std::make_unique<TXJDataRuleList>(this)), FRules(std::make_unique<TXJProjectKindRuleList>(this)),
-      FConditions(std::make_unique<TXJConditionList>(true)) {}
+      FConditions(std::make_unique<TXJConditionList>(true))
+{}
 
 TXJProjectKindRules::~TXJProjectKindRules() = default;
 
-void TXJProjectKindRules::Evaluate(bool ForceInvalidate) {
+void TXJProjectKindRules::Evaluate(bool ForceInvalidate)
+{
     if (ForceInvalidate) {
         FConditions->Invalidate();
         FRules->Invalidate();
@@ -338,7 +378,8 @@ void TXJProjectKindRules::Evaluate(bool ForceInvalidate) {
     FRules->Evaluate();
 }
 
-bool TXJProjectKindRules::EvaluateIfNeeded() {
+bool TXJProjectKindRules::EvaluateIfNeeded()
+{
     if (!FPending || FEvaluating) return false;
     Evaluate(true);
     return true;

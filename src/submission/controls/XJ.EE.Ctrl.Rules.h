@@ -33,7 +33,8 @@ public:
 
     TXJCondition() = default;
     TXJCondition(std::string AName, TXJConditionEvaluateEvent AOnEvaluate)
-        : Name(std::move(AName)), OnEvaluate(std::move(AOnEvaluate)) {}
+        : Name(std::move(AName)), OnEvaluate(std::move(AOnEvaluate))
+    {}
 
     // Known: the stored value; otherwise OnEvaluate (when set) may change the stored value, which is then kept.
     bool Value();
@@ -117,8 +118,7 @@ private:
 
 class TXJProjectKindRuleExpressionList {
 public:
-    TXJProjectKindRuleExpressionList(TXJProjectKindRules* Ctrl, TXJProjectKindRule* Rule)
-        : FCtrl(Ctrl), FRule(Rule) {}
+    TXJProjectKindRuleExpressionList(TXJProjectKindRules* Ctrl, TXJProjectKindRule* Rule) : FCtrl(Ctrl), FRule(Rule) {}
     TXJProjectKindRuleExpression& New(TXJControlOption Value);
     // The last case that holds and gives an option; coUndefined when none.
     TXJControlOption Evaluate();

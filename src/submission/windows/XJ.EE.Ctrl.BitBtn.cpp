@@ -4,13 +4,15 @@ TXJBitBtn::TXJBitBtn(QWidget* Parent) : TXJBitBtn(QString(), Parent) {}
 
 TXJBitBtn::TXJBitBtn(const QString& Caption, QWidget* Parent) : QPushButton(Caption, Parent) { Loaded(); }
 
-void TXJBitBtn::Loaded() {
+void TXJBitBtn::Loaded()
+{
     FInitial.Capture(*this);
     Name = objectName().toStdString();
     GuardControl([this] { UpdateVisual(); });
 }
 
-void TXJBitBtn::UpdateVisual() {
+void TXJBitBtn::UpdateVisual()
+{
     bool enabled = true, readOnly = false, visible = true;
     TColor back = clBtnFace, fontColor = clWindowText;
     TFontStyles styles;

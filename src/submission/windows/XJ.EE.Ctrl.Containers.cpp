@@ -15,7 +15,8 @@
 
 namespace {
 
-std::vector<QWidget*> ChildWidgets(QWidget* Container) {
+std::vector<QWidget*> ChildWidgets(QWidget* Container)
+{
     std::vector<QWidget*> out;
     if (!Container) return out;
     for (QObject* o : Container->children())
@@ -24,7 +25,8 @@ std::vector<QWidget*> ChildWidgets(QWidget* Container) {
 }
 
 // A label that shows a picture and no text: the "plain image" of the looks.
-bool IsPlainImage(QWidget* W) {
+bool IsPlainImage(QWidget* W)
+{
     auto* l = qobject_cast<QLabel*>(W);
     return l && !dynamic_cast<IXJBoundWidget*>(W) && !l->pixmap().isNull() && l->text().isEmpty();
 }
@@ -33,9 +35,10 @@ std::string NameOf(const QObject* o) { return o ? o->objectName().toStdString() 
 
 const char* const SavedTriggers = "xjSavedEditTriggers";
 
-} // namespace
+}   // namespace
 
-QTabWidget* TabWidgetOf(QWidget* Sheet) {
+QTabWidget* TabWidgetOf(QWidget* Sheet)
+{
     if (!Sheet) return nullptr;
     auto* stack = qobject_cast<QStackedWidget*>(Sheet->parentWidget());
     if (!stack) return nullptr;
@@ -43,19 +46,22 @@ QTabWidget* TabWidgetOf(QWidget* Sheet) {
     return tabs && tabs->indexOf(Sheet) >= 0 ? tabs : nullptr;
 }
 
-void ApplyOptionToAction(TXJControlOption Option, QAction* Action) {
+void ApplyOptionToAction(TXJControlOption Option, QAction* Action)
+{
     const TXJActionLook look = GetActionOptionLook(Option);
     if (!Action) return;
     Action->setVisible(look.Visible);
     if (look.ChangeEnabled) Action->setEnabled(look.Enabled);
 }
 
-void ApplyOptionToImage(TXJControlOption Option, QLabel* Image) {
+void ApplyOptionToImage(TXJControlOption Option, QLabel* Image)
+{
     const bool visible = GetImageOptionVisible(Option);
     if (Image) Image->setVisible(visible);
 }
 
-void ApplyOptionToTabSheet(TXJControlOption Option, QWidget* Sheet, bool Recurse) {
+void ApplyOptionToTabSheet(TXJControlOption Option, QWidget* Sheet, bool Recurse)
+{
     const TXJTabSheetLook look = GetTabSheetOptionLook(Option);
     if (!Sheet) return;
     if (QTabWidget* tabs = TabWidgetOf(Sheet)) tabs->setTabVisible(tabs->indexOf(Sheet), look.TabVisible);
@@ -63,7 +69,8 @@ void ApplyOptionToTabSheet(TXJControlOption Option, QWidget* Sheet, bool Recurse
     if (Recurse) PropagateControlOption(Option, Sheet, true);
 }
 
-void PropagateControlOption(TXJControlOption Option, QWidget* Container, bool Recurse) {
+void PropagateControlOption(TXJControlOption Option, QWidget* Container, bool Recurse)
+{
     for (QWidget* w : ChildWidgets(Container)) {
         if (auto* b = dynamic_cast<IXJBoundWidget*>(w)) {
             b->OptionsCore().Set_ControlOptionByAncestors(Option);
@@ -77,7 +84,8 @@ void PropagateControlOption(TXJControlOption Option, QWidget* Container, bool Re
     }
 }
 
-void SetContainerReadOnly(bool ReadOnly, QWidget* Container, const std::vector<QWidget*>& Except) {
+void SetContainerReadOnly(bool ReadOnly, QWidget* Container, const std::vector<QWidget*>& Except)
+{
     for (QWidget* w : ChildWidgets(Container)) {
         if (std::find(Except.begin(), Except.end(), w) != Except.end()) continue;
         if (auto* b = dynamic_cast<IXJBoundWidget*>(w)) {
@@ -94,8 +102,7 @@ void SetContainerReadOnly(bool ReadOnly, QWidget* Container, const std::vector<Q
                     view->setProperty(SavedTriggers, static_cast<int>(view->editTriggers()));
                 view->setEditTriggers(QAbstractItemView::NoEditTriggers);
             } else if (view->property(SavedTriggers).isValid()) {
-                view->setEditTriggers(
-                    QAbstractItemView::EditTriggers(view->property(SavedTriggers).toInt()));
+                view->setEditTriggers(QAbstractItemView::EditTriggers(view->property(SavedTriggers).toInt()));
                 view->setProperty(SavedTriggers, QVariant());
             }
         }
@@ -103,13 +110,13 @@ void SetContainerReadOnly(bool ReadOnly, QWidget* Container, const std::vector<Q
     }
 }
 
-int ShowModalCentered(QDialog* Form) {
+int ShowModalCentered(QDialog* Form)
+{
     if (!Form) return QDialog::Rejected;
     QWidget* main = Form->parentWidget() ? Form->parentWidget()->window() : QApplication::activeWindow();
     Form->adjustSize();
     QRect area = main ? main->frameGeometry()
-                      : (QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry()
-                                                       : QRect());
+                      : (QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry() : QRect());
     if (area.isValid()) Form->move(area.center() - Form->rect().center());
     return Form->exec();
 }
@@ -124,6 +131,7 @@ std::string TXJTabSheetTarget::DependantName() const { return NameOf(FSheet); }
 void TXJTabSheetTarget::ApplyControlOption(TXJControlOption Option) { ApplyOptionToTabSheet(Option, FSheet, false); }
 
 std::string TXJContainerTarget::DependantName() const { return NameOf(FContainer); }
-void TXJContainerTarget::ApplyControlOption(TXJControlOption Option) {
+void TXJContainerTarget::ApplyControlOption(TXJControlOption Option)
+{
     PropagateControlOption(Option, FContainer, false);
 }

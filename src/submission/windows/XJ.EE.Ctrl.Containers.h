@@ -28,10 +28,12 @@ QTabWidget* TabWidgetOf(QWidget* Sheet);
 // buttons and the editing of its item views; the listed children are skipped with everything inside them.
 // Unlocking takes back only what locking did: fields frozen by design stay frozen.
 void SetContainerReadOnly(bool ReadOnly, QWidget* Container, const std::vector<QWidget*>& Except = {});
-inline void LockContainer(QWidget* Container, const std::vector<QWidget*>& Except = {}) {
+inline void LockContainer(QWidget* Container, const std::vector<QWidget*>& Except = {})
+{
     SetContainerReadOnly(true, Container, Except);
 }
-inline void UnlockContainer(QWidget* Container, const std::vector<QWidget*>& Except = {}) {
+inline void UnlockContainer(QWidget* Container, const std::vector<QWidget*>& Except = {})
+{
     SetContainerReadOnly(false, Container, Except);
 }
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "Plat.XmlBinding.h"
-#include "XJ.EE.XML.Interfaces.h"
 #include "XJ.EE.VarConvert.h"
+#include "XJ.EE.XML.Interfaces.h"
 #include "XJ.EE.kallib.h"
 #include "XJ.typesunit.h"
 
@@ -22,12 +22,13 @@ private:
     bool FOld;
 };
 
-} // namespace
+}   // namespace
 
 QDate DateTimeToQDate(plat::TDateTime Value) { return DayZero.addDays(static_cast<qint64>(std::floor(Value))); }
 plat::TDateTime QDateToDateTime(const QDate& Value) { return static_cast<double>(DayZero.daysTo(Value)); }
 
-TXJDateTimePicker::TXJDateTimePicker(QWidget* Parent) : QDateEdit(QDate::currentDate(), Parent) {
+TXJDateTimePicker::TXJDateTimePicker(QWidget* Parent) : QDateEdit(QDate::currentDate(), Parent)
+{
     setCalendarPopup(true);
     setDisplayFormat("yyyy-MM-dd");
     setMinimumDate(DayZero);
@@ -36,14 +37,16 @@ TXJDateTimePicker::TXJDateTimePicker(QWidget* Parent) : QDateEdit(QDate::current
     Loaded();
 }
 
-TXJDateTimePicker::~TXJDateTimePicker() {
+TXJDateTimePicker::~TXJDateTimePicker()
+{
     try {
         if (auto* c = dynamic_cast<IXMLElementCoquille*>(FXMLNode.get())) c->Set_OnChange(nullptr);
     } catch (...) {
     }
 }
 
-void TXJDateTimePicker::Loaded() {
+void TXJDateTimePicker::Loaded()
+{
     FInitial.Capture(*this);
     Name = objectName().toStdString();
     m_bIsSaving = m_bIsLoading = m_bIsResync = false;
@@ -53,16 +56,19 @@ void TXJDateTimePicker::Loaded() {
 plat::TDateTime TXJDateTimePicker::DateValue() const { return QDateToDateTime(date()); }
 void TXJDateTimePicker::SetDateValue(plat::TDateTime Value) { setDate(DateTimeToQDate(Value)); }
 
-void TXJDateTimePicker::SetAssociate(TXJLabel* Label) {
+void TXJDateTimePicker::SetAssociate(TXJLabel* Label)
+{
     FAssociate = Label;
     if (FAssociate) FAssociate->Core().Set_ControlOptions(FControlOptions);
 }
 
-void TXJDateTimePicker::ControlOptionsChanged() {
+void TXJDateTimePicker::ControlOptionsChanged()
+{
     if (FAssociate) FAssociate->Core().Set_ControlOptions(FControlOptions);
 }
 
-void TXJDateTimePicker::Set_XMLNode(std::shared_ptr<plat::TXMLNode> Value) {
+void TXJDateTimePicker::Set_XMLNode(std::shared_ptr<plat::TXMLNode> Value)
+{
     if (auto* c = dynamic_cast<IXMLElementCoquille*>(FXMLNode.get())) c->Set_OnChange(nullptr);
     FXMLNode = std::move(Value);
     if (!FXMLNode) return;
@@ -73,7 +79,8 @@ void TXJDateTimePicker::Set_XMLNode(std::shared_ptr<plat::TXMLNode> Value) {
     XMLLoad();
 }
 
-bool TXJDateTimePicker::XMLLoad() {
+bool TXJDateTimePicker::XMLLoad()
+{
     TFlagOn loading(m_bIsLoading);
     const bool r = XMLResync();
     if (r) Change();
@@ -82,7 +89,8 @@ bool TXJDateTimePicker::XMLLoad() {
 
 void TXJDateTimePicker::Init() { SetDateValue(DefaultValue); }
 
-bool TXJDateTimePicker::XMLResync() {
+bool TXJDateTimePicker::XMLResync()
+{
     if (!FXMLNode) return false;
     if (IsEmptyElement(*FXMLNode)) {
         Init();
@@ -96,7 +104,8 @@ bool TXJDateTimePicker::XMLResync() {
     return true;
 }
 
-bool TXJDateTimePicker::XMLSave() {
+bool TXJDateTimePicker::XMLSave()
+{
     if (!FXMLNode || m_bIsResync) return false;
     TFlagOn saving(m_bIsSaving);
     const plat::TDateTime d = DateValue();
@@ -109,13 +118,15 @@ bool TXJDateTimePicker::XMLSave() {
     return true;
 }
 
-void TXJDateTimePicker::Change() {
+void TXJDateTimePicker::Change()
+{
     if (FAutoSave && !m_bIsLoading) XMLSave();
     if (OnChange) OnChange();
     KALControlParameters().HandleEvents(static_cast<QWidget*>(this), FApplicationEvents);
 }
 
-void TXJDateTimePicker::UpdateVisual() {
+void TXJDateTimePicker::UpdateVisual()
+{
     const TXJControlOption o = EffectiveOption();
     if (FAssociate) FAssociate->Core().Set_ControlOptionByAssociate(o);
     bool enabled = true, readOnly = false, visible = true;

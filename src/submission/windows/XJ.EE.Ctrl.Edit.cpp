@@ -2,7 +2,8 @@
 
 #include "XJ.EE.Ctrl.MeasureImage.h"
 
-Qt::Alignment QtAlignmentOf(TXJEditAlign Value) {
+Qt::Alignment QtAlignmentOf(TXJEditAlign Value)
+{
     switch (Value) {
     case eaCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
     case eaRight: return Qt::AlignRight | Qt::AlignVCenter;
@@ -12,18 +13,20 @@ Qt::Alignment QtAlignmentOf(TXJEditAlign Value) {
 
 namespace {
 
-void BindImage(QObject* Owner, TXJEditCore& Core, QPointer<QObject>& Held, TXJMeasureImage* Image) {
+void BindImage(QObject* Owner, TXJEditCore& Core, QPointer<QObject>& Held, TXJMeasureImage* Image)
+{
     if (Held) QObject::disconnect(Held, nullptr, Owner, nullptr);
     Held = Image;
     Core.MeasureImage = Image;
     if (Image) QObject::connect(Image, &QObject::destroyed, Owner, [&Core] { Core.MeasureImage = nullptr; });
 }
 
-} // namespace
+}   // namespace
 
 TXJEdit::TXJEdit(QWidget* Parent) : TXJdxEdit(Parent) {}
 
-void TXJEdit::SetAlignment(TXJEditAlign Value) {
+void TXJEdit::SetAlignment(TXJEditAlign Value)
+{
     FAlignment = Value;
     setAlignment(QtAlignmentOf(Value));
 }
@@ -32,7 +35,8 @@ void TXJEdit::SetMeasureImage(TXJMeasureImage* Image) { BindImage(this, *FCore, 
 
 TXJEditNumber::TXJEditNumber(QWidget* Parent) : TXJdxEditNumber(Parent) {}
 
-void TXJEditNumber::SetAlignment(TXJEditAlign Value) {
+void TXJEditNumber::SetAlignment(TXJEditAlign Value)
+{
     FAlignment = Value;
     setAlignment(QtAlignmentOf(Value));
 }

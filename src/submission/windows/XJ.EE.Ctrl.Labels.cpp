@@ -6,17 +6,20 @@ TXJLabel::TXJLabel(const QString& Caption, QWidget* Parent) : QLabel(Caption, Pa
 
 TXJLabel::~TXJLabel() = default;
 
-void TXJLabel::Loaded() {
+void TXJLabel::Loaded()
+{
     FInitial.Capture(*this);
     FCore.Name = objectName().toStdString();
     GuardControl([this] { FCore.UpdateVisual(); });
 }
 
-void TXJLabel::ApplyLabelLook(const TXJControlLook& Look) {
+void TXJLabel::ApplyLabelLook(const TXJControlLook& Look)
+{
     ApplyControlLook(*this, Look, FInitial, QPalette::Window, QPalette::WindowText);
 }
 
-void TXJLabel::SetLabelFontColor(TColor Color) {
+void TXJLabel::SetLabelFontColor(TColor Color)
+{
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, XJColorToQColor(Color, FInitial.Palette));
     setPalette(pal);

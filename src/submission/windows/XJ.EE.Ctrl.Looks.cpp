@@ -7,7 +7,8 @@
 #include "Plat.UIServices.h"
 #include "XJ.EE.kallib.h"
 
-QColor XJColorToQColor(TColor Color, const QPalette& Palette) {
+QColor XJColorToQColor(TColor Color, const QPalette& Palette)
+{
     if (!IsSystemColor(Color))
         return QColor(static_cast<int>(Color & 0xFF), static_cast<int>((Color >> 8) & 0xFF),
                       static_cast<int>((Color >> 16) & 0xFF));
@@ -21,13 +22,15 @@ QColor XJColorToQColor(TColor Color, const QPalette& Palette) {
     }
 }
 
-void TXJInitialLook::Capture(const QWidget& Widget) {
+void TXJInitialLook::Capture(const QWidget& Widget)
+{
     Palette = Widget.palette();
     Font = Widget.font();
 }
 
 void ApplyControlLook(QWidget& Widget, const TXJControlLook& Look, const TXJInitialLook& Initial,
-                      QPalette::ColorRole BackRole, QPalette::ColorRole TextRole) {
+                      QPalette::ColorRole BackRole, QPalette::ColorRole TextRole)
+{
     if (!Look.Applies) return;
     if (!Look.Visible) {
         Widget.setVisible(false);
@@ -64,7 +67,8 @@ void ApplyControlLook(QWidget& Widget, const TXJControlLook& Look, const TXJInit
 
 namespace {
 
-void DefaultHandler(std::exception_ptr e) {
+void DefaultHandler(std::exception_ptr e)
+{
     std::string message = "Une erreur interne s'est produite.";
     try {
         std::rethrow_exception(e);
@@ -79,20 +83,23 @@ void DefaultHandler(std::exception_ptr e) {
     }
 }
 
-TXJControlExceptionHandler& Handler() {
+TXJControlExceptionHandler& Handler()
+{
     static TXJControlExceptionHandler h = DefaultHandler;
     return h;
 }
 
-} // namespace
+}   // namespace
 
-TXJControlExceptionHandler SetControlExceptionHandler(TXJControlExceptionHandler H) {
+TXJControlExceptionHandler SetControlExceptionHandler(TXJControlExceptionHandler H)
+{
     TXJControlExceptionHandler old = Handler();
     Handler() = H ? std::move(H) : TXJControlExceptionHandler(DefaultHandler);
     return old;
 }
 
-void ReportControlException(std::exception_ptr E) noexcept {
+void ReportControlException(std::exception_ptr E) noexcept
+{
     try {
         Handler()(E);
     } catch (...) {

@@ -35,7 +35,8 @@ TXJControlExceptionHandler SetControlExceptionHandler(TXJControlExceptionHandler
 void ReportControlException(std::exception_ptr E) noexcept;
 
 template <class F>
-void GuardControl(F&& Action) noexcept {
+void GuardControl(F&& Action) noexcept
+{
     try {
         Action();
     } catch (...) {

@@ -8,45 +8,53 @@
 #include "XJ.EE.kallib.h"
 #include "XJ.typesunit.h"
 
-TXJMaskEdit::TXJMaskEdit(QWidget* Parent) : QLineEdit(Parent) {
+TXJMaskEdit::TXJMaskEdit(QWidget* Parent) : QLineEdit(Parent)
+{
     connect(this, &QLineEdit::textChanged, this, [this] { GuardControl([this] { Change(); }); });
     Loaded();
 }
 
-void TXJMaskEdit::Loaded() {
+void TXJMaskEdit::Loaded()
+{
     FInitial.Capture(*this);
     Name = objectName().toStdString();
     GuardControl([this] { UpdateVisual(); });
 }
 
-void TXJMaskEdit::SetEditMask(const std::string& Mask) {
+void TXJMaskEdit::SetEditMask(const std::string& Mask)
+{
     FEditMask = Mask;
     FMask = TXJEditMask::Parse(Mask);
     setInputMask(QString::fromStdString(FMask.ToQtInputMask()));
 }
 
-std::string TXJMaskEdit::MaskedText() const {
+std::string TXJMaskEdit::MaskedText() const
+{
     if (FEditMask.empty()) return text().toStdString();
     const std::string shown = displayText().toStdString();
     return FMask.IsBlank(shown) ? std::string() : shown;
 }
 
-bool TXJMaskEdit::EntryIsValid() const {
+bool TXJMaskEdit::EntryIsValid() const
+{
     if (FEditMask.empty()) return true;
     const std::string t = MaskedText();
     return t.empty() || FMask.Accepts(t);
 }
 
-void TXJMaskEdit::SetAssociate(TXJLabel* Label) {
+void TXJMaskEdit::SetAssociate(TXJLabel* Label)
+{
     FAssociate = Label;
     if (FAssociate) FAssociate->Core().Set_ControlOptions(FControlOptions);
 }
 
-void TXJMaskEdit::ControlOptionsChanged() {
+void TXJMaskEdit::ControlOptionsChanged()
+{
     if (FAssociate) FAssociate->Core().Set_ControlOptions(FControlOptions);
 }
 
-void TXJMaskEdit::SetRequired(bool Value) {
+void TXJMaskEdit::SetRequired(bool Value)
+{
     FRequired = Value;
     if (!FAssociate) return;
     if (Value)
@@ -55,18 +63,21 @@ void TXJMaskEdit::SetRequired(bool Value) {
         FAssociate->Core().SetFontColor(clWindowText);
 }
 
-void TXJMaskEdit::Set_XMLNode(std::shared_ptr<plat::TXMLNode> Value) {
+void TXJMaskEdit::Set_XMLNode(std::shared_ptr<plat::TXMLNode> Value)
+{
     FXMLNode = std::move(Value);
     XMLLoad();
 }
 
-bool TXJMaskEdit::XMLLoad() {
+bool TXJMaskEdit::XMLLoad()
+{
     const bool r = XMLResync();
     if (r) Change();
     return r;
 }
 
-bool TXJMaskEdit::XMLResync() {
+bool TXJMaskEdit::XMLResync()
+{
     if (!FXMLNode) return false;
     if (IsEmptyElement(*FXMLNode)) {
         Init();
@@ -80,7 +91,8 @@ bool TXJMaskEdit::XMLResync() {
     return true;
 }
 
-bool TXJMaskEdit::XMLSave() {
+bool TXJMaskEdit::XMLSave()
+{
     if (!FXMLNode) return false;
     if (auto* c = dynamic_cast<IXMLElementCoquille*>(FXMLNode.get()))
         c->Set_Value(MaskedText());
@@ -89,7 +101,8 @@ bool TXJMaskEdit::XMLSave() {
     return true;
 }
 
-void TXJMaskEdit::Change() {
+void TXJMaskEdit::Change()
+{
     if (FAutoSave) XMLSave();
     if (FAssociate && FRequired) {
         const bool missing = MaskedText().empty();
@@ -99,7 +112,8 @@ void TXJMaskEdit::Change() {
     KALControlParameters().HandleEvents(static_cast<QWidget*>(this), FApplicationEvents);
 }
 
-void TXJMaskEdit::UpdateVisual() {
+void TXJMaskEdit::UpdateVisual()
+{
     const TXJControlOption o = EffectiveOption();
     if (FAssociate) FAssociate->Core().Set_ControlOptionByAssociate(o);
     const TXJControlLook look = GetFamilyLook(lfTextEdit, o);
@@ -113,16 +127,16 @@ void TXJMaskEdit::UpdateVisual() {
         setFrame(true);
 }
 
-void TXJMaskEdit::ValidateError() {
-    FrameMessageDlg(MaskEditInvalidValueText, plat::mtError, {plat::mbOK}, 0);
-}
+void TXJMaskEdit::ValidateError() { FrameMessageDlg(MaskEditInvalidValueText, plat::mtError, {plat::mbOK}, 0); }
 
-void TXJMaskEdit::focusInEvent(QFocusEvent* Event) {
+void TXJMaskEdit::focusInEvent(QFocusEvent* Event)
+{
     FTextOnEnter = text();
     GuardControl([&] { QLineEdit::focusInEvent(Event); });
 }
 
-void TXJMaskEdit::focusOutEvent(QFocusEvent* Event) {
+void TXJMaskEdit::focusOutEvent(QFocusEvent* Event)
+{
     GuardControl([&] {
         if (!EntryIsValid()) ValidateError();
     });
@@ -132,7 +146,8 @@ void TXJMaskEdit::focusOutEvent(QFocusEvent* Event) {
     GuardControl([&] { QLineEdit::focusOutEvent(Event); });
 }
 
-void TXJMaskEdit::keyPressEvent(QKeyEvent* Event) {
+void TXJMaskEdit::keyPressEvent(QKeyEvent* Event)
+{
     if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier && text() != FTextOnEnter) {
         setText(FTextOnEnter);
         return;

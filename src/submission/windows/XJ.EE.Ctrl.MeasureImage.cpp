@@ -3,7 +3,8 @@
 #include <QPainter>
 #include <QPixmap>
 
-QPixmap MeasurePicture(const QString& Name) {
+QPixmap MeasurePicture(const QString& Name)
+{
     QColor fill;
     if (Name == "MEASURE_DISABLED")
         fill = QColor(0xA0, 0xA0, 0xA0);
@@ -23,25 +24,37 @@ QPixmap MeasurePicture(const QString& Name) {
     return p;
 }
 
-TXJMeasureImage::TXJMeasureImage(QWidget* Parent) : QLabel(Parent) {
+TXJMeasureImage::TXJMeasureImage(QWidget* Parent) : QLabel(Parent)
+{
     setFixedSize(16, 16);
     setScaledContents(false);
     setAttribute(Qt::WA_TranslucentBackground);
     GuardControl([this] { UpdateVisual(); });
 }
 
-void TXJMeasureImage::SetState(TXJMeasureState Value) {
+void TXJMeasureImage::SetState(TXJMeasureState Value)
+{
     FState = Value;
     GuardControl([this] { UpdateVisual(); });
 }
 
-void TXJMeasureImage::UpdateVisual() {
+void TXJMeasureImage::UpdateVisual()
+{
     const TXJControlOption o = EffectiveOption();
     bool shown = false;
     switch (FState) {
-    case msWontGenerated: FPictureName = "MEASURE_DISABLED"; shown = true; break;
-    case msWillBeGenerated: FPictureName = "MEASURE_POSSIBLE"; shown = true; break;
-    case msGenerated: FPictureName = "MEASURE_GENERATED"; shown = true; break;
+    case msWontGenerated:
+        FPictureName = "MEASURE_DISABLED";
+        shown = true;
+        break;
+    case msWillBeGenerated:
+        FPictureName = "MEASURE_POSSIBLE";
+        shown = true;
+        break;
+    case msGenerated:
+        FPictureName = "MEASURE_GENERATED";
+        shown = true;
+        break;
     default: break;   // the picture stays, hidden
     }
     if (shown) setPixmap(MeasurePicture(FPictureName));

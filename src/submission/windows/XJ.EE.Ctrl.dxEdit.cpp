@@ -10,23 +10,26 @@ namespace {
 std::unique_ptr<TXJEditCore> MakeTextCore(IXJEditView& View) { return std::make_unique<TXJEditCore>(View); }
 std::unique_ptr<TXJEditCore> MakeNumberCore(IXJEditView& View) { return std::make_unique<TXJEditNumberCore>(View); }
 
-} // namespace
+}   // namespace
 
 TXJdxEdit::TXJdxEdit(QWidget* Parent) : TXJdxEdit(&MakeTextCore, Parent) {}
 
 TXJdxEdit::TXJdxEdit(std::unique_ptr<TXJEditCore> (*MakeCore)(IXJEditView&), QWidget* Parent)
-    : QLineEdit(Parent), FCore(MakeCore(*this)) {
+    : QLineEdit(Parent), FCore(MakeCore(*this))
+{
     FCore->Sender = static_cast<QWidget*>(this);
     connect(this, &QLineEdit::textChanged, this, [this] { TextChanged(); });
     Loaded();
 }
 
-TXJdxEdit::~TXJdxEdit() {
+TXJdxEdit::~TXJdxEdit()
+{
     // The core lets go of its cell before the widget's parts go.
     FCore.reset();
 }
 
-void TXJdxEdit::Loaded() {
+void TXJdxEdit::Loaded()
+{
     FInitial.Capture(*this);
     FCore->Name = objectName().toStdString();
     TFontStyles styles;
@@ -37,7 +40,8 @@ void TXJdxEdit::Loaded() {
     GuardControl([this] { FCore->UpdateVisual(); });
 }
 
-void TXJdxEdit::SetAssociate(TXJLabel* Label) {
+void TXJdxEdit::SetAssociate(TXJLabel* Label)
+{
     if (FAssociate) disconnect(FAssociate, nullptr, this, nullptr);
     FAssociate = Label;
     GuardControl([this] { FCore->SetAssociate(FAssociate ? &FAssociate->Core() : nullptr); });
@@ -47,13 +51,15 @@ void TXJdxEdit::SetAssociate(TXJLabel* Label) {
         });
 }
 
-void TXJdxEdit::TextChanged() {
+void TXJdxEdit::TextChanged()
+{
     if (FCore) GuardControl([this] { FCore->DoChange(); });
 }
 
 std::string TXJdxEdit::ViewText() const { return text().toStdString(); }
 
-void TXJdxEdit::SetViewText(const std::string& Text) {
+void TXJdxEdit::SetViewText(const std::string& Text)
+{
     const QString t = QString::fromStdString(Text);
     // The line edit announces only real changes; the core's notification must run for every write.
     if (t == text())
@@ -62,7 +68,8 @@ void TXJdxEdit::SetViewText(const std::string& Text) {
         setText(t);
 }
 
-void TXJdxEdit::ApplyEditLook(const TXJControlLook& Look, TFontStyles) {
+void TXJdxEdit::ApplyEditLook(const TXJControlLook& Look, TFontStyles)
+{
     if (!Look.Applies) return;
     ApplyControlLook(*this, Look, FInitial, QPalette::Base, QPalette::Text);
     if (!Look.Visible) return;
@@ -75,7 +82,8 @@ void TXJdxEdit::ApplyEditLook(const TXJControlLook& Look, TFontStyles) {
 
 void TXJdxEdit::Beep() { QApplication::beep(); }
 
-void TXJdxEdit::keyPressEvent(QKeyEvent* Event) {
+void TXJdxEdit::keyPressEvent(QKeyEvent* Event)
+{
     GuardControl([&] {
         const QString t = Event->text();
         if (CharCaseUpper && t.size() == 1 && t[0].isLetter() && t != t.toUpper()) {
@@ -88,7 +96,8 @@ void TXJdxEdit::keyPressEvent(QKeyEvent* Event) {
     });
 }
 
-void TXJdxEdit::focusOutEvent(QFocusEvent* Event) {
+void TXJdxEdit::focusOutEvent(QFocusEvent* Event)
+{
     GuardControl([&] { QLineEdit::focusOutEvent(Event); });
 }
 
@@ -96,7 +105,8 @@ void TXJdxEdit::focusOutEvent(QFocusEvent* Event) {
 
 TXJdxEditNumber::TXJdxEditNumber(QWidget* Parent) : TXJdxEdit(&MakeNumberCore, Parent) {}
 
-void TXJdxEditNumber::SetAssociateUnit(TXJLabel* Label) {
+void TXJdxEditNumber::SetAssociateUnit(TXJLabel* Label)
+{
     if (FAssociateUnit) disconnect(FAssociateUnit, nullptr, this, nullptr);
     FAssociateUnit = Label;
     GuardControl([this] { NumberCore().SetAssociateUnit(FAssociateUnit ? &FAssociateUnit->Core() : nullptr); });
@@ -106,7 +116,8 @@ void TXJdxEditNumber::SetAssociateUnit(TXJLabel* Label) {
         });
 }
 
-void TXJdxEditNumber::keyPressEvent(QKeyEvent* Event) {
+void TXJdxEditNumber::keyPressEvent(QKeyEvent* Event)
+{
     GuardControl([&] {
         TXJEditNumberCore& core = NumberCore();
         const auto mods = Event->modifiers();
@@ -145,7 +156,8 @@ void TXJdxEditNumber::keyPressEvent(QKeyEvent* Event) {
     });
 }
 
-void TXJdxEditNumber::focusOutEvent(QFocusEvent* Event) {
+void TXJdxEditNumber::focusOutEvent(QFocusEvent* Event)
+{
     GuardControl([&] { NumberCore().DoExit(); });
     GuardControl([&] { QLineEdit::focusOutEvent(Event); });
 }

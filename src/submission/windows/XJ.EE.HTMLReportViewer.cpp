@@ -51,7 +51,7 @@ std::string ProduceContent(const std::string& Template, const std::function<std:
 // The page's template: the tag and an empty line, joined as the platform's string lists join lines.
 const char* const MainTemplate = "<#Report>\r\n\r\n";
 
-} // namespace
+}   // namespace
 
 TfrmHTMLReportView::TfrmHTMLReportView(QWidget* Parent) : QDialog(Parent)
 {
@@ -148,10 +148,7 @@ void TfrmHTMLReportView::PopupAt(const QPoint& ViewportPos)
     Pop_WebBrowser->popup(WB_Preview->viewport()->mapToGlobal(ViewportPos));
 }
 
-void TfrmHTMLReportView::PrintTo(QPrinter& Printer)
-{
-    WB_Preview->document()->print(&Printer);
-}
+void TfrmHTMLReportView::PrintTo(QPrinter& Printer) { WB_Preview->document()->print(&Printer); }
 
 void TfrmHTMLReportView::Btn_PrintClick()
 {

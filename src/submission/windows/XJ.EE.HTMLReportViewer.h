@@ -22,7 +22,7 @@ class TXJPanel;
 
 namespace plat {
 class TStringList;
-}
+}   // namespace plat
 
 class TfrmHTMLReportView : public QDialog {
     Q_OBJECT

@@ -4,10 +4,7 @@
 
 #include "XJ.EE.Ctrl.Looks.h"
 
-TMORQtApplication::TMORQtApplication(int& argc, char** argv)
-    : QApplication(argc, argv)
-{
-}
+TMORQtApplication::TMORQtApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool TMORQtApplication::notify(QObject* Receiver, QEvent* Event)
 {

@@ -6,28 +6,18 @@
 
 TQtHelpControl::TQtHelpControl(QWidget* W, QWidget* Form, std::string FormClass)
     : FW(W), FForm(Form), FFormClass(std::move(FormClass))
-{
-}
+{}
 
 std::string TQtHelpControl::ClassName() const
 {
     return FW == FForm ? FFormClass : std::string(FW->metaObject()->className());
 }
 
-std::string TQtHelpControl::Name() const
-{
-    return FW->objectName().toStdString();
-}
+std::string TQtHelpControl::Name() const { return FW->objectName().toStdString(); }
 
-bool TQtHelpControl::IsForm() const
-{
-    return FW->isWindow();
-}
+bool TQtHelpControl::IsForm() const { return FW->isWindow(); }
 
-bool TQtHelpControl::IsPageControl() const
-{
-    return qobject_cast<QTabWidget*>(FW) != nullptr;
-}
+bool TQtHelpControl::IsPageControl() const { return qobject_cast<QTabWidget*>(FW) != nullptr; }
 
 std::string TQtHelpControl::ActivePageName() const
 {

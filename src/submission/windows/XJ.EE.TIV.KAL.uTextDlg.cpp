@@ -58,10 +58,7 @@ const TXJTextDlgEntry ConfirmMessages[] = {
     {"NewProject_MOR_Commercial.rtf", "MSG_MOR_NEWPRJ_COMMERCIAL", true, mtConfirmation, "8823.htm"},
 };
 
-std::string Caption(const TXJCaption& c)
-{
-    return GetLocalizer().GetRessString(&c);
-}
+std::string Caption(const TXJCaption& c) { return GetLocalizer().GetRessString(&c); }
 
 std::string DefaultTitle(plat::TMsgDlgType Kind)
 {
@@ -98,7 +95,7 @@ void OpenNewsLink(const std::string& Link)
     if (!file.empty()) opener->OpenLocalFile(file);
 }
 
-} // namespace
+}   // namespace
 
 const TXJTextDlgEntry& TextMessageEntry(TXJTexteMessages NoMsg)
 {
@@ -108,8 +105,7 @@ const TXJTextDlgEntry& TextMessageEntry(TXJTexteMessages NoMsg)
 
 const TXJTextDlgEntry& ConfirmMessageEntry(TXJConfirmMessage NoMsg)
 {
-    if (std::size_t(NoMsg) >= std::size(ConfirmMessages))
-        throw plat::Exception(Caption(STRNumRoDeMessageInconnu));
+    if (std::size_t(NoMsg) >= std::size(ConfirmMessages)) throw plat::Exception(Caption(STRNumRoDeMessageInconnu));
     return ConfirmMessages[NoMsg];
 }
 
@@ -176,10 +172,7 @@ TTextDlg::TTextDlg(QWidget* Parent) : QDialog(Parent)
     FormCreate();
 }
 
-TTextDlg::~TTextDlg()
-{
-    GetLocalizer().UnRegisterLocalizerListener(this);
-}
+TTextDlg::~TTextDlg() { GetLocalizer().UnRegisterLocalizerListener(this); }
 
 void TTextDlg::FormCreate()
 {

@@ -66,7 +66,7 @@ struct TXJTextDlgEntry {
     plat::TMsgDlgType Kind;
     const char* HelpTopic;
 };
-const TXJTextDlgEntry& TextMessageEntry(TXJTexteMessages NoMsg);    // "Numéro de message inconnu" outside
+const TXJTextDlgEntry& TextMessageEntry(TXJTexteMessages NoMsg);   // "Numéro de message inconnu" outside
 const TXJTextDlgEntry& ConfirmMessageEntry(TXJConfirmMessage NoMsg);
 
 class TTextDlg : public QDialog, private IXJLocalizerListener {

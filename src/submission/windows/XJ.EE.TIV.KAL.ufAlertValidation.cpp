@@ -44,17 +44,11 @@ QTextEdit* ReadOnlyText(QWidget* Parent, const char* Name)
     return t;
 }
 
-int Bottom(const QWidget* W)
-{
-    return W->y() + W->height();
-}
+int Bottom(const QWidget* W) { return W->y() + W->height(); }
 
-void SetTop(QWidget* W, int Top)
-{
-    W->move(W->x(), Top);
-}
+void SetTop(QWidget* W, int Top) { W->move(W->x(), Top); }
 
-} // namespace
+}   // namespace
 
 TfAlertValidation::TfAlertValidation(QWidget* Parent) : QDialog(Parent)
 {
@@ -202,7 +196,8 @@ void TfAlertValidation::LayoutForm()
         SetTop(lbJustification, Bottom(chkNotApplicable) + 8);
         SetTop(bvlJustification, Bottom(chkNotApplicable) + 16);
         SetTop(memJustification, Bottom(lbJustification) + 12);
-        const int client = m_lClient - (m_lRichDesc - richDescription->height()) - (m_lRichSol - richSolution->height());
+        const int client =
+            m_lClient - (m_lRichDesc - richDescription->height()) - (m_lRichSol - richSolution->height());
         resize(width(), client);
         memJustification->resize(memJustification->width(), std::max(0, height() - memJustification->y() - 8));
     } else {
@@ -249,15 +244,12 @@ void TfAlertValidation::FormResize()
 
 void TfAlertValidation::keyPressEvent(QKeyEvent* Event)
 {
-    if (Event->key() == Qt::Key_F1 && (Event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
-                                                             Qt::AltModifier)) == 0) {
+    if (Event->key() == Qt::Key_F1 &&
+        (Event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0) {
         GuardControl([this] { HelpBtnClick(); });
         return;
     }
     QDialog::keyPressEvent(Event);
 }
 
-void TfAlertValidation::HelpBtnClick()
-{
-    ShowControlHelp(nullptr, this, "TfAlertValidation");
-}
+void TfAlertValidation::HelpBtnClick() { ShowControlHelp(nullptr, this, "TfAlertValidation"); }

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include <QAction>
-#include <QCheckBox>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFormLayout>
@@ -14,9 +14,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -38,6 +38,7 @@
 #include "TXJKALApplication.h"
 #include "TXJParameters.h"
 #include "TXMLElementCoquille.h"
+#include "XJ.Application.h"
 #include "XJ.EE.Ctrl.Containers.h"
 #include "XJ.EE.Ctrl.DateTimePicker.h"
 #include "XJ.EE.Ctrl.Idle.h"
@@ -48,14 +49,13 @@
 #include "XJ.EE.Ctrl.dxEdit.h"
 #include "XJ.EE.HTMLReportViewer.h"
 #include "XJ.EE.QtHelpControl.h"
+#include "XJ.EE.TIV.MOR.InputReport.h"
 #include "XJ.EE.TIV.MOR.Project.h"
 #include "XJ.EE.TIV.MOR.ProjectServices.h"
-#include "XJ.EE.TIV.MOR.InputReport.h"
 #include "XJ.EE.TIV.MOR.Savings.h"
 #include "XJ.EE.TIV.MOR.SubmissionFile.h"
 #include "XJ.EE.TIV.MOR.Validation.h"
 #include "XJ.EE.XML.FileInfo.h"
-#include "XJ.Application.h"
 #include "XJ.EE.kallib.h"
 #include "XJ.typesunit.h"
 
@@ -96,7 +96,8 @@ QGroupBox* RibbonGroup(const QString& Title, const std::vector<QAction*>& Action
     auto* l = new QGridLayout(g);
     l->setContentsMargins(4, 2, 4, 2);
     l->setSpacing(1);
-    for (int i = 0; i < int(Actions.size()); ++i) l->addWidget(RibbonButton(Actions[i], g), i % 2, i / 2, Qt::AlignLeft);
+    for (int i = 0; i < int(Actions.size()); ++i)
+        l->addWidget(RibbonButton(Actions[i], g), i % 2, i / 2, Qt::AlignLeft);
     return g;
 }
 
@@ -164,7 +165,7 @@ private:
     QWidget& FW;
 };
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 
@@ -184,8 +185,7 @@ TfrmMORMain::TfrmMORMain(IMORProjectServices& Services, QWidget* Parent)
 
     FIdle = new TXJIdleHook([this] { AppIdle(); }, this);
     m_CtrlToActivate = nullptr;
-    KALControlParameters().OnApplicationEvents =
-        TOnApplicationEvents(this, &TfrmMORMain::HandleApplicationEvents);
+    KALControlParameters().OnApplicationEvents = TOnApplicationEvents(this, &TfrmMORMain::HandleApplicationEvents);
 
     TMORLoadingGuard loading(FServices);
     InitRequiredFields();
@@ -244,10 +244,7 @@ QAction* TfrmMORMain::Action(const std::string& Name) const
     return findChild<QAction*>(Q(Name), Qt::FindDirectChildrenOnly);
 }
 
-QWidget* TfrmMORMain::Field(const std::string& Name) const
-{
-    return findChild<QWidget*>(Q(Name));
-}
+QWidget* TfrmMORMain::Field(const std::string& Name) const { return findChild<QWidget*>(Q(Name)); }
 
 QLabel* TfrmMORMain::StatusPanel(int Index) const
 {
@@ -283,9 +280,9 @@ void TfrmMORMain::BuildActions()
     NewAction("actNouvellePhase", "Nouvelle phase", "", nullptr);
     NewAction("actSupprimerPhase", "Supprimer phase", "", nullptr);
     NewAction("SubmitProjectACT", "Valider le projet pour soumission", "", [this] { ValidateProject(); });
-    NewAction("actPreparerFichierSoumission", "Préparer le fichier soumission", "",
-              [this] { actPreparerFichierSoumissionExecute(); })
-        ->setEnabled(false);
+    NewAction("actPreparerFichierSoumission", "Préparer le fichier soumission", "", [this] {
+        actPreparerFichierSoumissionExecute();
+    })->setEnabled(false);
     NewAction("ActRappSaisie", "Rapport de saisie", "", [this] { ActRappSaisieExecute(); });
     NewAction("ChangeUnitsACT", "Utiliser unités IP", "Changement du système d'unités",
               [this] { SIUnitsACTExecute(true); });
@@ -296,16 +293,14 @@ void TfrmMORMain::BuildActions()
     FUnitGroup = new QActionGroup(this);
     FUnitGroup->addAction(ip);
     FUnitGroup->addAction(si);
-    QAction* info = NewAction("actShowInformations", "Informations sur le projet", "", [this] {
-        ShowPage(lcTechnicalData);
-    });
+    QAction* info =
+        NewAction("actShowInformations", "Informations sur le projet", "", [this] { ShowPage(lcTechnicalData); });
     QAction* sav = NewAction("actShowSavings", "Estimation des économies d'énergie", "", [this] {
         ShowPage(lcIncentive);
         ShowSupportSummary();
     });
-    QAction* prep = NewAction("actShowPreparation", "Préparation de la soumission", "", [this] {
-        ShowPage(lcSubmitProject);
-    });
+    QAction* prep =
+        NewAction("actShowPreparation", "Préparation de la soumission", "", [this] { ShowPage(lcSubmitProject); });
     FPageGroup = new QActionGroup(this);
     for (QAction* a : {info, sav, prep}) {
         a->setCheckable(true);
@@ -339,17 +334,21 @@ void TfrmMORMain::BuildRibbon()
     auto* tab = new QWidget(FRibbon);
     auto* tl = new QHBoxLayout(tab);
     tl->setContentsMargins(2, 2, 2, 2);
-    tl->addWidget(RibbonGroup("Fichier", {Action("OpenProjectACT"), Action("SaveProjectACT"),
-                                          Action("SaveAsProjectACT"), Action("mnuFermer1")}, tab));
-    tl->addWidget(RibbonGroup("Affichage", {Action("actShowInformations"), Action("actShowSavings"),
-                                            Action("actShowPreparation")}, tab));
-    FRibbonSites = RibbonGroup("Sites", {Action("actAddMultiSites"), Action("actDelMultiSites"),
-                                         Action("actNouvellePhase"), Action("actSupprimerPhase")}, tab);
+    tl->addWidget(RibbonGroup(
+        "Fichier",
+        {Action("OpenProjectACT"), Action("SaveProjectACT"), Action("SaveAsProjectACT"), Action("mnuFermer1")}, tab));
+    tl->addWidget(RibbonGroup(
+        "Affichage", {Action("actShowInformations"), Action("actShowSavings"), Action("actShowPreparation")}, tab));
+    FRibbonSites = RibbonGroup("Sites",
+                               {Action("actAddMultiSites"), Action("actDelMultiSites"), Action("actNouvellePhase"),
+                                Action("actSupprimerPhase")},
+                               tab);
     FRibbonSites->setObjectName("barSites");
     tl->addWidget(FRibbonSites);
     tl->addWidget(RibbonGroup("Unités", {Action("actUnitIP"), Action("actUnitSI"), Action("ChangeUnitsACT")}, tab));
-    tl->addWidget(RibbonGroup("Soumission", {Action("SubmitProjectACT"), Action("actPreparerFichierSoumission"),
-                                             Action("ActRappSaisie")}, tab));
+    tl->addWidget(RibbonGroup(
+        "Soumission", {Action("SubmitProjectACT"), Action("actPreparerFichierSoumission"), Action("ActRappSaisie")},
+        tab));
     tl->addWidget(RibbonGroup("Outils", {Action("actShowCalculator"), Action("HelpACT"), Action("mnuAide1")}, tab));
     tl->addStretch(1);
     auto* scroll = new QScrollArea(FRibbon);
@@ -412,11 +411,13 @@ void TfrmMORMain::BuildBackstage()
     heading->setFont(f);
     nl->addWidget(heading);
     auto* t1 = new QLabel("Le progiciel ne fournit pas les outils requis pour effectuer une simulation du projet. "
-                          "Vous devez entrer les résultats qui proviennent de vos calculs. ", np);
+                          "Vous devez entrer les résultats qui proviennent de vos calculs. ",
+                          np);
     t1->setWordWrap(true);
     nl->addWidget(t1);
     auto* t2 = new QLabel("Velta-Ostral pourra corriger les consommations prévues selon les règles de son "
-                          "programme d'appui aux bâtiments.", np);
+                          "programme d'appui aux bâtiments.",
+                          np);
     t2->setWordWrap(true);
     nl->addWidget(t2);
     auto* bl = new QHBoxLayout;
@@ -480,9 +481,10 @@ QWidget* TfrmMORMain::BuildInformationPage()
     connect(FFileNumberError, &QToolButton::clicked, this, [this] {
         Guarded([] {
             if (TBrelApplication* app = AppInstance())
-                app->ShowDialogError("Le numéro de dossier ne respecte pas le format requis.", "Erreur",
-                                     "Le numéro est formé de 2 groupes: le premier groupe débute par 3 lettres et se "
-                                     "termine par un chiffre ou une lettre. Le second groupe doit contenir 5 chiffres.");
+                app->ShowDialogError(
+                    "Le numéro de dossier ne respecte pas le format requis.", "Erreur",
+                    "Le numéro est formé de 2 groupes: le premier groupe débute par 3 lettres et se "
+                    "termine par un chiffre ou une lettre. Le second groupe doit contenir 5 chiffres.");
         });
     });
     number->addWidget(FFileNumberError);
@@ -548,8 +550,8 @@ QWidget* TfrmMORMain::BuildInformationPage()
     cl->addWidget(new QLabel("Bâtiment proposé", cons), 0, 2);
     const char* rows[5] = {"Électricité", "Gaz naturel", "Propane", "Mazout", "Total"};
     const char* units[5] = {"kWh", "kWh (éq.)", "kWh (éq.)", "kWh (éq.)", "kWh (éq.)"};
-    const char* suffix[5] = {"ElectricConsumption", "NaturalGasConsumption", "PropaneConsumption",
-                             "MazoutConsumption", "Total"};
+    const char* suffix[5] = {"ElectricConsumption", "NaturalGasConsumption", "PropaneConsumption", "MazoutConsumption",
+                             "Total"};
     for (int r = 0; r < 5; ++r) {
         cl->addWidget(new QLabel(rows[r], cons), r + 1, 0);
         for (int b = 0; b < 2; ++b) {
@@ -582,8 +584,7 @@ QWidget* TfrmMORMain::BuildSavingsPage()
     FSummary = new QTableWidget(0, 4, page);
     FSummary->setObjectName("cxGrid1");
     FSummary->setHorizontalHeaderLabels({"Site", "Économies d'énergie électrique (kWh)",
-                                         "Économies d'énergie totales (kWh)",
-                                         "Économies d'énergie admissibles (kWh)"});
+                                         "Économies d'énergie totales (kWh)", "Économies d'énergie admissibles (kWh)"});
     FSummary->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FSummary->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     l->addWidget(FSummary, 1);
@@ -733,9 +734,8 @@ void TfrmMORMain::SetupRules()
             FLifeCycle.ProjectModified();
     });
     c.New("CanSaveAs", [open](TXJCondition&, bool& v) { v = open(); });
-    c.New("CanSubmit", [this](TXJCondition&, bool& v) {
-        v = FLifeCycle.ProjectOpen() && FServices.FileType() == ftProject;
-    });
+    c.New("CanSubmit",
+          [this](TXJCondition&, bool& v) { v = FLifeCycle.ProjectOpen() && FServices.FileType() == ftProject; });
     c.New("CanReport", [open](TXJCondition&, bool& v) { v = open(); });
     c.New("IsProjectValidated", [this](TXJCondition&, bool& v) { v = FServices.FileType() == ftValidated; });
 
@@ -787,8 +787,7 @@ void TfrmMORMain::AppIdle()
 void TfrmMORMain::RefreshActionStates()
 {
     const bool open = FLifeCycle.ProjectOpen();
-    for (const char* n : {"actShowInformations", "actShowSavings", "actShowPreparation"})
-        Action(n)->setEnabled(open);
+    for (const char* n : {"actShowInformations", "actShowSavings", "actShowPreparation"}) Action(n)->setEnabled(open);
     // The rule "AddSitePhase" freezes both for a submission file; otherwise the page and count decide.
     const bool base = open && FServices.FileType() != ftValidated && Action("actShowInformations")->isChecked();
     Action("actAddMultiSites")->setEnabled(base);
@@ -798,10 +797,7 @@ void TfrmMORMain::RefreshActionStates()
     UpdateValidationStatus();
 }
 
-void TfrmMORMain::ActRappSaisieUpdate()
-{
-    Action("ActRappSaisie")->setEnabled(FLifeCycle.ProjectOpen());
-}
+void TfrmMORMain::ActRappSaisieUpdate() { Action("ActRappSaisie")->setEnabled(FLifeCycle.ProjectOpen()); }
 
 void TfrmMORMain::changeEvent(QEvent* Event)
 {
@@ -887,9 +883,9 @@ std::string TfrmMORMain::DiagnosticText() const
         c[0] = s->DisplayingDataCount();
         c[1] = s->ProjectLoadingCount();
     }
-    const char* labels[6] = {"DisplayingDataCount : ", "ProjectLoadingCount : ", "UpdatingDataCount : ",
-                             "ComponentUpdatingDataCount: ", "UpdatingTerminalHVACCount : ",
-                             "UpdatingTerminalHVACBPCount : "};
+    const char* labels[6] = {
+        "DisplayingDataCount : ",       "ProjectLoadingCount : ",       "UpdatingDataCount : ",
+        "ComponentUpdatingDataCount: ", "UpdatingTerminalHVACCount : ", "UpdatingTerminalHVACBPCount : "};
     std::string text;
     for (int i = 0; i < 6; ++i) text += (i ? "\n" : "") + std::string(labels[i]) + std::to_string(c[i]);
     return text;
@@ -975,10 +971,7 @@ void TfrmMORMain::ShowStartPage()
     UpdateValidationStatus();
 }
 
-void TfrmMORMain::UpdateCaption()
-{
-    setWindowTitle(Q(FLifeCycle.Caption()));
-}
+void TfrmMORMain::UpdateCaption() { setWindowTitle(Q(FLifeCycle.Caption())); }
 
 void TfrmMORMain::UpdateStatusBar(const std::string& Message)
 {
@@ -1002,10 +995,7 @@ void TfrmMORMain::UpdateStatusBar(const std::string& Message)
     FBelowMinimum->setVisible(below);
 }
 
-void TfrmMORMain::ApplyUnitMode()
-{
-    SIUnitsACTExecute(false);
-}
+void TfrmMORMain::ApplyUnitMode() { SIUnitsACTExecute(false); }
 
 void TfrmMORMain::UpdateReadOnlyState()
 {
@@ -1023,10 +1013,7 @@ void TfrmMORMain::InvalidateSavings()
     FRules->Invalidate();
 }
 
-bool TfrmMORMain::RulesEvaluating() const
-{
-    return FRules->Evaluating();
-}
+bool TfrmMORMain::RulesEvaluating() const { return FRules->Evaluating(); }
 
 void TfrmMORMain::HandleApplicationEvents(TXJSender /*Sender*/, TXJApplicationEvents Events)
 {
@@ -1045,7 +1032,8 @@ void TfrmMORMain::ShowBackstage(bool Show)
 {
     if (Show) {
         BuildBackstage();
-        if (FStack->currentWidget() != FBackstage) FBackstage->setProperty("pageUnder", QVariant::fromValue(FStack->currentWidget()));
+        if (FStack->currentWidget() != FBackstage)
+            FBackstage->setProperty("pageUnder", QVariant::fromValue(FStack->currentWidget()));
         FBackstageTabs->setCurrentIndex(FLifeCycle.ProjectOpen() ? 0 : 2);
         FStack->setCurrentWidget(FBackstage);
     } else if (FBackstage && FStack->currentWidget() == FBackstage) {
@@ -1066,10 +1054,7 @@ void TfrmMORMain::ShowPage(QWidget* Page)
     RefreshActionStates();
 }
 
-QWidget* TfrmMORMain::Page() const
-{
-    return FStack->currentWidget();
-}
+QWidget* TfrmMORMain::Page() const { return FStack->currentWidget(); }
 
 QWidget* TfrmMORMain::PageByName(const std::string& Name) const
 {
@@ -1173,8 +1158,8 @@ void TfrmMORMain::actDelMultiSitesExecute()
     const int index = FNavigator->currentRow();
     if (index < 0) return;
     TBrelApplication* app = AppInstance();
-    const int answer = app ? app->ShowDialogQuestion(p->DeleteSiteQuestion(index), {bmbYes, bmbNo}, "Projet")
-                           : plat::mrNo;
+    const int answer =
+        app ? app->ShowDialogQuestion(p->DeleteSiteQuestion(index), {bmbYes, bmbNo}, "Projet") : plat::mrNo;
     if (answer != plat::mrYes) return;
     const bool deleted = DeleteSite(index);
     if (deleted) FLifeCycle.ProjectDataChanged();
@@ -1182,10 +1167,7 @@ void TfrmMORMain::actDelMultiSitesExecute()
     SelectSite(deleted ? p->SiteIndexAfterDelete(index) : index);
 }
 
-int TfrmMORMain::SelectedSite() const
-{
-    return FNavigator->currentRow();
-}
+int TfrmMORMain::SelectedSite() const { return FNavigator->currentRow(); }
 
 void TfrmMORMain::SelectSite(int Index)
 {
@@ -1239,8 +1221,7 @@ void TfrmMORMain::BindSiteControls(int Index)
 void TfrmMORMain::UnbindSiteControls()
 {
     for (TXJdxEdit* e : {static_cast<TXJdxEdit*>(edMultiSiteTitle), static_cast<TXJdxEdit*>(edMultiSiteLieuxAdresse1),
-                         static_cast<TXJdxEdit*>(edMultiSiteLieuxVille),
-                         static_cast<TXJdxEdit*>(edMultiSiteTotalArea)})
+                         static_cast<TXJdxEdit*>(edMultiSiteLieuxVille), static_cast<TXJdxEdit*>(edMultiSiteTotalArea)})
         if (e) e->Core().Set_XMLNode(nullptr);
     if (meMultiSiteLieuxCodePostal) meMultiSiteLieuxCodePostal->Set_XMLNode(nullptr);
     for (int i = 0; i < 5; ++i) {
@@ -1260,10 +1241,7 @@ void TfrmMORMain::UpdateSiteTotal(bool Before)
     InvalidateSavings();
 }
 
-void TfrmMORMain::ValidatePostalCode()
-{
-    FPostalCodeError->setVisible(!meMultiSiteLieuxCodePostal->EntryIsValid());
-}
+void TfrmMORMain::ValidatePostalCode() { FPostalCodeError->setVisible(!meMultiSiteLieuxCodePostal->EntryIsValid()); }
 
 void TfrmMORMain::ValidateFileNumber()
 {
@@ -1448,7 +1426,4 @@ void TfrmMORMain::HelpACTExecute()
     }
 }
 
-bool TfrmMORMain::ShowHelp(QWidget* Ctrl)
-{
-    return ShowControlHelp(Ctrl, this, "TfrmMORMain");
-}
+bool TfrmMORMain::ShowHelp(QWidget* Ctrl) { return ShowControlHelp(Ctrl, this, "TfrmMORMain"); }

@@ -75,7 +75,7 @@ public:
 
     // ---- what tests and the program reach ----
     QAction* Action(const std::string& Name) const;   // by object name; null when none
-    QWidget* Page() const;                             // the page shown
+    QWidget* Page() const;   // the page shown
     QWidget* PageByName(const std::string& Name) const;
     QListWidget* Navigator() const { return FNavigator; }
     QTableWidget* SupportSummary() const { return FSummary; }
@@ -101,7 +101,7 @@ public:
         BuildBackstage();
         return FBackstageTabs;
     }
-    QWidget* Field(const std::string& Name) const;      // a field of the pages by object name
+    QWidget* Field(const std::string& Name) const;   // a field of the pages by object name
     QLabel* ConsumptionHeading() const { return FHeadingBefore; }
     int SelectedSite() const;
     void SelectSite(int Index);

@@ -7,20 +7,22 @@
 
 namespace {
 
-std::vector<std::string>& Registered() {
+std::vector<std::string>& Registered()
+{
     static std::vector<std::string> names;
     return names;
 }
 
-} // namespace
+}   // namespace
 
-QPalette XJOffice2010BluePalette() {
+QPalette XJOffice2010BluePalette()
+{
     QPalette p;
-    const QColor window(0xCF, 0xDD, 0xEE);       // the blue of the window's frame
+    const QColor window(0xCF, 0xDD, 0xEE);   // the blue of the window's frame
     const QColor base(0xFF, 0xFF, 0xFF);
     const QColor text(0x1E, 0x39, 0x5B);
     const QColor button(0xDB, 0xE6, 0xF4);
-    const QColor highlight(0xFF, 0xD8, 0x6B);    // the amber of the selected ribbon items
+    const QColor highlight(0xFF, 0xD8, 0x6B);   // the amber of the selected ribbon items
     p.setColor(QPalette::Window, window);
     p.setColor(QPalette::WindowText, text);
     p.setColor(QPalette::Base, base);
@@ -39,7 +41,8 @@ QPalette XJOffice2010BluePalette() {
     return p;
 }
 
-QString XJOffice2010BlueStyleSheet() {
+QString XJOffice2010BlueStyleSheet()
+{
     return QStringLiteral(
         "QMainWindow, QDialog { background: #CFDDEE; }"
         "QMenuBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #E3EDF8, stop:1 #CFDDEE); }"
@@ -55,7 +58,8 @@ QString XJOffice2010BlueStyleSheet() {
 }
 
 TdxSkinXJOffice2010BluePainter::TdxSkinXJOffice2010BluePainter()
-    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{
     setObjectName(LookAndFeelName());
 }
 
@@ -63,27 +67,32 @@ QPalette TdxSkinXJOffice2010BluePainter::standardPalette() const { return XJOffi
 
 void TdxSkinXJOffice2010BluePainter::polish(QPalette& Palette) { Palette = XJOffice2010BluePalette(); }
 
-const std::vector<std::string>& XJSkinNames() {
+const std::vector<std::string>& XJSkinNames()
+{
     static const std::vector<std::string> names{TdxSkinXJOffice2010BluePainter::LookAndFeelName().toStdString()};
     return names;
 }
 
-void RegisterXJSkins() {
+void RegisterXJSkins()
+{
     for (const std::string& n : XJSkinNames())
         if (!IsSkinRegistered(n)) Registered().push_back(n);
 }
 
-void UnregisterXJSkins() {
+void UnregisterXJSkins()
+{
     auto& r = Registered();
     for (const std::string& n : XJSkinNames()) r.erase(std::remove(r.begin(), r.end(), n), r.end());
 }
 
-bool IsSkinRegistered(const std::string& Name) {
+bool IsSkinRegistered(const std::string& Name)
+{
     const auto& r = Registered();
     return std::find(r.begin(), r.end(), Name) != r.end();
 }
 
-bool SelectSkin(QApplication& App, const std::string& Name) {
+bool SelectSkin(QApplication& App, const std::string& Name)
+{
     if (!IsSkinRegistered(Name) || Name != TdxSkinXJOffice2010BluePainter::LookAndFeelName().toStdString())
         return false;
     App.setStyle(new TdxSkinXJOffice2010BluePainter);   // the application takes the style

@@ -13,7 +13,8 @@ namespace {
 // A view answering from the test and noting what it was shown.
 class TScriptedView : public INewHVACDlgView {
 public:
-    bool Execute(const std::string& Caption, const std::string& Prompt, std::string& Name) override {
+    bool Execute(const std::string& Caption, const std::string& Prompt, std::string& Name) override
+    {
         Shown.push_back(Caption + "|" + Prompt + "|" + Name);
         SystemWhileShown = NewHVACDlg().FSystem;
         NewWhileShown = NewHVACDlg().FIsNewSystem;
@@ -30,7 +31,8 @@ public:
 
 class NewHVACDlgTest : public TSystemsTest {
 protected:
-    void TearDown() override {
+    void TearDown() override
+    {
         SetNewHVACDlgView(nullptr);
         view.SystemWhileShown.reset();
         TSystemsTest::TearDown();
@@ -38,9 +40,10 @@ protected:
     TScriptedView view;
 };
 
-} // namespace
+}   // namespace
 
-TEST_F(NewHVACDlgTest, TheViewGetsTheFormsTextsAndTheSystem) {
+TEST_F(NewHVACDlgTest, TheViewGetsTheFormsTextsAndTheSystem)
+{
     SetNewHVACDlgView(&view);
     auto list = ref->Get_CVC()->Get_Data();
     view.Typed = "  Toiture ouest ";
@@ -67,7 +70,8 @@ TEST_F(NewHVACDlgTest, TheViewGetsTheFormsTextsAndTheSystem) {
     EXPECT_TRUE(inst.UI.Dialogs.empty());
 }
 
-TEST_F(NewHVACDlgTest, WithoutAViewTheServicesAskWithinTheFormsLength) {
+TEST_F(NewHVACDlgTest, WithoutAViewTheServicesAskWithinTheFormsLength)
+{
     inst.UI.QueueInput(std::string("Aile est"));
     ASSERT_TRUE(NewHVACDlg().ShowDialog(nullptr, true, "Sans titre"));
     EXPECT_EQ(NewHVACDlg().Answer(), "Aile est");
@@ -78,11 +82,13 @@ TEST_F(NewHVACDlgTest, WithoutAViewTheServicesAskWithinTheFormsLength) {
     EXPECT_FALSE(NewHVACDlg().ShowDialog(nullptr, true, "Sans titre"));
 }
 
-TEST_F(NewHVACDlgTest, StartUpRegistersTheCaptionsAndTheVersionLine) {
+TEST_F(NewHVACDlgTest, StartUpRegistersTheCaptionsAndTheVersionLine)
+{
     EXPECT_EQ(GetLocalizer().GetRessString(&STRNouveauSystemeCVCA), "Nouveau système CVCA");
     EXPECT_EQ(GetLocalizer().GetRessString(&STREntrezlenom), "Entrez le nom du système");
     const plat::TStringList& units = GetDebugInfo().UnitList();
     bool logged = false;
-    for (int i = 0; i < units.Count(); ++i) logged = logged || units.Get(i).find("TFrm_NewHVACDlg.cpp") != std::string::npos;
+    for (int i = 0; i < units.Count(); ++i)
+        logged = logged || units.Get(i).find("TFrm_NewHVACDlg.cpp") != std::string::npos;
     EXPECT_TRUE(logged);
 }

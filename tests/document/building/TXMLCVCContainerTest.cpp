@@ -16,9 +16,9 @@
 #include "TXMLElementCoquille.h"
 #include "TXMLZoneCategoryContainer.h"
 #include "TestApplication.h"
+#include "XJ.EE.Sim.Types.h"
 #include "XJ.EE.XML.GUIRootContainer.h"
 #include "XJ.EE.kallib.LockedFiles.h"
-#include "XJ.EE.Sim.Types.h"
 
 namespace {
 
@@ -26,25 +26,30 @@ class SystemTest : public TSystemsTest {
 protected:
     static IXMLCVCDataContainerPtr Systems(const IXMLVocationPtr& v) { return v->Get_CVC()->Get_Data(); }
     static IXMLCVCPtr System(const IXMLVocationPtr& v, const std::string& id) { return Systems(v)->FindSystemById(id); }
-    static IXMLZoneCategoryDataContainerPtr Categories(const IXMLVocationPtr& v) {
+    static IXMLZoneCategoryDataContainerPtr Categories(const IXMLVocationPtr& v)
+    {
         return v->Get_Zones()->Get_ZoneCategoryData();
     }
     static IXMLZonePtr Zone(const IXMLVocationPtr& v, const std::string& id) { return Categories(v)->FindZoneById(id); }
     // Raw writes: the cells' own rules stay out of the way of what a test sets up.
-    static void SetCell(plat::TXMLNode& element, const char* tag, double number) {
+    static void SetCell(plat::TXMLNode& element, const char* tag, double number)
+    {
         element.ChildAs<IXMLElementCoquille>(tag)->Set_ValueDoubleNoMod(number);
     }
-    static void SetFlag(plat::TXMLNode& element, const char* tag, bool on) {
+    static void SetFlag(plat::TXMLNode& element, const char* tag, bool on)
+    {
         element.ChildAs<IXMLElementCoquille>(tag)->Set_ValueInteger(on ? 1 : 0);
     }
     // A fresh system at the end of the reference list, of the type given, nothing else set.
-    IXMLCVCPtr Fresh(int type) {
+    IXMLCVCPtr Fresh(int type)
+    {
         auto system = IntfCast<IXMLCVC>(Systems(ref)->AddItem(-1));
         system->Set_Id("t-" + std::to_string(++counter));
         SetCell(*system, "SystemType", type);
         return system;
     }
-    static std::vector<const plat::TXMLNode*> Walk(IXMLCVC& system, bool indirect) {
+    static std::vector<const plat::TXMLNode*> Walk(IXMLCVC& system, bool indirect)
+    {
         std::vector<const plat::TXMLNode*> zones;
         auto categories = system.GetVocation()->Get_Zones()->Get_ZoneCategoryData();
         WalkZones(*categories, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
@@ -54,7 +59,8 @@ protected:
         std::sort(zones.begin(), zones.end());
         return zones;
     }
-    static std::vector<const plat::TXMLNode*> Listed(IXMLCVC& system, bool indirect) {
+    static std::vector<const plat::TXMLNode*> Listed(IXMLCVC& system, bool indirect)
+    {
         std::vector<const plat::TXMLNode*> zones;
         const int count = indirect ? system.GetIndirectZoneCount() : system.GetDirectZoneCount();
         for (int i = 0; i < count; ++i)
@@ -63,7 +69,8 @@ protected:
         return zones;
     }
     // Every system of both buildings: counters equal the counts, lists a fresh walk, and no list is longer.
-    void ExpectBookkeepingHolds() {
+    void ExpectBookkeepingHolds()
+    {
         for (const auto& v : {ref, prop}) {
             auto systems = Systems(v);
             for (int i = 1; i < systems->Count(); ++i) {
@@ -81,20 +88,29 @@ protected:
     int counter = 0;
 };
 
-} // namespace
+}   // namespace
 
 // ---- Classification, code and description --------------------------------------------------------------------
 
-TEST_F(SystemTest, SystemCodesOfTheTypes) {
+TEST_F(SystemTest, SystemCodesOfTheTypes)
+{
     struct TCase {
         int Type, Cooling, Preheating, FanCurve;
         const char* Code;
     };
     const TCase cases[] = {
-        {0, 0, 0, 0, "Non défini"},          {2001, 1, 0, 0, "MZ-MB-Con"},          {2001, 2, 0, 0, "MZ-Assem-Con"},
-        {2001, 1, 1031, 0, "MZ-Assem-Con"},  {2006, 1, 0, 3, "PZAir-MB-Con"},       {1221, 0, 0, 3, "PZ-Assem-Var-DDuct"},
-        {1221, 0, 0, 0, "PZ-Assem-Con-DDuct"}, {2003, 0, 0, 0, "MZ-MB-Con-Ind"},    {1215, 0, 0, 0, "MZ-Assem-Con"},
-        {1211, 0, 0, 3, "PZAir-MB-Con"},     {1214, 2, 1030, 0, "MZ-MB-Con-Ind"},   {2005, 0, 0, 1, "PZ-Assem-Var-DDuct"},
+        {0, 0, 0, 0, "Non défini"},
+        {2001, 1, 0, 0, "MZ-MB-Con"},
+        {2001, 2, 0, 0, "MZ-Assem-Con"},
+        {2001, 1, 1031, 0, "MZ-Assem-Con"},
+        {2006, 1, 0, 3, "PZAir-MB-Con"},
+        {1221, 0, 0, 3, "PZ-Assem-Var-DDuct"},
+        {1221, 0, 0, 0, "PZ-Assem-Con-DDuct"},
+        {2003, 0, 0, 0, "MZ-MB-Con-Ind"},
+        {1215, 0, 0, 0, "MZ-Assem-Con"},
+        {1211, 0, 0, 3, "PZAir-MB-Con"},
+        {1214, 2, 1030, 0, "MZ-MB-Con-Ind"},
+        {2005, 0, 0, 1, "PZ-Assem-Var-DDuct"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Type);
@@ -113,25 +129,27 @@ TEST_F(SystemTest, SystemCodesOfTheTypes) {
     EXPECT_FALSE(Fresh(1223)->IsCentralSystem());
 }
 
-TEST_F(SystemTest, UpdateSystemCodeNamesTheSystemAndItsCompanion) {
+TEST_F(SystemTest, UpdateSystemCodeNamesTheSystemAndItsCompanion)
+{
     auto s = System(ref, "s-2");   // 1218: polyzone, packaged
     EXPECT_EQ(s->UpdateSystemCode(), "PZ-MB-Con");
     EXPECT_EQ(s->Get_DisplayName(), "PZ-MB-Con");
     EXPECT_EQ(System(prop, "s-2")->Get_DisplayName(), "PZ-MB-Con");
 }
 
-TEST_F(SystemTest, ElectricAndCompatibleEnergiesCountDisabledComponentsAsTheRulesSay) {
+TEST_F(SystemTest, ElectricAndCompatibleEnergiesCountDisabledComponentsAsTheRulesSay)
+{
     struct TCase {
         int Heating, Preheating, Humidifier;
         bool PreheatingOn, HumidifierOn;
         bool Electric, Compatible;
     };
     const TCase cases[] = {
-        {1030, 1031, 0, false, false, true, true},      // a disabled preheating does not count for IsElectric
+        {1030, 1031, 0, false, false, true, true},   // a disabled preheating does not count for IsElectric
         {1030, 1031, 0, true, false, false, true},
         {1033, 1030, 1091, true, true, true, true},
         {1030, 0, 1092, false, true, false, true},
-        {1031, 0, 1093, false, false, false, false},    // a disabled propane humidifier still mixes fuels
+        {1031, 0, 1093, false, false, false, false},   // a disabled propane humidifier still mixes fuels
         {1032, 1031, 0, false, false, false, false},
         {1034, 0, 0, false, false, false, true},
     };
@@ -147,7 +165,8 @@ TEST_F(SystemTest, ElectricAndCompatibleEnergiesCountDisabledComponentsAsTheRule
     }
 }
 
-TEST_F(SystemTest, EffectiveRegulationComesFromTheWordOrTheCells) {
+TEST_F(SystemTest, EffectiveRegulationComesFromTheWordOrTheCells)
+{
     // Type 1217: polyzone, in the regulation range: the word answers.
     auto packed = Fresh(1217);
     packed->Get_CVCCentralRegulation()->Set_ValueInteger((1 << 17) | (1 << 11) | (1 << 6) | (1 << 8) | (1 << 3));
@@ -185,7 +204,8 @@ TEST_F(SystemTest, EffectiveRegulationComesFromTheWordOrTheCells) {
     EXPECT_FALSE(packedIndirect->GetCO2Sensor());
 }
 
-TEST_F(SystemTest, DescriptionLines) {
+TEST_F(SystemTest, DescriptionLines)
+{
     auto plain = Fresh(2001);
     plain->Get_SystemType()->Set_Value("Monozone (2001)");
     plain->Get_CVCCentralHeatingEnergy()->Set_Value("Électricité");
@@ -214,7 +234,8 @@ TEST_F(SystemTest, DescriptionLines) {
     EXPECT_FALSE(full->HasHeatRecovery());
 }
 
-TEST_F(SystemTest, SameConfigurationIgnoresFanCurveAndCentralControl) {
+TEST_F(SystemTest, SameConfigurationIgnoresFanCurveAndCentralControl)
+{
     auto a = Fresh(1217);
     auto b = Fresh(1217);
     for (const auto& s : {a, b}) {
@@ -233,7 +254,8 @@ TEST_F(SystemTest, SameConfigurationIgnoresFanCurveAndCentralControl) {
 
 // ---- Zones served -----------------------------------------------------------------------------------------------
 
-TEST_F(SystemTest, OneSystemObjectWithItsListsWhicheverWayItIsReached) {
+TEST_F(SystemTest, OneSystemObjectWithItsListsWhicheverWayItIsReached)
+{
     auto byId = System(ref, "s-1");
     auto byPosition = Systems(ref)->Get_Item(1);
     auto byZone = Zone(ref, "z-bureau")->GetCVC();
@@ -259,7 +281,8 @@ TEST_F(SystemTest, OneSystemObjectWithItsListsWhicheverWayItIsReached) {
     EXPECT_THROW(byId->GetDirectZone(1), plat::ERangeError);
 }
 
-TEST_F(SystemTest, ListEntriesAreAddedOnceAndRemovedByMovingTheLast) {
+TEST_F(SystemTest, ListEntriesAreAddedOnceAndRemovedByMovingTheLast)
+{
     auto s = Fresh(1217);
     auto a = Zone(ref, "z-cuisine");
     auto b = Zone(ref, "z-piscine");
@@ -280,7 +303,8 @@ TEST_F(SystemTest, ListEntriesAreAddedOnceAndRemovedByMovingTheLast) {
     EXPECT_THROW(s->GetDirectZone(0), plat::ERangeError);
 }
 
-TEST_F(SystemTest, AirFlowPerAreaSameZonesAndExploitation) {
+TEST_F(SystemTest, AirFlowPerAreaSameZonesAndExploitation)
+{
     auto s = System(ref, "s-1");
     SetCell(*s, "CVCCentralAirFlowRate", 1000);
     SetCell(*Zone(ref, "z-bureau"), "ZonesArea", 100);
@@ -319,7 +343,8 @@ TEST_F(SystemTest, AirFlowPerAreaSameZonesAndExploitation) {
 
 // ---- Deleting and renaming ---------------------------------------------------------------------------------------
 
-TEST_F(SystemTest, DeletingAskedTwiceForAChangedCompanion) {
+TEST_F(SystemTest, DeletingAskedTwiceForAChangedCompanion)
+{
     System(prop, "s-1")->SetProposedChangedFlag(true);
     inst.UI.QueueButton(plat::mbYes);
     inst.UI.QueueButton(plat::mbNo);
@@ -334,7 +359,8 @@ TEST_F(SystemTest, DeletingAskedTwiceForAChangedCompanion) {
     EXPECT_EQ(Zone(prop, "z-bureau")->Get_CVC(), "s-1");
 }
 
-TEST_F(SystemTest, DeletingWithoutQuestionTakesBothBuildingsZonesOff) {
+TEST_F(SystemTest, DeletingWithoutQuestionTakesBothBuildingsZonesOff)
+{
     EXPECT_TRUE(System(ref, "s-2")->DeleteSystem(true, false));
     EXPECT_TRUE(inst.UI.Dialogs.empty());
     EXPECT_EQ(System(ref, "s-2"), nullptr);
@@ -343,7 +369,8 @@ TEST_F(SystemTest, DeletingWithoutQuestionTakesBothBuildingsZonesOff) {
     EXPECT_EQ(Zone(prop, "z-epicerie")->Get_CVC(), "");
 }
 
-TEST_F(SystemTest, DeletingRefusedOrCancelledChangesNothing) {
+TEST_F(SystemTest, DeletingRefusedOrCancelledChangesNothing)
+{
     // A proposed system with a reference companion is not deleted on its own, without a word.
     EXPECT_FALSE(System(prop, "s-1")->DeleteSystem(true, true));
     EXPECT_FALSE(Systems(prop)->DeleteSystemById("s-1", false, false));
@@ -359,7 +386,8 @@ TEST_F(SystemTest, DeletingRefusedOrCancelledChangesNothing) {
     EXPECT_EQ(System(prop, "s-1"), nullptr);
 }
 
-TEST_F(SystemTest, RenamingTrimsAndNamesBothBuildings) {
+TEST_F(SystemTest, RenamingTrimsAndNamesBothBuildings)
+{
     EXPECT_TRUE(System(ref, "s-1")->RenameSystem("  Toiture est  "));
     EXPECT_EQ(System(ref, "s-1")->Get_DisplayName(), "Toiture est");
     EXPECT_EQ(System(prop, "s-1")->Get_DisplayName(), "Toiture est");
@@ -377,7 +405,8 @@ TEST_F(SystemTest, RenamingTrimsAndNamesBothBuildings) {
 
 // ---- The list ------------------------------------------------------------------------------------------------------
 
-TEST_F(SystemTest, ListQueries) {
+TEST_F(SystemTest, ListQueries)
+{
     auto list = Systems(ref);
     EXPECT_EQ(list->CountSystemsOfType(1211), 1);
     Fresh(0);
@@ -396,7 +425,8 @@ TEST_F(SystemTest, ListQueries) {
     EXPECT_TRUE(list->CanAddSystem());
 }
 
-TEST_F(SystemTest, AdditionLimitsOfBothBuildings) {
+TEST_F(SystemTest, AdditionLimitsOfBothBuildings)
+{
     auto refList = Systems(ref);
     auto propList = Systems(prop);
     for (int i = refList->Count(); i < 9999; ++i) refList->AddItem(-1);   // 9998 systems
@@ -419,7 +449,8 @@ TEST_F(SystemTest, AdditionLimitsOfBothBuildings) {
     EXPECT_FALSE(propList->CanAddSystem());
 }
 
-TEST_F(SystemTest, AddingMirrorsIntoTheCompanionWithTheSameIdentity) {
+TEST_F(SystemTest, AddingMirrorsIntoTheCompanionWithTheSameIdentity)
+{
     auto list = Systems(ref);
     auto companion = Systems(prop);
     const int before = companion->Count();
@@ -441,7 +472,8 @@ TEST_F(SystemTest, AddingMirrorsIntoTheCompanionWithTheSameIdentity) {
     EXPECT_EQ(list->Count(), refCount);
 }
 
-TEST_F(SystemTest, AddingWithoutANameAsksItOrDropsTheSystem) {
+TEST_F(SystemTest, AddingWithoutANameAsksItOrDropsTheSystem)
+{
     auto list = Systems(ref);
     auto companion = Systems(prop);
     const int refCount = list->Count(), propCount = companion->Count();
@@ -459,7 +491,8 @@ TEST_F(SystemTest, AddingWithoutANameAsksItOrDropsTheSystem) {
     EXPECT_TRUE(inst.UI.Dialogs.empty());   // the cancelled system went without a question
 }
 
-TEST_F(SystemTest, CloneSystemCopiesEverythingButTheId) {
+TEST_F(SystemTest, CloneSystemCopiesEverythingButTheId)
+{
     auto s = System(ref, "s-2");
     auto copy = s->CloneSystem();
     EXPECT_NE(copy->Get_Id(), "s-2");
@@ -470,7 +503,8 @@ TEST_F(SystemTest, CloneSystemCopiesEverythingButTheId) {
 
 // ---- A random run -------------------------------------------------------------------------------------------------
 
-TEST_F(SystemTest, RandomRunsKeepCountersAndListsOnTheSameObjects) {
+TEST_F(SystemTest, RandomRunsKeepCountersAndListsOnTheSameObjects)
+{
     ASSERT_TRUE(Systems(ref)->AddSystem("Polyzone", true));
     ASSERT_TRUE(Systems(ref)->AddSystem("Indirect", true));
     SetCell(*Systems(ref)->Get_Item(3), "SystemType", 1219);
@@ -535,22 +569,25 @@ namespace {
 
 class SystemProjectTest : public TSystemsTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         TSystemsTest::SetUp();
         inst.WriteFile("XJKeys.ini", plat::ReadFileBytes(std::string(MOR_TEST_FIXTURES) + "/XJKeys.test.ini"));
         ASSERT_TRUE(CreateApplicationObject<TTestApp>());
         host.LoadTemplate(std::string(MOR_INSTALL_DIR) + "/Vocation.xml");
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         FinalizeLockedFiles();
         FreeApplicationObject();
         TSystemsTest::TearDown();
     }
 };
 
-} // namespace
+}   // namespace
 
-TEST_F(SystemProjectTest, BothProjectKindsGetTheirSystemListsWithoutADialog) {
+TEST_F(SystemProjectTest, BothProjectKindsGetTheirSystemListsWithoutADialog)
+{
     for (TXJProjectKind kind : {pkNewConstruction, pkExistingBuilding}) {
         SCOPED_TRACE(int(kind));
         TGUIRootContainer c(888, kind);
@@ -582,7 +619,8 @@ TEST_F(SystemProjectTest, BothProjectKindsGetTheirSystemListsWithoutADialog) {
     }
 }
 
-TEST_F(SystemTest, TheBuildingIsAllElectricOnlyWhenEveryPartIs) {
+TEST_F(SystemTest, TheBuildingIsAllElectricOnlyWhenEveryPartIs)
+{
     SetCell(*ref->Get_Etude(), "DHWEnergy", 1001);
     for (const char* id : {"s-1", "s-2"}) SetCell(*System(ref, id), "CVCCentralHeatingEnergy", 1030);
     auto boilers = ref->Get_Chaudiere()->Get_Data();

@@ -26,14 +26,12 @@ protected:
     // The list left with its model item only.
     void KeepModelOnly(const IXMLChaudiereDataContainerPtr& list)
     {
-        while (list->Count() > 1)
-            list->Delete(list->Count() - 1);
+        while (list->Count() > 1) list->Delete(list->Count() - 1);
     }
     std::vector<std::string> Names(const IXMLChaudiereDataContainerPtr& list)
     {
         std::vector<std::string> names;
-        for (int i = 1; i < list->Count(); ++i)
-            names.push_back(list->Get_Item(i)->Get_DisplayName());
+        for (int i = 1; i < list->Count(); ++i) names.push_back(list->Get_Item(i)->Get_DisplayName());
         return names;
     }
 };
@@ -107,8 +105,7 @@ TEST_F(BoilerTest, AThirdOrdinaryGroupIsRefusedWithOrWithoutTheLoopGroup)
     ref->Get_Chaudiere()->Set_MaxOccurs(5);   // not the limit
     for (bool withLoop : {true, false}) {
         SCOPED_TRACE(withLoop);
-        if (!withLoop)
-            list->Remove(*list->GetReadOnlyGroup());
+        if (!withLoop) list->Remove(*list->GetReadOnlyGroup());
         EXPECT_FALSE(list->CanAddGroup());
         const int before = list->Count();
         inst.UI.QueueButton(plat::mbOK);
@@ -199,8 +196,7 @@ TEST_F(BoilerTest, TheProposedPassAddsOnlyItsLoopGroupAndMovesItToPositionOne)
 
 TEST_F(BoilerTest, DeletingLimitsTheRemainingPrioritiesInBothBuildings)
 {
-    for (auto& v : {ref, prop})
-        Boilers(v)->FindGroupById("b-2")->Get_BoilersPriority()->Set_Value("2");
+    for (auto& v : {ref, prop}) Boilers(v)->FindGroupById("b-2")->Get_BoilersPriority()->Set_Value("2");
     EXPECT_TRUE(Boilers(ref)->DeleteGroupById("b-1", true, false));
     for (auto& v : {ref, prop}) {
         EXPECT_EQ(Boilers(v)->FindGroupById("b-1"), nullptr);
@@ -250,8 +246,7 @@ TEST_F(BoilerTest, AChangedCompanionIsAskedAbout)
         SetUp();
         inst.UI.Dialogs.clear();
         Boilers(prop)->FindGroupById("b-1")->SetProposedChangedFlag(c.Changed);
-        for (auto b : c.Answers)
-            inst.UI.QueueButton(b);
+        for (auto b : c.Answers) inst.UI.QueueButton(b);
         EXPECT_EQ(Boilers(ref)->FindGroupById("b-1")->DeleteGroup(false, true), c.Deleted);
         EXPECT_EQ(Boilers(ref)->FindGroupById("b-1") == nullptr, c.Deleted);
         EXPECT_EQ(Boilers(prop)->FindGroupById("b-1") == nullptr, c.CompanionDeleted);

@@ -12,7 +12,7 @@ namespace {
 // Heating sources: none, electricity, hot water, natural gas, propane, oil.
 const std::vector<std::string> Library = {
     "[== V.BUILDING ==]", "EFF_DEFO=0|1|1|1.25|0|3", "EXT_LIGHT=0|0|0.5|0.2|0|0|1|0|0|0",
-    "[== V.MNECB-A ==]",  "OL-A.ROF1=0.5",          "OL-A.EWALL=0.25",
+    "[== V.MNECB-A ==]",  "OL-A.ROF1=0.5",           "OL-A.EWALL=0.25",
 };
 
 class StudyTest : public TBuildingServicesTest {
@@ -25,7 +25,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(StudyTest, HotWaterDefaultFromTheModelRatio)
 {
@@ -175,8 +175,8 @@ TEST_F(StudyTest, LargeProjectOfASimulatedBuildingCountsItsZones)
 TEST_F(StudyTest, PlantRegulationOptionsApplyOnlyWithTheirEquipment)
 {
     auto s = Study(ref);
-    s->Get_PlantRegulation()->Set_Value(std::to_string((1 << 2) | (1 << 3) | (1 << 6) | (1 << 7) | (1 << 8) |
-                                                       (1 << 10) | (1 << 14) | (1 << 15)));
+    s->Get_PlantRegulation()->Set_Value(
+        std::to_string((1 << 2) | (1 << 3) | (1 << 6) | (1 << 7) | (1 << 8) | (1 << 10) | (1 << 14) | (1 << 15)));
     // The fixture's reference building: boilers, chillers in use, a heat-pump zone with loop type 1630.
     EXPECT_TRUE(s->GetBoilerRegulationFlag3());
     EXPECT_TRUE(s->GetBoilerRegulationFlag2());
@@ -187,7 +187,8 @@ TEST_F(StudyTest, PlantRegulationOptionsApplyOnlyWithTheirEquipment)
     auto categories = ref->Get_Zones()->Get_ZoneCategoryData();
     categories->FindZoneById("z-bureau")->Get_ZonesCVCTerminalHeatingType()->Set_ValueDoubleNoMod(0);
     auto chillers = ref->Get_Refroidisseur()->Get_Data();
-    for (int i = 0; i < chillers->Count(); ++i) chillers->Get_Item(i)->Get_ChillersCondenserType()->Set_ValueDoubleNoMod(1620);
+    for (int i = 0; i < chillers->Count(); ++i)
+        chillers->Get_Item(i)->Get_ChillersCondenserType()->Set_ValueDoubleNoMod(1620);
     EXPECT_FALSE(s->GetTerminalRegulationFlag10());
     EXPECT_FALSE(s->GetTowerRegulationFlag15());
     EXPECT_EQ(s->GetTowerRegulation(), wtrUndefined);

@@ -33,8 +33,7 @@ protected:
 std::vector<std::string> Ids(plat::TXMLNodeCollection& List)
 {
     std::vector<std::string> ids;
-    for (int i = 1; i < List.Count(); ++i)
-        ids.push_back(std::string(List.Nodes(i)->FindChildRef("Id").Text()));
+    for (int i = 1; i < List.Count(); ++i) ids.push_back(std::string(List.Nodes(i)->FindChildRef("Id").Text()));
     return ids;
 }
 

@@ -22,8 +22,7 @@ protected:
     std::vector<std::string> Names(const IXMLRefroidisseurDataContainerPtr& list)
     {
         std::vector<std::string> names;
-        for (int i = 1; i < list->Count(); ++i)
-            names.push_back(list->Get_Item(i)->Get_DisplayName());
+        for (int i = 1; i < list->Count(); ++i) names.push_back(list->Get_Item(i)->Get_DisplayName());
         return names;
     }
 };

@@ -15,22 +15,26 @@ namespace {
 
 class GeneratorTest : public TSystemsTest {
 protected:
-    static IXMLZoneCategoryDataContainerPtr Categories(const IXMLVocationPtr& v) {
+    static IXMLZoneCategoryDataContainerPtr Categories(const IXMLVocationPtr& v)
+    {
         return v->Get_Zones()->Get_ZoneCategoryData();
     }
     static IXMLCVCDataContainerPtr Systems(const IXMLVocationPtr& v) { return v->Get_CVC()->Get_Data(); }
-    static double Number(plat::TXMLNode& element, const char* tag) {
+    static double Number(plat::TXMLNode& element, const char* tag)
+    {
         return element.ChildAs<IXMLElementCoquille>(tag)->Get_ValueDouble();
     }
     // Both buildings keep their first Kept categories.
-    void KeepCategories(int Kept) {
+    void KeepCategories(int Kept)
+    {
         for (const auto& v : {ref, prop}) {
             auto c = Categories(v);
             while (c->Count() > Kept + 1) c->Delete(c->Count() - 1);
         }
     }
     // Every zone of the reference building, categories and zones in order.
-    std::vector<IXMLZonePtr> Zones() {
+    std::vector<IXMLZonePtr> Zones()
+    {
         std::vector<IXMLZonePtr> zones;
         WalkZones(*Categories(ref), [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
             zones.push_back(z);
@@ -39,21 +43,24 @@ protected:
         return zones;
     }
     // A fresh fixture document, the services kept.
-    void Reload() {
+    void Reload()
+    {
         doc.LoadFromBytes(Fixture());
         root = GetVocationRoot(doc, plat::XmlClass<TXMLVocationContainer>());
         ref = root->Get_VocationItem()->Get_Item(0);
         prop = root->Get_VocationItem()->Get_Item(1);
         host.Lists = ReadItemLists(*root);
     }
-    void Generate(bool DivideArea, bool Stacked, double Area, int SystemMode) {
+    void Generate(bool DivideArea, bool Stacked, double Area, int SystemMode)
+    {
         Categories(ref)->GenerateSimplifiedModel(DivideArea, Stacked, Area, 20, SystemMode, false, true);
     }
 };
 
-} // namespace
+}   // namespace
 
-TEST_F(GeneratorTest, DividedAreaGoesToTheNearestEvenInteger) {
+TEST_F(GeneratorTest, DividedAreaGoesToTheNearestEvenInteger)
+{
     struct Case {
         int categories;
         double area;
@@ -78,7 +85,8 @@ TEST_F(GeneratorTest, DividedAreaGoesToTheNearestEvenInteger) {
     }
 }
 
-TEST_F(GeneratorTest, StackedPutsTheSlabFirstAndTheRoofLast) {
+TEST_F(GeneratorTest, StackedPutsTheSlabFirstAndTheRoofLast)
+{
     Generate(false, true, 150, 0);
     const auto zones = Zones();
     ASSERT_EQ(zones.size(), 6u);
@@ -99,7 +107,8 @@ TEST_F(GeneratorTest, StackedPutsTheSlabFirstAndTheRoofLast) {
     EXPECT_EQ(Number(*single[0], "ZonesRoofArea"), 150);
 }
 
-TEST_F(GeneratorTest, AnEmptyCategoryGetsAZoneNamedAfterIt) {
+TEST_F(GeneratorTest, AnEmptyCategoryGetsAZoneNamedAfterIt)
+{
     KeepCategories(2);
     for (const auto& v : {ref, prop}) {
         auto data = Categories(v)->Get_Item(2)->Get_Data();
@@ -116,7 +125,8 @@ TEST_F(GeneratorTest, AnEmptyCategoryGetsAZoneNamedAfterIt) {
     EXPECT_EQ(Number(*companion, "ZonesArea"), 120);
 }
 
-TEST_F(GeneratorTest, SharedSystemLeavesPoolZonesAlone) {
+TEST_F(GeneratorTest, SharedSystemLeavesPoolZonesAlone)
+{
     auto pool = Categories(ref)->FindZoneById("z-piscine");
     pool->Set_CVC("s-2");
     const int before = Systems(ref)->Count();
@@ -138,7 +148,8 @@ TEST_F(GeneratorTest, SharedSystemLeavesPoolZonesAlone) {
     }
 }
 
-TEST_F(GeneratorTest, PerZoneSystemsAreNamedAfterTheirZones) {
+TEST_F(GeneratorTest, PerZoneSystemsAreNamedAfterTheirZones)
+{
     const int before = Systems(ref)->Count();
     Generate(false, false, 100, 2);
     const auto zones = Zones();
@@ -156,7 +167,8 @@ TEST_F(GeneratorTest, PerZoneSystemsAreNamedAfterTheirZones) {
     }
 }
 
-TEST_F(GeneratorTest, AssignedZonesRaiseTheSharedAirFlow) {
+TEST_F(GeneratorTest, AssignedZonesRaiseTheSharedAirFlow)
+{
     // Without the office category: the pool category is skipped, three zones of 200 are assigned.
     for (const auto& v : {ref, prop}) Categories(v)->Delete(1);
     const double modelRate = Number(*Systems(ref)->Get_Item(0), "CVCCentralAirFlowRate");
@@ -168,7 +180,8 @@ TEST_F(GeneratorTest, AssignedZonesRaiseTheSharedAirFlow) {
     EXPECT_EQ(Number(*FindCompanionCVC(shared), "CVCCentralAirFlowRate"), modelRate + 600);
 }
 
-TEST_F(GeneratorTest, NoCategoriesEndsWithoutError) {
+TEST_F(GeneratorTest, NoCategoriesEndsWithoutError)
+{
     KeepCategories(0);
     const int before = Systems(ref)->Count();
     EXPECT_NO_THROW(Generate(true, true, 1000, 0));
@@ -177,7 +190,8 @@ TEST_F(GeneratorTest, NoCategoriesEndsWithoutError) {
     EXPECT_EQ(Categories(ref)->Count(), 1);
 }
 
-TEST_F(GeneratorTest, RefusedSystemWarnsOnceAndStillShapesEveryZone) {
+TEST_F(GeneratorTest, RefusedSystemWarnsOnceAndStillShapesEveryZone)
+{
     for (int mode : {1, 2}) {
         SCOPED_TRACE(mode);
         auto systems = Systems(ref);
@@ -199,7 +213,8 @@ TEST_F(GeneratorTest, RefusedSystemWarnsOnceAndStillShapesEveryZone) {
     }
 }
 
-TEST_F(GeneratorTest, TheRootsAutoFillRunsTheGenerator) {
+TEST_F(GeneratorTest, TheRootsAutoFillRunsTheGenerator)
+{
     root->AutoFill(1, 0, 1000, 20, 1, 0, 1);
     for (const auto& z : Zones()) EXPECT_EQ(Number(*z, "ZonesArea"), 200) << z->Get_Id();
     EXPECT_EQ(Categories(ref)->FindZoneById("z-ecole")->Get_CVC(),

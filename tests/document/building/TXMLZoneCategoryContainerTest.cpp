@@ -13,15 +13,18 @@ namespace {
 
 class ZoneTotalsTest : public TSystemsTest {
 protected:
-    static IXMLZoneCategoryDataContainerPtr Categories(const IXMLVocationPtr& v) {
+    static IXMLZoneCategoryDataContainerPtr Categories(const IXMLVocationPtr& v)
+    {
         return v->Get_Zones()->Get_ZoneCategoryData();
     }
     static IXMLZonePtr Zone(const IXMLVocationPtr& v, const std::string& id) { return Categories(v)->FindZoneById(id); }
-    static void SetCell(plat::TXMLNode& element, const char* tag, double number) {
+    static void SetCell(plat::TXMLNode& element, const char* tag, double number)
+    {
         element.ChildAs<IXMLElementCoquille>(tag)->Set_ValueDoubleNoMod(number);
     }
     // Every category left with its model zone only.
-    void EmptyCategories() {
+    void EmptyCategories()
+    {
         auto categories = Categories(ref);
         for (int c = 1; c < categories->Count(); ++c) {
             auto zones = categories->Get_Item(c)->Get_Data();
@@ -30,9 +33,10 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
-TEST_F(ZoneTotalsTest, ABuildingOfModelZonesOnly) {
+TEST_F(ZoneTotalsTest, ABuildingOfModelZonesOnly)
+{
     EmptyCategories();
     auto c = Categories(ref);
     const std::string before = doc.SaveToBytes();
@@ -60,7 +64,8 @@ TEST_F(ZoneTotalsTest, ABuildingOfModelZonesOnly) {
     EXPECT_EQ(doc.SaveToBytes(), before);   // nothing was added
 }
 
-TEST_F(ZoneTotalsTest, ZonesByPositionSkipEmptyCategories) {
+TEST_F(ZoneTotalsTest, ZonesByPositionSkipEmptyCategories)
+{
     auto c = Categories(ref);
     const int count = c->GetZoneCount();
     ASSERT_EQ(count, 6);
@@ -75,7 +80,8 @@ TEST_F(ZoneTotalsTest, ZonesByPositionSkipEmptyCategories) {
     EXPECT_EQ(c->GetZone(0), Zone(ref, "z-piscine"));
 }
 
-TEST_F(ZoneTotalsTest, ZonesOfOneSystem) {
+TEST_F(ZoneTotalsTest, ZonesOfOneSystem)
+{
     auto c = Categories(ref);
     for (const char* id : {"z-cuisine", "z-piscine", "z-ecole"}) Zone(ref, id)->Set_CVC("s-1");
     Zone(ref, "z-piscine")->Set_IsIndirectCVC(2);
@@ -100,7 +106,8 @@ TEST_F(ZoneTotalsTest, ZonesOfOneSystem) {
     EXPECT_EQ(c->FindOtherZoneOfCVC("s-2", "z-epicerie"), nullptr);
 }
 
-TEST_F(ZoneTotalsTest, SumsRatiosAndTests) {
+TEST_F(ZoneTotalsTest, SumsRatiosAndTests)
+{
     auto c = Categories(ref);
     auto bureau = Zone(ref, "z-bureau");
     auto cuisine = Zone(ref, "z-cuisine");
@@ -150,13 +157,17 @@ TEST_F(ZoneTotalsTest, SumsRatiosAndTests) {
         SetCell(*c->GetZone(i), "ZonesCVCTerminalHeatingType", 1443);
         SetCell(*c->GetZone(i), "ZonesCVCTerminalHeatingEnergy", 1415);
     }
-    Zone(ref, "z-epicerie")->Get_ZonesChilledCounters()->Get_ChilledCountersDehumidification()->Set_ValueDoubleNoMod(3200);
+    Zone(ref, "z-epicerie")
+        ->Get_ZonesChilledCounters()
+        ->Get_ChilledCountersDehumidification()
+        ->Set_ValueDoubleNoMod(3200);
     EXPECT_TRUE(c->AllZonesElectricOrHotWater());
     SetCell(*Zone(ref, "z-ecole"), "ZonesCVCTerminalHeatingEnergy", 1412);
     EXPECT_FALSE(c->AllZonesElectricOrHotWater());
 }
 
-TEST_F(ZoneTotalsTest, TerminalSettingsReachTheOtherZonesOfAPolyzoneSystem) {
+TEST_F(ZoneTotalsTest, TerminalSettingsReachTheOtherZonesOfAPolyzoneSystem)
+{
     auto c = Categories(ref);
     auto system = ref->Get_CVC()->Get_Data()->FindSystemById("s-2");   // 1218: polyzone, not make-up air
     for (const char* id : {"z-cuisine", "z-ecole"}) Zone(ref, id)->Set_CVC("s-2");
@@ -198,7 +209,8 @@ TEST_F(ZoneTotalsTest, TerminalSettingsReachTheOtherZonesOfAPolyzoneSystem) {
     EXPECT_EQ(Zone(ref, "z-bureau")->Get_ZonesCVCTerminalHeatingType()->Get_ValueDouble(), bureauType);
 }
 
-TEST_F(ZoneTotalsTest, UnassigningTakesEveryZoneOffTheSystem) {
+TEST_F(ZoneTotalsTest, UnassigningTakesEveryZoneOffTheSystem)
+{
     auto c = Categories(ref);
     auto system = ref->Get_CVC()->Get_Data()->FindSystemById("s-1");
     Zone(ref, "z-cuisine")->AssignCVC("s-1", true);
@@ -231,9 +243,10 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
-TEST_F(ZoneListTest, AddingStopsAtTheMaximumAndInTheProposedBuilding) {
+TEST_F(ZoneListTest, AddingStopsAtTheMaximumAndInTheProposedBuilding)
+{
     auto& list = List(ref);
     Category(ref)->Set_MaxOccurs(list.GetZoneCount() + 1);
     ASSERT_TRUE(list.CanAddZone());
@@ -253,7 +266,8 @@ TEST_F(ZoneListTest, AddingStopsAtTheMaximumAndInTheProposedBuilding) {
     EXPECT_EQ(proposed.Count(), before);
 }
 
-TEST_F(ZoneListTest, AMirroredZoneHasTheSameIdentityAndRepairedValues) {
+TEST_F(ZoneListTest, AMirroredZoneHasTheSameIdentityAndRepairedValues)
+{
     auto& list = List(ref);
     auto& companion = List(prop);
     const int before = companion.Count();
@@ -272,7 +286,8 @@ TEST_F(ZoneListTest, AMirroredZoneHasTheSameIdentityAndRepairedValues) {
     EXPECT_EQ(zone->Get_ReadOnly(), list.Get_Item(0)->Get_ReadOnly());
 }
 
-TEST_F(ZoneListTest, AnEmptyNameIsAskedAndCancelAddsNothing) {
+TEST_F(ZoneListTest, AnEmptyNameIsAskedAndCancelAddsNothing)
+{
     auto& list = List(ref);
     const int before = list.Count();
     inst.UI.QueueInput(std::nullopt);
@@ -289,9 +304,10 @@ namespace {
 
 TXMLDataContainer& ListOf(const IXMLZonePtr& Zone) { return dynamic_cast<TXMLDataContainer&>(*Zone->ParentNode()); }
 
-} // namespace
+}   // namespace
 
-TEST_F(ZoneListTest, ImportingGivesAZoneOfNoSystemAndNeverADuplicateId) {
+TEST_F(ZoneListTest, ImportingGivesAZoneOfNoSystemAndNeverADuplicateId)
+{
     auto zones = ref->Get_Zones()->Get_ZoneCategoryData();
     auto source = zones->FindZoneById("z-bureau");
     ASSERT_EQ(source->Get_CVC(), "s-1");
@@ -314,7 +330,8 @@ TEST_F(ZoneListTest, ImportingGivesAZoneOfNoSystemAndNeverADuplicateId) {
     EXPECT_EQ(zones->FindZoneById("z-cuisine")->ParentNode().get(), static_cast<plat::TXMLNode*>(&target));
 }
 
-TEST_F(ZoneListTest, AnUpdatedImportOfAReferenceZoneBringsItsCompanionUnderTheSameId) {
+TEST_F(ZoneListTest, AnUpdatedImportOfAReferenceZoneBringsItsCompanionUnderTheSameId)
+{
     auto zones = ref->Get_Zones()->Get_ZoneCategoryData();
     auto& target = ListOf(zones->FindZoneById("z-piscine"));
     auto& companion = ListOf(prop->Get_Zones()->Get_ZoneCategoryData()->FindZoneById("z-piscine"));
@@ -326,11 +343,13 @@ TEST_F(ZoneListTest, AnUpdatedImportOfAReferenceZoneBringsItsCompanionUnderTheSa
     EXPECT_NE(copy->Get_Id(), "z-bureau");
 }
 
-TEST_F(ZoneListTest, AZoneOfAnotherDocumentIsBoundInThisOne) {
+TEST_F(ZoneListTest, AZoneOfAnotherDocumentIsBoundInThisOne)
+{
     plat::XmlDocument other;
     other.LoadFromBytes(Fixture());
     auto otherRoot = GetVocationRoot(other, plat::XmlClass<TXMLVocationContainer>());
-    auto source = otherRoot->Get_VocationItem()->Get_Item(0)->Get_Zones()->Get_ZoneCategoryData()->FindZoneById("z-ecole");
+    auto source =
+        otherRoot->Get_VocationItem()->Get_Item(0)->Get_Zones()->Get_ZoneCategoryData()->FindZoneById("z-ecole");
     ASSERT_TRUE(source);
     ref->Get_Zones()->Get_ZoneCategoryData()->FindZoneById("z-ecole")->Set_Id("ailleurs");
     auto& target = List(ref);

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "SystemsTestSupport.h"
 #include "Plat.UIServices.h"
+#include "SystemsTestSupport.h"
 #include "TXMLCVCContainer.h"
 #include "TXMLElementCoquille.h"
 #include "TXMLZone.h"
@@ -16,24 +16,30 @@ namespace {
 class ZoneTest : public TSystemsTest {
 protected:
     static IXMLCVCDataContainerPtr Systems(const IXMLVocationPtr& v) { return v->Get_CVC()->Get_Data(); }
-    static IXMLZoneCategoryDataContainerPtr Categories(const IXMLVocationPtr& v) {
+    static IXMLZoneCategoryDataContainerPtr Categories(const IXMLVocationPtr& v)
+    {
         return v->Get_Zones()->Get_ZoneCategoryData();
     }
     static IXMLZonePtr Zone(const IXMLVocationPtr& v, const std::string& id) { return Categories(v)->FindZoneById(id); }
-    static void SetCell(plat::TXMLNode& element, const char* tag, double number) {
+    static void SetCell(plat::TXMLNode& element, const char* tag, double number)
+    {
         element.ChildAs<IXMLElementCoquille>(tag)->Set_ValueDoubleNoMod(number);
     }
-    static void SetFlag(plat::TXMLNode& element, const char* tag, bool on) {
+    static void SetFlag(plat::TXMLNode& element, const char* tag, bool on)
+    {
         element.ChildAs<IXMLElementCoquille>(tag)->Set_ValueInteger(on ? 1 : 0);
     }
-    static int Int(plat::TXMLNode& element, const char* tag) {
+    static int Int(plat::TXMLNode& element, const char* tag)
+    {
         return element.ChildAs<IXMLElementCoquille>(tag)->ValueAsInteger(0);
     }
-    static double Number(plat::TXMLNode& element, const char* tag) {
+    static double Number(plat::TXMLNode& element, const char* tag)
+    {
         return element.ChildAs<IXMLElementCoquille>(tag)->ValueAsDouble(0);
     }
     // A system of the given type in the reference building, without zones.
-    IXMLCVCPtr NewSystem(int type, const std::string& id) {
+    IXMLCVCPtr NewSystem(int type, const std::string& id)
+    {
         auto system = IntfCast<IXMLCVC>(Systems(ref)->AddItem(-1));
         system->Set_Id(id);
         SetCell(*system, "SystemType", type);
@@ -41,11 +47,12 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 // ---- Terminals ---------------------------------------------------------------------------------------------------
 
-TEST_F(ZoneTest, AllowedTerminalTypeByTheSystem) {
+TEST_F(ZoneTest, AllowedTerminalTypeByTheSystem)
+{
     struct TCase {
         int SystemType;   // -1: no system
         int Indirect;
@@ -53,10 +60,10 @@ TEST_F(ZoneTest, AllowedTerminalTypeByTheSystem) {
         bool Allowed;
     };
     const TCase cases[] = {
-        {-1, 0, 0, true},       {2001, 0, 0, true},      {-1, 0, 1440, false},    {1217, 0, 1440, true},
-        {2004, 0, 1441, true},  {1211, 0, 1440, false},  {1221, 0, 1441, false},  {2001, 0, 1440, false},
-        {-1, 0, 1442, true},    {1211, 0, 1443, true},   {1214, 1, 1444, true},   {1214, 0, 1444, false},
-        {2003, 2, 1445, true},  {2001, 0, 1442, false},  {1217, 0, 1445, false},  {-1, 0, 1450, false},
+        {-1, 0, 0, true},      {2001, 0, 0, true},     {-1, 0, 1440, false},   {1217, 0, 1440, true},
+        {2004, 0, 1441, true}, {1211, 0, 1440, false}, {1221, 0, 1441, false}, {2001, 0, 1440, false},
+        {-1, 0, 1442, true},   {1211, 0, 1443, true},  {1214, 1, 1444, true},  {1214, 0, 1444, false},
+        {2003, 2, 1445, true}, {2001, 0, 1442, false}, {1217, 0, 1445, false}, {-1, 0, 1450, false},
         {-1, 0, 1439, false},
     };
     auto zone = Zone(ref, "z-cuisine");
@@ -77,7 +84,8 @@ TEST_F(ZoneTest, AllowedTerminalTypeByTheSystem) {
     EXPECT_EQ(zone->GetCVC(), nullptr);
 }
 
-TEST_F(ZoneTest, AllowedTerminalEnergyAndDefaults) {
+TEST_F(ZoneTest, AllowedTerminalEnergyAndDefaults)
+{
     const int types[] = {0, 1440, 1441, 1442, 1443, 1444, 1445};
     // Rows by energy, columns by type in the order above.
     const std::pair<int, std::array<bool, 7>> table[] = {
@@ -104,7 +112,8 @@ TEST_F(ZoneTest, AllowedTerminalEnergyAndDefaults) {
     EXPECT_EQ(zone->GetDefaultTerminalHeatingEnergy(), 0);
 }
 
-TEST_F(ZoneTest, SettingTheTerminalTypeWritesItsTextFlagsAndAnAllowedEnergy) {
+TEST_F(ZoneTest, SettingTheTerminalTypeWritesItsTextFlagsAndAnAllowedEnergy)
+{
     auto zone = Zone(ref, "z-cuisine");
     SetCell(*zone, "ZonesCVCTerminalHeatingEnergy", 1412);
     zone->SetTerminalHeatingType(1442);
@@ -127,7 +136,8 @@ TEST_F(ZoneTest, SettingTheTerminalTypeWritesItsTextFlagsAndAnAllowedEnergy) {
 
 // ---- System assignment --------------------------------------------------------------------------------------------
 
-TEST_F(ZoneTest, JoiningASharedPolyzoneSystemTakesItsTerminalSettings) {
+TEST_F(ZoneTest, JoiningASharedPolyzoneSystemTakesItsTerminalSettings)
+{
     auto system = NewSystem(1219, "poly");
     auto first = Zone(ref, "z-bureau");
     first->AssignCVC("poly", false);
@@ -146,7 +156,8 @@ TEST_F(ZoneTest, JoiningASharedPolyzoneSystemTakesItsTerminalSettings) {
     EXPECT_EQ(Zone(prop, "z-cuisine")->Get_CVC(), "");
 }
 
-TEST_F(ZoneTest, AFirstAssignmentResetsIncompatibleTerminals) {
+TEST_F(ZoneTest, AFirstAssignmentResetsIncompatibleTerminals)
+{
     NewSystem(2001, "mono");
     auto zone = Zone(ref, "z-cuisine");
     SetCell(*zone, "ZonesCVCTerminalHeatingType", 1442);
@@ -169,7 +180,8 @@ TEST_F(ZoneTest, AFirstAssignmentResetsIncompatibleTerminals) {
     EXPECT_EQ(Systems(ref)->FindSystemById("s-1")->Get_IsAssigned(), 1);
 }
 
-TEST_F(ZoneTest, PoolCategoryRules) {
+TEST_F(ZoneTest, PoolCategoryRules)
+{
     auto pool = Zone(ref, "z-piscine");
     NewSystem(1217, "poly");
     pool->AssignCVC("poly", false);
@@ -191,7 +203,8 @@ TEST_F(ZoneTest, PoolCategoryRules) {
     EXPECT_EQ(Number(*office, "ZonesPoolArea"), 0);
 }
 
-TEST_F(ZoneTest, SharingRulesBetweenCategories) {
+TEST_F(ZoneTest, SharingRulesBetweenCategories)
+{
     NewSystem(2001, "mono");
     auto office = Zone(ref, "z-bureau");
     auto school = Zone(ref, "z-ecole");
@@ -214,7 +227,8 @@ TEST_F(ZoneTest, SharingRulesBetweenCategories) {
 
 // ---- Rename, delete, merge, duplicate --------------------------------------------------------------------------
 
-TEST_F(ZoneTest, RenamingKeepsTheSectionMarkOfAReadOnlyZone) {
+TEST_F(ZoneTest, RenamingKeepsTheSectionMarkOfAReadOnlyZone)
+{
     auto zone = Zone(ref, "z-cuisine");
     zone->Set_ReadOnly(1);
     zone->Set_DisplayName("§ Cuisine");
@@ -235,7 +249,8 @@ TEST_F(ZoneTest, RenamingKeepsTheSectionMarkOfAReadOnlyZone) {
     EXPECT_EQ(Zone(prop, "z-cuisine")->Get_DisplayName(), "§ Cantine");
 }
 
-TEST_F(ZoneTest, DeletingStartsInTheReferenceBuilding) {
+TEST_F(ZoneTest, DeletingStartsInTheReferenceBuilding)
+{
     EXPECT_FALSE(Zone(prop, "z-bureau")->Delete(false));
     Zone(ref, "z-cuisine")->Set_ReadOnly(1);
     EXPECT_FALSE(Zone(ref, "z-cuisine")->Delete(false));
@@ -251,7 +266,8 @@ TEST_F(ZoneTest, DeletingStartsInTheReferenceBuilding) {
     EXPECT_THROW(system->GetDirectZone(0), plat::ERangeError);
 }
 
-TEST_F(ZoneTest, MergingAddsTheOthersAreasAndRepeatsOnTheCompanions) {
+TEST_F(ZoneTest, MergingAddsTheOthersAreasAndRepeatsOnTheCompanions)
+{
     auto office = Zone(ref, "z-bureau");
     auto kitchen = Zone(ref, "z-cuisine");
     EXPECT_FALSE(office->Merge(Zone(ref, "z-ecole")));   // another category
@@ -272,7 +288,7 @@ TEST_F(ZoneTest, MergingAddsTheOthersAreasAndRepeatsOnTheCompanions) {
     EXPECT_EQ(Number(*office, "ZonesWallAreW"), 7);
     EXPECT_EQ(Number(*office, "ZonesCookingNaturalGasPower"), 3);
     EXPECT_EQ(Number(*office, "ZonesCookingExhaustDevicesFlow"), 9);   // both zones' hoods are alike
-    EXPECT_EQ(Number(*office, "ZonesSlabOnGradeArea"), 0);            // only one zone touches the soil
+    EXPECT_EQ(Number(*office, "ZonesSlabOnGradeArea"), 0);   // only one zone touches the soil
     EXPECT_EQ(Zone(ref, "z-cuisine"), nullptr);
     EXPECT_EQ(Zone(prop, "z-cuisine"), nullptr);
     EXPECT_EQ(Number(*Zone(prop, "z-bureau"), "ZonesArea"), 160);
@@ -282,7 +298,8 @@ TEST_F(ZoneTest, MergingAddsTheOthersAreasAndRepeatsOnTheCompanions) {
     EXPECT_THROW(system->GetIndirectZone(0), plat::ERangeError);
 }
 
-TEST_F(ZoneTest, DuplicatesGetAFreshIdNoSystemAndAnAllowedTerminal) {
+TEST_F(ZoneTest, DuplicatesGetAFreshIdNoSystemAndAnAllowedTerminal)
+{
     auto office = Zone(ref, "z-bureau");   // served by s-1, terminal 1442
     office->Set_ReadOnly(1);
     IXMLZonePtr copy;
@@ -308,7 +325,8 @@ TEST_F(ZoneTest, DuplicatesGetAFreshIdNoSystemAndAnAllowedTerminal) {
 
 // ---- Tests --------------------------------------------------------------------------------------------------------
 
-TEST_F(ZoneTest, ScheduleFloorLightingAndWindowTests) {
+TEST_F(ZoneTest, ScheduleFloorLightingAndWindowTests)
+{
     auto zone = Zone(ref, "z-cuisine");
     const std::pair<const char*, bool> schedules[] = {{"a1", true}, {"A2", false}, {"J1", true}, {"", false}};
     for (const auto& [code, night] : schedules) {
@@ -340,7 +358,8 @@ TEST_F(ZoneTest, ScheduleFloorLightingAndWindowTests) {
     EXPECT_EQ(zone->CountEfficientWindowOrientations(), 4);
 }
 
-TEST_F(ZoneTest, HeatedCooledAndElectric) {
+TEST_F(ZoneTest, HeatedCooledAndElectric)
+{
     auto zone = Zone(ref, "z-cuisine");
     EXPECT_FALSE(zone->IsHeated());
     EXPECT_FALSE(zone->IsCooled());
@@ -378,7 +397,8 @@ TEST_F(ZoneTest, HeatedCooledAndElectric) {
     EXPECT_TRUE(grocery->IsElectricOrHotWaterZone());
 }
 
-TEST_F(ZoneTest, PackagedSystemTests) {
+TEST_F(ZoneTest, PackagedSystemTests)
+{
     NewSystem(2001, "mb");   // monozone, packaged with cooling 0 and no preheating
     auto pool = Zone(ref, "z-piscine");
     pool->AssignCVC("mb", false);
@@ -410,7 +430,8 @@ TEST_F(ZoneTest, PackagedSystemTests) {
     EXPECT_FALSE(Zone(ref, "z-ecole")->IsNewAirDifferentFromRate());   // not an exploitation category
 }
 
-TEST_F(ZoneTest, MergingCountersAndCoolersOnlyWhenBothZonesServeThem) {
+TEST_F(ZoneTest, MergingCountersAndCoolersOnlyWhenBothZonesServeThem)
+{
     auto grocery = Zone(ref, "z-epicerie");
     IXMLZonePtr copy;
     grocery->Duplicate(copy);

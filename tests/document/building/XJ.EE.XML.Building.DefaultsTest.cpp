@@ -55,7 +55,7 @@ protected:
     IXMLCVCPtr system;
 };
 
-} // namespace
+}   // namespace
 
 // ---- HVAC efficiencies ---------------------------------------------------------------------------------------
 
@@ -129,8 +129,9 @@ TEST_F(DefaultsTest, StaticPressuresByTypeAndSimplicity)
         int Type, Preheating, Cooling;
         double Supply, Return;
     };
-    for (Case c : {Case{2001, 0, 0, 1.3, 0.6}, Case{2001, 0, 1, 1.3, 0.6}, Case{2001, 0, 2, 2, 1}, Case{2003, 1031, 0, 4, 1},
-                   Case{2004, 0, 0, 3, 0.6}, Case{2005, 1030, 0, 4, 1}, Case{2005, 0, 0, 4, 1}, Case{1211, 0, 0, 0, 0}}) {
+    for (Case c :
+         {Case{2001, 0, 0, 1.3, 0.6}, Case{2001, 0, 1, 1.3, 0.6}, Case{2001, 0, 2, 2, 1}, Case{2003, 1031, 0, 4, 1},
+          Case{2004, 0, 0, 3, 0.6}, Case{2005, 1030, 0, 4, 1}, Case{2005, 0, 0, 4, 1}, Case{1211, 0, 0, 0, 0}}) {
         Put(system->Get_SystemType(), c.Type);
         Put(system->Get_CVCCentralPreheatingEnergy(), c.Preheating);
         Put(system->Get_CVCCentralCoolingSystem(), c.Cooling);

@@ -16,9 +16,10 @@ namespace {
 // tables of region A.
 const std::vector<std::string> Library = {
     "[== V.BUILDING ==]", "EFF_DEFO=0|1|1|1.6|1.25|3|0.3",
-    "[== V.SYS14 ==]", "RF_EIR=0|0.341214163312794|0.5",
-    "[== V.SYS3 ==]", "CH_EIR=0.3|0.25", "RF_EIR=0.28|0.22",
-    "[== V.MNECB-A ==]", "OL-A.ROF1=0.5|0.4", "OL-A.EWALL=0.25|0.2",
+    "[== V.SYS14 ==]",    "RF_EIR=0|0.341214163312794|0.5",
+    "[== V.SYS3 ==]",     "CH_EIR=0.3|0.25",
+    "RF_EIR=0.28|0.22",   "[== V.MNECB-A ==]",
+    "OL-A.ROF1=0.5|0.4",  "OL-A.EWALL=0.25|0.2",
 };
 
 class RepairExtraTest : public TSystemsTest {
@@ -54,7 +55,7 @@ protected:
 
 const double Unset = 77;   // a number no case computes
 
-} // namespace
+}   // namespace
 
 // ---- Heat-pump terminals ----------------------------------------------------------------------------------
 
@@ -71,7 +72,7 @@ TEST_F(RepairExtraTest, HeatPumpTerminalsTakeTheModelsEfficienciesAsValuesOrDefa
         {false, false, 1630, 3.3, 12.19, true},   // existing reference building
         {false, false, 1631, 4, 15.51, true},
         {true, false, 1630, 3.3, 12.19, false},   // new construction
-        {false, true, 1631, 4, 15.51, false},     // the proposed building
+        {false, true, 1631, 4, 15.51, false},   // the proposed building
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.New) + " " + std::to_string(c.Proposed) + " " + std::to_string(c.HeatPumps));
@@ -128,9 +129,8 @@ TEST_F(RepairExtraTest, TheZonePassBoundsTerminalEfficienciesByTheModelsDefaults
     };
     const Case cases[] = {
         {1445, 1411, "80", 100, "2", 4},   // electricity: held at the model's number
-        {1443, 1412, "45", 50, "", 10},    // fuel: 50-100; an empty cooling ratio takes the model's
-        {1443, 1412, "", 62.5, "40", 30},
-        {1444, 1416, "", 3.3, "", 6.82},   // heat pump: 1-10
+        {1443, 1412, "45", 50, "", 10},   // fuel: 50-100; an empty cooling ratio takes the model's
+        {1443, 1412, "", 62.5, "40", 30}, {1444, 1416, "", 3.3, "", 6.82},   // heat pump: 1-10
         {1444, 1416, "12", 10, "5", 5},
     };
     for (const Case& c : cases) {

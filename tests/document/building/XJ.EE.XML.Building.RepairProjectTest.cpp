@@ -100,12 +100,29 @@ TEST_F(RepairProjectTest, ATemplateLackingAListRefusesTheProject)
 
 TEST(RepairTemplateLists, EveryListOfThePassesIsInstalledWithSoundIds)
 {
-    const char* names[] = {"DistributionNetwork", "WeatherData", "DHWEnergy", "ExtLightingType",
-                           "ZonesBasementWallIsolation", "ZonesSlabOnGradeIsolation", "ZonesWindowType",
-                           "ZonesRoofType", "ZonesWindowsMountType", "HeatPumpsType", "CoolingTowerType", "GeoType",
-                           "ProjectPhase", "SimToolUsed", "ProjectClass", "PEBCProjectType",
-                           "ZonesPoolDeshumidification", "WeatherRegions", "BldgOrientation", "BoilersEnergySource",
-                           "ChillersType", "SystemType", "ZonesCVCTerminalHeatingEnergy"};
+    const char* names[] = {"DistributionNetwork",
+                           "WeatherData",
+                           "DHWEnergy",
+                           "ExtLightingType",
+                           "ZonesBasementWallIsolation",
+                           "ZonesSlabOnGradeIsolation",
+                           "ZonesWindowType",
+                           "ZonesRoofType",
+                           "ZonesWindowsMountType",
+                           "HeatPumpsType",
+                           "CoolingTowerType",
+                           "GeoType",
+                           "ProjectPhase",
+                           "SimToolUsed",
+                           "ProjectClass",
+                           "PEBCProjectType",
+                           "ZonesPoolDeshumidification",
+                           "WeatherRegions",
+                           "BldgOrientation",
+                           "BoilersEnergySource",
+                           "ChillersType",
+                           "SystemType",
+                           "ZonesCVCTerminalHeatingEnergy"};
     const std::string xml = Template();
     for (const char* name : names) {
         SCOPED_TRACE(name);

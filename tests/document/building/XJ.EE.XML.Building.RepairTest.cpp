@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "BuildingServicesTestSupport.h"
+#include "Plat.Exceptions.h"
 #include "SystemsTestSupport.h"
 #include "XJ.EE.XML.Building.Defaults.h"
-#include "Plat.Exceptions.h"
 #include "XJ.EE.XML.Building.Repair.h"
 
 namespace {
@@ -17,7 +17,10 @@ namespace {
 class StudyRepairTest : public TBuildingServicesTest {
 protected:
     IXMLEtudeContainerPtr Study() { return ref->Get_Etude(); }
-    IXMLElementCoquillePtr Cell(const char* Tag) { return plat::IntfCast<IXMLElementCoquille>(Study()->ChildNode(Tag)); }
+    IXMLElementCoquillePtr Cell(const char* Tag)
+    {
+        return plat::IntfCast<IXMLElementCoquille>(Study()->ChildNode(Tag));
+    }
     // Integer cells keep their number as the "Value" text.
     static bool IsInteger(const char* Tag)
     {
@@ -32,7 +35,10 @@ protected:
     }
     void Empty(const char* Tag) { Cell(Tag)->ChildNode(IsInteger(Tag) ? "Value" : "ValueDouble")->SetText(""); }
     bool IsEmpty(const char* Tag) { return Cell(Tag)->ChildNode("ValueDouble")->Text().empty(); }
-    double Number(const char* Tag) { return IsInteger(Tag) ? Cell(Tag)->ValueAsInteger(-99) : Cell(Tag)->Get_ValueDouble(); }
+    double Number(const char* Tag)
+    {
+        return IsInteger(Tag) ? Cell(Tag)->ValueAsInteger(-99) : Cell(Tag)->Get_ValueDouble();
+    }
     void SetNew(bool New) { Study()->Get_New()->Set_ValueBoolean(New); }
     void Run(TXJFlavour Flavour = flKAL) { RepairStudy(*Study(), Flavour); }
     // The fixture document afresh, for one row of a table.
@@ -56,7 +62,7 @@ struct BoundCase {
 
 const double Nothing = std::nan("");
 
-} // namespace
+}   // namespace
 
 TEST_F(StudyRepairTest, BoundsAndDefaultsByProjectKindAndFlavour)
 {
@@ -179,8 +185,9 @@ TEST_F(StudyRepairTest, NetEnergiesFollowTheMeasureTotals)
     Put("AidekWh", 5);
     Put("AidekWhAutre", 7);
     Run();
-    EXPECT_DOUBLE_EQ(Number("EEMesureTotalCosts"), Number("EEMesureEquipmentCosts") +
-                                                       Number("EEMesureInstallationCosts") + Number("EEMesureOtherCosts"));
+    EXPECT_DOUBLE_EQ(Number("EEMesureTotalCosts"),
+                     Number("EEMesureEquipmentCosts") + Number("EEMesureInstallationCosts") +
+                         Number("EEMesureOtherCosts"));
     EXPECT_DOUBLE_EQ(Number("AidekWhTotal"), 12);
 }
 
@@ -254,8 +261,8 @@ TEST_F(StudyRepairTest, AMissingListStopsThePassAfterTheRowsBefore)
     } catch (const plat::Exception& e) {
         EXPECT_EQ(std::string(e.what()), "Liste ZonesRoofType non existante");
     }
-    EXPECT_DOUBLE_EQ(Number("ExtLightingPct"), 100);            // before the roof type
-    EXPECT_EQ(Cell("ProjectProvince")->Get_Value(), "");       // after it
+    EXPECT_DOUBLE_EQ(Number("ExtLightingPct"), 100);   // before the roof type
+    EXPECT_EQ(Cell("ProjectProvince")->Get_Value(), "");   // after it
 }
 
 TEST_F(StudyRepairTest, TheStudysRepairRunsThePass)
@@ -273,7 +280,10 @@ namespace {
 class SystemRepairTest : public TSystemsTest {
 protected:
     IXMLCVCPtr System() { return ref->Get_CVC()->Get_Data()->FindSystemById("s-1"); }
-    IXMLElementCoquillePtr Cell(const char* Tag) { return plat::IntfCast<IXMLElementCoquille>(System()->ChildNode(Tag)); }
+    IXMLElementCoquillePtr Cell(const char* Tag)
+    {
+        return plat::IntfCast<IXMLElementCoquille>(System()->ChildNode(Tag));
+    }
     // Written under the cells' rules, as an older document holds it.
     void Raw(const char* Tag, const std::string& Number) { Cell(Tag)->ChildNode("ValueDouble")->SetText(Number); }
     double Number(const char* Tag) { return Cell(Tag)->Get_ValueDouble(); }
@@ -288,7 +298,7 @@ struct SystemCase {
     double After;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(SystemRepairTest, BoundsByTheRepairedEnergies)
 {
@@ -426,7 +436,7 @@ protected:
 
 const double Btu = 3412.14163312794;
 
-} // namespace
+}   // namespace
 
 TEST_F(ZoneConversionTest, SimplifiedGeometryOfASquareFootprint)
 {
@@ -454,10 +464,10 @@ TEST_F(ZoneConversionTest, CookingJoinsTheProcessLoad)
     };
     const Case cases[] = {
         {10, 0, 0, 0, 1, 10 * Btu, 1},
-        {5, 5 * Btu, 0, 0, 1, 10 * Btu, 1},            // equal powers: the earlier source
+        {5, 5 * Btu, 0, 0, 1, 10 * Btu, 1},   // equal powers: the earlier source
         {1, 2 * Btu, 3 * Btu, 0, 1, 6 * Btu, 3},
-        {1, 0, 0, 5 * Btu, 2, 6 * Btu, 2},             // outweighed by the process load there: its source stays
-        {0, 0, 0, 5 * Btu, 2, 5 * Btu, 2},             // no cooking: the load is kept
+        {1, 0, 0, 5 * Btu, 2, 6 * Btu, 2},   // outweighed by the process load there: its source stays
+        {0, 0, 0, 5 * Btu, 2, 5 * Btu, 2},   // no cooking: the load is kept
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.Electric) + " " + std::to_string(c.ProcessBefore));
@@ -492,7 +502,7 @@ protected:
     void Run(TXJFlavour Flavour = flKAL) { RepairZone(*Zone(), Flavour); }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(ZoneRepairTest, BoundsAndDefaults)
 {
@@ -551,8 +561,8 @@ TEST_F(ZoneRepairTest, GroundContactFlagsAreExclusive)
 
 TEST_F(ZoneRepairTest, CookingByTheCategoryAndAtLeastOneExhaustType)
 {
-    for (const char* t : {"ZonesCookingExhaustDevicesType1", "ZonesCookingExhaustDevicesType2",
-                          "ZonesCookingExhaustDevicesType3"})
+    for (const char* t :
+         {"ZonesCookingExhaustDevicesType1", "ZonesCookingExhaustDevicesType2", "ZonesCookingExhaustDevicesType3"})
         Cell(t)->Set_ValueBoolean(false);
     Raw("ZonesCookingElectricPower", "400");
     Run();
@@ -644,8 +654,8 @@ TEST_F(ZoneRepairTest, TerminalEfficiencyBranchesWithoutAModelKeepFixedBounds)
         bool CoolingOn;
     };
     // Heat pump: 1-10; electricity: pinned to a model value, none here, so untouched; others: 50-100.
-    for (Case c : {Case{1444, 1416, "12", 10, false}, Case{1443, 1412, "45", 50, false},
-                   Case{1445, 1411, "80", 80, true}}) {
+    for (Case c :
+         {Case{1444, 1416, "12", 10, false}, Case{1443, 1412, "45", 50, false}, Case{1445, 1411, "80", 80, true}}) {
         SCOPED_TRACE(std::to_string(c.Type) + " " + std::to_string(c.Energy));
         Raw("ZonesCVCTerminalHeatingType", std::to_string(c.Type));
         Raw("ZonesCVCTerminalHeatingEnergy", std::to_string(c.Energy));

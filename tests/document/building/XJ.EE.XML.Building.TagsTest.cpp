@@ -39,8 +39,8 @@ struct TTable {
 };
 
 #define XJ_TEST_ROW(Kind, Tag, Class, Intf, Default) XJ_TEST_ROW_##Kind(Tag, Class, Intf)
-#define XJ_TEST_ROW_Cell(Tag, Class, Intf)                                                              \
-    t.Order.push_back(#Tag);                                                                            \
+#define XJ_TEST_ROW_Cell(Tag, Class, Intf) \
+    t.Order.push_back(#Tag); \
     t.Last[#Tag] = {&typeid(Class), [](const std::shared_ptr<plat::TXMLNode>& n) { return plat::Supports<Intf>(n); }};
 #define XJ_TEST_ROW_Fill(Tag, Class, Intf) XJ_TEST_ROW_Cell(Tag, Class, Intf)
 #define XJ_TEST_ROW_Known(Tag, Class, Intf) XJ_TEST_ROW_Cell(Tag, Class, Intf)
@@ -49,16 +49,22 @@ struct TTable {
 #define XJ_TEST_ROW_Text(Tag, Class, Intf)
 #define XJ_TEST_ROW_Bool(Tag, Class, Intf)
 
-#define XJ_TABLE(Name) []() { TTable t; Name(XJ_TEST_ROW) return t; }()
+#define XJ_TABLE(Name) \
+    []() { \
+        TTable t; \
+        Name(XJ_TEST_ROW) return t; \
+    }()
 
 // An element of the given tag bound as Class, alone in its document.
 template <class Class>
-std::shared_ptr<plat::TXMLNode> Element(plat::XmlDocument& doc, const char* tag) {
+std::shared_ptr<plat::TXMLNode> Element(plat::XmlDocument& doc, const char* tag)
+{
     doc.LoadFromBytes(std::string("<") + tag + "/>");
     return plat::GetDocBinding(doc, tag, plat::XmlClass<Class>());
 }
 
-void CheckTable(const TTable& t, plat::TXMLNode& element) {
+void CheckTable(const TTable& t, plat::TXMLNode& element)
+{
     for (const auto& [tag, expected] : t.Last) {
         SCOPED_TRACE(tag);
         auto child = element.ChildNode(tag);
@@ -67,9 +73,10 @@ void CheckTable(const TTable& t, plat::TXMLNode& element) {
     }
 }
 
-} // namespace
+}   // namespace
 
-TEST(BuildingTagTables, EveryRegisteredTagBindsItsClassAndInterface) {
+TEST(BuildingTagTables, EveryRegisteredTagBindsItsClassAndInterface)
+{
     RegisterBuildingDocumentClasses();
     struct Case {
         const char* name;
@@ -84,14 +91,14 @@ TEST(BuildingTagTables, EveryRegisteredTagBindsItsClassAndInterface) {
         {"duct", XJ_TABLE(XJ_CVC_DUCT_TAGS), [](auto& d) { return Element<TXMLCVCDuct>(d, "CVCCentralDuct1"); }, 4},
         {"boiler", XJ_TABLE(XJ_CHAUDIERE_TAGS), [](auto& d) { return Element<TXMLChaudiere>(d, "DataItem"); },
          size_t(-1)},
-        {"chiller", XJ_TABLE(XJ_REFROIDISSEUR_TAGS),
-         [](auto& d) { return Element<TXMLRefroidisseur>(d, "DataItem"); }, size_t(-1)},
+        {"chiller", XJ_TABLE(XJ_REFROIDISSEUR_TAGS), [](auto& d) { return Element<TXMLRefroidisseur>(d, "DataItem"); },
+         size_t(-1)},
         {"counters", XJ_TABLE(XJ_ZONES_CHILLED_COUNTERS_TAGS),
          [](auto& d) { return Element<TXMLZonesChilledCounters>(d, "ZonesChilledCounters"); }, 9},
         {"counter class", XJ_TABLE(XJ_CHILLED_COUNTER_TYPE_TAGS),
          [](auto& d) { return Element<TXMLChilledCounterMidTemperature>(d, "MidTempChilledCounter"); }, 9},
-        {"counter", XJ_TABLE(XJ_CHILLED_COUNTER_TAGS), [](auto& d) { return Element<TXMLChilledCounter>(d, "DataItem"); },
-         5},
+        {"counter", XJ_TABLE(XJ_CHILLED_COUNTER_TAGS),
+         [](auto& d) { return Element<TXMLChilledCounter>(d, "DataItem"); }, 5},
         {"coolers", XJ_TABLE(XJ_ZONES_WALK_IN_COOLERS_TAGS),
          [](auto& d) { return Element<TXMLZonesWalkInCoolers>(d, "ZonesWalkInCoolers"); }, 7},
         {"cooler class", XJ_TABLE(XJ_WALK_IN_COOLER_TYPE_TAGS),
@@ -110,7 +117,8 @@ TEST(BuildingTagTables, EveryRegisteredTagBindsItsClassAndInterface) {
     }
 }
 
-TEST(BuildingTagTables, TypedCellsAndSubElementsWhereTheDescriptionsPlaceThem) {
+TEST(BuildingTagTables, TypedCellsAndSubElementsWhereTheDescriptionsPlaceThem)
+{
     RegisterBuildingDocumentClasses();
     plat::XmlDocument doc;
     auto zone = plat::IntfCast<IXMLZone>(Element<TXMLZone>(doc, "DataItem"));

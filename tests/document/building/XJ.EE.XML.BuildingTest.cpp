@@ -24,7 +24,8 @@ using plat::IntfCast;
 
 namespace {
 
-std::string Fixture() {
+std::string Fixture()
+{
     std::ifstream in(std::string(MOR_TEST_FIXTURES) + "/document/building.xml", std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -33,17 +34,20 @@ std::string Fixture() {
 
 class BuildingTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         RegisterBuildingDocumentClasses();
         doc.LoadFromBytes(Fixture());
         root = GetVocationRoot(doc, plat::XmlClass<TXMLVocationContainer>());
         ref = root->Get_VocationItem()->Get_Item(0);
         prop = root->Get_VocationItem()->Get_Item(1);
     }
-    static IXMLZoneCategoryDataContainerPtr Categories(const IXMLVocationPtr& v) {
+    static IXMLZoneCategoryDataContainerPtr Categories(const IXMLVocationPtr& v)
+    {
         return v->Get_Zones()->Get_ZoneCategoryData();
     }
-    static IXMLZonePtr ZoneById(const IXMLVocationPtr& v, const std::string& id) {
+    static IXMLZonePtr ZoneById(const IXMLVocationPtr& v, const std::string& id)
+    {
         return Categories(v)->FindZoneById(id);
     }
 
@@ -53,9 +57,10 @@ protected:
     IXMLVocationPtr ref, prop;
 };
 
-} // namespace
+}   // namespace
 
-TEST_F(BuildingTest, CompanionRoutinesFindEveryKindInTheFixture) {
+TEST_F(BuildingTest, CompanionRoutinesFindEveryKindInTheFixture)
+{
     auto zone = ZoneById(ref, "z-epicerie");
     ASSERT_TRUE(zone);
     EXPECT_EQ(FindCompanionZone(zone), ZoneById(prop, "z-epicerie"));
@@ -78,10 +83,12 @@ TEST_F(BuildingTest, CompanionRoutinesFindEveryKindInTheFixture) {
     auto coolers = zone->Get_ZonesWalkInCoolers();
     EXPECT_EQ(FindCompanionWalkInCoolerType(coolers->Get_MidTempWalkInCooler()),
               ZoneById(prop, "z-epicerie")->Get_ZonesWalkInCoolers()->Get_MidTempWalkInCooler());
-    EXPECT_EQ(FindCompanionWaterTower(ref->Get_Etude()->Get_ChillerWaterTower()), prop->Get_Etude()->Get_ChillerWaterTower());
+    EXPECT_EQ(FindCompanionWaterTower(ref->Get_Etude()->Get_ChillerWaterTower()),
+              prop->Get_Etude()->Get_ChillerWaterTower());
 }
 
-TEST_F(BuildingTest, ZoneTreeFindersAndCounts) {
+TEST_F(BuildingTest, ZoneTreeFindersAndCounts)
+{
     auto categories = Categories(ref);
     EXPECT_EQ(categories->FindCategoryByIndex(0), nullptr);   // the model category carries Index 0
     EXPECT_EQ(categories->FindCategoryByIndex(24001)->Get_DisplayName(), "École");
@@ -96,7 +103,8 @@ TEST_F(BuildingTest, ZoneTreeFindersAndCounts) {
     EXPECT_EQ(ZoneById(ref, "z-epicerie")->Get_ZonesChilledCounters()->GetCounterCount(), 10);
 }
 
-TEST_F(BuildingTest, CategoryOptionsKeepTheOtherPairs) {
+TEST_F(BuildingTest, CategoryOptionsKeepTheOtherPairs)
+{
     auto category = Categories(ref)->FindCategoryByIndex(100001);
     EXPECT_EQ(category->Get_SCHEDULE_GRP(), 4205);
     EXPECT_FALSE(category->Get_POOL());
@@ -113,7 +121,8 @@ TEST_F(BuildingTest, CategoryOptionsKeepTheOtherPairs) {
     EXPECT_TRUE(Categories(ref)->FindCategoryByIndex(100004)->Get_EXPLOITATION());
 }
 
-TEST_F(BuildingTest, DeletingAReferenceCategoryDeletesItsCompanion) {
+TEST_F(BuildingTest, DeletingAReferenceCategoryDeletesItsCompanion)
+{
     // "Version" comes before the variants under the root: the reference test still holds.
     Categories(ref)->FindCategoryByIndex(100002)->DeleteCategory();
     EXPECT_EQ(Categories(ref)->FindCategoryByIndex(100002), nullptr);
@@ -127,7 +136,8 @@ TEST_F(BuildingTest, DeletingAReferenceCategoryDeletesItsCompanion) {
     EXPECT_EQ(Categories(ref)->FindCategoryByIndex(100004), nullptr);
 }
 
-TEST_F(BuildingTest, FillOnCreateReadersFillOnce) {
+TEST_F(BuildingTest, FillOnCreateReadersFillOnce)
+{
     auto zone = ZoneById(ref, "z-bureau");
     EXPECT_EQ(zone->Get_ZonesNewAirPerOccupant()->Get_ValueDouble(), 7.5);
     zone->Get_ZonesNewAir()->Set_ValueDouble(9);
@@ -147,7 +157,8 @@ TEST_F(BuildingTest, FillOnCreateReadersFillOnce) {
     EXPECT_TRUE(IsEmptyElement(*other->FindChildNode("ZonesSchedulesGroup")));
 }
 
-TEST_F(BuildingTest, ZoneScalars) {
+TEST_F(BuildingTest, ZoneScalars)
+{
     auto zone = ZoneById(ref, "z-bureau");
     EXPECT_EQ(zone->Get_ZonesGeometryIndex(), 2);
     EXPECT_EQ(ZoneById(ref, "z-cuisine")->Get_ZonesGeometryIndex(), -1);   // "x"
@@ -161,12 +172,13 @@ TEST_F(BuildingTest, ZoneScalars) {
     EXPECT_FALSE(model->HasChild("Id"));
 }
 
-TEST_F(BuildingTest, StudyScalars) {
+TEST_F(BuildingTest, StudyScalars)
+{
     auto study = ref->Get_Etude();
     EXPECT_EQ(study->Get_Index(), 1);
     EXPECT_TRUE(study->Get_AdmTechicalValidated());   // 2
-    EXPECT_FALSE(study->Get_AdmAdminValidated());     // -1
-    EXPECT_FALSE(study->Get_AdmRequestChanges());     // absent
+    EXPECT_FALSE(study->Get_AdmAdminValidated());   // -1
+    EXPECT_FALSE(study->Get_AdmRequestChanges());   // absent
     EXPECT_FALSE(study->HasChild("AdmRequestChanges"));
     study->Set_AdmRequestChanges(true);
     EXPECT_EQ(study->FindChildValue("AdmRequestChanges").ToString({}), "1");
@@ -175,7 +187,8 @@ TEST_F(BuildingTest, StudyScalars) {
     EXPECT_EQ(study->Get_ProjectTitle()->Get_Value(), "Essai");
 }
 
-TEST_F(BuildingTest, DuctEdgeCases) {
+TEST_F(BuildingTest, DuctEdgeCases)
+{
     auto system = ref->Get_CVC()->Get_Data()->FindSystemById("s-1");
     auto second = system->Get_CVCCentralDuct2();
     second->Get_LowExteriorTemperature()->Set_ValueDouble(10);
@@ -197,10 +210,12 @@ TEST_F(BuildingTest, DuctEdgeCases) {
     EXPECT_FALSE(odd->IsFirstDuct());
     plat::XmlDocument d;
     d.LoadFromBytes("<cvccentralduct1/>");
-    EXPECT_TRUE(IntfCast<TXMLCVCDuct>(plat::GetDocBinding(d, "cvccentralduct1", plat::XmlClass<TXMLCVCDuct>()))->IsFirstDuct());
+    EXPECT_TRUE(
+        IntfCast<TXMLCVCDuct>(plat::GetDocBinding(d, "cvccentralduct1", plat::XmlClass<TXMLCVCDuct>()))->IsFirstDuct());
 }
 
-TEST_F(BuildingTest, TowersRepairAndRequirement) {
+TEST_F(BuildingTest, TowersRepairAndRequirement)
+{
     TXJItemList types{"CoolingTowerType"};
     types.AddItem(1, "Ouverte", "Open", 0);
     types.SetDefaultID(1);
@@ -231,7 +246,8 @@ TEST_F(BuildingTest, TowersRepairAndRequirement) {
     EXPECT_FALSE(study->Get_ChillerWaterTower()->IsRequired());
 }
 
-TEST_F(BuildingTest, PlantQueries) {
+TEST_F(BuildingTest, PlantQueries)
+{
     auto boilers = ref->Get_Chaudiere()->Get_Data();
     EXPECT_FALSE(boilers->IsAllElectric());
     EXPECT_EQ(boilers->GetReadOnlyGroup(), boilers->FindGroupById("b-ro"));
@@ -269,7 +285,8 @@ TEST_F(BuildingTest, PlantQueries) {
     EXPECT_EQ(ref->Get_Refroidisseur()->Get_MaxOccurs(), 2);
 }
 
-TEST_F(BuildingTest, RefrigerationQueries) {
+TEST_F(BuildingTest, RefrigerationQueries)
+{
     auto zone = ZoneById(ref, "z-epicerie");
     auto counters = zone->Get_ZonesChilledCounters();
     EXPECT_EQ(counters->GetTotalCounterLength(), 25);
@@ -280,7 +297,11 @@ TEST_F(BuildingTest, RefrigerationQueries) {
     EXPECT_EQ(counters->GetUsedClass(2), counters->Get_HighTempChilledCounter());
     EXPECT_EQ(counters->GetUsedClass(3), nullptr);
     counters->FindCounterById("lt3")->Get_ChilledCounterLength()->Set_ValueDouble(0);
-    counters->Get_LowTempChilledCounter()->Get_ChilledCounter()->Get_Data()->Get_Item(0)->Get_ChilledCounterLength()
+    counters->Get_LowTempChilledCounter()
+        ->Get_ChilledCounter()
+        ->Get_Data()
+        ->Get_Item(0)
+        ->Get_ChilledCounterLength()
         ->Set_ValueDouble(0);
     EXPECT_EQ(counters->GetUsedClass(0), counters->Get_MidTempChilledCounter());
     auto mid = IntfCast<IXMLChilledCounterMidTemperature>(counters->Get_MidTempChilledCounter());
@@ -296,7 +317,8 @@ TEST_F(BuildingTest, RefrigerationQueries) {
     EXPECT_EQ(zone->Get_ZonesWalkInCoolers()->GetTotalCoolerArea(), 32.5);
 }
 
-TEST_F(BuildingTest, QueriesAddNothing) {
+TEST_F(BuildingTest, QueriesAddNothing)
+{
     const std::string before = doc.SaveToBytes();
     auto categories = Categories(ref);
     categories->GetChilledCounterCount("");
@@ -317,7 +339,8 @@ TEST_F(BuildingTest, QueriesAddNothing) {
     EXPECT_EQ(doc.SaveToBytes(), before);
 }
 
-TEST_F(BuildingTest, OneBindingObjectPerElement) {
+TEST_F(BuildingTest, OneBindingObjectPerElement)
+{
     auto zone = ZoneById(ref, "z-bureau");
     auto category = Categories(ref)->FindCategoryByIndex(100001);
     EXPECT_EQ(category->Get_Data()->Get_Item(1), zone);

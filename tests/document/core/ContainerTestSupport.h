@@ -14,8 +14,8 @@
 #include "RootHostTestSupport.h"
 #include "TXMLVocationContainer.h"
 #include "TestApplication.h"
-#include "XJ.EE.XML.GUIRootContainer.h"
 #include "XJ.EE.XML.Building.h"
+#include "XJ.EE.XML.GUIRootContainer.h"
 #include "XJ.EE.XML.RootServices.h"
 #include "XJ.EE.kallib.LockedFiles.h"
 #include "XJ.EE.kallib.XmlFiles.h"
@@ -44,7 +44,8 @@ protected:
     // The text of the last dialog shown, "" when none was.
     std::string LastMessage() const
     {
-        return inst.UI.Dialogs.empty() ? std::string() : inst.UI.Dialogs.back().Instruction + inst.UI.Dialogs.back().Content;
+        return inst.UI.Dialogs.empty() ? std::string()
+                                       : inst.UI.Dialogs.back().Instruction + inst.UI.Dialogs.back().Content;
     }
 
     // The fixture file Path, changed by Edit, as the bytes of an encrypted project.

@@ -35,10 +35,7 @@ namespace {
 const std::string Install = MOR_INSTALL_DIR "/";
 const std::string Fixtures = MOR_TEST_FIXTURES "/";
 
-std::string ReadAll(const std::string& FileName)
-{
-    return plat::ReadFileBytes(FileName);
-}
+std::string ReadAll(const std::string& FileName) { return plat::ReadFileBytes(FileName); }
 
 class KALApplicationTest : public TKALApplicationTestBase {
 protected:
@@ -52,7 +49,6 @@ protected:
         for (const auto& d : Inst.UI.Dialogs) m.push_back(d.Instruction);
         return m;
     }
-
 };
 
 TEST_F(KALApplicationTest, GoodInstallationInitialisesListsHintsAndModel)
@@ -117,11 +113,15 @@ TEST_F(KALApplicationTest, BrokenInstallationsGiveTheInstallationMessage)
     const Case cases[] = {
         {"template missing", [](TFrameTestInstall& i) { plat::DeleteFile(i.Folder() + "Vocation.xml"); }},
         {"hints missing", [](TFrameTestInstall& i) { plat::DeleteFile(i.Folder() + "Hints.xml"); }},
-        {"template malformed", [](TFrameTestInstall& i) { i.WriteFile("Vocation.xml", "<?xml version=\"1.0\"?><Root><Lists>"); }},
-        {"template not a template", [](TFrameTestInstall& i) { i.WriteFile("Vocation.xml", "<?xml version=\"1.0\"?><Autre/>"); }},
-        {"hints malformed", [](TFrameTestInstall& i) { i.WriteFile("Hints.xml", "<?xml version=\"1.0\"?><Root><Hints>"); }},
+        {"template malformed",
+         [](TFrameTestInstall& i) { i.WriteFile("Vocation.xml", "<?xml version=\"1.0\"?><Root><Lists>"); }},
+        {"template not a template",
+         [](TFrameTestInstall& i) { i.WriteFile("Vocation.xml", "<?xml version=\"1.0\"?><Autre/>"); }},
+        {"hints malformed",
+         [](TFrameTestInstall& i) { i.WriteFile("Hints.xml", "<?xml version=\"1.0\"?><Root><Hints>"); }},
         {"duplicated list", [&](TFrameTestInstall& i) { i.WriteFile("Vocation.xml", duplicated); }},
-        {"validation unreadable", [](TFrameTestInstall& i) { i.WriteFile("validation.xml", "<?xml version=\"1.0\"?><Root"); }},
+        {"validation unreadable",
+         [](TFrameTestInstall& i) { i.WriteFile("validation.xml", "<?xml version=\"1.0\"?><Root"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -182,15 +182,18 @@ TEST_F(KALApplicationTest, CountersRaiseAtZeroAndKeepZero)
         std::function<int()> Count;
     };
     const Case cases[] = {
-        {"ERREUR : ProjectLoading à Zero !!!", [&](bool v) { k.SetIsProjectLoading(v); }, [&] { return k.ProjectLoadingCount(); }},
-        {"ERREUR : UpdatingData à Zero !!!", [&](bool v) { k.SetIsUpdatingData(v); }, [&] { return k.UpdatingDataCount(); }},
+        {"ERREUR : ProjectLoading à Zero !!!", [&](bool v) { k.SetIsProjectLoading(v); },
+         [&] { return k.ProjectLoadingCount(); }},
+        {"ERREUR : UpdatingData à Zero !!!", [&](bool v) { k.SetIsUpdatingData(v); },
+         [&] { return k.UpdatingDataCount(); }},
         {"ERREUR : ComponentUpdatingData à Zero !!!", [&](bool v) { k.SetIsComponentUpdatingData(v); },
          [&] { return k.ComponentUpdatingDataCount(); }},
         {"ERREUR : UpdatingTerminalHVAC à Zero !!!", [&](bool v) { k.SetIsUpdatingTerminalHVAC(v); },
          [&] { return k.UpdatingTerminalHVACCount(); }},
         {"ERREUR : UpdatingTerminalHVACBP à Zero !!!", [&](bool v) { k.SetIsUpdatingTerminalHVACBP(v); },
          [&] { return k.UpdatingTerminalHVACBPCount(); }},
-        {"ERREUR : DisplayingData à Zero !!!", [&](bool v) { k.SetDisplayingData(v); }, [&] { return k.DisplayingDataCount(); }},
+        {"ERREUR : DisplayingData à Zero !!!", [&](bool v) { k.SetDisplayingData(v); },
+         [&] { return k.DisplayingDataCount(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Message);
@@ -257,7 +260,8 @@ TEST_F(KALApplicationTest, FailureHandlerGoesOnForKALExceptionsAndEndsOtherwise)
     };
     const Case cases[] = {
         {"no hook", std::make_exception_ptr(std::runtime_error("x")), nullptr, kal},
-        {"platform error, copy saved", std::make_exception_ptr(plat::EListError("x")), [] { return std::string("/tmp/Recup.xjicc"); },
+        {"platform error, copy saved", std::make_exception_ptr(plat::EListError("x")),
+         [] { return std::string("/tmp/Recup.xjicc"); },
          kal + "\n\nVotre fichier a été enregistré sous le nom:/tmp/Recup.xjicc"},
         {"hook raises", std::make_exception_ptr(plat::EConvertError("x")),
          []() -> std::string { throw std::runtime_error("disque plein"); }, kal},
@@ -320,9 +324,12 @@ TEST_F(KALApplicationTest, EventsFileTypeAndUpdateFlags)
     EXPECT_EQ(k.EngineProjectType(), ptUndefined);
     EXPECT_THROW(k.CreateProject(888, pkNewConstruction), eKALException);   // no container installed
 
-    const std::pair<TXJUpdateFlags, bool> flags[] = {
-        {{}, true}, {{ufPropFoncier}, true}, {{ufPropFoncier, ufError}, false}, {{ufVocationChange}, false},
-        {{ufHVACSharing}, false}, {{ufCF_CR_Option}, false}};
+    const std::pair<TXJUpdateFlags, bool> flags[] = {{{}, true},
+                                                     {{ufPropFoncier}, true},
+                                                     {{ufPropFoncier, ufError}, false},
+                                                     {{ufVocationChange}, false},
+                                                     {{ufHVACSharing}, false},
+                                                     {{ufCF_CR_Option}, false}};
     for (const auto& [f, valid] : flags) {
         k.SetUpdateFlags(f);
         EXPECT_EQ(k.UpdateFileIsValid(), valid);
@@ -332,7 +339,8 @@ TEST_F(KALApplicationTest, EventsFileTypeAndUpdateFlags)
 class FakeControl : public IXJHelpControl {
 public:
     FakeControl(std::string cls, std::string name, const IXJHelpControl* owner, bool form = false, bool pages = false)
-        : FClass(std::move(cls)), FName(std::move(name)), FOwner(owner), FForm(form), FPages(pages) {}
+        : FClass(std::move(cls)), FName(std::move(name)), FOwner(owner), FForm(form), FPages(pages)
+    {}
     std::string ClassName() const override { return FClass; }
     std::string Name() const override { return FName; }
     bool IsForm() const override { return FForm; }
@@ -359,4 +367,4 @@ TEST(HelpKey, ByKindOfControl)
     EXPECT_EQ(TXJKALApplication::HelpKey(alone), "edSeul");
 }
 
-}  // namespace
+}   // namespace

@@ -40,13 +40,15 @@ private:
 // A program "installed" in a folder of its own, with the user's configuration folder beside it.
 class Parameters : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         plat::ForceDirectories(dir / "prog");
         plat::AtomicWriteFile(program, "");
     }
     std::unique_ptr<TXJParameters> Make() { return std::make_unique<TXJParameters>(program, config); }
     void WriteInstall(const std::string& text) { plat::AtomicWriteFile(dir / "prog/mor.INI", text); }
-    void WriteUser(const std::string& text) {
+    void WriteUser(const std::string& text)
+    {
         plat::ForceDirectories(config);
         plat::AtomicWriteFile(config + "/mor.INI", text);
     }
@@ -56,7 +58,8 @@ protected:
     std::string config = dir / "config";
 };
 
-TEST_F(Parameters, WithoutAnyFileTheDefaultsHold) {
+TEST_F(Parameters, WithoutAnyFileTheDefaultsHold)
+{
     auto p = Make();
     EXPECT_EQ(p->UserIniFileName(), config + "/mor.INI");
     EXPECT_EQ(p->InstallIniFileName(), dir / "prog/mor.INI");
@@ -75,16 +78,17 @@ TEST_F(Parameters, WithoutAnyFileTheDefaultsHold) {
     EXPECT_FALSE(plat::FileExists(config + "/mor.INI"));   // nothing written, nothing created
 }
 
-TEST_F(Parameters, TheUsersFileWinsKeyByKeyOverTheInstallations) {
+TEST_F(Parameters, TheUsersFileWinsKeyByKeyOverTheInstallations)
+{
     WriteInstall("[Options]\nAutoFill=1\nAutoSaveDelay=9\nShowWizards=1\nDOEPath=Moteur\n"
                  "[HelpInfo]\nInternetLink1=https://installation.example/\nModuleEnvoi=https://envoi.example/\n"
                  "[Tools]\nCalc=/usr/bin/installe\n");
     WriteUser("[Options]\nAutoFill=0\nAutoSaveDelay=abc\nDOE22Path=/opt/doe22\nEPLUSPath=..\\EPLUS\n"
               "AutoDeleteMeasuresBeforeCalculate=1\n[HelpInfo]\nInternetLink1=https://utilisateur.example/\n");
     auto p = Make();
-    EXPECT_FALSE(p->AutoFill());                  // the user's 0
-    EXPECT_EQ(p->AutoSaveDelay(), 9);             // the user's text is no integer: the installation's
-    EXPECT_TRUE(p->HideWizards());                // "ShowWizards"=1 hides them
+    EXPECT_FALSE(p->AutoFill());   // the user's 0
+    EXPECT_EQ(p->AutoSaveDelay(), 9);   // the user's text is no integer: the installation's
+    EXPECT_TRUE(p->HideWizards());   // "ShowWizards"=1 hides them
     EXPECT_EQ(p->InternetAddress(), "https://utilisateur.example/");
     EXPECT_EQ(p->LinkModuleEnvoi(), "https://envoi.example/");
     EXPECT_EQ(p->DOEPath(), dir / "prog/Moteur/");
@@ -94,17 +98,15 @@ TEST_F(Parameters, TheUsersFileWinsKeyByKeyOverTheInstallations) {
     EXPECT_TRUE(p->AutoDeleteMeasuresBeforeCalculate());
 }
 
-TEST_F(Parameters, EngineFoldersBecomeAbsoluteFromTheProgramFolder) {
+TEST_F(Parameters, EngineFoldersBecomeAbsoluteFromTheProgramFolder)
+{
     const struct {
         const char* setting;
         std::string expected;
     } cases[] = {
-        {"Moteur", dir / "prog/Moteur/"},
-        {".\\DOE2\\", dir / "prog/DOE2/"},
-        {"..\\DOE2", dir / "DOE2/"},
-        {"/opt/doe2", "/opt/doe2/"},
-        {"/opt/doe2/", "/opt/doe2/"},
-        {"", dir / "prog/"},   // not the root of the disk
+        {"Moteur", dir / "prog/Moteur/"}, {".\\DOE2\\", dir / "prog/DOE2/"},
+        {"..\\DOE2", dir / "DOE2/"},      {"/opt/doe2", "/opt/doe2/"},
+        {"/opt/doe2/", "/opt/doe2/"},     {"", dir / "prog/"},   // not the root of the disk
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setting);
@@ -113,7 +115,8 @@ TEST_F(Parameters, EngineFoldersBecomeAbsoluteFromTheProgramFolder) {
     }
 }
 
-TEST_F(Parameters, OptionsRoundTripThroughTheUsersFileOnly) {
+TEST_F(Parameters, OptionsRoundTripThroughTheUsersFileOnly)
+{
     const std::string install = "[Options]\nSavePref=1\n";
     WriteInstall(install);
     FakeForm sizeable("frmMain", true);
@@ -158,7 +161,8 @@ TEST_F(Parameters, OptionsRoundTripThroughTheUsersFileOnly) {
     EXPECT_EQ(other.width, 400);
 }
 
-TEST_F(Parameters, WithoutSavePrefNothingIsStoredOrRestored) {
+TEST_F(Parameters, WithoutSavePrefNothingIsStoredOrRestored)
+{
     WriteUser("[MRU]\n1=/projets/Ecole.WQA\n[Form - frmMain]\nLeft=99\n");
     auto p = Make();
     FakeForm form("frmMain", true);
@@ -172,7 +176,8 @@ TEST_F(Parameters, WithoutSavePrefNothingIsStoredOrRestored) {
     EXPECT_EQ(plat::ReadFileBytes(config + "/mor.INI"), "[MRU]\n1=/projets/Ecole.WQA\n[Form - frmMain]\nLeft=99\n");
 }
 
-TEST_F(Parameters, OnlyProjectsOfThePreparationToolsAreOfferedAgain) {
+TEST_F(Parameters, OnlyProjectsOfThePreparationToolsAreOfferedAgain)
+{
     const struct {
         const char* file;
         const char* expected;
@@ -190,7 +195,8 @@ TEST_F(Parameters, OnlyProjectsOfThePreparationToolsAreOfferedAgain) {
     }
 }
 
-TEST_F(Parameters, AConfigurationThatCannotBeWrittenDoesNotStopTheWork) {
+TEST_F(Parameters, AConfigurationThatCannotBeWrittenDoesNotStopTheWork)
+{
     plat::AtomicWriteFile(dir / "fichier", "");   // a file where the folder should be: nothing can be created
     WriteInstall("[Options]\nSavePref=1\n");
     auto p = std::make_unique<TXJParameters>(program, dir / "fichier");
@@ -200,7 +206,8 @@ TEST_F(Parameters, AConfigurationThatCannotBeWrittenDoesNotStopTheWork) {
     EXPECT_NO_THROW(p.reset());
 }
 
-TEST_F(Parameters, HelpFilesAndTheValidatorComeFromTheProgramFolder) {
+TEST_F(Parameters, HelpFilesAndTheValidatorComeFromTheProgramFolder)
+{
     plat::AtomicWriteFile(dir / "prog/XJ-KAL.CHM", "");
     plat::AtomicWriteFile(dir / "prog/GParticipant.pdf", "");
     plat::AtomicWriteFile(dir / "prog/Validator.INI", "[Validator]\nName=Anne Leclerc\nTitle=ing.\nFirm=Étude A\n");
@@ -213,7 +220,8 @@ TEST_F(Parameters, HelpFilesAndTheValidatorComeFromTheProgramFolder) {
     EXPECT_EQ(p->ValidatorInfo().Firm, "Étude A");
 }
 
-TEST_F(Parameters, TheDefaultConstructorUsesTheXdgConfigurationFolder) {
+TEST_F(Parameters, TheDefaultConstructorUsesTheXdgConfigurationFolder)
+{
     TFrameTestInstall install;   // the program "mor" in a folder of its own
     ScopedEnv xdg("XDG_CONFIG_HOME", config);
     WriteUser("[Options]\nAutoFill=1\n");
@@ -223,7 +231,8 @@ TEST_F(Parameters, TheDefaultConstructorUsesTheXdgConfigurationFolder) {
     EXPECT_TRUE(p.AutoFill());
 }
 
-TEST_F(Parameters, MarkerFileNamesMustHaveTheirFormAndComeFromTheInstallation) {
+TEST_F(Parameters, MarkerFileNamesMustHaveTheirFormAndComeFromTheInstallation)
+{
     const struct {
         const char* admin;
         const char* other;
@@ -244,7 +253,8 @@ TEST_F(Parameters, MarkerFileNamesMustHaveTheirFormAndComeFromTheInstallation) {
         EXPECT_EQ(MarkerFileName(program, mfPreValidation), c.otherOk ? c.other : "");
     }
 
-    WriteInstall("[MarkerFiles]\nAdministration=adminxjmor001.flg\nValidation=validxj01.flg\nDerogation=derogxj01.flg\n");
+    WriteInstall(
+        "[MarkerFiles]\nAdministration=adminxjmor001.flg\nValidation=validxj01.flg\nDerogation=derogxj01.flg\n");
     WriteUser("[MarkerFiles]\nPreValidation=prevalxj1.flg\n");   // the user's copy is not read for these
     plat::AtomicWriteFile(dir / "prog/adminxjmor001.flg", "");
     plat::AtomicWriteFile(dir / "prog/prevalxj1.flg", "");
@@ -256,7 +266,8 @@ TEST_F(Parameters, MarkerFileNamesMustHaveTheirFormAndComeFromTheInstallation) {
     EXPECT_TRUE(m.DerogationAllowed);
 }
 
-TEST(InstalledParameters, TheInstallationsDefaultsAreComplete) {
+TEST(InstalledParameters, TheInstallationsDefaultsAreComplete)
+{
     TempDir config;
     TXJParameters p(std::string(MOR_INSTALL_DIR) + "/mor", config.Path());
     EXPECT_EQ(p.AutoSaveDelay(), 5);
@@ -269,4 +280,4 @@ TEST(InstalledParameters, TheInstallationsDefaultsAreComplete) {
         EXPECT_NE(MarkerFileName(std::string(MOR_INSTALL_DIR) + "/mor", m), "") << int(m);
 }
 
-} // namespace
+}   // namespace

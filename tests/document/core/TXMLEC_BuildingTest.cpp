@@ -9,10 +9,8 @@
 namespace {
 
 const std::vector<std::string> Library = {
-    "[== V.LOAD ==]",
-    "GLA_COND1=0|5.678263341113064|2.839131670556532",
-    "GLA_CARS1=0|0.6|0.5",
-    "UGFL_TF=0.9|0.8|0.7",
+    "[== V.LOAD ==]",      "GLA_COND1=0|5.678263341113064|2.839131670556532",
+    "GLA_CARS1=0|0.6|0.5", "UGFL_TF=0.9|0.8|0.7",
     "UGWA_TF=0.6|0.5|0.4",
 };
 
@@ -22,7 +20,7 @@ protected:
     IXMLZonePtr Zone() { return ref->Get_Zones()->Get_ZoneCategoryData()->FindZoneById("z-bureau"); }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(BuildingCellsTest, AzimuthChoosesTheOrientationSectorAndItsText)
 {
@@ -116,12 +114,13 @@ TEST_F(BuildingCellsTest, InsulationFillsTheThermalFactorExceptForTheCustomItems
         double Expected;
     };
     auto zone = Zone();
-    for (Case c : {Case{s->Get_SlabOnGrade(), s->Get_SlabOnGradeThermalFactor(), 1681, 0.8},
-                   Case{s->Get_SlabOnGrade(), s->Get_SlabOnGradeThermalFactor(), 1699, 0.8},
-                   Case{s->Get_BasementWallIsolation(), s->Get_BasementThermalFactor(), 1572, 0.4},
-                   Case{s->Get_BasementWallIsolation(), s->Get_BasementThermalFactor(), 1599, 0.4},
-                   Case{zone->Get_ZonesSlabOnGradeIsolation(), zone->Get_ZonesSlabOnGradeThermalFactor(), 1680, 0.9},
-                   Case{zone->Get_ZonesBasementWallIsolation(), zone->Get_ZonesBasementWallThermalFactor(), 1571, 0.5}}) {
+    for (Case c :
+         {Case{s->Get_SlabOnGrade(), s->Get_SlabOnGradeThermalFactor(), 1681, 0.8},
+          Case{s->Get_SlabOnGrade(), s->Get_SlabOnGradeThermalFactor(), 1699, 0.8},
+          Case{s->Get_BasementWallIsolation(), s->Get_BasementThermalFactor(), 1572, 0.4},
+          Case{s->Get_BasementWallIsolation(), s->Get_BasementThermalFactor(), 1599, 0.4},
+          Case{zone->Get_ZonesSlabOnGradeIsolation(), zone->Get_ZonesSlabOnGradeThermalFactor(), 1680, 0.9},
+          Case{zone->Get_ZonesBasementWallIsolation(), zone->Get_ZonesBasementWallThermalFactor(), 1571, 0.5}}) {
         c.Insulation->Set_ValueDouble(c.Item);
         EXPECT_DOUBLE_EQ(c.Factor->Get_ValueDouble(), c.Expected) << c.Item;
     }
@@ -143,7 +142,7 @@ TEST_F(BuildingCellsTest, FreshAirTrioKeepsPerAreaAndPerOccupantInStep)
     perSurface->Set_Modified(true);
     perSurface->Set_ValueDouble(0.123456);
     EXPECT_DOUBLE_EQ(perOccupant->Get_ValueDouble(), 1.543);   // 1.5432: three decimals
-    EXPECT_TRUE(perOccupant->Get_Modified());                  // the entered cell's mark
+    EXPECT_TRUE(perOccupant->Get_Modified());   // the entered cell's mark
 
     // Per occupant.
     zone->Get_ZonesNewAirIsPerSurface()->Set_ValueBoolean(false);

@@ -13,9 +13,8 @@ namespace {
 
 // Heating sources in the model's order: none, electricity, hot water, natural gas, propane, oil, heat pump.
 // Natural gas 1.6 is the ratio 5/8 whose rounding tells the two efficiency rules apart.
-const std::vector<std::string> Library = {
-    "[== V.BUILDING ==]", "EFF_DEFO=0|1|1|1.6|1.25|3|0.3",
-    "[== V.SYS14 ==]",    "RF_EIR=0|0.341214163312794|0.5", "RECUP_EFF=0|0.7|0.6|0.65|0.5|0.4"};
+const std::vector<std::string> Library = {"[== V.BUILDING ==]", "EFF_DEFO=0|1|1|1.6|1.25|3|0.3", "[== V.SYS14 ==]",
+                                          "RF_EIR=0|0.341214163312794|0.5", "RECUP_EFF=0|0.7|0.6|0.65|0.5|0.4"};
 
 class CVCCellsTest : public TBuildingServicesTest {
 protected:
@@ -38,7 +37,7 @@ protected:
     IXMLCVCPtr system;
 };
 
-} // namespace
+}   // namespace
 
 // ---- System type and cooling system ------------------------------------------------------------------------
 

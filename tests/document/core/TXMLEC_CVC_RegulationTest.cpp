@@ -11,16 +11,18 @@ namespace {
 class RegulationTest : public TBuildingServicesTest {
 protected:
     IXMLCVCPtr System(const IXMLVocationPtr& v, const char* id) { return v->Get_CVC()->Get_Data()->FindSystemById(id); }
-    IXMLEC_CVC_RegulationPtr Regulation(const IXMLVocationPtr& v, const char* id) {
+    IXMLEC_CVC_RegulationPtr Regulation(const IXMLVocationPtr& v, const char* id)
+    {
         return System(v, id)->Get_CVCCentralRegulation();
     }
     // The stored word: the text when "ValueDouble" is empty, as the readers take it.
     static int Stored(const IXMLEC_CVC_RegulationPtr& cell) { return cell->ValueAsInteger(0); }
 };
 
-} // namespace
+}   // namespace
 
-TEST_F(RegulationTest, ReadersTakeTheFirstFlagOfEachGroup) {
+TEST_F(RegulationTest, ReadersTakeTheFirstFlagOfEachGroup)
+{
     struct TCase {
         int Word;
         int Fan, OutsideAir, Supply;
@@ -56,7 +58,8 @@ TEST_F(RegulationTest, ReadersTakeTheFirstFlagOfEachGroup) {
     }
 }
 
-TEST_F(RegulationTest, WritersChangeOnlyTheirBitsAndWinOverANumber) {
+TEST_F(RegulationTest, WritersChangeOnlyTheirBitsAndWinOverANumber)
+{
     auto cell = Regulation(prop, "s-1");
     // A number in "ValueDouble" would hide the text the writers produce: they empty it.
     cell->Set_ValueDouble(1 << 20);
@@ -101,13 +104,17 @@ TEST_F(RegulationTest, WritersChangeOnlyTheirBitsAndWinOverANumber) {
     EXPECT_EQ(Stored(cell), (1 << 2) | (1 << 11));
 }
 
-TEST_F(RegulationTest, OlderDocumentsReadTheFanCurveOnePlaceHigherForThreeTypes) {
+TEST_F(RegulationTest, OlderDocumentsReadTheFanCurveOnePlaceHigherForThreeTypes)
+{
     root->Set_Version("4.0");
     auto system = System(ref, "s-1");
     auto cell = system->Get_CVCCentralRegulation();
     cell->Set_ValueInteger(0x4000 | 0x21);
-    const std::pair<int, int> cases[] = {{1220, 0x8000 | 0x21}, {1218, 0x8000 | 0x21}, {1222, 0x8000 | 0x21},
-                                         {1217, 0x4000 | 0x21}, {1211, 0x4000 | 0x21}};
+    const std::pair<int, int> cases[] = {{1220, 0x8000 | 0x21},
+                                         {1218, 0x8000 | 0x21},
+                                         {1222, 0x8000 | 0x21},
+                                         {1217, 0x4000 | 0x21},
+                                         {1211, 0x4000 | 0x21}};
     for (const auto& [type, flags] : cases) {
         SCOPED_TRACE(type);
         system->Get_SystemType()->Set_ValueDoubleNoMod(type);
@@ -115,12 +122,13 @@ TEST_F(RegulationTest, OlderDocumentsReadTheFanCurveOnePlaceHigherForThreeTypes)
     }
     system->Get_SystemType()->Set_ValueDoubleNoMod(1220);
     EXPECT_EQ(cell->Get_FanCurveType(), 5);   // 0x8000 is vcByPass
-    EXPECT_EQ(cell->Get_Value(), "16417");    // the stored text is not rewritten
+    EXPECT_EQ(cell->Get_Value(), "16417");   // the stored text is not rewritten
     root->Set_Version("4.1");
     EXPECT_EQ(cell->Get_FanCurveType(), 0);
 }
 
-TEST_F(RegulationTest, OutsideAirControlReachesTheProposedCompanionOnly) {
+TEST_F(RegulationTest, OutsideAirControlReachesTheProposedCompanionOnly)
+{
     auto reference = Regulation(ref, "s-2");
     auto proposed = Regulation(prop, "s-2");
     proposed->Set_ValueDouble(1 << 12);   // a number the rule must not hide its bit behind
@@ -140,7 +148,8 @@ TEST_F(RegulationTest, OutsideAirControlReachesTheProposedCompanionOnly) {
     EXPECT_EQ(Stored(proposed), 0);
 }
 
-TEST_F(RegulationTest, AvailabilityFollowsTheSystemType) {
+TEST_F(RegulationTest, AvailabilityFollowsTheSystemType)
+{
     auto system = System(ref, "s-1");
     auto cell = system->Get_CVCCentralRegulation();
     system->Get_CVCCentralVentilationFanCurve()->Set_ValueDouble(3 | 0x10000);
@@ -149,7 +158,7 @@ TEST_F(RegulationTest, AvailabilityFollowsTheSystemType) {
         bool Fan, Options;
         int Curve;
     };
-    const TCase cases[] = {{1217, true, true, 3},  {2005, true, true, 3},   {1211, false, false, 0},
+    const TCase cases[] = {{1217, true, true, 3},   {2005, true, true, 3},   {1211, false, false, 0},
                            {2006, false, false, 0}, {1214, false, false, 0}, {1213, false, true, 0},
                            {0, false, true, 0}};
     for (const auto& c : cases) {

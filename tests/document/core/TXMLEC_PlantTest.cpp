@@ -20,7 +20,7 @@ protected:
     IXMLEC_Plant_RegulationPtr Regulation() { return Study()->Get_PlantRegulation(); }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(PlantCellsTest, HotWaterEnergyChangeRefreshesTheEfficiencyDefault)
 {
@@ -149,7 +149,7 @@ private:
     IXMLVocationContainerPtr FRoot;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(PlantCellsTest, OilOnAnAutonomousNetworkReadsTheOpenProjectsReferenceStudy)
 {

@@ -25,7 +25,8 @@ namespace {
 class TTypedCell : public TXMLElementCoquille {
 public:
     std::vector<double> Seen;
-    void SetValueAsDouble(double X) override {
+    void SetValueAsDouble(double X) override
+    {
         Seen.push_back(X);
         TXMLElementCoquille::SetValueAsDouble(X * 2);
     }
@@ -33,7 +34,8 @@ public:
 
 class TCellRoot : public plat::TXMLNode {
 protected:
-    void AfterConstruction() override {
+    void AfterConstruction() override
+    {
         RegisterChildNode("Cell", XmlClass<TXMLElementCoquille>());
         RegisterChildNode("Other", XmlClass<TXMLElementCoquille>());
         RegisterChildNode("Typed", XmlClass<TTypedCell>());
@@ -50,7 +52,8 @@ struct CellTest : ::testing::Test {
     void TearDown() override { InitTypesUnit(plat::TFormatSettings::Invariant()); }
 
     // The cell "Cell" of a fresh document whose root holds cellXml, with counting handlers.
-    std::shared_ptr<TXMLElementCoquille> Load(const std::string& cellXml) {
+    std::shared_ptr<TXMLElementCoquille> Load(const std::string& cellXml)
+    {
         doc.LoadFromBytes("<Root>" + cellXml + "</Root>");
         root = plat::GetDocBinding(doc, "Root", XmlClass<TCellRoot>());
         auto cell = IntfCast<TXMLElementCoquille>(root->ChildNode("Cell"));
@@ -62,13 +65,14 @@ struct CellTest : ::testing::Test {
     std::string Xml() { return root->ChildNode("Cell")->XML(); }
 };
 
-TEST_F(CellTest, ReadersWithDefaults) {
+TEST_F(CellTest, ReadersWithDefaults)
+{
     struct Case {
         const char* cell;
         double asDouble;   // ValueAsDouble(-999)
-        double number;     // Get_ValueDouble
-        int asInteger;     // ValueAsInteger(0)
-        std::string text;  // ValueAsString("def")
+        double number;   // Get_ValueDouble
+        int asInteger;   // ValueAsInteger(0)
+        std::string text;   // ValueAsString("def")
         bool empty;
         int id;
     };
@@ -108,7 +112,8 @@ TEST_F(CellTest, ReadersWithDefaults) {
     EXPECT_DOUBLE_EQ(Load("<Cell/>")->ValueAsDate(-1.5), -1);   // truncated toward zero
 }
 
-TEST_F(CellTest, NumbersAreWrittenWithPointAndReadWithEitherSeparator) {
+TEST_F(CellTest, NumbersAreWrittenWithPointAndReadWithEitherSeparator)
+{
     InitTypesUnit(plat::TFormatSettings::ForLocale("fr_CA"));
     auto cell = Load("<Cell><ValueDouble>3,5</ValueDouble></Cell>");
     EXPECT_DOUBLE_EQ(cell->ValueAsDouble(-999), 3.5);
@@ -124,7 +129,8 @@ TEST_F(CellTest, NumbersAreWrittenWithPointAndReadWithEitherSeparator) {
     EXPECT_EQ(cell->ChildNode("ValueDouble")->Text(), "2.75");
 }
 
-TEST_F(CellTest, BoundsAreAsymmetricWhenAbsent) {
+TEST_F(CellTest, BoundsAreAsymmetricWhenAbsent)
+{
     auto cell = Load("<Cell/>");
     EXPECT_EQ(cell->Get_Min(), 4.9406564584124654E-324);
     EXPECT_EQ(cell->Get_Max(), 1.7E308);
@@ -140,7 +146,8 @@ TEST_F(CellTest, BoundsAreAsymmetricWhenAbsent) {
     EXPECT_EQ(changes, 0);
 }
 
-TEST_F(CellTest, ReadsCreateWhatTheyAddressButDefaultsAreLookedUp) {
+TEST_F(CellTest, ReadsCreateWhatTheyAddressButDefaultsAreLookedUp)
+{
     auto cell = Load("<Cell/>");
     EXPECT_FALSE(cell->HasDefaultValue());
     EXPECT_FALSE(cell->HasDefaultValueDouble());
@@ -161,7 +168,8 @@ TEST_F(CellTest, ReadsCreateWhatTheyAddressButDefaultsAreLookedUp) {
     EXPECT_EQ(cell->Get_DefValueDouble(), 4.5);
 }
 
-TEST_F(CellTest, OneObjectPerCellKeepsItsHandlers) {
+TEST_F(CellTest, OneObjectPerCellKeepsItsHandlers)
+{
     auto cell = Load("<Cell/>");
     auto again = IntfCast<IXMLElementCoquille>(root->ChildNode("Cell"));
     EXPECT_EQ(static_cast<plat::TXMLNode*>(again.get()), static_cast<plat::TXMLNode*>(cell.get()));
@@ -174,7 +182,8 @@ TEST_F(CellTest, OneObjectPerCellKeepsItsHandlers) {
     EXPECT_FALSE(Supports<IXMLElementCoquille>(root->ChildNode("Plain")));
 }
 
-TEST_F(CellTest, TextWritesFireOnlyOnChangeIgnoringCase) {
+TEST_F(CellTest, TextWritesFireOnlyOnChangeIgnoringCase)
+{
     auto cell = Load("<Cell><Value>ABC</Value><PEBCValue>Q</PEBCValue></Cell>");
     cell->Set_Value("abc");
     EXPECT_EQ(cell->Get_Value(), "abc");
@@ -189,7 +198,8 @@ TEST_F(CellTest, TextWritesFireOnlyOnChangeIgnoringCase) {
     EXPECT_EQ(changes, 1);
 }
 
-TEST_F(CellTest, NumberWritesFireOnlyOnChangeAndTwiceWithADefault) {
+TEST_F(CellTest, NumberWritesFireOnlyOnChangeAndTwiceWithADefault)
+{
     struct Case {
         const char* cell;
         double x;
@@ -199,10 +209,10 @@ TEST_F(CellTest, NumberWritesFireOnlyOnChangeAndTwiceWithADefault) {
     const std::vector<Case> cases = {
         {"<Cell><ValueDouble>1</ValueDouble></Cell>", 2, 1, "-"},
         {"<Cell><ValueDouble>1</ValueDouble></Cell>", 1, 0, "-"},
-        {"<Cell/>", 0, 0, "-"},                                              // empty reads as 0
+        {"<Cell/>", 0, 0, "-"},   // empty reads as 0
         {"<Cell><ValueDouble>1e6</ValueDouble></Cell>", 1e6 * (1 + 5e-13), 0, "-"},   // same number
         {"<Cell><ValueDouble>1e6</ValueDouble></Cell>", 1e6 * (1 + 5e-12), 1, "-"},
-        {"<Cell><ValueDouble DefMod=\"4\">1</ValueDouble></Cell>", 2, 2, "1"},    // flag, then change
+        {"<Cell><ValueDouble DefMod=\"4\">1</ValueDouble></Cell>", 2, 2, "1"},   // flag, then change
         {"<Cell Mod=\"0\"><ValueDouble DefMod=\"4\">1</ValueDouble></Cell>", 1, 0, "0"},
         {"<Cell Mod=\"0\"><ValueDouble DefMod=\"\">1</ValueDouble></Cell>", 3, 2, "1"},
     };
@@ -221,9 +231,11 @@ TEST_F(CellTest, NumberWritesFireOnlyOnChangeAndTwiceWithADefault) {
     EXPECT_EQ(cell->ChildNode("ValueDouble")->Text(), "0.10000000000001");
 }
 
-TEST_F(CellTest, SecondValueSetComparesExactlyAndRawWritesAlwaysFire) {
-    auto cell = Load("<Cell Mod=\"0\"><ValueDouble DefMod=\"4\">1</ValueDouble><PEBCValueDouble>1000000</PEBCValueDouble>"
-                     "</Cell>");
+TEST_F(CellTest, SecondValueSetComparesExactlyAndRawWritesAlwaysFire)
+{
+    auto cell =
+        Load("<Cell Mod=\"0\"><ValueDouble DefMod=\"4\">1</ValueDouble><PEBCValueDouble>1000000</PEBCValueDouble>"
+             "</Cell>");
     cell->Set_PEBCValueDouble(1000000.0000005);   // within the first set's tolerance, not the second's
     EXPECT_EQ(pebcChanges, 1);
     cell->Set_PEBCValueDouble(1000000.0000005);
@@ -261,10 +273,12 @@ TEST_F(CellTest, SecondValueSetComparesExactlyAndRawWritesAlwaysFire) {
     EXPECT_EQ(cell->Get_PropChangedMask(), 6);
 }
 
-TEST_F(CellTest, EventsFireAfterTheWriteAndOnlyWithAHandler) {
+TEST_F(CellTest, EventsFireAfterTheWriteAndOnlyWithAHandler)
+{
     auto cell = Load("<Cell/>");
     double seen = 0;
-    cell->Set_OnChange([&](plat::TXMLNode* s) { seen = IntfCast<IXMLElementCoquille>(s->shared_from_this())->Get_ValueDouble(); });
+    cell->Set_OnChange(
+        [&](plat::TXMLNode* s) { seen = IntfCast<IXMLElementCoquille>(s->shared_from_this())->Get_ValueDouble(); });
     cell->Set_ValueDouble(8);
     EXPECT_EQ(seen, 8);
     cell->Set_OnChange(nullptr);
@@ -275,7 +289,8 @@ TEST_F(CellTest, EventsFireAfterTheWriteAndOnlyWithAHandler) {
 
 // A bound control lets go of its cell from inside its own handler: the running handler (and what it
 // captured) must outlive the call.
-TEST_F(CellTest, AHandlerMayClearItselfWhileItRuns) {
+TEST_F(CellTest, AHandlerMayClearItselfWhileItRuns)
+{
     static bool capturesAlive;
     static bool aliveAfterClearing;
     struct Guard {
@@ -287,35 +302,42 @@ TEST_F(CellTest, AHandlerMayClearItselfWhileItRuns) {
         capturesAlive = true;
         aliveAfterClearing = false;
         auto handler = [guard = std::make_shared<Guard>(), c = cell.get(), pebc](plat::TXMLNode*) {
-            if (pebc) c->Set_OnPEBCChange(nullptr);
-            else c->Set_OnChange(nullptr);
+            if (pebc)
+                c->Set_OnPEBCChange(nullptr);
+            else
+                c->Set_OnChange(nullptr);
             aliveAfterClearing = capturesAlive;
         };
-        if (pebc) cell->Set_OnPEBCChange(std::move(handler));
-        else cell->Set_OnChange(std::move(handler));
-        if (pebc) cell->Set_PEBCValueDouble(1);
-        else cell->Set_ValueDouble(1);
+        if (pebc)
+            cell->Set_OnPEBCChange(std::move(handler));
+        else
+            cell->Set_OnChange(std::move(handler));
+        if (pebc)
+            cell->Set_PEBCValueDouble(1);
+        else
+            cell->Set_ValueDouble(1);
         EXPECT_TRUE(aliveAfterClearing);
         EXPECT_FALSE(capturesAlive);   // released once the call is over
         EXPECT_FALSE(pebc ? cell->Get_OnPEBCChange() : cell->Get_OnChange());
     }
 }
 
-TEST_F(CellTest, NumberDefaultReplacesTheValueWhileNotModified) {
+TEST_F(CellTest, NumberDefaultReplacesTheValueWhileNotModified)
+{
     struct Case {
         const char* cell;
         std::string modAfterFirst;
         double afterFirst;   // value after Set_DefaultValueDouble(5)
-        double afterSecond;  // value after Set_DefaultValueDouble(7)
+        double afterSecond;   // value after Set_DefaultValueDouble(7)
         int firstChanges;
     };
     const std::vector<Case> cases = {
         {"<Cell><ValueDouble>5</ValueDouble></Cell>", "1", 5, 5, 2},   // Mod := 1, then the event
         {"<Cell><ValueDouble>3</ValueDouble></Cell>", "0", 5, 7, 3},   // Mod := 0, value, event
-        {"<Cell/>", "", 5, 7, 2},                                       // no number: Mod read, left empty
-        {"<Cell><ValueDouble>-999</ValueDouble></Cell>", "", 5, 7, 2},  // -999 is no value
+        {"<Cell/>", "", 5, 7, 2},   // no number: Mod read, left empty
+        {"<Cell><ValueDouble>-999</ValueDouble></Cell>", "", 5, 7, 2},   // -999 is no value
         {"<Cell Mod=\"1\"><ValueDouble>3</ValueDouble></Cell>", "1", 3, 3, 1},
-        {"<Cell Mod=\"1\"/>", "1", 5, 5, 2},                           // modified but empty: takes it once
+        {"<Cell Mod=\"1\"/>", "1", 5, 5, 2},   // modified but empty: takes it once
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cell);
@@ -339,7 +361,8 @@ TEST_F(CellTest, NumberDefaultReplacesTheValueWhileNotModified) {
     EXPECT_DOUBLE_EQ(cell->Get_ValueDouble(), 6);
 }
 
-TEST_F(CellTest, TextDefaultReplacesTheValueWhileNotModified) {
+TEST_F(CellTest, TextDefaultReplacesTheValueWhileNotModified)
+{
     struct Case {
         const char* cell;
         const char* def;
@@ -366,7 +389,8 @@ TEST_F(CellTest, TextDefaultReplacesTheValueWhileNotModified) {
     }
 }
 
-TEST_F(CellTest, PropChangedFalseLeavesNoValue) {
+TEST_F(CellTest, PropChangedFalseLeavesNoValue)
+{
     auto cell = Load("<Cell/>");
     cell->Set_PropChanged(true);
     EXPECT_EQ(Xml(), "<Cell PropChanged=\"1\"/>");
@@ -376,7 +400,8 @@ TEST_F(CellTest, PropChangedFalseLeavesNoValue) {
     EXPECT_FALSE(cell->Get_PropChanged());
 }
 
-TEST_F(CellTest, AssignCopiesTheFourValuesOnly) {
+TEST_F(CellTest, AssignCopiesTheFourValuesOnly)
+{
     auto cell = Load("<Cell Mod=\"1\" Min=\"0\"><Value>old</Value><ValueDouble DefMod=\"1\">1</ValueDouble></Cell>"
                      "<Other Mod=\"0\" Max=\"9\"><Value>new</Value><ValueDouble DefMod=\"5\">2</ValueDouble>"
                      "<PEBCValue>p</PEBCValue><NameDisplay>N</NameDisplay></Other>");
@@ -384,11 +409,13 @@ TEST_F(CellTest, AssignCopiesTheFourValuesOnly) {
     cell->Assign(*other);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(pebcChanges, 1);
-    EXPECT_EQ(Xml(), "<Cell Mod=\"1\" Min=\"0\"><Value>new</Value><ValueDouble DefMod=\"1\">2</ValueDouble>"
-                     "<PEBCValue>p</PEBCValue><PEBCValueDouble/></Cell>");
+    EXPECT_EQ(Xml(),
+              "<Cell Mod=\"1\" Min=\"0\"><Value>new</Value><ValueDouble DefMod=\"1\">2</ValueDouble>"
+              "<PEBCValue>p</PEBCValue><PEBCValueDouble/></Cell>");
 }
 
-TEST_F(CellTest, TypedCellsOverrideTheSetterSlots) {
+TEST_F(CellTest, TypedCellsOverrideTheSetterSlots)
+{
     doc.LoadFromBytes("<Root><Typed/></Root>");
     root = plat::GetDocBinding(doc, "Root", XmlClass<TCellRoot>());
     auto typed = IntfCast<TTypedCell>(root->ChildNode("Typed"));
@@ -404,7 +431,8 @@ TEST_F(CellTest, TypedCellsOverrideTheSetterSlots) {
     EXPECT_EQ(cell.Get_PEBCValueDouble(), 5);
 }
 
-TEST_F(CellTest, PercentOffsetAndAverage) {
+TEST_F(CellTest, PercentOffsetAndAverage)
+{
     enum Op { Percent, Offset, Average };
     struct Case {
         Op op;
@@ -414,28 +442,24 @@ TEST_F(CellTest, PercentOffsetAndAverage) {
         int result;
     };
     const std::vector<Case> cases = {
-        {Percent, "95", 10, 0, 100, 100, 1},
-        {Percent, "100", 10, 0, 100, 100, 0},
-        {Percent, "50", -10, 0, 100, 45, 1},
+        {Percent, "95", 10, 0, 100, 100, 1}, {Percent, "100", 10, 0, 100, 100, 0}, {Percent, "50", -10, 0, 100, 45, 1},
         {Percent, "50", 0, 80, 60, 80, 1},   // the minimum wins over a smaller maximum
-        {Offset, "10", 5, 0, 12, 12, 1},
-        {Offset, "10", -15, 0, 12, 0, 1},
-        {Offset, "0", -15, 0, 12, 0, 0},
-        {Average, "10", 20, 0, 0, 15, 1},
-        {Average, "10", 10, 0, 0, 10, 0},
+        {Offset, "10", 5, 0, 12, 12, 1},     {Offset, "10", -15, 0, 12, 0, 1},     {Offset, "0", -15, 0, 12, 0, 0},
+        {Average, "10", 20, 0, 0, 15, 1},    {Average, "10", 10, 0, 0, 10, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.start) + " " + std::to_string(c.arg));
         auto cell = Load(std::string("<Cell><ValueDouble>") + c.start + "</ValueDouble></Cell>");
-        int r = c.op == Percent  ? cell->ApplyPercentChange(c.arg, c.min, c.max)
-                : c.op == Offset ? cell->ApplyOffset(c.arg, c.min, c.max)
-                                 : cell->AverageWith(c.arg);
+        int r = c.op == Percent ? cell->ApplyPercentChange(c.arg, c.min, c.max)
+            : c.op == Offset    ? cell->ApplyOffset(c.arg, c.min, c.max)
+                                : cell->AverageWith(c.arg);
         EXPECT_EQ(r, c.result);
         EXPECT_DOUBLE_EQ(cell->Get_ValueDouble(), c.expected);
     }
 }
 
-TEST_F(CellTest, PercentChangeToChoicePicksTheNearestLineFirstOfEquals) {
+TEST_F(CellTest, PercentChangeToChoicePicksTheNearestLineFirstOfEquals)
+{
     plat::TStringList table;
     table.SetText("1=10\n2=20\n3=30\n");
     struct Case {
@@ -446,12 +470,12 @@ TEST_F(CellTest, PercentChangeToChoicePicksTheNearestLineFirstOfEquals) {
         int idAfter;
     };
     const std::vector<Case> cases = {
-        {"<Cell><ValueDouble>1</ValueDouble></Cell>", 50, 0, 0, 1},     // 15: 1 and 2 tie, 1 first
-        {"<Cell><ValueDouble>1</ValueDouble></Cell>", 100, 1, 1, 2},    // 20
+        {"<Cell><ValueDouble>1</ValueDouble></Cell>", 50, 0, 0, 1},   // 15: 1 and 2 tie, 1 first
+        {"<Cell><ValueDouble>1</ValueDouble></Cell>", 100, 1, 1, 2},   // 20
         {"<Cell><ValueDouble>3</ValueDouble></Cell>", -40, 1, -1.0 / 3, 2},
-        {"<Cell><ValueDouble>2</ValueDouble></Cell>", 400, 1, 0.5, 3},  // 100: the largest line
-        {"<Cell><ValueDouble>9</ValueDouble></Cell>", 50, 0, 0, 9},     // not in the table: unchanged
-        {"<Cell><Value>2</Value></Cell>", 50, 1, 0.5, 3},               // the ID from the text
+        {"<Cell><ValueDouble>2</ValueDouble></Cell>", 400, 1, 0.5, 3},   // 100: the largest line
+        {"<Cell><ValueDouble>9</ValueDouble></Cell>", 50, 0, 0, 9},   // not in the table: unchanged
+        {"<Cell><Value>2</Value></Cell>", 50, 1, 0.5, 3},   // the ID from the text
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cell);
@@ -469,7 +493,8 @@ TEST_F(CellTest, PercentChangeToChoicePicksTheNearestLineFirstOfEquals) {
     EXPECT_EQ(cell->ValueAsInteger(0), 1);
 }
 
-TEST_F(CellTest, LegacyValuesWhenTheNumberIsBlank) {
+TEST_F(CellTest, LegacyValuesWhenTheNumberIsBlank)
+{
     struct Case {
         const char* cell;
         double newBuilding;
@@ -491,7 +516,8 @@ TEST_F(CellTest, LegacyValuesWhenTheNumberIsBlank) {
     }
 }
 
-TEST_F(CellTest, ARemovedCellRaises) {
+TEST_F(CellTest, ARemovedCellRaises)
+{
     auto cell = Load("<Cell><Value>a</Value></Cell>");
     root->RemoveChild(*cell);
     EXPECT_THROW(cell->Get_Value(), plat::EXmlError);
@@ -501,15 +527,18 @@ TEST_F(CellTest, ARemovedCellRaises) {
 
 // A handler may remove the cell, or the child being written, while a setter runs: the setter touches the
 // element no more after its first event, and later use raises.
-TEST_F(CellTest, AHandlerMayRemoveTheCellWhileASetterRuns) {
+TEST_F(CellTest, AHandlerMayRemoveTheCellWhileASetterRuns)
+{
     for (const bool wholeCell : {true, false}) {
         SCOPED_TRACE(wholeCell ? "cell" : "child");
         auto cell = Load("<Cell><ValueDouble DefMod=\"4\">1</ValueDouble><Value>a</Value></Cell>");
         int calls = 0;
         cell->Set_OnChange([&](plat::TXMLNode*) {
             if (++calls > 1) return;
-            if (wholeCell) root->RemoveChild(*cell);
-            else cell->RemoveChildNamed("ValueDouble");
+            if (wholeCell)
+                root->RemoveChild(*cell);
+            else
+                cell->RemoveChildNamed("ValueDouble");
         });
         cell->Set_ValueDouble(2);   // "Mod" then the change: two events
         EXPECT_EQ(calls, 2);
@@ -525,15 +554,15 @@ TEST_F(CellTest, AHandlerMayRemoveTheCellWhileASetterRuns) {
     }
 }
 
-
 // The document's numbers read the same for every user: either decimal separator, whatever the user's
 // settings (English Canada has "," as thousand separator, French Canada as decimal separator), "." written.
-TEST_F(CellTest, NumbersReadTheSameUnderEveryUsersSettings) {
+TEST_F(CellTest, NumbersReadTheSameUnderEveryUsersSettings)
+{
     struct Case {
         const char* cellXml;
-        double number;     // ValueAsDouble(-999)
-        int integer;       // ValueAsInteger(0)
-        double minimum;    // Get_Min
+        double number;   // ValueAsDouble(-999)
+        int integer;   // ValueAsInteger(0)
+        double minimum;   // Get_Min
         double fallback;   // Get_ValueDoubleOrLegacy(false)
     };
     const std::vector<Case> cases = {
@@ -565,7 +594,8 @@ TEST_F(CellTest, NumbersReadTheSameUnderEveryUsersSettings) {
 }
 
 // Values survive a save and a reopen: blanks stay blanks, the largest double stays itself.
-TEST_F(CellTest, ValuesSurviveASaveAndAReopen) {
+TEST_F(CellTest, ValuesSurviveASaveAndAReopen)
+{
     auto cell = Load("<Cell/>");
     cell->Set_Value("   ");
     cell->Set_ValueDouble(DBL_MAX);
@@ -588,7 +618,8 @@ TEST_F(CellTest, ValuesSurviveASaveAndAReopen) {
 }
 
 // Most cells never get a handler; a cell that has one keeps it, and a copy of the handler can be read back.
-TEST_F(CellTest, HandlersAreKeptAndReadBack) {
+TEST_F(CellTest, HandlersAreKeptAndReadBack)
+{
     auto cell = Load("<Cell/>");
     auto other = IntfCast<IXMLElementCoquille>(root->ChildNode("Other"));
     EXPECT_FALSE(other->Get_OnChange());
@@ -603,4 +634,4 @@ TEST_F(CellTest, HandlersAreKeptAndReadBack) {
     EXPECT_EQ(changes, 1);
 }
 
-} // namespace
+}   // namespace

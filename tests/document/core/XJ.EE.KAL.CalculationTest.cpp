@@ -11,38 +11,38 @@
 #include <sstream>
 
 #include "FrameTestInstall.h"
-#include "KALApplicationTestSupport.h"
 #include "IXJProjectContainer.h"
 #include "IXJSimulationInput.h"
+#include "KALApplicationTestSupport.h"
 #include "Plat.Clock.h"
 #include "Plat.Debug.h"
+#include "Plat.Exceptions.h"
 #include "Plat.Files.h"
 #include "Plat.FormatSettings.h"
+#include "Plat.StringList.h"
 #include "Plat.UIServices.h"
 #include "Plat.XmlDocument.h"
 #include "ScopedEnv.h"
 #include "TXJBuildingLinks.h"
 #include "TXJCustomBuilding.h"
+#include "TXJCustomBuildingSpace.h"
 #include "TXJCustomCalculation.h"
+#include "TXJCustomOutsideSurface.h"
+#include "TXJCustomRule.h"
 #include "TXJKALApplication.h"
 #include "TXJParameters.h"
 #include "TXJSimulationGlobals.h"
+#include "TXJvarFile.h"
 #include "TXMLVocationContainer.h"
 #include "TempDir.h"
 #include "XJ.EE.CaptionsRes.h"
 #include "XJ.EE.KAL.Calculation.h"
 #include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Links.h"
+#include "XJ.EE.Sim.Rules.h"
 #include "XJ.EE.XML.Building.h"
 #include "XJ.EE.XML.CalculationMessages.h"
 #include "XJ.EE.XML.RootServices.h"
-#include "TXJCustomBuildingSpace.h"
-#include "TXJCustomOutsideSurface.h"
-#include "TXJCustomRule.h"
-#include "TXJvarFile.h"
-#include "XJ.EE.Sim.Rules.h"
-#include "Plat.Exceptions.h"
-#include "Plat.StringList.h"
 #include "XJ.typesunit.h"
 
 namespace {
@@ -237,11 +237,11 @@ TEST_F(TKALCalculationTest, MessagesGoToTheRightVariantOnceWithTheirCodes)
         int SimBuilding;
         bool Hidden;
     } cases[] = {
-        {pkExistingBuilding, 0, 1, true, 1, false},      {pkExistingBuilding, 11, 2, false, 1, false},
+        {pkExistingBuilding, 0, 1, true, 1, false},        {pkExistingBuilding, 11, 2, false, 1, false},
         {pkExistingBuilding, 13, 100060, false, 1, false}, {pkExistingBuilding, 13, 200008, false, 1, true},
         {pkExistingBuilding, 13, 300000, false, 1, false}, {pkExistingBuilding, 14, 3, false, 6, false},
-        {pkNewConstruction, 0, 4, false, 1, true},        {pkNewConstruction, 10, 5, false, 1, true},
-        {pkNewConstruction, 1, 6, true, 1, false},        {pkNewConstruction, 17, 7, true, 7, false},
+        {pkNewConstruction, 0, 4, false, 1, true},         {pkNewConstruction, 10, 5, false, 1, true},
+        {pkNewConstruction, 1, 6, true, 1, false},         {pkNewConstruction, 17, 7, true, 7, false},
     };
     for (const Case& c : cases) {
         Ref->Clear();
@@ -312,7 +312,8 @@ TEST_F(TKALCalculationTest, CalculateNeedsACalculationMode)
 
     std::vector<std::string> progress;
     Input.Throw = true;
-    auto project = t.Calculate(root, [&](const std::string& s) { progress.push_back(s); }, TXJRuleTypes{rtNaru});
+    auto project = t.Calculate(
+        root, [&](const std::string& s) { progress.push_back(s); }, TXJRuleTypes{rtNaru});
     ASSERT_NE(project, nullptr);
     EXPECT_EQ(progress, std::vector<std::string>{"Le moteur a échoué"});
     EXPECT_EQ(Input.Stored, 0);
@@ -347,7 +348,7 @@ TEST_F(TKALCalculationTest, MeasuresAreGeneratedOnceAfterTheFirstSuccessfulRunTh
     };
     calculate(false);   // a failed run generates nothing
     EXPECT_EQ(calls, 0);
-    calculate(true);    // nothing qualifies: marked as such, to be tried again
+    calculate(true);   // nothing qualifies: marked as such, to be tried again
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(CellOf(*study, "NoMesuresGenerated")->ValueAsBoolean(false));
     EXPECT_FALSE(KALApplication().Project()->MesuresGenerated());
@@ -356,7 +357,7 @@ TEST_F(TKALCalculationTest, MeasuresAreGeneratedOnceAfterTheFirstSuccessfulRunTh
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(CellOf(*study, "NoMesuresGenerated")->ValueAsBoolean(true));
     EXPECT_TRUE(KALApplication().Project()->MesuresGenerated());
-    calculate(true);    // once generated, never again
+    calculate(true);   // once generated, never again
     EXPECT_EQ(calls, 2);
 }
 
@@ -401,7 +402,8 @@ public:
             s->SetZoneArea(100);
             for (int o = oNorth; o <= oWest; ++o) {
                 s->OutsideWalls().WallOfOrientation(static_cast<TXJOrientation>(o))->SetArea(100);
-                s->OutsideWindows().WindowOfOrientation(static_cast<TXJOrientation>(o))
+                s->OutsideWindows()
+                    .WindowOfOrientation(static_cast<TXJOrientation>(o))
                     ->SetArea(b == r->Bproposed() ? 60 : 20);
             }
         }
@@ -436,8 +438,9 @@ TEST_F(TKALCalculationTest, CalculationDerivesTheReferenceComputesTheAidAndWrite
     ASSERT_TRUE(KALApplication().OpenProject(File("velta.xml"), false, ""));
     TXJKALCalculation t = Tool();
     std::vector<std::string> progress;
-    auto project = t.Calculate(KALApplication().Project()->XMLRoot(),
-                               [&](const std::string& s) { progress.push_back(s); }, TXJRuleTypes{rtNaru});
+    auto project = t.Calculate(
+        KALApplication().Project()->XMLRoot(), [&](const std::string& s) { progress.push_back(s); },
+        TXJRuleTypes{rtNaru});
     SetSimulationInput(&Input);
     ASSERT_NE(project, nullptr);
     EXPECT_TRUE(progress.empty()) << progress.front();
@@ -489,8 +492,10 @@ TEST_F(TKALCalculationTest, ConsoleCalculationOfOneFile)
         TXJKALCalculation t = Tool();
         EXPECT_EQ(t.ConsoleCalculate(File(c.File)), c.Code) << c.File;
         const std::string out = Console.str();
-        if (c.Code == -5) EXPECT_EQ(out, "") << c.File;
-        else if (c.Code == -2) EXPECT_EQ(out, c.Text);
+        if (c.Code == -5)
+            EXPECT_EQ(out, "") << c.File;
+        else if (c.Code == -2)
+            EXPECT_EQ(out, c.Text);
         else {
             EXPECT_NE(out.find(c.Text), std::string::npos) << out;
             EXPECT_NE(out.find("Temps de simulation: 0 minutes, 0 secondes et 0 millisecondes\n"), std::string::npos)
@@ -538,8 +543,9 @@ TEST_F(TKALCalculationTest, ConsoleCalculationOverAMask)
         ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
         Console.str("");
         EXPECT_EQ(Tool({File("velta*.xml")}).ConsoleCalculate(), -1);
-        EXPECT_EQ(Console.str(), "Le moteur de simulation est actuellement utilisé par une autre instance du progiciel. "
-                                 "Relancer le calcul dès que cette instance aura complétée ses calculs.\n");
+        EXPECT_EQ(Console.str(),
+                  "Le moteur de simulation est actuellement utilisé par une autre instance du progiciel. "
+                  "Relancer le calcul dès que cette instance aura complétée ses calculs.\n");
         ::close(fd);
     }
 
@@ -558,13 +564,14 @@ TEST_F(TKALCalculationTest, ConsoleCalculationOverAMask)
 TEST_F(TKALCalculationTest, FileGeneratorShowsItsSyntaxOnBadArguments)
 {
     EXPECT_EQ(Tool({"-3", "1", File("a.wqa")}).GenerateUserFile(), -1);
-    EXPECT_EQ(Console.str(), "Vocation introuvable!\nSyntaxe: FileCreator <Index> <Nouvelle> <Fichier>\nOù :\n"
-                             "  'Index' = Index de la vocation.\n"
-                             "  'Nouvelle' = 1 si le fichier est une nouvelle construction, sinon 0.\n"
-                             "  'Fichier' = Nom du fichier à exporter.\n");
+    EXPECT_EQ(Console.str(),
+              "Vocation introuvable!\nSyntaxe: FileCreator <Index> <Nouvelle> <Fichier>\nOù :\n"
+              "  'Index' = Index de la vocation.\n"
+              "  'Nouvelle' = 1 si le fichier est une nouvelle construction, sinon 0.\n"
+              "  'Fichier' = Nom du fichier à exporter.\n");
     Console.str("");
     EXPECT_EQ(Tool({"888", "1", ""}).GenerateUserFile(), -2);
     EXPECT_EQ(Console.str().rfind("Erreur lors de la création du fichier!\n", 0), 0u);
 }
 
-} // namespace
+}   // namespace

@@ -19,10 +19,10 @@
 #include "Plat.XmlDocument.h"
 #include "TestApplication.h"
 #include "XJ.Application.h"
+#include "XJ.EE.VarConvert.h"
 #include "XJ.EE.XML.FileInfo.h"
 #include "XJ.EE.XML.FileWrapper.h"
 #include "XJ.EE.kallib.LockedFiles.h"
-#include "XJ.EE.VarConvert.h"
 #include "XJ.EE.kallib.XmlFiles.h"
 
 namespace {
@@ -124,7 +124,11 @@ protected:
         return dir + name;
     }
     std::string Nom() { return Str(w.XMLRoot()->ChildValue("Nom")); }
-    std::string LastMessage() const { return inst.UI.Dialogs.empty() ? std::string() : inst.UI.Dialogs.back().Instruction + inst.UI.Dialogs.back().Content; }
+    std::string LastMessage() const
+    {
+        return inst.UI.Dialogs.empty() ? std::string()
+                                       : inst.UI.Dialogs.back().Instruction + inst.UI.Dialogs.back().Content;
+    }
     std::string Key(int entry) const { return app->KeyTable().Entry(entry); }
     void WriteDocument(const std::string& file, const std::string& xml, TVeltaEncryptType type, const std::string& key)
     {
@@ -140,7 +144,7 @@ protected:
     TXMLFileWrapper w;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(FileWrapperTest, HeaderFields)
 {
@@ -160,7 +164,11 @@ TEST_F(FileWrapperTest, HeaderFields)
     EXPECT_EQ(info->Get_AppVersionCourante(), ProgramVersion);
     EXPECT_EQ(info->Get_XMLVersion(), "");   // nothing of the program writes it
 
-    struct Step { bool valide; const char* text; std::string validee; };
+    struct Step {
+        bool valide;
+        const char* text;
+        std::string validee;
+    };
     for (const Step& s : {Step{true, "1", ProgramVersion}, Step{false, "0", ""}, Step{true, "1", ProgramVersion}}) {
         info->Set_Valide(s.valide);
         EXPECT_EQ(info->Get_Valide(), s.valide);
@@ -340,10 +348,14 @@ TEST_F(FileWrapperTest, FailedOpensReportAndLeaveNoLock)
         "Ce fichier projet a été créé avec une version antérieur du progiciel, soit la version MOR 1.2, il ne peut "
         "donc être ouvert avec cette version du MOR.\n\nUtilisez la version 1.2 du MOR avec laquelle vous avez créé "
         "ce fichier projet.";
-    struct Case { std::string file; std::string message; };
+    struct Case {
+        std::string file;
+        std::string message;
+    };
     const std::vector<Case> cases = {
-        {held, "Ce fichier est présentement utilisé par une autre application ou une autre instance du progiciel, "
-               "il ne peut donc pas être ouvert."},
+        {held,
+         "Ce fichier est présentement utilisé par une autre application ou une autre instance du progiciel, "
+         "il ne peut donc pas être ouvert."},
         {dir + "Absent.xjicc", "Le fichier « " + dir + "Absent.xjicc » est introuvable."},
         {wrongRoot, "Le format de ce fichier est inconnu !"},
         {garbage, "Le format de ce fichier est inconnu !"},
@@ -384,8 +396,8 @@ TEST_F(FileWrapperTest, FailedSaveKeepsFileNameAndLock)
 {
     struct Case {
         const char* what;
-        bool removeFolder;       // the open file's folder disappears
-        const char* target;      // save as (relative to dir), "" to save under the current name
+        bool removeFolder;   // the open file's folder disappears
+        const char* target;   // save as (relative to dir), "" to save under the current name
         bool targetIsFolder;
         bool targetHeldElsewhere;
     };
@@ -422,9 +434,8 @@ TEST_F(FileWrapperTest, FailedSaveKeepsFileNameAndLock)
         ASSERT_EQ(inst.UI.Dialogs.size(), 1u);
         // The heading, the cause (with the file's name), and the advice where the disk refused.
         const std::string shown = target.empty() ? file : target;
-        EXPECT_EQ(LastMessage().rfind("Impossible d'enregister le fichier.\n\nImpossible de créer le fichier \"" +
-                                          shown + "\". ",
-                                      0),
+        EXPECT_EQ(LastMessage().rfind(
+                      "Impossible d'enregister le fichier.\n\nImpossible de créer le fichier \"" + shown + "\". ", 0),
                   0u)
             << LastMessage();
         const std::string advice = "Veuillez vérifier l'espace disque disponible ainsi que vos droits d'accès.";
@@ -496,8 +507,8 @@ TEST_F(FileWrapperTest, OnlyParseFailuresAreUnknownFormat)
     EXPECT_EQ(LastMessage(), "Le format de ce fichier est inconnu !");
     bool positionLogged = false;
     for (const std::string& line : log)
-        positionLogged = positionLogged || (line.find("Tronque.xml") != std::string::npos &&
-                                            line.find("position") != std::string::npos);
+        positionLogged = positionLogged ||
+            (line.find("Tronque.xml") != std::string::npos && line.find("position") != std::string::npos);
     EXPECT_TRUE(positionLogged);
     for (const std::string& line : log) EXPECT_EQ(line.find(Key(2)), std::string::npos);   // never a key
 
@@ -671,8 +682,9 @@ TEST_F(FileWrapperTest, FailedSaveNamesItsCause)
     inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
     EXPECT_FALSE(w.SaveToFile("", false, UseApplicationKey));
     ASSERT_EQ(inst.UI.Dialogs.size(), 1u);
-    EXPECT_EQ(LastMessage(), "Impossible d'enregister le fichier.\n\nEnregistrement refusé : aucune clé de "
-                             "chiffrement n'est définie pour ce fichier.");
+    EXPECT_EQ(LastMessage(),
+              "Impossible d'enregister le fichier.\n\nEnregistrement refusé : aucune clé de "
+              "chiffrement n'est définie pour ce fichier.");
     EXPECT_EQ(plat::ReadFileBytes(file), before);
     EXPECT_TRUE(TXJLockedFiles::IsLockedOnDisk(file));
 }

@@ -86,7 +86,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(TEndToEndOpenTest, EveryOlderStepConfirmedIsUpgradedOpenedAndLockedWithItsFileUntouched)
 {
@@ -103,13 +103,14 @@ TEST_F(TEndToEndOpenTest, EveryOlderStepConfirmedIsUpgradedOpenedAndLockedWithIt
         {"e2e-1.9-no-ids.xml", -1, 5,
          [](IXMLVocationContainer& r) {
              for (int b = 0; b < 2; ++b) {
-                 auto offices = r.Get_VocationItem()->Get_Item(b)->Get_Zones()->Get_ZoneCategoryData()
-                                    ->FindCategoryByIndex(5001);
+                 auto offices =
+                     r.Get_VocationItem()->Get_Item(b)->Get_Zones()->Get_ZoneCategoryData()->FindCategoryByIndex(5001);
                  ASSERT_TRUE(offices);
                  auto z = offices->Get_Data()->Get_Item(1);
                  EXPECT_FALSE(z->Get_Id().empty());
-                 EXPECT_EQ(z->Get_CVC(), r.Get_VocationItem()->Get_Item(0)->Get_CVC()->Get_Data()
-                                             ->FindSystemByName("Toit")->Get_Id());
+                 EXPECT_EQ(
+                     z->Get_CVC(),
+                     r.Get_VocationItem()->Get_Item(0)->Get_CVC()->Get_Data()->FindSystemByName("Toit")->Get_Id());
              }
          }},
         {"e2e-2.0-import.xml", -1, 5,
@@ -125,8 +126,11 @@ TEST_F(TEndToEndOpenTest, EveryOlderStepConfirmedIsUpgradedOpenedAndLockedWithIt
          [&](IXMLVocationContainer& r) {
              for (int b = 0; b < 2; ++b) {
                  ASSERT_TRUE(zone(r, b, "z-8002-a"));
-                 EXPECT_EQ(zone(r, b, "z-8002-a")->ParentNode()->ParentNode()->FindChildValue("Index").ToString(
-                               plat::TFormatSettings::Invariant()),
+                 EXPECT_EQ(zone(r, b, "z-8002-a")
+                               ->ParentNode()
+                               ->ParentNode()
+                               ->FindChildValue("Index")
+                               .ToString(plat::TFormatSettings::Invariant()),
                            "28009");
              }
          }},
@@ -134,21 +138,22 @@ TEST_F(TEndToEndOpenTest, EveryOlderStepConfirmedIsUpgradedOpenedAndLockedWithIt
         {"e2e-2.7.3-cat3500.xml", -1, 5, {}},
         {"e2e-2.9-validation.xml", -1, 5,
          [](IXMLVocationContainer& r) {
-             auto measures = r.Get_VocationItem()->Get_Item(0)->Get_Mesures()->Get_MesureCategoryData()->Get_Item(1)
-                                 ->Get_Data();
+             auto measures =
+                 r.Get_VocationItem()->Get_Item(0)->Get_Mesures()->Get_MesureCategoryData()->Get_Item(1)->Get_Data();
              ASSERT_EQ(measures->Count(), 2);   // the generated one deleted
              for (int m = 0; m < 2; ++m) EXPECT_NE(measures->Get_Item(m)->Get_UniqueID(), "M-GENEREE");
          }},
         {"e2e-3.0-new.xml", -1, 5,
          [](IXMLVocationContainer& r) {
              for (int b = 0; b < 2; ++b)
-                 EXPECT_DOUBLE_EQ(CellAsDouble(*r.Get_VocationItem()->Get_Item(b)->Get_Etude(), "WizElectricityConsumption"),
-                                  360);
+                 EXPECT_DOUBLE_EQ(
+                     CellAsDouble(*r.Get_VocationItem()->Get_Item(b)->Get_Etude(), "WizElectricityConsumption"), 360);
          }},
         {"e2e-4.0-refrigeration.xml", -1, 100,
          [&](IXMLVocationContainer& r) {
-             EXPECT_EQ(zone(r, 0, "z-epicerie")->Get_ZonesChilledCounters()->Get_CoolingRecoveryType()->ValueAsInteger(0),
-                       2505);
+             EXPECT_EQ(
+                 zone(r, 0, "z-epicerie")->Get_ZonesChilledCounters()->Get_CoolingRecoveryType()->ValueAsInteger(0),
+                 2505);
          }},
     };
     for (const Case& k : cases) {
@@ -231,11 +236,18 @@ TEST_F(TEndToEndOpenTest, EachRefusalKeepsThePreviousDocumentAndLeavesNothingLoc
         // Only the proposed building's vocation is missing: found by the driver, after the question.
         {"proposee.wqa", Project("e2e-unknown-vocation.xml", vocation(5, 77)), VocationRefused, true},
         // A zone naming its system by a text that is no position: an error in the middle of the upgrade.
-        {"sansid.wqa", Project("e2e-1.9-no-ids.xml",
-                               [](IXMLVocationContainer& r) {
-                                   r.Get_VocationItem()->Get_Item(0)->Get_Zones()->Get_ZoneCategoryData()->Get_Item(1)
-                                       ->Get_Data()->Get_Item(1)->SetChildValue("CVC", std::string("abc"));
-                               }),
+        {"sansid.wqa",
+         Project("e2e-1.9-no-ids.xml",
+                 [](IXMLVocationContainer& r) {
+                     r.Get_VocationItem()
+                         ->Get_Item(0)
+                         ->Get_Zones()
+                         ->Get_ZoneCategoryData()
+                         ->Get_Item(1)
+                         ->Get_Data()
+                         ->Get_Item(1)
+                         ->SetChildValue("CVC", std::string("abc"));
+                 }),
          "La mise à jour du fichier projet a échoué.\n\n", true},
         {"illisible.wqa", Project("e2e-version-2.x.xml"),
          "Le numéro de version du fichier projet (« 2.x ») est illisible", false},
@@ -319,9 +331,8 @@ TEST_F(TEndToEndOpenTest, AValidatedOlderDocumentIsUpgradedIntoACopyAndAStreamIn
 
 TEST_F(TEndToEndOpenTest, AnOlderDocumentWithOnlyItsReferenceBuildingGetsItsProposedOneBeforeTheUpgrade)
 {
-    const std::string file = File("seul.wqa", Project("e2e-1.9-no-ids.xml", [](IXMLVocationContainer& r) {
-        r.Get_VocationItem()->Delete(1);
-    }));
+    const std::string file = File(
+        "seul.wqa", Project("e2e-1.9-no-ids.xml", [](IXMLVocationContainer& r) { r.Get_VocationItem()->Delete(1); }));
     Reset();
     TGUIRootContainer c(file, true, UseApplicationKey, true);
     ASSERT_TRUE(c.Active()) << LastMessage();

@@ -64,7 +64,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(TOpenUpgradeTest, AnOlderFileConfirmedIsUpgradedOpenedAndLockedButNotWrittenBack)
 {
@@ -106,8 +106,9 @@ TEST_F(TOpenUpgradeTest, AFailedUpgradeLeavesThePreviousDocumentItsLockAndBothFi
     };
     const Case cases[] = {
         // The proposed building's vocation is not in the template: the driver stops with -1.
-        {"inconnue.wqa", Project("driver-open-4.0.xml",
-                                 [](IXMLVocationContainer& r) { r.Get_VocationItem()->Get_Item(1)->Set_Index(889); }),
+        {"inconnue.wqa",
+         Project("driver-open-4.0.xml",
+                 [](IXMLVocationContainer& r) { r.Get_VocationItem()->Get_Item(1)->Set_Index(889); }),
          VocationRefused, true},
         // A zone naming its system by a text that is not a position: an exception in the middle of the upgrade.
         {"sansid.wqa", Project("driver-1.9-without-ids.xml"), "La mise à jour du fichier projet a échoué.\n\n", true},
@@ -208,10 +209,10 @@ TEST_F(TOpenUpgradeTest, OlderStreamsAskOnlyWhenTheProductAndTheCallerWantTheQue
         bool Opened;
     };
     const Case cases[] = {
-        {true, true, 0, false, {}, true},          // the simulation product takes them as they come
-        {false, false, 0, false, {}, true},        // the caller does not want the question
-        {false, true, 0, true, {false}, true},     // asked, Yes
-        {false, true, 1, true, {true}, true},      // a validated stream is asked in its own form
+        {true, true, 0, false, {}, true},   // the simulation product takes them as they come
+        {false, false, 0, false, {}, true},   // the caller does not want the question
+        {false, true, 0, true, {false}, true},   // asked, Yes
+        {false, true, 1, true, {true}, true},   // a validated stream is asked in its own form
         {false, true, 0, false, {false}, false},   // asked, No
     };
     for (const Case& k : cases) {
@@ -220,7 +221,8 @@ TEST_F(TOpenUpgradeTest, OlderStreamsAskOnlyWhenTheProductAndTheCallerWantTheQue
         host.StreamUpgrades = k.StreamUpgrades;
         host.Confirm = k.Confirm;
         host.Questions.clear();
-        const std::string stream = Project("driver-open-4.0.xml", [&](IXMLVocationContainer& r) { Validate(r, k.State); });
+        const std::string stream =
+            Project("driver-open-4.0.xml", [&](IXMLVocationContainer& r) { Validate(r, k.State); });
         TGUIRootContainer c(std::string_view(stream), true, UseApplicationKey, k.ConfirmUpdate);
         EXPECT_EQ(c.Active(), k.Opened) << LastMessage();
         EXPECT_EQ(host.Questions, k.Questions);

@@ -16,8 +16,8 @@
 #include "Plat.Text.h"
 #include "Plat.XmlDocument.h"
 #include "RootHostTestSupport.h"
-#include "TXMLChaudiereContainer.h"
 #include "TXMLCVCContainer.h"
+#include "TXMLChaudiereContainer.h"
 #include "TXMLElementCoquille.h"
 #include "TXMLEtudeContainer.h"
 #include "TXMLRefroidisseurContainer.h"
@@ -36,8 +36,8 @@
 #include "XJ.EE.XML.Records.h"
 #include "XJ.EE.XML.RootServices.h"
 #include "XJ.EE.XML.SectionRefresh.h"
-#include "XJ.EE.XML.Vocation.Repair.h"
 #include "XJ.EE.XML.VersionTexts.h"
+#include "XJ.EE.XML.Vocation.Repair.h"
 #include "XJ.EE.kallib.LockedFiles.h"
 #include "XJ.EE.kallib.XmlFiles.h"
 #include "XJ.EE.kallib.h"
@@ -85,7 +85,10 @@ public:
 };
 class TSpyZoneRoot : public TXMLZoneCategoryContainer {
 protected:
-    void RegisterChildClasses(plat::TXMLRegistrations& r) const override { r.Add("ZoneCategoryData", plat::XmlClass<TSpyZones>()); }
+    void RegisterChildClasses(plat::TXMLRegistrations& r) const override
+    {
+        r.Add("ZoneCategoryData", plat::XmlClass<TSpyZones>());
+    }
 };
 
 class TContainerTest : public TContainerTestBase<THost> {
@@ -95,7 +98,7 @@ protected:
 
 std::string Cell(plat::TXMLNode& Parent, const char* Name) { return CellAsString(Parent, Name); }
 
-} // namespace
+}   // namespace
 
 // ---- Creation from the installation's template ------------------------------------------------------------------
 
@@ -132,8 +135,8 @@ TEST_F(TContainerTest, The888ContainerIsMadeFromTheInstalledTemplateForBothKinds
 
 TEST_F(TContainerTest, TheInstalledTemplateHoldsEveryChoiceListTheRootAndSystemsName)
 {
-    for (const char* name : {"WeatherData", "CVCCentralHeatingEnergy", "CVCCentralPreHeatingEnergy",
-                             "CVCCentralAirHumidifierEnergy"}) {
+    for (const char* name :
+         {"WeatherData", "CVCCentralHeatingEnergy", "CVCCentralPreHeatingEnergy", "CVCCentralAirHumidifierEnergy"}) {
         TXJItemList* list = host.GetList(name);
         ASSERT_NE(list, nullptr) << name;
         EXPECT_GE(list->IndexOfID(list->DefaultID()), 0) << name;
@@ -223,7 +226,8 @@ TEST_F(TContainerTest, AFailedOpenLeavesNothingLockedAndTheSavedFileIntact)
     TGUIRootContainer c(file, true, UseApplicationKey, true);
     host.Template->Get_VocationItem()->Get_Item(0)->Set_NoUpdate(false);
     EXPECT_FALSE(c.Active());
-    EXPECT_NE(LastMessage().find("ne peut pas être ouverte avec cette version du KAL"), std::string::npos) << LastMessage();
+    EXPECT_NE(LastMessage().find("ne peut pas être ouverte avec cette version du KAL"), std::string::npos)
+        << LastMessage();
     EXPECT_FALSE(LockedFiles().IsHeld(file));
     EXPECT_EQ(plat::ReadFileBytes(file), before);
 
@@ -300,8 +304,9 @@ TEST_F(TContainerTest, AFailedSaveNamesItsCause)
     GetVeltaApplication()->SetEncryptionKey("");
     inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
     EXPECT_FALSE(c.SaveVocationtoFile("", false, false, false, UseApplicationKey));
-    EXPECT_EQ(LastMessage(), "Impossible d'enregister le fichier.\n\nEnregistrement refusé : aucune clé de "
-                             "chiffrement n'est définie pour ce fichier.");
+    EXPECT_EQ(LastMessage(),
+              "Impossible d'enregister le fichier.\n\nEnregistrement refusé : aucune clé de "
+              "chiffrement n'est définie pour ce fichier.");
     EXPECT_EQ(plat::ReadFileBytes(file), before);
     EXPECT_TRUE(LockedFiles().IsHeld(file));
 }
@@ -415,7 +420,8 @@ TEST_F(TContainerTest, BuildingOptionsReachEveryZoneAndOnlyTheCompanionsTheUserL
         EXPECT_EQ(Cell(*zone, "ZonesWallIsolation"), "R-17,5") << id;
         EXPECT_DOUBLE_EQ(CellOf(*zone, "ZonesSlabOnGradeIsolation")->Get_ValueDouble(), 1685) << id;
         // The slab is offered whatever the proposed study says.
-        EXPECT_DOUBLE_EQ(CellOf(*propZones->FindZoneById(id), "ZonesSlabOnGradeIsolation")->Get_ValueDouble(), 1685) << id;
+        EXPECT_DOUBLE_EQ(CellOf(*propZones->FindZoneById(id), "ZonesSlabOnGradeIsolation")->Get_ValueDouble(), 1685)
+            << id;
     }
     EXPECT_DOUBLE_EQ(CellOf(*propZones->FindZoneById("Z1"), "ZonesWallIsolation")->Get_ValueDouble(), 17.5);
     EXPECT_DOUBLE_EQ(kept->Get_ValueDouble(), 5);   // changed by the user in the proposed building
@@ -536,7 +542,7 @@ TEST(TVersionTextsTest, ComparisonsTable)
         const char *a, *b;
         int versions, release;
     } cases[] = {{"2.7", "2.8", -1, -1}, {"4.1", "4.1.5", 0, -1}, {"3.0", "2.10", 1, 1}, {"2.10", "2.9", 1, 1},
-                 {"", "2.0", -1, -1},    {"", "0", 0, 0},          {"3", "3.0", 0, 0},   {"4.1.7", "4.1", 0, 1}};
+                 {"", "2.0", -1, -1},    {"", "0", 0, 0},         {"3", "3.0", 0, 0},    {"4.1.7", "4.1", 0, 1}};
     for (const auto& k : cases) {
         EXPECT_EQ(CompareVersionStrings(k.a, k.b), k.versions) << k.a << " " << k.b;
         EXPECT_EQ(CompareReleaseVersion(k.a, k.b), k.release) << k.a << " " << k.b;
@@ -606,14 +612,14 @@ TEST_F(TContainerTest, SectionRefreshReadsTheTemplateOnlyAndKeepsProtectedCellsB
     EXPECT_EQ(fired, 0);
 
     auto number = [&](const char* cell) { return ustudy->FindChildNode(cell)->FindChildNode("ValueDouble"); };
-    EXPECT_EQ(number("New")->Text(), "12");          // value and default from the template
+    EXPECT_EQ(number("New")->Text(), "12");   // value and default from the template
     EXPECT_EQ(VarToStringDef(number("New")->GetAttribute("Def"), ""), "12");
     EXPECT_EQ(number("ExitLightType")->Text(), "15");   // protected, the user's own
     EXPECT_EQ(VarToStringDef(number("ExitLightType")->GetAttribute("Def"), ""), "12");
     EXPECT_EQ(number("Light")->Text(), "12");   // a part of a protected name is not protected
     EXPECT_EQ(VarToStringDef(ustudy->FindChildNode("New")->GetAttribute("Min"), ""), "0");
     EXPECT_FALSE(ustudy->FindChildNode("Light")->HasAttribute("Min"));   // the template has none
-    EXPECT_TRUE(ustudy->HasChild("AideFinanciere"));     // gained from the template
+    EXPECT_TRUE(ustudy->HasChild("AideFinanciere"));   // gained from the template
     EXPECT_THROW(UpdateSection(nullptr, ustudy.get(), true, true), plat::Exception);
 }
 
@@ -628,8 +634,8 @@ TEST_F(TContainerTest, PreparationGivesIdsThatNeverCollideAndConvertsPositions)
     ASSERT_FALSE(existing.empty());
     PrepareDocumentFromTemplate(*root, true, false);
     EXPECT_FALSE(root->HasChild("Ressources"));
-    EXPECT_EQ(systems->Get_Item(0)->Get_Id(), "");          // the model item keeps an empty "Id"
-    EXPECT_EQ(systems->Get_Item(1)->Get_Id(), existing);    // an existing one is kept
+    EXPECT_EQ(systems->Get_Item(0)->Get_Id(), "");   // the model item keeps an empty "Id"
+    EXPECT_EQ(systems->Get_Item(1)->Get_Id(), existing);   // an existing one is kept
     const std::string third = systems->Get_Item(2)->Get_Id();
     EXPECT_FALSE(third.empty());
     EXPECT_NE(third, existing);
@@ -651,8 +657,8 @@ TEST(TItemListsTest, ListsAreReadInDocumentOrderWithTheirDefaults)
     EXPECT_EQ(lists[0]->DefaultID(), 0);   // no "DefaultID"
     ASSERT_EQ(lists[1]->Count(), 3);
     EXPECT_EQ(lists[1]->Items(0).ReplacedByID, -1);   // none
-    EXPECT_EQ(lists[1]->Items(1).ReplacedByID, 0);    // the number 0
-    EXPECT_EQ(lists[1]->Items(2).ID, 0);              // not a number, still appended
+    EXPECT_EQ(lists[1]->Items(1).ReplacedByID, 0);   // the number 0
+    EXPECT_EQ(lists[1]->Items(2).ID, 0);   // not a number, still appended
     auto item = root->Get_Ressources()->Get_Lists()->Get_ItemList()->Get_Item(0);
     item->Set_DefaultID(12);
     EXPECT_EQ(VarToStringDef(item->GetAttribute("DefaultID"), ""), "12");

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "XJ.EE.XML.Mesures.h"
 #include "Plat.Exceptions.h"
 #include "Plat.XmlBinding.h"
 #include "Plat.XmlDocument.h"
@@ -14,6 +13,7 @@
 #include "TXMLVocationContainer.h"
 #include "XJ.EE.XML.Building.h"
 #include "XJ.EE.XML.Interfaces.h"
+#include "XJ.EE.XML.Mesures.h"
 
 using plat::IntfCast;
 using plat::TXMLNode;
@@ -22,11 +22,11 @@ using NodePtr = std::shared_ptr<TXMLNode>;
 
 namespace {
 
-
 // The root class with what the tests need beside the variants.
 class TTestRoot : public TXMLVocationContainer {
 protected:
-    void AfterConstruction() override {
+    void AfterConstruction() override
+    {
         TXMLVocationContainer::AfterConstruction();
         RegisterChildNode("Mesure", XmlClass<TXMLMesure>());
         RegisterChildNode("Cell", XmlClass<TXMLElementCoquille>());
@@ -34,28 +34,41 @@ protected:
     }
 };
 
-std::string VariantXml(const std::string& mark, bool withBoiler) {
+std::string VariantXml(const std::string& mark, bool withBoiler)
+{
     const std::string m = "<Mark><Value>" + mark + "</Value></Mark>";
     const std::string counters = "<ZonesChilledCounters>" + m + "<MidTempChilledCounter>" + m +
-                                 "<ChilledCounter><Data><DataItem><ChilledCounterClass><ValueDouble>3102</ValueDouble>"
-                                 "</ChilledCounterClass><Id>other</Id></DataItem><DataItem><ChilledCounterClass>"
-                                 "<ValueDouble>3101</ValueDouble></ChilledCounterClass><Id>c-" + mark + "</Id>" + m +
-                                 "</DataItem></Data></ChilledCounter></MidTempChilledCounter></ZonesChilledCounters>";
+        "<ChilledCounter><Data><DataItem><ChilledCounterClass><ValueDouble>3102</ValueDouble>"
+        "</ChilledCounterClass><Id>other</Id></DataItem><DataItem><ChilledCounterClass>"
+        "<ValueDouble>3101</ValueDouble></ChilledCounterClass><Id>c-" +
+        mark + "</Id>" + m + "</DataItem></Data></ChilledCounter></MidTempChilledCounter></ZonesChilledCounters>";
     const std::string coolers =
         "<ZonesWalkInCoolers>" + m + "<MidTempWalkInCooler>" + m + "</MidTempWalkInCooler></ZonesWalkInCoolers>";
     return "<VocationItem><Index>100</Index>"
-           "<Etude>" + m + "<HeatPumpWaterTower>" + m + "</HeatPumpWaterTower></Etude>"
-           "<Zones><ZoneCategoryData>"
-           "<ZoneCategoryDataItem><Index>0</Index><Data><DataItem><Id>Z1</Id></DataItem>"
-           "<DataItem><Id>Z1</Id></DataItem></Data></ZoneCategoryDataItem>"
-           "<ZoneCategoryDataItem><Index>100001</Index>" + m + "<Data><DataItem><Id>Z1</Id></DataItem>"
-           "<DataItem><Id>" + (mark == "v1" ? "z1" : "zz") + "</Id></DataItem><DataItem><Id>Z1</Id>" + m + counters + coolers + "</DataItem></Data>"
-           "</ZoneCategoryDataItem></ZoneCategoryData></Zones>"
-           "<CVC>" + m + "<Data><DataItem><Id>S1</Id></DataItem><DataItem><Id>S1</Id>" + m + "</DataItem></Data></CVC>"
-           "<Chaudiere>" + m + "<Data><DataItem><Id>B1</Id></DataItem>" +
-           (withBoiler ? "<DataItem><Id>B1</Id>" + m + "</DataItem>" : std::string()) + "</Data></Chaudiere>"
-           "<Refroidisseur>" + m + "<Data><DataItem/><DataItem><Id>R1</Id>" + m + "</DataItem></Data></Refroidisseur>"
-           "</VocationItem>";
+           "<Etude>" +
+        m + "<HeatPumpWaterTower>" + m +
+        "</HeatPumpWaterTower></Etude>"
+        "<Zones><ZoneCategoryData>"
+        "<ZoneCategoryDataItem><Index>0</Index><Data><DataItem><Id>Z1</Id></DataItem>"
+        "<DataItem><Id>Z1</Id></DataItem></Data></ZoneCategoryDataItem>"
+        "<ZoneCategoryDataItem><Index>100001</Index>" +
+        m +
+        "<Data><DataItem><Id>Z1</Id></DataItem>"
+        "<DataItem><Id>" +
+        (mark == "v1" ? "z1" : "zz") + "</Id></DataItem><DataItem><Id>Z1</Id>" + m + counters + coolers +
+        "</DataItem></Data>"
+        "</ZoneCategoryDataItem></ZoneCategoryData></Zones>"
+        "<CVC>" +
+        m + "<Data><DataItem><Id>S1</Id></DataItem><DataItem><Id>S1</Id>" + m +
+        "</DataItem></Data></CVC>"
+        "<Chaudiere>" +
+        m + "<Data><DataItem><Id>B1</Id></DataItem>" +
+        (withBoiler ? "<DataItem><Id>B1</Id>" + m + "</DataItem>" : std::string()) +
+        "</Data></Chaudiere>"
+        "<Refroidisseur>" +
+        m + "<Data><DataItem/><DataItem><Id>R1</Id>" + m +
+        "</DataItem></Data></Refroidisseur>"
+        "</VocationItem>";
 }
 
 struct ProjectTest : ::testing::Test {
@@ -63,7 +76,8 @@ struct ProjectTest : ::testing::Test {
     IXMLVocationContainerPtr root;
     std::vector<IXMLVocationPtr> v;   // the three variants
 
-    void SetUp() override {
+    void SetUp() override
+    {
         RegisterBuildingDocumentClasses();
         doc.LoadFromBytes("<Root>" + VariantXml("v1", true) + VariantXml("v2", true) + "<Mesure><Cost/></Mesure>" +
                           VariantXml("v3", false) + "</Root>");
@@ -71,21 +85,25 @@ struct ProjectTest : ::testing::Test {
         for (int i = 0; i < 3; ++i) v.push_back(root->Get_VocationItem()->Get_Item(i));
     }
 
-    static IXMLZonePtr Zone(const IXMLVocationPtr& voc) {
+    static IXMLZonePtr Zone(const IXMLVocationPtr& voc)
+    {
         return voc->Get_Zones()->Get_ZoneCategoryData()->Get_Item(1)->Get_Data()->Get_Item(2);
     }
-    static IXMLChilledCounterTypePtr Mid(const IXMLVocationPtr& voc) {
+    static IXMLChilledCounterTypePtr Mid(const IXMLVocationPtr& voc)
+    {
         return Zone(voc)->Get_ZonesChilledCounters()->Get_MidTempChilledCounter();
     }
     // The variant an answer belongs to: the "Mark" of the element or of the nearest element above holding one.
-    static std::string MarkOf(const NodePtr& node) {
+    static std::string MarkOf(const NodePtr& node)
+    {
         if (!node) return "none";
         if (node->HasChild("Mark")) return node->ChildNode("Mark")->ChildValue("Value").ToString({});
         return MarkOf(node->ParentNode());
     }
 };
 
-TEST_F(ProjectTest, RootBindingAndVariantList) {
+TEST_F(ProjectTest, RootBindingAndVariantList)
+{
     EXPECT_TRUE(plat::Supports<TTestRoot>(root));
     EXPECT_EQ(root->Get_VocationItem()->Count(), 3);
     EXPECT_EQ(root->Get_VocationItem(), root->Get_VocationItem());
@@ -105,7 +123,8 @@ TEST_F(ProjectTest, RootBindingAndVariantList) {
     EXPECT_EQ(empty.DocumentElementName(), "Root");
 }
 
-TEST_F(ProjectTest, CompanionLookupsAcrossThreeVariants) {
+TEST_F(ProjectTest, CompanionLookupsAcrossThreeVariants)
+{
     using Lookup = std::function<NodePtr(const IXMLVocationPtr& from, const IXMLVocationPtr& target)>;
     struct Case {
         const char* name;
@@ -154,8 +173,11 @@ TEST_F(ProjectTest, CompanionLookupsAcrossThreeVariants) {
          }},
     };
     // From the first variant to the second, from the second and third to the first, and to a given variant.
-    const struct { int from; int target; const char* expected; } routes[] = {
-        {0, -1, "v2"}, {1, -1, "v1"}, {2, -1, "v1"}, {0, 2, "v3"}, {1, 1, "v2"}};
+    const struct {
+        int from;
+        int target;
+        const char* expected;
+    } routes[] = {{0, -1, "v2"}, {1, -1, "v1"}, {2, -1, "v1"}, {0, 2, "v3"}, {1, 1, "v2"}};
     for (const auto& c : cases)
         for (const auto& r : routes) {
             SCOPED_TRACE(std::string(c.name) + " from " + std::to_string(r.from + 1));
@@ -168,7 +190,8 @@ TEST_F(ProjectTest, CompanionLookupsAcrossThreeVariants) {
     EXPECT_EQ(FindCompanionRefroidisseur(v[2]->Get_Refroidisseur()->Get_Data()->Get_Item(0)), nullptr);   // no "Id"
 }
 
-TEST_F(ProjectTest, LookupsGiveNoneWhenAStepFindsNothing) {
+TEST_F(ProjectTest, LookupsGiveNoneWhenAStepFindsNothing)
+{
     EXPECT_EQ(FindCompanionZone(nullptr), nullptr);
     EXPECT_EQ(FindCompanionEtude(nullptr), nullptr);
     EXPECT_EQ(FindCompanion(nullptr), nullptr);
@@ -196,7 +219,8 @@ TEST_F(ProjectTest, LookupsGiveNoneWhenAStepFindsNothing) {
     EXPECT_FALSE(IsReferenceZone(*copy));
 }
 
-TEST_F(ProjectTest, ACompanionTowerIsCreatedWhenMissing) {
+TEST_F(ProjectTest, ACompanionTowerIsCreatedWhenMissing)
+{
     auto tower = IntfCast<IXMLWaterTower>(v[0]->Get_Etude()->ChildNode("ChillerWaterTower"));
     EXPECT_FALSE(v[1]->Get_Etude()->HasChild("ChillerWaterTower"));
     auto companion = FindCompanionWaterTower(tower);
@@ -205,7 +229,8 @@ TEST_F(ProjectTest, ACompanionTowerIsCreatedWhenMissing) {
     EXPECT_EQ(companion->LocalName(), "ChillerWaterTower");
 }
 
-TEST_F(ProjectTest, FindCompanionOfACell) {
+TEST_F(ProjectTest, FindCompanionOfACell)
+{
     auto cell = Zone(v[2])->ChildNode("Mark");
     auto companion = FindCompanion(cell);
     EXPECT_EQ(companion->ParentNode().get(), static_cast<TXMLNode*>(Zone(v[0]).get()));
@@ -246,7 +271,8 @@ TEST_F(ProjectTest, FindCompanionOfACell) {
     EXPECT_EQ(FindCompanion(lower->ChildNode("Mark")), nullptr);
 }
 
-TEST_F(ProjectTest, ReferenceTests) {
+TEST_F(ProjectTest, ReferenceTests)
+{
     EXPECT_TRUE(IsChildOfReferenceVocation(*v[0]->Get_Etude()));
     EXPECT_FALSE(IsChildOfReferenceVocation(*v[1]->Get_Etude()));
     EXPECT_FALSE(IsChildOfReferenceVocation(*v[2]->Get_Etude()));
@@ -267,12 +293,13 @@ TEST_F(ProjectTest, ReferenceTests) {
     EXPECT_EQ(MarkOf(FindCompanionZone(Zone(v[1]))), "v1");
 }
 
-TEST_F(ProjectTest, EmptyElements) {
+TEST_F(ProjectTest, EmptyElements)
+{
     doc.LoadFromBytes("<Root><Cell>abc</Cell><Zones a=\"1\"></Zones><Plain>abc</Plain>"
                       "<VocationItem><Zones a=\"1\"/><Etude><Cell/></Etude></VocationItem></Root>");
     root = GetVocationRoot(doc, XmlClass<TTestRoot>());
-    EXPECT_TRUE(IsEmptyElement(*root->ChildNode("Cell")));     // a cell holding text only
-    EXPECT_TRUE(IsEmptyElement(*root->ChildNode("Zones")));    // attributes do not count
+    EXPECT_TRUE(IsEmptyElement(*root->ChildNode("Cell")));   // a cell holding text only
+    EXPECT_TRUE(IsEmptyElement(*root->ChildNode("Zones")));   // attributes do not count
     EXPECT_FALSE(IsEmptyElement(*root->ChildNode("Plain")));   // text only, but not a cell
     auto voc = root->Get_VocationItem()->Get_Item(0);
     EXPECT_TRUE(IsEmptyElement(*voc->Get_Zones()));
@@ -282,7 +309,8 @@ TEST_F(ProjectTest, EmptyElements) {
     EXPECT_FALSE(IsEmptyElement(*cell));
 }
 
-TEST(MesureItemList, HoldsOneReferencePerItem) {
+TEST(MesureItemList, HoldsOneReferencePerItem)
+{
     plat::XmlDocument doc;
     doc.LoadFromBytes("<Root><Item/><Item/><Item/></Root>");
     auto root = GetVocationRoot(doc, XmlClass<TTestRoot>());
@@ -309,7 +337,8 @@ TEST(MesureItemList, HoldsOneReferencePerItem) {
     EXPECT_THROW(list.Items(1), plat::EListError);
 }
 
-TEST(MeasureCompare, FiftyThreeKindsInOrder) {
+TEST(MeasureCompare, FiftyThreeKindsInOrder)
+{
     EXPECT_EQ(mcValue, 0);
     EXPECT_EQ(mcIsUniqueBoiler, 14);
     EXPECT_EQ(mcWalkInCoolerLow, 27);
@@ -317,10 +346,10 @@ TEST(MeasureCompare, FiftyThreeKindsInOrder) {
     EXPECT_EQ(mcDummy, 52);
 }
 
-
 // Walks and look-ups read "Id", "Index" and the counter classes without adding them: the saved document is
 // the one that was opened.
-TEST_F(ProjectTest, WalkingAndLookingUpLeaveTheDocumentUnchanged) {
+TEST_F(ProjectTest, WalkingAndLookingUpLeaveTheDocumentUnchanged)
+{
     // Items without "Id" or "Index", and a counter without its class cell.
     plat::XmlDocument bare;
     bare.LoadFromBytes("<Root><VocationItem><Zones><ZoneCategoryData><ZoneCategoryDataItem><Data><DataItem/>"
@@ -376,7 +405,8 @@ TEST_F(ProjectTest, WalkingAndLookingUpLeaveTheDocumentUnchanged) {
 }
 
 // The three plant lists share one shape: item 0 is never found, "Id" is exact, three steps up to the variant.
-TEST_F(ProjectTest, PlantListsFindTheirItemsById) {
+TEST_F(ProjectTest, PlantListsFindTheirItemsById)
+{
     struct Case {
         const char* name;
         std::function<NodePtr(const IXMLVocationPtr&, const std::string&)> find;
@@ -408,7 +438,8 @@ TEST_F(ProjectTest, PlantListsFindTheirItemsById) {
 }
 
 // A list of catalogue measures lets go of the measures whose element is gone.
-TEST(MesureItemList, SkipsMeasuresNoLongerInTheirDocument) {
+TEST(MesureItemList, SkipsMeasuresNoLongerInTheirDocument)
+{
     plat::XmlDocument doc;
     doc.LoadFromBytes("<Root><Item/><Item/><Item/></Root>");
     auto root = GetVocationRoot(doc, XmlClass<TTestRoot>());
@@ -426,4 +457,4 @@ TEST(MesureItemList, SkipsMeasuresNoLongerInTheirDocument) {
     EXPECT_THROW(list.First(), plat::EListError);
 }
 
-} // namespace
+}   // namespace

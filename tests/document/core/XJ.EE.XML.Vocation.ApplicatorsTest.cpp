@@ -45,14 +45,26 @@ protected:
         };
         const std::string xml =
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!-- Test data. --><Root><Version>4.1</Version>"
-            "<VocationItem><Index>100</Index><Etude>" + P.Study + "</Etude>"
+            "<VocationItem><Index>100</Index><Etude>" +
+            P.Study +
+            "</Etude>"
             "<Zones><ZoneCategoryData>"
-            "<ZoneCategoryDataItem><Index>0</Index><Data>" + items(withTemplate(P.Zones), "m") + "</Data></ZoneCategoryDataItem>"
-            "<ZoneCategoryDataItem><Index>1</Index><Data>" + items(withTemplate(P.Zones), "z") + "</Data></ZoneCategoryDataItem>"
+            "<ZoneCategoryDataItem><Index>0</Index><Data>" +
+            items(withTemplate(P.Zones), "m") +
+            "</Data></ZoneCategoryDataItem>"
+            "<ZoneCategoryDataItem><Index>1</Index><Data>" +
+            items(withTemplate(P.Zones), "z") +
+            "</Data></ZoneCategoryDataItem>"
             "</ZoneCategoryData></Zones>"
-            "<CVC><Data>" + items(withTemplate(P.Systems), "s") + "</Data></CVC>"
-            "<Chaudiere><Data>" + items(withTemplate(P.Boilers), "b") + "</Data></Chaudiere>"
-            "<Refroidisseur><Data>" + items(withTemplate(P.Chillers), "r") + "</Data></Refroidisseur>"
+            "<CVC><Data>" +
+            items(withTemplate(P.Systems), "s") +
+            "</Data></CVC>"
+            "<Chaudiere><Data>" +
+            items(withTemplate(P.Boilers), "b") +
+            "</Data></Chaudiere>"
+            "<Refroidisseur><Data>" +
+            items(withTemplate(P.Chillers), "r") +
+            "</Data></Refroidisseur>"
             "</VocationItem></Root>";
         mine.LoadFromBytes(xml);
         myRoot = GetVocationRoot(mine, plat::XmlClass<TXMLVocationContainer>());
@@ -77,7 +89,7 @@ protected:
     IXMLVocationPtr v;
 };
 
-} // namespace
+}   // namespace
 
 TEST(ApplicatorTables, LinesAreIdEqualsNumberAndGroupsHoldTheirTypes)
 {
@@ -111,16 +123,25 @@ TEST_F(ApplicatorsTest, TemplateItemsOnlyGiveNothingAnywhere)
 {
     // Lists holding nothing but their template item, which would answer every applicator.
     const std::string zone = C("ZonesWallIsolation", 20) + C("ZonesWindowAreaN", 10) + C("ZonesWallAreaN", 100) +
-                             C("ZonesWindowTypeN", 1400) + C("ZonesSoilContactBasement", 1) +
-                             C("ZonesBasementWallArea", 10);
+        C("ZonesWindowTypeN", 1400) + C("ZonesSoilContactBasement", 1) + C("ZonesBasementWallArea", 10);
     const std::string system = C("CVCCentralStaticPressure", 2) + C("CVCCentralHeatingIntakeTemperature", 90);
     const std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Root><VocationItem><Etude></Etude><Zones><ZoneCategoryData>"
-        "<ZoneCategoryDataItem><Data><DataItem>" + zone + "</DataItem></Data></ZoneCategoryDataItem>"
-        "<ZoneCategoryDataItem><Data><DataItem>" + zone + "</DataItem></Data></ZoneCategoryDataItem>"
-        "</ZoneCategoryData></Zones><CVC><Data><DataItem>" + system + "</DataItem></Data></CVC>"
-        "<Chaudiere><Data><DataItem>" + C("BoilersEfficiency", 80) + "</DataItem></Data></Chaudiere>"
-        "<Refroidisseur><Data><DataItem>" + C("ChillerEficiency", 10) + "</DataItem></Data></Refroidisseur>"
+        "<ZoneCategoryDataItem><Data><DataItem>" +
+        zone +
+        "</DataItem></Data></ZoneCategoryDataItem>"
+        "<ZoneCategoryDataItem><Data><DataItem>" +
+        zone +
+        "</DataItem></Data></ZoneCategoryDataItem>"
+        "</ZoneCategoryData></Zones><CVC><Data><DataItem>" +
+        system +
+        "</DataItem></Data></CVC>"
+        "<Chaudiere><Data><DataItem>" +
+        C("BoilersEfficiency", 80) +
+        "</DataItem></Data></Chaudiere>"
+        "<Refroidisseur><Data><DataItem>" +
+        C("ChillerEficiency", 10) +
+        "</DataItem></Data></Refroidisseur>"
         "</VocationItem></Root>";
     mine.LoadFromBytes(xml);
     myRoot = GetVocationRoot(mine, plat::XmlClass<TXMLVocationContainer>());
@@ -188,9 +209,9 @@ TEST_F(ApplicatorsTest, EachOrientationCountsAndWindowsStayUnder95PercentOfTheir
     Load({{C("ZonesWallAreaN", 100) + C("ZonesWallAreaS", 1000) + C("ZonesWallAreW", 5) + C("ZonesWindowAreaN", 60) +
            C("ZonesWindowAreaS", 100) + C("ZonesWindowAreaW", 10)}});
     const ApplicatorResult windows = v->ApplyWindowAreaChange(75);
-    EXPECT_DOUBLE_EQ(N(*Zone(1), "ZonesWindowAreaN"), 95);    // floor(0.95 x 100)
+    EXPECT_DOUBLE_EQ(N(*Zone(1), "ZonesWindowAreaN"), 95);   // floor(0.95 x 100)
     EXPECT_DOUBLE_EQ(N(*Zone(1), "ZonesWindowAreaS"), 175);
-    EXPECT_DOUBLE_EQ(N(*Zone(1), "ZonesWindowAreaW"), 4);     // floor(4.75): a shrink
+    EXPECT_DOUBLE_EQ(N(*Zone(1), "ZonesWindowAreaW"), 4);   // floor(4.75): a shrink
     EXPECT_EQ(windows.Count, 3);
     EXPECT_NEAR(windows.MeanChange, (95.0 / 60 - 1 + 0.75 + (4.0 / 10 - 1)) / 3, 1e-12);
 }
@@ -254,8 +275,8 @@ TEST_F(ApplicatorsTest, HvacConditionsChooseTheSystems)
         {apApplyHeatRecoveryEfficiencyChange, "CVCCentralAirHeatRecoveryEfficiency",
          C("CVCCentralAirHeatRecoveryType", 1167), C("CVCCentralAirHeatRecoveryType", 1166), 90, 20, 100},
         {apApplyMinimumRelativeHumidityChange, "CVCCentralAirMinimumRelativeHumidity",
-         C("CVCCentralAirHumidifierEnergy", 1031), C("CVCCentralAirHumidifierEnergy", 1031) + C("SystemType", 2006),
-         30, -50, 20},
+         C("CVCCentralAirHumidifierEnergy", 1031), C("CVCCentralAirHumidifierEnergy", 1031) + C("SystemType", 2006), 30,
+         -50, 20},
         {apSetMinimumRelativeHumidity, "CVCCentralAirMinimumRelativeHumidity", C("CVCCentralAirHumidifierEnergy", 1030),
          C("CVCCentralAirHumidifierEnergy", 0), 30, 40, 40},
         {apApplyCoolingEfficiencyChange, "CVCCentralCoolingEfficiency", C("CVCCentralCoolingSystem", 1),
@@ -289,7 +310,7 @@ TEST_F(ApplicatorsTest, AirFlowStaysAboveTheExhaustOfTheZonesServed)
 {
     auto zone = [](const char* System, int Indirect, double Exhaust, double Cooking) {
         return std::string("<CVC>") + System + "</CVC><IsIndirectCVC>" + std::to_string(Indirect) + "</IsIndirectCVC>" +
-               C("ZonesEshaustDevicesFlow", Exhaust) + C("ZonesCookingExhaustDevicesFlow", Cooking);
+            C("ZonesEshaustDevicesFlow", Exhaust) + C("ZonesCookingExhaustDevicesFlow", Cooking);
     };
     Load({{zone("s1", 0, 100, 50), zone("s1", 1, 200, 0), zone("s2", 0, 5000, 0)},
           {C("SystemType", 1213) + C("CVCCentralAirFlowRate", 1000)}});
@@ -313,7 +334,7 @@ TEST_F(ApplicatorsTest, HeatersThatBurnChangeButTheSystemCountsOnce)
     EXPECT_DOUBLE_EQ(N(*System(1), "CVCCentralPreheatingEfficiency"), 88);
     EXPECT_DOUBLE_EQ(N(*System(1), "CVCCentralHeatingEfficiency"), 88);
     EXPECT_DOUBLE_EQ(N(*System(1), "CVCCentralAirHumidifierEfficiency"), 70);   // electric
-    EXPECT_DOUBLE_EQ(N(*System(2), "CVCCentralPreheatingEfficiency"), 50);     // from 0 to the bound
+    EXPECT_DOUBLE_EQ(N(*System(2), "CVCCentralPreheatingEfficiency"), 50);   // from 0 to the bound
     EXPECT_DOUBLE_EQ(N(*System(2), "CVCCentralHeatingEfficiency"), 99);
     EXPECT_EQ(r.Count, 2);
     EXPECT_NEAR(r.MeanChange, (0.1 + 0.1) / 2, 1e-12);
@@ -321,7 +342,9 @@ TEST_F(ApplicatorsTest, HeatersThatBurnChangeButTheSystemCountsOnce)
 
 TEST_F(ApplicatorsTest, PlantGroupsAndTheStudy)
 {
-    Load({{}, {}, {C("BoilersEfficiency", 80), "<ReadOnly>1</ReadOnly>" + C("BoilersEfficiency", 80)},
+    Load({{},
+          {},
+          {C("BoilersEfficiency", 80), "<ReadOnly>1</ReadOnly>" + C("BoilersEfficiency", 80)},
           {C("ChillerEficiency", 5), C("ChillerEficiency", 29)},
           C("ExtLightingPower", 400)});
     ApplicatorResult r = v->ApplyBoilerEfficiencyChange(10);
@@ -341,7 +364,7 @@ TEST_F(ApplicatorsTest, TerminalEfficienciesFollowTheTerminalType)
 {
     auto zone = [](int Type, int Energy) {
         return C("ZonesCVCTerminalHeatingType", Type) + C("ZonesCVCTerminalHeatingEnergy", Energy) +
-               C("ZonesCVCTerminalHeatingEfficiency", 3) + C("ZonesCVCTerminalCoolingEfficiency", 10);
+            C("ZonesCVCTerminalHeatingEfficiency", 3) + C("ZonesCVCTerminalCoolingEfficiency", 10);
     };
     Load({{zone(1442, 0), zone(1444, 1416), zone(1444, 1411), zone(1443, 1416)}});
     ApplicatorResult r = v->ApplyTerminalHeatingEfficiencyChange(10);
@@ -381,7 +404,7 @@ TEST_F(ApplicatorsTest, WindowTypeChoicesMoveToTheNearestNumber)
 TEST_F(ApplicatorsTest, UnknownWindowTypeRaisesBeforeAnyChange)
 {
     const std::string good = C("ZonesWindowAreaN", 10) + C("ZonesWindowTypeN", 1399) + C("ZonesWindowUN", 2) +
-                             C("ZonesWindowAreaE", 10) + C("ZonesWindowTypeE", 1310);
+        C("ZonesWindowAreaE", 10) + C("ZonesWindowTypeE", 1310);
     const std::string bad = C("ZonesWindowAreaS", 10) + C("ZonesWindowTypeS", 1400);
     Load({{good, bad}});
     for (TApplicator a : {apApplyWindowUChange, apApplyWindowSCChange, apApplyWindowCARSChange}) {
@@ -403,12 +426,12 @@ TEST_F(ApplicatorsTest, GroundContactRows)
 {
     UseModel({"[== V.LOAD ==]", "UGWA_TF=0.1|0.2|0.3|0.4|0.5|1.25|0.7", "UGFL_TF=0.9|0.8|0.5"});
     const std::string basement = C("ZonesSoilContactBasement", 1) + C("ZonesBasementWallArea", 50) +
-                                 C("ZonesBasementFloorArea", 100) + C("ZonesBasementWallIsolation", 1575) +
-                                 C("ZonesBasementWallThermalFactor", 0.3);
+        C("ZonesBasementFloorArea", 100) + C("ZonesBasementWallIsolation", 1575) +
+        C("ZonesBasementWallThermalFactor", 0.3);
     const std::string noWall = C("ZonesSoilContactBasement", 1) + C("ZonesBasementWallArea", 0) +
-                               C("ZonesBasementWallIsolation", 1575) + C("ZonesBasementWallThermalFactor", 0.3);
+        C("ZonesBasementWallIsolation", 1575) + C("ZonesBasementWallThermalFactor", 0.3);
     const std::string noBasement = C("ZonesSoilContactBasement", 0) + C("ZonesBasementWallArea", 50) +
-                                   C("ZonesBasementFloorArea", 100) + C("ZonesBasementWallIsolation", 1575);
+        C("ZonesBasementFloorArea", 100) + C("ZonesBasementWallIsolation", 1575);
     Load({{basement, noWall, noBasement}});
     ApplicatorResult r = v->ApplyBasementWallThermalFactorChange(10);
     EXPECT_EQ(r.Count, 1);
@@ -429,9 +452,9 @@ TEST_F(ApplicatorsTest, GroundContactRows)
     EXPECT_EQ(Id(*Zone(2), "ZonesBasementWallIsolation"), 1575);
 
     const std::string slab = C("ZonesSoilContactSlab", 1) + C("ZonesSlabOnGradeArea", 100) +
-                             C("ZonesSlabOnGradeIsolation", 1682) + C("ZonesSlabOnGradeThermalFactor", 0.3);
-    const std::string custom = C("ZonesSoilContactSlab", 1) + C("ZonesSlabOnGradeIsolation", 1699) +
-                               C("ZonesSlabOnGradeThermalFactor", 1);
+        C("ZonesSlabOnGradeIsolation", 1682) + C("ZonesSlabOnGradeThermalFactor", 0.3);
+    const std::string custom =
+        C("ZonesSoilContactSlab", 1) + C("ZonesSlabOnGradeIsolation", 1699) + C("ZonesSlabOnGradeThermalFactor", 1);
     Load({{slab, custom}});
     r = v->ApplySlabOnGradeThermalFactorChange(20);
     EXPECT_EQ(Id(*Zone(1), "ZonesSlabOnGradeIsolation"), 1699);

@@ -59,7 +59,7 @@ protected:
     int changes = 0;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(RepairTest, NumberCellClampsAndRecordsItsDefault)
 {
@@ -70,7 +70,7 @@ TEST_F(RepairTest, NumberCellClampsAndRecordsItsDefault)
         const char* stored;
         int status;
         const char* defMod;   // "-" when absent
-        const char* mod;      // "-" when absent
+        const char* mod;   // "-" when absent
     };
     const std::vector<Case> cases = {
         {">", false, 32, 212, "180", rsKept, "-", "-"},
@@ -102,7 +102,11 @@ TEST_F(RepairTest, NumberCellClampsAndRecordsItsDefault)
 
 TEST_F(RepairTest, PEBCAndDateCells)
 {
-    struct Case { const char* inner; const char* stored; int status; };
+    struct Case {
+        const char* inner;
+        const char* stored;
+        int status;
+    };
     for (const Case& c : std::vector<Case>{{">", "50", rsKept},
                                            {"><PEBCValueDouble>500</PEBCValueDouble>", "100", rsLoweredToMax},
                                            {"><PEBCValueDouble>-5</PEBCValueDouble>", "0", rsRaisedToMin}}) {
@@ -114,7 +118,12 @@ TEST_F(RepairTest, PEBCAndDateCells)
     }
 
     const double min = plat::EncodeDate(2013, 3, 1), max = plat::EncodeDate(2020, 12, 31);
-    struct DateCase { double date; double stored; const char* text; int status; };
+    struct DateCase {
+        double date;
+        double stored;
+        const char* text;
+        int status;
+    };
     const std::vector<DateCase> dates = {
         {plat::EncodeDate(2012, 1, 15), min, "2013.03.01", rsRaisedToMin},
         {plat::EncodeDate(2024, 6, 1), max, "2020.12.31", rsLoweredToMax},
@@ -132,7 +141,11 @@ TEST_F(RepairTest, PEBCAndDateCells)
 
 TEST_F(RepairTest, IntegerBooleanAndStringCellsWorkOnTheText)
 {
-    struct Case { const char* inner; const char* text; int status; };
+    struct Case {
+        const char* inner;
+        const char* text;
+        int status;
+    };
     const std::vector<Case> integers = {
         {"><Value>12</Value><ValueDouble>5</ValueDouble>", "10", rsLoweredToMax},   // stale number ignored
         {"><Value>-3</Value>", "0", rsRaisedToMin},
@@ -146,7 +159,11 @@ TEST_F(RepairTest, IntegerBooleanAndStringCellsWorkOnTheText)
         EXPECT_EQ(cell->Get_Value(), c.text);
         EXPECT_EQ(NumberText(*cell), "");
     }
-    struct BoolCase { const char* inner; bool def; const char* text; };
+    struct BoolCase {
+        const char* inner;
+        bool def;
+        const char* text;
+    };
     for (const BoolCase& c : std::vector<BoolCase>{{"><Value>1</Value><ValueDouble>0</ValueDouble>", false, "1"},
                                                    {">", true, "1"},
                                                    {">", false, "0"},

@@ -17,8 +17,7 @@ protected:
     // The measures the tests add are numbered from FirstId up, clear of the catalogue's own.
     explicit TConditionsTestBase(int FirstId, const char* CatalogueXml = EmptyConditionsCatalogue)
         : nextId(FirstId), catalogueXml(CatalogueXml)
-    {
-    }
+    {}
     void SetUp() override
     {
         TBuildingServicesTest::SetUp();

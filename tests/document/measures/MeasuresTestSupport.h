@@ -50,7 +50,8 @@ protected:
                                  "<MesureCategoryDataItem><ID><Value>0</Value></ID><Data><DataItem/></Data>"
                                  "</MesureCategoryDataItem>"
                                  "<MesureCategoryDataItem><ID><Value>111</Value></ID><Data>" +
-                                 Measures + "</Data></MesureCategoryDataItem>" + MoreCategories + "</MesureCategoryData></Mesures>"
+                                 Measures + "</Data></MesureCategoryDataItem>" + MoreCategories +
+                                 "</MesureCategoryData></Mesures>"
                                  "</VocationItem></Root>");
         projectRoot = GetVocationRoot(projectDoc, plat::XmlClass<TXMLVocationContainer>());
         return projectRoot->Get_VocationItem()->Get_Item(0);
@@ -58,7 +59,12 @@ protected:
     // The measures of the second category of the project loaded last.
     IXMLMesureDataContainerPtr Measures()
     {
-        return projectRoot->Get_VocationItem()->Get_Item(0)->Get_Mesures()->Get_MesureCategoryData()->Get_Item(1)->Get_Data();
+        return projectRoot->Get_VocationItem()
+            ->Get_Item(0)
+            ->Get_Mesures()
+            ->Get_MesureCategoryData()
+            ->Get_Item(1)
+            ->Get_Data();
     }
 
     TFrameTestInstall inst;

@@ -84,8 +84,9 @@ TEST_F(CatalogueTest, VisibilityFlagsReadAndWriteByTheirTables)
         int written;
     };
     // Bits written by each pair: EE4 in a new construction writes bit 8 though it reads bit 4.
-    for (Case c : {Case{pkExistingBuilding, seKAL, 1}, Case{pkExistingBuilding, seEE4, 2}, Case{pkNewConstruction, seKAL, 4},
-                   Case{pkNewConstruction, seEE4, 8}, Case{pkNewConstruction, seIIE, 8}}) {
+    for (Case c :
+         {Case{pkExistingBuilding, seKAL, 1}, Case{pkExistingBuilding, seEE4, 2}, Case{pkNewConstruction, seKAL, 4},
+          Case{pkNewConstruction, seEE4, 8}, Case{pkNewConstruction, seIIE, 8}}) {
         entry->Set_ShowInFlags(0);
         entry->SetShownIn(c.kind, c.engine, true);
         EXPECT_EQ(entry->Get_ShowInFlags(), c.written) << int(c.kind) << "/" << int(c.engine);
@@ -132,7 +133,7 @@ TEST_F(CatalogueTest, KindsAndAutomaticMeasures)
     EXPECT_TRUE(catalogue->FindMesureItem(100)->IsGroup());
     EXPECT_FALSE(catalogue->FindMesureItem(100)->IsAvailable());
     EXPECT_TRUE(catalogue->FindMesureItem(212)->IsAvailable());   // always offered
-    EXPECT_FALSE(catalogue->FindMesureItem(111)->IsAvailable());  // no open project
+    EXPECT_FALSE(catalogue->FindMesureItem(111)->IsAvailable());   // no open project
     EXPECT_TRUE(catalogue->IsAutomaticMeasure(111));
     EXPECT_FALSE(catalogue->IsAutomaticMeasure(212));
     EXPECT_TRUE(catalogue->IsAutomaticMeasure(230));   // the first of the two has type 0
@@ -205,8 +206,9 @@ TEST_F(ConditionTest, KindsParseWhateverTheCase)
         const char* text;
         TMeasureCompare kind;
     };
-    for (Case c : {Case{"value", mcValue}, Case{"VALUE", mcValue}, Case{"3Lamps", mc3lamps}, Case{"3lamps", mc3lamps},
-                   Case{"dummy", mcDummy}, Case{"DiffCVCAPeripheral", mcDiffCVCAPeripheral}, Case{"notnull", mcNotNull}})
+    for (Case c :
+         {Case{"value", mcValue}, Case{"VALUE", mcValue}, Case{"3Lamps", mc3lamps}, Case{"3lamps", mc3lamps},
+          Case{"dummy", mcDummy}, Case{"DiffCVCAPeripheral", mcDiffCVCAPeripheral}, Case{"notnull", mcNotNull}})
         EXPECT_EQ(ParseCompare(c.text), c.kind) << c.text;
     EXPECT_FALSE(ParseCompare(""));
     EXPECT_FALSE(ParseCompare("mcValue"));
@@ -270,8 +272,7 @@ protected:
     void SetUp() override
     {
         TKALProjectTestBase::SetUp();
-        if (HasFatalFailure())
-            return;
+        if (HasFatalFailure()) return;
         Catalogue.LoadFromBytes("<Root><Mesures><Mesure ShowInFlags=\"1\"><ID>1</ID><Vocations>888</Vocations></Mesure>"
                                 "<Mesure ShowInFlags=\"15\"><ID>2</ID><Vocations>12</Vocations></Mesure>"
                                 "<Mesure><ID>3</ID><ShowInEE4>1</ShowInEE4></Mesure>"
@@ -310,4 +311,4 @@ TEST_F(CatalogueWithProjectTest, AvailabilityFollowsTheReferenceBuilding)
     EXPECT_TRUE(always->IsAvailable());
 }
 
-} // namespace
+}   // namespace

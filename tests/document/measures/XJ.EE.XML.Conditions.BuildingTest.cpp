@@ -189,4 +189,4 @@ TEST_F(BuildingConditionsTest, LampsBallastsPerimeterAndGroups)
     EXPECT_TRUE(Eval("IsUniqueBoiler", nullptr, b1));
 }
 
-} // namespace
+}   // namespace

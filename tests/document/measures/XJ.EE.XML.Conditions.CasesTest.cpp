@@ -134,8 +134,7 @@ TEST_F(ConditionCasesTest, PresenceNeedsBothSidesServed)
             counters ? NodePtr(p->Get_ZonesChilledCounters()) : NodePtr(p->Get_ZonesWalkInCoolers());
         EXPECT_EQ(Eval(c.Compare, refObject, propObject), c.Expected)
             << c.Compare << " " << c.RefSystemType << " -> " << c.PropSystemType << " " << c.EmptyReference;
-        for (std::size_t i = 0; i < emptied.size(); ++i)
-            emptied[i]->Set_ValueDouble(kept[i]);
+        for (std::size_t i = 0; i < emptied.size(); ++i) emptied[i]->Set_ValueDouble(kept[i]);
     }
     // The zones themselves are not the counters' element.
     EXPECT_THROW(Eval("ChilledCounterPresent", Zone(ref, "z-epicerie"), Zone(prop, "z-epicerie")),
@@ -281,8 +280,7 @@ TEST_F(ConditionCasesTest, SystemsGroupsAndStudiesBothWays)
 
     // Groups without chillers or boilers: present no more, active no more.
     auto chillers = prop->Get_Refroidisseur()->Get_Data();
-    for (int i = 1; i < chillers->Count(); ++i)
-        Set(chillers->Get_Item(i), "ChillersNumber", 0);
+    for (int i = 1; i < chillers->Count(); ++i) Set(chillers->Get_Item(i), "ChillersNumber", 0);
     EXPECT_TRUE(Eval("ChillersPresent", nullptr, prop->Get_Etude()));   // the model group counts too
     Set(chillers->Get_Item(0), "ChillersNumber", 0);
     EXPECT_FALSE(Eval("ChillersPresent", nullptr, prop->Get_Etude()));
@@ -290,8 +288,7 @@ TEST_F(ConditionCasesTest, SystemsGroupsAndStudiesBothWays)
     EXPECT_TRUE(Eval("ChillersPresent", nullptr, ref->Get_Etude()));
     auto boilers = prop->Get_Chaudiere()->Get_Data();
     EXPECT_FALSE(Eval("BoilerIsActive", nullptr, boilers->FindGroupById("b-ro")));
-    for (int i = 1; i < boilers->Count(); ++i)
-        Set(boilers->Get_Item(i), "BoilersNumber", 0);
+    for (int i = 1; i < boilers->Count(); ++i) Set(boilers->Get_Item(i), "BoilersNumber", 0);
     EXPECT_FALSE(Eval("BoilersPresent", nullptr, prop->Get_Etude()));
     // A ground-source heat pump already in the reference building is no new one.
     Set(prop->Get_Chaudiere()->Get_Data()->FindGroupById("b-1"), "BoilersType", 3803);
@@ -313,10 +310,8 @@ TEST_F(ConditionCasesTest, CellReadsAgreeWithTheCellAndAddNothing)
         auto cell = zone->ChildAs<IXMLElementCoquille>("ZonesNbPlace");
         cell->RemoveChildNamed("Value");
         cell->RemoveChildNamed("ValueDouble");
-        if (*c.Value)
-            cell->SetChildValue("Value", std::string(c.Value));
-        if (*c.ValueDouble)
-            cell->SetChildValue("ValueDouble", std::string(c.ValueDouble));
+        if (*c.Value) cell->SetChildValue("Value", std::string(c.Value));
+        if (*c.ValueDouble) cell->SetChildValue("ValueDouble", std::string(c.ValueDouble));
         const std::string before = cell->XML();
         const double number = ReadCellNumber(zone, "ZonesNbPlace");
         const int integer = ReadCellInteger(zone, "ZonesNbPlace");

@@ -21,8 +21,7 @@ const char* const Catalogue = R"(<?xml version="1.0" encoding="utf-8"?>
 struct TCond {
     TCond(std::string C, std::string F, double A = 0, double B = 0, std::string T = std::string())
         : Compare(std::move(C)), Field(std::move(F)), After(A), Before(B), TextParam(std::move(T))
-    {
-    }
+    {}
     std::string Compare;
     std::string Field;
     double After;
@@ -125,7 +124,7 @@ TEST_F(ConditionsTest, EffectComparesTheWholeFieldAndNeedsAChangedChoice)
     auto p = Zone(prop, "z-bureau");
     Set(r, "ZonesWallIsolation", 1520);
     Set(p, "ZonesWallIsolation", 1521);
-    EXPECT_TRUE(Eval({"Effect", "Zone_ZonesWallIsolation", 1521}, r, p));    // 1 < 5
+    EXPECT_TRUE(Eval({"Effect", "Zone_ZonesWallIsolation", 1521}, r, p));   // 1 < 5
     EXPECT_FALSE(Eval({"Effect", "Zone_ZonesWallIsolation", 1520}, r, p));   // Prop is not After
     // Same cell under another prefix: E(1520) of 99 belongs to the other "Field" only, so 0 < 0 fails.
     EXPECT_FALSE(Eval({"Effect", "Zones_ZonesWallIsolation", 1521}, r, p));
@@ -185,12 +184,10 @@ TEST_F(ConditionsTest, ChoiceTestsThroughTheModel)
         bool Expected;
     };
     const TCase cases[] = {
-        {"HVACRecoverySystem", 1161, 1165, 1161, true},    // 1165 reads as undefined: 0 < 0.5
-        {"HVACRecoverySystem", 1165, 1161, 1165, false},
-        {"HVACRecoverySystem", 1164, 1163, 1164, true},
+        {"HVACRecoverySystem", 1161, 1165, 1161, true},   // 1165 reads as undefined: 0 < 0.5
+        {"HVACRecoverySystem", 1165, 1161, 1165, false},    {"HVACRecoverySystem", 1164, 1163, 1164, true},
         {"HVACRecoverySystem", 1161, 1161, 1161, false},   // unchanged choice
-        {"IntLightingRegulation", 1482, 1481, 1482, true},
-        {"IntLightingRegulation", 1481, 1482, 1481, false},
+        {"IntLightingRegulation", 1482, 1481, 1482, true},  {"IntLightingRegulation", 1481, 1482, 1481, false},
         {"IntLightingRegulation", 1482, 1481, 1483, false},   // Prop is not After
     };
     for (const auto& c : cases) {
@@ -201,4 +198,4 @@ TEST_F(ConditionsTest, ChoiceTestsThroughTheModel)
     }
 }
 
-} // namespace
+}   // namespace

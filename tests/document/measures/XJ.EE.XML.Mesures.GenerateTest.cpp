@@ -186,4 +186,4 @@ TEST_F(InstalledTemplateRepairTest, RootRepairLeavesCompleteModelItems)
     EXPECT_EQ(projectRoot->Get_VocationItem()->Get_Item(0)->Get_Mesures()->XML(), mesures);
 }
 
-} // namespace
+}   // namespace

@@ -140,7 +140,11 @@ TEST_F(MeasureGenerationTest, CountersCreatedEverywhereCountedInCounterZonesOnly
 
 TEST_F(MeasureGenerationTest, ChillerGroupWithoutReferenceGetsOnlyTheAllowedMeasures)
 {
-    ref->Get_Refroidisseur()->Get_Data()->Get_Item(1)->ChildAs<IXMLElementCoquille>("ChillersNumber")->Set_ValueDouble(0);
+    ref->Get_Refroidisseur()
+        ->Get_Data()
+        ->Get_Item(1)
+        ->ChildAs<IXMLElementCoquille>("ChillersNumber")
+        ->Set_ValueDouble(0);
     Add(8206, "Refroidisseur", {"Dummy"});
     Add(8301, "Refroidisseur", {"Dummy"});
     Generate(true);
@@ -220,7 +224,9 @@ TEST_F(MeasureGenerationTest, HiddenGenerationNeedsAnOpenProject)
 // The building fixture as the open project.
 class TFixtureProject : public IXJProjectContainer {
 public:
-    TFixtureProject(plat::XmlDocument& Doc, IXMLVocationContainerPtr Root) : FDoc(&Doc, [](plat::XmlDocument*) {}), FRoot(std::move(Root)) {}
+    TFixtureProject(plat::XmlDocument& Doc, IXMLVocationContainerPtr Root)
+        : FDoc(&Doc, [](plat::XmlDocument*) {}), FRoot(std::move(Root))
+    {}
     std::shared_ptr<plat::XmlDocument> XMLDoc() const override { return FDoc; }
     bool Active() const override { return true; }
     IXMLVocationContainerPtr XMLRoot() const override { return FRoot; }
@@ -331,8 +337,7 @@ protected:
     std::vector<std::string> Objects(int ID, std::string (IXMLMesure::*Attribute)())
     {
         std::vector<std::string> ids;
-        for (const auto& m : Created(ID))
-            ids.push_back(((*m).*Attribute)());
+        for (const auto& m : Created(ID)) ids.push_back(((*m).*Attribute)());
         std::sort(ids.begin(), ids.end());
         return ids;
     }
@@ -403,8 +408,7 @@ TEST_F(GenerationCasesTest, CounterAndCoolerLocationsCountTheirServedZones)
                         ->Get_HighTempChilledCounter()
                         ->Get_ChilledCounter()
                         ->Get_Data();
-    for (int i = 0; i < counters->Count(); ++i)
-        SetNumber(counters->Get_Item(i), "ChilledCounterLength", 0);
+    for (int i = 0; i < counters->Count(); ++i) SetNumber(counters->Get_Item(i), "ChilledCounterLength", 0);
     SetNumber(Zone(ref, "z-epicerie")->Get_ZonesWalkInCoolers()->Get_MidTempWalkInCooler(), "CoolerArea", 0);
     Add(931, "ChilledCountersHighTemp", {"Dummy"});
     Add(932, "WalkInCoolersMidTemp", {"Dummy"});
@@ -472,8 +476,7 @@ TEST_F(GenerationCasesTest, BoilersWithoutActiveReferenceOnlyFor8121)
     EXPECT_EQ(Generate(true), 3);
     EXPECT_EQ(Objects(8121, &IXMLMesure::Get_ChaudiereID), (std::vector<std::string>{"b-1", "b-2"}));
     EXPECT_EQ(Objects(8130, &IXMLMesure::Get_ChaudiereID), std::vector<std::string>{"b-1"});
-    for (const auto& m : Created(8121))
-        EXPECT_FALSE(m->Get_Hide());
+    for (const auto& m : Created(8121)) EXPECT_FALSE(m->Get_Hide());
 
     // A proposed group without companion compares with itself: equal capacities for 8121, nothing for others.
     auto b2 = prop->Get_Chaudiere()->Get_Data()->FindGroupById("b-2");
@@ -724,8 +727,7 @@ TEST_F(FullCatalogueTest, EveryKindAtItsLocation)
         std::vector<std::string> parts;
         for (const char* tag : {"Etude", "Zones", "CVC", "Chaudiere", "Refroidisseur"})
             parts.push_back(ref->FindChildNode(tag)->XML());
-        for (const char* tag : {"Etude", "Zones", "CVC", "Chaudiere"})
-            parts.push_back(prop->FindChildNode(tag)->XML());
+        for (const char* tag : {"Etude", "Zones", "CVC", "Chaudiere"}) parts.push_back(prop->FindChildNode(tag)->XML());
         return parts;
     };
     const auto before = snapshot();
@@ -733,17 +735,12 @@ TEST_F(FullCatalogueTest, EveryKindAtItsLocation)
     // Zones 67, counters and coolers 10, systems 9, studies 4, chillers 5 made less 2 deleted plus 1, boilers 2.
     EXPECT_EQ(Generate(), 96);
     EXPECT_EQ(snapshot(), before);
-    for (const auto& e : zones)
-        EXPECT_EQ(Objects(e.ID, &IXMLMesure::Get_ZoneID), e.Objects) << e.ID;
-    for (const auto& e : systems)
-        EXPECT_EQ(Objects(e.ID, &IXMLMesure::Get_CVCID), e.Objects) << e.ID;
-    for (const auto& e : chillers)
-        EXPECT_EQ(Objects(e.ID, &IXMLMesure::Get_RefroidisseurID), e.Objects) << e.ID;
-    for (const auto& e : boilers)
-        EXPECT_EQ(Objects(e.ID, &IXMLMesure::Get_ChaudiereID), e.Objects) << e.ID;
-    for (int id : {7022, 7034, 7037, 7046})
-        EXPECT_EQ(Created(id).size(), 1u) << id;
+    for (const auto& e : zones) EXPECT_EQ(Objects(e.ID, &IXMLMesure::Get_ZoneID), e.Objects) << e.ID;
+    for (const auto& e : systems) EXPECT_EQ(Objects(e.ID, &IXMLMesure::Get_CVCID), e.Objects) << e.ID;
+    for (const auto& e : chillers) EXPECT_EQ(Objects(e.ID, &IXMLMesure::Get_RefroidisseurID), e.Objects) << e.ID;
+    for (const auto& e : boilers) EXPECT_EQ(Objects(e.ID, &IXMLMesure::Get_ChaudiereID), e.Objects) << e.ID;
+    for (int id : {7022, 7034, 7037, 7046}) EXPECT_EQ(Created(id).size(), 1u) << id;
     EXPECT_TRUE(Created(7100).empty());
 }
 
-} // namespace
+}   // namespace

@@ -33,8 +33,7 @@ protected:
         auto category = Categories()->Get_Item(Position);
         std::vector<std::string> tags;
         auto data = category->Get_Data();
-        for (int m = 1; m < data->Count(); ++m)
-            tags.push_back(data->Get_Item(m)->Get_UniqueID());
+        for (int m = 1; m < data->Count(); ++m) tags.push_back(data->Get_Item(m)->Get_UniqueID());
         return {category->Get_ID()->ValueAsInteger(0), tags};
     }
     using Tags = std::vector<std::string>;

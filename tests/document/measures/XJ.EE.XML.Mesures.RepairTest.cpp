@@ -143,8 +143,7 @@ TEST_F(MeasuresRepairTest, MetalHalideMeasuresMoveToTheReplacementCategory)
 TEST_F(MeasuresRepairTest, MeasureRepairFillsNamesEntriesAndTexts)
 {
     std::string twelve;
-    for (int i = 0; i < 12; ++i)
-        twelve += "<AddInfo><ID>X" + std::to_string(i) + "</ID></AddInfo>";
+    for (int i = 0; i < 12; ++i) twelve += "<AddInfo><ID>X" + std::to_string(i) + "</ID></AddInfo>";
     Load(Category(7117,
                   Measure(7117, "Modèle") +
                       Measure(7117, "",
@@ -255,8 +254,7 @@ TEST_F(MeasuresRepairTest, DeleteAutomaticMesuresAsksOnlyWhenTold)
 
     categories->DeleteAllMesures();
     ASSERT_EQ(categories->Count(), 3);
-    for (int c = 0; c < 3; ++c)
-        EXPECT_EQ(Data(c)->Count(), 1) << c;
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(Data(c)->Count(), 1) << c;
     EXPECT_EQ(inst.UI.Dialogs.size(), 2u);
 }
 
@@ -455,8 +453,7 @@ TEST_F(MeasuresRepairTest, ObjectsInACategory)
          Category(200, Measure(200, "Modèle")));
     EXPECT_TRUE(categories->IsObjectInCategory(200, ""));   // an existing category, even without measures
     EXPECT_FALSE(categories->IsObjectInCategory(300, ""));
-    for (const char* id : {"z1", "s1", "r1", "b1"})
-        EXPECT_TRUE(categories->IsObjectInCategory(111, id)) << id;
+    for (const char* id : {"z1", "s1", "r1", "b1"}) EXPECT_TRUE(categories->IsObjectInCategory(111, id)) << id;
     EXPECT_FALSE(categories->IsObjectInCategory(111, "Z1"));
     EXPECT_TRUE(categories->IsZoneInCategory(111, "z1"));
     EXPECT_FALSE(categories->IsZoneInCategory(111, "s1"));

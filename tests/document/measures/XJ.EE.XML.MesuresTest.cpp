@@ -69,8 +69,9 @@ TEST_F(MeasureTreeTest, FieldsOfAMeasure)
 
 TEST_F(MeasureTreeTest, AddInfoListAmongOtherChildren)
 {
-    LoadProject("4.1", "<DataItem/><DataItem><DisplayName><Value>M</Value></DisplayName><AddInfo><ID>B</ID></AddInfo>"
-                       "<Implementation/><AddInfo><ID>a</ID></AddInfo><Hide>0</Hide></DataItem>");
+    LoadProject("4.1",
+                "<DataItem/><DataItem><DisplayName><Value>M</Value></DisplayName><AddInfo><ID>B</ID></AddInfo>"
+                "<Implementation/><AddInfo><ID>a</ID></AddInfo><Hide>0</Hide></DataItem>");
     auto m = Measures()->Get_Item(1);
     auto infos = m->Get_AddInfo();
     ASSERT_EQ(infos->Count(), 2);
@@ -110,8 +111,9 @@ class MeasureRulesTest : public TMeasuresTest {};
 
 TEST_F(MeasureRulesTest, CatalogueItemIgnoresTheSignBit)
 {
-    LoadProject("4.1", "<DataItem/><DataItem><ID><Value>-2147483537</Value></ID></DataItem>"   // 111 | sign bit
-                       "<DataItem><ID><Value>999</Value></ID></DataItem>");
+    LoadProject("4.1",
+                "<DataItem/><DataItem><ID><Value>-2147483537</Value></ID></DataItem>"   // 111 | sign bit
+                "<DataItem><ID><Value>999</Value></ID></DataItem>");
     EXPECT_EQ(Measures()->Get_Item(1)->GetCatalogueItem()->Get_ID(), 111);
     EXPECT_EQ(Measures()->Get_Item(2)->GetCatalogueItem(), nullptr);
     host.Template = nullptr;   // no catalogue: none, nothing raised
@@ -124,8 +126,8 @@ TEST_F(MeasureRulesTest, TypeA)
                 "<DataItem/>"
                 "<DataItem><ID><Value>10001</Value></ID><MesureType><Value>4301</Value></MesureType></DataItem>"
                 "<DataItem><ID><Value>10001</Value></ID><MesureType><Value>4302</Value></MesureType></DataItem>"
-                "<DataItem><ID><Value>111</Value></ID></DataItem>"     // catalogue "Nature" "a"
-                "<DataItem><ID><Value>110</Value></ID></DataItem>"     // no "Nature"
+                "<DataItem><ID><Value>111</Value></ID></DataItem>"   // catalogue "Nature" "a"
+                "<DataItem><ID><Value>110</Value></ID></DataItem>"   // no "Nature"
                 "<DataItem><ID><Value>777</Value></ID></DataItem>");   // no catalogue entry
     EXPECT_TRUE(Measures()->Get_Item(1)->IsTypeA());
     EXPECT_FALSE(Measures()->Get_Item(2)->IsTypeA());
@@ -161,7 +163,9 @@ TEST_F(MeasureRulesTest, HideOfTheModelFollowsTheFirstMeasure)
 {
     LoadProject("4.1", "<DataItem><Hide>0</Hide></DataItem>");
     EXPECT_TRUE(Measures()->Get_Item(0)->Get_Hide());   // alone
-    LoadProject("4.1", "<DataItem><Hide>1</Hide></DataItem><DataItem><Hide>0</Hide></DataItem><DataItem><Hide>1</Hide></DataItem>");
+    LoadProject(
+        "4.1",
+        "<DataItem><Hide>1</Hide></DataItem><DataItem><Hide>0</Hide></DataItem><DataItem><Hide>1</Hide></DataItem>");
     EXPECT_FALSE(Measures()->Get_Item(0)->Get_Hide());
     EXPECT_TRUE(Measures()->Get_Item(2)->Get_Hide());
     Measures()->Get_Item(1)->Set_Hide(true);
@@ -173,29 +177,34 @@ TEST_F(MeasureRulesTest, SavingsAndCostsTexts)
     const std::string savings = "<ElectricityR><ValueDouble>1000</ValueDouble></ElectricityR>"
                                 "<NaturalGasR><ValueDouble>234.4</ValueDouble></NaturalGasR>"
                                 "<MazoutR><ValueDouble>0.2</ValueDouble></MazoutR>";
-    LoadProject("4.1", "<DataItem><CostsEETotal><ValueDouble>1234.5</ValueDouble></CostsEETotal></DataItem>"
-                       "<DataItem>" + savings + "</DataItem>");
+    LoadProject("4.1",
+                "<DataItem><CostsEETotal><ValueDouble>1234.5</ValueDouble></CostsEETotal></DataItem>"
+                "<DataItem>" +
+                    savings + "</DataItem>");
     const auto& fs = UserFormatSettings;
     const std::string sep = fs.ThousandSeparator;
     EXPECT_EQ(Measures()->Get_Item(1)->GetSavingsText(), "1" + sep + "235");
     EXPECT_EQ(Measures()->Get_Item(0)->GetEECostsText(), "");   // no automatic measure in the list
     EXPECT_EQ(Measures()->Get_Item(1)->GetEECostsText(), "");
 
-    LoadProject("4.1", "<DataItem><CostsEETotal><ValueDouble>1234.5</ValueDouble></CostsEETotal></DataItem>"
-                       "<DataItem><Auto>1</Auto>" + savings + "</DataItem>");
+    LoadProject("4.1",
+                "<DataItem><CostsEETotal><ValueDouble>1234.5</ValueDouble></CostsEETotal></DataItem>"
+                "<DataItem><Auto>1</Auto>" +
+                    savings + "</DataItem>");
     EXPECT_EQ(Measures()->Get_Item(1)->GetSavingsText(), "");   // automatic: empty even with savings
-    EXPECT_EQ(Measures()->Get_Item(0)->GetEECostsText(),
-              "1" + sep + "234" + fs.DecimalSeparator + "50");
+    EXPECT_EQ(Measures()->Get_Item(0)->GetEECostsText(), "1" + sep + "234" + fs.DecimalSeparator + "50");
 }
 
 TEST_F(MeasureRulesTest, DeleteAsksWhenToldAndMirrorsNothing)
 {
-    LoadProject("4.1", "<DataItem/><DataItem><DisplayName><Value>Murs nord</Value></DisplayName></DataItem><DataItem/>");
+    LoadProject("4.1",
+                "<DataItem/><DataItem><DisplayName><Value>Murs nord</Value></DisplayName></DataItem><DataItem/>");
     auto m = Measures()->Get_Item(1);
     inst.UI.QueueButton(plat::mbNo);
     EXPECT_FALSE(m->Delete(true));
     ASSERT_EQ(inst.UI.Dialogs.size(), 1u);
-    EXPECT_EQ(inst.UI.Dialogs[0].Instruction + inst.UI.Dialogs[0].Content, "Confirmez-vous la suppression de « Murs nord » ?");
+    EXPECT_EQ(inst.UI.Dialogs[0].Instruction + inst.UI.Dialogs[0].Content,
+              "Confirmez-vous la suppression de « Murs nord » ?");
     EXPECT_EQ(Measures()->Count(), 3);
     inst.UI.QueueButton(plat::mbYes);
     EXPECT_TRUE(m->Delete(true));
@@ -208,11 +217,12 @@ TEST_F(MeasureRulesTest, DeleteAsksWhenToldAndMirrorsNothing)
 
 TEST_F(MeasureRulesTest, ImplementationAndEmptyDuplicates)
 {
-    LoadProject("4.1", "<DataItem/><DataItem><Implementation><Value>  </Value></Implementation>"
-                       "<AddInfo><ID>A</ID><Data><ValueDouble>3</ValueDouble></Data></AddInfo>"
-                       "<AddInfo><ID>A</ID></AddInfo>"
-                       "<AddInfo><ID>B</ID></AddInfo>"
-                       "<AddInfo><ID>C</ID></AddInfo><AddInfo><ID>C</ID></AddInfo></DataItem>");
+    LoadProject("4.1",
+                "<DataItem/><DataItem><Implementation><Value>  </Value></Implementation>"
+                "<AddInfo><ID>A</ID><Data><ValueDouble>3</ValueDouble></Data></AddInfo>"
+                "<AddInfo><ID>A</ID></AddInfo>"
+                "<AddInfo><ID>B</ID></AddInfo>"
+                "<AddInfo><ID>C</ID></AddInfo><AddInfo><ID>C</ID></AddInfo></DataItem>");
     auto m = Measures()->Get_Item(1);
     EXPECT_FALSE(m->HasImplementation());
     m->Get_Implementation()->Set_Value(" plan ");
@@ -229,13 +239,16 @@ TEST_F(MeasureRulesTest, ImplementationAndEmptyDuplicates)
 
 TEST_F(MeasureRulesTest, EECostsSumTheListedEntriesOnly)
 {
-    const std::string entries = "<AddInfo><ID>AI1</ID><EquipmentCosts><ValueDouble>100</ValueDouble></EquipmentCosts>"
-                                "<InstallationCosts><ValueDouble>10</ValueDouble></InstallationCosts></AddInfo>"
-                                "<AddInfo><ID>ZZ</ID><EquipmentCosts><ValueDouble>5000</ValueDouble></EquipmentCosts></AddInfo>"
-                                "<AddInfo><ID>AI2</ID><EquipmentCosts><ValueDouble>1.5</ValueDouble></EquipmentCosts></AddInfo>";
-    LoadProject("4.1", "<DataItem/><DataItem><ID><Value>111</Value></ID>" + entries +
-                           "</DataItem><DataItem><ID><Value>777</Value></ID><CostsEETotal><ValueDouble>9</ValueDouble>"
-                           "</CostsEETotal>" + entries + "</DataItem>");
+    const std::string entries =
+        "<AddInfo><ID>AI1</ID><EquipmentCosts><ValueDouble>100</ValueDouble></EquipmentCosts>"
+        "<InstallationCosts><ValueDouble>10</ValueDouble></InstallationCosts></AddInfo>"
+        "<AddInfo><ID>ZZ</ID><EquipmentCosts><ValueDouble>5000</ValueDouble></EquipmentCosts></AddInfo>"
+        "<AddInfo><ID>AI2</ID><EquipmentCosts><ValueDouble>1.5</ValueDouble></EquipmentCosts></AddInfo>";
+    LoadProject("4.1",
+                "<DataItem/><DataItem><ID><Value>111</Value></ID>" + entries +
+                    "</DataItem><DataItem><ID><Value>777</Value></ID><CostsEETotal><ValueDouble>9</ValueDouble>"
+                    "</CostsEETotal>" +
+                    entries + "</DataItem>");
     auto m = Measures()->Get_Item(1);
     m->ComputeEECosts();
     EXPECT_DOUBLE_EQ(m->Get_EquipmentCostsEE()->Get_ValueDouble(), 101.5);
@@ -253,10 +266,10 @@ TEST_F(MeasureRulesTest, AutomaticCountAndTotalsIntoTheStudy)
 {
     auto measure = [](const char* attrs, double install, double equip, double elec, double gas) {
         return "<DataItem" + std::string(attrs) + "><InstallationCostsEE><ValueDouble>" + std::to_string(install) +
-               "</ValueDouble></InstallationCostsEE><EquipmentCostsEE><ValueDouble>" + std::to_string(equip) +
-               "</ValueDouble></EquipmentCostsEE><ElectricityR><ValueDouble>" + std::to_string(elec) +
-               "</ValueDouble></ElectricityR><NaturalGasR><ValueDouble>" + std::to_string(gas) +
-               "</ValueDouble></NaturalGasR></DataItem>";
+            "</ValueDouble></InstallationCostsEE><EquipmentCostsEE><ValueDouble>" + std::to_string(equip) +
+            "</ValueDouble></EquipmentCostsEE><ElectricityR><ValueDouble>" + std::to_string(elec) +
+            "</ValueDouble></ElectricityR><NaturalGasR><ValueDouble>" + std::to_string(gas) +
+            "</ValueDouble></NaturalGasR></DataItem>";
     };
     // Category 111: manual measures (two). A second category, automatic: its model carries the totals.
     auto voc = LoadProject("4.1", measure("", 0, 0, 0, 0) + measure("", 100, 10, 1000.5, 0) + measure("", 50, 5, 0, 20),
@@ -283,4 +296,4 @@ TEST_F(MeasureRulesTest, AutomaticCountAndTotalsIntoTheStudy)
     EXPECT_DOUBLE_EQ(CellOf(*study, "EEnergyNaturalGasR")->Get_PEBCValueDouble(), 0);
 }
 
-} // namespace
+}   // namespace

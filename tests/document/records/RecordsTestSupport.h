@@ -135,4 +135,4 @@ private:
     TDocFactory Factory;
 };
 
-} // namespace records_test
+}   // namespace records_test

@@ -47,7 +47,7 @@ protected:
     TDoc Doc{"<Root><Project/></Root>"};
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(BillingHistory, CoveredAndContiguousOverJanuary)
 {
@@ -113,11 +113,12 @@ TEST_F(BillingHistory, EmptyListAndStartAfterEnd)
 
 TEST_F(BillingHistory, SortKeepsTheZeroSentinel)
 {
-    struct Case { std::vector<double> in; std::vector<double> out; };
-    for (const Case& c : std::vector<Case>{{{0, 5, 3}, {3, 5, 0}},
-                                           {{5, 0}, {0, 5}},
-                                           {{5, 3, 3, 1}, {1, 3, 3, 5}},
-                                           {{2, 9}, {2, 9}}}) {
+    struct Case {
+        std::vector<double> in;
+        std::vector<double> out;
+    };
+    for (const Case& c :
+         std::vector<Case>{{{0, 5, 3}, {3, 5, 0}}, {{5, 0}, {0, 5}}, {{5, 3, 3, 1}, {1, 3, 3, 5}}, {{2, 9}, {2, 9}}}) {
         std::vector<TPeriod> periods;
         for (double first : c.in) periods.push_back({first, first});
         auto list = List(periods);

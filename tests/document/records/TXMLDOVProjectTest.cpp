@@ -33,7 +33,10 @@ TEST(CalibrationSection, FirstAccessCreatesTheChildLast)
 
 TEST(CalibrationSection, PlainTextValues)
 {
-    struct Case { const char* text; int code; };
+    struct Case {
+        const char* text;
+        int code;
+    };
     for (const Case& c : {Case{"2.6", 3}, Case{" 7 ", 7}, Case{"abc", 0}, Case{"", 0}}) {
         TDoc d(std::string("<Root><Project><DOV><ReturnCode>") + c.text + "</ReturnCode></DOV></Project></Root>");
         EXPECT_EQ(d.Root->Get_Project()->Get_DOV()->Get_ReturnCode(), c.code) << c.text;

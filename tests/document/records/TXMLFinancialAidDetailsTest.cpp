@@ -22,7 +22,7 @@ std::string Shape(IXMLFinancialAidDetails& Details)
     return s;
 }
 
-} // namespace
+}   // namespace
 
 TEST(FinancialAidDetails, RepairGivesAtLeastTwoGroupsOfThreeAndKeepsMore)
 {
@@ -61,13 +61,14 @@ TEST(FinancialAidDetails, RepairGivesAtLeastTwoGroupsOfThreeAndKeepsMore)
 
 TEST(FinancialAidDetails, TotalsOfAGroup)
 {
-    TDoc d("<Root><VocationItem><Etude><FinancialAidDetails><FinancialAidDetail><FinancialAidSlices>"
-           "<FinancialAidSlice><FinancialAid><ValueDouble>1000</ValueDouble></FinancialAid>"
-           "<Savings><ValueDouble>12.5</ValueDouble></Savings></FinancialAidSlice>"
-           "<FinancialAidSlice><FinancialAid><ValueDouble>2500</ValueDouble></FinancialAid></FinancialAidSlice>"
-           "<FinancialAidSlice><FinancialAid/></FinancialAidSlice>"
-           "</FinancialAidSlices></FinancialAidDetail><FinancialAidDetail/></FinancialAidDetails></Etude></VocationItem>"
-           "</Root>");
+    TDoc d(
+        "<Root><VocationItem><Etude><FinancialAidDetails><FinancialAidDetail><FinancialAidSlices>"
+        "<FinancialAidSlice><FinancialAid><ValueDouble>1000</ValueDouble></FinancialAid>"
+        "<Savings><ValueDouble>12.5</ValueDouble></Savings></FinancialAidSlice>"
+        "<FinancialAidSlice><FinancialAid><ValueDouble>2500</ValueDouble></FinancialAid></FinancialAidSlice>"
+        "<FinancialAidSlice><FinancialAid/></FinancialAidSlice>"
+        "</FinancialAidSlices></FinancialAidDetail><FinancialAidDetail/></FinancialAidDetails></Etude></VocationItem>"
+        "</Root>");
     auto details = AidDetails(d);
     EXPECT_EQ(details->Get_Item(0)->GetTotalFinancialAid(), 3500);
     EXPECT_EQ(details->Get_Item(0)->GetTotalSavings(), 12.5);

@@ -54,7 +54,7 @@ const char* const TwoGroups = "<Root><Project><IIE><IIEEnabled/>"
                               "<BuildingGroup><DisplayName>Sud</DisplayName></BuildingGroup>"
                               "</IIE></Project></Root>";
 
-} // namespace
+}   // namespace
 
 TEST_F(FederalSection, GetItemGrowsTheList)
 {
@@ -167,7 +167,12 @@ TEST_F(FederalSection, DeleteBuildingGroupPastTheEndOfTwo)
 
 TEST_F(FederalSection, HoursAndAreas)
 {
-    struct Case { const char* active; const char* from; const char* to; int hours; };
+    struct Case {
+        const char* active;
+        const char* from;
+        const char* to;
+        int hours;
+    };
     TDoc d("<Root><Project><IIE/></Project></Root>");
     auto group = Groups(d)->Get_Item(0);
     auto schedules = group->Get_ExploitationSchedules();

@@ -14,12 +14,12 @@ namespace {
 std::string Period(const char* Days, const char* Quantity, const char* Power = "")
 {
     return std::string("<DataItem><DayCount><Value>") + Days + "</Value></DayCount><Quantity><Value>" + Quantity +
-           "</Value></Quantity><Power><Value>" + Power + "</Value></Power></DataItem>";
+        "</Value></Quantity><Power><Value>" + Power + "</Value></Power></DataItem>";
 }
 
 TDoc History(const std::string& Lists) { return TDoc("<Root><EnergyHistory>" + Lists + "</EnergyHistory></Root>"); }
 
-} // namespace
+}   // namespace
 
 TEST(EnergyHistory, CleaningKeepsDecimalsUnderEitherLocale)
 {
@@ -27,10 +27,13 @@ TEST(EnergyHistory, CleaningKeepsDecimalsUnderEitherLocale)
         const char* Locale;
         const char* Text;
         const char* Number;   // "Quantity" and "Power"
-        const char* Days;     // "DayCount": digits only
+        const char* Days;   // "DayCount": digits only
     } cases[] = {
         {"fr_CA", "1 200", "1200", "1200"},
-        {"fr_CA", "1\xC2\xA0" "200,75", "1200.75", "120075"},
+        {"fr_CA",
+         "1\xC2\xA0"
+         "200,75",
+         "1200.75", "120075"},
         {"fr_CA", "12,5", "12.5", "125"},
         {"fr_CA", "12.5", "12.5", "125"},
         {"fr_CA", "30 j", "30", "30"},
@@ -81,7 +84,8 @@ TEST(EnergyHistory, AveragesOfEachSource)
         {"empty", "", 0, 0, 0, 0},
         {"electricity", "<ElectricityHistory>" + Period("30", "3 000") + "</ElectricityHistory>", 36500, 0, 0, 0},
         {"gas and propane",
-         "<GazHistory>" + Period("365", "100") + "</GazHistory><PropaneHistory>" + Period("73", "10") + "</PropaneHistory>",
+         "<GazHistory>" + Period("365", "100") + "</GazHistory><PropaneHistory>" + Period("73", "10") +
+             "</PropaneHistory>",
          0, 100 * EnergyUnitToKWh(etNaturalGas), 0, 0},
         {"oil 6 alone",
          "<Mazout2History>" + Period("0", "500") + "</Mazout2History><Mazout6History>" + Period("365", "1000") +
@@ -104,7 +108,8 @@ TEST(EnergyHistory, AveragesOfEachSource)
             history->Get_AverageAnnualPropaneConsumption(), history->Get_AverageAnnualMazoutConsumption()};
         for (int i = 0; i < 4; ++i) {
             EXPECT_NEAR(cells[i]->Get_ValueDouble(), expected[i], 1e-9 * (1 + expected[i])) << c.Name << " " << i;
-            EXPECT_NEAR(cells[i]->Get_PEBCValueDouble(), expected[i] * 3.6, 1e-9 * (1 + expected[i])) << c.Name << " " << i;
+            EXPECT_NEAR(cells[i]->Get_PEBCValueDouble(), expected[i] * 3.6, 1e-9 * (1 + expected[i]))
+                << c.Name << " " << i;
         }
     }
 }
@@ -121,8 +126,9 @@ TEST(EnergyHistory, ElectricityOfThirtyDaysGivesExactFigures)
 
 TEST(EnergyHistory, PlainChildrenAndTheirDefaults)
 {
-    TDoc d = History("<Index>2</Index><MinOccurs>abc</MinOccurs>" "<ElectricityHistory>" + Period("1", "1") +
-                     "</ElectricityHistory>");
+    TDoc d = History("<Index>2</Index><MinOccurs>abc</MinOccurs>"
+                     "<ElectricityHistory>" +
+                     Period("1", "1") + "</ElectricityHistory>");
     auto history = d.Root->Get_EnergyHistory();
     EXPECT_EQ(history->Get_Index(), 2);
     EXPECT_EQ(history->Get_MinOccurs(), 0);

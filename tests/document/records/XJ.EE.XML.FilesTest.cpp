@@ -34,7 +34,7 @@ std::string Make(const std::string& Path, const std::string& Bytes, std::int64_t
     return Path;
 }
 
-} // namespace
+}   // namespace
 
 TEST(AttachedFiles, AttachAndExtractRoundTripBytesAndTimes)
 {

@@ -24,25 +24,28 @@ struct TProject {
     bool WithZone = true;
     double ZoneArea = 100, TotalArea = 100;
     double WallN = 0, WallE = 0, WallS = 0, WallW = 0, Roof = 0, Slab = 0;
-    std::string Study;     // further study cells
+    std::string Study;   // further study cells
     std::string History;   // the children of "EnergyHistory"
-    std::string Measures;  // measure categories after the model one
+    std::string Measures;   // measure categories after the model one
 
     std::string Xml() const
     {
-        std::string zone = WithZone ? "<DataItem><Id>Z1</Id>" + Cell("ZonesArea", ZoneArea) + Cell("ZonesWallAreaN", WallN) +
+        std::string zone = WithZone
+            ? "<DataItem><Id>Z1</Id>" + Cell("ZonesArea", ZoneArea) + Cell("ZonesWallAreaN", WallN) +
                 Cell("ZonesWallAreaE", WallE) + Cell("ZonesWallAreaS", WallS) + Cell("ZonesWallAreW", WallW) +
                 Cell("ZonesRoofArea", Roof) + "<ZonesSoilContactSlab><Value>1</Value></ZonesSoilContactSlab>" +
                 Cell("ZonesSlabOnGradeArea", Slab) + "</DataItem>"
-                                    : "";
+            : "";
         return "<Root><VocationItem><Index>12</Index><Etude><New><Value>" + std::string(IsNew ? "1" : "0") +
             "</Value></New>" + Cell("TotalArea", TotalArea) + Study + "</Etude>" +
             "<Zones><ZoneCategoryData><ZoneCategoryDataItem><Data><DataItem>" + Cell("ZonesWallAreaN", 500) +
             "</DataItem></Data></ZoneCategoryDataItem><ZoneCategoryDataItem><Data><DataItem>" +
-            Cell("ZonesWallAreaS", 700) + "</DataItem>" + zone + "</Data></ZoneCategoryDataItem></ZoneCategoryData></Zones>" +
+            Cell("ZonesWallAreaS", 700) + "</DataItem>" + zone +
+            "</Data></ZoneCategoryDataItem></ZoneCategoryData></Zones>" +
             "<Mesures><MesureCategoryData><MesureCategoryDataItem><ID><Value>0</Value></ID><Data><DataItem/></Data>"
-            "</MesureCategoryDataItem>" + Measures + "</MesureCategoryData></Mesures></VocationItem>" +
-            "<EnergyHistory>" + History + "</EnergyHistory><PrevalidationItems/></Root>";
+            "</MesureCategoryDataItem>" +
+            Measures + "</MesureCategoryData></Mesures></VocationItem>" + "<EnergyHistory>" + History +
+            "</EnergyHistory><PrevalidationItems/></Root>";
     }
 };
 
@@ -95,7 +98,8 @@ TEST_F(PrevalidationTemplatesTest, TreeAndDepthFirstSearch)
 {
     auto list = templates->Get_PrevalidationTemplate();
     ASSERT_EQ(list->Count(), 13);
-    auto nested = templates->FindTemplateByID(60)->Get_PrevalidationTemplates()->Get_PrevalidationTemplate()->Get_Item(0);
+    auto nested =
+        templates->FindTemplateByID(60)->Get_PrevalidationTemplates()->Get_PrevalidationTemplate()->Get_Item(0);
     EXPECT_EQ(nested->Get_ParentTemplate().get(), templates->FindTemplateByID(60).get());
     EXPECT_EQ(list->Get_Item(0)->Get_ParentTemplate(), nullptr);
     EXPECT_EQ(templates->FindTemplateByID(100)->Get_Name(), "Toiture");   // the top one comes first
@@ -154,13 +158,12 @@ TEST_F(PrevalidationTemplatesTest, WallRatioBands)
         bool Expected;
     };
     const Case cases[] = {
-        {100, 50, 2, 0.15, true},
-        {100, 50, 1, 1, false},     // on the upper bound
+        {100, 50, 2, 0.15, true}, {100, 50, 1, 1, false},   // on the upper bound
         {100, 50, 4, 0.5, false},   // on the lower bound
-        {100, 50, 2, 0, false},     // no tolerance
-        {0, 0, 2, 0, true},         // no walls either way
-        {50, 0, 1, 0.5, false},     // ratio 0 outside
-        {50, 0, -1, 2, true},       // ratio 0 tested against the band
+        {100, 50, 2, 0, false},   // no tolerance
+        {0, 0, 2, 0, true},   // no walls either way
+        {50, 0, 1, 0.5, false},   // ratio 0 outside
+        {50, 0, -1, 2, true},   // ratio 0 tested against the band
     };
     for (const Case& c : cases) {
         auto t = templates->FindTemplateByID(101);
@@ -279,7 +282,10 @@ TEST_F(PrevalidationTemplatesTest, HandEnteredMeasuresChecks)
     TProject q = p;
     q.Measures.replace(q.Measures.find(Cell("PropaneR", 0)), Cell("PropaneR", 0).size(), Cell("PropaneR", -5));
     q.Measures.replace(q.Measures.find("<Value>  </Value>"), 17, "<Value>Calcul joint</Value>");
-    auto checks2 = FindItem(Evaluate(q), 4)->Get_PrevalidationItems()->Get_PrevalidationItem()->Get_Item(0)
+    auto checks2 = FindItem(Evaluate(q), 4)
+                       ->Get_PrevalidationItems()
+                       ->Get_PrevalidationItem()
+                       ->Get_Item(0)
                        ->Get_PrevalidationItems();
     EXPECT_TRUE(checks2->FindByName("Économies d'énergie manquantes", false)->Get_Valid());
     EXPECT_FALSE(checks2->FindByName("Économies d'énergie négatives", false)->Get_Valid());
@@ -331,8 +337,8 @@ TEST(PrevalidationHistoryGapTest, NoHistoryFallsBackOnTheIntensityTest)
         auto item = FindItem(project->Root->Get_PrevalidationItems(), 3);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->Get_Valid(), c.Expected) << c.IsNew << " " << c.Average;
-        EXPECT_EQ(item->Get_Description(), c.IsNew ? "Historique"
-                                                   : "Écart historique vs KAL : 0,00%\nCritère de validation : 15%\nHistorique");
+        EXPECT_EQ(item->Get_Description(),
+                  c.IsNew ? "Historique" : "Écart historique vs KAL : 0,00%\nCritère de validation : 15%\nHistorique");
     }
 }
 
@@ -377,4 +383,4 @@ TEST(PrevalidationOwnEngineTest, EveryTemplateIsEvaluated)
     SetProjectContainerFactory(nullptr);
 }
 
-} // namespace
+}   // namespace

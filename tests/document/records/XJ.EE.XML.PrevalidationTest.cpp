@@ -39,7 +39,7 @@ std::string Document(const char* Fields, const std::string& Nested = "")
     return Item("RequiredDocument", Fields, Nested, "RequiredDocuments");
 }
 
-} // namespace
+}   // namespace
 
 // ---- Prevalidation items ----------------------------------------------------------------------------------
 
@@ -47,9 +47,9 @@ TEST(PrevalidationItems, ValidityAcceptanceAndInvalidCountThroughNestedItems)
 {
     TDoc d("<Root><PrevalidationItems>" +
            Finding("ID=1;Valid=1", Finding("ID=11;Valid=1") + Finding("ID=12;Valid=0")) +   // own 1, one child fails
-           Finding("ID=2;Valid=") +                                                          // empty: not valid
-           Finding("ID=3;Valid=0;Approved=1") +                                              // failed, approved
-           Finding("ID=4;Valid=0", Finding("ID=41;Valid=1")) +                               // own 0 wins
+           Finding("ID=2;Valid=") +   // empty: not valid
+           Finding("ID=3;Valid=0;Approved=1") +   // failed, approved
+           Finding("ID=4;Valid=0", Finding("ID=41;Valid=1")) +   // own 0 wins
            Finding("ID=5;Valid=1") + "</PrevalidationItems></Root>");
     auto items = d.Root->Get_PrevalidationItems();
     auto list = items->Get_PrevalidationItem();
@@ -122,8 +122,8 @@ TEST(PrevalidationItems, ParentsAndRoot)
 
 TEST(PrevalidationItems, TheAlertsReadsAndAnswers)
 {
-    TDoc d("<Root><PrevalidationItems>" +
-           Finding("Description=Ratio 0,62;Solution=Vérifiez;MessageType=2") + "</PrevalidationItems></Root>");
+    TDoc d("<Root><PrevalidationItems>" + Finding("Description=Ratio 0,62;Solution=Vérifiez;MessageType=2") +
+           "</PrevalidationItems></Root>");
     auto item = d.Root->Get_PrevalidationItems()->Get_PrevalidationItem()->Get_Item(0);
     EXPECT_EQ(item->Get_Description(), "Ratio 0,62");
     EXPECT_EQ(item->Get_Solution(), "Vérifiez");
@@ -138,10 +138,8 @@ TEST(PrevalidationItems, TheAlertsReadsAndAnswers)
 
 TEST(RequiredDocuments, SatisfactionAndVisibleCountThroughNestedDocuments)
 {
-    TDoc d("<Root><RequiredDocuments>" +
-           Document("ID=1;Visible=0") +                                                  // hidden, unconfirmed
-           Document("ID=2;Visible=1;Confirmed=1") +
-           Document("ID=3;Visible=1;Confirmed=") +                                       // visible, unconfirmed
+    TDoc d("<Root><RequiredDocuments>" + Document("ID=1;Visible=0") +   // hidden, unconfirmed
+           Document("ID=2;Visible=1;Confirmed=1") + Document("ID=3;Visible=1;Confirmed=") +   // visible, unconfirmed
            Document("ID=4;Visible=0", Document("ID=41;Visible=1") + Document("ID=42;Visible=0")) +
            "</RequiredDocuments></Root>");
     auto docs = d.Root->Get_RequiredDocuments();

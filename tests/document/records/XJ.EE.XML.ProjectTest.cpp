@@ -4,11 +4,11 @@
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
 #include "RecordsTestSupport.h"
-#include "XJ.EE.kallib.h"
 #include "TXMLElementCoquille.h"
 #include "XJ.EE.KAL.Types.h"
 #include "XJ.EE.XML.Project.h"
 #include "XJ.EE.XML.Vocation.Repair.h"
+#include "XJ.EE.kallib.h"
 
 using records_test::TDoc;
 using records_test::TProjectServices;
@@ -22,7 +22,7 @@ std::shared_ptr<TDoc> FixtureProject()
 
 IXMLDerogationListPtr Derogations(TDoc& d) { return d.Root->Get_Project()->Get_Derogations(); }
 
-} // namespace
+}   // namespace
 
 // ---- Derogations ------------------------------------------------------------------------------------------
 
@@ -174,7 +174,9 @@ TEST(VeltaProject, RepairBringsTheBuildingCategoryIntoItsList)
         double Stored;
         double Expected;
         const char* Text;
-    } cases[] = {{3599, 3501, "Commercial"}, {-1, 3501, "Commercial"}, {3502, 3502, "Institutionnel"},
+    } cases[] = {{3599, 3501, "Commercial"},
+                 {-1, 3501, "Commercial"},
+                 {3502, 3502, "Institutionnel"},
                  {3503, 3502, "Institutionnel"}};
     for (const Case& c : cases) {
         category->Set_ValueDouble(c.Stored);

@@ -18,8 +18,7 @@ protected:
     void SetUp() override
     {
         TKALProjectTestBase::SetUp();
-        if (HasFatalFailure())
-            return;
+        if (HasFatalFailure()) return;
         SetRepairListLookup([](const std::string& Name) { return KALApplication().GetList(Name); });
     }
     void TearDown() override
@@ -29,7 +28,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(MainRoadTest, The888ProjectRunsTheRecordsRepairs)
 {
@@ -41,9 +40,9 @@ TEST_F(MainRoadTest, The888ProjectRunsTheRecordsRepairs)
         IXMLVeltaProjectPtr velta = root->Get_Project()->Get_Velta();
         EXPECT_EQ(velta->Get_VeltaEnabled()->Get_Value(), "1");
         auto history = root->Get_EnergyHistory();
-        for (const auto& cell : {history->Get_AverageAnnualElectricityConsumption(), history->Get_AverageAnnualGasConsumption(),
-                                 history->Get_AverageAnnualPropaneConsumption(),
-                                 history->Get_AverageAnnualMazoutConsumption()}) {
+        for (const auto& cell :
+             {history->Get_AverageAnnualElectricityConsumption(), history->Get_AverageAnnualGasConsumption(),
+              history->Get_AverageAnnualPropaneConsumption(), history->Get_AverageAnnualMazoutConsumption()}) {
             ASSERT_NE(cell->FindChildNode("ValueDouble"), nullptr) << cell->LocalName();
             EXPECT_EQ(cell->Get_ValueDouble(), 0) << cell->LocalName();
             EXPECT_EQ(cell->Get_PEBCValueDouble(), 0) << cell->LocalName();

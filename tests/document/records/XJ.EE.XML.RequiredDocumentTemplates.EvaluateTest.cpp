@@ -25,12 +25,12 @@ struct TProject {
     bool FromTulvo = false;
     double ZoneArea1 = 600;
     double ZoneArea2 = 400;
-    bool Operated = false;                 // the zone category has EXPLOITATION=1
-    double NewAirPerOccupant = 7.5;        // equal to the zones' "ZonesNewAir"
-    double RefPressure = 0;                // the reference system S1's static pressure (its type's default: 0)
-    bool ProposedHasS1 = true;             // S1's companion in the proposed building
-    double ProposedNewPressure = -1;       // above -1: a new system S2 of the proposed building
-    std::string Measures;                  // the reference building's measure categories after the model one
+    bool Operated = false;   // the zone category has EXPLOITATION=1
+    double NewAirPerOccupant = 7.5;   // equal to the zones' "ZonesNewAir"
+    double RefPressure = 0;   // the reference system S1's static pressure (its type's default: 0)
+    bool ProposedHasS1 = true;   // S1's companion in the proposed building
+    double ProposedNewPressure = -1;   // above -1: a new system S2 of the proposed building
+    std::string Measures;   // the reference building's measure categories after the model one
 
     static std::string Cell(const char* Tag, double Number)
     {
@@ -40,9 +40,9 @@ struct TProject {
     std::string Zones(const std::string& SystemId) const
     {
         auto zone = [&](const char* Id, double Area) {
-            return std::string("<DataItem><Id>") + Id + "</Id><CVC>" + SystemId + "</CVC><IsIndirectCVC>0</IsIndirectCVC>" +
-                Cell("ZonesArea", Area) + Cell("ZonesNewAir", 7.5) + Cell("ZonesNewAirPerOccupant", NewAirPerOccupant) +
-                Cell("ZonesOccupationDensity", 20) + "</DataItem>";
+            return std::string("<DataItem><Id>") + Id + "</Id><CVC>" + SystemId +
+                "</CVC><IsIndirectCVC>0</IsIndirectCVC>" + Cell("ZonesArea", Area) + Cell("ZonesNewAir", 7.5) +
+                Cell("ZonesNewAirPerOccupant", NewAirPerOccupant) + Cell("ZonesOccupationDensity", 20) + "</DataItem>";
         };
         // The model category and the model zone carry areas that must be left out.
         return "<Zones><ZoneCategoryData><ZoneCategoryDataItem><Data><DataItem>" + Cell("ZonesArea", 9999) +
@@ -53,24 +53,26 @@ struct TProject {
     }
     static std::string System(const char* Id, double Pressure)
     {
-        return std::string("<DataItem><Id>") + Id + "</Id>" + Cell("CVCCentralStaticPressure", Pressure) + "</DataItem>";
+        return std::string("<DataItem><Id>") + Id + "</Id>" + Cell("CVCCentralStaticPressure", Pressure) +
+            "</DataItem>";
     }
     std::string Xml() const
     {
         std::string proposedSystems = ProposedHasS1 ? System("S1", RefPressure) : "";
         if (ProposedNewPressure > -1) proposedSystems += System("S2", ProposedNewPressure);
-        return "<Root><VocationItem><Index>" + std::to_string(VocationNo) + "</Index>" +
-            "<FromTulvo><Value>" + (FromTulvo ? "1" : "0") + "</Value></FromTulvo><Etude>" +
-            "<New><Value>" + (IsNew ? "1" : "0") + "</Value></New>" + "<WorkIsComplete><Value>" +
-            std::to_string(WorkState) + "</Value></WorkIsComplete>" + Cell("TotalArea", TotalArea) +
-            Cell("TotalNetElectricSaving", ElecSavings) + Cell("TotalFinancialAid", Aid) + "</Etude>" + Zones("S1") +
+        return "<Root><VocationItem><Index>" + std::to_string(VocationNo) + "</Index>" + "<FromTulvo><Value>" +
+            (FromTulvo ? "1" : "0") + "</Value></FromTulvo><Etude>" + "<New><Value>" + (IsNew ? "1" : "0") +
+            "</Value></New>" + "<WorkIsComplete><Value>" + std::to_string(WorkState) + "</Value></WorkIsComplete>" +
+            Cell("TotalArea", TotalArea) + Cell("TotalNetElectricSaving", ElecSavings) +
+            Cell("TotalFinancialAid", Aid) + "</Etude>" + Zones("S1") +
             "<CVC><Data><DataItem><Id>model</Id></DataItem>" + System("S1", RefPressure) + "</Data></CVC>" +
             "<Mesures><MesureCategoryData><MesureCategoryDataItem><ID><Value>0</Value></ID><Data><DataItem/></Data>"
-            "</MesureCategoryDataItem>" + Measures + "</MesureCategoryData></Mesures></VocationItem>" +
-            "<VocationItem><Index>" + std::to_string(VocationNo) + "</Index>" +
-            Zones(ProposedNewPressure > -1 ? "S2" : "S1") + "<CVC><Data><DataItem><Id>model</Id></DataItem>" +
-            proposedSystems + "</Data></CVC></VocationItem>" + "<Project><Velta><NiveauService><Value>" +
-            std::to_string(ServiceLevel) + "</Value></NiveauService></Velta></Project><RequiredDocuments/></Root>";
+            "</MesureCategoryDataItem>" +
+            Measures + "</MesureCategoryData></Mesures></VocationItem>" + "<VocationItem><Index>" +
+            std::to_string(VocationNo) + "</Index>" + Zones(ProposedNewPressure > -1 ? "S2" : "S1") +
+            "<CVC><Data><DataItem><Id>model</Id></DataItem>" + proposedSystems + "</Data></CVC></VocationItem>" +
+            "<Project><Velta><NiveauService><Value>" + std::to_string(ServiceLevel) +
+            "</Value></NiveauService></Velta></Project><RequiredDocuments/></Root>";
     }
 };
 
@@ -170,12 +172,10 @@ TEST_F(RequiredDocumentEvaluationTest, MinimumAreaFromZonesOrFromStudy)
     };
     // Template 12 asks for 1000; the zones' area is Zone1 + 400, the model category and zones left out.
     const Case cases[] = {
-        {12, 600, 0, true},       // equal keeps it
+        {12, 600, 0, true},   // equal keeps it
         {12, 599, 5000, false},   // below 50 the study's area is not read
-        {12, 700, 0, true},
-        {50, 600, 999, false},    // from 50 up the study's area decides
-        {50, 5000, 1000, true},
-        {50, 5000, 999.5, false},
+        {12, 700, 0, true},     {50, 600, 999, false},   // from 50 up the study's area decides
+        {50, 5000, 1000, true}, {50, 5000, 999.5, false},
     };
     for (const Case& c : cases) {
         TProject p;
@@ -272,10 +272,12 @@ TEST_F(RequiredDocumentEvaluationTest, MeasureDocumentsFromTheCatalogue)
 {
     TProject p;
     EXPECT_FALSE(Visible(p, 5000));   // no measures
-    EXPECT_EQ(FindDoc(project->Root->Get_RequiredDocuments(), 5000)->Get_RequiredDocuments()->Get_RequiredDocument()->Count(), 0);
+    EXPECT_EQ(
+        FindDoc(project->Root->Get_RequiredDocuments(), 5000)->Get_RequiredDocuments()->Get_RequiredDocument()->Count(),
+        0);
 
-    p.Measures = Category(7, "Fenestration",
-                          Measure("u1", 7, "Fenêtres nord", true) + Measure("u2", 7, "Fenêtres sud")) +
+    p.Measures =
+        Category(7, "Fenestration", Measure("u1", 7, "Fenêtres nord", true) + Measure("u2", 7, "Fenêtres sud")) +
         Category(8, "Éclairage", Measure("u3", 8, "DEL")) + Category(9, "Autre", Measure("u4", 9, "Sans"));
     auto docs = Evaluate(p);
     auto doc = FindDoc(docs, 5000);
@@ -301,12 +303,17 @@ TEST_F(RequiredDocumentEvaluationTest, MeasureDocumentsFromTheCatalogue)
     EXPECT_EQ(light->Get_RequiredDocuments()->Get_RequiredDocument()->Get_Item(0)->Get_Name(), "Plan d'éclairage");
 
     // The measure u2 removed: its document stays in place, hidden; the others are shown again.
-    auto category = project->Root->Get_VocationItem()->Get_Item(0)->Get_Mesures()->Get_MesureCategoryData()->Get_Item(1);
+    auto category =
+        project->Root->Get_VocationItem()->Get_Item(0)->Get_Mesures()->Get_MesureCategoryData()->Get_Item(1);
     category->Get_Data()->Delete(2);
     templates->Evaluate(docs);
     ASSERT_EQ(perMeasure->Get_RequiredDocument()->Count(), 3);
     EXPECT_FALSE(perMeasure->FindByUID("u2", false)->Get_Visible());
-    EXPECT_FALSE(perMeasure->FindByUID("u2", false)->Get_RequiredDocuments()->Get_RequiredDocument()->Get_Item(0)->Get_Visible());
+    EXPECT_FALSE(perMeasure->FindByUID("u2", false)
+                     ->Get_RequiredDocuments()
+                     ->Get_RequiredDocument()
+                     ->Get_Item(0)
+                     ->Get_Visible());
     EXPECT_TRUE(perMeasure->FindByUID("u1", false)->Get_Visible());
     EXPECT_TRUE(doc->Get_Visible());
 }
@@ -377,4 +384,4 @@ TEST(RequiredDocumentEvaluationServicesTest, NoneGivenWritesIntoTheOpenProject)
     EXPECT_FALSE(templateDoc->Root->HasChild("RequiredDocuments"));
 }
 
-} // namespace
+}   // namespace

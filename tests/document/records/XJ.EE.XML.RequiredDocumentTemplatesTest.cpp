@@ -90,4 +90,4 @@ TEST_F(RequiredDocumentTemplatesTest, ACatalogueMeasureCarriesItsOwnTemplates)
     EXPECT_EQ(own->FindTemplateByID(5000)->Get_ParentTemplate(), nullptr);
 }
 
-} // namespace
+}   // namespace

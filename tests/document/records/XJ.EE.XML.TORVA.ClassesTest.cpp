@@ -69,9 +69,12 @@ TEST(SimulationRuns, GetItemByCalcTypeCreatesOnceAndTakesTheFirstOfDuplicates)
 TEST(SimulationRuns, PlainTextValues)
 {
     TUserLocale locale("fr_CA");
-    struct Case { const char* text; bool active; };
-    for (const Case& c : {Case{"2", true}, Case{"0.4", false}, Case{"-1", true}, Case{"0", false}, Case{"x", false},
-                          Case{"", false}}) {
+    struct Case {
+        const char* text;
+        bool active;
+    };
+    for (const Case& c :
+         {Case{"2", true}, Case{"0.4", false}, Case{"-1", true}, Case{"0", false}, Case{"x", false}, Case{"", false}}) {
         TDoc d(std::string("<Root><VocationItem><Simulations><Sim><Active>") + c.text +
                "</Active></Sim></Simulations></VocationItem></Root>");
         EXPECT_EQ(d.Root->Get_VocationItem()->Get_Item(0)->Get_Simulations()->GetItem(0)->GetActive(), c.active)

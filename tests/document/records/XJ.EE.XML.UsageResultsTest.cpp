@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "Plat.Exceptions.h"
@@ -31,20 +31,30 @@ std::string BaseErrorOf(const std::function<void()>& Call)
 
 IXMLVocationPtr Variant(TDoc& d) { return d.Root->Get_VocationItem()->Get_Item(0); }
 
-} // namespace
+}   // namespace
 
 TEST(SimulatedUsage, GetCatMapsTheThirteenEndUsesAndRaisesForTheOthers)
 {
     TDoc d("<Root><VocationItem/></Root>");
     auto endUse = Variant(d)->Get_EnergyEndUsage()->Get_Propane();
     auto source = Variant(d)->Get_MonthlyUsage()->Get_MonthUsage(5)->Get_NaturalGasUsage();
-    struct Case { TXJUsageID id; const char* tag; };
-    for (const Case& c : std::vector<Case>{{ueAreaLights, "CatAreaLights"}, {ueExtLights, "CatExtLights"},
-                                           {ueMiscEquipmt, "CatMiscEquipmt"}, {ueHeatReject, "CatHeatReject"},
-                                           {ueVentFans, "CatVentFans"}, {ueSpaceHeat, "CatSpaceHeat"},
-                                           {ueSpaceCool, "CatSpaceCool"}, {uePumpsMisc, "CatPumpsMisc"},
-                                           {ueRefrigeration, "CatRefrigeration"}, {ueDomHotWater, "CatDomHotWater"},
-                                           {ueCooking, "CatCooking"}, {ueOther, "CatOther"}, {ueTotal, "CatTotal"}}) {
+    struct Case {
+        TXJUsageID id;
+        const char* tag;
+    };
+    for (const Case& c : std::vector<Case>{{ueAreaLights, "CatAreaLights"},
+                                           {ueExtLights, "CatExtLights"},
+                                           {ueMiscEquipmt, "CatMiscEquipmt"},
+                                           {ueHeatReject, "CatHeatReject"},
+                                           {ueVentFans, "CatVentFans"},
+                                           {ueSpaceHeat, "CatSpaceHeat"},
+                                           {ueSpaceCool, "CatSpaceCool"},
+                                           {uePumpsMisc, "CatPumpsMisc"},
+                                           {ueRefrigeration, "CatRefrigeration"},
+                                           {ueDomHotWater, "CatDomHotWater"},
+                                           {ueCooking, "CatCooking"},
+                                           {ueOther, "CatOther"},
+                                           {ueTotal, "CatTotal"}}) {
         EXPECT_EQ(endUse->Get_Cat(c.id)->LocalName(), c.tag);
         EXPECT_EQ(source->Get_Cat(c.id)->LocalName(), c.tag);
     }
@@ -88,7 +98,7 @@ TEST(SimulatedUsage, AdjustedDemandWritesTheKvaDemandRawAndNotTheReverse)
     auto source = Variant(d)->Get_MonthlyUsage()->Get_MarchUsage()->Get_ElectricityUsage();
     auto kva = source->Get_kVADemand();
     auto adjusted = source->Get_AjustedDemand();
-    kva->Set_DefaultValueDouble(0);        // both carry a default: an ordinary write would mark them modified
+    kva->Set_DefaultValueDouble(0);   // both carry a default: an ordinary write would mark them modified
     adjusted->Set_DefaultValueDouble(0);
     int kvaEvents = 0;
     kva->Set_OnChange([&](plat::TXMLNode*) { ++kvaEvents; });

@@ -18,7 +18,7 @@ std::shared_ptr<IXMLValidationInformation> Record(TDoc& d)
     return d.Root->Get_Project()->Get_Velta()->Get_AdministrativeInfoValidation();
 }
 
-} // namespace
+}   // namespace
 
 TEST(ValidationInformation, VerifiedOnlyAfterTheFirstOfJanuary1900)
 {
@@ -28,8 +28,8 @@ TEST(ValidationInformation, VerifiedOnlyAfterTheFirstOfJanuary1900)
     struct Case {
         const char* Date;   // "ValueDouble" text; nullptr leaves it absent
         bool Validated;
-    } cases[] = {{nullptr, false}, {"", false}, {"abc", false}, {"2.0", false}, {"1", false}, {"3.0", true},
-                 {"2.5", true}};
+    } cases[] = {{nullptr, false}, {"", false},   {"abc", false}, {"2.0", false},
+                 {"1", false},     {"3.0", true}, {"2.5", true}};
     for (const Case& c : cases) {
         record->Get_Date()->RemoveChildNamed("ValueDouble");
         if (c.Date) record->Get_Date()->SetChildValue("ValueDouble", std::string(c.Date));

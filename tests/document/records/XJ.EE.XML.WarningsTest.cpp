@@ -29,7 +29,7 @@ TDoc WithWarnings(const std::string& Items)
 constexpr std::uint8_t AllEngines = 0xFF;
 constexpr std::uint16_t AllBuildings = 0xFFFF;
 
-} // namespace
+}   // namespace
 
 TEST(Warnings, CodesReadAsTheirDefaults)
 {
@@ -40,11 +40,14 @@ TEST(Warnings, CodesReadAsTheirDefaults)
     } cases[] = {
         {"<Warning/>", 0, 1, 1, false},
         {"<Warning><MessageType>2</MessageType><SimBuilding>6</SimBuilding><SimCalcType>3</SimCalcType>"
-         "<Hide>1</Hide></Warning>", 2, 6, 3, true},
+         "<Hide>1</Hide></Warning>",
+         2, 6, 3, true},
         {"<Warning><MessageType>7</MessageType><SimBuilding>7</SimBuilding><SimCalcType>4</SimCalcType>"
-         "<Hide>0</Hide></Warning>", 0, 1, 1, false},
+         "<Hide>0</Hide></Warning>",
+         0, 1, 1, false},
         {"<Warning><MessageType>1</MessageType><SimBuilding>8</SimBuilding><SimCalcType>0</SimCalcType>"
-         "<Hide>abc</Hide></Warning>", 1, 1, 1, false},
+         "<Hide>abc</Hide></Warning>",
+         1, 1, 1, false},
     };
     for (const Case& c : cases) {
         TDoc d = WithWarnings(c.Xml);
@@ -80,15 +83,15 @@ TEST(Warnings, AddCountAndDuplicateTest)
         bool Exists;
     } cases[] = {
         {10, "Débit trop faible", mvltError, 1, 2, true},
-        {10, "Débit trop faible", mvltError, 3, 2, true},    // the building takes no part
+        {10, "Débit trop faible", mvltError, 3, 2, true},   // the building takes no part
         {10, "débit trop faible", mvltError, 1, 2, false},   // case counts
         {10, "Débit trop faible", mvltWarning, 1, 2, false},
         {10, "Débit trop faible", mvltError, 1, 1, false},
-        {11, "Caché", mvltError, 1, 2, true},                // hidden ones count as held
+        {11, "Caché", mvltError, 1, 2, true},   // hidden ones count as held
         {12, "Zone 5", mvltWarning, 5, 1, true},
-        {12, "Zone 5", mvltWarning, 6, 1, false},            // 5 and 6 compare the building
+        {12, "Zone 5", mvltWarning, 6, 1, false},   // 5 and 6 compare the building
         {12, "Zone 5", mvltWarning, 1, 1, true},
-        {13, "Bâtiment 7", mvltWarning, 5, 1, false},        // 7 reads 1
+        {13, "Bâtiment 7", mvltWarning, 5, 1, false},   // 7 reads 1
         {13, "Bâtiment 7", mvltWarning, 1, 1, true},
     };
     for (const Case& c : cases)
@@ -143,7 +146,7 @@ TEST(Warnings, ExportFiltersAndKeepsOneRowPerWarning)
         {AllEngines, AllBuildings, false, header + row1 + row3},
         {AllEngines, AllBuildings, true, header + row1 + row2 + row3},
         {AllEngines, 1u << 3, true, header + row2},
-        {AllEngines, 1u << 7, true, header},            // building 7 reads as 1
+        {AllEngines, 1u << 7, true, header},   // building 7 reads as 1
         {1u << 3, 1u << 1, false, header + row3},
         {0, AllBuildings, true, header},
     };

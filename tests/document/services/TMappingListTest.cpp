@@ -15,8 +15,7 @@ std::string PairsText(const TZoneMergeMapping& Pairs)
 {
     std::string text;
     for (const TZonePair& p : Pairs) {
-        if (!text.empty())
-            text += ' ';
+        if (!text.empty()) text += ' ';
         text += std::to_string(p.FromZone) + ">" + std::to_string(p.ToZone) + (p.ResetReadOnly ? "*" : "");
     }
     return text;
@@ -59,7 +58,7 @@ protected:
     IXMLVocationContainerPtr Load(int Vocation)
     {
         doc.LoadFromBytes(plat::ReadFileBytes(std::string(MOR_TEST_FIXTURES) + "/document/upgrade/mapping-user-" +
-                                             std::to_string(Vocation) + ".xml"));
+                                              std::to_string(Vocation) + ".xml"));
         return GetVocationRoot(doc, plat::XmlClass<TXMLVocationContainer>());
     }
     IXMLVocationPtr Building(const IXMLVocationContainerPtr& Root, int Position)
@@ -261,8 +260,7 @@ TEST_F(MappingTest, ARowTheTemplateCannotReceiveStopsBeforeAnythingMoves)
         SCOPED_TRACE(c.Case);
         host.LoadTemplate(std::string(MOR_TEST_FIXTURES) + "/document/upgrade/mapping-template.xml");
         auto root = Load(8);
-        for (int b = 0; b < 2; ++b)
-            Building(root, b)->Set_Index(c.UserVocation);
+        for (int b = 0; b < 2; ++b) Building(root, b)->Set_Index(c.UserVocation);
         if (c.RemovedCategory) {
             auto categories = host.Template->Get_VocationItem()->FindByIndex(28)->Get_Zones()->Get_ZoneCategoryData();
             categories->FindCategoryByIndex(c.RemovedCategory)

@@ -19,11 +19,13 @@ namespace {
 // The desktop as the tests see it: records what it is asked to open.
 class RecordingOpener : public IXJDocumentOpener {
 public:
-    bool OpenLocalFile(const std::string& FileName) override {
+    bool OpenLocalFile(const std::string& FileName) override
+    {
         files.push_back(FileName);
         return answer;
     }
-    bool OpenURL(const std::string& URL) override {
+    bool OpenURL(const std::string& URL) override
+    {
         urls.push_back(URL);
         return answer;
     }
@@ -32,7 +34,8 @@ public:
     bool answer = true;
 };
 
-TEST(HelpLinks, OnlyWebAddressesAreOpenedOutside) {
+TEST(HelpLinks, OnlyWebAddressesAreOpenedOutside)
+{
     const struct {
         const char* url;
         bool ok;
@@ -61,7 +64,8 @@ TEST(HelpLinks, OnlyWebAddressesAreOpenedOutside) {
 
 class HelpFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         help = dir / "Aide/";
         plat::ForceDirectories(help + "sous");
         plat::AtomicWriteFile(help + "page.html", "<html/>");
@@ -79,7 +83,8 @@ protected:
     std::string help;
 };
 
-TEST_F(HelpFolder, PagesOpenOnlyInsideTheHelpFolder) {
+TEST_F(HelpFolder, PagesOpenOnlyInsideTheHelpFolder)
+{
     const struct {
         const char* page;
         const char* expected;   // relative to the help folder; "" when refused
@@ -87,14 +92,14 @@ TEST_F(HelpFolder, PagesOpenOnlyInsideTheHelpFolder) {
         {"page.html", "page.html"},
         {"sous\\autre.htm#section", "sous/autre.htm"},
         {"sous/../page.html", "page.html"},
-        {"interne.html", "page.html"},            // a link that stays inside
+        {"interne.html", "page.html"},   // a link that stays inside
         {"../secret.txt", ""},
         {"sous/../../secret.txt", ""},
         {"..\\secret.txt", ""},
-        {"lien.html", ""},                        // a link that leads out
+        {"lien.html", ""},   // a link that leads out
         {"dossierlien/page.html", ""},
         {"/etc/passwd", ""},
-        {"sous", ""},                             // a folder
+        {"sous", ""},   // a folder
         {"absente.html", ""},
         {"", ""},
         {"#ancre", ""},
@@ -109,7 +114,8 @@ TEST_F(HelpFolder, PagesOpenOnlyInsideTheHelpFolder) {
     EXPECT_EQ(ResolveHelpPage(dir / "AideAbsente", "page.html"), "");
 }
 
-TEST_F(HelpFolder, ShowHelpTopicOpensWhatPassesTheChecksAndNothingElse) {
+TEST_F(HelpFolder, ShowHelpTopicOpensWhatPassesTheChecksAndNothingElse)
+{
     plat::XmlDocument xml;
     xml.LoadFromBytes(
         "<Root><Help><Item><Name>I</Name>"
@@ -143,7 +149,8 @@ TEST_F(HelpFolder, ShowHelpTopicOpensWhatPassesTheChecksAndNothingElse) {
     EXPECT_EQ(ShowHelpTopic(topics->GetItem(0), help, nullptr, helpID), htoNotOpened);
 }
 
-TEST(HelpLinks, TheProcessOpenerAndTheInstallationFolder) {
+TEST(HelpLinks, TheProcessOpenerAndTheInstallationFolder)
+{
     TFrameTestInstall install;
     EXPECT_EQ(InstallationHelpFolder(), install.Folder() + "Aide/");
     RecordingOpener opener;
@@ -153,4 +160,4 @@ TEST(HelpLinks, TheProcessOpenerAndTheInstallationFolder) {
     EXPECT_EQ(GetDocumentOpener(), nullptr);
 }
 
-} // namespace
+}   // namespace

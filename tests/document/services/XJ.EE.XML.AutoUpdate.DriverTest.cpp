@@ -82,7 +82,7 @@ protected:
     IXMLVocationPtr ref, prop;
 };
 
-} // namespace
+}   // namespace
 
 // ---- Up to date, forced ------------------------------------------------------------------------------------------
 
@@ -106,7 +106,7 @@ TEST_F(TDriverTest, AnUpToDateDocumentOnlyLosesItsRefusedDerogationsAndIsRepaire
         EXPECT_EQ(root->Get_Project()->Get_Derogations()->Count(), c.Left);
         EXPECT_EQ(Repaired(), c.Repaired);
         EXPECT_EQ(root->Get_Version(), c.Version);   // not rewritten
-        EXPECT_TRUE(ref->Get_SimOk());                // no vocation step
+        EXPECT_TRUE(ref->Get_SimOk());   // no vocation step
         EXPECT_EQ(ref->Get_DisplayName(), "Référence");
         EXPECT_EQ(IIEEnabled(), "");
     }
@@ -164,8 +164,11 @@ TEST_F(TDriverTest, TheOwnerNoticeIsShownForEvery27DocumentButCategory3501)
         bool Silent;
         bool Shown;
     };
-    const Case cases[] = {{"2.7.3", 3500, false, true}, {"2.7.3", 3501, false, false}, {"2.7", 3500, true, false},
-                          {"2.6", 3500, false, false},  {"2.8", 3500, false, false}};
+    const Case cases[] = {{"2.7.3", 3500, false, true},
+                          {"2.7.3", 3501, false, false},
+                          {"2.7", 3500, true, false},
+                          {"2.6", 3500, false, false},
+                          {"2.8", 3500, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Version) + " " + std::to_string(c.Category));
         Reset();
@@ -344,7 +347,8 @@ TEST_F(TDriverTest, ColdRoomClassesEachStartFromZeroAndTheMidKeptShareUsesTheSho
     const double expected = 0.5 * low * (Btu / 8 + 1) + 0.25 * mid * (3.41214 / 5 + 1);
     EXPECT_EQ(coolers->Get_CoolingRecoveryType()->ValueAsInteger(0), 2505);
     EXPECT_NEAR(coolers->Get_CoolingRecoveryValue()->ValueAsDouble(0), expected, 1e-9 * expected);
-    EXPECT_NE(coolers->Get_CoolingRecoveryValue()->ValueAsDouble(0), 0.5 * low * (Btu / 8 + 1) + 0.25 * mid * (Btu / 5 + 1));
+    EXPECT_NE(coolers->Get_CoolingRecoveryValue()->ValueAsDouble(0),
+              0.5 * low * (Btu / 8 + 1) + 0.25 * mid * (Btu / 5 + 1));
     ASSERT_EQ(debug.size(), 1u);
     EXPECT_EQ(debug[0].rfind("Chambre froide : ", 0), 0u) << debug[0];
 }
@@ -353,10 +357,18 @@ TEST_F(TDriverTest, AnExistingBuildingsProposedZonesTakeTheirCountersFromTheirCo
 {
     root->Set_Version("4.0");
     ServeGroceryByPackagedSystem();
-    auto refCounter =
-        Grocery(ref)->Get_ZonesChilledCounters()->Get_LowTempChilledCounter()->Get_ChilledCounter()->Get_Data()->FindCounterByClass(3100);
-    auto propCounter =
-        Grocery(prop)->Get_ZonesChilledCounters()->Get_LowTempChilledCounter()->Get_ChilledCounter()->Get_Data()->FindCounterByClass(3100);
+    auto refCounter = Grocery(ref)
+                          ->Get_ZonesChilledCounters()
+                          ->Get_LowTempChilledCounter()
+                          ->Get_ChilledCounter()
+                          ->Get_Data()
+                          ->FindCounterByClass(3100);
+    auto propCounter = Grocery(prop)
+                           ->Get_ZonesChilledCounters()
+                           ->Get_LowTempChilledCounter()
+                           ->Get_ChilledCounter()
+                           ->Get_Data()
+                           ->FindCounterByClass(3100);
     ASSERT_TRUE(refCounter && propCounter);
     propCounter->Get_ChilledCounterLength()->Set_ValueDouble(99);
     EXPECT_EQ(Run(), 0);

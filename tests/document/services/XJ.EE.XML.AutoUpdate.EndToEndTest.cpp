@@ -79,7 +79,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 // ---- One document per version step -------------------------------------------------------------------------------
 
@@ -132,7 +132,7 @@ TEST_F(TEndToEndUpgradeTest, A20ProposedSystemOfAnotherTypeMakesRoomForTheRefere
     EXPECT_NE(renamed->Get_Id(), "s-1");
     EXPECT_NE(renamed->Get_Id(), "s-2");
     EXPECT_LT(systems->IndexOf(*carried), systems->IndexOf(*renamed));   // in front of the one it displaced
-    EXPECT_TRUE(systems->FindSystemById("s-2"));                          // the one the proposed building lacked
+    EXPECT_TRUE(systems->FindSystemById("s-2"));   // the one the proposed building lacked
     // The proposed zone follows its own system to its new identifier; the reference zone keeps s-1.
     auto propZone = Building(1)->Get_Zones()->Get_ZoneCategoryData()->FindZoneById("z-5-a");
     auto refZone = Building(0)->Get_Zones()->Get_ZoneCategoryData()->FindZoneById("z-5-a");
@@ -157,16 +157,39 @@ TEST_F(TEndToEndUpgradeTest, A26DocumentIsMovedIntoTheCurrentVocationsWithBothBu
         bool Flagged;
     };
     const Case cases[] = {
-        {"e2e-2.6-voc1.xml", false, -1, 1, "Bureaux",
-         {{1001, "z-1001-a:1 z-1001-b:0 z-1004-a:1 z-1005-a:1"}, {1002, "z-1002-a:0"}, {1004, "(none)"}}, true, false},
-        {"e2e-2.6-voc5.xml", false, -1, 5, "Entrepôt", {{5001, "z-5001-a:1 z-5001-b:0"}}, false, false},
-        {"e2e-2.6-voc8.xml", false, -1, 28, "Hébergement",
-         {{28004, "z-8001-a:1 z-8001-b:0"}, {28009, "z-8002-a:0"}, {28006, "z-8003-a:0"}, {8001, "(none)"}}, true,
+        {"e2e-2.6-voc1.xml",
+         false,
+         -1,
+         1,
+         "Bureaux",
+         {{1001, "z-1001-a:1 z-1001-b:0 z-1004-a:1 z-1005-a:1"}, {1002, "z-1002-a:0"}, {1004, "(none)"}},
+         true,
          false},
-        {"e2e-2.6-voc22.xml", false, 1, 25, "Centre commercial",
-         {{25001, "z-22001-a:1 z-22001-b:0"}, {25002, "z-22002-a:0"}}, true, false},
-        {"e2e-2.6-voc22.xml", true, -1, 24, "Commerce de détail",
-         {{24001, "z-22001-a:1 z-22001-b:0"}, {24002, "z-22002-a:0"}}, false, true},
+        {"e2e-2.6-voc5.xml", false, -1, 5, "Entrepôt", {{5001, "z-5001-a:1 z-5001-b:0"}}, false, false},
+        {"e2e-2.6-voc8.xml",
+         false,
+         -1,
+         28,
+         "Hébergement",
+         {{28004, "z-8001-a:1 z-8001-b:0"}, {28009, "z-8002-a:0"}, {28006, "z-8003-a:0"}, {8001, "(none)"}},
+         true,
+         false},
+        {"e2e-2.6-voc22.xml",
+         false,
+         1,
+         25,
+         "Centre commercial",
+         {{25001, "z-22001-a:1 z-22001-b:0"}, {25002, "z-22002-a:0"}},
+         true,
+         false},
+        {"e2e-2.6-voc22.xml",
+         true,
+         -1,
+         24,
+         "Commerce de détail",
+         {{24001, "z-22001-a:1 z-22001-b:0"}, {24002, "z-22002-a:0"}},
+         false,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.File) + (c.Silent ? " silencieux" : ""));
@@ -256,13 +279,11 @@ TEST_F(TEndToEndUpgradeTest, A30NewConstructionTakesTheWizardsConsumptionsInTheN
     Load("e2e-3.0-new.xml");
     ASSERT_EQ(Run(), 0);
     ExpectUpgradedInto(5, "Entrepôt");
-    const std::pair<const char*, double> expected[] = {{"WizElectricityConsumption", 360},
-                                                       {"WizElectricityNormalizedConsumption", 360},
-                                                       {"WizNaturalGasConsumption", 180},
-                                                       {"WizNaturalGasNormalizedConsumption", 180},
-                                                       {"WizPropaneConsumption", 0},
-                                                       {"WizMazoutConsumption", 36},
-                                                       {"WizMazoutNormalizedConsumption", 36}};
+    const std::pair<const char*, double> expected[] = {
+        {"WizElectricityConsumption", 360},    {"WizElectricityNormalizedConsumption", 360},
+        {"WizNaturalGasConsumption", 180},     {"WizNaturalGasNormalizedConsumption", 180},
+        {"WizPropaneConsumption", 0},          {"WizMazoutConsumption", 36},
+        {"WizMazoutNormalizedConsumption", 36}};
     for (int b = 0; b < 2; ++b)
         for (const auto& [cell, value] : expected)
             EXPECT_DOUBLE_EQ(CellAsDouble(*Building(b)->Get_Etude(), cell), value) << b << " " << cell;
@@ -298,7 +319,10 @@ TEST_F(TEndToEndUpgradeTest, A40DocumentRecomputesTheHeatRecoveryOfItsCountersAn
     EXPECT_EQ(debug[1].rfind("Chambre froide : ", 0), 0u) << debug[1];
     auto proposed = Building(1)->Get_Zones()->Get_ZoneCategoryData()->FindZoneById("z-epicerie");
     ASSERT_TRUE(proposed);
-    auto first = proposed->Get_ZonesChilledCounters()->Get_LowTempChilledCounter()->Get_ChilledCounter()->Get_Data()
+    auto first = proposed->Get_ZonesChilledCounters()
+                     ->Get_LowTempChilledCounter()
+                     ->Get_ChilledCounter()
+                     ->Get_Data()
                      ->FindCounterByClass(3100);
     ASSERT_TRUE(first);
     EXPECT_DOUBLE_EQ(first->Get_ChilledCounterLength()->ValueAsDouble(0), 10);

@@ -56,8 +56,7 @@ protected:
     // The steps for the document's own version (or the one given); the template is only read.
     void Upgrade(bool NewConstruction, std::string Version = std::string())
     {
-        if (Version.empty())
-            Version = userRoot->Get_Version();
+        if (Version.empty()) Version = userRoot->Get_Version();
         const std::string templateBefore = host.Template->XML();
         UpgradeMeasures(*categories, *host.Template, NewConstruction, Version);
         EXPECT_EQ(host.Template->XML(), templateBefore);
@@ -76,8 +75,7 @@ protected:
         auto category = categories->Get_Item(Category);
         std::vector<std::string> ids;
         auto data = category->Get_Data();
-        for (int m = 1; m < data->Count(); ++m)
-            ids.push_back(data->Get_Item(m)->Get_UniqueID());
+        for (int m = 1; m < data->Count(); ++m) ids.push_back(data->Get_Item(m)->Get_UniqueID());
         return {category->Get_ID()->ValueAsInteger(0), ids};
     }
     static double Number(const IXMLElementCoquillePtr& Cell) { return Cell->ValueAsDouble(-1); }

@@ -62,16 +62,14 @@ protected:
     {
         std::vector<int> r;
         auto categories = Vocation->Get_Zones()->Get_ZoneCategoryData();
-        for (int c = 0; c < categories->Count(); ++c)
-            r.push_back(categories->Get_Item(c)->Get_Index());
+        for (int c = 0; c < categories->Count(); ++c) r.push_back(categories->Get_Item(c)->Get_Index());
         return r;
     }
     template <class IList>
     static std::vector<std::string> Ids(const std::shared_ptr<IList>& List)
     {
         std::vector<std::string> r;
-        for (int i = 0; i < List->Count(); ++i)
-            r.push_back(List->Get_Item(i)->Get_Id());
+        for (int i = 0; i < List->Count(); ++i) r.push_back(List->Get_Item(i)->Get_Id());
         return r;
     }
     // The stored text of a cell's child ("Value", "ValueDouble"...); "<none>" without that child.
@@ -195,8 +193,7 @@ TEST_F(TAutoUpdateTest, ZoneCategoriesFollowTheTemplate)
     auto categories = ref->Get_Zones()->Get_ZoneCategoryData();
     auto offices = categories->FindCategoryByIndex(100001);
     ASSERT_TRUE(offices);
-    for (const char* id : {"z-a", "z-b", "z-c", "z-e", "z-f"})
-        ASSERT_TRUE(Zone(ref, id)) << id;
+    for (const char* id : {"z-a", "z-b", "z-c", "z-e", "z-f"}) ASSERT_TRUE(Zone(ref, id)) << id;
     EXPECT_FALSE(Zone(ref, "z-d"));
     EXPECT_EQ(offices->Get_Options(),
               "NO_HVAC_SHARING=1|NO_LIGHTING_REG=1|NO_NIGHT_SET_BACK=1|NO_LIGHTING_CENTRAL_COMMAND=1");
@@ -399,8 +396,7 @@ TEST_F(TAutoUpdateTest, RenumberedSystemTypeKeepsItsZones)
         EXPECT_EQ(Stored(*renumbered->Get_SystemType(), "ValueDouble"), c.Type);
         EXPECT_EQ(Stored(*renumbered->Get_CVCCentralRegulation(), "Value"), c.Renumbered);
         EXPECT_EQ(Stored(*systems->FindSystemById("s-2")->Get_CVCCentralRegulation(), "Value"), c.Other);
-        for (const char* id : {"z-1", "z-2"})
-            EXPECT_EQ(Zone(ref, id)->Get_CVC(), "s-1") << id;
+        for (const char* id : {"z-1", "z-2"}) EXPECT_EQ(Zone(ref, id)->Get_CVC(), "s-1") << id;
         EXPECT_EQ(renumbered->GetDirectZoneCount(), 2);
     }
 }
@@ -454,8 +450,7 @@ TEST_F(TAutoUpdateTest, ImportedSystemsMeetTheirCompanions)
 {
     Load("user-2.0-import.xml");
     auto systems = ref->Get_CVC()->Get_Data();
-    for (int i = 1; i < systems->Count(); ++i)
-        ImportHVACSystem(*systems->Get_Item(i));
+    for (int i = 1; i < systems->Count(); ++i) ImportHVACSystem(*systems->Get_Item(i));
 
     auto proposed = prop->Get_CVC()->Get_Data();
     const std::vector<std::string> ids = Ids(proposed);
@@ -467,8 +462,7 @@ TEST_F(TAutoUpdateTest, ImportedSystemsMeetTheirCompanions)
     EXPECT_EQ(ids[2], "s-3");
     EXPECT_EQ(ids[4], "s-1");
     const std::string fresh = ids[3];
-    for (const char* used : {"", "model", "s-1", "s-2", "s-3", "z-1", "z-2"})
-        EXPECT_NE(fresh, used);
+    for (const char* used : {"", "model", "s-1", "s-2", "s-3", "z-1", "z-2"}) EXPECT_NE(fresh, used);
     EXPECT_EQ(proposed->Get_Item(1)->Get_DisplayName(), "Sous-sol");
     EXPECT_EQ(proposed->Get_Item(2)->Get_DisplayName(), "Aile est");
     EXPECT_EQ(Stored(*proposed->Get_Item(2)->Get_SystemType(), "ValueDouble"), "1214");

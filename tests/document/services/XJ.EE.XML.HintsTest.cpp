@@ -19,13 +19,12 @@
 
 namespace {
 
-std::string Fixture() {
-    return std::string(MOR_TEST_FIXTURES) + "/services/Hints.test.xml";
-}
+std::string Fixture() { return std::string(MOR_TEST_FIXTURES) + "/services/Hints.test.xml"; }
 
 class HintsDoc : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         doc = std::make_unique<TXMLHintsDoc>(Fixture());
         doc->SetActive(true);
     }
@@ -34,7 +33,8 @@ protected:
 
 // ---------------------------------------------------------------------------------------------------------
 
-TEST(HintsDocPath, DefaultsToTheProgramFolderAndMovesWithChangePath) {
+TEST(HintsDocPath, DefaultsToTheProgramFolderAndMovesWithChangePath)
+{
     TFrameTestInstall install;
     TXMLHintsDoc doc;
     EXPECT_EQ(doc.FileName(), install.Folder() + "Hints.xml");
@@ -56,14 +56,15 @@ TEST(HintsDocPath, DefaultsToTheProgramFolderAndMovesWithChangePath) {
     }
 }
 
-TEST_F(HintsDoc, GetByIDFillsPlaceholdersOfACopyAndKeepsTheDocumentsHint) {
+TEST_F(HintsDoc, GetByIDFillsPlaceholdersOfACopyAndKeepsTheDocumentsHint)
+{
     IXMLHintPtr hint;
     ASSERT_TRUE(doc->GetByID(10, hint, {"Value=12", "Feature=la puissance", "MaxValue=99"}));
     EXPECT_EQ(hint->Get_Title(), "Limite de la puissance");
-    EXPECT_EQ(hint->Get_Text(), "Valeur 12 hors limite");          // [value]: case ignored
+    EXPECT_EQ(hint->Get_Text(), "Valeur 12 hors limite");   // [value]: case ignored
     EXPECT_EQ(hint->Get_EnglishText(), "Value 12 out of range");   // [VALUE]
     EXPECT_EQ(hint->Get_EnglishTitle(), "la puissance limit");
-    EXPECT_EQ(hint->Get_Solution(), "Saisir au plus [MaxValue]");  // solutions keep their placeholders
+    EXPECT_EQ(hint->Get_Solution(), "Saisir au plus [MaxValue]");   // solutions keep their placeholders
     EXPECT_EQ(hint->Get_EnglishSolution(), "Enter at most [MaxValue]");
     EXPECT_EQ(hint->Get_Status(), 2);
     EXPECT_FALSE(hint->InDocumentTree());
@@ -75,7 +76,8 @@ TEST_F(HintsDoc, GetByIDFillsPlaceholdersOfACopyAndKeepsTheDocumentsHint) {
     EXPECT_EQ(doc->GetSolutionByID(10), "Saisir au plus [MaxValue]");
 }
 
-TEST_F(HintsDoc, LookupsByNumberTakeTheFirstAndLeaveTheResultWhenAbsent) {
+TEST_F(HintsDoc, LookupsByNumberTakeTheFirstAndLeaveTheResultWhenAbsent)
+{
     IXMLHintPtr hint;
     ASSERT_TRUE(doc->GetByID(20, hint, {}));
     EXPECT_EQ(hint->Get_Title(), "Premier");
@@ -92,19 +94,20 @@ TEST_F(HintsDoc, LookupsByNumberTakeTheFirstAndLeaveTheResultWhenAbsent) {
     EXPECT_EQ(hint->Get_Title(), "Arrondi");
 }
 
-TEST(ReplaceHintParameters, FollowsTheFamilysRule) {
+TEST(ReplaceHintParameters, FollowsTheFamilysRule)
+{
     const struct {
         const char* text;
         THintParams params;
         const char* expected;
     } cases[] = {
         {"Valeur [value] hors limite", {"Value=12"}, "Valeur 12 hors limite"},
-        {"[Value]", {"Value=a=b"}, "a=b"},                 // split at the first "="
-        {"x[]y", {"abc"}, "xabcy"},                        // no "=": empty name, whole text as value
-        {"[A]", {"A=[B]", "B=x"}, "x"},                    // later parameters see earlier replacements
+        {"[Value]", {"Value=a=b"}, "a=b"},   // split at the first "="
+        {"x[]y", {"abc"}, "xabcy"},   // no "=": empty name, whole text as value
+        {"[A]", {"A=[B]", "B=x"}, "x"},   // later parameters see earlier replacements
         {"[A]", {"B=x", "A=[B]"}, "[B]"},
-        {"[C] reste [c]", {"A=1"}, "[C] reste [c]"},       // no parameter: the placeholder stays
-        {"[v]-[V]", {"v="}, "-"},                          // empty value
+        {"[C] reste [c]", {"A=1"}, "[C] reste [c]"},   // no parameter: the placeholder stays
+        {"[v]-[V]", {"v="}, "-"},   // empty value
         {"[Value][Value]", {"Value=1", "Value=2"}, "11"},
     };
     for (const auto& c : cases) {
@@ -115,7 +118,8 @@ TEST(ReplaceHintParameters, FollowsTheFamilysRule) {
     }
 }
 
-TEST_F(HintsDoc, NamedTextsAreFoundIgnoringCase) {
+TEST_F(HintsDoc, NamedTextsAreFoundIgnoringCase)
+{
     auto strings = doc->Get_RessourceStrings();
     ASSERT_NE(strings->FindByName("msg_seuil"), nullptr);
     EXPECT_EQ(strings->FindByName("MSG_Inconnu"), nullptr);
@@ -126,7 +130,8 @@ TEST_F(HintsDoc, NamedTextsAreFoundIgnoringCase) {
     EXPECT_EQ(r, "");
 }
 
-TEST_F(HintsDoc, NamedFilesDecodeAndTurnLineFeedsIntoPairs) {
+TEST_F(HintsDoc, NamedFilesDecodeAndTurnLineFeedsIntoPairs)
+{
     auto files = doc->Get_RessourceFiles();
     EXPECT_EQ(files->FindByName("msg_lignes")->Get_File(), "Qm9u\r\nam91cg==");
 
@@ -142,7 +147,8 @@ TEST_F(HintsDoc, NamedFilesDecodeAndTurnLineFeedsIntoPairs) {
     EXPECT_EQ(damaged.str(), "");
 }
 
-TEST_F(HintsDoc, ImportStreamAppendsFromTheCurrentPositionAndRefusesDuplicates) {
+TEST_F(HintsDoc, ImportStreamAppendsFromTheCurrentPositionAndRefusesDuplicates)
+{
     auto files = doc->Get_RessourceFiles();
     const int before = files->Count();
     const std::string bytes = std::string("{\\rtf1 texte}\0\xFF", 15);
@@ -163,7 +169,8 @@ TEST_F(HintsDoc, ImportStreamAppendsFromTheCurrentPositionAndRefusesDuplicates) 
     EXPECT_EQ(files->Count(), before + 1);
 }
 
-TEST_F(HintsDoc, FileImportAndExportNeverDamageWhatIsOnDisk) {
+TEST_F(HintsDoc, FileImportAndExportNeverDamageWhatIsOnDisk)
+{
     TempDir dir;
     auto files = doc->Get_RessourceFiles();
     EXPECT_FALSE(files->ImportFile("MSG_X", dir / "absent.rtf"));
@@ -180,7 +187,8 @@ TEST_F(HintsDoc, FileImportAndExportNeverDamageWhatIsOnDisk) {
     EXPECT_EQ(plat::ReadFileBytes(dir / "copie.rtf"), "{\\rtf1 Bonjour}");
 }
 
-TEST(HintsDocLoading, APlainAndAnEncipheredFileLoadTheSame) {
+TEST(HintsDocLoading, APlainAndAnEncipheredFileLoadTheSame)
+{
     TestKeySource keys;
     TempDir dir;
     plat::XmlDocument source;
@@ -199,7 +207,8 @@ TEST(HintsDocLoading, APlainAndAnEncipheredFileLoadTheSame) {
     EXPECT_EQ(hint->Get_Text(), "Valeur 3 hors limite");
 }
 
-TEST(HintsDocLoading, ABadFileRaisesAFrenchErrorNamingItAndStaysInactive) {
+TEST(HintsDocLoading, ABadFileRaisesAFrenchErrorNamingItAndStaysInactive)
+{
     TempDir dir;
     plat::AtomicWriteFile(dir / "mal.xml", "<?xml version=\"1.0\"?><Root><Hints></Root>");
     plat::AtomicWriteFile(dir / "autre.xml", "<?xml version=\"1.0\"?><Patch><Hints/></Patch>");
@@ -222,7 +231,8 @@ TEST(HintsDocLoading, ABadFileRaisesAFrenchErrorNamingItAndStaysInactive) {
     }
 }
 
-TEST(HintsDocLoading, AFailedReloadKeepsWhatWasLoadedAndFreeingDetachesTheBindings) {
+TEST(HintsDocLoading, AFailedReloadKeepsWhatWasLoadedAndFreeingDetachesTheBindings)
+{
     TempDir dir;
     plat::CopyFile(Fixture(), dir / "Hints.xml");
     auto doc = std::make_unique<TXMLHintsDoc>(dir / "Hints.xml");
@@ -240,7 +250,8 @@ TEST(HintsDocLoading, AFailedReloadKeepsWhatWasLoadedAndFreeingDetachesTheBindin
 // ---------------------------------------------------------------------------------------------------------
 // Help
 
-TEST_F(HintsDoc, FindTopicTakesTheFirstTopicOfTheItemThatMatches) {
+TEST_F(HintsDoc, FindTopicTakesTheFirstTopicOfTheItemThatMatches)
+{
     auto help = doc->Get_Help();
     THelpFilter f;
     IXMLHelpTopicPtr topic;
@@ -263,7 +274,8 @@ TEST_F(HintsDoc, FindTopicTakesTheFirstTopicOfTheItemThatMatches) {
     EXPECT_EQ(topic, nullptr);
 }
 
-TEST_F(HintsDoc, MeasureHelpTestsTheMeasureList) {
+TEST_F(HintsDoc, MeasureHelpTestsTheMeasureList)
+{
     auto help = doc->Get_Help();
     THelpFilter f;
     IXMLHelpTopicPtr topic;
@@ -281,7 +293,8 @@ TEST_F(HintsDoc, MeasureHelpTestsTheMeasureList) {
     }
 }
 
-TEST_F(HintsDoc, FileNamesAndBaseAddressesFollowTheFilterForm) {
+TEST_F(HintsDoc, FileNamesAndBaseAddressesFollowTheFilterForm)
+{
     auto help = doc->Get_Help();
     std::string s;
     help->GetFileName(pkExistingBuilding, bkReference, eepNARU, seKAL, 0, 0, 1, s);
@@ -304,7 +317,8 @@ TEST_F(HintsDoc, FileNamesAndBaseAddressesFollowTheFilterForm) {
     EXPECT_EQ(s, "");
 }
 
-TEST_F(HintsDoc, DocumentsAndStepsAreFilteredInDocumentOrder) {
+TEST_F(HintsDoc, DocumentsAndStepsAreFilteredInDocumentOrder)
+{
     FilteredDocs docs{nullptr};
     EXPECT_EQ(doc->Get_Documents()->GetFiltered(docs, pkNewConstruction, bkReference, eepNARU, seKAL, 0, 0, 3), 3);
     ASSERT_EQ(docs.size(), 3u);
@@ -328,7 +342,8 @@ struct FilterCase {
 };
 
 THelpFilter Situation(TXJProjectKind pk = pkNewConstruction, double area = 0, double savings = 0, int voc = 1,
-                      TXJSimEngine se = seKAL) {
+                      TXJSimEngine se = seKAL)
+{
     THelpFilter f;
     f.PK = pk;
     f.Area = area;
@@ -338,14 +353,16 @@ THelpFilter Situation(TXJProjectKind pk = pkNewConstruction, double area = 0, do
     return f;
 }
 
-THelpFilter MeasureSituation(THelpFilterType type, int measure) {
+THelpFilter MeasureSituation(THelpFilterType type, int measure)
+{
     THelpFilter f = Situation();
     f.FilterType = type;
     f.MeasureID = measure;
     return f;
 }
 
-TEST(HelpFilter, MatchesAsTheFamilyDecides) {
+TEST(HelpFilter, MatchesAsTheFamilyDecides)
+{
     const auto eb = pkExistingBuilding;
     const auto nc = pkNewConstruction;
     const FilterCase cases[] = {
@@ -405,7 +422,8 @@ TEST(HelpFilter, MatchesAsTheFamilyDecides) {
     }
 }
 
-TEST(HelpFilter, SettersRemoveEmptyBoundsAndLists) {
+TEST(HelpFilter, SettersRemoveEmptyBoundsAndLists)
+{
     plat::XmlDocument xml;
     xml.LoadFromBytes("<Root><Help><File MinArea=\"5\" Vocations=\"1\"/></Help></Root>");
     auto root = plat::IntfCast<IXMLPatch>(plat::GetDocBinding(xml, "Root", plat::XmlClass<TXMLPatch>()));
@@ -422,7 +440,8 @@ TEST(HelpFilter, SettersRemoveEmptyBoundsAndLists) {
     EXPECT_EQ(entry->Get_ProjectType(), " nc");
 }
 
-TEST(HelpFilter, IntegerListsDropEmptyItemsAndReadOthersAsZero) {
+TEST(HelpFilter, IntegerListsDropEmptyItemsAndReadOthersAsZero)
+{
     EXPECT_EQ(HelpFilterIntList(""), IntArray{});
     EXPECT_EQ(HelpFilterIntList("|"), IntArray{});
     EXPECT_EQ(HelpFilterIntList("1||5"), (IntArray{1, 5}));
@@ -432,7 +451,8 @@ TEST(HelpFilter, IntegerListsDropEmptyItemsAndReadOthersAsZero) {
 // ---------------------------------------------------------------------------------------------------------
 // The installation's own file
 
-TEST(InstalledHints, LoadsWithPlaceholdersHelpAndRichTextResources) {
+TEST(InstalledHints, LoadsWithPlaceholdersHelpAndRichTextResources)
+{
     TXMLHintsDoc doc(std::string(MOR_INSTALL_DIR) + "/Hints.xml");
     doc.SetActive(true);
     auto hints = doc.Get_HintList();
@@ -445,8 +465,9 @@ TEST(InstalledHints, LoadsWithPlaceholdersHelpAndRichTextResources) {
         EXPECT_FALSE(h->Get_EnglishText().empty());
     }
     IXMLHintPtr hint;
-    ASSERT_TRUE(doc.GetByID(1009, hint, {HintParamValue + std::string("12"), HintParamFeature + std::string("la hauteur"),
-                                         HintParamMinValue + std::string("0"), HintParamMaxValue + std::string("10")}));
+    ASSERT_TRUE(doc.GetByID(1009, hint,
+                            {HintParamValue + std::string("12"), HintParamFeature + std::string("la hauteur"),
+                             HintParamMinValue + std::string("0"), HintParamMaxValue + std::string("10")}));
     EXPECT_EQ(hint->Get_Text(), "La valeur 12 de la hauteur est hors des limites 0 à 10.");
 
     auto files = doc.Get_RessourceFiles();
@@ -474,4 +495,4 @@ TEST(InstalledHints, LoadsWithPlaceholdersHelpAndRichTextResources) {
     EXPECT_NE(topic, nullptr);
 }
 
-} // namespace
+}   // namespace

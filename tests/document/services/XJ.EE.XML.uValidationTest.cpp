@@ -15,13 +15,12 @@
 
 namespace {
 
-std::string Fixture() {
-    return std::string(MOR_TEST_FIXTURES) + "/services/validation.test.xml";
-}
+std::string Fixture() { return std::string(MOR_TEST_FIXTURES) + "/services/validation.test.xml"; }
 
 class ValidationDoc : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         LoadValidationDocument(Fixture(), doc);
         ASSERT_NE(doc, nullptr);
         file = doc->GetValidationFile();
@@ -30,7 +29,8 @@ protected:
     IXMLValidationFilePtr file;
 };
 
-TEST_F(ValidationDoc, TemplatesReadWithTheirDefaults) {
+TEST_F(ValidationDoc, TemplatesReadWithTheirDefaults)
+{
     auto list = file->Get_ValidationTemplateContainer()->Get_ValidationTemplate();
     ASSERT_EQ(list->Count(), 2);
     auto v1 = list->GetItem(0);
@@ -40,14 +40,14 @@ TEST_F(ValidationDoc, TemplatesReadWithTheirDefaults) {
     EXPECT_EQ(v1->Get_MinClass(), 3);
     EXPECT_EQ(v1->Get_Field1()->Get_Caption(), "Murs");
     EXPECT_FALSE(v1->Get_Field1()->Get_ReadOnly());   // absent: False
-    EXPECT_TRUE(v1->Get_Field2()->Get_ReadOnly());    // 2
+    EXPECT_TRUE(v1->Get_Field2()->Get_ReadOnly());   // 2
     EXPECT_EQ(v1->Get_Field4()->Get_Caption(), "");
 
     auto nested = v1->Get_ValidationTemplate();
     ASSERT_EQ(nested->Count(), 1);
     EXPECT_EQ(nested->GetItem(0)->Get_Name(), "Fenêtres");
     EXPECT_FALSE(nested->GetItem(0)->Get_CanBeValidated());   // 0
-    EXPECT_TRUE(list->GetItem(1)->Get_CanBeValidated());      // the text "false" is not a number: True
+    EXPECT_TRUE(list->GetItem(1)->Get_CanBeValidated());   // the text "false" is not a number: True
 
     v1->Set_CanBeValidated(false);
     v1->Set_MinClass(200);
@@ -55,7 +55,8 @@ TEST_F(ValidationDoc, TemplatesReadWithTheirDefaults) {
     EXPECT_EQ(v1->Get_MinClass(), 200);
 }
 
-TEST_F(ValidationDoc, StatisticsAreFoundByVocation) {
+TEST_F(ValidationDoc, StatisticsAreFoundByVocation)
+{
     auto perVoc = file->Get_StatsContainer()->Get_StatsPerVoc();
     ASSERT_EQ(perVoc->Count(), 2);
     IXMLStatsListPtr found;
@@ -85,7 +86,8 @@ TEST_F(ValidationDoc, StatisticsAreFoundByVocation) {
     EXPECT_EQ(found->Get_Vocations(), "42");
 }
 
-TEST(ValidationStats, AListWithABadVocationRaisesTheConversionError) {
+TEST(ValidationStats, AListWithABadVocationRaisesTheConversionError)
+{
     for (const char* vocations : {"1|x", "1||5", "3|"}) {
         SCOPED_TRACE(vocations);
         IXMLValidationDocumentPtr doc;
@@ -98,7 +100,8 @@ TEST(ValidationStats, AListWithABadVocationRaisesTheConversionError) {
     }
 }
 
-TEST_F(ValidationDoc, PlainAndEncipheredExportsReadBackTheSame) {
+TEST_F(ValidationDoc, PlainAndEncipheredExportsReadBackTheSame)
+{
     TestKeySource keys;
     TempDir dir;
     doc->SaveToFile(dir / "a.xml");
@@ -119,7 +122,8 @@ TEST_F(ValidationDoc, PlainAndEncipheredExportsReadBackTheSame) {
     EXPECT_FALSE(other->XMLDocument().HasDocumentElement());
 }
 
-TEST(ValidationLoading, ABrokenFileGivesAClearErrorAndNoDocument) {
+TEST(ValidationLoading, ABrokenFileGivesAClearErrorAndNoDocument)
+{
     TestKeySource keys;
     TempDir dir;
     plat::AtomicWriteFile(dir / "mal.xml", "<?xml version=\"1.0\"?><Root><StatsContainer></Root>");
@@ -133,8 +137,8 @@ TEST(ValidationLoading, ABrokenFileGivesAClearErrorAndNoDocument) {
     EncryptStreamBlowfish("ceci n'est pas du XML", garbage, keys.EncryptionKey());
     plat::AtomicWriteFile(dir / "chiffre-mal.xml", garbage);
 
-    for (const std::string name : {"absent.xml", "mal.xml", "autre.xml", "vide.xml", "chiffre-autre.xml",
-                                   "chiffre-mal.xml"}) {
+    for (const std::string name :
+         {"absent.xml", "mal.xml", "autre.xml", "vide.xml", "chiffre-autre.xml", "chiffre-mal.xml"}) {
         SCOPED_TRACE(name);
         IXMLValidationDocumentPtr doc;
         try {
@@ -148,4 +152,4 @@ TEST(ValidationLoading, ABrokenFileGivesAClearErrorAndNoDocument) {
     }
 }
 
-} // namespace
+}   // namespace

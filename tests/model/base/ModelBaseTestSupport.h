@@ -55,7 +55,4 @@ protected:
     }
 };
 
-inline std::vector<std::string> Lines(const plat::TStringList& sl)
-{
-    return sl.ToVector();
-}
+inline std::vector<std::string> Lines(const plat::TStringList& sl) { return sl.ToVector(); }

@@ -8,10 +8,7 @@
 
 namespace {
 
-double D(int y, int m, int d)
-{
-    return plat::EncodeDate(y, m, d);
-}
+double D(int y, int m, int d) { return plat::EncodeDate(y, m, d); }
 
 class TXJBillingDatesTest : public TModelBaseFixture {
 protected:
@@ -24,8 +21,7 @@ TEST_F(TXJBillingDatesTest, CreationGivesFourEmptyEntriesOverTheDefaultYear)
 {
     ASSERT_EQ(Dates.Count(), 4);
     const TXJEnergyType order[] = {etElectricity, etNaturalGas, etPropane, etMazoutOil};
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(Dates.Items(i)->TypeOf(), order[i]);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Dates.Items(i)->TypeOf(), order[i]);
     EXPECT_EQ(Dates.DatesOfEnergy(etOther), nullptr);
     EXPECT_EQ(Dates.FirstDate(), D(2007, 1, 1));
     EXPECT_EQ(Dates.LastDate(), D(2007, 12, 31));

@@ -42,10 +42,10 @@
 namespace fs = std::filesystem;
 
 // A step whose later part reaches such an operation: what comes before it is checked now.
-#define UP_TO_MODEL_UNITS(stmt)                                                                                        \
-    try {                                                                                                              \
-        stmt;                                                                                                          \
-    } catch (const plat::EAbstractError&) {                                                                            \
+#define UP_TO_MODEL_UNITS(stmt) \
+    try { \
+        stmt; \
+    } catch (const plat::EAbstractError&) { \
     }
 
 namespace {
@@ -130,10 +130,8 @@ public:
     void LoadVarList(const plat::TStringList&) override {}
     bool IsValid() override
     {
-        if (AskDelete)
-            throw XJEx_DeleteHVAC("à supprimer");
-        if (Raise)
-            Raise();
+        if (AskDelete) throw XJEx_DeleteHVAC("à supprimer");
+        if (Raise) Raise();
         return Valid;
     }
     bool GetEnabled() const override { return true; }
@@ -167,8 +165,7 @@ public:
     double GetEnergyYearUsage(TXJEnergyType e, TXJUsageID u) const override { return Get(YearUsage, e, u); }
     double GetUsageConsumption(TXJElectricalOrFuel g, TXJUsageID u, int m) const override
     {
-        if (g == uBoth)
-            return TXJCustomBuilding::GetUsageConsumption(g, u, m);
+        if (g == uBoth) return TXJCustomBuilding::GetUsageConsumption(g, u, m);
         return m == 12 ? Get(Usage, g, u) : 0;
     }
     double GetOverLoadedHours(TXJEnergyTransfertMode mode) const override
@@ -736,8 +733,7 @@ TEST_F(TBuildingTest, DeleteResultFilesTouchesOnlyTheBuildingsOwnPlainFiles)
 {
     TTempDir dir, outside;
     Calc.Results = dir.Str();
-    for (const char* f : {"Sim1.inp", "Sim1.ini", "Sim1hr.xls", "Sim2.inp", "other.txt"})
-        dir.Write(f, "x");
+    for (const char* f : {"Sim1.inp", "Sim1.ini", "Sim1hr.xls", "Sim2.inp", "other.txt"}) dir.Write(f, "x");
     fs::create_directory(dir.Path() / "Sim1dir");
     dir.Write("Sim1dir/inner.txt", "x");
     outside.Write("target.txt", "keep");
@@ -745,8 +741,7 @@ TEST_F(TBuildingTest, DeleteResultFilesTouchesOnlyTheBuildingsOwnPlainFiles)
 
     auto b = NewBuilding();
     b->DeleteResultFiles();
-    for (const char* gone : {"Sim1.inp", "Sim1.ini", "Sim1hr.xls"})
-        EXPECT_FALSE(fs::exists(dir.Path() / gone)) << gone;
+    for (const char* gone : {"Sim1.inp", "Sim1.ini", "Sim1hr.xls"}) EXPECT_FALSE(fs::exists(dir.Path() / gone)) << gone;
     for (const char* kept : {"Sim2.inp", "other.txt", "Sim1dir/inner.txt"})
         EXPECT_TRUE(fs::exists(dir.Path() / kept)) << kept;
     EXPECT_TRUE(fs::is_symlink(dir.Path() / "Sim1link"));
@@ -1215,8 +1210,7 @@ TEST_F(TBuildingTest, DumpHasNoSideEffects)
     b->Errors().AddError(100089, {}, "");
     const std::size_t reported = Reported.size();
     TXJvarList sl;
-    for (int pass = 0; pass < 2; ++pass)
-        try {
+    for (int pass = 0; pass < 2; ++pass) try {
             b->Vlist(sl);
         } catch (const plat::EAbstractError&) {
             // the dumps of the owned objects belong to their own units
@@ -1233,8 +1227,7 @@ TEST_F(TBuildingTest, DumpHasNoSideEffects)
 TEST_F(TBuildingTest, MonthlyTableHeadAndMonths)
 {
     SimulationGlobals().Strings = std::make_unique<plat::TStringList>();
-    for (int i = 0; i < 80; ++i)
-        SimulationGlobals().Strings->Add("S" + std::to_string(i));
+    for (int i = 0; i < 80; ++i) SimulationGlobals().Strings->Add("S" + std::to_string(i));
     auto b = NewBuilding();
     b->Monthly[{etElectricity, 0}] = 1234.5;
     b->Monthly[{etNaturalGas, 0}] = 10;
@@ -1249,8 +1242,7 @@ TEST_F(TBuildingTest, MonthlyTableHeadAndMonths)
     EXPECT_EQ(table.Get(2).rfind("\tElectricité\tCombustible\tGazNaturel\tPropane\tMazout\t", 0), 0u);
     EXPECT_NE(table.Get(2).find("\tS8\tS51\t"), std::string::npos);
     std::string units = "\t";
-    for (int i = 0; i < 28; ++i)
-        units += "kWh\t";
+    for (int i = 0; i < 28; ++i) units += "kWh\t";
     EXPECT_EQ(table.Get(3), units + "kW\t");
     const std::string jan = table.Get(4);
     EXPECT_EQ(jan.rfind(std::string(MonthNames(mJan)) + "\t1234,50\t10,00\t\t\t\t", 0), 0u) << jan;

@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 
 #include <chrono>
-#include <functional>
 #include <cstdlib>
+#include <functional>
 
 #include "ModelProjectTestSupport.h"
 #include "Plat.DateTime.h"
@@ -126,10 +126,7 @@ protected:
     }
 
     std::string ExeLog() { return plat::ReadFileBytes(Calc->GetPathResults() + Calc->BaseName() + ".exe.log"); }
-    std::string ProcessLog()
-    {
-        return plat::ReadFileBytes(Calc->GetPathResults() + Calc->BaseName() + ".Process.log");
-    }
+    std::string ProcessLog() { return plat::ReadFileBytes(Calc->GetPathResults() + Calc->BaseName() + ".Process.log"); }
 
     std::unique_ptr<TXJProject> Project;
     TFakeEngineCalc* Calc = nullptr;
@@ -321,8 +318,7 @@ TEST_F(TXJCustomCalculationTest, ProgressOfAReadChunkFollowsTheEngineParser)
         ModelFactories().SetCalculation(ctDOE2, c.make);
         MakeProject();
         int steps = 0, matching = 0;
-        Project->OnCalcRunCalculating = [&](TXJCustomCalculation*, const std::string& Msg, bool&, int RunNo,
-                                            int Left) {
+        Project->OnCalcRunCalculating = [&](TXJCustomCalculation*, const std::string& Msg, bool&, int RunNo, int Left) {
             ++steps;
             if (RunNo == c.runNo && Left == c.left && Msg == c.msg) ++matching;
         };
@@ -430,11 +426,9 @@ TEST_F(TXJCustomCalculationTest, RunPeriodYearsAndLeapDays)
         int y0, m0, d0, y1, m1, d1;
         bool Split, Feb29;
     } cases[] = {
-        {2011, 5, 1, 2012, 4, 30, true, true},
-        {2012, 1, 1, 2012, 12, 31, false, true},
-        {2011, 1, 1, 2011, 12, 31, false, false},
-        {2011, 3, 1, 2012, 2, 29, true, true},    // ends on 29 February
-        {2012, 2, 29, 2012, 3, 31, false, true},  // starts on it
+        {2011, 5, 1, 2012, 4, 30, true, true},    {2012, 1, 1, 2012, 12, 31, false, true},
+        {2011, 1, 1, 2011, 12, 31, false, false}, {2011, 3, 1, 2012, 2, 29, true, true},   // ends on 29 February
+        {2012, 2, 29, 2012, 3, 31, false, true},   // starts on it
         {2012, 3, 1, 2013, 2, 28, true, false},
     };
     for (const auto& k : cases) {
@@ -477,4 +471,4 @@ TEST_F(TXJCustomCalculationTest, FoldersNamesAndKeywords)
     EXPECT_EQ(c->GetPathMET(), c->GetPathResults());
 }
 
-} // namespace
+}   // namespace

@@ -25,8 +25,8 @@ plat::TStringList TextOf(const std::vector<std::string>& lines)
 // indented lines that follow; anything else at the left margin (blank lines, "$" comments) is outside blocks.
 class TTestExpandFile : public TXJCustomExpandFile {
 public:
-    using TXJCustomExpandFile::TXJCustomExpandFile;
     using TXJCustomExpandFile::extract;
+    using TXJCustomExpandFile::TXJCustomExpandFile;
 
     void extract() override
     {
@@ -199,9 +199,9 @@ TEST_F(TXJCustomExpandFileTest, ReadingItems)
     EXPECT_EQ(F->GetString(-1), "");
     EXPECT_EQ(F->GetLineNo("HEIGHT"), 1);
     EXPECT_EQ(F->GetLineNo("height"), -1);   // exact
-    EXPECT_EQ(F->GetLineNo("AREA"), -1);     // whole names
+    EXPECT_EQ(F->GetLineNo("AREA"), -1);   // whole names
     EXPECT_FALSE(F->ValueNameExists("AREA"));
-    EXPECT_EQ(F->FindValueName("AREA"), 0);  // containment
+    EXPECT_EQ(F->FindValueName("AREA"), 0);   // containment
     EXPECT_EQ(F->FindValue("2 ,"), 2);
     EXPECT_EQ(F->FindValue("nothing"), -1);
     EXPECT_EQ(F->GetFloat("HEIGHT", -9), 3.5);
@@ -275,11 +275,11 @@ TEST_F(TXJCustomExpandFileTest, CompoundNames)
         int item;
     };
     const std::vector<TCase> cases = {
-        {"HEAT", "EIR", 0, "HEAT EIR=V", 0},                             // the name "HEAT EIR" itself
-        {"EIR", "fan", 12, "COOL-EIR, HEAT-EIR, FAN-EIR=1,2,V", 1},      // element 2 of item 1
-        {"COOL", "kw", 1, "COOL-EIR, HEAT-EIR, FAN-EIR=V", 1},           // no element begins with KW: the first
-                                                                          // item holding the first name, whole
-        {"KW", "X", 2, "COOL-KW=V", 2},                                  // an item holding the first name, whole
+        {"HEAT", "EIR", 0, "HEAT EIR=V", 0},   // the name "HEAT EIR" itself
+        {"EIR", "fan", 12, "COOL-EIR, HEAT-EIR, FAN-EIR=1,2,V", 1},   // element 2 of item 1
+        {"COOL", "kw", 1, "COOL-EIR, HEAT-EIR, FAN-EIR=V", 1},   // no element begins with KW: the first
+        // item holding the first name, whole
+        {"KW", "X", 2, "COOL-KW=V", 2},   // an item holding the first name, whole
         {"NONE", "X", -1, "", -1},
     };
     for (const auto& c : cases) {
@@ -317,12 +317,10 @@ TEST_F(TXJCustomExpandFileTest, AddingInsertingAndDeletingItems)
         std::vector<std::string> left;
     };
     const std::vector<TCase> cases = {
-        {2, -2, {"0", "3", "4"}},        // the item and the one before it
-        {3, 5, {"0", "1", "2"}},         // stops at the last item
-        {0, 0, {"0", "1", "2", "3", "4"}},
-        {1, -5, {"2", "3", "4"}},        // stops at the first item
-        {4, 1, {"0", "1", "2", "3"}},
-        {7, 2, {"0", "1", "2", "3", "4"}},
+        {2, -2, {"0", "3", "4"}},   // the item and the one before it
+        {3, 5, {"0", "1", "2"}},   // stops at the last item
+        {0, 0, {"0", "1", "2", "3", "4"}}, {1, -5, {"2", "3", "4"}},   // stops at the first item
+        {4, 1, {"0", "1", "2", "3"}},      {7, 2, {"0", "1", "2", "3", "4"}},
     };
     for (const auto& c : cases) {
         F->slBlok.Clear();
@@ -344,11 +342,11 @@ TEST_F(TXJCustomExpandFileTest, AGrownBlockNeverOverwritesTheNextOne)
     F->AddValue("VOLUME", "150");
     F->AddValue("MULT", "2");
     F->ModifBlock();
-    EXPECT_EQ(Lines(F->slFile), (std::vector<std::string>{
-                                    "$ test input", "Z1 = ZONE.FLOOR1", "   FLOOR-AREA = 100", "",
-                                    "   \"HEIGHT\" = 3.5", "   MULT = ( 1, 2 ,3 )", "Z2 = ZONE", "   AREA = 50",
-                                    "   VOLUME = 150", "   MULT = 2", "S1 = SPACE", "   ZONE = Z1", "   NEXT = Z2",
-                                    "   NOTE = \"a b\"", ""}));
+    EXPECT_EQ(Lines(F->slFile),
+              (std::vector<std::string>{"$ test input", "Z1 = ZONE.FLOOR1", "   FLOOR-AREA = 100", "",
+                                        "   \"HEIGHT\" = 3.5", "   MULT = ( 1, 2 ,3 )", "Z2 = ZONE", "   AREA = 50",
+                                        "   VOLUME = 150", "   MULT = 2", "S1 = SPACE", "   ZONE = Z1", "   NEXT = Z2",
+                                        "   NOTE = \"a b\"", ""}));
     EXPECT_EQ(F->BegBlk, (std::vector<std::int32_t>{1, 6, 10}));
     EXPECT_EQ(F->EndBlk, (std::vector<std::int32_t>{5, 9, 13}));
 
@@ -399,7 +397,7 @@ TEST_F(TXJCustomExpandFileTest, WritingBack)
     F->DeleteBlockOfValue(99);   // no item: nothing
     EXPECT_EQ(F->slFile[8], "S1 = SPACE");
     F->slList.Put(0, "Z1");
-    F->DeleteBlockOfValue(0);    // ZONE = Z1 names block Z1
+    F->DeleteBlockOfValue(0);   // ZONE = Z1 names block Z1
     EXPECT_EQ(F->slFile[1], "$@ Z1 = ZONE.FLOOR1");
     EXPECT_EQ(F->slFile[3], "$ ");
 
@@ -446,7 +444,7 @@ TEST_F(TXJCustomExpandFileTest, InsertedBlocksMoveTheBlocksAfterThem)
 TEST_F(TXJCustomExpandFileTest, ABlockWrittenIntoAnEmptyRangeKeepsItsLines)
 {
     auto f = XJCreate<TXJCustomExpandFile>();
-    f->AppendStrings(TextOf({}), "E", "");        // a block without lines
+    f->AppendStrings(TextOf({}), "E", "");   // a block without lines
     f->AppendStrings(TextOf({"C=3"}), "N", "");   // the next one starts at the same line
     f->GetBlock(0);
     f->AddValue("A", "1");
@@ -538,7 +536,7 @@ TEST_F(TXJCustomExpandFileTest, TemplatesFillTheCurrentBlock)
     F->AddListVal("T", "ROOF");
     F->AddListVal("t", "WALL");   // names ignore case: replaced
     F->AddListVal("GONE", "x");
-    F->AddListVal("GONE", "");    // an empty value removes the line
+    F->AddListVal("GONE", "");   // an empty value removes the line
     EXPECT_EQ(Lines(F->ListVal), (std::vector<std::string>{"A=5", "B=2.50", "t=WALL"}));
 
     F->NewBlock();
@@ -600,4 +598,4 @@ TEST_F(TXJCustomExpandFileTest, AHeaderThatCarriesTheTitleSetsIt)
     EXPECT_EQ(f->HeaderCalls, 0);
 }
 
-} // namespace
+}   // namespace

@@ -38,15 +38,15 @@ std::unique_ptr<TXJCustomInputFile> LibOf(const TLines& lines)
 const TLines kLib = {
     "header text, not in any section",
     "[== FIRST ==] trailing words",   // 1
-    "",                               // first line of FIRST: kept even when empty
+    "",   // first line of FIRST: kept even when empty
     "a=1",
     "   ",
-    "{== INNER ==}",                  // a group marker inside a section belongs to it
+    "{== INNER ==}",   // a group marker inside a section belongs to it
     "b=2 // note",
-    "[==  SECOND==]",                 // 7
-    "{== G1 ==} [== BOTH ==]",        // 8: both markers: a section
+    "[==  SECOND==]",   // 7
+    "{== G1 ==} [== BOTH ==]",   // 8: both markers: a section
     "x",
-    "[==EMPTY==]",                    // 10
+    "[==EMPTY==]",   // 10
     "{== G2 ==}",
     "[== IN_G2 ==]",
     "in g2",
@@ -71,13 +71,12 @@ protected:
     std::string FDir;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(TInputFile, IndexesSectionsAndGroups)
 {
     auto f = LibOf(kLib);
-    EXPECT_EQ(Lines(f->indexLib),
-              (TLines{"FIRST=1", "SECOND=7", "BOTH=8", "EMPTY=10", "IN_G2=12", "LAST=14"}));
+    EXPECT_EQ(Lines(f->indexLib), (TLines{"FIRST=1", "SECOND=7", "BOTH=8", "EMPTY=10", "IN_G2=12", "LAST=14"}));
     EXPECT_EQ(Lines(f->indexLib2), (TLines{"INNER=5", "G2=11"}));
     EXPECT_TRUE(f->SectionExists("first"));   // names ignore letter case
     EXPECT_FALSE(f->SectionExists("G1"));
@@ -122,8 +121,8 @@ TEST_F(TInputFile, Groups)
 
 TEST_F(TInputFile, LaterSectionsOverrideNamedLines)
 {
-    auto f = LibOf({"[== A ==]", "X=1", "Y=2", "W=5", "[== B ==]", "y=3", "Z=4", "W=", "// comment", "[== C ==]",
-                    "Z=6"});
+    auto f =
+        LibOf({"[== A ==]", "X=1", "Y=2", "W=5", "[== B ==]", "y=3", "Z=4", "W=", "// comment", "[== C ==]", "Z=6"});
     EXPECT_EQ(Lines(*f->GetStrings({"A", "B"})), (TLines{"X=1", "Y=3", "Z=4", "// comment"}));
     EXPECT_EQ(Lines(*f->GetStrings({"A", "B", "C"})), (TLines{"X=1", "Y=3", "Z=6", "// comment"}));
     EXPECT_EQ(Lines(*f->GetStrings({"A", "NOPE"})), (TLines{"X=1", "Y=2", "W=5"}));
@@ -142,8 +141,7 @@ TEST_F(TInputFile, AddLibIndexesDialectsUnderTheirPrefix)
     EXPECT_EQ(f->GetSection("EP.PUMP"), "ep pump");
 
     f->addText("F", "gas");
-    for (const auto& [prefix, expected] :
-         std::vector<std::pair<std::string, std::string>>{
+    for (const auto& [prefix, expected] : std::vector<std::pair<std::string, std::string>>{
              {"", "doe2 gas"}, {"EP.", "ep gas\r\n{== GRP ==}"}, {"22.", "22 gas"}}) {
         f->InitAll("x", prefix, 0, true);
         f->addText("F", "gas");
@@ -223,7 +221,7 @@ TEST_F(TInputFile, TemplateValues)
     f->addText("A", "1");
     f->addText("B", "2");
     f->addText("a", "3");   // the same name: one line, last
-    f->addText("", "x");    // ignored
+    f->addText("", "x");   // ignored
     EXPECT_EQ(Lines(f->ListVal), (TLines{"B=2", "a=3"}));
 
     f->clear();
@@ -243,8 +241,8 @@ TEST_F(TInputFile, TemplateValues)
     f->addValue("Y", true, "OUI", "NON");
     f->addValue("Z", false, "OUI", "NON");
     EXPECT_EQ(Lines(f->ListVal),
-              (TLines{"S=SCH.2", "C=CRV.2", "G1=0.1", "G2=1234567.9", "G3=-2.5E-007", "G4=1.5E020", "F=3.14",
-                      "F0=3", "I=42", "I64=-7", "T=1", "N=0", "Y=OUI", "Z=NON"}));
+              (TLines{"S=SCH.2", "C=CRV.2", "G1=0.1", "G2=1234567.9", "G3=-2.5E-007", "G4=1.5E020", "F=3.14", "F0=3",
+                      "I=42", "I64=-7", "T=1", "N=0", "Y=OUI", "Z=NON"}));
 }
 
 TEST_F(TInputFile, EmittingSections)
@@ -347,27 +345,36 @@ TEST_F(TInputFile, SchedulesAndCurves)
 {
     // Test data: schedules and curves under the plain names and the EnergyPlus prefix.
     auto f = LibOf({
-        "[== SY-01-OC ==]", "SCHEDULE SY-01-OC $Occupation bureau$ <#N>",
-        "[== EP.SY-01-OC ==]", "Schedule:Compact, SY-01-OC, !- $Occupation EP",
-        "[== SY-02-EQ ==]", "SCHEDULE SY-02-EQ",
-        "[== EP.SY-02-EQ ==]", "Schedule:Compact, SY-02-EQ",
-        "[== CRV-A ==]", "CURVE A",
-        "[== EP.CRV-A ==]", "Curve:Quadratic, CRV-A <#N>",
-        "[== EP.CRV-B ==]", "Curve B only under the prefix",
-        "[== PP-1 ==]", "plain pp <#N>",
-        "[== EP.PP-1 ==]", "EP pp <#N>",
+        "[== SY-01-OC ==]",
+        "SCHEDULE SY-01-OC $Occupation bureau$ <#N>",
+        "[== EP.SY-01-OC ==]",
+        "Schedule:Compact, SY-01-OC, !- $Occupation EP",
+        "[== SY-02-EQ ==]",
+        "SCHEDULE SY-02-EQ",
+        "[== EP.SY-02-EQ ==]",
+        "Schedule:Compact, SY-02-EQ",
+        "[== CRV-A ==]",
+        "CURVE A",
+        "[== EP.CRV-A ==]",
+        "Curve:Quadratic, CRV-A <#N>",
+        "[== EP.CRV-B ==]",
+        "Curve B only under the prefix",
+        "[== PP-1 ==]",
+        "plain pp <#N>",
+        "[== EP.PP-1 ==]",
+        "EP pp <#N>",
     });
     f->InitAll(FDir + "b1", "EP.", '!', true);
     f->addText("N", "5");
     f->AddSchedule("SCH1", "SY-01-OC", true);
     f->AddSchedule("SCH2", "SY-02-EQ", false);
-    f->AddSchedule("SCH3", "", true);               // no name: only the field
-    f->AddScheduleIdx("SYOC", "12", true);          // SY-12-OC, not in the library
-    f->AddScheduleIdx("SYOC", "", true);            // nothing
+    f->AddSchedule("SCH3", "", true);   // no name: only the field
+    f->AddScheduleIdx("SYOC", "12", true);   // SY-12-OC, not in the library
+    f->AddScheduleIdx("SYOC", "", true);   // nothing
     f->AddCurve("C1", "CRV-A");
-    f->AddCurve("C2", "CRV-B");                     // no plain section: never emitted
+    f->AddCurve("C2", "CRV-B");   // no plain section: never emitted
     f->AddSchedulePP("P1", "PP-1");
-    f->AddSchedulePP("P2", "PP-1");                 // supplied once only
+    f->AddSchedulePP("P2", "PP-1");   // supplied once only
     EXPECT_EQ(Lines(f->ListSCH), (TLines{"SY-01-OC=1", "SY-02-EQ=0", "SY-12-OC=1"}));
     EXPECT_EQ(f->ListVal.Values("SCH3"), "");
     EXPECT_EQ(f->ListVal.Values("SYOC"), "SY-12-OC");
@@ -416,8 +423,7 @@ TEST_F(TInputFile, SchedulesAndCurves)
     EXPECT_EQ(tot->GetSection("SY-01-OC"), "SCHEDULE SY-01-OC $Occupation bureau$ <#N>");
 
     f->InitAll(FDir + "b3", "EP.", '!', true);
-    EXPECT_EQ(f->ListSCHtotIdx.Count() + f->ListSCHtotGra.Count() + f->ListCrvtotIdx.Count() +
-                  f->ListCRVtot.Count(),
+    EXPECT_EQ(f->ListSCHtotIdx.Count() + f->ListSCHtotGra.Count() + f->ListCrvtotIdx.Count() + f->ListCRVtot.Count(),
               0);
 }
 
@@ -429,8 +435,8 @@ TEST_F(TInputFile, ScheduleTotalDescriptions)
     };
     const std::vector<TDesc> cases = {
         {"SCH $Bureau$ rest\r\nline", "Bureau"},
-        {"SCH $Bureau\r\nline", "Bureau"},          // no second "$": up to the line break
-        {"A $x\r\ny $z$", "x\r\ny "},               // the second "$" may stand on a later line
+        {"SCH $Bureau\r\nline", "Bureau"},   // no second "$": up to the line break
+        {"A $x\r\ny $z$", "x\r\ny "},   // the second "$" may stand on a later line
         {"first line\r\nsecond", "first line"},   // no "$": the first line
         {"no line break", ""},
         {"$only", ""},

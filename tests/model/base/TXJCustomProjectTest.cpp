@@ -60,9 +60,12 @@ TEST_F(TXJCustomProjectTest, FoldersGetTheirDelimiterAndAreComparedExactly)
 
 TEST_F(TXJCustomProjectTest, VersionNumberFromTheVersionText)
 {
-    struct TCase { const char* text; double number; };
-    for (const TCase& c : std::vector<TCase>{{"2.0.3.70", 2.0}, {"3.12", 3.12}, {"4,5,1", 4.5}, {"7", 1},
-                                             {"", 1}, {"a.b", 1}, {"2.x", 1}})
+    struct TCase {
+        const char* text;
+        double number;
+    };
+    for (const TCase& c : std::vector<TCase>{
+             {"2.0.3.70", 2.0}, {"3.12", 3.12}, {"4,5,1", 4.5}, {"7", 1}, {"", 1}, {"a.b", 1}, {"2.x", 1}})
         EXPECT_DOUBLE_EQ(TXJCustomProject::ConvertVersionString(c.text), c.number) << c.text;
 
     auto p = XJCreate<TTestProject>();
@@ -106,11 +109,10 @@ TEST_F(TXJCustomProjectTest, DumpListsSortedLinesAndLeavesTheLevelOpen)
     p->SetPathLIB("/l/");
     p->SetVersionString("2.0.3.70");
     p->Vlist(v);
-    EXPECT_EQ(Lines(v), (std::vector<std::string>{"--- TTestProject ---=", "Abrev=x", "IsValid=Oui",
-                                                  "Language=FRANCAIS", "PathDATA=/d/", "PathEXE=/e/",
-                                                  "PathLIB=/l/", "SamePath=Non", "TypeOf=Indéfini",
-                                                  "VersionIndex=0", "VersionNumber=2,0000",
-                                                  "VersionString=2.0.3.70"}));
+    EXPECT_EQ(Lines(v),
+              (std::vector<std::string>{"--- TTestProject ---=", "Abrev=x", "IsValid=Oui", "Language=FRANCAIS",
+                                        "PathDATA=/d/", "PathEXE=/e/", "PathLIB=/l/", "SamePath=Non", "TypeOf=Indéfini",
+                                        "VersionIndex=0", "VersionNumber=2,0000", "VersionString=2.0.3.70"}));
     EXPECT_EQ(v.Ptr(), 1);
 
     p->SetTypeOf(ptNewConstruction);
@@ -122,4 +124,4 @@ TEST_F(TXJCustomProjectTest, DumpListsSortedLinesAndLeavesTheLevelOpen)
     EXPECT_EQ(w.GetVarS("Language", ""), "ENGLISH");
 }
 
-} // namespace
+}   // namespace

@@ -10,9 +10,10 @@
 #include "TXJCustomOutsideSurface.h"
 #include "TXJCustomRefrigerationEquipment.h"
 #include "TXJCustomRule.h"
-#include "TXJProcessEquipment.h"
 #include "TXJInputFile.h"
+#include "TXJProcessEquipment.h"
 #include "TXJvarFile.h"
+#include "XJ.EE.Sim.Basics.CoilSpecs.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
 #include "XJ.EE.Sim.Basics.HvacSystems.h"
@@ -20,16 +21,15 @@
 #include "XJ.EE.Sim.Basics.PlantEquipment.h"
 #include "XJ.EE.Sim.Basics.PlantLists.h"
 #include "XJ.EE.Sim.Basics.Ventilation.h"
-#include "XJ.EE.Sim.Basics.CoilSpecs.h"
 #include "XJ.EE.Sim.Rules.h"
 
 // A step that reaches an operation of the building description or HVAC units not built yet: the test is
 // skipped, naming the operation, until those units fill it.
-#define NEEDS_MODEL_UNITS(stmt)                                                                                        \
-    try {                                                                                                              \
-        stmt;                                                                                                          \
-    } catch (const plat::EAbstractError& e) {                                                                          \
-        GTEST_SKIP() << "operation not built yet: " << e.what();                                                       \
+#define NEEDS_MODEL_UNITS(stmt) \
+    try { \
+        stmt; \
+    } catch (const plat::EAbstractError& e) { \
+        GTEST_SKIP() << "operation not built yet: " << e.what(); \
     }
 
 namespace {
@@ -76,7 +76,10 @@ protected:
         return l;
     }
 
-    static TXJOutsideWindow* North(const TXJCustomBuildingSpace* s) { return s->OutsideWindows().WindowOfOrientation(oNorth); }
+    static TXJOutsideWindow* North(const TXJCustomBuildingSpace* s)
+    {
+        return s->OutsideWindows().WindowOfOrientation(oNorth);
+    }
 
     std::unique_ptr<TXJProject> Project;
 };
@@ -96,7 +99,8 @@ TEST_F(TDerivationTest, ReferenceWindowsAreCutToTheLimitOfTheirWallOnly)
         ASSERT_EQ(r->Mode(), pNCref);
         r->TXJCustomRule::SetBuildingSpaceRules(s);
         for (int o = oNorth; o <= oWest; ++o)
-            EXPECT_DOUBLE_EQ(s->OutsideWindows().WindowOfOrientation(static_cast<TXJOrientation>(o))->Area(), c.expected);
+            EXPECT_DOUBLE_EQ(s->OutsideWindows().WindowOfOrientation(static_cast<TXJOrientation>(o))->Area(),
+                             c.expected);
     }
 }
 
@@ -223,11 +227,11 @@ struct TTypeCase {
 TEST_F(TDerivationTest, ReferenceSystemTypesFollowEachRulesTable)
 {
     const TTypeCase cases[] = {
-        {sys0, sys0, sys0, sys0, false},    {sys1, sys1, sys1, sys1, false},    {sys2, sys4, sys2, sys2, true},
-        {sys3, sys5, sys12, sys12, true},   {sys4, sys4, sys4, sys4, false},    {sys5, sys5, sys5, sys5, false},
-        {sys6, sys7, sys7, sys7, false},    {sys7, sys7, sys7, sys7, false},    {sys8, sys9, sys9, sys9, false},
-        {sys9, sys9, sys9, sys9, false},    {sys10, sys9, sys9, sys9, false},   {sys11, sys9, sys9, sys9, false},
-        {sys12, sys5, sys12, sys12, true},  {sys13, sys4, sys13, sys13, true},
+        {sys0, sys0, sys0, sys0, false},   {sys1, sys1, sys1, sys1, false},   {sys2, sys4, sys2, sys2, true},
+        {sys3, sys5, sys12, sys12, true},  {sys4, sys4, sys4, sys4, false},   {sys5, sys5, sys5, sys5, false},
+        {sys6, sys7, sys7, sys7, false},   {sys7, sys7, sys7, sys7, false},   {sys8, sys9, sys9, sys9, false},
+        {sys9, sys9, sys9, sys9, false},   {sys10, sys9, sys9, sys9, false},  {sys11, sys9, sys9, sys9, false},
+        {sys12, sys5, sys12, sys12, true}, {sys13, sys4, sys13, sys13, true},
     };
     for (TXJRuleType type : {rtNaru, rtNaru2, rtXJnc}) {
         TXJCustomRule* r = MakeRule(type);
@@ -290,7 +294,7 @@ TEST_F(TDerivationTest, ReferenceFanCurveByFlow)
         double flow;
         TXJVentilatorCurveType curve;
     };
-    const Case cases[] = {{sys7, 9499, vcRidingCurve}, {sys7, 9500, vcAFvanes},      {sys7, 31900, vcAFvanes},
+    const Case cases[] = {{sys7, 9499, vcRidingCurve}, {sys7, 9500, vcAFvanes},     {sys7, 31900, vcAFvanes},
                           {sys7, 31901, vcFCvanes},    {sys9, 8699, vcRidingCurve}, {sys9, 8700, vcAFvanes},
                           {sys9, 29250, vcAFvanes},    {sys9, 29251, vcFCvanes},    {sys4, 50000, vcUndefined}};
     for (const Case& c : cases) {
@@ -472,8 +476,8 @@ TEST_F(TDerivationTest, CodeRuleTakesItsWindowLimitAndUFactorsFromTheCodeSection
     SimulationGlobals().VariableLibrary.Fill(std::move(lib));
 
     auto* r = MakeRule<TXJXJ2Rule>(rtXJnecb);
-    Project->SetReferenceCity(rcMontreal);    // index 6
-    Project->SetThermalZone(zone7a);          // index 2
+    Project->SetReferenceCity(rcMontreal);   // index 6
+    Project->SetThermalZone(zone7a);   // index 2
     TXJCustomBuildingSpace* s = Space(r->Breference(), "A", 100, 50);
     r->SetBuildingRules(r->Breference());
     EXPECT_DOUBLE_EQ(r->WindowToWallRatioMax(), 0.25);
@@ -485,10 +489,11 @@ TEST_F(TDerivationTest, CodeRuleTakesItsWindowLimitAndUFactorsFromTheCodeSection
     NEEDS_MODEL_UNITS(r->SetBuildingSpaceRules(s));
     for (int o = oNorth; o <= oWest; ++o) {
         EXPECT_DOUBLE_EQ(s->OutsideWindows().WindowOfOrientation(static_cast<TXJOrientation>(o))->Area(), 25);
-        EXPECT_DOUBLE_EQ(s->OutsideWindows().WindowOfOrientation(static_cast<TXJOrientation>(o))->GlassConductance(), 2.3);
+        EXPECT_DOUBLE_EQ(s->OutsideWindows().WindowOfOrientation(static_cast<TXJOrientation>(o))->GlassConductance(),
+                         2.3);
         EXPECT_DOUBLE_EQ(s->OutsideWalls().WallOfOrientation(static_cast<TXJOrientation>(o))->Isolation(), 0.33);
     }
     EXPECT_DOUBLE_EQ(s->Roof().Isolation(), 0.23);
 }
 
-} // namespace
+}   // namespace

@@ -149,4 +149,4 @@ TEST_F(TRuleResultsTest, NaruAddsAddOnEligibleSavingsAndAidLines)
     EXPECT_EQ(sl.Get(addOn + 15), "C11-C8\t123,46\t$");
 }
 
-} // namespace
+}   // namespace

@@ -199,7 +199,7 @@ TEST_F(TXJCustomRuleTest, WeatherCityAndFiles)
     EXPECT_EQ(r->WeatherFileID(), "04770w");
     EXPECT_EQ(r->WeatherFile(), Dir.Path() + "prog/DOE2/meteo/w04770w.bin");
     Project->SetReferenceCity(rcSeptIles);
-    EXPECT_EQ(r->WeatherCity(), rcOstral);      // region B
+    EXPECT_EQ(r->WeatherCity(), rcOstral);   // region B
     Project->SetCustomWeatherFile(true);
     EXPECT_EQ(r->WeatherFileID(), "Custom");
     Project->SetCustomWeatherFile(false);
@@ -262,4 +262,4 @@ TEST_F(TXJCustomRuleTest, RuleSetFindsItsRulesByType)
     EXPECT_EQ(Project->Rule(), rules.Items(0));
 }
 
-} // namespace
+}   // namespace

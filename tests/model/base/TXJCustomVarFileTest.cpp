@@ -23,17 +23,13 @@ plat::TStringList TextOf(const std::vector<std::string>& lines)
 }
 
 const std::vector<std::string> OwnText = {
-    "FIRST=0",           // before any header: in no section
-    "[ PROJ ]",          // blanks around the name go
-    "A=1|2|3",
-    "",
-    "B=12 // twelve",
+    "FIRST=0",   // before any header: in no section
+    "[ PROJ ]",   // blanks around the name go
+    "A=1|2|3",  "",       "B=12 // twelve",
     "C= 12",
-    "[X=Y]",             // holds "=": a variable line, the section runs on
-    "   ",
-    "[LOAD]",
-    "L=5",
-    "]odd[",             // "]" before "[": no header
+    "[X=Y]",   // holds "=": a variable line, the section runs on
+    "   ",      "[LOAD]", "L=5",
+    "]odd[",   // "]" before "[": no header
 };
 
 TEST_F(TXJCustomVarFileTest, OwnTextIsSplitAtItsHeaders)
@@ -47,7 +43,7 @@ TEST_F(TXJCustomVarFileTest, OwnTextIsSplitAtItsHeaders)
     EXPECT_EQ(vf.vl().Count(), 6);
     EXPECT_EQ(vf.vl()[1], "");
 
-    vf.SetVL("LOAD", true);    // the last section runs to the end
+    vf.SetVL("LOAD", true);   // the last section runs to the end
     EXPECT_EQ(Lines(vf.vl()), (std::vector<std::string>{"L=5", "]odd["}));
 
     vf.SetVL("ABSENT", true);
@@ -90,14 +86,16 @@ TEST_F(TXJCustomVarFileTest, LinesAndItems)
         std::string expected;
     };
     const std::vector<TCase> cases = {
-        {"A", 0, "1"},  {"A", 1, "2"},      {"A", 2, "3"},
-        {"A", 5, "3"},                       // beyond the last item: the last
-        {"A", -3, "2"},                      // any index but 0 reads past the first "|"
-        {"seven", 4, "7"},                   // no "|": the value whatever the index; names ignore case
-        {"B", 0, "12"},                      // comment cut, the rest trimmed
-        {"C", 0, " 12"},                     // no comment: kept as written
+        {"A", 0, "1"},
+        {"A", 1, "2"},
+        {"A", 2, "3"},
+        {"A", 5, "3"},   // beyond the last item: the last
+        {"A", -3, "2"},   // any index but 0 reads past the first "|"
+        {"seven", 4, "7"},   // no "|": the value whatever the index; names ignore case
+        {"B", 0, "12"},   // comment cut, the rest trimmed
+        {"C", 0, " 12"},   // no comment: kept as written
         {"ABSENT", 0, ""},
-        {"LONG", 2, longItem},               // items stay whole, whatever their length
+        {"LONG", 2, longItem},   // items stay whole, whatever their length
         {"LONG", 3, longItem + "y"},
         {"LONG", 4, "z"},
         {"F", 2, ""},
@@ -109,11 +107,11 @@ TEST_F(TXJCustomVarFileTest, LinesAndItems)
     EXPECT_EQ(vf.GetVarI("B", 0), 12);
     EXPECT_EQ(vf.GetVarF("A", 2), 3.0);
     EXPECT_EQ(vf.GetVarF("F", 0), 1.5);   // the decimal point, whatever the user's locale
-    EXPECT_EQ(vf.GetVarF("F", 1), -1.0);  // not a number: -1, not 0
+    EXPECT_EQ(vf.GetVarF("F", 1), -1.0);   // not a number: -1, not 0
     EXPECT_EQ(vf.GetVarF("F", 2), -1.0);
     EXPECT_EQ(vf.GetVarF("ABSENT", 0), -1.0);
-    EXPECT_EQ(vf.GetVarI("T", 0), 7);     // trimmed first
-    EXPECT_EQ(vf.GetVarIL("7 ", 0), -1);  // not trimmed: a trailing blank is no integer
+    EXPECT_EQ(vf.GetVarI("T", 0), 7);   // trimmed first
+    EXPECT_EQ(vf.GetVarIL("7 ", 0), -1);   // not trimmed: a trailing blank is no integer
     EXPECT_EQ(vf.GetVarIL(" 7", 0), 7);   // a leading one is read past
     EXPECT_EQ(vf.GetVarIL("1|x|3", 1), -1);
     EXPECT_EQ(vf.GetVarFL("1|2.25|3", 1), 2.25);
@@ -192,4 +190,4 @@ TEST_F(TXJCustomVarFileLibraryTest, LookupsFollowEveryChangeOfTheLines)
     EXPECT_EQ(vf.GetLine("FAN=8"), "");   // a name holding "=" names no line
 }
 
-} // namespace
+}   // namespace

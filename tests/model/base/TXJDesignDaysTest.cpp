@@ -14,8 +14,7 @@ namespace {
 plat::TStringList Lines(std::initializer_list<std::string> items)
 {
     plat::TStringList sl;
-    for (const std::string& s : items)
-        sl.Add(s);
+    for (const std::string& s : items) sl.Add(s);
     return sl;
 }
 
@@ -25,10 +24,8 @@ plat::TStringList DesignDayObject(const std::string& name, const std::string& fi
     plat::TStringList sl;
     sl.Add("SizingPeriod:DesignDay,");
     sl.Add("  " + name + ",   !- Name");
-    for (const std::string& f : plat::SplitText(fields1to6, "|"))
-        sl.Add("  " + f + ",   !- field");
-    for (int i = 7; i <= 9; ++i)
-        sl.Add("  0,   !- field");
+    for (const std::string& f : plat::SplitText(fields1to6, "|")) sl.Add("  " + f + ",   !- field");
+    for (int i = 7; i <= 9; ++i) sl.Add("  0,   !- field");
     sl.Add("  " + std::to_string(day) + ",   !- Day of Month");
     sl.Add("  " + std::to_string(month) + ";   !- Month");
     return sl;

@@ -69,7 +69,10 @@ TEST_F(TXJEnergyRatesTest, MultiplierModes)
     TXJEnergyRates r(nullptr);
     r.SetFirmPower(2);
     r.SetMultiplier(3);
-    struct Case { int Mode; double Expected; } cases[] = {{0, 5}, {1, 10}, {2, 15}, {3, 30}, {4, 0}};
+    struct Case {
+        int Mode;
+        double Expected;
+    } cases[] = {{0, 5}, {1, 10}, {2, 15}, {3, 30}, {4, 0}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(r.ApplyMultiplierMode(5, c.Mode), c.Expected) << c.Mode;
 }
 
@@ -108,7 +111,7 @@ TEST_F(TXJEnergyRatesTest, SeasonEndBeyondTheMonthIsItsLastDay)
     ASSERT_EQ(r.GetNbSeasons(1), 3);
     EXPECT_DOUBLE_EQ(r.Rates(1).Seasons[0].EndPeriodDate, plat::EncodeDate(2005, 2, 28));
     EXPECT_DOUBLE_EQ(r.Rates(1).Seasons[1].EndPeriodDate, plat::EncodeDate(2005, 12, 12));   // month unknown
-    EXPECT_DOUBLE_EQ(r.Rates(1).Seasons[2].EndPeriodDate, plat::EncodeDate(2005, 4, 30));    // day unknown: 31
+    EXPECT_DOUBLE_EQ(r.Rates(1).Seasons[2].EndPeriodDate, plat::EncodeDate(2005, 4, 30));   // day unknown: 31
 }
 
 TEST_F(TXJEnergyRatesTest, TablesRefuseWhatTheyCannotHold)
@@ -174,10 +177,10 @@ TEST_F(TXJEnergyRatesTest, UtilityTariffFromTheRatesLibrary)
     EXPECT_DOUBLE_EQ(e.Seasons[0].EndPeriodDate, plat::EncodeDate(2005, 3, 31));
     EXPECT_DOUBLE_EQ(e.Seasons[1].EndPeriodDate, plat::EncodeDate(2005, 12, 5));
     EXPECT_DOUBLE_EQ(e.MonthChgs, 12.5);
-    EXPECT_DOUBLE_EQ(e.DemandChgs, 142.5);    // mode 2: times the multiplier
-    EXPECT_DOUBLE_EQ(e.MinMonChgs, 20);       // three-phase: index 1
+    EXPECT_DOUBLE_EQ(e.DemandChgs, 142.5);   // mode 2: times the multiplier
+    EXPECT_DOUBLE_EQ(e.MinMonChgs, 20);   // three-phase: index 1
     EXPECT_DOUBLE_EQ(e.MinMonDemChgs, 3);
-    EXPECT_DOUBLE_EQ(e.MinDemand, 4);         // times the firm power
+    EXPECT_DOUBLE_EQ(e.MinDemand, 4);   // times the firm power
     EXPECT_DOUBLE_EQ(e.FractionPwinter, 0.9);
     EXPECT_DOUBLE_EQ(e.Seasons[0].Block(1).Limit[0], 100);
     EXPECT_DOUBLE_EQ(e.Seasons[0].Block(1).Cost[1], 0.07);
@@ -208,4 +211,4 @@ TEST_F(TXJEnergyRatesTest, EconomicsSectionsAndTheRatchetOnlyWhereThereIsOne)
     EXPECT_EQ(lines[0], "ECON2 Electricité ELEC ELECTRICITY S1-ELEC S2-ELEC  2 12.50 1");
 }
 
-} // namespace
+}   // namespace

@@ -13,10 +13,7 @@
 
 namespace {
 
-double D(int y, int m, int d)
-{
-    return plat::EncodeDate(y, m, d);
-}
+double D(int y, int m, int d) { return plat::EncodeDate(y, m, d); }
 
 // Hourly reports of a building that is only a file name and the project's billing dates.
 class TXJHourlyReportsDatesTest : public TModelBaseFixture {
@@ -55,8 +52,7 @@ protected:
 
 TEST_F(TXJHourlyReportsDatesTest, PeriodsCountHoursFromTheOverallFirstDate)
 {
-    for (double d : {D(2009, 1, 1), D(2009, 1, 31), D(2009, 2, 28)})
-        Billing.DatesOfEnergy(etElectricity)->AddDate(d);
+    for (double d : {D(2009, 1, 1), D(2009, 1, 31), D(2009, 2, 28)}) Billing.DatesOfEnergy(etElectricity)->AddDate(d);
     Billing.UpdatePeriod();
     Reports.StatsDates().AddDates();
     ASSERT_EQ(Reports.StatsDates().Count(), 4);
@@ -77,8 +73,7 @@ TEST_F(TXJHourlyReportsDatesTest, PeriodsCountHoursFromTheOverallFirstDate)
 
 TEST_F(TXJHourlyReportsDatesTest, PeriodStatisticsAndTotals)
 {
-    for (double d : {D(2009, 1, 1), D(2009, 1, 31), D(2009, 2, 28)})
-        Billing.DatesOfEnergy(etElectricity)->AddDate(d);
+    for (double d : {D(2009, 1, 1), D(2009, 1, 31), D(2009, 2, 28)}) Billing.DatesOfEnergy(etElectricity)->AddDate(d);
     Billing.UpdatePeriod();
     OneSeries(1416);
     Reports.StatsDates().AddDates();
@@ -101,8 +96,7 @@ TEST_F(TXJHourlyReportsDatesTest, PeriodStatisticsAndTotals)
 
 TEST_F(TXJHourlyReportsDatesTest, PeriodBeyondTheHourlyValuesIsRefusedNotWrapped)
 {
-    for (double d : {D(2009, 1, 1), D(2009, 1, 31), D(2009, 2, 28)})
-        Billing.DatesOfEnergy(etElectricity)->AddDate(d);
+    for (double d : {D(2009, 1, 1), D(2009, 1, 31), D(2009, 2, 28)}) Billing.DatesOfEnergy(etElectricity)->AddDate(d);
     Billing.UpdatePeriod();
     OneSeries(744);   // January only
     Reports.StatsDates().AddDates();
@@ -118,8 +112,7 @@ TEST_F(TXJHourlyReportsDatesTest, PeriodBeyondTheHourlyValuesIsRefusedNotWrapped
 TEST_F(TXJHourlyReportsDatesTest, PeriodNumbersPast255AreRefused)
 {
     TXJBillingDate* elec = Billing.DatesOfEnergy(etElectricity);
-    for (int i = 0; i < 300; ++i)
-        elec->AddDate(D(2009, 1, 1) + i);
+    for (int i = 0; i < 300; ++i) elec->AddDate(D(2009, 1, 1) + i);
     Billing.UpdatePeriod();
     Reports.StatsDates().AddDates();
     EXPECT_EQ(Elec().PeriodHour(255, false), 255 * 24 + 24);
@@ -129,8 +122,7 @@ TEST_F(TXJHourlyReportsDatesTest, PeriodNumbersPast255AreRefused)
 
 TEST_F(TXJHourlyReportsDatesTest, SheetPerEnergyWithDates)
 {
-    for (double d : {D(2009, 1, 1), D(2009, 1, 31), D(2009, 2, 28)})
-        Billing.DatesOfEnergy(etElectricity)->AddDate(d);
+    for (double d : {D(2009, 1, 1), D(2009, 1, 31), D(2009, 2, 28)}) Billing.DatesOfEnergy(etElectricity)->AddDate(d);
     Billing.DatesOfEnergy(etNaturalGas)->AddDate(D(2009, 1, 1));   // one date: no sheet
     Billing.UpdatePeriod();
     OneSeries(1416);
@@ -153,8 +145,7 @@ TEST_F(TXJHourlyReportsDatesTest, SheetPerEnergyWithDates)
 TEST_F(TXJHourlyReportsDatesTest, EnglishColumnCaptions)
 {
     CurrentLanguage = lgEnglish;
-    for (double d : {D(2009, 1, 1), D(2009, 1, 31)})
-        Billing.DatesOfEnergy(etElectricity)->AddDate(d);
+    for (double d : {D(2009, 1, 1), D(2009, 1, 31)}) Billing.DatesOfEnergy(etElectricity)->AddDate(d);
     Billing.UpdatePeriod();
     OneSeries(744);
     Reports.StatsDates().AddDates();
@@ -168,8 +159,7 @@ TEST_F(TXJHourlyReportsDatesTest, EnglishColumnCaptions)
 
 TEST_F(TXJHourlyReportsDatesTest, NoResultsNoStatisticsNoSheet)
 {
-    for (double d : {D(2009, 1, 1), D(2009, 1, 31)})
-        Billing.DatesOfEnergy(etElectricity)->AddDate(d);
+    for (double d : {D(2009, 1, 1), D(2009, 1, 31)}) Billing.DatesOfEnergy(etElectricity)->AddDate(d);
     Billing.UpdatePeriod();
     Reports.StatsDates().AddDates();
     Reports.StatsDates().Execute();

@@ -31,7 +31,12 @@ enum TOther : std::uint8_t { oNone, oWithItem, oWithoutItem };
 TEST_F(TXJMsgValidationListTest, ReasonsByCode)
 {
     using R = TXJIncorrectSimReasons;
-    struct TCase { int code; TXJBuildingType type; TOther other; R reasons; };
+    struct TCase {
+        int code;
+        TXJBuildingType type;
+        TOther other;
+        R reasons;
+    };
     const std::vector<TCase> cases = {
         {199999, buProposed, oNone, R{isrSimError}},
         {100060, buReference, oNone, R{isrSimError}},
@@ -136,8 +141,9 @@ TEST_F(TXJMsgValidationListTest, DumpWritesOneLinePerEntry)
     TTestBuilding b;
     std::vector<std::string> texts{"Titre\n\nTexte du message", "Seul"};
     std::size_t next = 0;
-    b.Handler = [&](TXJMsgValidationList*, int, const std::vector<std::string>&, const std::string&,
-                    std::string& msg) { msg = texts[next++]; };
+    b.Handler = [&](TXJMsgValidationList*, int, const std::vector<std::string>&, const std::string&, std::string& msg) {
+        msg = texts[next++];
+    };
     TXJWarningList w(&b);
     w.AddError(200004, {}, "");
     w.AddError(200005, {}, "");
@@ -161,4 +167,4 @@ TEST_F(TXJMsgValidationListTest, DumpWritesOneLinePerEntry)
     EXPECT_EQ(Lines(ve), (std::vector<std::string>{"err[0]=x", "gen[0]=y"}));
 }
 
-} // namespace
+}   // namespace

@@ -75,8 +75,8 @@ TEST(TXJNameIndex, LargeListsAnswerAsTheScanThroughGrowthAndChanges)
     ASSERT_TRUE(index.IsBuilt(sl));
     const auto check = [&] {
         for (int k = 0; k < 1800; k += 7)
-            for (const std::string& n : {"nom_" + std::to_string(k), "NOM_" + std::to_string(k) + "=",
-                                         "NOM_" + std::to_string(k) + "x"})
+            for (const std::string& n :
+                 {"nom_" + std::to_string(k), "NOM_" + std::to_string(k) + "=", "NOM_" + std::to_string(k) + "x"})
                 ASSERT_EQ(index.Find(sl, n, true), sl.IndexOfName(n)) << n;
     };
     check();
@@ -91,9 +91,9 @@ TEST(TXJNameIndex, TemplateValuesWrittenThroughTheIndex)
     auto f = XJCreate<TXJCustomInputFile>();
     f->addText("A", "1");
     f->addText("B", "2");
-    f->addText("a", "3");    // names ignore case: the line moves last
+    f->addText("a", "3");   // names ignore case: the line moves last
     f->addText("C", "4");
-    f->addText("C", "5");    // already last: rewritten where it stands
+    f->addText("C", "5");   // already last: rewritten where it stands
     f->ListVal.Add("D=6");   // written behind the index's back
     f->addText("d", "7");
     f->addText("B", "8");
@@ -129,9 +129,9 @@ TEST(TXJNameIndex, VariableListLookupsAreHashedOnceTheListIsLoaded)
     EXPECT_EQ(sum, 1999 * 2000 / 2);
     EXPECT_EQ(vl.Compares, 0);   // a scan would compare names of the same length by the thousand
     EXPECT_EQ(vl.IndexOfKey("VAR_1999"), 1999);
-    vl.Put(0, "VAR_X=1");        // changed: seen at once
+    vl.Put(0, "VAR_X=1");   // changed: seen at once
     EXPECT_EQ(vl.GetVarI("VAR_0", -1), -1);
     EXPECT_EQ(vl.GetVarI("VAR_X", -1), 1);
 }
 
-} // namespace
+}   // namespace

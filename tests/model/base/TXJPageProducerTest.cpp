@@ -21,7 +21,7 @@ struct TProducerCase {
     const char* expected;
 };
 
-} // namespace
+}   // namespace
 
 TEST(TXJPageProducer, FindsTagsNamesAndParameters)
 {
@@ -29,20 +29,20 @@ TEST(TXJPageProducer, FindsTagsNamesAndParameters)
         {"no tag here", "no tag here"},
         {"a<#X>b", "a[X]b"},
         {"<#LOAD  SECT1 >", "[LOAD|SECT1]"},
-        {"< \r\n# \r\nNAME p>", "[NAME|p]"},                     // blanks and line breaks before "#" and the name
-        {"<#A_1b2 x y\r\nz>", "[A_1b2|x|y|z]"},                  // split at blanks and line breaks
-        {"<#{X}>", "[{|X}]"},                                    // a single other character is the name
+        {"< \r\n# \r\nNAME p>", "[NAME|p]"},   // blanks and line breaks before "#" and the name
+        {"<#A_1b2 x y\r\nz>", "[A_1b2|x|y|z]"},   // split at blanks and line breaks
+        {"<#{X}>", "[{|X}]"},   // a single other character is the name
         {"<#12>", "[1|2]"},
         {"<#IF A=1 THEN \"<#LOAD B>\">", "[IF|A=1|THEN|<#LOAD B>]"},   // ">" inside quotes
-        {"<#T 'a>b' c>", "[T|'a>b'|c]"},                         // single quotes guard ">" too
-        {"<#T \"two words\" x>", "[T|two words|x]"},             // a leading quote is removed
-        {"<#T a=\"b c\"d e>", "[T|a=\"b c\"d|e]"},               // an inner quote stays with what it encloses
-        {"<#T \"\">", "[T|]"},                                   // an empty quoted parameter is handed over
-        {"<#T a+b %41%%>", "[T|a b|A%]"},                        // URL decoding
-        {"<#T %C3%A9 %E9>", "[T|é|é]"},                          // UTF-8 escapes, else Windows-1252
-        {"a < b <\n c", "a <b <c"},                              // blanks after a "<" that starts no tag go
+        {"<#T 'a>b' c>", "[T|'a>b'|c]"},   // single quotes guard ">" too
+        {"<#T \"two words\" x>", "[T|two words|x]"},   // a leading quote is removed
+        {"<#T a=\"b c\"d e>", "[T|a=\"b c\"d|e]"},   // an inner quote stays with what it encloses
+        {"<#T \"\">", "[T|]"},   // an empty quoted parameter is handed over
+        {"<#T a+b %41%%>", "[T|a b|A%]"},   // URL decoding
+        {"<#T %C3%A9 %E9>", "[T|é|é]"},   // UTF-8 escapes, else Windows-1252
+        {"a < b <\n c", "a <b <c"},   // blanks after a "<" that starts no tag go
         {"x <<#Y>", "x <[Y]"},
-        {"<#Open", "[Open]"},                                     // an unclosed tag runs to the end
+        {"<#Open", "[Open]"},   // an unclosed tag runs to the end
         {"<#", "[]"},
     };
     TXJPageProducer pp(Echo);

@@ -109,8 +109,8 @@ TEST_F(TXJProjectTest, ServicesProjectAnswersDefaultsFromTheVariableLibrary)
     EXPECT_DOUBLE_EQ(p->GetMotorEfficiency(ptExistingBuilding), 0.8);
     EXPECT_DOUBLE_EQ(p->GetMotorEfficiency(), 0.8);   // undefined project type: the right-hand variant
     EXPECT_DOUBLE_EQ(p->GetStaticPressure(sys0, sys6, false), 3);   // index 2
-    EXPECT_DOUBLE_EQ(p->GetStaticPressure(sys0, sys3, true), 1);    // index 0
-    EXPECT_DOUBLE_EQ(p->GetStaticPressure(sys4, sys0, true), 6);    // the system's own section, index 2
+    EXPECT_DOUBLE_EQ(p->GetStaticPressure(sys0, sys3, true), 1);   // index 0
+    EXPECT_DOUBLE_EQ(p->GetStaticPressure(sys4, sys0, true), 6);   // the system's own section, index 2
     EXPECT_DOUBLE_EQ(p->GetReturnStaticPressure(sys2, 1), 0.6);
     EXPECT_DOUBLE_EQ(p->GetHeatingSystemEfficiency(ptNewConstruction, hsHotWater), 0.85);   // rule NARU
     EXPECT_DOUBLE_EQ(p->GetChillerEfficiency(ptNewConstruction, cscPiston, csctUndefined), 0.2);
@@ -151,7 +151,8 @@ TEST_F(TXJProjectTest, ComputedReplacementsAndLighting)
     // An old hood that removed everything leaves nothing to scale from: the flow stays.
     EXPECT_DOUBLE_EQ(p->GetComputedRangeHoodFlow(100, rhtVariableSpeed, rhtDualSpeed), 100);
     EXPECT_DOUBLE_EQ(p->GetComputedExteriorLightingPower(50, 100, elMetalHalide, elMetalHalide), 50);
-    EXPECT_DOUBLE_EQ(p->GetComputedExteriorLightingPower(50, 50, elHighPressureSodium, elMetalHalide), 50 / (1 - 0.6 * 0.5));
+    EXPECT_DOUBLE_EQ(p->GetComputedExteriorLightingPower(50, 50, elHighPressureSodium, elMetalHalide),
+                     50 / (1 - 0.6 * 0.5));
     EXPECT_DOUBLE_EQ(p->GetComputedLightingDensity(10, 0, static_cast<TXJInteriorLightingRegulationType>(1), 50),
                      10 * (1 - 0.3 * 0.5));
     EXPECT_DOUBLE_EQ(p->GetComputedElectricalCookingPower(20, 50, 50, false, false, false, false), 20);
@@ -204,7 +205,9 @@ TEST_F(TXJProjectTest, FoldersCitySettingsAndVersions)
     EXPECT_EQ(TXJProject::GetOstralRegion(rcMontreal), regionA);
     EXPECT_EQ(TXJProject::GetOstralThermalZone(rcSeptIles), zone7b);
 
-    struct Az { double In, Out; } az[] = {{400, 360}, {-500, -360}, {45, 45}};
+    struct Az {
+        double In, Out;
+    } az[] = {{400, 360}, {-500, -360}, {45, 45}};
     for (const auto& a : az) {
         p->SetAzimuth(a.In);
         EXPECT_DOUBLE_EQ(p->GetAzimuth(), a.Out);
@@ -233,8 +236,9 @@ TEST_F(TXJProjectTest, BillingDatesFileAndRunSwitches)
 {
     auto p = XJCreate<TXJProject>(ptExistingBuilding, TXJCalcTypes{}, TXJRuleTypes{});
     p->SetPathDATA(Dir.Path());
-    WriteFile(Dir / "fbd.txt", {"g\t2012\t3\t15", "G\t2012\tmars\t15", "x\t2012\t3\t16", "E\t2012\t2\t30",
-                                " e \t2011\t1\t1", "M\t2011"});
+    WriteFile(
+        Dir / "fbd.txt",
+        {"g\t2012\t3\t15", "G\t2012\tmars\t15", "x\t2012\t3\t16", "E\t2012\t2\t30", " e \t2011\t1\t1", "M\t2011"});
     p->LoadBillingDatesFile();
     const TXJBillingDate* gas = p->BillingDates().DatesOfEnergy(etNaturalGas);
     ASSERT_EQ(gas->NbDates(), 1);
@@ -295,9 +299,9 @@ TEST_F(TXJProjectTest, ValueFilesOfTheProjectAndItsCalculations)
     auto p = XJCreate<TXJProject>(ptExistingBuilding, TXJCalcTypes{ctDOE2}, TXJRuleTypes{rtNaru});
     p->SetPathLIB(Dir.Path());
     p->SetPathDATA(Dir.Path());
-    WriteFile(Dir / "varPROJ.txt", {"DESC=Essai de projet", "AZIMUTH=12.5", "STUDY=1500", "COSTS=abc", "TYPE=3",
-                                    "H1=1000.5", "DATE1=2", "DATE10=2011,1,31", "DATE11=2011,2,28", "ERASB=0",
-                                    "ERASD=1"});
+    WriteFile(Dir / "varPROJ.txt",
+              {"DESC=Essai de projet", "AZIMUTH=12.5", "STUDY=1500", "COSTS=abc", "TYPE=3", "H1=1000.5", "DATE1=2",
+               "DATE10=2011,1,31", "DATE11=2011,2,28", "ERASB=0", "ERASD=1"});
     WriteFile(Dir / "varCalc.txt", {"AOS10=250"});
     p->LoadVar();
     EXPECT_EQ(p->InfoKAL().Projet(), "Essai de projet");
@@ -361,4 +365,4 @@ TEST_F(TXJProjectTest, InputFileModePicksItsCalculationRuleAndBuilding)
     EXPECT_EQ(q->Region(), regionA);
 }
 
-} // namespace
+}   // namespace

@@ -24,8 +24,7 @@ using TLines = std::vector<std::string>;
 plat::TStringList ToList(const TLines& lines)
 {
     plat::TStringList sl;
-    for (const std::string& s : lines)
-        sl.Add(s);
+    for (const std::string& s : lines) sl.Add(s);
     return sl;
 }
 
@@ -184,12 +183,10 @@ TEST_F(TXJScheduleEditTest, NextFreeCode)
 {
     EXPECT_EQ(Editor({})->GetNextTag(), "00");
     TLines lib;
-    for (int n = 0; n < 360; ++n)
-        lib.push_back("[==SY-" + IntToCodeStr(n, 2, true) + "-OC==]");
+    for (int n = 0; n < 360; ++n) lib.push_back("[==SY-" + IntToCodeStr(n, 2, true) + "-OC==]");
     auto e = Editor(lib);
     EXPECT_EQ(e->GetNextTag(), "L0");
-    for (int n = 360; n < 900; ++n)
-        e->SectionAdd("SY-" + IntToCodeStr(n + 396, 2, true) + "-OC", {}, false);
+    for (int n = 360; n < 900; ++n) e->SectionAdd("SY-" + IntToCodeStr(n + 396, 2, true) + "-OC", {}, false);
     EXPECT_EQ(e->GetNextTag(), "");
 }
 

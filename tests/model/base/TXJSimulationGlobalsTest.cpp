@@ -103,8 +103,8 @@ TEST_F(TXJSimulationGlobalsTest, InputFileEngineTablesAndUnbuiltOperations)
         std::string prefix;
         char delimiter;
     };
-    for (const auto& c : std::vector<TCase>{{ctUndefined, "?", 'x'}, {ctDOE2, "", 0}, {ctEPlus, "EP.", '!'},
-                                            {ctDOE22, "22.", 0}}) {
+    for (const auto& c :
+         std::vector<TCase>{{ctUndefined, "?", 'x'}, {ctDOE2, "", 0}, {ctEPlus, "EP.", '!'}, {ctDOE22, "22.", 0}}) {
         EXPECT_EQ(TXJInputFile::SectionPrefixOf(c.type), c.prefix) << int(c.type);
         EXPECT_EQ(TXJInputFile::DelimiterOf(c.type), c.delimiter) << int(c.type);
     }
@@ -182,4 +182,4 @@ TEST_F(TXJSimulationGlobalsTest, ResultsCaptionsAreCheckedBeforeUse)
     for (int bad : {-1, 2, 49}) EXPECT_EQ(g.ResultsCaption(bad), "") << bad;
 }
 
-} // namespace
+}   // namespace

@@ -53,8 +53,8 @@ const std::vector<std::string> kLibrary = {
 
 // Test data: the template values.
 const std::vector<std::pair<std::string, std::string>> kValues = {
-    {"FUEL", "GAS"}, {"N", "2"},    {"X", "N"},   {"A2", "deux"}, {"Z", "0"},
-    {"ZF", "0.0"},   {"L", "10"},   {"DIR", "4"}, {"T", "txt"},   {"A", "1"},        {"B", "0"},
+    {"FUEL", "GAS"}, {"N", "2"},   {"X", "N"},   {"A2", "deux"}, {"Z", "0"}, {"ZF", "0.0"},
+    {"L", "10"},     {"DIR", "4"}, {"T", "txt"}, {"A", "1"},     {"B", "0"},
 };
 
 class TTemplateLanguage : public TModelBaseFixture {
@@ -77,17 +77,17 @@ struct TCase {
     const char* expected;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(TTemplateLanguage, VariablesAndNames)
 {
     const std::vector<TCase> cases = {
         {"<#FUEL>", "GAS"},
-        {"<#fuel>", "GAS"},                       // names ignore letter case
-        {"<#GET>", "varget"},                     // a variable wins over a command of the same name
-        {"<#{X}>", "2"},                          // the variable named by the value of X
-        {"<#A {N}>", "deux"},                     // A{N} with N holding 2 gives A2
-        {"<#GET {X}>", "GET{X} ??? ***"},         // not the GET command: a variable reference
+        {"<#fuel>", "GAS"},   // names ignore letter case
+        {"<#GET>", "varget"},   // a variable wins over a command of the same name
+        {"<#{X}>", "2"},   // the variable named by the value of X
+        {"<#A {N}>", "deux"},   // A{N} with N holding 2 gives A2
+        {"<#GET {X}>", "GET{X} ??? ***"},   // not the GET command: a variable reference
         {"<#XYZ>", "XYZ ??? ***"},
         {"<#XYZ 1 2>", "XYZ ??? ***"},
         {"a<#N>b<#FUEL>c", "a2bGASc"},
@@ -109,11 +109,11 @@ TEST_F(TTemplateLanguage, Commands)
         {"<#LOAD0 SUB>", "SUB(2)"},
         {"<#TEST FUEL yes no>", "yes"},
         {"<#TEST Z yes no>", "no"},
-        {"<#TEST ZF yes no>", "yes"},             // only the exact text 0 selects the second text
+        {"<#TEST ZF yes no>", "yes"},   // only the exact text 0 selects the second text
         {"<#TEST Z yes>", ""},
         {"<#TEST NOPE yes no>", "TEST ??? ***"},
         {"<#TEST FUEL>", "TEST ??? ***"},
-        {"<#TEST {X} yes no>", "yes"},            // the variable resolves through braces
+        {"<#TEST {X} yes no>", "yes"},   // the variable resolves through braces
         {"<#TSTV FUEL lit N>", "lit"},
         {"<#TSTV Z lit N>", "2"},
         {"<#TSTV Z lit NOPE>", ""},
@@ -122,11 +122,11 @@ TEST_F(TTemplateLanguage, Commands)
         {"<#TST2V Z N>", ""},
         {"<#TLOAD FUEL SUB BOILER1>", "SUB(2)"},
         {"<#TLOAD Z SUB>", ""},
-        {"<#CV 0 10 2>", "3.05"},                 // 10 ft in metres
+        {"<#CV 0 10 2>", "3.05"},   // 10 ft in metres
         {"<#CV 0 L 2>", "3.05"},
         {"<#CV 0 10>", "3.048000"},
         {"<#CV 0 10 x>", "3.048000"},
-        {"<#CV 0 T>", "txt"},                     // a variable that is no number is given unchanged
+        {"<#CV 0 T>", "txt"},   // a variable that is no number is given unchanged
         {"<#CV 0 abc>", "CV0 abc ??? ***"},
         {"<#CV x 10>", "CVx 10 ??? ***"},
         {"<#CV 0>", "CV ??? ***"},
@@ -135,9 +135,9 @@ TEST_F(TTemplateLanguage, Commands)
         {"<#LK 1 8>", ""},
         {"<#LK 0 abc>", "LK0 abc ??? ***"},
         {"<#LK -1 8>", "LK-1 8 ??? ***"},
-        {"<#MIN L 12>", "12.00"},                 // at least the bound
+        {"<#MIN L 12>", "12.00"},   // at least the bound
         {"<#MIN L 8>", "10.00"},
-        {"<#MAX L 8 1>", "8.0"},                  // at most the bound
+        {"<#MAX L 8 1>", "8.0"},   // at most the bound
         {"<#MAX L 12 0>", "10"},
         {"<#MIN L>", ""},
         {"<#MIN NOPE 1>", "MIN NOPE ??? ***"},
@@ -176,9 +176,9 @@ TEST_F(TTemplateLanguage, GetEmitsOnceUnderThePrefix)
     // "#" names a variable whose value is both the text and the section; several words are joined.
     auto g = NewBuilder();
     EXPECT_EQ(Expand(*g, "<#GET #T>|<#GET A B>|<#GET #NOPE>"), "txt|A B|#NOPE");
-    EXPECT_EQ(Lines(g->ListInput),
-              (std::vector<std::string>{"Section \"txt\" ??? ***", "Section \"A.B\" ??? ***",
-                                        "Section \"#NOPE\" ??? ***"}));
+    EXPECT_EQ(
+        Lines(g->ListInput),
+        (std::vector<std::string>{"Section \"txt\" ??? ***", "Section \"A.B\" ??? ***", "Section \"#NOPE\" ??? ***"}));
     EXPECT_EQ(Expand(*g, "<#GET>"), "GET ??? ***");
     EXPECT_EQ(Expand(*g, "<#TGET Z ONCE>"), "");
 }
@@ -187,33 +187,33 @@ TEST_F(TTemplateLanguage, Conditions)
 {
     const std::vector<TCase> cases = {
         {"<#IF FUEL=GAS AND ( N=1 OR N=2 ) THEN \"<#LOAD BOILER1>\">", "BOILER GAS"},   // the worked example
-        {"<#IF NOT A=1 THEN yes>", "yes"},                 // NOT before any OR or AND has no effect
+        {"<#IF NOT A=1 THEN yes>", "yes"},   // NOT before any OR or AND has no effect
         {"<#IF IF FUEL=GAS IFF IFNOT THEN yes>", "yes"},   // condition words IF, IFF, IFNOT are ignored
         {"<#IFNOT FUEL=GAS THEN yes>", ""},
         {"<#IFNOT FUEL=OIL THEN yes>", "yes"},
-        {"<#IFF FUEL=OIL THEN yes>", "yes"},               // no test
+        {"<#IFF FUEL=OIL THEN yes>", "yes"},   // no test
         {"<#OR FUEL=OIL THEN yes>", "yes"},
-        {"<#IF A=1 AND ( B=1 THEN yes>", "yes"},           // only level 0 is tested
-        {"<#IF FUEL=GAS N=2>", ""},                        // without THEN nothing
+        {"<#IF A=1 AND ( B=1 THEN yes>", "yes"},   // only level 0 is tested
+        {"<#IF FUEL=GAS N=2>", ""},   // without THEN nothing
         {"<#IF FUEL=GAS THEN a THEN OR b>", "a\r\nTHEN\r\nOR\r\nb"},
-        {"<#IF FUEL=GAS THEN 'x'>", "\"x\""},              // single quotes give double quotes
-        {"<#IF FUEL=GAS THEN a \"\" b>", "a\r\nb"},        // empty pieces add nothing
-        {"<#IF FUEL=GAS THEN a b \"\">", "a\r\nb\r\n"},    // a piece before the last one ends with CR LF
+        {"<#IF FUEL=GAS THEN 'x'>", "\"x\""},   // single quotes give double quotes
+        {"<#IF FUEL=GAS THEN a \"\" b>", "a\r\nb"},   // empty pieces add nothing
+        {"<#IF FUEL=GAS THEN a b \"\">", "a\r\nb\r\n"},   // a piece before the last one ends with CR LF
         {"<#IF FUEL=GAS AND NOT N=1 THEN y>", "y"},
         {"<#IF FUEL=GAS AND NOT N=2 THEN y>", ""},
         {"<#IF FUEL=OIL OR NOT N=1 THEN y>", "y"},
         {"<#IF FUEL=GAS AND NOT NOT N=2 THEN y>", "y"},
-        {"<#IF FUEL=OIL OR N=1 OR N=2 THEN y>", "y"},      // the operator stays for later operands
+        {"<#IF FUEL=OIL OR N=1 OR N=2 THEN y>", "y"},   // the operator stays for later operands
         {"<#IF ( FUEL=OIL OR ( N=2 AND A=1 ) ) THEN y>", "y"},
         {"<#IF ( FUEL=OIL OR ( N=2 AND A=0 ) ) THEN y>", ""},
-        {"<#IF fuel=GAS THEN y>", "y"},                    // names ignore case
-        {"<#IF FUEL=gas THEN y>", ""},                     // values compare exactly
+        {"<#IF fuel=GAS THEN y>", "y"},   // names ignore case
+        {"<#IF FUEL=gas THEN y>", ""},   // values compare exactly
         {"<#IF {X}=2 THEN y>", "y"},
-        {"<#IF FUEL=GAS THEN <#N>>", "2>"},                 // the text block is expanded
+        {"<#IF FUEL=GAS THEN <#N>>", "2>"},   // the text block is expanded
         {"<#IF FUEL=GAS THEN \"<#N>\">", "2"},
         {"<#IF ( ( ( ( ( ( ( ( ( A=1 ) ) ) ) ) ) ) ) ) THEN y>", "y"},   // nine open levels fit
-        {"<#IF ( ( ( ( ( ( ( ( ( ( A=1 THEN y>", "IF ??? ***"},          // a tenth is a fault
-        {"<#IF A=1 ) THEN y>", "IF ??? ***"},                             // so is a ")" without "("
+        {"<#IF ( ( ( ( ( ( ( ( ( ( A=1 THEN y>", "IF ??? ***"},   // a tenth is a fault
+        {"<#IF A=1 ) THEN y>", "IF ??? ***"},   // so is a ")" without "("
     };
     for (const auto& c : cases) {
         auto f = NewBuilder();
@@ -230,7 +230,7 @@ TEST_F(TTemplateLanguage, UnknownNameInAConditionWritesALine)
     const std::vector<std::pair<const char*, const char*>> cases = {
         {"<#IF NOPE=1 THEN y>", "IF [NOPE] ??? ***idx"},
         {"<#IFF FUEL=GAS NOPE=1 THEN y>", "IFF [NOPE] ??? ***idx"},   // IFF still stops on it
-        {"<#IF junk THEN y>", "IF [] ??? ***idx"},                    // no "=": an empty name
+        {"<#IF junk THEN y>", "IF [] ??? ***idx"},   // no "=": an empty name
     };
     for (const auto& [text, line] : cases) {
         auto f = NewBuilder();
@@ -316,7 +316,7 @@ public:
     std::vector<std::string> Written;
 };
 
-} // namespace
+}   // namespace
 
 TEST(TXJTemplateHandler, BlockFileVariantHasNoLibraryCommands)
 {
@@ -353,8 +353,8 @@ TEST(TXJTemplateHandler, ResolveVariableSubstitutesTheFirstBracePairOnce)
         const char* value;
     };
     const std::vector<TRes> cases = {
-        {"A{N}", "deux"}, {"a{n}", "deux"}, {"K", "{N}"},  {"A{Q}", ""},   // Q unknown: A{Q} is looked up as is
-        {"}A{N", ""},     {"{M}", "2"},     {"{M}{N}", ""}, {"", ""},   {"B{N}", ""},   // B2, not the line B{N}
+        {"A{N}", "deux"}, {"a{n}", "deux"}, {"K", "{N}"},   {"A{Q}", ""},   // Q unknown: A{Q} is looked up as is
+        {"}A{N", ""},     {"{M}", "2"},     {"{M}{N}", ""}, {"", ""},     {"B{N}", ""},   // B2, not the line B{N}
     };
     for (const auto& c : cases) EXPECT_EQ(TXJTemplateHandler::ResolvedValue(v, c.t), c.value) << c.t;
     EXPECT_EQ(TXJTemplateHandler::ResolveVariable(v, "B{X}"), -1);

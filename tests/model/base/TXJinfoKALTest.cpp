@@ -32,8 +32,9 @@ TEST_F(TXJinfoKALTest, EmptyRecordExportsEmptyValuesAndLoneTabs)
     plat::TStringList sl;
     info.ExportValues(sl);
     const std::string vocation(BuildingVocationNames(bvUndefined));
-    EXPECT_EQ(Lines(sl), (std::vector<std::string>{"L35\t", "L36\t", "L37\t" + vocation, "L38\t", "L49\t",
-                                                   "L39\t\t", "L41\t\t", "L42\t\t", "", "", "", "", "", ""}));
+    EXPECT_EQ(Lines(sl),
+              (std::vector<std::string>{"L35\t", "L36\t", "L37\t" + vocation, "L38\t", "L49\t", "L39\t\t", "L41\t\t",
+                                        "L42\t\t", "", "", "", "", "", ""}));
 }
 
 TEST_F(TXJinfoKALTest, ExportWritesNumbersForTheUser)
@@ -72,7 +73,7 @@ TEST_F(TXJinfoKALTest, ExportWithoutOrWithShortStringsHasEmptyCaptions)
     info.ExportValues(shortList);
     EXPECT_EQ(shortList[0], "L35\t");
     EXPECT_EQ(shortList[4], "\t");   // line 49 is missing
-    EXPECT_EQ(shortList[6], "\t\t"); // line 41 too
+    EXPECT_EQ(shortList[6], "\t\t");   // line 41 too
 }
 
 TEST_F(TXJinfoKALTest, RunInformationRoundTrip)
@@ -90,8 +91,9 @@ TEST_F(TXJinfoKALTest, RunInformationRoundTrip)
     info.SaveInfo(sl);
     info.SaveManualMeasures(sl);
     const std::string vp = "VP=" + std::string(BuildingVocationNames(bvOther));
-    EXPECT_EQ(Lines(sl), (std::vector<std::string>{"FI=C:\\Projets\\tour.wqa", "PR=Tour = A", "VB=Bureaux", vp,
-                                                   "PP=Mme Roy", "NB=12", "XJ=98765.43", "NM=5"}));
+    EXPECT_EQ(Lines(sl),
+              (std::vector<std::string>{"FI=C:\\Projets\\tour.wqa", "PR=Tour = A", "VB=Bureaux", vp, "PP=Mme Roy",
+                                        "NB=12", "XJ=98765.43", "NM=5"}));
 
     TTestProjectInfo other;
     other.Vocation = bvUndefined;
@@ -109,7 +111,11 @@ TEST_F(TXJinfoKALTest, RunInformationRoundTrip)
 
 TEST_F(TXJinfoKALTest, LoadInfoToleratesEitherSeparatorAndBadNumbers)
 {
-    struct TCase { std::vector<std::string> lines; int nb, nm; double xj; };
+    struct TCase {
+        std::vector<std::string> lines;
+        int nb, nm;
+        double xj;
+    };
     const std::vector<TCase> cases = {
         {{"XJ=12,5", "NB=3", "NM=4"}, 3, 4, 12.5},
         {{"XJ=12.5"}, 0, 0, 12.5},
@@ -163,4 +169,4 @@ TEST_F(TXJinfoKALTest, Dump)
     EXPECT_EQ(v[2], "FactureXJ=10,5000");   // sorted after the head
 }
 
-} // namespace
+}   // namespace

@@ -66,16 +66,14 @@ TEST_F(TXJvarFileTest, VariantSelection)
         {"nested", "1|2;3!4|5", 1, ptExistingBuilding, ctEPlus, rtUndefined, "5"},
         {"nested, new", "1|2;3!4|5", 1, ptNewConstruction, ctEPlus, rtUndefined, "2"},
         {"all four levels", "n;p!q" + BB + "r|s!t", 1, ptExistingBuilding, ctEPlus, rtNaru2, "s"},
-        {"long engine field kept whole", "a!" + x300 + "!" + y300 + "!c", 0, ptUndefined, ctDOE22, rtUndefined,
-         y300},
+        {"long engine field kept whole", "a!" + x300 + "!" + y300 + "!c", 0, ptUndefined, ctDOE22, rtUndefined, y300},
         {"long rule field kept whole", "a" + BB + "b" + BB + x300 + "|2", 1, ptUndefined, ctUndefined, rtDov, "2"},
         {"long index field kept whole", "0|1|" + x300 + "|3", 2, ptUndefined, ctUndefined, rtUndefined, x300},
         {"long remainder beyond the last", "0|1|" + x300, 9, ptUndefined, ctUndefined, rtUndefined, x300},
         {"empty", "", 0, ptNewConstruction, ctDOE2, rtNaru, ""},
     };
     TXJvarFile vf;
-    for (const auto& c : cases)
-        EXPECT_EQ(vf.GetVar(c.value, c.indx, c.project, c.calc, c.rule), c.expected) << c.why;
+    for (const auto& c : cases) EXPECT_EQ(vf.GetVar(c.value, c.indx, c.project, c.calc, c.rule), c.expected) << c.why;
 }
 
 TEST_F(TXJvarFileTest, UndefinedSelectorsTakeTheModelsCurrentOnes)
@@ -137,12 +135,12 @@ TEST_F(TXJvarFileLibraryTest, TypedLookupsOnAnInstalledLibrary)
     EXPECT_EQ(vf.GetVarF("EFF", 0, ptNewConstruction), 0.8);
     EXPECT_EQ(vf.GetVarF("EFF", 0, ptExistingBuilding, ctEPlus), 0.6);
     EXPECT_EQ(vf.GetVarF("eff", 0, ptExistingBuilding, ctDOE22), 0.5);
-    EXPECT_EQ(vf.GetVarI("AID", 1, ptUndefined, ctUndefined, rtDov), 4);    // comment cut, byte A6 read
+    EXPECT_EQ(vf.GetVarI("AID", 1, ptUndefined, ctUndefined, rtDov), 4);   // comment cut, byte A6 read
     EXPECT_EQ(vf.GetVarI("AID", 0, ptUndefined, ctUndefined, rtNaru2), 2);
     EXPECT_EQ(vf.GetVarS("LABEL", 1), "Th\u00E9");
     EXPECT_EQ(vf.GetVarF("ABSENT", 0), -1.0);
     EXPECT_EQ(vf.GetVarS("ABSENT", 0), "");
-    EXPECT_EQ(vf.GetVarI("SEVEN", 0), 7);          // trimmed
+    EXPECT_EQ(vf.GetVarI("SEVEN", 0), 7);   // trimmed
     EXPECT_EQ(vf.GetVarIL(vf.GetLine("SEVEN"), 0), -1);   // not trimmed
     EXPECT_EQ(vf.GetVarIL(" 7", 0), 7);
     EXPECT_EQ(vf.GetVarI("ROW", 2), -1);
@@ -184,4 +182,4 @@ TEST_F(TXJvarFileLibraryTest, ViewsLiveInTheModelState)
     EXPECT_FALSE(g.SystemViews[3]);
 }
 
-} // namespace
+}   // namespace

@@ -38,7 +38,11 @@ TEST_F(TXJvarListTest, AddFmtFormsWriteTheirLine)
          "T (C)=0.0"},
         {"IP unit keeps the value", [](TXJvarList& v) { v.addFmt("T", 32.0, false, "F", "C", -32.0, 5.0 / 9, 1, 15); },
          "T (F)=32.0"},
-        {"point", [](TXJvarList& v) { v.addFmt("P", rTXJxyzValues{1, 2.5, -3}, 2, " | "); }, "P=1.00 | 2.50 | -3.00"},
+        {"point",
+         [](TXJvarList& v) {
+             v.addFmt("P", rTXJxyzValues{1, 2.5, -3}, 2, " | ");
+         },
+         "P=1.00 | 2.50 | -3.00"},
         {"code", [](TXJvarList& v) { v.addFmt(12, "val"); }, "<#12=val"},
         {"object present", [&](TXJvarList& v) { v.addFmt(obj.get(), "O", "there"); }, "O=there"},
         {"object absent", [](TXJvarList& v) { v.addFmt(static_cast<const TXJObject*>(nullptr), "O", "there"); },
@@ -63,9 +67,9 @@ TEST_F(TXJvarListTest, NumberFlagsChooseTheFormatSettings)
 {
     const std::string th = UserFormatSettings.ThousandSeparator;
     ASSERT_FALSE(th.empty());
-    TXJvarList file;                         // file format
+    TXJvarList file;   // file format
     TXJvarList user(nullptr, false, false, true);   // the user's locale as is
-    TXJvarList plain(true, false);           // the user's separator, no thousands
+    TXJvarList plain(true, false);   // the user's separator, no thousands
     for (TXJvarList* v : {&file, &user, &plain}) v->addFmt("F", 1234.5, 2, 15);
     EXPECT_EQ(file[0], "F=1234.50");
     EXPECT_EQ(user[0], "F=1" + th + "234,50");
@@ -98,9 +102,9 @@ TEST_F(TXJvarListTest, SortingCollectsKeyedLinesOnly)
     v.SetGoSort(true);
     v.addFmt("zeta", "1");
     v.addFmt("Alpha", "2");
-    v.addFmt("ALPHA", "2");    // equal ignoring case: kept once
-    v.addFmt(3);               // keyless lines are never sorted
-    v.AddSectionTitle("S");    // nor section titles
+    v.addFmt("ALPHA", "2");   // equal ignoring case: kept once
+    v.addFmt(3);   // keyless lines are never sorted
+    v.AddSectionTitle("S");   // nor section titles
     v.AddTitle("mid", 4, "---");
     EXPECT_EQ(Lines(v), (std::vector<std::string>{"head=1", "3", "[S]"}));
     v.SetGoSort(false);
@@ -121,9 +125,9 @@ TEST_F(TXJvarListTest, TitlesAndSections)
     v.AddNodeAndTitle("Node", std::string("Plain"));
     v.AddSectionTitle0("SEC");
     v.AddSectionTitle1("GRP");
-    EXPECT_EQ(Lines(v), (std::vector<std::string>{"*** T ***=v", "--- N ---=", "--- Node ---=", "--- Node ---=3",
-                                                  "--- Node ---=0", "== Title ===2", " Plain =", "[==SEC==]",
-                                                  "{==GRP==}"}));
+    EXPECT_EQ(Lines(v),
+              (std::vector<std::string>{"*** T ***=v", "--- N ---=", "--- Node ---=", "--- Node ---=3",
+                                        "--- Node ---=0", "== Title ===2", " Plain =", "[==SEC==]", "{==GRP==}"}));
 }
 
 TEST_F(TXJvarListTest, ErrorListNode)
@@ -227,8 +231,8 @@ TEST_F(TXJvarListTest, InitFromAnotherListTakesItsLevelAndLines)
 TEST_F(TXJvarListTest, ReadingValuesBack)
 {
     TXJvarList v;
-    for (const char* line : {"S=text", "s=second", "B1=oui", "B2=2", "B3=True", "I=12", "Ibad=1x", "F=1.5",
-                             "Fbad=1,5", "Item=bravo", "Empty=", "NoEquals"})
+    for (const char* line : {"S=text", "s=second", "B1=oui", "B2=2", "B3=True", "I=12", "Ibad=1x", "F=1.5", "Fbad=1,5",
+                             "Item=bravo", "Empty=", "NoEquals"})
         v.Add(line);
 
     EXPECT_EQ(v.GetVarS("s", "d"), "text");   // the first line of that name, case ignored
@@ -236,9 +240,16 @@ TEST_F(TXJvarListTest, ReadingValuesBack)
     EXPECT_EQ(v.GetVarS("Empty", "d"), "");
     EXPECT_EQ(v.GetVarS("NoEquals", "d"), "d");
 
-    struct BCase { const char* key; bool defo; bool want; };
-    for (const BCase& c : std::vector<BCase>{{"B1", false, true}, {"B2", true, false}, {"B3", false, true},
-                                             {"S", true, false}, {"missing", true, true}})
+    struct BCase {
+        const char* key;
+        bool defo;
+        bool want;
+    };
+    for (const BCase& c : std::vector<BCase>{{"B1", false, true},
+                                             {"B2", true, false},
+                                             {"B3", false, true},
+                                             {"S", true, false},
+                                             {"missing", true, true}})
         EXPECT_EQ(v.GetVarB(c.key, c.defo), c.want) << c.key;
 
     EXPECT_EQ(v.GetVarI("I", -1), 12);
@@ -290,4 +301,4 @@ TEST_F(TXJvarListTest, UpdateReplacesRemovesAndAppends)
     EXPECT_EQ(Lines(v), (std::vector<std::string>{"A=1", "b=20", "D=4", "E="}));
 }
 
-} // namespace
+}   // namespace

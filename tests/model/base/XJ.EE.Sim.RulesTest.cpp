@@ -47,16 +47,16 @@ TEST_F(TRulesAidTest, SavingsBelowOneKwhCountAsNoneAndNeverExceedTheReference)
     Consumption(r->Breference(), 1000.6, 500);
     Consumption(r->Bproposed(), 1000, 500.4);
     EXPECT_DOUBLE_EQ(r->GetEnergySavings(etElectricity), 0);   // 0.6 kWh
-    EXPECT_DOUBLE_EQ(r->GetTotalKwhSavings(), 0);                // 0.2 kWh in all
+    EXPECT_DOUBLE_EQ(r->GetTotalKwhSavings(), 0);   // 0.2 kWh in all
     Consumption(r->Bproposed(), 1001, 500);
-    EXPECT_DOUBLE_EQ(r->GetTotalKwhSavings(), 0);                // -0.4 kWh
+    EXPECT_DOUBLE_EQ(r->GetTotalKwhSavings(), 0);   // -0.4 kWh
 
     Consumption(r->Bproposed(), 800, 500);
     EXPECT_NEAR(r->GetEnergySavings(etElectricity), 200.6, 1e-9);
     EXPECT_NEAR(r->GetEnergySavingsRatio(etElectricity), 200.6 / 1000.6, 1e-12);
     r->SetAddOnKwhSavings(2, etElectricity, 50000);
     EXPECT_DOUBLE_EQ(r->TotalAddOnKwhSavings(), 50000);
-    EXPECT_NEAR(r->GetTotalKwhSavings(), 1500.6, 1e-9);          // capped at the reference total
+    EXPECT_NEAR(r->GetTotalKwhSavings(), 1500.6, 1e-9);   // capped at the reference total
     EXPECT_DOUBLE_EQ(r->GetSlotAddOnSavings(2), 50000);
 
     // Zero quantities give the neutral value, not a division by zero.
@@ -132,7 +132,8 @@ TEST_F(TRulesAidTest, LibraryAskingForMoreLevelsOrProjectsThanTheTablesHoldIsRef
 {
     struct Case {
         const char* Text;
-    } cases[] = {{"NARU_NBL=6\nNARU_PRO=1\nNARU_AID0=0|1\nNARU_NIV=0|100"}, {"NARU_NBL=1\nNARU_PRO=6\nNARU_AID0=0|1\nNARU_NIV=0|100"}};
+    } cases[] = {{"NARU_NBL=6\nNARU_PRO=1\nNARU_AID0=0|1\nNARU_NIV=0|100"},
+                 {"NARU_NBL=1\nNARU_PRO=6\nNARU_AID0=0|1\nNARU_NIV=0|100"}};
     for (const Case& c : cases) {
         Library(std::string("NARU_FCT=1\nNARU_MAX=100\n") + c.Text);
         auto* r = MakeRule<TXJNaruRule>(rtNaru);
@@ -171,18 +172,18 @@ TEST_F(TRulesAidTest, NaruStudyAidDependsOnVersionAreaAndSavings)
     Library("NARU_FCT=1\nNARU_MAX=100000\nNARU_PRO=1\nNARU_STMAX=8000\nNARU_STRAT=0.5\nNARU_STMIN=1000\n"
             "NARU_STMRA=0.1\nNARU_STVLD=1000|20000\nNARU_AUTE=0");
     auto* r = MakeRule<TXJNaruRule>(rtNaru);
-    Project->SetStudyCost(10000);          // base 5,000
+    Project->SetStudyCost(10000);   // base 5,000
     Consumption(r->Breference(), 100000);
     Consumption(r->Bproposed(), 70000);   // 30,000 kWh eligible
-    r->SetFinancial(0, 0, 30000);          // total aid 30,000: share 3,000
-    Project->SetBuildingArea(20000);       // 1,858 m²
+    r->SetFinancial(0, 0, 30000);   // total aid 30,000: share 3,000
+    Project->SetBuildingArea(20000);   // 1,858 m²
 
     r->SetFinancialAidVersionIndex(3);
     EXPECT_DOUBLE_EQ(r->StudyFinancialAid(), 5000);
     r->SetFinancialAidVersionIndex(5);
     EXPECT_DOUBLE_EQ(r->StudyFinancialAid(), 3000);
     EXPECT_DOUBLE_EQ(r->FullFinancialAid(), 33000);
-    Project->SetBuildingArea(10000);       // 929 m²: too small
+    Project->SetBuildingArea(10000);   // 929 m²: too small
     EXPECT_DOUBLE_EQ(r->StudyFinancialAid(), 1000);
     Project->SetBuildingArea(20000);
     Consumption(r->Bproposed(), 90000);   // 10,000 kWh: too little
@@ -218,7 +219,7 @@ TEST_F(TRulesAidTest, ExistingBuildingAidIsCappedByAllowedCosts)
     EXPECT_DOUBLE_EQ(r->AllowedCostsFinancialAid(), 500.12);   // 500.125
     EXPECT_DOUBLE_EQ(r->TotalFinancialAid2(), 500.12);
     Project->SetAllowedCosts(1e7);
-    EXPECT_DOUBLE_EQ(r->AllowedCostsFinancialAid(), 2000);      // two projects of 1,000
+    EXPECT_DOUBLE_EQ(r->AllowedCostsFinancialAid(), 2000);   // two projects of 1,000
     EXPECT_DOUBLE_EQ(r->TotalFinancialAid2(), 1500);
 }
 
@@ -307,4 +308,4 @@ TEST_F(TRulesAidTest, AidVersionIsChosenOnceFromTheProject)
     EXPECT_EQ(r->FinancialAidVersion(), 5);   // capped by the rule's maximum (KAL 4.0)
 }
 
-} // namespace
+}   // namespace

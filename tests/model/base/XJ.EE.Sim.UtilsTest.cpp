@@ -13,12 +13,11 @@ namespace {
 plat::TStringList MakeList(std::initializer_list<const char*> lines)
 {
     plat::TStringList sl;
-    for (const char* l : lines)
-        sl.Add(l);
+    for (const char* l : lines) sl.Add(l);
     return sl;
 }
 
-} // namespace
+}   // namespace
 
 TEST(XJEESimUtils, SystemNames)
 {
@@ -64,8 +63,7 @@ TEST(XJEESimUtils, SurfaceOrientationCodesWeightsAndNames)
         EXPECT_NEAR(SurfaceOrientation({1, 1, 3}, {1 + c.b.x, 1 + c.b.y, 3}, v, w, code, norm, deg, rad, u), c.length,
                     1e-9);
         EXPECT_EQ(code, c.code);
-        for (int k = 0; k < 5; ++k)
-            EXPECT_NEAR(w[k], c.weights[k], 1e-9) << "weight " << k;
+        for (int k = 0; k < 5; ++k) EXPECT_NEAR(w[k], c.weights[k], 1e-9) << "weight " << k;
         EXPECT_EQ(OrientationCodes[code], c.orientationCode);
         EXPECT_EQ(OrientationNames(code, lgFrench), c.frenchName);
     }
@@ -84,15 +82,17 @@ TEST(XJEESimUtils, SurfaceOrientationCodesWeightsAndNames)
 TEST(XJEESimUtils, SumOfOrientations)
 {
     const aTXJOrientationValues values{100, 1, 20, 300, 4000};
-    const std::vector<std::pair<int, double>> cases = {{1, 1},    {2, 20},   {3, 300},  {4, 4000}, {5, 21},   {6, 320},
-                                                       {7, 4300}, {8, 4001}, {9, 4321}, {0, 0},    {10, 0},   {-1, 0}};
-    for (const auto& [code, sum] : cases)
-        EXPECT_EQ(SumOfOrientations(values, code), sum) << "code " << code;
+    const std::vector<std::pair<int, double>> cases = {{1, 1},    {2, 20},   {3, 300},  {4, 4000}, {5, 21}, {6, 320},
+                                                       {7, 4300}, {8, 4001}, {9, 4321}, {0, 0},    {10, 0}, {-1, 0}};
+    for (const auto& [code, sum] : cases) EXPECT_EQ(SumOfOrientations(values, code), sum) << "code " << code;
 }
 
 TEST(XJEESimUtils, InputFileCalculationType)
 {
-    struct Case { plat::TStringList lines; TXJCalculationType type; };
+    struct Case {
+        plat::TStringList lines;
+        TXJCalculationType type;
+    };
     const std::vector<Case> cases = {
         {MakeList({"", "  ", "INPUT LOADS .."}), ctDOE2},
         {MakeList({"input loads .."}), ctDOE2},
@@ -132,8 +132,8 @@ TEST(XJEESimUtils, PickListValueIndex)
     EXPECT_EQ(PickListValueIndex(vars, "ZONE", 1), 3);
     EXPECT_EQ(PickListValueIndex(vars, "ZONE", 0), 2);
     EXPECT_EQ(PickListValueIndex(MakeList({"ZONE=nord"}), "ZONE", 0), 2);   // the list's comparison ignores case
-    EXPECT_EQ(PickListValueIndex(vars, "CITY", 5), 0);                  // value not in the list
-    EXPECT_EQ(PickListValueIndex(vars, "VOC", 1), 0);                   // empty pick list
-    EXPECT_EQ(PickListValueIndex(vars, "REGION", 1), 0);                // no such row
+    EXPECT_EQ(PickListValueIndex(vars, "CITY", 5), 0);   // value not in the list
+    EXPECT_EQ(PickListValueIndex(vars, "VOC", 1), 0);   // empty pick list
+    EXPECT_EQ(PickListValueIndex(vars, "REGION", 1), 0);   // no such row
     SharedValueListEditor = nullptr;
 }

@@ -43,7 +43,7 @@ const std::vector<PolygonCase> kPolygons = {
     {"empty", {}, 0, {0, 0}, true},
 };
 
-} // namespace
+}   // namespace
 
 TEST(XJGeometry, PolygonAreaCentroidOrientationAndConvexity)
 {
@@ -88,9 +88,12 @@ TEST(XJGeometry, ReorderingCorners)
     ReverseVertices(p);
     EXPECT_EQ((std::vector<double>{p[0].x, p[1].x, p[2].x, p[3].x}), (std::vector<double>{1, 4, 3, 2}));
 
-    struct ShiftCase { int n; std::vector<double> xs; };
-    for (const ShiftCase& s : std::vector<ShiftCase>{{0, {1, 2, 3}}, {1, {2, 3, 1}}, {2, {3, 1, 2}}, {4, {2, 3, 1}},
-                                                     {-1, {3, 1, 2}}}) {
+    struct ShiftCase {
+        int n;
+        std::vector<double> xs;
+    };
+    for (const ShiftCase& s :
+         std::vector<ShiftCase>{{0, {1, 2, 3}}, {1, {2, 3, 1}}, {2, {3, 1, 2}}, {4, {2, 3, 1}}, {-1, {3, 1, 2}}}) {
         SCOPED_TRACE(s.n);
         aTXJxyzValues q = Poly({{1, 0}, {2, 0}, {3, 0}});
         ShiftVertices(s.n, q);
@@ -120,8 +123,7 @@ TEST(XJGeometry, OrderPolygonOutline)
     // point repeated within 0.1 included.
     const aTXJxyzValues pts = Poly({{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0.05, 0}});
     EXPECT_EQ(OrderPolygonOutline(pts, out), 5);
-    for (std::size_t i = 0; i < pts.size(); ++i)
-        EXPECT_EQ(out[i].x, pts[i].x);
+    for (std::size_t i = 0; i < pts.size(); ++i) EXPECT_EQ(out[i].x, pts[i].x);
 
     EXPECT_EQ(OrderPolygonOutline({}, out), 0);
     EXPECT_TRUE(out.empty());
@@ -130,16 +132,19 @@ TEST(XJGeometry, OrderPolygonOutline)
 
 TEST(XJGeometry, SegmentDirections)
 {
-    struct Case { rTXJxyzValues b; double rad, deg, norm, length; };
+    struct Case {
+        rTXJxyzValues b;
+        double rad, deg, norm, length;
+    };
     const double pi = std::numbers::pi;
     const std::vector<Case> cases = {
-        {{0, 1}, 0, 0, 0, 1},                              // north
+        {{0, 1}, 0, 0, 0, 1},   // north
         {{1, 1}, pi / 4, 45, 45, std::sqrt(2.0)},
-        {{1, 0}, pi / 2, 90, 90, 1},                        // east
-        {{0, -2}, pi, 180, 180, 2},                         // south
-        {{-1, 0}, -pi / 2, -90, 270, 1},                    // west
+        {{1, 0}, pi / 2, 90, 90, 1},   // east
+        {{0, -2}, pi, 180, 180, 2},   // south
+        {{-1, 0}, -pi / 2, -90, 270, 1},   // west
         {{-1, 1}, -pi / 4, -45, 315, std::sqrt(2.0)},
-        {{0, 0, 5}, 0, 0, 0, 0},                            // same plan point, height ignored
+        {{0, 0, 5}, 0, 0, 0, 0},   // same plan point, height ignored
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.deg);
@@ -167,15 +172,20 @@ TEST(XJGeometry, SegmentDirections)
 
 TEST(XJGeometry, AnglesAndTolerances)
 {
-    struct Norm { double in, out; };
-    for (const Norm& c : std::vector<Norm>{{-30, 330}, {400, 40}, {-400, 320}, {-360, 360}, {720, 360}, {360, 0},
-                                           {0, 0}, {359.5, 359.5}}) {
+    struct Norm {
+        double in, out;
+    };
+    for (const Norm& c : std::vector<Norm>{
+             {-30, 330}, {400, 40}, {-400, 320}, {-360, 360}, {720, 360}, {360, 0}, {0, 0}, {359.5, 359.5}}) {
         SCOPED_TRACE(c.in);
         EXPECT_DOUBLE_EQ(NormalizeAngle(c.in), c.out);
     }
-    struct M45 { double a; bool yes; };
-    for (const M45& c : std::vector<M45>{{0, true}, {45.009, true}, {-90, true}, {44.98, false}, {360, true},
-                                         {405, false}, {22.5, false}}) {
+    struct M45 {
+        double a;
+        bool yes;
+    };
+    for (const M45& c : std::vector<M45>{
+             {0, true}, {45.009, true}, {-90, true}, {44.98, false}, {360, true}, {405, false}, {22.5, false}}) {
         SCOPED_TRACE(c.a);
         EXPECT_EQ(IsMultipleOf45(c.a), c.yes);
     }
@@ -197,28 +207,31 @@ TEST(XJGeometry, AnglesAndTolerances)
 
 TEST(XJGeometry, PointOnSegmentAndInPolygon)
 {
-    struct Seg { rTXJxyzValues p; int expected; };
-    for (const Seg& c : std::vector<Seg>{{{0.5, 0}, 1}, {{1, 0}, 0}, {{0, 0.005}, 0}, {{2, 0}, -1}, {{0.5, 1}, -1},
-                                         {{-0.5, 0}, -1}}) {
+    struct Seg {
+        rTXJxyzValues p;
+        int expected;
+    };
+    for (const Seg& c :
+         std::vector<Seg>{{{0.5, 0}, 1}, {{1, 0}, 0}, {{0, 0.005}, 0}, {{2, 0}, -1}, {{0.5, 1}, -1}, {{-0.5, 0}, -1}}) {
         SCOPED_TRACE(std::to_string(c.p.x) + "," + std::to_string(c.p.y));
         EXPECT_EQ(PointOnSegment(c.p, {0, 0}, {1, 0}, 0.01), c.expected);
     }
 
     const aTXJxyzValues closedSquare = Poly({{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}});
     const aTXJxyzValues closedL = Poly({{0, 0}, {6, 0}, {6, 2}, {2, 2}, {2, 4}, {0, 4}, {0, 0}});
-    struct In { const aTXJxyzValues* poly; rTXJxyzValues p; bool inside; };
+    struct In {
+        const aTXJxyzValues* poly;
+        rTXJxyzValues p;
+        bool inside;
+    };
     const std::vector<In> cases = {
-        {&closedSquare, {0.5, 0.5}, true},
-        {&closedSquare, {1, 0.5}, true},      // on an edge
-        {&closedSquare, {-0.04, 0.5}, true},  // within 0.05 of an edge
-        {&closedSquare, {1.03, 1.04}, true},  // within 0.05 of a corner
-        {&closedSquare, {2, 0.5}, false},
-        {&closedSquare, {0, 0}, true},        // a corner
-        {&closedSquare, {0.5, 1}, true},      // on the top edge
-        {&closedSquare, {0.5, -0.5}, false},
-        {&closedL, {1, 3}, true},
-        {&closedL, {4, 1}, true},
-        {&closedL, {4, 3}, false},            // in the notch
+        {&closedSquare, {0.5, 0.5}, true},   {&closedSquare, {1, 0.5}, true},   // on an edge
+        {&closedSquare, {-0.04, 0.5}, true},   // within 0.05 of an edge
+        {&closedSquare, {1.03, 1.04}, true},   // within 0.05 of a corner
+        {&closedSquare, {2, 0.5}, false},    {&closedSquare, {0, 0}, true},   // a corner
+        {&closedSquare, {0.5, 1}, true},   // on the top edge
+        {&closedSquare, {0.5, -0.5}, false}, {&closedL, {1, 3}, true},        {&closedL, {4, 1}, true},
+        {&closedL, {4, 3}, false},   // in the notch
         {&closedL, {7, 1}, false},
     };
     for (const In& c : cases) {

@@ -15,8 +15,7 @@ class TTestItem : public TXJObjectOfList {
 public:
     TTestItem(TXJObjectList* list, std::string id, std::vector<std::string>* log = nullptr, int* freed = nullptr)
         : TXJObjectOfList(list), FId(std::move(id)), FLog(log), FFreed(freed)
-    {
-    }
+    {}
     ~TTestItem() override
     {
         if (FFreed) ++*FFreed;
@@ -105,7 +104,11 @@ TEST_F(XJbasicsTest, SecondConstructionStepReachesTheSubclass)
 
 TEST_F(XJbasicsTest, TagsFromThePrefix)
 {
-    struct TCase { std::string tag0; bool logic; std::string tag, tagLogic; };
+    struct TCase {
+        std::string tag0;
+        bool logic;
+        std::string tag, tagLogic;
+    };
     const std::vector<TCase> cases = {
         {"SYS1", true, "SYS1_", "sys1_"},
         {"SYS1", false, "SYS1_", "sys1"},
@@ -223,7 +226,7 @@ TEST_F(XJbasicsTest, OwnNumberingUsesTheOneStoredNumber)
     EXPECT_EQ(n->RefNo(), 0);   // its own first number, not its index (1)
     n->SetRefNo(5);
     EXPECT_EQ(n->RefNo(), 5);
-    list.Exchange(0, 1);        // moving in the list does not renumber it
+    list.Exchange(0, 1);   // moving in the list does not renumber it
     EXPECT_EQ(n->RefNo(), 5);
     std::unique_ptr<TXJObject0> out = list.Extract(0);
     EXPECT_EQ(n->RefNo(), 5);   // nor does leaving it
@@ -281,8 +284,9 @@ TEST_F(XJbasicsTest, ModelObjectDumpHead)
     o.Vlist(v, "Système");
     v.addFmt("Area", 12.5, 1, 15);
     v.SetGoSort(false);
-    EXPECT_EQ(Lines(v), (std::vector<std::string>{"--- Système ---=", "ClassName=TXJObject", "Enabled=Oui",
-                                                  "Area=12.5", "Tag0=SYS1", "Tag=SYS1_", "TagLogic=sys1_"}));
+    EXPECT_EQ(Lines(v),
+              (std::vector<std::string>{"--- Système ---=", "ClassName=TXJObject", "Enabled=Oui", "Area=12.5",
+                                        "Tag0=SYS1", "Tag=SYS1_", "TagLogic=sys1_"}));
 
     SimulationGlobals().SetLanguage(lgEnglish);
     TXJvarList w;
@@ -303,9 +307,9 @@ TEST_F(XJbasicsTest, ListDumpWritesEnabledItemsUnderItsNode)
     list->Add("b")->SetEnabled(false);
     list->Add("c");
     list->Vlist(v);
-    EXPECT_EQ(Lines(v), (std::vector<std::string>{"--- Zones ---=2", "--- TTestItem ---=", "ClassName=TTestItem",
-                                                  "Enabled=Oui", "Id=a", "--- TTestItem ---=",
-                                                  "ClassName=TTestItem", "Enabled=Oui", "Id=c"}));
+    EXPECT_EQ(Lines(v),
+              (std::vector<std::string>{"--- Zones ---=2", "--- TTestItem ---=", "ClassName=TTestItem", "Enabled=Oui",
+                                        "Id=a", "--- TTestItem ---=", "ClassName=TTestItem", "Enabled=Oui", "Id=c"}));
     EXPECT_EQ(v.Ptr(), 0);   // every level closed again
     ASSERT_EQ(tv.Nodes.size(), 4u);
     EXPECT_EQ(tv.Path(1), "Projet/Zones (2)");
@@ -350,10 +354,12 @@ TEST_F(XJbasicsTest, BaseObjectDumpOpensAndClosesItsNode)
 
 TEST_F(XJbasicsTest, AzimuthSectors)
 {
-    struct TCase { double azimuth; std::int64_t sector; };
-    for (const TCase& c : std::vector<TCase>{{0, 0}, {22.4, 0}, {22.5, 1}, {90, 4}, {180, 8}, {359.9, 15},
-                                             {360, 16}})
+    struct TCase {
+        double azimuth;
+        std::int64_t sector;
+    };
+    for (const TCase& c : std::vector<TCase>{{0, 0}, {22.4, 0}, {22.5, 1}, {90, 4}, {180, 8}, {359.9, 15}, {360, 16}})
         EXPECT_EQ(AzimuthSector(c.azimuth), c.sector) << c.azimuth;
 }
 
-} // namespace
+}   // namespace

@@ -69,8 +69,7 @@ protected:
         TXJCustomBuildingSpace* p = s.get();
         p->SetZoneArea(Area);
         Building->BuildingSpaces().Add(std::move(s));
-        if (System)
-            p->SetHVAC(System);
+        if (System) p->SetHVAC(System);
         return p;
     }
 
@@ -251,8 +250,7 @@ TEST_F(THvacSystemTest, CorrectionsAddTheStoredAndTheSimulatedValues)
     // No refrigeration served: every kind is 0, whatever the results.
     simPtac.Total = 50;
     simPtac.Defrost = 5;
-    for (int kind = 0; kind <= 3; ++kind)
-        EXPECT_EQ(ptac->GetRefrigerationEnergy(5, kind), 0) << kind;
+    for (int kind = 0; kind <= 3; ++kind) EXPECT_EQ(ptac->GetRefrigerationEnergy(5, kind), 0) << kind;
     EXPECT_DOUBLE_EQ(list.GetCorrRefgKwh(5), 2);
     ptac->SetSimulatedSystem(nullptr);
     other->SetSimulatedSystem(nullptr);

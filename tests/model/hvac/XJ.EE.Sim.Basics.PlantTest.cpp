@@ -47,10 +47,8 @@ TEST_F(TPlantAutoSizeTest, NewConstructionReferenceSizesItsPlantApartFromItsSyst
         bool Expected[5];   // modes -1, 0, 1, 2, 3
     };
     const TCase cases[] = {
-        {true, pNCref, {false, false, false, false, true}},
-        {true, pNCpro, {false, false, true, true, true}},
-        {true, pBEref, {false, false, true, true, true}},
-        {true, pUndefined, {false, false, true, true, true}},
+        {true, pNCref, {false, false, false, false, true}}, {true, pNCpro, {false, false, true, true, true}},
+        {true, pBEref, {false, false, true, true, true}},   {true, pUndefined, {false, false, true, true, true}},
         {false, pNCref, {false, false, true, true, true}},   // no rule: no mode to ask
     };
     for (const TCase& c : cases) {

@@ -118,8 +118,7 @@ TEST_F(THvacTest, PlantCreatesItsEquipmentDisabledOnTheBuildingsLoops)
     ASSERT_EQ(plant.Chillers().Count(), 5);
     EXPECT_EQ(plant.Chillers().Items(4)->RefNo(), 5);
     EXPECT_EQ(plant.Chillers().Items(0)->WaterLoop(), Loops.LoopOfType(wltChilled));
-    for (int i = 0; i < plant.Chillers().Count(); ++i)
-        EXPECT_FALSE(plant.Chillers().Items(i)->Enabled());
+    for (int i = 0; i < plant.Chillers().Count(); ++i) EXPECT_FALSE(plant.Chillers().Items(i)->Enabled());
     ASSERT_EQ(plant.HeatRejections().Count(), 2);
     EXPECT_EQ(plant.HeatRejections().Items(0)->TypeOfHR(), hwltCoolingTower);
     EXPECT_EQ(plant.HeatRejections().Items(0)->WaterLoop(), Loops.LoopOfType(wltCooled));
@@ -203,8 +202,7 @@ std::unique_ptr<TXJvarFile> View(const std::string& section, std::initializer_li
 {
     plat::TStringList sl;
     sl.Add("[" + section + "]");
-    for (const char* l : lines)
-        sl.Add(l);
+    for (const char* l : lines) sl.Add(l);
     return std::make_unique<TXJvarFile>(sl, section);
 }
 

@@ -50,7 +50,7 @@ T* Child(QWidget* w, const char* name)
     return c;
 }
 
-} // namespace
+}   // namespace
 
 TEST(QtTaskDialog, RendersAndAnswersThroughTheFrame)
 {
@@ -116,9 +116,9 @@ TEST(QtTaskDialog, RendersAndAnswersThroughTheFrame)
 
     // Closed without a choice (Escape / the window's frame): a defined answer, not a command.
     WhenDialogShows([&](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
-    EXPECT_EQ(TBrelDlg(blFR).CommandsDlg("Que faire ?", plat::mtInformation,
-                                         std::vector<std::string>{"Ouvrir", "Créer"}, 0),
-              -1);
+    EXPECT_EQ(
+        TBrelDlg(blFR).CommandsDlg("Que faire ?", plat::mtInformation, std::vector<std::string>{"Ouvrir", "Créer"}, 0),
+        -1);
     WhenDialogShows([&](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
     EXPECT_EQ(TBrelDlg(blEN).MessageDlg("?", plat::mtConfirmation, TBrelMsgDlgButtons{bmbYes, bmbNo}, 0), 2);
 
@@ -206,7 +206,12 @@ TEST(QtUI, InputQueryCaptionsLengthAndAnswers)
 {
     App();
     QtUI ui;
-    struct Case { bool accept; const char* typed; bool ok; const char* answer; };
+    struct Case {
+        bool accept;
+        const char* typed;
+        bool ok;
+        const char* answer;
+    };
     for (const Case& c : std::vector<Case>{
              {true, "Nord", true, "Nord"},
              {false, "Sud", false, "Ancienne"},
@@ -215,13 +220,10 @@ TEST(QtUI, InputQueryCaptionsLengthAndAnswers)
         QString okText, cancelText, title, prompt;
         WhenDialogShows([&](QWidget* w) {
             title = w->windowTitle();
-            if (auto* l = w->findChild<QLabel*>())
-                prompt = l->text();
+            if (auto* l = w->findChild<QLabel*>()) prompt = l->text();
             for (QPushButton* b : w->findChildren<QPushButton*>()) {
-                if (b->text() == "Valider")
-                    okText = b->text();
-                if (b->text() == "Annuler")
-                    cancelText = b->text();
+                if (b->text() == "Valider") okText = b->text();
+                if (b->text() == "Annuler") cancelText = b->text();
             }
             auto* edit = w->findChild<QLineEdit*>();
             ASSERT_NE(edit, nullptr);
@@ -276,7 +278,10 @@ TEST(QtUI, CursorKeyboardEventsAndTermination)
     ui.TerminateApplication();
     EXPECT_TRUE(ui.TerminateRequested());
     bool timedOut = false;
-    QTimer::singleShot(5000, [&] { timedOut = true; QCoreApplication::exit(1); });
+    QTimer::singleShot(5000, [&] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(timedOut);
 }
@@ -294,7 +299,8 @@ TEST(QtHttps, RefusesAnythingButHttpsAndReportsFailures)
     App();
     TQtHttpsTransport t(3000);
     std::string bytes = "x", error;
-    for (const char* url : {"http://127.0.0.1/a", "file:///etc/passwd", "ftp://exemple.org/a", "https://", "n'importe"}) {
+    for (const char* url :
+         {"http://127.0.0.1/a", "file:///etc/passwd", "ftp://exemple.org/a", "https://", "n'importe"}) {
         EXPECT_FALSE(t.Get(url, bytes, error)) << url;
         EXPECT_NE(error.find("Adresse refusée"), std::string::npos) << url;
         EXPECT_TRUE(bytes.empty());

@@ -24,8 +24,7 @@ constexpr std::array<int, 12> DaysInMonth{31, 28, 31, 30, 31, 30, 31, 31, 30, 31
 std::vector<std::int32_t> YearMonths()
 {
     std::vector<std::int32_t> months;
-    for (int m = 0; m < 12; ++m)
-        months.insert(months.end(), static_cast<std::size_t>(DaysInMonth[m] * 24), m);
+    for (int m = 0; m < 12; ++m) months.insert(months.end(), static_cast<std::size_t>(DaysInMonth[m] * 24), m);
     return months;
 }
 

@@ -30,8 +30,7 @@ protected:
     static plat::TStringList Info(std::initializer_list<const char*> lines)
     {
         plat::TStringList sl;
-        for (const char* l : lines)
-            sl.Add(l);
+        for (const char* l : lines) sl.Add(l);
         return sl;
     }
 };
@@ -52,8 +51,7 @@ TEST_F(TResultsTest, CookingInformationRoundTripKeepsTheIntegralPowers)
 {
     TXJCookingSimulation c(nullptr);
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            c.SetPower(i, j, 10 * i + j + 0.9);
+        for (int j = 0; j < 3; ++j) c.SetPower(i, j, 10 * i + j + 0.9);
     plat::TStringList sl;
     c.ExecuteInfo(sl);
     ASSERT_EQ(sl.Count(), 9);
@@ -63,8 +61,7 @@ TEST_F(TResultsTest, CookingInformationRoundTripKeepsTheIntegralPowers)
     d.SetPower(0, 0, 77);   // replaced by what is read
     d.LoadInfo(sl);
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            EXPECT_EQ(d.GetPower(i, j), 10 * i + j) << i << j;
+        for (int j = 0; j < 3; ++j) EXPECT_EQ(d.GetPower(i, j), 10 * i + j) << i << j;
     EXPECT_EQ(d.GetTotalPower(2), 63);
 
     // Unreadable or absent values read as 0; either separator reads.
@@ -98,8 +95,7 @@ TEST_F(TResultsTest, CookingRatios)
 TEST_F(TResultsTest, CookingTableLines)
 {
     SimulationGlobals().Strings = std::make_unique<plat::TStringList>();
-    for (int i = 0; i < 60; ++i)
-        SimulationGlobals().Strings->Add("S" + std::to_string(i));
+    for (int i = 0; i < 60; ++i) SimulationGlobals().Strings->Add("S" + std::to_string(i));
     TXJCookingSimulation c(nullptr);
     c.SetPower(1, 1, 1234.5);
     plat::TStringList sl;

@@ -10,22 +10,24 @@
 #include "Plat.XmlBinding.h"
 #include "Plat.XmlDocument.h"
 #include "TXMLVocationContainer.h"
+#include "XJ.EE.CaptionsRes.h"
 #include "XJ.EE.Ctrl.Base.h"
 #include "XJ.EE.Ctrl.EditCore.h"
 #include "XJ.EE.XML.Interfaces.h"
-#include "XJ.EE.CaptionsRes.h"
 #include "XJ.typesunit.h"
 
 // The hub is rebuilt for each test; the format records are English (Canada) unless a test says otherwise.
 class CtrlFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         InitTypesUnit(plat::TFormatSettings::ForLocale("en_CA"));
         static const bool captions = (InitCaptionsRes(), true);   // once: the localizer keeps them
         (void)captions;
         InitializeCtrlBase();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         FinalizeCtrlBase();
         InitTypesUnit(plat::TFormatSettings::ForLocale("en_CA"));
     }
@@ -33,7 +35,8 @@ protected:
     TXJKALControlParameters& CP() { return KALControlParameters(); }
 
     // A family project with two building variants, handed to the hub as the open project.
-    IXMLVocationContainerPtr OpenProject() {
+    IXMLVocationContainerPtr OpenProject()
+    {
         FProjectDoc = std::make_unique<plat::XmlDocument>();
         auto root = GetVocationRoot(*FProjectDoc, plat::XmlClass<TXMLVocationContainer>());
         root->Get_VocationItem()->Add();
@@ -50,7 +53,8 @@ private:
 class FakeControl : public TXJOptionControl {
 public:
     explicit FakeControl(std::string AName = "Fake") { Name = std::move(AName); }
-    void UpdateVisual() override {
+    void UpdateVisual() override
+    {
         ++Refreshes;
         Shown = EffectiveOption();
     }
@@ -69,12 +73,14 @@ public:
     TXJControlLook LastLook;
 
     std::string ViewText() const override { return Text; }
-    void SetViewText(const std::string& T) override {
+    void SetViewText(const std::string& T) override
+    {
         Text = T;
         Modified = false;
         if (Core) Core->DoChange();
     }
-    void ApplyEditLook(const TXJControlLook& Look, TFontStyles) override {
+    void ApplyEditLook(const TXJControlLook& Look, TFontStyles) override
+    {
         LastLook = Look;
         if (Look.Visible) ReadOnly = Look.ReadOnly;
     }
@@ -91,7 +97,8 @@ public:
 
 // Types characters at the end of the text as a user would: each key through the number field's filter,
 // then inserted (replacing a selection) and announced.
-inline std::string TypeKeys(TXJEditNumberCore& Core, FakeEditView& View, const std::string& Keys) {
+inline std::string TypeKeys(TXJEditNumberCore& Core, FakeEditView& View, const std::string& Keys)
+{
     std::string refused;
     for (char c : Keys) {
         std::string key(1, c);
@@ -100,7 +107,8 @@ inline std::string TypeKeys(TXJEditNumberCore& Core, FakeEditView& View, const s
             refused += c;
             continue;
         }
-        if (View.SelLength > 0) View.Text.erase(static_cast<std::size_t>(View.SelStart), static_cast<std::size_t>(View.SelLength));
+        if (View.SelLength > 0)
+            View.Text.erase(static_cast<std::size_t>(View.SelStart), static_cast<std::size_t>(View.SelLength));
         View.SelLength = 0;
         View.Text += key;
         View.Modified = true;

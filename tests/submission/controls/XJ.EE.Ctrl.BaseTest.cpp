@@ -21,7 +21,8 @@ struct ResolveCase {
     TXJControlOption Expected;
 };
 
-TEST(ControlOptions, ResolvedByFixedPriority) {
+TEST(ControlOptions, ResolvedByFixedPriority)
+{
     const ResolveCase cases[] = {
         {{}, coUndefined, coUndefined, {}, coNormal},
         {{coFreezed, coNotUsed}, coUndefined, coUndefined, {}, coNotUsed},
@@ -43,7 +44,8 @@ TEST(ControlOptions, ResolvedByFixedPriority) {
     EXPECT_EQ(ResolveControlOption({coHidden, coDeleted}, coUndefined, coUndefined), coDeleted);
 }
 
-TEST(ControlOptions, FlagChangesOnlyWhenTheSetChanges) {
+TEST(ControlOptions, FlagChangesOnlyWhenTheSetChanges)
+{
     TXJControlOptions s;
     EXPECT_TRUE(SetControlOptionFlag(s, coFreezed, true));
     EXPECT_FALSE(SetControlOptionFlag(s, coFreezed, true));
@@ -51,7 +53,8 @@ TEST(ControlOptions, FlagChangesOnlyWhenTheSetChanges) {
     EXPECT_FALSE(SetControlOptionFlag(s, coFreezed, false));
 }
 
-TEST(ControlOptions, StandardLookAndTheLooksOutsideTheControls) {
+TEST(ControlOptions, StandardLookAndTheLooksOutsideTheControls)
+{
     bool e = false, r = false, v = false;
     TColor back = 0, font = 0;
     TFontStyles styles{fsBold};
@@ -87,7 +90,8 @@ TEST(ControlOptions, StandardLookAndTheLooksOutsideTheControls) {
     EXPECT_EQ(GetFamilyLook(lfLabel, coNormal, false).Font, lkInitial);
 }
 
-TEST(ControlOptions, WritingTheSameFlagTwiceRefreshesOnce) {
+TEST(ControlOptions, WritingTheSameFlagTwiceRefreshesOnce)
+{
     FakeControl c;
     c.Set_ControlOptionFreezed(true);
     c.Set_ControlOptionFreezed(true);
@@ -99,7 +103,8 @@ TEST(ControlOptions, WritingTheSameFlagTwiceRefreshesOnce) {
     EXPECT_EQ(c.Shown, coHidden);
 }
 
-TEST(ControlOptions, UnlockingAPageKeepsFieldsFrozenByDesign) {
+TEST(ControlOptions, UnlockingAPageKeepsFieldsFrozenByDesign)
+{
     FakeControl byDesign("Total"), plain("Titre");
     byDesign.Set_ControlOptions({coFreezed});
     for (FakeControl* c : {&byDesign, &plain}) c->SetContainerLock(true);
@@ -119,7 +124,8 @@ TEST(ControlOptions, UnlockingAPageKeepsFieldsFrozenByDesign) {
 
 class ControlParametersTest : public CtrlFixture {};
 
-TEST_F(ControlParametersTest, FreshHubAndItsStyles) {
+TEST_F(ControlParametersTest, FreshHubAndItsStyles)
+{
     EXPECT_FALSE(CP().Get_DisplayingData());
     EXPECT_EQ(CP().SimEngine(), seManual);
     EXPECT_EQ(CP().Get_XMLProjet(), nullptr);
@@ -135,7 +141,8 @@ TEST_F(ControlParametersTest, FreshHubAndItsStyles) {
     EXPECT_FALSE(ControlParameters().Get_DisplayingData());
 }
 
-TEST_F(ControlParametersTest, DisplayingDataIsANestingCounter) {
+TEST_F(ControlParametersTest, DisplayingDataIsANestingCounter)
+{
     CP().Set_DisplayingData(true);
     CP().Set_DisplayingData(true);
     CP().Set_DisplayingData(false);
@@ -147,7 +154,8 @@ TEST_F(ControlParametersTest, DisplayingDataIsANestingCounter) {
     EXPECT_TRUE(CP().Get_DisplayingData());
 }
 
-TEST_F(ControlParametersTest, StyleCopiesOnlyItsAssignedAttributes) {
+TEST_F(ControlParametersTest, StyleCopiesOnlyItsAssignedAttributes)
+{
     TXJCtrlStyle s;
     EXPECT_EQ(s.GetBackColor(clRed), clRed);
     s.SetFontStyleBold(true);
@@ -169,11 +177,11 @@ public:
     std::vector<std::pair<TXJSender, TXJApplicationEvents>> Calls;
 };
 
-TEST_F(ControlParametersTest, EventsReachTheMainListenerThenTheRegisteredOnesInOrder) {
+TEST_F(ControlParametersTest, EventsReachTheMainListenerThenTheRegisteredOnesInOrder)
+{
     std::vector<std::string> order;
-    CP().OnApplicationEvents = TOnApplicationEvents(&order, [&](TXJSender, TXJApplicationEvents e) {
-        order.push_back(e.Empty() ? "main(vide)" : "main");
-    });
+    CP().OnApplicationEvents = TOnApplicationEvents(
+        &order, [&](TXJSender, TXJApplicationEvents e) { order.push_back(e.Empty() ? "main(vide)" : "main"); });
     Listener a, b;
     CP().RegisterEventHandler(TOnApplicationEvents(&a, &Listener::OnEvents));
     CP().RegisterEventHandler(TOnApplicationEvents(&b, &Listener::OnEvents));
@@ -192,7 +200,8 @@ TEST_F(ControlParametersTest, EventsReachTheMainListenerThenTheRegisteredOnesInO
     EXPECT_EQ(affected, (std::vector<const void*>{&a}));
 }
 
-TEST_F(ControlParametersTest, ListenersAreToldApartByObjectAndMethod) {
+TEST_F(ControlParametersTest, ListenersAreToldApartByObjectAndMethod)
+{
     std::vector<std::string> debug;
     const auto old = plat::SetDebugSink([&](const std::string& t) { debug.push_back(t); });
     Listener a, b;
@@ -213,7 +222,8 @@ TEST_F(ControlParametersTest, ListenersAreToldApartByObjectAndMethod) {
     plat::SetDebugSink(old);
 }
 
-TEST_F(ControlParametersTest, SimEngineOfTheFirstVariant) {
+TEST_F(ControlParametersTest, SimEngineOfTheFirstVariant)
+{
     auto root = OpenProject();
     EXPECT_EQ(CP().SimEngine(), seKAL);
     auto first = root->Get_VocationItem()->Nodes(0);
@@ -230,7 +240,8 @@ TEST_F(ControlParametersTest, SimEngineOfTheFirstVariant) {
 
 class ValueSaveTest : public CtrlFixture {};
 
-TEST_F(ValueSaveTest, PropChangedMarksNewConstructionsAndTheProposedBuilding) {
+TEST_F(ValueSaveTest, PropChangedMarksNewConstructionsAndTheProposedBuilding)
+{
     plat::XmlDocument doc;
     auto cell = GetMOR(doc)->Get_Projet()->Get_Titre();
     struct Case {
@@ -258,7 +269,8 @@ TEST_F(ValueSaveTest, PropChangedMarksNewConstructionsAndTheProposedBuilding) {
     EXPECT_FALSE(XMLSaveValue(ltNone, nullptr, nullptr, true, "x", false, 0, false));
 }
 
-TEST_F(ValueSaveTest, CompanionCopiesFollowTheLinkType) {
+TEST_F(ValueSaveTest, CompanionCopiesFollowTheLinkType)
+{
     plat::XmlDocument doc;
     auto sites = GetMOR(doc)->Get_Projet()->Get_SiteMain()->Get_Site();
     auto ref = sites->Add()->Get_Nom();
@@ -278,7 +290,8 @@ TEST_F(ValueSaveTest, CompanionCopiesFollowTheLinkType) {
     EXPECT_EQ(other->Get_Value(), "C");
 }
 
-TEST_F(ValueSaveTest, PlainNodesTakeOneTextAndOnlyTotalLinks) {
+TEST_F(ValueSaveTest, PlainNodesTakeOneTextAndOnlyTotalLinks)
+{
     plat::XmlDocument doc;
     doc.LoadFromBytes("<R><A>x</A><B/><C><D/></C></R>");
     auto root = plat::DocumentElement(doc);
@@ -298,4 +311,4 @@ TEST_F(ValueSaveTest, PlainNodesTakeOneTextAndOnlyTotalLinks) {
     EXPECT_EQ(b->Text(), "z");
 }
 
-} // namespace
+}   // namespace

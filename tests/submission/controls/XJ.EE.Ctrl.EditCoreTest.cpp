@@ -29,14 +29,16 @@ protected:
     IXMLMORSitePtr Site = GetMOR(Doc)->Get_Projet()->Get_SiteMain()->Get_Site()->Add();
     std::vector<TXJApplicationEvents> Events;
 
-    void SetUp() override {
+    void SetUp() override
+    {
         CtrlFixture::SetUp();
         CP().OnApplicationEvents =
             TOnApplicationEvents(this, [this](TXJSender, TXJApplicationEvents e) { Events.push_back(e); });
     }
 };
 
-TEST_F(EditCoreTest, NumberFieldLoadsEditsSavesAndSwitchesUnits) {
+TEST_F(EditCoreTest, NumberFieldLoadsEditsSavesAndSwitchesUnits)
+{
     auto cell = Site->Get_Superficie();
     cell->Set_ValueDouble(1000);
     FakeEditView view;
@@ -83,7 +85,8 @@ TEST_F(EditCoreTest, NumberFieldLoadsEditsSavesAndSwitchesUnits) {
     EXPECT_EQ(cell->Get_ValueDouble(), 1076);
 }
 
-TEST_F(EditCoreTest, NumberFieldClampsKeysAndFollowsTheCellUnclamped) {
+TEST_F(EditCoreTest, NumberFieldClampsKeysAndFollowsTheCellUnclamped)
+{
     auto cell = Site->Get_Consommation()->Get_BatimentAvant()->Get_Electricite();
     FakeEditView view;
     TXJEditNumberCore field(view);
@@ -112,7 +115,8 @@ TEST_F(EditCoreTest, NumberFieldClampsKeysAndFollowsTheCellUnclamped) {
     EXPECT_EQ(field.IPValue(), 200000000);
 }
 
-TEST_F(EditCoreTest, NumberFieldDecimalsAndFrenchSeparator) {
+TEST_F(EditCoreTest, NumberFieldDecimalsAndFrenchSeparator)
+{
     InitTypesUnit(plat::TFormatSettings::ForLocale("fr_CA"));
     auto cell = Site->Get_Superficie();
     FakeEditView view;
@@ -125,11 +129,14 @@ TEST_F(EditCoreTest, NumberFieldDecimalsAndFrenchSeparator) {
     EXPECT_EQ(view.Text, "12,34");
     EXPECT_DOUBLE_EQ(cell->Get_ValueDouble(), 12.34);
     field.SetIPValue(1234.5);
-    EXPECT_EQ(view.Text, "1\xC2\xA0" "234,50");
+    EXPECT_EQ(view.Text,
+              "1\xC2\xA0"
+              "234,50");
     EXPECT_DOUBLE_EQ(cell->Get_ValueDouble(), 1234.5);
 }
 
-TEST_F(EditCoreTest, StatesAndOptionsDecideWhatTheNumberFieldShows) {
+TEST_F(EditCoreTest, StatesAndOptionsDecideWhatTheNumberFieldShows)
+{
     auto cell = Site->Get_Consommation()->Get_EconomiesBatiment();
     cell->Set_ValueDouble(42);
     FakeEditView view;
@@ -157,7 +164,8 @@ TEST_F(EditCoreTest, StatesAndOptionsDecideWhatTheNumberFieldShows) {
     EXPECT_EQ(view.Text, "8");
 }
 
-TEST_F(EditCoreTest, ShowModifiedMarksUserValuesAndF2ReturnsToTheDefault) {
+TEST_F(EditCoreTest, ShowModifiedMarksUserValuesAndF2ReturnsToTheDefault)
+{
     auto cell = Site->Get_Superficie();
     cell->Set_DefaultValueDouble(50);
     FakeEditView view;
@@ -185,7 +193,8 @@ TEST_F(EditCoreTest, ShowModifiedMarksUserValuesAndF2ReturnsToTheDefault) {
     EXPECT_EQ(view.LastLook.FontColor, RGBColor(0, 128, 0));
 }
 
-TEST_F(EditCoreTest, TextFieldFollowsItsCellAndMarksItsRequiredLabel) {
+TEST_F(EditCoreTest, TextFieldFollowsItsCellAndMarksItsRequiredLabel)
+{
     auto cell = Site->Get_Lieu()->Get_Ville();
     FakeEditView view;
     TXJEditCore field(view);
@@ -217,7 +226,8 @@ TEST_F(EditCoreTest, TextFieldFollowsItsCellAndMarksItsRequiredLabel) {
     EXPECT_EQ(cell->Get_Value(), "Lévis");   // emptied on screen, not in the document
 }
 
-TEST_F(EditCoreTest, RuleDrivesTheFieldAndDisplayPhaseIsTheWindowsConcern) {
+TEST_F(EditCoreTest, RuleDrivesTheFieldAndDisplayPhaseIsTheWindowsConcern)
+{
     auto cell = Site->Get_Nom();
     FakeEditView view;
     TXJEditCore field(view);
@@ -234,4 +244,4 @@ TEST_F(EditCoreTest, RuleDrivesTheFieldAndDisplayPhaseIsTheWindowsConcern) {
     EXPECT_FALSE(view.ReadOnly);
 }
 
-} // namespace
+}   // namespace

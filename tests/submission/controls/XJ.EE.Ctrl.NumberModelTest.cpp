@@ -9,23 +9,27 @@ namespace {
 
 constexpr double SquareFeetPerSquareMetre = 10.763910416708914;
 
-const plat::TFormatSettings& English() {
+const plat::TFormatSettings& English()
+{
     static const auto fs = plat::TFormatSettings::ForLocale("en_CA");
     return fs;
 }
-const plat::TFormatSettings& French() {
+const plat::TFormatSettings& French()
+{
     static const auto fs = plat::TFormatSettings::ForLocale("fr_CA");
     return fs;
 }
 
-TXJNumberFieldModel Model(const plat::TFormatSettings& fs, int decimals = 0) {
+TXJNumberFieldModel Model(const plat::TFormatSettings& fs, int decimals = 0)
+{
     TXJNumberFieldModel m;
     m.SetFormatSettings(fs);
     m.SetDecimals(decimals);
     return m;
 }
 
-TEST(NumberModel, ImperialMetricRoundTripWithFactorAndOffset) {
+TEST(NumberModel, ImperialMetricRoundTripWithFactorAndOffset)
+{
     TXJNumberFieldModel m = Model(English());
     m.UnitSIConversion = SquareFeetPerSquareMetre;
     EXPECT_EQ(m.ToDisplay(1000), 1000);   // imperial shown as stored
@@ -44,7 +48,8 @@ TEST(NumberModel, ImperialMetricRoundTripWithFactorAndOffset) {
     EXPECT_EQ(t.FormatNumber(t.ToDisplay(70)), "21.1");
 }
 
-TEST(NumberModel, BoundsAndPositiveOnly) {
+TEST(NumberModel, BoundsAndPositiveOnly)
+{
     TXJNumberFieldModel m = Model(English());
     m.SetMaxValue(99999999);
     EXPECT_EQ(m.Clamp(123456789), 99999999);
@@ -61,7 +66,8 @@ TEST(NumberModel, BoundsAndPositiveOnly) {
     EXPECT_LT(n.Minimum(), 0);
 }
 
-TEST(NumberModel, RoundsHalfAwayFromZeroAtTheShownDecimals) {
+TEST(NumberModel, RoundsHalfAwayFromZeroAtTheShownDecimals)
+{
     TXJNumberFieldModel m = Model(English(), 2);
     m.DecimalsSI = 1;
     const struct {
@@ -75,7 +81,8 @@ TEST(NumberModel, RoundsHalfAwayFromZeroAtTheShownDecimals) {
     EXPECT_DOUBLE_EQ(m.RoundCurrent(1.256), 1.3);
 }
 
-TEST(NumberModel, ShownTextGroupsThousandsWithTheUsersSeparators) {
+TEST(NumberModel, ShownTextGroupsThousandsWithTheUsersSeparators)
+{
     const struct {
         const plat::TFormatSettings* fs;
         int decimals;
@@ -87,7 +94,9 @@ TEST(NumberModel, ShownTextGroupsThousandsWithTheUsersSeparators) {
         {&English(), 2, true, 1234.5, "1,234.50"},
         {&English(), 0, false, 1234567.4, "1234567"},
         {&English(), 2, true, 0.004, "0.00"},
-        {&French(), 2, true, 1234.5, "1\xC2\xA0" "234,50"},
+        {&French(), 2, true, 1234.5,
+         "1\xC2\xA0"
+         "234,50"},
         {&French(), 0, true, 999, "999"},
     };
     for (const auto& c : cases) {
@@ -101,7 +110,8 @@ TEST(NumberModel, ShownTextGroupsThousandsWithTheUsersSeparators) {
     EXPECT_EQ(TXJNumberFieldModel::StateText(ensMissingInfoToCalculate), "-?\?-");
 }
 
-TEST(NumberModel, ReadsFrenchAndEnglishSeparators) {
+TEST(NumberModel, ReadsFrenchAndEnglishSeparators)
+{
     const struct {
         const plat::TFormatSettings* fs;
         const char* text;
@@ -109,15 +119,18 @@ TEST(NumberModel, ReadsFrenchAndEnglishSeparators) {
         double v;
     } cases[] = {
         {&French(), "1,5", true, 1.5},
-        {&French(), "1.5", true, 1.5},          // pasted with the other separator
+        {&French(), "1.5", true, 1.5},   // pasted with the other separator
         {&French(), "1 234,5", true, 1234.5},   // typed blank as thousands
-        {&French(), "1\xC2\xA0" "234,5", true, 1234.5},
+        {&French(),
+         "1\xC2\xA0"
+         "234,5",
+         true, 1234.5},
         {&French(), ",5", true, 0.5},
         {&French(), "-,5", true, -0.5},
         {&French(), "1.234,5", false, 0},
         {&English(), "1,234.5", true, 1234.5},
         {&English(), "1.5", true, 1.5},
-        {&English(), "1,5", true, 15},          // "," is the English thousand separator
+        {&English(), "1,5", true, 15},   // "," is the English thousand separator
         {&English(), ".25", true, 0.25},
         {&English(), "", false, 0},
         {&English(), "abc", false, 0},
@@ -134,7 +147,8 @@ TEST(NumberModel, ReadsFrenchAndEnglishSeparators) {
     }
 }
 
-TEST(NumberModel, KeyFilter) {
+TEST(NumberModel, KeyFilter)
+{
     TXJNumberFieldModel fr = Model(French(), 0);
     std::string k = ".";
     EXPECT_FALSE(fr.AcceptKey(k, false));   // no decimals: no separator
@@ -176,4 +190,4 @@ TEST(NumberModel, KeyFilter) {
     EXPECT_TRUE(en.AcceptKeyAt("-", "-12", 0, 1));
 }
 
-} // namespace
+}   // namespace

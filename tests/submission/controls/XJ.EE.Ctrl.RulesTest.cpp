@@ -14,7 +14,8 @@ class RulesTest : public CtrlFixture {
 protected:
     TXJProjectKindRules Rules;
 
-    TXJCondition& Counted(const std::string& name, bool& value, int& calls) {
+    TXJCondition& Counted(const std::string& name, bool& value, int& calls)
+    {
         return Rules.Conditions().New(name, [&value, &calls](TXJCondition&, bool& v) {
             ++calls;
             v = value;
@@ -27,7 +28,8 @@ class FakeAction : public IXJOptionTarget {
 public:
     std::string DependantName() const override { return "actSave"; }
     TXJOptionTargetKind TargetKind() const override { return otkAction; }
-    void ApplyControlOption(TXJControlOption Option) override {
+    void ApplyControlOption(TXJControlOption Option) override
+    {
         Look = GetActionOptionLook(Option);
         ++Applied;
     }
@@ -42,7 +44,8 @@ public:
     void ApplyControlOption(TXJControlOption) override {}
 };
 
-TEST_F(RulesTest, RuleWithoutCaseTakesItsDefaultOnlyWithAProjectOrAlways) {
+TEST_F(RulesTest, RuleWithoutCaseTakesItsDefaultOnlyWithAProjectOrAlways)
+{
     TXJProjectKindRule& r = Rules.Rules().New("Save", coNotUsed);
     Rules.Evaluate(true);
     EXPECT_EQ(r.CurrentValue(), coUndefined);   // no project and not always evaluated: untouched
@@ -55,7 +58,8 @@ TEST_F(RulesTest, RuleWithoutCaseTakesItsDefaultOnlyWithAProjectOrAlways) {
     EXPECT_EQ(other.CurrentValue(), coFreezed);
 }
 
-TEST_F(RulesTest, LastHoldingCaseWinsAndKindsRestrictCases) {
+TEST_F(RulesTest, LastHoldingCaseWinsAndKindsRestrictCases)
+{
     OpenProject();
     TXJProjectKindRule& r = Rules.Rules().New("AddSitePhase", coNormal);
     r.Expressions().New(coFreezed);
@@ -77,7 +81,8 @@ TEST_F(RulesTest, LastHoldingCaseWinsAndKindsRestrictCases) {
     EXPECT_EQ(r.CurrentValue(), coFreezed);
 }
 
-TEST_F(RulesTest, ConditionsCombineWithInversionAndMode) {
+TEST_F(RulesTest, ConditionsCombineWithInversionAndMode)
+{
     OpenProject();
     bool a = true, b = false;
     int ca = 0, cb = 0;
@@ -102,7 +107,8 @@ TEST_F(RulesTest, ConditionsCombineWithInversionAndMode) {
     EXPECT_EQ(&Rules.Conditions().ByName("a"), &A);
 }
 
-TEST_F(RulesTest, EvaluatingTwiceWithoutInvalidationAsksConditionsOnceAndTouchesDependantsOnce) {
+TEST_F(RulesTest, EvaluatingTwiceWithoutInvalidationAsksConditionsOnceAndTouchesDependantsOnce)
+{
     OpenProject();
     bool can = true;
     int calls = 0;
@@ -131,7 +137,8 @@ TEST_F(RulesTest, EvaluatingTwiceWithoutInvalidationAsksConditionsOnceAndTouches
     EXPECT_EQ(field.Shown, coNotUsed);
 }
 
-TEST_F(RulesTest, AssignControlsRefusesASecondRuleAndUnsupportedObjects) {
+TEST_F(RulesTest, AssignControlsRefusesASecondRuleAndUnsupportedObjects)
+{
     TXJProjectKindRule& r1 = Rules.Rules().New("R1", coNormal);
     TXJProjectKindRule& r2 = Rules.Rules().New("R2", coNormal);
     FakeControl field("edVille");
@@ -149,7 +156,8 @@ TEST_F(RulesTest, AssignControlsRefusesASecondRuleAndUnsupportedObjects) {
     EXPECT_EQ(r2.DependantList().size(), 2u);
 }
 
-TEST_F(RulesTest, ARuleThatGoesAwayIsForgottenByItsControls) {
+TEST_F(RulesTest, ARuleThatGoesAwayIsForgottenByItsControls)
+{
     FakeControl field("edNom");
     {
         TXJProjectKindRules local;
@@ -161,7 +169,8 @@ TEST_F(RulesTest, ARuleThatGoesAwayIsForgottenByItsControls) {
     EXPECT_EQ(field.Shown, coNormal);
 }
 
-TEST_F(RulesTest, ActionRuleWithAnUnsupportedOptionRaisesToTheCaller) {
+TEST_F(RulesTest, ActionRuleWithAnUnsupportedOptionRaisesToTheCaller)
+{
     TXJProjectKindRule& r = Rules.Rules().New("R", coToBeCompute);
     r.AlwaysEvaluate = true;
     FakeAction action;
@@ -170,7 +179,8 @@ TEST_F(RulesTest, ActionRuleWithAnUnsupportedOptionRaisesToTheCaller) {
     EXPECT_FALSE(Rules.Evaluating());
 }
 
-TEST_F(RulesTest, DataRuleInvalidatedThreeTimesChangesOncePerIdle) {
+TEST_F(RulesTest, DataRuleInvalidatedThreeTimesChangesOncePerIdle)
+{
     int recalculations = 0;
     TXJDataRule& aid = Rules.DataRules().New("CalculateFinancialAid", [&](TXJDataRule&) { ++recalculations; });
     // No project: nothing happens.
@@ -200,7 +210,8 @@ TEST_F(RulesTest, DataRuleInvalidatedThreeTimesChangesOncePerIdle) {
     EXPECT_EQ(&Rules.DataRules().RuleByName("calculatefinancialaid"), &aid);
 }
 
-TEST_F(RulesTest, EvaluatingIsRestoredWhenARuleHandlerRaises) {
+TEST_F(RulesTest, EvaluatingIsRestoredWhenARuleHandlerRaises)
+{
     OpenProject();
     bool seenEvaluating = false;
     TXJDataRule& d = Rules.DataRules().New("D", [&](TXJDataRule&) {
@@ -220,7 +231,8 @@ TEST_F(RulesTest, EvaluatingIsRestoredWhenARuleHandlerRaises) {
     EXPECT_FALSE(Rules.Evaluating());
 }
 
-TEST_F(RulesTest, HandlersHaveTheLastWord) {
+TEST_F(RulesTest, HandlersHaveTheLastWord)
+{
     OpenProject();
     TXJProjectKindRule& r = Rules.Rules().New("R", coNormal);
     TXJProjectKindRuleExpression& e = r.Expressions().New(coHidden);
@@ -243,4 +255,4 @@ TEST_F(RulesTest, HandlersHaveTheLastWord) {
     EXPECT_EQ(d.CurrentValue(), plat::Variant(42));
 }
 
-} // namespace
+}   // namespace

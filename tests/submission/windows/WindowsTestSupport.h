@@ -10,9 +10,9 @@
 #include "Plat.FormatSettings.h"
 #include "Plat.UIServices.h"
 #include "QtTestApp.h"
+#include "XJ.EE.CaptionsRes.h"
 #include "XJ.EE.Ctrl.Base.h"
 #include "XJ.EE.Ctrl.Looks.h"
-#include "XJ.EE.CaptionsRes.h"
 #include "XJ.typesunit.h"
 
 class WidgetFixture : public ::testing::Test {
@@ -20,7 +20,8 @@ protected:
     plat::ScriptedUI UI;
     std::vector<std::string> Reported;   // exceptions that reached the control exception handler
 
-    void SetUp() override {
+    void SetUp() override
+    {
         App();
         InitTypesUnit(plat::TFormatSettings::ForLocale("en_CA"));
         static const bool captions = (InitCaptionsRes(), true);   // once: the localizer keeps them
@@ -35,7 +36,8 @@ protected:
             }
         });
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         SetControlExceptionHandler(FOldHandler);
         plat::SetUI(nullptr);
         FinalizeCtrlBase();
@@ -46,15 +48,16 @@ private:
 };
 
 // A key as the keyboard sends it: press then release.
-inline void PressKey(QWidget& W, int Key, const QString& Text = QString(),
-                     Qt::KeyboardModifiers Mods = Qt::NoModifier) {
+inline void PressKey(QWidget& W, int Key, const QString& Text = QString(), Qt::KeyboardModifiers Mods = Qt::NoModifier)
+{
     QKeyEvent press(QEvent::KeyPress, Key, Mods, Text);
     QApplication::sendEvent(&W, &press);
     QKeyEvent release(QEvent::KeyRelease, Key, Mods, Text);
     QApplication::sendEvent(&W, &release);
 }
 
-inline void TypeText(QWidget& W, const QString& Text) {
+inline void TypeText(QWidget& W, const QString& Text)
+{
     for (QChar c : Text) {
         int key = c.toUpper().unicode();
         if (c == '.') key = Qt::Key_Period;
@@ -65,12 +68,14 @@ inline void TypeText(QWidget& W, const QString& Text) {
     }
 }
 
-inline void LeaveField(QWidget& W) {
+inline void LeaveField(QWidget& W)
+{
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(&W, &out);
 }
 
-inline void EnterField(QWidget& W) {
+inline void EnterField(QWidget& W)
+{
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(&W, &in);
 }

@@ -26,7 +26,8 @@ namespace {
 
 class ContainersTest : public WidgetFixture {};
 
-TEST_F(ContainersTest, UnlockingAPageKeepsFieldsFrozenByDesignAndSkipsExceptions) {
+TEST_F(ContainersTest, UnlockingAPageKeepsFieldsFrozenByDesignAndSkipsExceptions)
+{
     QWidget page;
     auto* title = new TXJdxEdit(&page);
     auto* total = new TXJdxEditNumber(&page);
@@ -48,7 +49,8 @@ TEST_F(ContainersTest, UnlockingAPageKeepsFieldsFrozenByDesignAndSkipsExceptions
     EXPECT_TRUE(button->isEnabled());
 }
 
-TEST_F(ContainersTest, PropagationReachesBoundChildrenAndTabPages) {
+TEST_F(ContainersTest, PropagationReachesBoundChildrenAndTabPages)
+{
     QWidget container;
     auto* panel = new TXJPanel(&container);
     auto* inPanel = new TXJdxEdit(panel);
@@ -68,7 +70,8 @@ TEST_F(ContainersTest, PropagationReachesBoundChildrenAndTabPages) {
     EXPECT_EQ(onSheet->Core().Get_ControlOptionByAncestors(), coHidden);
 }
 
-TEST_F(ContainersTest, RulesDriveActionsButtonsAndPagesAtIdle) {
+TEST_F(ContainersTest, RulesDriveActionsButtonsAndPagesAtIdle)
+{
     TXJProjectKindRules rules;
     bool canSave = false;
     TXJCondition& c = rules.Conditions().New("CanSave", [&](TXJCondition&, bool& v) { v = canSave; });
@@ -103,7 +106,8 @@ TEST_F(ContainersTest, RulesDriveActionsButtonsAndPagesAtIdle) {
     EXPECT_TRUE(sheet->isEnabled());
 }
 
-TEST_F(ContainersTest, SeveralChangesBeforeAnIdleGiveOneEvaluation) {
+TEST_F(ContainersTest, SeveralChangesBeforeAnIdleGiveOneEvaluation)
+{
     TXJProjectKindRules rules;
     int recalculations = 0;
     TXJDataRule& aid = rules.DataRules().New("CalculateFinancialAid", [&](TXJDataRule&) { ++recalculations; });
@@ -139,7 +143,8 @@ TEST_F(ContainersTest, SeveralChangesBeforeAnIdleGiveOneEvaluation) {
     EXPECT_EQ(maxDepth, 1);
 }
 
-TEST_F(ContainersTest, IdleHandlerExceptionsAreReportedNotThrown) {
+TEST_F(ContainersTest, IdleHandlerExceptionsAreReportedNotThrown)
+{
     Reported.clear();
     TXJIdleHook hook([] { throw plat::Exception("Règle en erreur"); });
     hook.RunNow();
@@ -147,7 +152,8 @@ TEST_F(ContainersTest, IdleHandlerExceptionsAreReportedNotThrown) {
     EXPECT_FALSE(hook.Running());
 }
 
-TEST_F(ContainersTest, SkinIsSelectedByNameOnceRegistered) {
+TEST_F(ContainersTest, SkinIsSelectedByNameOnceRegistered)
+{
     UnregisterXJSkins();
     EXPECT_FALSE(SelectSkin(App(), "XJOffice2010Blue"));
     RegisterXJSkins();
@@ -162,4 +168,4 @@ TEST_F(ContainersTest, SkinIsSelectedByNameOnceRegistered) {
     UnregisterXJSkins();
 }
 
-} // namespace
+}   // namespace

@@ -10,7 +10,8 @@
 
 namespace {
 
-TEST(EditMask, TranslatedToQtInputMasks) {
+TEST(EditMask, TranslatedToQtInputMasks)
+{
     EXPECT_EQ(TXJEditMask::Parse(PostalCodeEditMask).ToQtInputMask(), ">A9A 9A9;_");
     EXPECT_EQ(TXJEditMask::Parse(FileNumberEditMask).ToQtInputMask(), ">AAAN-99990;_");
     EXPECT_EQ(TXJEditMask::Parse("(999)\\ 000-0000;0;*").ToQtInputMask(), "(000) 999-9999;*");
@@ -18,7 +19,8 @@ TEST(EditMask, TranslatedToQtInputMasks) {
     EXPECT_EQ(TXJEditMask::Parse("").ToQtInputMask(), "");
 }
 
-TEST(EditMask, TellsWhetherATextFits) {
+TEST(EditMask, TellsWhetherATextFits)
+{
     const TXJEditMask postal = TXJEditMask::Parse(PostalCodeEditMask);
     EXPECT_TRUE(postal.Accepts("H2X 1Y4"));
     EXPECT_FALSE(postal.Accepts("H2X 1Y_"));
@@ -38,7 +40,8 @@ protected:
     IXMLMORSitePtr Site = GetMOR(Doc)->Get_Projet()->Get_SiteMain()->Get_Site()->Add();
 };
 
-TEST_F(MaskEditTest, PostalCodeIsUpperCasedAndWrittenAtEachChange) {
+TEST_F(MaskEditTest, PostalCodeIsUpperCasedAndWrittenAtEachChange)
+{
     auto cell = Site->Get_Lieu()->Get_CodePostal();
     TXJMaskEdit edit;
     edit.SetEditMask(PostalCodeEditMask);
@@ -54,7 +57,8 @@ TEST_F(MaskEditTest, PostalCodeIsUpperCasedAndWrittenAtEachChange) {
     EXPECT_TRUE(UI.Dialogs.empty());
 }
 
-TEST_F(MaskEditTest, MalformedPostalCodeIsRefused) {
+TEST_F(MaskEditTest, MalformedPostalCodeIsRefused)
+{
     auto cell = Site->Get_Lieu()->Get_CodePostal();
     TXJMaskEdit edit;
     edit.SetEditMask(PostalCodeEditMask);
@@ -81,7 +85,8 @@ TEST_F(MaskEditTest, MalformedPostalCodeIsRefused) {
     EXPECT_FALSE(TXJEditMask::Parse(PostalCodeEditMask).Accepts(cell->Get_Value()));
 }
 
-TEST_F(MaskEditTest, OptionsOnTheMaskedEditFollowAtTheNextRefresh) {
+TEST_F(MaskEditTest, OptionsOnTheMaskedEditFollowAtTheNextRefresh)
+{
     TXJMaskEdit edit;
     edit.Set_ControlOptions({coFreezed});
     EXPECT_FALSE(edit.isReadOnly());
@@ -89,7 +94,8 @@ TEST_F(MaskEditTest, OptionsOnTheMaskedEditFollowAtTheNextRefresh) {
     EXPECT_TRUE(edit.isReadOnly());
 }
 
-TEST_F(MaskEditTest, DatePickerWritesItsDefaultIntoAnEmptyCellAndFollowsTheCell) {
+TEST_F(MaskEditTest, DatePickerWritesItsDefaultIntoAnEmptyCellAndFollowsTheCell)
+{
     auto cell = GetMOR(Doc)->Get_Projet()->Get_DateDebutTravauxPrevue();
     TXJDateTimePicker picker;
     picker.DefaultValue = 41395;
@@ -115,4 +121,4 @@ TEST_F(MaskEditTest, DatePickerWritesItsDefaultIntoAnEmptyCellAndFollowsTheCell)
     EXPECT_FALSE(picker.isEnabled());
 }
 
-} // namespace
+}   // namespace

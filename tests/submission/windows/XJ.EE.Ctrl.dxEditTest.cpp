@@ -23,14 +23,16 @@ protected:
     IXMLMORSitePtr Site = GetMOR(Doc)->Get_Projet()->Get_SiteMain()->Get_Site()->Add();
     std::vector<std::pair<TXJSender, TXJApplicationEvents>> Events;
 
-    void SetUp() override {
+    void SetUp() override
+    {
         WidgetFixture::SetUp();
-        KALControlParameters().OnApplicationEvents = TOnApplicationEvents(
-            this, [this](TXJSender s, TXJApplicationEvents e) { Events.emplace_back(s, e); });
+        KALControlParameters().OnApplicationEvents =
+            TOnApplicationEvents(this, [this](TXJSender s, TXJApplicationEvents e) { Events.emplace_back(s, e); });
     }
 };
 
-TEST_F(DxEditTest, NumberEditBoundToACellLoadsEditsSavesSwitchesUnitsAndRaisesEvents) {
+TEST_F(DxEditTest, NumberEditBoundToACellLoadsEditsSavesSwitchesUnitsAndRaisesEvents)
+{
     auto cell = Site->Get_Superficie();
     cell->Set_ValueDouble(1000);
     TXJdxEditNumber edit;
@@ -94,7 +96,8 @@ TEST_F(DxEditTest, NumberEditBoundToACellLoadsEditsSavesSwitchesUnitsAndRaisesEv
     EXPECT_EQ(edit.text(), "5,000");
 }
 
-TEST_F(DxEditTest, ValueAboveTheMaximumIsClampedAndShownWhenLeft) {
+TEST_F(DxEditTest, ValueAboveTheMaximumIsClampedAndShownWhenLeft)
+{
     auto cell = Site->Get_Consommation()->Get_BatimentApres()->Get_GazNaturel();
     TXJdxEditNumber edit;
     edit.NumberCore().SetPositiveOnly(true);
@@ -108,7 +111,8 @@ TEST_F(DxEditTest, ValueAboveTheMaximumIsClampedAndShownWhenLeft) {
     EXPECT_EQ(edit.text(), "99,999,999");
 }
 
-TEST_F(DxEditTest, ComputedFieldIsReadOnlyAndLabelsFollowTheEdit) {
+TEST_F(DxEditTest, ComputedFieldIsReadOnlyAndLabelsFollowTheEdit)
+{
     auto total = Site->Get_Consommation()->Get_BatimentAvant()->Get_Total();
     TXJdxEditNumber edit;
     TXJdxLabel label("Total");
@@ -135,7 +139,8 @@ TEST_F(DxEditTest, ComputedFieldIsReadOnlyAndLabelsFollowTheEdit) {
     EXPECT_TRUE(nameLabel.isHidden());
 }
 
-TEST_F(DxEditTest, ExceptionsRaisedUnderAWidgetStayOutOfTheEventLoop) {
+TEST_F(DxEditTest, ExceptionsRaisedUnderAWidgetStayOutOfTheEventLoop)
+{
     TXJdxEdit edit;
     edit.Core().Set_XMLNode(Site->Get_Lieu()->Get_Ville());
     edit.Core().OnChange = [] { throw plat::Exception("Erreur de calcul"); };
@@ -145,7 +150,8 @@ TEST_F(DxEditTest, ExceptionsRaisedUnderAWidgetStayOutOfTheEventLoop) {
     EXPECT_EQ(Reported, (std::vector<std::string>{"Erreur de calcul"}));
 }
 
-TEST_F(DxEditTest, StandardTwinsAlignLinkAndAnnounceTheirMeasureImage) {
+TEST_F(DxEditTest, StandardTwinsAlignLinkAndAnnounceTheirMeasureImage)
+{
     TXJEdit edit;
     edit.SetAlignment(eaRight);
     EXPECT_TRUE(edit.alignment() & Qt::AlignRight);
@@ -165,7 +171,8 @@ TEST_F(DxEditTest, StandardTwinsAlignLinkAndAnnounceTheirMeasureImage) {
     EXPECT_TRUE(number.alignment() & Qt::AlignHCenter);
 }
 
-TEST_F(DxEditTest, MeasureImageShowsItsStateUnlessHidden) {
+TEST_F(DxEditTest, MeasureImageShowsItsStateUnlessHidden)
+{
     TXJMeasureImage image;
     EXPECT_EQ(image.PictureName(), "MEASURE_DISABLED");
     image.SetState(msGenerated);
@@ -179,4 +186,4 @@ TEST_F(DxEditTest, MeasureImageShowsItsStateUnlessHidden) {
     EXPECT_EQ(image.PictureName(), "MEASURE_GENERATED");
 }
 
-} // namespace
+}   // namespace

@@ -195,7 +195,8 @@ TEST_F(ReportViewerTest, ARightClickInThePageOpensTheViewersMenuOnly)
             if (qobject_cast<QMenu*>(top) && top->isVisible()) ++menus;
         if (menus != 1) menuOverPage = false;
         v.PopupMenu()->hide();
-        QContextMenuEvent inPanel(QContextMenuEvent::Mouse, QPoint(200, 20), v.TopPanel()->mapToGlobal(QPoint(200, 20)));
+        QContextMenuEvent inPanel(QContextMenuEvent::Mouse, QPoint(200, 20),
+                                  v.TopPanel()->mapToGlobal(QPoint(200, 20)));
         QApplication::sendEvent(v.TopPanel(), &inPanel);
         menuOverPanel = v.PopupMenu()->isVisible();
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -206,4 +207,4 @@ TEST_F(ReportViewerTest, ARightClickInThePageOpensTheViewersMenuOnly)
     EXPECT_FALSE(menuOverPanel);
 }
 
-} // namespace
+}   // namespace

@@ -51,27 +51,31 @@ protected:
     {
         for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
             for (auto it = b.begin(); !it.atEnd(); ++it)
-                if (it.fragment().text().contains(text)) return it.fragment().charFormat().fontWeight() >= QFont::DemiBold;
+                if (it.fragment().text().contains(text))
+                    return it.fragment().charFormat().fontWeight() >= QFont::DemiBold;
         return false;
     }
 };
 
 TEST_F(TextDlgTest, AConfirmationShowsItsFileWithTheThreeButtonsAndAnswersAsClosed)
 {
-    inst->WriteFile("UPDATE.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}\\f0 {\\b Mise \\'e0 jour}\\par Continuer ?\\par}");
+    inst->WriteFile("UPDATE.rtf",
+                    "{\\rtf1\\ansi{\\fonttbl{\\f0 Tahoma;}}\\f0 {\\b Mise \\'e0 jour}\\par Continuer ?\\par}");
     TTextDlg d;
     std::string title, text, yes, no, details;
     bool threeShown = false, icon = false;
-    const plat::TModalResult yesAnswer = Run(d, [&] { return d.AskConfirm(XJCM_UPDATE); }, [&] {
-        title = d.windowTitle().toStdString();
-        text = d.Message()->toPlainText().toStdString();
-        yes = d.YesButton()->text().toStdString();
-        no = d.NoButton()->text().toStdString();
-        details = d.DetailButton()->text().toStdString();
-        threeShown = d.YesButton()->isVisible() && d.NoButton()->isVisible() && d.DetailButton()->isVisible();
-        icon = !d.Icon()->pixmap().isNull();
-        d.YesButton()->click();
-    });
+    const plat::TModalResult yesAnswer = Run(
+        d, [&] { return d.AskConfirm(XJCM_UPDATE); },
+        [&] {
+            title = d.windowTitle().toStdString();
+            text = d.Message()->toPlainText().toStdString();
+            yes = d.YesButton()->text().toStdString();
+            no = d.NoButton()->text().toStdString();
+            details = d.DetailButton()->text().toStdString();
+            threeShown = d.YesButton()->isVisible() && d.NoButton()->isVisible() && d.DetailButton()->isVisible();
+            icon = !d.Icon()->pixmap().isNull();
+            d.YesButton()->click();
+        });
     EXPECT_EQ(yesAnswer, plat::mrYes);
     EXPECT_EQ(title, "Confirmation");
     EXPECT_EQ(text, "Mise à jour\nContinuer ?");
@@ -84,9 +88,15 @@ TEST_F(TextDlgTest, AConfirmationShowsItsFileWithTheThreeButtonsAndAnswersAsClos
     EXPECT_EQ(d.Kind(), plat::mtConfirmation);
     EXPECT_EQ(d.Mode(), XJTDM_LONG_TEXT);
 
-    EXPECT_EQ(Run(d, [&] { return d.AskConfirm(XJCM_UPDATE); }, [&] { d.NoButton()->click(); }), plat::mrNo);
-    EXPECT_EQ(Run(d, [&] { return d.AskConfirm(XJCM_UPDATE); }, [&] { PressKey(d, Qt::Key_Escape); }), plat::mrNo);
-    EXPECT_EQ(Run(d, [&] { return d.AskConfirm(XJCM_UPDATE); }, [&] { d.close(); }), plat::mrCancel);
+    EXPECT_EQ(Run(
+                  d, [&] { return d.AskConfirm(XJCM_UPDATE); }, [&] { d.NoButton()->click(); }),
+              plat::mrNo);
+    EXPECT_EQ(Run(
+                  d, [&] { return d.AskConfirm(XJCM_UPDATE); }, [&] { PressKey(d, Qt::Key_Escape); }),
+              plat::mrNo);
+    EXPECT_EQ(Run(
+                  d, [&] { return d.AskConfirm(XJCM_UPDATE); }, [&] { d.close(); }),
+              plat::mrCancel);
 }
 
 // The question before an older project is upgraded: the validated form for a validated file, Yes alone accepts.
@@ -99,8 +109,9 @@ TEST_F(TextDlgTest, TheUpgradeQuestionShowsItsFormAndOnlyYesAccepts)
         bool Yes;
         const char* Text;
     };
-    for (const TCase& c : {TCase{false, true, "Mettre le projet à jour ?"}, TCase{true, true, "Projet validé : mettre à jour ?"},
-                           TCase{false, false, "Mettre le projet à jour ?"}}) {
+    for (const TCase& c :
+         {TCase{false, true, "Mettre le projet à jour ?"}, TCase{true, true, "Projet validé : mettre à jour ?"},
+          TCase{false, false, "Mettre le projet à jour ?"}}) {
         std::string text;
         QTimer::singleShot(0, [&] {
             auto* d = qobject_cast<TTextDlg*>(QApplication::activeModalWidget());
@@ -118,16 +129,22 @@ TEST_F(TextDlgTest, AWarningWithoutItsFileOrResourceShowsAnEmptyTextAndOneOKButt
     TTextDlg d;
     std::string title, text, no;
     bool yesHidden = false, detailsHidden = false, icon = false;
-    Run(d, [&] { d.ShowMessage(XJTM_HELP_WHY_NO_MEASURE); return 0; }, [&] {
-        title = d.windowTitle().toStdString();
-        text = d.Message()->toPlainText().toStdString();
-        no = d.NoButton()->text().toStdString();
-        yesHidden = !d.YesButton()->isVisible();
-        detailsHidden = !d.DetailButton()->isVisible();
-        icon = !d.Icon()->pixmap().isNull();
-        PressKey(d, Qt::Key_F1);   // no details: nothing happens
-        d.NoButton()->click();
-    });
+    Run(
+        d,
+        [&] {
+            d.ShowMessage(XJTM_HELP_WHY_NO_MEASURE);
+            return 0;
+        },
+        [&] {
+            title = d.windowTitle().toStdString();
+            text = d.Message()->toPlainText().toStdString();
+            no = d.NoButton()->text().toStdString();
+            yesHidden = !d.YesButton()->isVisible();
+            detailsHidden = !d.DetailButton()->isVisible();
+            icon = !d.Icon()->pixmap().isNull();
+            PressKey(d, Qt::Key_F1);   // no details: nothing happens
+            d.NoButton()->click();
+        });
     EXPECT_EQ(title, "Avertissement");
     EXPECT_EQ(text, "");
     EXPECT_EQ(no, "OK");
@@ -138,10 +155,21 @@ TEST_F(TextDlgTest, AWarningWithoutItsFileOrResourceShowsAnEmptyTextAndOneOKButt
 
     // A message with details shows the button; an error has its own title.
     bool detailsShown = false;
-    Run(d, [&] { d.ShowMessage(XJTM_HELP_NO_PEBC_POOL); return 0; },
+    Run(
+        d,
+        [&] {
+            d.ShowMessage(XJTM_HELP_NO_PEBC_POOL);
+            return 0;
+        },
         [&] { detailsShown = d.DetailButton()->isVisible(); });
     EXPECT_TRUE(detailsShown);
-    Run(d, [&] { d.ShowMessage(XJTM_DUV_ERREUR_SUPERFICIE); return 0; }, [&] { title = d.windowTitle().toStdString(); });
+    Run(
+        d,
+        [&] {
+            d.ShowMessage(XJTM_DUV_ERREUR_SUPERFICIE);
+            return 0;
+        },
+        [&] { title = d.windowTitle().toStdString(); });
     EXPECT_EQ(title, "Erreur");
 }
 
@@ -149,12 +177,22 @@ TEST_F(TextDlgTest, PlainTextsShowControlWordsAsTypedAndRichTextsComeBackFormatt
 {
     TTextDlg d;
     std::string text;
-    Run(d, [&] { d.ShowLongMessage("{\\rtf1 \\b pas gras\\b0}", ""); return 0; },
+    Run(
+        d,
+        [&] {
+            d.ShowLongMessage("{\\rtf1 \\b pas gras\\b0}", "");
+            return 0;
+        },
         [&] { text = d.Message()->toPlainText().toStdString(); });
     EXPECT_EQ(text, "{\\rtf1 \\b pas gras\\b0}");
     EXPECT_EQ(d.windowTitle(), "Information");
 
-    Run(d, [&] { d.ShowError("{\\rtf1 \\b gras\\b0  normal\\par}", "Titre donné"); return 0; },
+    Run(
+        d,
+        [&] {
+            d.ShowError("{\\rtf1 \\b gras\\b0  normal\\par}", "Titre donné");
+            return 0;
+        },
         [&] { text = d.Message()->toPlainText().toStdString(); });
     EXPECT_EQ(text, "gras normal");
     EXPECT_TRUE(BoldRun(*d.Message()->document(), "gras"));
@@ -165,17 +203,29 @@ TEST_F(TextDlgTest, AShortTextShrinksTheDialogAndALongOneKeepsTheDesignedHeight)
 {
     TTextDlg d;
     int shortHeight = 0, shortMessage = 0, longHeight = 0, longMessage = 0;
-    Run(d, [&] { d.ShowMessage("Une ligne.", ""); return 0; }, [&] {
-        shortHeight = d.height();
-        shortMessage = d.Message()->height();
-    });
+    Run(
+        d,
+        [&] {
+            d.ShowMessage("Une ligne.", "");
+            return 0;
+        },
+        [&] {
+            shortHeight = d.height();
+            shortMessage = d.Message()->height();
+        });
     std::string many = "{\\rtf1 ";
     for (int i = 0; i < 200; ++i) many += "Ligne\\par ";
     many += "}";
-    Run(d, [&] { d.ShowMessage(many, ""); return 0; }, [&] {
-        longHeight = d.height();
-        longMessage = d.Message()->height();
-    });
+    Run(
+        d,
+        [&] {
+            d.ShowMessage(many, "");
+            return 0;
+        },
+        [&] {
+            longHeight = d.height();
+            longMessage = d.Message()->height();
+        });
     EXPECT_LT(shortMessage, d.DesignedMessageHeight());
     EXPECT_EQ(longMessage, d.DesignedMessageHeight());
     EXPECT_LT(shortHeight, longHeight);
@@ -215,4 +265,4 @@ TEST_F(TextDlgTest, ANewsMessageIsPreparedNotShownAndItsDetailsFollowItsLink)
     EXPECT_FALSE(d.DetailButton()->Get_ControlOptionNotUsed());
 }
 
-} // namespace
+}   // namespace

@@ -57,14 +57,13 @@ TEST_F(AlertValidationTest, AnInformationOnlyFindingShowsItsTextsAndOKWritesBack
         const char* Written;
     };
     for (const Case& c : {Case{"1", "1"}, Case{"0", "0"}, Case{"", "0"}}) {
-        auto item = Item(1, "Ratio fenêtres/murs : 0,62 (tolérance 0,40)", "Vérifiez les surfaces vitrées.",
-                         c.Approved, "Déjà justifié");
+        auto item = Item(1, "Ratio fenêtres/murs : 0,62 (tolérance 0,40)", "Vérifiez les surfaces vitrées.", c.Approved,
+                         "Déjà justifié");
         bool shownAsExpected = false;
         const bool ok = Show(w, item, [&] {
             shownAsExpected = w.Description()->toPlainText() == "Ratio fenêtres/murs : 0,62 (tolérance 0,40)" &&
-                              w.Solution()->toPlainText() == "Vérifiez les surfaces vitrées." &&
-                              !w.NotApplicable()->isVisible() && !w.Justification()->isVisible() &&
-                              !w.CancelButton()->isVisible() && w.OkButton()->isVisible();
+                w.Solution()->toPlainText() == "Vérifiez les surfaces vitrées." && !w.NotApplicable()->isVisible() &&
+                !w.Justification()->isVisible() && !w.CancelButton()->isVisible() && w.OkButton()->isVisible();
             w.OkButton()->click();
         });
         EXPECT_TRUE(ok) << c.Approved;
@@ -82,8 +81,8 @@ TEST_F(AlertValidationTest, TheDeclarationOfAFindingOfType2FollowsTheBoxAndOKWri
     bool disabledWhenUnchecked = false;
     const bool ok = Show(w, item, [&] {
         openedChecked = w.NotApplicable()->isVisible() && w.NotApplicable()->isChecked() &&
-                        w.Justification()->isEnabled() && w.JustificationLabel()->isEnabled() &&
-                        w.CancelButton()->isVisible() && w.Justification()->toPlainText() == "Agrandissement";
+            w.Justification()->isEnabled() && w.JustificationLabel()->isEnabled() && w.CancelButton()->isVisible() &&
+            w.Justification()->toPlainText() == "Agrandissement";
         w.NotApplicable()->click();
         disabledWhenUnchecked = !w.Justification()->isEnabled() && !w.JustificationLabel()->isEnabled();
         w.Justification()->setPlainText("Agrandissement de 2019");
@@ -153,4 +152,4 @@ TEST_F(AlertValidationTest, ShortTextsShrinkTheirAreaAndLongOnesKeepTheDesignedH
     EXPECT_EQ(infoHeight, solBottom + 8);
 }
 
-} // namespace
+}   // namespace

@@ -5,20 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QPrinter>
-#include <QPushButton>
-#include <QTextBrowser>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextFragment>
-#include <QTimer>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>
@@ -27,36 +27,36 @@
 #include <string>
 #include <vector>
 
+#include "Brel.ProgramInfo.h"
 #include "FrameTestInstall.h"
+#include "Plat.Files.h"
+#include "Plat.Text.h"
+#include "QtTestApp.h"
 #include "ScopedEnv.h"
 #include "TXJBuildingLinks.h"
 #include "TXJCustomBuilding.h"
 #include "TXJCustomCalculation.h"
 #include "TXJKALApplication.h"
-#include "TXJProject.h"
-#include "TXMLVocationContainer.h"
-#include "XJ.EE.Sim.Factory.h"
-#include "XJ.EE.TIV.MOR.KALServices.h"
-#include "XJ.EE.XML.Building.h"
-#include "XJ.EE.XML.GUIRootContainer.h"
-#include "Plat.Text.h"
-#include "Brel.ProgramInfo.h"
-#include "Plat.Files.h"
 #include "TXJParameters.h"
-#include "QtTestApp.h"
+#include "TXJProject.h"
 #include "TXMLElementCoquille.h"
+#include "TXMLVocationContainer.h"
 #include "WindowsTestSupport.h"
 #include "XJ.EE.CaptionsRes.h"
-#include "XJ.EE.MOR.App.h"
+#include "XJ.EE.Ctrl.BitBtn.h"
 #include "XJ.EE.HTMLReportViewer.h"
 #include "XJ.EE.HelpLinks.h"
-#include "XJ.EE.Ctrl.BitBtn.h"
-#include "XJ.EE.TIV.KAL.uTextDlg.h"
+#include "XJ.EE.MOR.App.h"
 #include "XJ.EE.MOR.QtApplication.h"
+#include "XJ.EE.Sim.Factory.h"
+#include "XJ.EE.TIV.KAL.uTextDlg.h"
+#include "XJ.EE.TIV.MOR.KALServices.h"
 #include "XJ.EE.TIV.MOR.Main.h"
 #include "XJ.EE.TIV.MOR.Project.h"
 #include "XJ.EE.TIV.MOR.ProjectServices.h"
+#include "XJ.EE.XML.Building.h"
 #include "XJ.EE.XML.FileInfo.h"
+#include "XJ.EE.XML.GUIRootContainer.h"
 #include "XJ.EE.kallib.LockedFiles.h"
 #include "XJ.EE.kallib.XmlFiles.h"
 #include "XJ.typesunit.h"
@@ -759,7 +759,8 @@ TEST_F(MainWindowTest, MessageDialogTakesItsTextFromTheHintsAndItsDetailsFromThe
         text = d.Message()->toPlainText().toStdString();
         for (QTextBlock b = d.Message()->document()->begin(); b.isValid(); b = b.next())
             for (auto it = b.begin(); !it.atEnd(); ++it)
-                if (it.fragment().text() == "Aucune mesure") bold = it.fragment().charFormat().fontWeight() >= QFont::DemiBold;
+                if (it.fragment().text() == "Aucune mesure")
+                    bold = it.fragment().charFormat().fontWeight() >= QFont::DemiBold;
         d.close();
     });
     d.ShowMessage(XJTM_HELP_WHY_NO_MEASURE);
@@ -790,8 +791,9 @@ TEST_F(MainWindowTest, DiagnosticKeyShowsTheSixCountersOfTheProjectServices)
     Open();
     inst->UI.QueueButton(plat::mbOK);
     PressKey(*w, Qt::Key_F2, QString(), Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(Dialog(), "DisplayingDataCount : 0\nProjectLoadingCount : 0\nUpdatingDataCount : 0\n"
-                        "ComponentUpdatingDataCount: 0\nUpdatingTerminalHVACCount : 0\nUpdatingTerminalHVACBPCount : 0");
+    EXPECT_EQ(Dialog(),
+              "DisplayingDataCount : 0\nProjectLoadingCount : 0\nUpdatingDataCount : 0\n"
+              "ComponentUpdatingDataCount: 0\nUpdatingTerminalHVACCount : 0\nUpdatingTerminalHVACBPCount : 0");
 }
 
 TEST(MainProgram, WithoutADisplayTheProgramSaysSo)
@@ -810,4 +812,4 @@ TEST(MainProgram, WithoutADisplayTheProgramSaysSo)
     EXPECT_EQ(std::string(NoGraphicalSessionMessage).find('\n'), std::string::npos);
 }
 
-} // namespace
+}   // namespace

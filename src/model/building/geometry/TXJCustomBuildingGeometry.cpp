@@ -16,30 +16,18 @@ std::string TXJGeometricSpace::GetSuffix() const
     return "-" + std::to_string(FLevelNo) + "-" + std::to_string(FSectionNo);
 }
 
-std::string TXJGeometricSpace::GetAltName() const
-{
-    return FAltName.empty() ? GetTag() : FAltName;
-}
+std::string TXJGeometricSpace::GetAltName() const { return FAltName.empty() ? GetTag() : FAltName; }
 
-void TXJGeometricSpace::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJGeometricSpace, Vlist);
-}
+void TXJGeometricSpace::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJGeometricSpace, Vlist); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJGeometricSpaces
 
 TXJGeometricSpaces::TXJGeometricSpaces(TXJCustomBuildingGeometry* cGeometry) : FGeometry(cGeometry) {}
 
-TXJGeometricSpace* TXJGeometricSpaces::Items(int i) const
-{
-    return static_cast<TXJGeometricSpace*>(Get(i));
-}
+TXJGeometricSpace* TXJGeometricSpaces::Items(int i) const { return static_cast<TXJGeometricSpace*>(Get(i)); }
 
-void TXJGeometricSpaces::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJGeometricSpaces, Vlist);
-}
+void TXJGeometricSpaces::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJGeometricSpaces, Vlist); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJCustomBuildingSurface
@@ -55,25 +43,16 @@ std::string TXJCustomBuildingSurface::GetConstructionName() const
     XJ_ABSTRACT(TXJCustomBuildingSurface, GetConstructionName);
 }
 
-bool TXJCustomBuildingSurface::GetIsHorizontal() const
-{
-    XJ_ABSTRACT(TXJCustomBuildingSurface, GetIsHorizontal);
-}
+bool TXJCustomBuildingSurface::GetIsHorizontal() const { XJ_ABSTRACT(TXJCustomBuildingSurface, GetIsHorizontal); }
 
-bool TXJCustomBuildingSurface::GetIsVertical() const
-{
-    XJ_ABSTRACT(TXJCustomBuildingSurface, GetIsVertical);
-}
+bool TXJCustomBuildingSurface::GetIsVertical() const { XJ_ABSTRACT(TXJCustomBuildingSurface, GetIsVertical); }
 
 void TXJCustomBuildingSurface::ExecuteOutsideBoundary()
 {
     XJ_ABSTRACT(TXJCustomBuildingSurface, ExecuteOutsideBoundary);
 }
 
-void TXJCustomBuildingSurface::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJCustomBuildingSurface, Vlist);
-}
+void TXJCustomBuildingSurface::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJCustomBuildingSurface, Vlist); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJBuildingSurfaces
@@ -90,14 +69,10 @@ TXJCustomBuildingSurface* TXJBuildingSurfaces::Items(int i) const
 
 void TXJBuildingSurfaces::ExecuteOutsideBoundary()
 {
-    for (int i = 0; i < Count(); ++i)
-        Items(i)->ExecuteOutsideBoundary();
+    for (int i = 0; i < Count(); ++i) Items(i)->ExecuteOutsideBoundary();
 }
 
-void TXJBuildingSurfaces::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJBuildingSurfaces, Vlist);
-}
+void TXJBuildingSurfaces::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJBuildingSurfaces, Vlist); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJGeometricLevels
@@ -106,10 +81,7 @@ TXJGeometricLevels::TXJGeometricLevels(TXJCustomBuildingGeometry* cGeometry, con
     : FGeometry(cGeometry), FSuffix(cSuffix)
 {}
 
-void TXJGeometricLevels::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJGeometricLevels, Vlist);
-}
+void TXJGeometricLevels::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJGeometricLevels, Vlist); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJCustomBuildingGeometry
@@ -122,10 +94,7 @@ TXJCustomBuildingGeometry::TXJCustomBuildingGeometry()
 
 TXJCustomBuildingGeometry::~TXJCustomBuildingGeometry() = default;
 
-bool TXJCustomBuildingGeometry::GetIsDefined() const
-{
-    return FTypeOf != bgtUndefined;
-}
+bool TXJCustomBuildingGeometry::GetIsDefined() const { return FTypeOf != bgtUndefined; }
 
 double TXJCustomBuildingGeometry::GetWindowToWallRatio(int Entry) const
 {
@@ -137,90 +106,45 @@ void TXJCustomBuildingGeometry::SetWindowToWallRatio(int Entry, double Value)
     FWindowToWallRatio.at(static_cast<std::size_t>(Entry)) = Value;
 }
 
-double TXJCustomBuildingGeometry::GetTotals(int /*Index*/) const
-{
-    XJ_ABSTRACT(TXJCustomBuildingGeometry, GetTotals);
-}
+double TXJCustomBuildingGeometry::GetTotals(int /*Index*/) const { XJ_ABSTRACT(TXJCustomBuildingGeometry, GetTotals); }
 
-void TXJCustomBuildingGeometry::ClearAll()
-{
-    XJ_ABSTRACT(TXJCustomBuildingGeometry, ClearAll);
-}
+void TXJCustomBuildingGeometry::ClearAll() { XJ_ABSTRACT(TXJCustomBuildingGeometry, ClearAll); }
 
 void TXJCustomBuildingGeometry::LoadVar(const plat::TStringList& /*sl*/)
 {
     XJ_ABSTRACT(TXJCustomBuildingGeometry, LoadVar);
 }
 
-void TXJCustomBuildingGeometry::ExecuteGeom()
-{
-    XJ_ABSTRACT(TXJCustomBuildingGeometry, ExecuteGeom);
-}
+void TXJCustomBuildingGeometry::ExecuteGeom() { XJ_ABSTRACT(TXJCustomBuildingGeometry, ExecuteGeom); }
 
-void TXJCustomBuildingGeometry::ExecuteSum0()
-{
-    XJ_ABSTRACT(TXJCustomBuildingGeometry, ExecuteSum0);
-}
+void TXJCustomBuildingGeometry::ExecuteSum0() { XJ_ABSTRACT(TXJCustomBuildingGeometry, ExecuteSum0); }
 
-void TXJCustomBuildingGeometry::ExecuteSum()
-{
-    XJ_ABSTRACT(TXJCustomBuildingGeometry, ExecuteSum);
-}
+void TXJCustomBuildingGeometry::ExecuteSum() { XJ_ABSTRACT(TXJCustomBuildingGeometry, ExecuteSum); }
 
-void TXJCustomBuildingGeometry::ExecuteInput()
-{
-    XJ_ABSTRACT(TXJCustomBuildingGeometry, ExecuteInput);
-}
+void TXJCustomBuildingGeometry::ExecuteInput() { XJ_ABSTRACT(TXJCustomBuildingGeometry, ExecuteInput); }
 
-double TXJCustomBuildingGeometry::GetArea() const
-{
-    XJ_ABSTRACT(TXJCustomBuildingGeometry, GetArea);
-}
+double TXJCustomBuildingGeometry::GetArea() const { XJ_ABSTRACT(TXJCustomBuildingGeometry, GetArea); }
 
-double TXJCustomBuildingGeometry::GetFloorsArea() const
-{
-    XJ_ABSTRACT(TXJCustomBuildingGeometry, GetFloorsArea);
-}
+double TXJCustomBuildingGeometry::GetFloorsArea() const { XJ_ABSTRACT(TXJCustomBuildingGeometry, GetFloorsArea); }
 
-double TXJCustomBuildingGeometry::GetVolume() const
-{
-    XJ_ABSTRACT(TXJCustomBuildingGeometry, GetVolume);
-}
+double TXJCustomBuildingGeometry::GetVolume() const { XJ_ABSTRACT(TXJCustomBuildingGeometry, GetVolume); }
 
-double TXJCustomBuildingGeometry::GetLength1() const
-{
-    return FLength1;
-}
+double TXJCustomBuildingGeometry::GetLength1() const { return FLength1; }
 
-double TXJCustomBuildingGeometry::GetWidth1() const
-{
-    return FWidth1;
-}
+double TXJCustomBuildingGeometry::GetWidth1() const { return FWidth1; }
 
 double TXJCustomBuildingGeometry::GetUnderGroundArea() const
 {
     XJ_ABSTRACT(TXJCustomBuildingGeometry, GetUnderGroundArea);
 }
 
-bool TXJCustomBuildingGeometry::GetOKLoad() const
-{
-    return FOKLoad;
-}
+bool TXJCustomBuildingGeometry::GetOKLoad() const { return FOKLoad; }
 
-void TXJCustomBuildingGeometry::Load()
-{
-    XJ_ABSTRACT(TXJCustomBuildingGeometry, Load);
-}
+void TXJCustomBuildingGeometry::Load() { XJ_ABSTRACT(TXJCustomBuildingGeometry, Load); }
 
-void TXJCustomBuildingGeometry::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJCustomBuildingGeometry, Vlist);
-}
+void TXJCustomBuildingGeometry::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJCustomBuildingGeometry, Vlist); }
 
-void TXJCustomBuildingGeometry::Execute()
-{
-    XJ_ABSTRACT(TXJCustomBuildingGeometry, Execute);
-}
+void TXJCustomBuildingGeometry::Execute() { XJ_ABSTRACT(TXJCustomBuildingGeometry, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJFileBuildingGeometry
@@ -229,67 +153,28 @@ TXJFileBuildingGeometry::TXJFileBuildingGeometry() {}
 
 TXJFileBuildingGeometry::~TXJFileBuildingGeometry() = default;
 
-void TXJFileBuildingGeometry::SetExp(std::unique_ptr<TXJInputExpandFile> cExp)
-{
-    Exp = std::move(cExp);
-}
+void TXJFileBuildingGeometry::SetExp(std::unique_ptr<TXJInputExpandFile> cExp) { Exp = std::move(cExp); }
 
-void TXJFileBuildingGeometry::ExecuteGeom()
-{
-    XJ_ABSTRACT(TXJFileBuildingGeometry, ExecuteGeom);
-}
+void TXJFileBuildingGeometry::ExecuteGeom() { XJ_ABSTRACT(TXJFileBuildingGeometry, ExecuteGeom); }
 
-void TXJFileBuildingGeometry::ExecuteSum0()
-{
-    XJ_ABSTRACT(TXJFileBuildingGeometry, ExecuteSum0);
-}
+void TXJFileBuildingGeometry::ExecuteSum0() { XJ_ABSTRACT(TXJFileBuildingGeometry, ExecuteSum0); }
 
-void TXJFileBuildingGeometry::ExecuteSum()
-{
-    XJ_ABSTRACT(TXJFileBuildingGeometry, ExecuteSum);
-}
+void TXJFileBuildingGeometry::ExecuteSum() { XJ_ABSTRACT(TXJFileBuildingGeometry, ExecuteSum); }
 
-double TXJFileBuildingGeometry::GetArea() const
-{
-    XJ_ABSTRACT(TXJFileBuildingGeometry, GetArea);
-}
+double TXJFileBuildingGeometry::GetArea() const { XJ_ABSTRACT(TXJFileBuildingGeometry, GetArea); }
 
-double TXJFileBuildingGeometry::GetFloorsArea() const
-{
-    XJ_ABSTRACT(TXJFileBuildingGeometry, GetFloorsArea);
-}
+double TXJFileBuildingGeometry::GetFloorsArea() const { XJ_ABSTRACT(TXJFileBuildingGeometry, GetFloorsArea); }
 
-double TXJFileBuildingGeometry::GetVolume() const
-{
-    XJ_ABSTRACT(TXJFileBuildingGeometry, GetVolume);
-}
+double TXJFileBuildingGeometry::GetVolume() const { XJ_ABSTRACT(TXJFileBuildingGeometry, GetVolume); }
 
-double TXJFileBuildingGeometry::GetLength1() const
-{
-    XJ_ABSTRACT(TXJFileBuildingGeometry, GetLength1);
-}
+double TXJFileBuildingGeometry::GetLength1() const { XJ_ABSTRACT(TXJFileBuildingGeometry, GetLength1); }
 
-double TXJFileBuildingGeometry::GetWidth1() const
-{
-    XJ_ABSTRACT(TXJFileBuildingGeometry, GetWidth1);
-}
+double TXJFileBuildingGeometry::GetWidth1() const { XJ_ABSTRACT(TXJFileBuildingGeometry, GetWidth1); }
 
-double TXJFileBuildingGeometry::GetUnderGroundArea() const
-{
-    XJ_ABSTRACT(TXJFileBuildingGeometry, GetUnderGroundArea);
-}
+double TXJFileBuildingGeometry::GetUnderGroundArea() const { XJ_ABSTRACT(TXJFileBuildingGeometry, GetUnderGroundArea); }
 
-bool TXJFileBuildingGeometry::GetOKLoad() const
-{
-    XJ_ABSTRACT(TXJFileBuildingGeometry, GetOKLoad);
-}
+bool TXJFileBuildingGeometry::GetOKLoad() const { XJ_ABSTRACT(TXJFileBuildingGeometry, GetOKLoad); }
 
-void TXJFileBuildingGeometry::Load()
-{
-    XJ_ABSTRACT(TXJFileBuildingGeometry, Load);
-}
+void TXJFileBuildingGeometry::Load() { XJ_ABSTRACT(TXJFileBuildingGeometry, Load); }
 
-void TXJFileBuildingGeometry::Load(const plat::TStringList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJFileBuildingGeometry, Load);
-}
+void TXJFileBuildingGeometry::Load(const plat::TStringList& /*sl*/) { XJ_ABSTRACT(TXJFileBuildingGeometry, Load); }

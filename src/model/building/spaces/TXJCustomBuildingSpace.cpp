@@ -26,10 +26,7 @@ void TXJRair::SetValues(double cHorizontal, double cVertical)
     FVertical = cVertical;
 }
 
-void TXJRair::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJRair, Vlist);
-}
+void TXJRair::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJRair, Vlist); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJRMaterial
@@ -43,10 +40,7 @@ void TXJRMaterial::SetValues(double cWall12inCon, double cFloor4inCon, double cS
     FSoil12in = cSoil12in;
 }
 
-void TXJRMaterial::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJRMaterial, Vlist);
-}
+void TXJRMaterial::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJRMaterial, Vlist); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJCustomBuildingSpace
@@ -95,64 +89,41 @@ TXJCustomBuildingSpace::~TXJCustomBuildingSpace()
     FProcess.reset();
 }
 
-void TXJCustomBuildingSpace::SetName(const std::string& Value)
-{
-    FName = CleanObjectName(Value);
-}
+void TXJCustomBuildingSpace::SetName(const std::string& Value) { FName = CleanObjectName(Value); }
 
 void TXJCustomBuildingSpace::SetHVAC(TXJHvacCustomSystem* HvacSys)
 {
     FHvacSystem = HvacSys;
-    if (HvacSys)
-        HvacSys->BuildingSpaces().AddRef(this);
+    if (HvacSys) HvacSys->BuildingSpaces().AddRef(this);
 }
 
-std::string TXJCustomBuildingSpace::Suffix() const
-{
-    return "." + std::to_string(RefNo());
-}
+std::string TXJCustomBuildingSpace::Suffix() const { return "." + std::to_string(RefNo()); }
 
-bool TXJCustomBuildingSpace::GetKindOf() const
-{
-    return FIdentity != 0;
-}
+bool TXJCustomBuildingSpace::GetKindOf() const { return FIdentity != 0; }
 
-bool TXJCustomBuildingSpace::IsOk() const
-{
-    return GetIsReal() && GetArea() > 0;
-}
+bool TXJCustomBuildingSpace::IsOk() const { return GetIsReal() && GetArea() > 0; }
 
 bool TXJCustomBuildingSpace::IsPlenum() const
 {
-    if (!FBuilding || !GetIsReal())
-        return false;
+    if (!FBuilding || !GetIsReal()) return false;
     // The geometric space at the space's own position in a drawn geometry.
     const TXJCustomBuildingGeometry* geometry = FBuilding->Geometry();
-    if (!geometry || !geometry->GetIsDefined())
-        return false;
+    if (!geometry || !geometry->GetIsDefined()) return false;
     const TXJGeometricSpaces& gs = geometry->GeometricSpaces();
     const int index = RefNo() - 1;
-    if (index < 0 || index >= gs.Count())
-        return false;
+    if (index < 0 || index >= gs.Count()) return false;
     return gs.Items(index)->IsPlenum();
 }
 
-bool TXJCustomBuildingSpace::HasCooking() const
-{
-    return FCookingSpec->Enabled();
-}
+bool TXJCustomBuildingSpace::HasCooking() const { return FCookingSpec->Enabled(); }
 
-bool TXJCustomBuildingSpace::HasProcess() const
-{
-    return FProcess->Enabled();
-}
+bool TXJCustomBuildingSpace::HasProcess() const { return FProcess->Enabled(); }
 
 double TXJCustomBuildingSpace::GetWindowToWallRatio(TXJOrientation Orientation) const
 {
     const TXJOutsideWall* wall = FOutsideWalls->WallOfOrientation(Orientation);
     const TXJOutsideWindow* window = FOutsideWindows->WindowOfOrientation(Orientation);
-    if (!wall || !window || wall->Area() == 0)
-        return 0;
+    if (!wall || !window || wall->Area() == 0) return 0;
     return window->Area() / wall->Area();
 }
 
@@ -206,52 +177,27 @@ void TXJCustomBuildingSpace::LoadVarList(const plat::TStringList& /*sl*/)
     XJ_ABSTRACT(TXJCustomBuildingSpace, LoadVarList);
 }
 
-bool TXJCustomBuildingSpace::GetEnabled() const
-{
-    return IsPlenum() || (GetArea() > 0 && FHvacSystem);
-}
+bool TXJCustomBuildingSpace::GetEnabled() const { return IsPlenum() || (GetArea() > 0 && FHvacSystem); }
 
-void TXJCustomBuildingSpace::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJCustomBuildingSpace, Vlist);
-}
+void TXJCustomBuildingSpace::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJCustomBuildingSpace, Vlist); }
 
-void TXJCustomBuildingSpace::Execute()
-{
-    XJ_ABSTRACT(TXJCustomBuildingSpace, Execute);
-}
+void TXJCustomBuildingSpace::Execute() { XJ_ABSTRACT(TXJCustomBuildingSpace, Execute); }
 
 bool TXJCustomBuildingSpace::CheckUnderSizing()
 {
-    if (!GetIsReal())
-        return true;
+    if (!GetIsReal()) return true;
     XJ_ABSTRACT(TXJCustomBuildingSpace, CheckUnderSizing);
 }
 
-void TXJCustomBuildingSpace::AddThermalSpaces()
-{
-    XJ_ABSTRACT(TXJCustomBuildingSpace, AddThermalSpaces);
-}
+void TXJCustomBuildingSpace::AddThermalSpaces() { XJ_ABSTRACT(TXJCustomBuildingSpace, AddThermalSpaces); }
 
-bool TXJCustomBuildingSpace::GetIsValid()
-{
-    XJ_ABSTRACT(TXJCustomBuildingSpace, GetIsValid);
-}
+bool TXJCustomBuildingSpace::GetIsValid() { XJ_ABSTRACT(TXJCustomBuildingSpace, GetIsValid); }
 
-bool TXJCustomBuildingSpace::GetIsReal() const
-{
-    return true;
-}
+bool TXJCustomBuildingSpace::GetIsReal() const { return true; }
 
-double TXJCustomBuildingSpace::GetArea() const
-{
-    return FZoneArea + FUnderGround->Area();
-}
+double TXJCustomBuildingSpace::GetArea() const { return FZoneArea + FUnderGround->Area(); }
 
-double TXJCustomBuildingSpace::GetUnderSizingHours(TXJEnergyTransfertMode Mode) const
-{
-    return 0;
-}
+double TXJCustomBuildingSpace::GetUnderSizingHours(TXJEnergyTransfertMode Mode) const { return 0; }
 
 bool TXJCustomBuildingSpace::ProcessUsesLoop(TXJWaterLoopType LoopType) const
 {
@@ -262,30 +208,18 @@ bool TXJCustomBuildingSpace::ProcessUsesLoop(TXJWaterLoopType LoopType) const
     }
 }
 
-double TXJCustomBuildingSpace::GetLength() const
-{
-    XJ_ABSTRACT(TXJCustomBuildingSpace, GetLength);
-}
+double TXJCustomBuildingSpace::GetLength() const { XJ_ABSTRACT(TXJCustomBuildingSpace, GetLength); }
 
-double TXJCustomBuildingSpace::GetWidth() const
-{
-    XJ_ABSTRACT(TXJCustomBuildingSpace, GetWidth);
-}
+double TXJCustomBuildingSpace::GetWidth() const { XJ_ABSTRACT(TXJCustomBuildingSpace, GetWidth); }
 
-double TXJCustomBuildingSpace::GetCoolingSetPoint() const
-{
-    return FCoolingSetPoint;
-}
+double TXJCustomBuildingSpace::GetCoolingSetPoint() const { return FCoolingSetPoint; }
 
 void TXJCustomBuildingSpace::ExecuteSystem2()
 {
     // a hook for the engine spaces
 }
 
-void TXJCustomBuildingSpace::ExecuteMat()
-{
-    XJ_ABSTRACT(TXJCustomBuildingSpace, ExecuteMat);
-}
+void TXJCustomBuildingSpace::ExecuteMat() { XJ_ABSTRACT(TXJCustomBuildingSpace, ExecuteMat); }
 
 void TXJCustomBuildingSpace::InitVar()
 {
@@ -301,8 +235,7 @@ void TXJCustomBuildingSpace::InitVar()
     // The variable holds an RSI value: the factor gives the inch-pound resistance.
     FOutsideWindows->SetAirFilmRes(var(FOutsideWindows->SurfaceTag() + "_RSIAIR") * 5.6782633411130639715);
     FOutsideWindows->SetShadingCoefFactor(var(FOutsideWindows->SurfaceTag() + "_CARSF"));
-    for (int i = 0; i < FOutsideWalls->Count(); ++i)
-        FOutsideWalls->Items(i)->SetMaterial(a, b, c, d);
+    for (int i = 0; i < FOutsideWalls->Count(); ++i) FOutsideWalls->Items(i)->SetMaterial(a, b, c, d);
     FRoof->SetMaterial(var("RES_" + FRoof->SurfaceTag()), b, c, d);
     FRoof->SetTypeOf(rTypeIII);
     FAirFilmRes->SetValues(var("RES_FILM_H"), var("RES_FILM_V"));
@@ -316,10 +249,7 @@ void TXJCustomBuildingSpace::InitVar()
     lighting.SetPowerFraction(var("FRAC" + lighting.GetTag()));
 }
 
-void TXJCustomBuildingSpace::loadVar(const plat::TStringList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJCustomBuildingSpace, loadVar);
-}
+void TXJCustomBuildingSpace::loadVar(const plat::TStringList& /*sl*/) { XJ_ABSTRACT(TXJCustomBuildingSpace, loadVar); }
 
 void TXJCustomBuildingSpace::AddSchedule(TXJScheduleType /*TypeOf*/)
 {
@@ -329,10 +259,7 @@ void TXJCustomBuildingSpace::AddSchedule(TXJScheduleType /*TypeOf*/)
 // ---------------------------------------------------------------------------------------------------------
 // TXJBuildingSpaces
 
-TXJBuildingSpaces::TXJBuildingSpaces(TXJCustomBuilding* cBuilding)
-{
-    FBuilding = cBuilding;
-}
+TXJBuildingSpaces::TXJBuildingSpaces(TXJCustomBuilding* cBuilding) { FBuilding = cBuilding; }
 
 TXJBuildingSpaces::TXJBuildingSpaces(TXJHvacCustomSystem* cHvacSystem)
 {
@@ -346,10 +273,7 @@ TXJBuildingSpaces::TXJBuildingSpaces(TXJCustomThermalSpace* cThermalSpace)
     SetOwnsObjects(false);
 }
 
-TXJCustomBuildingSpace* TXJBuildingSpaces::Items(int i) const
-{
-    return static_cast<TXJCustomBuildingSpace*>(Get(i));
-}
+TXJCustomBuildingSpace* TXJBuildingSpaces::Items(int i) const { return static_cast<TXJCustomBuildingSpace*>(Get(i)); }
 
 void TXJBuildingSpaces::ResetValues()
 {
@@ -362,20 +286,17 @@ void TXJBuildingSpaces::ResetValues()
 
 double TXJBuildingSpaces::Area()
 {
-    if (FArea == 0)
-        FArea = PeekArea();
+    if (FArea == 0) FArea = PeekArea();
     return FArea;
 }
 
 double TXJBuildingSpaces::PeekArea() const
 {
-    if (FArea != 0)
-        return FArea;
+    if (FArea != 0) return FArea;
     double a = 0;
     for (int i = 0; i < Count(); ++i) {
         const TXJCustomBuildingSpace* s = Items(i);
-        if (s->GetIsReal() && !s->IsPlenum())
-            a += s->GetArea();
+        if (s->GetIsReal() && !s->IsPlenum()) a += s->GetArea();
     }
     return a;
 }
@@ -383,32 +304,28 @@ double TXJBuildingSpaces::PeekArea() const
 double TXJBuildingSpaces::RoofArea()
 {
     if (FRoofArea == 0)
-        for (int i = 0; i < Count(); ++i)
-            FRoofArea += Items(i)->Roof().Area();
+        for (int i = 0; i < Count(); ++i) FRoofArea += Items(i)->Roof().Area();
     return FRoofArea;
 }
 
 double TXJBuildingSpaces::FloorArea()
 {
     if (FFloorArea == 0)
-        for (int i = 0; i < Count(); ++i)
-            FFloorArea += Items(i)->Floor().Area();
+        for (int i = 0; i < Count(); ++i) FFloorArea += Items(i)->Floor().Area();
     return FFloorArea;
 }
 
 double TXJBuildingSpaces::UGFloorArea()
 {
     if (FUgFloorArea == 0)
-        for (int i = 0; i < Count(); ++i)
-            FUgFloorArea += Items(i)->UnderGround().Area();
+        for (int i = 0; i < Count(); ++i) FUgFloorArea += Items(i)->UnderGround().Area();
     return FUgFloorArea;
 }
 
 double TXJBuildingSpaces::UGWallsArea()
 {
     if (FUgWallsArea == 0)
-        for (int i = 0; i < Count(); ++i)
-            FUgWallsArea += Items(i)->UnderGround().WallArea();
+        for (int i = 0; i < Count(); ++i) FUgWallsArea += Items(i)->UnderGround().WallArea();
     return FUgWallsArea;
 }
 
@@ -416,20 +333,15 @@ double TXJBuildingSpaces::PlenumsArea()
 {
     if (FPlenumsArea == 0)
         for (int i = 0; i < Count(); ++i)
-            if (Items(i)->IsPlenum())
-                FPlenumsArea += Items(i)->GetArea();
+            if (Items(i)->IsPlenum()) FPlenumsArea += Items(i)->GetArea();
     return FPlenumsArea;
 }
 
-double TXJBuildingSpaces::TotalFloorArea()
-{
-    return FloorArea() + UGFloorArea();
-}
+double TXJBuildingSpaces::TotalFloorArea() { return FloorArea() + UGFloorArea(); }
 
 double TXJBuildingSpaces::GetDirWallsArea(int Orientation)
 {
-    if (Orientation < oNorth || Orientation > oWest)
-        return 0;
+    if (Orientation < oNorth || Orientation > oWest) return 0;
     double& v = FWallsArea[static_cast<std::size_t>(Orientation)];
     if (v == 0)
         for (int i = 0; i < Count(); ++i)
@@ -440,8 +352,7 @@ double TXJBuildingSpaces::GetDirWallsArea(int Orientation)
 
 double TXJBuildingSpaces::GetDirWindowsArea(int Orientation)
 {
-    if (Orientation < oNorth || Orientation > oWest)
-        return 0;
+    if (Orientation < oNorth || Orientation > oWest) return 0;
     double& v = FWindowsArea[static_cast<std::size_t>(Orientation)];
     if (v == 0)
         for (int i = 0; i < Count(); ++i)
@@ -454,16 +365,14 @@ double TXJBuildingSpaces::GetDirWindowsArea(int Orientation)
 double TXJBuildingSpaces::WallsArea()
 {
     double a = 0;
-    for (int o = 1; o <= 4; ++o)
-        a += GetDirWallsArea(o);
+    for (int o = 1; o <= 4; ++o) a += GetDirWallsArea(o);
     return a;
 }
 
 double TXJBuildingSpaces::WindowsArea()
 {
     double a = 0;
-    for (int o = 1; o <= 4; ++o)
-        a += GetDirWindowsArea(o);
+    for (int o = 1; o <= 4; ++o) a += GetDirWindowsArea(o);
     return a;
 }
 
@@ -493,88 +402,73 @@ double TXJBuildingSpaces::RoofToFloorRatio()
 
 double TXJBuildingSpaces::GetCookingPower(int Source)
 {
-    if (Source < 0 || Source > 2)
-        return 0;
+    if (Source < 0 || Source > 2) return 0;
     double& v = FCookingPower[static_cast<std::size_t>(Source)];
     if (v == 0)
         for (int i = 0; i < Count(); ++i) {
             const TXJCookingSpec& cooking = Items(i)->CookingSpec();
-            if (cooking.Enabled())
-                v += cooking.GetPower(Source);
+            if (cooking.Enabled()) v += cooking.GetPower(Source);
         }
     return v;
 }
 
 double TXJBuildingSpaces::GetProcessPower(int Source)
 {
-    if (Source < hsElectricity || Source > hsMazoutOil)
-        return 0;
+    if (Source < hsElectricity || Source > hsMazoutOil) return 0;
     double& v = FProcessPower[static_cast<std::size_t>(Source)];
     if (v == 0)
         for (int i = 0; i < Count(); ++i) {
             const TXJProcessEquipment& process = Items(i)->Process();
-            if (process.Enabled() && process.EnergySource() == Source)
-                v += process.PowerBTUH();
+            if (process.Enabled() && process.EnergySource() == Source) v += process.PowerBTUH();
         }
     return v;
 }
 
 void TXJBuildingSpaces::SetCookingPower(int Source, double Value)
 {
-    if (Source >= 0 && Source <= 2)
-        FCookingPower[static_cast<std::size_t>(Source)] = Value;
+    if (Source >= 0 && Source <= 2) FCookingPower[static_cast<std::size_t>(Source)] = Value;
 }
 
 void TXJBuildingSpaces::SetProcessPower(int Source, double Value)
 {
-    if (Source >= hsElectricity && Source <= hsMazoutOil)
-        FProcessPower[static_cast<std::size_t>(Source)] = Value;
+    if (Source >= hsElectricity && Source <= hsMazoutOil) FProcessPower[static_cast<std::size_t>(Source)] = Value;
 }
 
 void TXJBuildingSpaces::SetDirWallsArea(int Orientation, double Value)
 {
-    if (Orientation >= oNorth && Orientation <= oWest)
-        FWallsArea[static_cast<std::size_t>(Orientation)] = Value;
+    if (Orientation >= oNorth && Orientation <= oWest) FWallsArea[static_cast<std::size_t>(Orientation)] = Value;
 }
 
 void TXJBuildingSpaces::SetDirWindowsArea(int Orientation, double Value)
 {
-    if (Orientation >= oNorth && Orientation <= oWest)
-        FWindowsArea[static_cast<std::size_t>(Orientation)] = Value;
+    if (Orientation >= oNorth && Orientation <= oWest) FWindowsArea[static_cast<std::size_t>(Orientation)] = Value;
 }
 
 double TXJBuildingSpaces::TotalProcessPower()
 {
     double p = 0;
-    for (int s = 1; s <= 5; ++s)
-        p += GetProcessPower(s);
+    for (int s = 1; s <= 5; ++s) p += GetProcessPower(s);
     return p;
 }
 
 TXJCustomBuildingSpace* TXJBuildingSpaces::ItemByXMLID(const std::string& XMLID) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (Items(i)->XMLID() == XMLID)
-            return Items(i);
+        if (Items(i)->XMLID() == XMLID) return Items(i);
     return nullptr;
 }
 
 bool TXJBuildingSpaces::ProcessUsesLoop(TXJWaterLoopType LoopType) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (Items(i)->ProcessUsesLoop(LoopType))
-            return true;
+        if (Items(i)->ProcessUsesLoop(LoopType)) return true;
     return false;
 }
 
 void TXJBuildingSpaces::AddThermalSpaces()
 {
     for (int i = 0; i < Count(); ++i)
-        if (Items(i)->Enabled())
-            Items(i)->AddThermalSpaces();
+        if (Items(i)->Enabled()) Items(i)->AddThermalSpaces();
 }
 
-void TXJBuildingSpaces::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJBuildingSpaces, Vlist);
-}
+void TXJBuildingSpaces::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJBuildingSpaces, Vlist); }

@@ -16,25 +16,13 @@ TXJHvacCustomSystem* TXJCustomEquipment::HvacSystem() const
     return FBuildingSpace ? FBuildingSpace->HvacSystem() : nullptr;
 }
 
-bool TXJCustomEquipment::GetEnabled() const
-{
-    XJ_ABSTRACT(TXJCustomEquipment, GetEnabled);
-}
+bool TXJCustomEquipment::GetEnabled() const { XJ_ABSTRACT(TXJCustomEquipment, GetEnabled); }
 
-void TXJCustomEquipment::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJCustomEquipment, Vlist);
-}
+void TXJCustomEquipment::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJCustomEquipment, Vlist); }
 
-void TXJCustomEquipment::ExecuteLoad()
-{
-    XJ_ABSTRACT(TXJCustomEquipment, ExecuteLoad);
-}
+void TXJCustomEquipment::ExecuteLoad() { XJ_ABSTRACT(TXJCustomEquipment, ExecuteLoad); }
 
-void TXJCustomEquipment::ExecuteSystem()
-{
-    XJ_ABSTRACT(TXJCustomEquipment, ExecuteSystem);
-}
+void TXJCustomEquipment::ExecuteSystem() { XJ_ABSTRACT(TXJCustomEquipment, ExecuteSystem); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJPool
@@ -46,41 +34,25 @@ TXJPool::TXJPool(TXJCustomBuildingSpace* cBuildingSpace) : TXJCustomEquipment(cB
     Ftag2 = "DESH";
 }
 
-bool TXJPool::GetEnabled() const
-{
-    XJ_ABSTRACT(TXJPool, GetEnabled);
-}
+bool TXJPool::GetEnabled() const { XJ_ABSTRACT(TXJPool, GetEnabled); }
 
-void TXJPool::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJPool, Vlist);
-}
+void TXJPool::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJPool, Vlist); }
 
-void TXJPool::ExecuteLoad()
-{
-    XJ_ABSTRACT(TXJPool, ExecuteLoad);
-}
+void TXJPool::ExecuteLoad() { XJ_ABSTRACT(TXJPool, ExecuteLoad); }
 
-void TXJPool::ExecuteSystem()
-{
-    XJ_ABSTRACT(TXJPool, ExecuteSystem);
-}
+void TXJPool::ExecuteSystem() { XJ_ABSTRACT(TXJPool, ExecuteSystem); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJCustomEquipments
 
 TXJCustomEquipments::TXJCustomEquipments(TXJCustomBuilding* cBuilding) : FBuilding(cBuilding) {}
 
-TXJCustomEquipment* TXJCustomEquipments::Items(int i) const
-{
-    return static_cast<TXJCustomEquipment*>(Get(i));
-}
+TXJCustomEquipment* TXJCustomEquipments::Items(int i) const { return static_cast<TXJCustomEquipment*>(Get(i)); }
 
 bool TXJCustomEquipments::GetEnabledItems() const
 {
     for (int i = 0; i < Count(); ++i)
-        if (Items(i)->Enabled())
-            return true;
+        if (Items(i)->Enabled()) return true;
     return false;
 }
 
@@ -88,8 +60,7 @@ TXJCustomEquipment* TXJCustomEquipments::EquipmentOfSpace(const TXJCustomBuildin
 {
     for (int i = 0; i < Count(); ++i) {
         TXJCustomEquipment* e = Items(i);
-        if (e->Enabled() && e->BuildingSpace() == Space)
-            return e;
+        if (e->Enabled() && e->BuildingSpace() == Space) return e;
     }
     return nullptr;
 }
@@ -98,8 +69,7 @@ TXJCustomEquipment* TXJCustomEquipments::EquipmentOfSystem(const TXJHvacCustomSy
 {
     for (int i = 0; i < Count(); ++i) {
         TXJCustomEquipment* e = Items(i);
-        if (e->Enabled() && e->BuildingSpace() && e->BuildingSpace()->HvacSystem() == System)
-            return e;
+        if (e->Enabled() && e->BuildingSpace() && e->BuildingSpace()->HvacSystem() == System) return e;
     }
     return nullptr;
 }
@@ -109,10 +79,7 @@ TXJCustomEquipment* TXJCustomEquipments::EquipmentOfSystem(const TXJHvacCustomSy
 
 TXJPools::TXJPools(TXJCustomBuilding* cBuilding) : TXJCustomEquipments(cBuilding) {}
 
-TXJPool* TXJPools::Items(int i) const
-{
-    return static_cast<TXJPool*>(Get(i));
-}
+TXJPool* TXJPools::Items(int i) const { return static_cast<TXJPool*>(Get(i)); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJCustomRefrigerationEquipments
@@ -160,12 +127,6 @@ TXJCustomRefrigerationEquipments* TXJRefrigerationEquipmentsList::Items(int i) c
     return static_cast<TXJCustomRefrigerationEquipments*>(Get(i));
 }
 
-bool TXJRefrigerationEquipmentsList::IsValid() const
-{
-    return true;
-}
+bool TXJRefrigerationEquipmentsList::IsValid() const { return true; }
 
-void TXJRefrigerationEquipmentsList::Execute()
-{
-    XJ_ABSTRACT(TXJRefrigerationEquipmentsList, Execute);
-}
+void TXJRefrigerationEquipmentsList::Execute() { XJ_ABSTRACT(TXJRefrigerationEquipmentsList, Execute); }

@@ -13,20 +13,11 @@ TXJCustomRefrigerationEquipment::TXJCustomRefrigerationEquipment(TXJCustomBuildi
 
 TXJCustomRefrigerationEquipment::~TXJCustomRefrigerationEquipment() = default;
 
-bool TXJCustomRefrigerationEquipment::GetEnabled() const
-{
-    XJ_ABSTRACT(TXJCustomRefrigerationEquipment, GetEnabled);
-}
+bool TXJCustomRefrigerationEquipment::GetEnabled() const { XJ_ABSTRACT(TXJCustomRefrigerationEquipment, GetEnabled); }
 
-void TXJCustomRefrigerationEquipment::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJCustomRefrigerationEquipment, Vlist);
-}
+void TXJCustomRefrigerationEquipment::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJCustomRefrigerationEquipment, Vlist); }
 
-void TXJCustomRefrigerationEquipment::ExecuteSystem()
-{
-    XJ_ABSTRACT(TXJCustomRefrigerationEquipment, ExecuteSystem);
-}
+void TXJCustomRefrigerationEquipment::ExecuteSystem() { XJ_ABSTRACT(TXJCustomRefrigerationEquipment, ExecuteSystem); }
 
 TXJCustomTemperatureLevel* TXJCustomRefrigerationEquipment::NewTemperatureLevel(TXJTemperatureLevelType /*Type*/)
 {
@@ -38,10 +29,7 @@ void TXJCustomRefrigerationEquipment::LoadVarList(const plat::TStringList& /*sl*
     XJ_ABSTRACT(TXJCustomRefrigerationEquipment, LoadVarList);
 }
 
-void TXJCustomRefrigerationEquipment::ExecuteSys()
-{
-    XJ_ABSTRACT(TXJCustomRefrigerationEquipment, ExecuteSys);
-}
+void TXJCustomRefrigerationEquipment::ExecuteSys() { XJ_ABSTRACT(TXJCustomRefrigerationEquipment, ExecuteSys); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJRefrigeratedCounter
@@ -53,10 +41,7 @@ TXJRefrigeratedCounter::TXJRefrigeratedCounter(TXJCustomBuildingSpace* cBuilding
     SetTagLogic("counter");
 }
 
-void TXJRefrigeratedCounter::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJRefrigeratedCounter, Vlist);
-}
+void TXJRefrigeratedCounter::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJRefrigeratedCounter, Vlist); }
 
 TXJCustomTemperatureLevel* TXJRefrigeratedCounter::NewTemperatureLevel(TXJTemperatureLevelType /*Type*/)
 {
@@ -68,10 +53,7 @@ void TXJRefrigeratedCounter::LoadVarList(const plat::TStringList& /*sl*/)
     XJ_ABSTRACT(TXJRefrigeratedCounter, LoadVarList);
 }
 
-void TXJRefrigeratedCounter::ExecuteSys()
-{
-    XJ_ABSTRACT(TXJRefrigeratedCounter, ExecuteSys);
-}
+void TXJRefrigeratedCounter::ExecuteSys() { XJ_ABSTRACT(TXJRefrigeratedCounter, ExecuteSys); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJColdRoom
@@ -82,20 +64,14 @@ TXJColdRoom::TXJColdRoom(TXJCustomBuildingSpace* cBuildingSpace) : TXJCustomRefr
     SetTagLogic("coldroom");
 }
 
-void TXJColdRoom::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJColdRoom, Vlist);
-}
+void TXJColdRoom::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJColdRoom, Vlist); }
 
 TXJCustomTemperatureLevel* TXJColdRoom::NewTemperatureLevel(TXJTemperatureLevelType /*Type*/)
 {
     XJ_ABSTRACT(TXJColdRoom, NewTemperatureLevel);
 }
 
-void TXJColdRoom::LoadVarList(const plat::TStringList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJColdRoom, LoadVarList);
-}
+void TXJColdRoom::LoadVarList(const plat::TStringList& /*sl*/) { XJ_ABSTRACT(TXJColdRoom, LoadVarList); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJTemperatureLevels
@@ -108,15 +84,9 @@ TXJCustomTemperatureLevel* TXJTemperatureLevels::Items(int i) const
     return static_cast<TXJCustomTemperatureLevel*>(Get(i));
 }
 
-void TXJTemperatureLevels::Execute()
-{
-    XJ_ABSTRACT(TXJTemperatureLevels, Execute);
-}
+void TXJTemperatureLevels::Execute() { XJ_ABSTRACT(TXJTemperatureLevels, Execute); }
 
-void TXJTemperatureLevels::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJTemperatureLevels, Vlist);
-}
+void TXJTemperatureLevels::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJTemperatureLevels, Vlist); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJCustomTemperatureLevel
@@ -127,25 +97,13 @@ TXJCustomTemperatureLevel::TXJCustomTemperatureLevel(TXJTemperatureLevels* cTemp
 
 TXJCustomTemperatureLevel::~TXJCustomTemperatureLevel() = default;
 
-bool TXJCustomTemperatureLevel::GetEnabled() const
-{
-    XJ_ABSTRACT(TXJCustomTemperatureLevel, GetEnabled);
-}
+bool TXJCustomTemperatureLevel::GetEnabled() const { XJ_ABSTRACT(TXJCustomTemperatureLevel, GetEnabled); }
 
-void TXJCustomTemperatureLevel::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJCustomTemperatureLevel, Vlist);
-}
+void TXJCustomTemperatureLevel::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJCustomTemperatureLevel, Vlist); }
 
-void TXJCustomTemperatureLevel::Execute()
-{
-    XJ_ABSTRACT(TXJCustomTemperatureLevel, Execute);
-}
+void TXJCustomTemperatureLevel::Execute() { XJ_ABSTRACT(TXJCustomTemperatureLevel, Execute); }
 
-std::int32_t TXJCustomTemperatureLevel::GetRefNo() const
-{
-    return static_cast<std::int32_t>(FtypeOf);
-}
+std::int32_t TXJCustomTemperatureLevel::GetRefNo() const { return static_cast<std::int32_t>(FtypeOf); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJTemperatureLevelCounter
@@ -154,10 +112,7 @@ TXJTemperatureLevelCounter::TXJTemperatureLevelCounter(TXJTemperatureLevels* cTe
     : TXJCustomTemperatureLevel(cTempLevels)
 {}
 
-void TXJTemperatureLevelCounter::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJTemperatureLevelCounter, Vlist);
-}
+void TXJTemperatureLevelCounter::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJTemperatureLevelCounter, Vlist); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJTemperatureLevelColdRoom
@@ -166,10 +121,7 @@ TXJTemperatureLevelColdRoom::TXJTemperatureLevelColdRoom(TXJTemperatureLevels* c
     : TXJCustomTemperatureLevel(cTempLevels)
 {}
 
-void TXJTemperatureLevelColdRoom::SetArea(double /*Value*/)
-{
-    XJ_ABSTRACT(TXJTemperatureLevelColdRoom, SetArea);
-}
+void TXJTemperatureLevelColdRoom::SetArea(double /*Value*/) { XJ_ABSTRACT(TXJTemperatureLevelColdRoom, SetArea); }
 
 void TXJTemperatureLevelColdRoom::SetAreaLighting(double /*Value*/)
 {
@@ -181,15 +133,9 @@ void TXJTemperatureLevelColdRoom::SetAreaVentilation(double /*Value*/)
     XJ_ABSTRACT(TXJTemperatureLevelColdRoom, SetAreaVentilation);
 }
 
-bool TXJTemperatureLevelColdRoom::GetEnabled() const
-{
-    XJ_ABSTRACT(TXJTemperatureLevelColdRoom, GetEnabled);
-}
+bool TXJTemperatureLevelColdRoom::GetEnabled() const { XJ_ABSTRACT(TXJTemperatureLevelColdRoom, GetEnabled); }
 
-void TXJTemperatureLevelColdRoom::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJTemperatureLevelColdRoom, Vlist);
-}
+void TXJTemperatureLevelColdRoom::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJTemperatureLevelColdRoom, Vlist); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDisplayCabinets
@@ -198,42 +144,21 @@ TXJDisplayCabinets::TXJDisplayCabinets(TXJCustomTemperatureLevel* cTempLevel)
     : TXJObjectList("REFR"), FTempLevel(cTempLevel)
 {}
 
-TXJDisplayCabinet* TXJDisplayCabinets::Items(int i) const
-{
-    return static_cast<TXJDisplayCabinet*>(Get(i));
-}
+TXJDisplayCabinet* TXJDisplayCabinets::Items(int i) const { return static_cast<TXJDisplayCabinet*>(Get(i)); }
 
-void TXJDisplayCabinets::Execute()
-{
-    XJ_ABSTRACT(TXJDisplayCabinets, Execute);
-}
+void TXJDisplayCabinets::Execute() { XJ_ABSTRACT(TXJDisplayCabinets, Execute); }
 
-void TXJDisplayCabinets::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJDisplayCabinets, Vlist);
-}
+void TXJDisplayCabinets::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJDisplayCabinets, Vlist); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDisplayCabinet
 
 TXJDisplayCabinet::TXJDisplayCabinet(TXJDisplayCabinets* cCabinets) : TXJObjectOfList(nullptr), FCabinets(cCabinets) {}
 
-bool TXJDisplayCabinet::GetEnabled() const
-{
-    return FLength > 0;
-}
+bool TXJDisplayCabinet::GetEnabled() const { return FLength > 0; }
 
-std::string TXJDisplayCabinet::GetTag() const
-{
-    return std::string(DisplayCabinetCodes[FTypeOf]);
-}
+std::string TXJDisplayCabinet::GetTag() const { return std::string(DisplayCabinetCodes[FTypeOf]); }
 
-void TXJDisplayCabinet::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJDisplayCabinet, Vlist);
-}
+void TXJDisplayCabinet::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJDisplayCabinet, Vlist); }
 
-void TXJDisplayCabinet::Execute()
-{
-    XJ_ABSTRACT(TXJDisplayCabinet, Execute);
-}
+void TXJDisplayCabinet::Execute() { XJ_ABSTRACT(TXJDisplayCabinet, Execute); }

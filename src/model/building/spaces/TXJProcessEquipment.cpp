@@ -14,15 +14,9 @@
 
 TXJHeatGain::TXJHeatGain(TXJProcessEquipment* cProcess) : TXJObject("CH"), FProcess(cProcess) {}
 
-void TXJHeatGain::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJHeatGain, Vlist);
-}
+void TXJHeatGain::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJHeatGain, Vlist); }
 
-void TXJHeatGain::Execute()
-{
-    XJ_ABSTRACT(TXJHeatGain, Execute);
-}
+void TXJHeatGain::Execute() { XJ_ABSTRACT(TXJHeatGain, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJProcessEquipment
@@ -42,55 +36,28 @@ TXJProcessEquipment::TXJProcessEquipment(TXJCustomBuildingSpace* cBuildingSpace,
 
 TXJProcessEquipment::~TXJProcessEquipment() = default;
 
-TXJHeatingType TXJProcessEquipment::HeatingType() const
-{
-    return HeatingSourceToHeatingType(GetEnergySource());
-}
+TXJHeatingType TXJProcessEquipment::HeatingType() const { return HeatingSourceToHeatingType(GetEnergySource()); }
 
-std::string TXJProcessEquipment::GetTag() const
-{
-    return "_" + GetTag0();
-}
+std::string TXJProcessEquipment::GetTag() const { return "_" + GetTag0(); }
 
-double TXJProcessEquipment::GetNominalPower() const
-{
-    return GetPowerBTUH() / 3412.14163312794;
-}
+double TXJProcessEquipment::GetNominalPower() const { return GetPowerBTUH() / 3412.14163312794; }
 
-TXJHeatingSource TXJProcessEquipment::GetEnergySource() const
-{
-    return FEnergySource;
-}
+TXJHeatingSource TXJProcessEquipment::GetEnergySource() const { return FEnergySource; }
 
-double TXJProcessEquipment::GetPowerBTUH() const
-{
-    return FPowerBTUH;
-}
+double TXJProcessEquipment::GetPowerBTUH() const { return FPowerBTUH; }
 
-bool TXJProcessEquipment::GetEnabled() const
-{
-    return GetEnergySource() != hsNone && GetPowerBTUH() > 0;
-}
+bool TXJProcessEquipment::GetEnabled() const { return GetEnergySource() != hsNone && GetPowerBTUH() > 0; }
 
-void TXJProcessEquipment::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJProcessEquipment, Vlist);
-}
+void TXJProcessEquipment::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJProcessEquipment, Vlist); }
 
-void TXJProcessEquipment::Execute()
-{
-    XJ_ABSTRACT(TXJProcessEquipment, Execute);
-}
+void TXJProcessEquipment::Execute() { XJ_ABSTRACT(TXJProcessEquipment, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // Cooking
 
 TXJRangeHoods::TXJRangeHoods(TXJCookingSpec* cSpec) : TXJObject("RH"), FSpec(cSpec) {}
 
-double TXJRangeHoods::GetComputedFlow() const
-{
-    XJ_ABSTRACT(TXJRangeHoods, GetComputedFlow);
-}
+double TXJRangeHoods::GetComputedFlow() const { XJ_ABSTRACT(TXJRangeHoods, GetComputedFlow); }
 
 TXJCookingSpec::TXJCookingSpec(TXJCustomBuildingSpace* cBuildingSpace)
     : TXJProcessEquipment(cBuildingSpace, pidCooking), FRangeHoods(XJCreate<TXJRangeHoods>(this))
@@ -106,11 +73,9 @@ double TXJCookingSpec::GetComputedElectricalPower()
     const TXJCustomBuildingSpace* other = FBuildingSpace ? FBuildingSpace->OtherBuildingSpace() : nullptr;
     const TXJCustomBuilding* building = FBuildingSpace ? FBuildingSpace->Building() : nullptr;
     TXJProject* project = building ? building->Project() : nullptr;
-    if (!other || !project)
-        return Frepartition[0];
+    if (!other || !project) return Frepartition[0];
     const auto& computed = BuildingLinks().ProjectComputedElectricalCookingPower;
-    if (!computed)
-        plat::RaiseAbstractError("TXJBuildingLinks", "ProjectComputedElectricalCookingPower");
+    if (!computed) plat::RaiseAbstractError("TXJBuildingLinks", "ProjectComputedElectricalCookingPower");
     // The other building's power, converted to this space's plates and ranges.
     const TXJCookingSpec& o = other->CookingSpec();
     return computed(project, o.Frepartition[0], FPlatesRepartition, FRangesRepartition, o.FElectricInductionPlate,
@@ -130,8 +95,7 @@ double TXJCookingSpec::GetNominalPower() const
 
 TXJHeatingSource TXJCookingSpec::GetEnergySource() const
 {
-    if (FEnergySource == hsProcess)
-        return FEnergySource;
+    if (FEnergySource == hsProcess) return FEnergySource;
     // The dominant source; natural gas wins every tie it takes part in, electricity one with propane.
     const double p0 = GetPower(0), p1 = GetPower(1), p2 = GetPower(2);
     if (p1 >= p0 && p1 >= p2)
@@ -143,10 +107,7 @@ TXJHeatingSource TXJCookingSpec::GetEnergySource() const
     return FEnergySource;
 }
 
-void TXJCookingSpec::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJCookingSpec, Vlist);
-}
+void TXJCookingSpec::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJCookingSpec, Vlist); }
 
 // ---------------------------------------------------------------------------------------------------------
 // Lighting, outlets, exhaust
@@ -155,10 +116,7 @@ TXJLightingSpec::TXJLightingSpec(TXJCustomBuildingSpace* cBuildingSpace)
     : TXJProcessEquipment(cBuildingSpace, pidLighting)
 {}
 
-double TXJLightingSpec::GetComputedDensity()
-{
-    XJ_ABSTRACT(TXJLightingSpec, GetComputedDensity);
-}
+double TXJLightingSpec::GetComputedDensity() { XJ_ABSTRACT(TXJLightingSpec, GetComputedDensity); }
 
 void TXJLightingSpec::ResetRepartition(int Index)
 {
@@ -166,10 +124,7 @@ void TXJLightingSpec::ResetRepartition(int Index)
     TXJProject::ResetRemplacement(Repartition, Index != 0);
 }
 
-void TXJLightingSpec::Execute()
-{
-    XJ_ABSTRACT(TXJLightingSpec, Execute);
-}
+void TXJLightingSpec::Execute() { XJ_ABSTRACT(TXJLightingSpec, Execute); }
 
 TXJElectricalLoad::TXJElectricalLoad(TXJCustomBuildingSpace* cBuildingSpace)
     : FLightingSpec(XJCreate<TXJLightingSpec>(cBuildingSpace)),
@@ -186,50 +141,31 @@ TXJExhaustSpec::TXJExhaustSpec(TXJCustomBuildingSpace* cBuildingSpace) : FBuildi
 TXJExteriorLighting::TXJExteriorLighting(TXJPlantAssignment* cPlantAssign) : TXJObject("EX"), FPlantAssign(cPlantAssign)
 {}
 
-double TXJExteriorLighting::GetComputedPower() const
-{
-    XJ_ABSTRACT(TXJExteriorLighting, GetComputedPower);
-}
+double TXJExteriorLighting::GetComputedPower() const { XJ_ABSTRACT(TXJExteriorLighting, GetComputedPower); }
 
-bool TXJExteriorLighting::GetEnabled() const
-{
-    XJ_ABSTRACT(TXJExteriorLighting, GetEnabled);
-}
+bool TXJExteriorLighting::GetEnabled() const { XJ_ABSTRACT(TXJExteriorLighting, GetEnabled); }
 
-void TXJExteriorLighting::Vlist(TXJvarList& /*sl*/)
-{
-    XJ_ABSTRACT(TXJExteriorLighting, Vlist);
-}
+void TXJExteriorLighting::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJExteriorLighting, Vlist); }
 
-void TXJExteriorLighting::Execute()
-{
-    XJ_ABSTRACT(TXJExteriorLighting, Execute);
-}
+void TXJExteriorLighting::Execute() { XJ_ABSTRACT(TXJExteriorLighting, Execute); }
 
 TXJExitSignsSpec::TXJExitSignsSpec(TXJCustomBuilding* cBuilding) : FBuilding(cBuilding) {}
 
 double TXJExitSignsSpec::GetConsumption() const
 {
-    if (FConsumption != 0)
-        return FConsumption;
-    if (FTypeOf == esUndefined)
-        return 0;
+    if (FConsumption != 0) return FConsumption;
+    if (FTypeOf == esUndefined) return 0;
     // The project's power of one sign of the type; no project answers 0.
     const auto& power = BuildingLinks().ProjectExitSignsPower;
     TXJProject* project = FBuilding ? FBuilding->Project() : nullptr;
-    if (!project)
-        return 0;
-    if (!power)
-        plat::RaiseAbstractError("TXJBuildingLinks", "ProjectExitSignsPower");
+    if (!project) return 0;
+    if (!power) plat::RaiseAbstractError("TXJBuildingLinks", "ProjectExitSignsPower");
     // The sign-hours as an integer, wide enough for any count.
     const std::int64_t hours = static_cast<std::int64_t>(FNbOfItems) * 8760;
     return power(project, FTypeOf) * (static_cast<double>(hours) / 1000);
 }
 
-bool TXJExitSignsSpec::GetEnabled() const
-{
-    return GetConsumption() > 0;
-}
+bool TXJExitSignsSpec::GetEnabled() const { return GetConsumption() > 0; }
 
 void TXJExitSignsSpec::Vlist(TXJvarList& sl)
 {

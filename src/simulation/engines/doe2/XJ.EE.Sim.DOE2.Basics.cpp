@@ -12,20 +12,14 @@
 
 TXJDoe2BuildingSpace::TXJDoe2BuildingSpace(TXJCustomBuilding* cBuilding) : TXJCustomBuildingSpace(cBuilding) {}
 
-bool TXJDoe2BuildingSpace::CheckUnderSizing()
-{
-    XJ_ABSTRACT(TXJDoe2BuildingSpace, CheckUnderSizing);
-}
+bool TXJDoe2BuildingSpace::CheckUnderSizing() { XJ_ABSTRACT(TXJDoe2BuildingSpace, CheckUnderSizing); }
 
 double TXJDoe2BuildingSpace::GetUnderSizingHours(TXJEnergyTransfertMode /*Mode*/) const
 {
     XJ_ABSTRACT(TXJDoe2BuildingSpace, GetUnderSizingHours);
 }
 
-void TXJDoe2BuildingSpace::Execute()
-{
-    XJ_ABSTRACT(TXJDoe2BuildingSpace, Execute);
-}
+void TXJDoe2BuildingSpace::Execute() { XJ_ABSTRACT(TXJDoe2BuildingSpace, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDoe2ThermalSpace
@@ -42,20 +36,11 @@ double TXJDoe2ThermalSpace::GetSimulatedPeakLoad(TXJEnergyTransfertMode /*Mode*/
     XJ_ABSTRACT(TXJDoe2ThermalSpace, GetSimulatedPeakLoad);
 }
 
-double TXJDoe2ThermalSpace::GetThrottlingRange() const
-{
-    XJ_ABSTRACT(TXJDoe2ThermalSpace, GetThrottlingRange);
-}
+double TXJDoe2ThermalSpace::GetThrottlingRange() const { XJ_ABSTRACT(TXJDoe2ThermalSpace, GetThrottlingRange); }
 
-void TXJDoe2ThermalSpace::ExecuteLoad()
-{
-    XJ_ABSTRACT(TXJDoe2ThermalSpace, ExecuteLoad);
-}
+void TXJDoe2ThermalSpace::ExecuteLoad() { XJ_ABSTRACT(TXJDoe2ThermalSpace, ExecuteLoad); }
 
-void TXJDoe2ThermalSpace::ExecuteSystem()
-{
-    XJ_ABSTRACT(TXJDoe2ThermalSpace, ExecuteSystem);
-}
+void TXJDoe2ThermalSpace::ExecuteSystem() { XJ_ABSTRACT(TXJDoe2ThermalSpace, ExecuteSystem); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDoe2HvacSystem
@@ -64,15 +49,9 @@ TXJDoe2HvacSystem::TXJDoe2HvacSystem(TXJCustomBuilding* cBuilding, TXJHvacSystem
     : TXJHvacCustomSystem(cBuilding, TypeOfSys, SType)
 {}
 
-void TXJDoe2HvacSystem::Execute()
-{
-    XJ_ABSTRACT(TXJDoe2HvacSystem, Execute);
-}
+void TXJDoe2HvacSystem::Execute() { XJ_ABSTRACT(TXJDoe2HvacSystem, Execute); }
 
-TXJCustomBuildingSpace* TXJDoe2HvacSystem::NewAirMakeUpSpace()
-{
-    XJ_ABSTRACT(TXJDoe2HvacSystem, NewAirMakeUpSpace);
-}
+TXJCustomBuildingSpace* TXJDoe2HvacSystem::NewAirMakeUpSpace() { XJ_ABSTRACT(TXJDoe2HvacSystem, NewAirMakeUpSpace); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDoe2HvacCoolingSystem
@@ -81,10 +60,7 @@ TXJDoe2HvacCoolingSystem::TXJDoe2HvacCoolingSystem(TXJHvacCustomSystem* cHvacSys
     : TXJHvacCustomCoolingSystem(cHvacSystem)
 {}
 
-void TXJDoe2HvacCoolingSystem::Execute()
-{
-    XJ_ABSTRACT(TXJDoe2HvacCoolingSystem, Execute);
-}
+void TXJDoe2HvacCoolingSystem::Execute() { XJ_ABSTRACT(TXJDoe2HvacCoolingSystem, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDoe2HvacHeatingSystem
@@ -93,25 +69,16 @@ TXJDoe2HvacHeatingSystem::TXJDoe2HvacHeatingSystem(TXJHvacCustomSystem* cHvacSys
     : TXJHvacCustomHeatingSystem(cHvacSystem)
 {}
 
-void TXJDoe2HvacHeatingSystem::Execute()
-{
-    XJ_ABSTRACT(TXJDoe2HvacHeatingSystem, Execute);
-}
+void TXJDoe2HvacHeatingSystem::Execute() { XJ_ABSTRACT(TXJDoe2HvacHeatingSystem, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDoe2Extractor
 
 TXJDoe2Extractor::TXJDoe2Extractor(TXJCustomBuilding* cBuilding) : TXJCustomExtractor(cBuilding) {}
 
-void TXJDoe2Extractor::Execute()
-{
-    XJ_ABSTRACT(TXJDoe2Extractor, Execute);
-}
+void TXJDoe2Extractor::Execute() { XJ_ABSTRACT(TXJDoe2Extractor, Execute); }
 
-void TXJDoe2Extractor::FreeReports()
-{
-    XJ_ABSTRACT(TXJDoe2Extractor, FreeReports);
-}
+void TXJDoe2Extractor::FreeReports() { XJ_ABSTRACT(TXJDoe2Extractor, FreeReports); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDOE2Calculation
@@ -176,45 +143,24 @@ std::string TXJDOE2Calculation::GetModifyFileName(int autoSizeMode, const std::s
     return "Moteur" + suffix;
 }
 
-void TXJDOE2Calculation::CopyFiles()
-{
-    XJ_ABSTRACT(TXJDOE2Calculation, CopyFiles);
-}
+void TXJDOE2Calculation::CopyFiles() { XJ_ABSTRACT(TXJDOE2Calculation, CopyFiles); }
 
-void TXJDOE2Calculation::DeleteSimFiles(bool /*Flag*/)
-{
-    XJ_ABSTRACT(TXJDOE2Calculation, DeleteSimFiles);
-}
+void TXJDOE2Calculation::DeleteSimFiles(bool /*Flag*/) { XJ_ABSTRACT(TXJDOE2Calculation, DeleteSimFiles); }
 
-void TXJDOE2Calculation::InitRunPeriod()
-{
-    XJ_ABSTRACT(TXJDOE2Calculation, InitRunPeriod);
-}
+void TXJDOE2Calculation::InitRunPeriod() { XJ_ABSTRACT(TXJDOE2Calculation, InitRunPeriod); }
 
-void TXJDOE2Calculation::BuildInput()
-{
-    XJ_ABSTRACT(TXJDOE2Calculation, BuildInput);
-}
+void TXJDOE2Calculation::BuildInput() { XJ_ABSTRACT(TXJDOE2Calculation, BuildInput); }
 
-std::int32_t TXJDOE2Calculation::GetTotalRuns() const
-{
-    XJ_ABSTRACT(TXJDOE2Calculation, GetTotalRuns);
-}
+std::int32_t TXJDOE2Calculation::GetTotalRuns() const { XJ_ABSTRACT(TXJDOE2Calculation, GetTotalRuns); }
 
-std::string TXJDOE2Calculation::GetRunPeriod(int /*idx*/) const
-{
-    XJ_ABSTRACT(TXJDOE2Calculation, GetRunPeriod);
-}
+std::string TXJDOE2Calculation::GetRunPeriod(int /*idx*/) const { XJ_ABSTRACT(TXJDOE2Calculation, GetRunPeriod); }
 
 std::string TXJDOE2Calculation::FindInternalError(const plat::TStringList& /*sl*/)
 {
     XJ_ABSTRACT(TXJDOE2Calculation, FindInternalError);
 }
 
-void TXJDOE2Calculation::Run(std::int32_t /*cRunMode*/)
-{
-    XJ_ABSTRACT(TXJDOE2Calculation, Run);
-}
+void TXJDOE2Calculation::Run(std::int32_t /*cRunMode*/) { XJ_ABSTRACT(TXJDOE2Calculation, Run); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDoe2Building
@@ -223,25 +169,16 @@ TXJDoe2Building::TXJDoe2Building(TXJProject* cProject, TXJCustomCalculation* cCa
     : TXJCustomBuilding(cProject, cCalculation, cRule)
 {}
 
-TXJDoe2Extractor* TXJDoe2Building::Ex1() const
-{
-    return dynamic_cast<TXJDoe2Extractor*>(Extractor1());
-}
+TXJDoe2Extractor* TXJDoe2Building::Ex1() const { return dynamic_cast<TXJDoe2Extractor*>(Extractor1()); }
 
-TXJDoe2Extractor* TXJDoe2Building::Ex2() const
-{
-    return dynamic_cast<TXJDoe2Extractor*>(Extractor2());
-}
+TXJDoe2Extractor* TXJDoe2Building::Ex2() const { return dynamic_cast<TXJDoe2Extractor*>(Extractor2()); }
 
 #define XJ_DOE2B(op) XJ_ABSTRACT(TXJDoe2Building, op)
 
 void TXJDoe2Building::ExecuteHourlyReports(TXJDoe2SectionType /*mode*/) { XJ_DOE2B(ExecuteHourlyReports); }
 void TXJDoe2Building::ExecuteGeometryInput() { XJ_DOE2B(ExecuteGeometryInput); }
 void TXJDoe2Building::ExecuteAutoSizeRuns() { XJ_DOE2B(ExecuteAutoSizeRuns); }
-void TXJDoe2Building::ExecuteSystemsInput(bool /*WithPlant*/, bool /*WithEconomics*/)
-{
-    XJ_DOE2B(ExecuteSystemsInput);
-}
+void TXJDoe2Building::ExecuteSystemsInput(bool /*WithPlant*/, bool /*WithEconomics*/) { XJ_DOE2B(ExecuteSystemsInput); }
 void TXJDoe2Building::ExecuteReportHead(TXJDoe2SectionType /*Section*/) { XJ_DOE2B(ExecuteReportHead); }
 void TXJDoe2Building::ExecuteSectionEnd(TXJDoe2SectionType /*Section*/) { XJ_DOE2B(ExecuteSectionEnd); }
 void TXJDoe2Building::ExecuteBuilding() { XJ_DOE2B(ExecuteBuilding); }
@@ -262,10 +199,7 @@ bool TXJDoe2Building::CheckRunWarning(const std::string& /*Text*/) { XJ_DOE2B(Ch
 bool TXJDoe2Building::CheckRunMessages() { XJ_DOE2B(CheckRunMessages); }
 void TXJDoe2Building::ExecuteSimulatedSystems() { XJ_DOE2B(ExecuteSimulatedSystems); }
 void TXJDoe2Building::InitAutoSize() { XJ_DOE2B(InitAutoSize); }
-double TXJDoe2Building::GetSimulatedPeakLoad(TXJEnergyTransfertMode /*Mode*/) const
-{
-    XJ_DOE2B(GetSimulatedPeakLoad);
-}
+double TXJDoe2Building::GetSimulatedPeakLoad(TXJEnergyTransfertMode /*Mode*/) const { XJ_DOE2B(GetSimulatedPeakLoad); }
 double TXJDoe2Building::GetSimulatedEnvelopeValue(int /*Index*/) const { XJ_DOE2B(GetSimulatedEnvelopeValue); }
 double TXJDoe2Building::GetSimulatedPeakComponent(int /*Index*/, int /*a*/, int /*b*/) const
 {
@@ -301,19 +235,13 @@ double TXJDoe2Building::GetCookingTransfertConsumption(TXJEnergyType /*Energy*/,
     XJ_DOE2B(GetCookingTransfertConsumption);
 }
 double TXJDoe2Building::GetTotalCharge(TXJEnergyType /*Energy*/) const { XJ_DOE2B(GetTotalCharge); }
-double TXJDoe2Building::GetMonthlyCharge(TXJEnergyType /*Energy*/, int /*Month*/) const
-{
-    XJ_DOE2B(GetMonthlyCharge);
-}
+double TXJDoe2Building::GetMonthlyCharge(TXJEnergyType /*Energy*/, int /*Month*/) const { XJ_DOE2B(GetMonthlyCharge); }
 double TXJDoe2Building::GetTotalEnergyMonthlyCharge(int /*Month*/) const { XJ_DOE2B(GetTotalEnergyMonthlyCharge); }
 double TXJDoe2Building::GetMonthlyConsumption(TXJEnergyType /*Energy*/, int /*Month*/) const
 {
     XJ_DOE2B(GetMonthlyConsumption);
 }
-double TXJDoe2Building::GetMonthlyDemand(TXJEnergyType /*Energy*/, int /*Month*/) const
-{
-    XJ_DOE2B(GetMonthlyDemand);
-}
+double TXJDoe2Building::GetMonthlyDemand(TXJEnergyType /*Energy*/, int /*Month*/) const { XJ_DOE2B(GetMonthlyDemand); }
 double TXJDoe2Building::GetUsageConsumption(TXJElectricalOrFuel /*Group*/, TXJUsageID /*EndUse*/, int /*Month*/) const
 {
     XJ_DOE2B(GetUsageConsumption);
@@ -323,7 +251,7 @@ double TXJDoe2Building::GetEnergyYearUsage(TXJEnergyType /*Energy*/, TXJUsageID 
     XJ_DOE2B(GetEnergyYearUsage);
 }
 double TXJDoe2Building::GetPeakBreakDownPourcentage(TXJEnergyType /*Energy*/, TXJUsageID /*EndUse*/,
-                                                     int /*Month*/) const
+                                                    int /*Month*/) const
 {
     XJ_DOE2B(GetPeakBreakDownPourcentage);
 }

@@ -7,10 +7,7 @@
 
 TXJDoe22ThermalSpace::TXJDoe22ThermalSpace() {}
 
-std::string TXJDoe22ThermalSpace::GetTag2() const
-{
-    XJ_ABSTRACT(TXJDoe22ThermalSpace, GetTag2);
-}
+std::string TXJDoe22ThermalSpace::GetTag2() const { XJ_ABSTRACT(TXJDoe22ThermalSpace, GetTag2); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDoe22HvacSystem
@@ -20,10 +17,7 @@ TXJDoe22HvacSystem::TXJDoe22HvacSystem(TXJCustomBuilding* cBuilding, TXJHvacSyst
     : TXJDoe2HvacSystem(cBuilding, TypeOfSys, SType)
 {}
 
-void TXJDoe22HvacSystem::Execute()
-{
-    XJ_ABSTRACT(TXJDoe22HvacSystem, Execute);
-}
+void TXJDoe22HvacSystem::Execute() { XJ_ABSTRACT(TXJDoe22HvacSystem, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDoe22HvacCoolingSystem
@@ -32,35 +26,23 @@ TXJDoe22HvacCoolingSystem::TXJDoe22HvacCoolingSystem(TXJHvacCustomSystem* cHvacS
     : TXJDoe2HvacCoolingSystem(cHvacSystem)
 {}
 
-void TXJDoe22HvacCoolingSystem::Execute()
-{
-    XJ_ABSTRACT(TXJDoe22HvacCoolingSystem, Execute);
-}
+void TXJDoe22HvacCoolingSystem::Execute() { XJ_ABSTRACT(TXJDoe22HvacCoolingSystem, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDoe22Plant
 
 TXJDoe22Plant::TXJDoe22Plant(TXJCustomBuilding* cBuilding) : TXJCustomPlant(cBuilding) {}
 
-bool TXJDoe22Plant::GetNeedFreeChiller() const
-{
-    XJ_ABSTRACT(TXJDoe22Plant, GetNeedFreeChiller);
-}
+bool TXJDoe22Plant::GetNeedFreeChiller() const { XJ_ABSTRACT(TXJDoe22Plant, GetNeedFreeChiller); }
 
-void TXJDoe22Plant::Execute()
-{
-    XJ_ABSTRACT(TXJDoe22Plant, Execute);
-}
+void TXJDoe22Plant::Execute() { XJ_ABSTRACT(TXJDoe22Plant, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDoe22BuildingGeometry
 
 TXJDoe22BuildingGeometry::TXJDoe22BuildingGeometry() {}
 
-void TXJDoe22BuildingGeometry::Load()
-{
-    XJ_ABSTRACT(TXJDoe22BuildingGeometry, Load);
-}
+void TXJDoe22BuildingGeometry::Load() { XJ_ABSTRACT(TXJDoe22BuildingGeometry, Load); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDOE22Calculation
@@ -122,10 +104,7 @@ double TXJDoe22Building::GetSimulatedLoopRatedValue(TXJWaterLoopType /*LoopType*
     XJ_DOE22B(GetSimulatedLoopRatedValue);
 }
 double TXJDoe22Building::GetDhwCorrection(TXJEnergyType /*Energy*/) const { XJ_DOE22B(GetDhwCorrection); }
-double TXJDoe22Building::GetOverLoadedHours(TXJEnergyTransfertMode /*Mode*/) const
-{
-    XJ_DOE22B(GetOverLoadedHours);
-}
+double TXJDoe22Building::GetOverLoadedHours(TXJEnergyTransfertMode /*Mode*/) const { XJ_DOE22B(GetOverLoadedHours); }
 bool TXJDoe22Building::GetCoolingTowerDualUse() const { XJ_DOE22B(GetCoolingTowerDualUse); }
 void TXJDoe22Building::ExecuteGeometryInput() { XJ_DOE22B(ExecuteGeometryInput); }
 void TXJDoe22Building::ExecuteAutoSizeRuns() { XJ_DOE22B(ExecuteAutoSizeRuns); }

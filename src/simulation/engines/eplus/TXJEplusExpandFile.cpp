@@ -12,10 +12,7 @@ void InitEplusForm(std::string& delStrg, bool& nameHaveQuotes)
 }
 
 // Text without its last character.
-std::string DropLast(const std::string& s)
-{
-    return s.empty() ? s : s.substr(0, s.size() - 1);
-}
+std::string DropLast(const std::string& s) { return s.empty() ? s : s.substr(0, s.size() - 1); }
 
 }   // namespace
 
@@ -33,8 +30,7 @@ TXJEplusExpandFile::TXJEplusExpandFile(TXJCustomCalculation* cCalculation, const
 std::string TXJEplusExpandFile::NormalizeLine(const std::string& line)
 {
     const std::string text = plat::Trim(line);
-    if (text.empty() || text[0] == '!')
-        return line;
+    if (text.empty() || text[0] == '!') return line;
     const std::size_t b = text.find(',');
     const std::size_t c = text.find(';');
     const std::size_t a = text.find('!');
@@ -78,8 +74,7 @@ void TXJEplusExpandFile::extract()
     int classLine = -1;
     for (int n = 0; n < slFile.Count(); ++n) {
         const std::string line = plat::Trim(slFile.Get(n));
-        if (line.empty() || line[0] == '!')
-            continue;
+        if (line.empty() || line[0] == '!') continue;
         std::string data = line;
         std::string comment;
         const std::size_t bang = line.find('!');
@@ -87,8 +82,7 @@ void TXJEplusExpandFile::extract()
             data = plat::Trim(line.substr(0, bang));
             comment = plat::Trim(bang + 2 <= line.size() ? line.substr(bang + 2) : std::string());
         }
-        if (data.empty() || data == ",")
-            continue;
+        if (data.empty() || data == ",") continue;
         const bool ends = data.find(';') != std::string::npos;
         switch (state) {
         case 0:
@@ -132,22 +126,17 @@ void TXJEplusExpandFile::extract()
         }
     }
     // an object left open runs to the end of the text
-    if (state == 2 && !EndBlk.empty())
-        EndBlk.back() = slFile.Count() - 1;
+    if (state == 2 && !EndBlk.empty()) EndBlk.back() = slFile.Count() - 1;
 }
 
 int TXJEplusExpandFile::FindBlock(const std::string& Blkname, const std::string& TitleName)
 {
-    if (!TitleName.empty())
-        return slList.IndexOf(Blkname + "=" + TitleName);
+    if (!TitleName.empty()) return slList.IndexOf(Blkname + "=" + TitleName);
     const int byName = slList.IndexOfName(Blkname);
     return byName >= 0 ? byName : slList.IndexOf(Blkname);
 }
 
-std::string TXJEplusExpandFile::GetFileName()
-{
-    XJ_ABSTRACT(TXJEplusExpandFile, GetFileName);
-}
+std::string TXJEplusExpandFile::GetFileName() { XJ_ABSTRACT(TXJEplusExpandFile, GetFileName); }
 
 void TXJEplusExpandFile::SetBlockTitle(int /*index*/, const std::string& /*title*/)
 {
@@ -159,7 +148,4 @@ std::vector<std::string> TXJEplusExpandFile::GetBlockLines(bool /*withoutEnd*/)
     XJ_ABSTRACT(TXJEplusExpandFile, GetBlockLines);
 }
 
-std::string TXJEplusExpandFile::GetInfoBlok()
-{
-    XJ_ABSTRACT(TXJEplusExpandFile, GetInfoBlok);
-}
+std::string TXJEplusExpandFile::GetInfoBlok() { XJ_ABSTRACT(TXJEplusExpandFile, GetInfoBlok); }

@@ -8,10 +8,7 @@
 
 TXJEplusBuildingSpace::TXJEplusBuildingSpace(TXJCustomBuilding* cBuilding) : TXJCustomBuildingSpace(cBuilding) {}
 
-void TXJEplusBuildingSpace::Execute()
-{
-    XJ_ABSTRACT(TXJEplusBuildingSpace, Execute);
-}
+void TXJEplusBuildingSpace::Execute() { XJ_ABSTRACT(TXJEplusBuildingSpace, Execute); }
 
 double TXJEplusBuildingSpace::GetUnderSizingHours(TXJEnergyTransfertMode /*Mode*/) const
 {
@@ -23,20 +20,11 @@ double TXJEplusBuildingSpace::GetUnderSizingHours(TXJEnergyTransfertMode /*Mode*
 
 TXJEPlusThermalSpace::TXJEPlusThermalSpace() {}
 
-double TXJEPlusThermalSpace::GetArea() const
-{
-    XJ_ABSTRACT(TXJEPlusThermalSpace, GetArea);
-}
+double TXJEPlusThermalSpace::GetArea() const { XJ_ABSTRACT(TXJEPlusThermalSpace, GetArea); }
 
-void TXJEPlusThermalSpace::ExecuteLoad()
-{
-    XJ_ABSTRACT(TXJEPlusThermalSpace, ExecuteLoad);
-}
+void TXJEPlusThermalSpace::ExecuteLoad() { XJ_ABSTRACT(TXJEPlusThermalSpace, ExecuteLoad); }
 
-void TXJEPlusThermalSpace::ExecuteSystem()
-{
-    XJ_ABSTRACT(TXJEPlusThermalSpace, ExecuteSystem);
-}
+void TXJEPlusThermalSpace::ExecuteSystem() { XJ_ABSTRACT(TXJEPlusThermalSpace, ExecuteSystem); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJEplusThermalZone
@@ -45,10 +33,7 @@ TXJEplusThermalZone::TXJEplusThermalZone(TXJCustomBuildingSpace* cBuildingSpace,
     : TXJCustomThermalZone(cBuildingSpace, cTypeOf)
 {}
 
-void TXJEplusThermalZone::ExecuteLoad()
-{
-    XJ_ABSTRACT(TXJEplusThermalZone, ExecuteLoad);
-}
+void TXJEplusThermalZone::ExecuteLoad() { XJ_ABSTRACT(TXJEplusThermalZone, ExecuteLoad); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJEplusHvacSystem
@@ -58,15 +43,9 @@ TXJEplusHvacSystem::TXJEplusHvacSystem(TXJCustomBuilding* cBuilding, TXJHvacSyst
     : TXJHvacCustomSystem(cBuilding, TypeOfSys, SType)
 {}
 
-void TXJEplusHvacSystem::Execute()
-{
-    XJ_ABSTRACT(TXJEplusHvacSystem, Execute);
-}
+void TXJEplusHvacSystem::Execute() { XJ_ABSTRACT(TXJEplusHvacSystem, Execute); }
 
-void TXJEplusHvacSystem::ExecuteExpanded()
-{
-    XJ_ABSTRACT(TXJEplusHvacSystem, ExecuteExpanded);
-}
+void TXJEplusHvacSystem::ExecuteExpanded() { XJ_ABSTRACT(TXJEplusHvacSystem, ExecuteExpanded); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJEplusHvacCoolingSystem
@@ -75,10 +54,7 @@ TXJEplusHvacCoolingSystem::TXJEplusHvacCoolingSystem(TXJHvacCustomSystem* cHvacS
     : TXJHvacCustomCoolingSystem(cHvacSystem)
 {}
 
-void TXJEplusHvacCoolingSystem::Execute()
-{
-    XJ_ABSTRACT(TXJEplusHvacCoolingSystem, Execute);
-}
+void TXJEplusHvacCoolingSystem::Execute() { XJ_ABSTRACT(TXJEplusHvacCoolingSystem, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJEplusHvacHeatingSystem
@@ -87,25 +63,16 @@ TXJEplusHvacHeatingSystem::TXJEplusHvacHeatingSystem(TXJHvacCustomSystem* cHvacS
     : TXJHvacCustomHeatingSystem(cHvacSystem)
 {}
 
-void TXJEplusHvacHeatingSystem::Execute()
-{
-    XJ_ABSTRACT(TXJEplusHvacHeatingSystem, Execute);
-}
+void TXJEplusHvacHeatingSystem::Execute() { XJ_ABSTRACT(TXJEplusHvacHeatingSystem, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJEplusPlant
 
 TXJEplusPlant::TXJEplusPlant(TXJCustomBuilding* cBuilding) : TXJCustomPlant(cBuilding) {}
 
-void TXJEplusPlant::Execute()
-{
-    XJ_ABSTRACT(TXJEplusPlant, Execute);
-}
+void TXJEplusPlant::Execute() { XJ_ABSTRACT(TXJEplusPlant, Execute); }
 
-void TXJEplusPlant::ExecuteExpanded()
-{
-    XJ_ABSTRACT(TXJEplusPlant, ExecuteExpanded);
-}
+void TXJEplusPlant::ExecuteExpanded() { XJ_ABSTRACT(TXJEplusPlant, ExecuteExpanded); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJEplusDomesticHotWater
@@ -114,45 +81,30 @@ TXJEplusDomesticHotWater::TXJEplusDomesticHotWater(TXJPlantAssignment* cPlantAss
     : TXJCustomDomesticHotWater(cPlantAssign)
 {}
 
-void TXJEplusDomesticHotWater::Execute()
-{
-    XJ_ABSTRACT(TXJEplusDomesticHotWater, Execute);
-}
+void TXJEplusDomesticHotWater::Execute() { XJ_ABSTRACT(TXJEplusDomesticHotWater, Execute); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJEplusExtractor
 
 TXJEplusExtractor::TXJEplusExtractor(TXJCustomBuilding* cBuilding) : TXJCustomExtractor(cBuilding) {}
 
-void TXJEplusExtractor::Execute()
-{
-    XJ_ABSTRACT(TXJEplusExtractor, Execute);
-}
+void TXJEplusExtractor::Execute() { XJ_ABSTRACT(TXJEplusExtractor, Execute); }
 
-void TXJEplusExtractor::FreeReports()
-{
-    XJ_ABSTRACT(TXJEplusExtractor, FreeReports);
-}
+void TXJEplusExtractor::FreeReports() { XJ_ABSTRACT(TXJEplusExtractor, FreeReports); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJEplusBuildingGeometry
 
 TXJEplusBuildingGeometry::TXJEplusBuildingGeometry() {}
 
-void TXJEplusBuildingGeometry::Load()
-{
-    XJ_ABSTRACT(TXJEplusBuildingGeometry, Load);
-}
+void TXJEplusBuildingGeometry::Load() { XJ_ABSTRACT(TXJEplusBuildingGeometry, Load); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJKalBuildingGeometry
 
 TXJKalBuildingGeometry::TXJKalBuildingGeometry() {}
 
-void TXJKalBuildingGeometry::ExecuteSum()
-{
-    XJ_ABSTRACT(TXJKalBuildingGeometry, ExecuteSum);
-}
+void TXJKalBuildingGeometry::ExecuteSum() { XJ_ABSTRACT(TXJKalBuildingGeometry, ExecuteSum); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJEplusCalculation
@@ -207,10 +159,7 @@ TXJEplusBuilding::TXJEplusBuilding(TXJProject* cProject, TXJCustomCalculation* c
     : TXJCustomBuilding(cProject, cCalculation, cRule)
 {}
 
-TXJEplusExtractor* TXJEplusBuilding::Ex1() const
-{
-    return dynamic_cast<TXJEplusExtractor*>(Extractor1());
-}
+TXJEplusExtractor* TXJEplusBuilding::Ex1() const { return dynamic_cast<TXJEplusExtractor*>(Extractor1()); }
 
 #define XJ_EPB(op) XJ_ABSTRACT(TXJEplusBuilding, op)
 
@@ -241,12 +190,8 @@ double TXJEplusBuilding::GetMonthlyConsumption(TXJEnergyType /*Energy*/, int /*M
 {
     XJ_EPB(GetMonthlyConsumption);
 }
-double TXJEplusBuilding::GetMonthlyDemand(TXJEnergyType /*Energy*/, int /*Month*/) const
-{
-    XJ_EPB(GetMonthlyDemand);
-}
-double TXJEplusBuilding::GetUsageConsumption(TXJElectricalOrFuel /*Group*/, TXJUsageID /*EndUse*/,
-                                             int /*Month*/) const
+double TXJEplusBuilding::GetMonthlyDemand(TXJEnergyType /*Energy*/, int /*Month*/) const { XJ_EPB(GetMonthlyDemand); }
+double TXJEplusBuilding::GetUsageConsumption(TXJElectricalOrFuel /*Group*/, TXJUsageID /*EndUse*/, int /*Month*/) const
 {
     XJ_EPB(GetUsageConsumption);
 }
@@ -254,10 +199,7 @@ double TXJEplusBuilding::GetEnergyYearUsage(TXJEnergyType /*Energy*/, TXJUsageID
 {
     XJ_EPB(GetEnergyYearUsage);
 }
-double TXJEplusBuilding::GetUnderSizingHours(TXJEnergyTransfertMode /*Mode*/) const
-{
-    XJ_EPB(GetUnderSizingHours);
-}
+double TXJEplusBuilding::GetUnderSizingHours(TXJEnergyTransfertMode /*Mode*/) const { XJ_EPB(GetUnderSizingHours); }
 std::string TXJEplusBuilding::GetTagLayer() const { XJ_EPB(GetTagLayer); }
 std::string TXJEplusBuilding::GetTagConst() const { XJ_EPB(GetTagConst); }
 double TXJEplusBuilding::GetFlowToAreaRatio() const { XJ_EPB(GetFlowToAreaRatio); }

@@ -44,8 +44,7 @@ TEST_F(TBuildingSpaceTest, ConstructionCreatesEveryOwnedObject)
     EXPECT_EQ(space->MainSource(), chsOther);
     ASSERT_EQ(space->OutsideWalls().Count(), 4);
     const TXJOrientation walls[] = {oNorth, oEast, oSouth, oWest};
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(space->OutsideWalls().Items(i)->Orientation(), walls[i]);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(space->OutsideWalls().Items(i)->Orientation(), walls[i]);
     ASSERT_EQ(space->OutsideWindows().Count(), 5);
     EXPECT_EQ(space->OutsideWindows().Items(0)->Orientation(), oUndefined);
     EXPECT_EQ(space->OutsideWalls().SurfaceTag(), "EWALL");

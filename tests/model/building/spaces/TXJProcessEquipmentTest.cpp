@@ -215,10 +215,8 @@ TEST_F(TLoadsTest, SpacesCookingAndProcessPowersAreKeptOnceComputed)
     EXPECT_DOUBLE_EQ(spaces.GetProcessPower(hsNaturalGas), 100);
     EXPECT_DOUBLE_EQ(spaces.GetProcessPower(hsMazoutOil), 200);
     EXPECT_DOUBLE_EQ(spaces.TotalProcessPower(), 300);
-    for (int outside : {-1, 3})
-        EXPECT_EQ(spaces.GetCookingPower(outside), 0);
-    for (int outside : {0, 6})
-        EXPECT_EQ(spaces.GetProcessPower(outside), 0);
+    for (int outside : {-1, 3}) EXPECT_EQ(spaces.GetCookingPower(outside), 0);
+    for (int outside : {0, 6}) EXPECT_EQ(spaces.GetProcessPower(outside), 0);
 
     // A kept value stands until the values are reset, whatever the spaces hold now.
     spaces.SetCookingPower(1, 7);

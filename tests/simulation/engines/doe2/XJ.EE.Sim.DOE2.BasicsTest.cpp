@@ -121,7 +121,7 @@ TEST_F(TEngineClassesTest, RunFileNamesOfTheSizingSequence)
         const char* Expected;
     };
     const TCase cases[] = {
-        {dfnKAL, 2, "AutoSizex2"}, {dfnKAL, 0, "AutoSizex0"},     {dfnKAL, -1, "Moteurx"},
+        {dfnKAL, 2, "AutoSizex2"},   {dfnKAL, 0, "AutoSizex0"},   {dfnKAL, -1, "Moteurx"},
         {dfnCode, 2, "ABCDEFGHIJC"}, {dfnCode, 0, "ABCDEFGHIJA"}, {dfnCode, -1, "ABCDEFGHIJM"},
     };
     doe2.SetInheritedFileName("ABCDEFGHIJ");

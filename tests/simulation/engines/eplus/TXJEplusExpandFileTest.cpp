@@ -8,8 +8,7 @@ namespace {
 plat::TStringList Text(std::initializer_list<const char*> lines)
 {
     plat::TStringList sl;
-    for (const char* l : lines)
-        sl.Add(l);
+    for (const char* l : lines) sl.Add(l);
     return sl;
 }
 
