@@ -116,9 +116,8 @@ bool IsValidEmail(const std::string& Text)
     bool at = false, dotAfterAt = false;
     long before = 0, middle = 0, after = 0;
     std::size_t p = 0;   // one-based character position
-    for (std::size_t b = 0; b < s.size(); ++b) {
-        const unsigned char c = static_cast<unsigned char>(s[b]);
-        if ((c & 0xC0) == 0x80) continue;   // continuation byte: same character
+    for (std::size_t b = 0; b < s.size(); b += plat::Utf8CharBytes(s, b)) {
+        const char c = s[b];
         ++p;
         if (c == '@') {
             at = true;

@@ -26,16 +26,6 @@ namespace {
 
 bool IsSplitBlank(unsigned char c) { return (c >= 1 && c <= 8) || (c >= 10 && c <= 32); }
 
-// Byte length of the UTF-8 sequence that starts with c.
-std::size_t SeqLength(unsigned char c)
-{
-    if (c < 0x80) return 1;
-    if ((c & 0xE0) == 0xC0) return 2;
-    if ((c & 0xF0) == 0xE0) return 3;
-    if ((c & 0xF8) == 0xF0) return 4;
-    return 1;
-}
-
 template <class T>
 int IndexOfTextIn(std::span<const T> Items, std::string_view S, int Default)
 {
@@ -101,7 +91,7 @@ std::unique_ptr<plat::TStringList> SplitString(const std::string& S, const std::
     auto list = std::make_unique<plat::TStringList>();
     const std::string_view delim = Delimiter.empty()
         ? std::string_view()
-        : std::string_view(Delimiter).substr(0, SeqLength((unsigned char)Delimiter[0]));
+        : std::string_view(Delimiter).substr(0, plat::Utf8CharBytes(Delimiter, 0));
     const bool blankDelim = delim.size() == 1 && IsSplitBlank((unsigned char)delim[0]);
     const std::size_t n = S.size();
     std::size_t i = 0;

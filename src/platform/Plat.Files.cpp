@@ -55,15 +55,6 @@ std::size_t LastDelimiter(std::string_view s)
     return std::string_view::npos;
 }
 
-// Length of the UTF-8 sequence that starts with byte c (1 for stray bytes, so matching never stalls).
-std::size_t SeqLen(unsigned char c)
-{
-    if (c >= 0xF0 && c < 0xF8) return 4;
-    if (c >= 0xE0) return c < 0xF0 ? 3 : 1;
-    if (c >= 0xC0) return 2;
-    return 1;
-}
-
 bool MatchFrom(std::string_view n, std::string_view m)
 {
     // Iterative wildcard match with one backtrack point for the last "*".
@@ -73,14 +64,14 @@ bool MatchFrom(std::string_view n, std::string_view m)
             starM = mi++;
             starN = ni;
         } else if (mi < m.size() && m[mi] == '?') {
-            ni += std::min(SeqLen((unsigned char)n[ni]), n.size() - ni);
+            ni += Utf8CharBytes(n, ni);
             ++mi;
         } else if (mi < m.size() && AsciiLower(m[mi]) == AsciiLower(n[ni])) {
             ++mi;
             ++ni;
         } else if (starM != std::string_view::npos) {
             mi = starM + 1;
-            starN += std::min(SeqLen((unsigned char)n[starN]), n.size() - starN);
+            starN += Utf8CharBytes(n, starN);
             ni = starN;
         } else {
             return false;

@@ -424,11 +424,7 @@ TSection ParseSection(std::string_view s)
             sec.Scientific = true;
             sec.Tokens.push_back(t);
         } else {
-            std::size_t n = 1;   // keep a multi-byte character whole
-            const auto u = static_cast<unsigned char>(c);
-            if (u >= 0xC0) {
-                while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
-            }
+            const std::size_t n = Utf8CharBytes(s, i);   // keep a multi-byte character whole
             literal(s.substr(i, n));
             i += n - 1;
         }

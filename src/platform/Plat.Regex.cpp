@@ -3,7 +3,10 @@
 
 #include <pcre2.h>
 
+#include <algorithm>
+
 #include "Plat.Exceptions.h"
+#include "Plat.Text.h"
 
 namespace plat {
 
@@ -139,8 +142,7 @@ std::vector<TRegexMatch> TRegex::Matches(std::string_view subject) const
             pos = start + len;
         } else {
             // An empty match: step over one whole character.
-            pos = start + 1;
-            while (pos < subject.size() && (static_cast<unsigned char>(subject[pos]) & 0xC0) == 0x80) ++pos;
+            pos = start + std::max<std::size_t>(1, Utf8CharBytes(subject, start));
         }
     }
     return r;

@@ -12,24 +12,6 @@ char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; }
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-// Length in bytes of the character that starts at byte i: a lead byte with its continuation
-// bytes, or one byte for anything that is not well formed (so broken text still advances).
-std::size_t CharBytes(std::string_view s, std::size_t i)
-{
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t n = 1;
-    if (c >= 0xC2 && c <= 0xDF)
-        n = 2;
-    else if (c >= 0xE0 && c <= 0xEF)
-        n = 3;
-    else if (c >= 0xF0 && c <= 0xF4)
-        n = 4;
-    if (i + n > s.size()) return 1;
-    for (std::size_t k = 1; k < n; ++k)
-        if (!IsContinuation(static_cast<unsigned char>(s[i + k]))) return 1;
-    return n;
-}
-
 // Decodes one well-formed code point at byte i (advancing i); -1 for a malformed sequence (i moves one byte).
 long DecodeAt(std::string_view s, std::size_t& i)
 {
@@ -133,21 +115,29 @@ long BaseLetterCp(long cp, long& second)
     return cp;
 }
 
+// Calls OnCodePoint with each well-formed code point and OnMalformed with each byte that starts none.
+template <class FCodePoint, class FMalformed>
+void ForEachCodePoint(std::string_view s, FCodePoint OnCodePoint, FMalformed OnMalformed)
+{
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const std::size_t start = i;
+        const long cp = DecodeAt(s, i);
+        if (cp < 0)
+            OnMalformed(s[start]);
+        else
+            OnCodePoint(cp);
+    }
+}
+
 // Code points of a text for comparing; malformed bytes count as themselves, above every code point.
 template <class F>
 std::vector<long> CompareKey(std::string_view s, F f)
 {
     std::vector<long> out;
     out.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const std::size_t start = i;
-        const long cp = DecodeAt(s, i);
-        if (cp < 0)
-            out.push_back(0x110000 + static_cast<unsigned char>(s[start]));
-        else
-            f(cp, out);
-    }
+    ForEachCodePoint(
+        s, [&](long cp) { f(cp, out); }, [&](char c) { out.push_back(0x110000 + static_cast<unsigned char>(c)); });
     return out;
 }
 
@@ -156,15 +146,9 @@ std::string MapCodePoints(std::string_view s, F f)
 {
     std::string out;
     out.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const std::size_t start = i;
-        const long cp = DecodeAt(s, i);
-        if (cp < 0)
-            out.append(s.substr(start, i - start));   // malformed bytes pass through
-        else
-            AppendUtf8(out, char32_t(f(cp)));
-    }
+    ForEachCodePoint(
+        s, [&](long cp) { AppendUtf8(out, char32_t(f(cp))); },
+        [&](char c) { out += c; });   // malformed bytes pass through
     return out;
 }
 
@@ -185,7 +169,7 @@ std::size_t ByteToCharIndex(std::string_view s, std::size_t byteOffset)
     std::size_t chars = 0;
     std::size_t i = 0;
     while (i < byteOffset && i < s.size()) {
-        i += CharBytes(s, i);
+        i += Utf8CharBytes(s, i);
         ++chars;
     }
     return chars + 1;
@@ -291,17 +275,44 @@ std::string TrimRight(std::string_view s)
     return std::string(s.substr(0, n));
 }
 
+std::size_t Utf8CharBytes(std::string_view s, std::size_t i)
+{
+    if (i >= s.size()) return 0;
+    const auto c = static_cast<unsigned char>(s[i]);
+    std::size_t n = 1;
+    if (c >= 0xC2 && c <= 0xDF)
+        n = 2;
+    else if (c >= 0xE0 && c <= 0xEF)
+        n = 3;
+    else if (c >= 0xF0 && c <= 0xF4)
+        n = 4;
+    if (i + n > s.size()) return 1;
+    for (std::size_t k = 1; k < n; ++k)
+        if (!IsContinuation(static_cast<unsigned char>(s[i + k]))) return 1;
+    return n;
+}
+
+std::vector<std::string> Utf8Chars(std::string_view s)
+{
+    std::vector<std::string> out;
+    for (std::size_t i = 0, n = 0; i < s.size(); i += n) {
+        n = Utf8CharBytes(s, i);
+        out.emplace_back(s.substr(i, n));
+    }
+    return out;
+}
+
 std::size_t CharLength(std::string_view s)
 {
     std::size_t chars = 0;
-    for (std::size_t i = 0; i < s.size(); i += CharBytes(s, i)) ++chars;
+    for (std::size_t i = 0; i < s.size(); i += Utf8CharBytes(s, i)) ++chars;
     return chars;
 }
 
 std::size_t CharToByteOffset(std::string_view s, std::size_t charIndex)
 {
     std::size_t i = 0;
-    for (std::size_t c = 1; c < charIndex && i < s.size(); ++c) i += CharBytes(s, i);
+    for (std::size_t c = 1; c < charIndex && i < s.size(); ++c) i += Utf8CharBytes(s, i);
     return std::min(i, s.size());
 }
 
@@ -334,7 +345,7 @@ std::string Copy(std::string_view s, std::ptrdiff_t index, std::ptrdiff_t count)
     const std::size_t from = CharToByteOffset(s, std::size_t(index));
     if (from >= s.size()) return {};
     std::size_t to = from;
-    for (std::ptrdiff_t c = 0; c < count && to < s.size(); ++c) to += CharBytes(s, to);
+    for (std::ptrdiff_t c = 0; c < count && to < s.size(); ++c) to += Utf8CharBytes(s, to);
     return std::string(s.substr(from, to - from));
 }
 
@@ -357,7 +368,7 @@ void Delete(std::string& s, std::ptrdiff_t index, std::ptrdiff_t count)
     const std::size_t from = CharToByteOffset(s, std::size_t(index));
     if (from >= s.size()) return;
     std::size_t to = from;
-    for (std::ptrdiff_t c = 0; c < count && to < s.size(); ++c) to += CharBytes(s, to);
+    for (std::ptrdiff_t c = 0; c < count && to < s.size(); ++c) to += Utf8CharBytes(s, to);
     s.erase(from, to - from);
 }
 

@@ -34,6 +34,14 @@ std::string Trim(std::string_view s);
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
 
+// Stepping over UTF-8 text. A character is a well-formed sequence: a lead byte and its continuation bytes.
+// Any other byte (a stray continuation byte, an invalid lead, a truncated or broken sequence) is a character
+// of its own, so broken text still advances one byte at a time and never swallows the text after it.
+// Bytes of the character that starts at byte i; 0 at or past the end.
+std::size_t Utf8CharBytes(std::string_view s, std::size_t i);
+// The characters of a text, one string each.
+std::vector<std::string> Utf8Chars(std::string_view s);
+
 // Positions by character (code point), one-based; 0 when absent.
 std::size_t CharLength(std::string_view s);
 std::size_t Pos(std::string_view sub, std::string_view s, std::size_t offset = 1);

@@ -67,6 +67,7 @@ TEST(PlatFiles, MatchesMask)
         {"a.txt", "?.txt", true},
         {"ab.txt", "?.txt", false},
         {"é.txt", "?.txt", true},   // "?" is one character, not one byte
+        {"\xE9.txt", "?.txt", true},   // a byte that starts no character is one of its own
         {"varPROJ.txt", "VAR*.TXT", true},
         {"data", "d*a", true},
         {"dta", "d*ta", true},

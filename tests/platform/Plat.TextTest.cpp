@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "Plat.Text.h"
 
 using namespace plat;
@@ -237,4 +240,42 @@ TEST(PlatText, AnsiSameTextAndCompareTextFoldAccentsForPeople)
     }
     // SameText stays ASCII-only.
     EXPECT_FALSE(SameText("écart", "ÉCART"));
+}
+
+TEST(PlatText, Utf8SteppingKeepsCharactersWholeAndBrokenBytesApart)
+{
+    struct TCase {
+        const char* Name;
+        std::string Text;
+        std::vector<std::string> Chars;
+    };
+    const TCase cases[] = {
+        {"empty", "", {}},
+        {"ascii", "a1", {"a", "1"}},
+        {"each length", "aé€\xF0\x9F\x98\x80", {"a", "é", "€", "\xF0\x9F\x98\x80"}},
+        {"truncated at the end", "a\xE2\x82", {"a", "\xE2", "\x82"}},
+        {"a lead before ascii swallows nothing",
+         "\xC3"
+         "b",
+         {"\xC3", "b"}},
+        {"lead broken by another lead", "\xE2\xC3\xA9", {"\xE2", "é"}},
+        {"stray continuation",
+         "\x80"
+         "a",
+         {"\x80", "a"}},
+        {"invalid leads", "\xC0\xAF\xF5\x80\xFF", {"\xC0", "\xAF", "\xF5", "\x80", "\xFF"}},
+        {"windows-1252 text", "caf\xE9.txt", {"c", "a", "f", "\xE9", ".", "t", "x", "t"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(Utf8Chars(c.Text), c.Chars);
+        std::size_t i = 0;
+        for (const std::string& ch : c.Chars) {
+            EXPECT_EQ(Utf8CharBytes(c.Text, i), ch.size());
+            i += ch.size();
+        }
+        EXPECT_EQ(Utf8CharBytes(c.Text, i), 0u);   // the end
+        EXPECT_EQ(CharLength(c.Text), c.Chars.size());
+    }
+    EXPECT_EQ(Utf8CharBytes("é", 5), 0u);   // past the end
 }

@@ -11,15 +11,6 @@ bool IsNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z
 
 bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }
 
-// Bytes of the UTF-8 character that starts at s[i] (1 for a stray byte).
-std::size_t CharBytes(std::string_view s, std::size_t i)
-{
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-    if (i + len > s.size()) len = 1;
-    return len;
-}
-
 int HexDigit(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
@@ -167,7 +158,7 @@ std::string TXJPageProducer::ContentFromString(std::string_view text)
             while (k < n && IsNameChar(text[k])) ++k;
             name.assign(text.substr(s, k - s));
         } else if (k < n) {
-            const std::size_t len = CharBytes(text, k);
+            const std::size_t len = plat::Utf8CharBytes(text, k);
             name.assign(text.substr(k, len));
             k += len;
         }

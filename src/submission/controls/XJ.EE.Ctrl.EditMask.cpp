@@ -2,20 +2,9 @@
 
 #include <string_view>
 
-namespace {
+#include "Plat.Text.h"
 
-std::vector<std::string> Chars(const std::string& s)
-{
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-        if (n > s.size() - i) n = s.size() - i;
-        out.push_back(s.substr(i, n));
-        i += n;
-    }
-    return out;
-}
+namespace {
 
 bool IsLetter(const std::string& c)
 {
@@ -58,7 +47,7 @@ TXJEditMask TXJEditMask::Parse(const std::string& Mask)
             body = body.substr(0, last);
         }
     }
-    const auto chars = Chars(body);
+    const auto chars = plat::Utf8Chars(body);
     char mode = 0;
     for (std::size_t i = 0; i < chars.size(); ++i) {
         const std::string& c = chars[i];
@@ -137,7 +126,7 @@ bool TXJEditMask::Accepts(const std::string& Text) const
             if (p.Required) return false;
         return true;
     }
-    const auto chars = Chars(Text);
+    const auto chars = plat::Utf8Chars(Text);
     if (chars.size() > Positions.size()) return false;
     for (std::size_t i = 0; i < Positions.size(); ++i) {
         const TPos& p = Positions[i];
@@ -158,7 +147,7 @@ bool TXJEditMask::Accepts(const std::string& Text) const
 
 bool TXJEditMask::IsBlank(const std::string& Text) const
 {
-    const auto chars = Chars(Text);
+    const auto chars = plat::Utf8Chars(Text);
     for (std::size_t i = 0; i < chars.size(); ++i) {
         const bool literal = i < Positions.size() && Positions[i].Kind == mkLiteral && chars[i] == Positions[i].Literal;
         if (literal) continue;

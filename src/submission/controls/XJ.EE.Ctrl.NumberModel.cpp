@@ -10,20 +10,6 @@
 
 namespace {
 
-// The characters of a UTF-8 text, one string each.
-std::vector<std::string> Chars(const std::string& s)
-{
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-        n = std::min(n, s.size() - i);
-        out.push_back(s.substr(i, n));
-        i += n;
-    }
-    return out;
-}
-
 // 1-based position of the first character equal to c; 0 when none.
 int PosOf(const std::vector<std::string>& chars, const std::string& c)
 {
@@ -146,7 +132,7 @@ bool TXJNumberFieldModel::AcceptKey(std::string& Key, bool ReadOnly) const
 bool TXJNumberFieldModel::AcceptKeyAt(const std::string& Key, const std::string& Text, int Caret, int SelLength) const
 {
     const std::string& dec = FFormatSettings->DecimalSeparator;
-    const auto chars = Chars(Text);
+    const auto chars = plat::Utf8Chars(Text);
     if (Key == dec) {
         const int p = PosOf(chars, dec);
         if (p == 0) return true;
