@@ -438,6 +438,22 @@ std::string JoinText(const std::vector<std::string>& items, std::string_view del
     return out;
 }
 
+std::string HtmlEscape(std::string_view s)
+{
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
 std::string QuotedStr(std::string_view s, char quote)
 {
     std::string out(1, quote);

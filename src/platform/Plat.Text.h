@@ -68,6 +68,10 @@ std::string JoinText(const std::vector<std::string>& items, std::string_view del
 // The value of one hexadecimal digit; -1 for any other character.
 int HexDigitValue(char c);
 
+// The text with the characters HTML reads as markup written as entities: & < > and the double quote.
+// Apostrophes stay: the texts go into element content and double-quoted attributes.
+std::string HtmlEscape(std::string_view s);
+
 std::string QuotedStr(std::string_view s, char quote = '\'');   // doubles inner quotes
 std::string DequotedStr(std::string_view s, char quote = '\'');   // inverse; unquoted text unchanged
 

@@ -7,6 +7,7 @@
 #include "Plat.Format.h"
 #include "Plat.FormatSettings.h"
 #include "Plat.StringList.h"
+#include "Plat.Text.h"
 #include "XJ.EE.XML.Basics.interfaces.h"
 #include "XJ.EE.XML.TIV.MOR.h"
 #include "XJ.typesunit.h"
@@ -15,23 +16,6 @@ namespace {
 
 // Square metres per square foot.
 constexpr double SquareMetresPerSquareFoot = 0.09290304;
-
-// The cell's text with the characters that HTML reads as markup written as entities.
-std::string HtmlText(const std::string& s)
-{
-    std::string out;
-    out.reserve(s.size());
-    for (char c : s) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 class TReportWriter {
 public:
@@ -43,7 +27,7 @@ public:
     }
     void Add(const std::string& line) { FLines.Add(line); }
 
-    static std::string Text(IXMLElementCoquille& cell) { return HtmlText(cell.ValueAsString(std::string())); }
+    static std::string Text(IXMLElementCoquille& cell) { return plat::HtmlEscape(cell.ValueAsString(std::string())); }
     std::string Number(double v) const { return plat::FormatFloat("#,##0", v, FSettings); }
     std::string Number(IXMLElementCoquille& cell) const { return Number(cell.ValueAsDouble(0)); }
 

@@ -10,22 +10,6 @@ namespace {
 
 constexpr const char* ParagraphStyle = "margin-top:0px; margin-bottom:0px;";
 
-std::string Escaped(std::string_view s)
-{
-    std::string out;
-    out.reserve(s.size());
-    for (char c : s) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 std::string_view WithoutLead(std::string_view s)
 {
     if (s.substr(0, 3) == "\xEF\xBB\xBF") s.remove_prefix(3);
@@ -335,7 +319,7 @@ private:
                 FSpan = FCur.Char;
             }
         }
-        FPara += Escaped(utf8);
+        FPara += plat::HtmlEscape(utf8);
         FParaAlign = FCur.Align;
     }
 
@@ -376,7 +360,7 @@ std::string PlainTextToRichText(std::string_view Text)
             if (c == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') ++i;
             body += "<br />";
         } else {
-            body += Escaped(std::string_view(&Text[i], 1));
+            body += plat::HtmlEscape(std::string_view(&Text[i], 1));
         }
     }
     return std::string("<html><body>\n<p style=\"") + ParagraphStyle + " white-space:pre-wrap;\">" + body +

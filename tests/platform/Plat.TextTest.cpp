@@ -279,3 +279,16 @@ TEST(PlatText, Utf8SteppingKeepsCharactersWholeAndBrokenBytesApart)
     }
     EXPECT_EQ(Utf8CharBytes("é", 5), 0u);   // past the end
 }
+
+TEST(PlatText, HtmlEscapeWritesMarkupCharactersAsEntities)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"a < b > c", "a &lt; b &gt; c"},
+        {"R&D \"été\"", "R&amp;D &quot;été&quot;"},
+        {"&amp;", "&amp;amp;"},   // an entity already written is text to escape again
+        {"l'été", "l'été"},   // apostrophes stay
+        {"<\xC3", "&lt;\xC3"},   // bytes that are not UTF-8 pass through
+    };
+    for (const auto& [text, html] : cases) EXPECT_EQ(HtmlEscape(text), html) << text;
+}
