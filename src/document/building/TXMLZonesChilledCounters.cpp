@@ -1,6 +1,5 @@
 #include "TXMLZonesChilledCounters.h"
 
-#include "Plat.Format.h"
 #include "Plat.Text.h"
 #include "TXJProject.h"
 #include "TXMLElementCoquille.h"
@@ -23,19 +22,15 @@ IXMLChilledCounterContainerDataPtr ListOf(const plat::TXMLNode* Class)
                                                                                 : nullptr);
 }
 
-constexpr const char* ClassTags[] = {"LowTempChilledCounter", "MidTempChilledCounter", "HighTempChilledCounter"};
+constexpr const char* ClassTagList[] = {"LowTempChilledCounter", "MidTempChilledCounter", "HighTempChilledCounter"};
 constexpr const char* ClassLists[] = {"ChilledCounterClassLowTemp", "ChilledCounterClassMidTemp",
                                       "ChilledCounterClassHighTemp"};
 
-// The zone above the counters element, and the one above a class ("ZonesChilledCounters" between).
-IXMLZonePtr ZoneAbove(const plat::TXMLNode& Counters)
-{
-    return std::dynamic_pointer_cast<IXMLZone>(Counters.ParentNode());
-}
+// The zone above a class ("ZonesChilledCounters" between).
 IXMLZonePtr ZoneOfClass(const plat::TXMLNode& Class)
 {
     auto counters = Class.ParentNode();
-    return counters ? ZoneAbove(*counters) : nullptr;
+    return std::dynamic_pointer_cast<IXMLZone>(counters ? counters->ParentNode() : nullptr);
 }
 
 // The class a counter list belongs to ("Data", "ChilledCounter", the class).
@@ -46,73 +41,35 @@ IXMLChilledCounterTypePtr ClassOfList(const plat::TXMLNode& List)
 }
 }   // namespace
 
+std::span<const char* const> TXMLZonesChilledCounters::ClassTags() const { return ClassTagList; }
+
+double TXMLZonesChilledCounters::ClassSize(const plat::TXMLNode* Class)
+{
+    auto list = ListOf(Class);
+    return list ? list->GetTotalLength() : 0;
+}
+
 void TXMLZonesChilledCounters::RegisterChildClasses(plat::TXMLRegistrations& r) const
 {
     XJ_ZONES_CHILLED_COUNTERS_TAGS(XJ_TAG_REG)
 }
 
-double TXMLZonesChilledCounters::GetTotalCounterLength()
-{
-    double total = 0;
-    for (const char* tag : ClassTags)
-        if (auto list = ListOf(FindChildNode(tag).get())) total += list->GetTotalLength();
-    return total;
-}
-
 int TXMLZonesChilledCounters::GetCounterCount()
 {
     int n = 0;
-    for (const char* tag : ClassTags)
+    for (const char* tag : ClassTagList)
         if (auto list = ListOf(FindChildNode(tag).get()); list && list->Count() > 1) n += list->Count() - 1;
     return n;
 }
 
-IXMLChilledCounterTypePtr TXMLZonesChilledCounters::GetUsedClass(int Index)
+void TXMLZonesChilledCounters::RepairOwnChoices()
 {
-    int used = -1;
-    for (const char* tag : ClassTags) {
-        auto cls = FindChildNode(tag);
-        auto list = ListOf(cls.get());
-        if (list && list->GetTotalLength() > 0) ++used;
-        if (used == Index && list && list->GetTotalLength() > 0) return IntfCast<IXMLChilledCounterType>(cls);
-    }
-    return nullptr;
-}
-
-int TXMLZonesChilledCounters::CountServedClasses()
-{
-    auto zone = ZoneAbove(*this);
-    auto category = zone ? zone->GetZoneCategory() : nullptr;
-    if (!category || !category->Get_CHILLED_COUNTER() || !plant::PackagedMonozoneSystem(zone)) return 0;
-    int n = 0;
-    for (const char* tag : ClassTags)
-        if (auto list = ListOf(FindChildNode(tag).get()); list && list->GetTotalLength() > 0) ++n;
-    return n;
-}
-
-bool TXMLZonesChilledCounters::CountersServedBySystem()
-{
-    if (GetTotalCounterLength() <= 0) return false;
-    auto system = plant::PackagedMonozoneSystem(ZoneAbove(*this));
-    return system && !system->IsIndirect();
-}
-
-void TXMLZonesChilledCounters::Repair()
-{
-    RepairChoiceCell(*Get_CompressorCondensingType(), "CompressorCondensingType", false);
-    RepairChoiceCell(*Get_PressureControl(), "PressureControl", false);
     RepairChoiceCell(*Get_ChilledCountersDehumidification(), "ChilledCountersDehumidification", false);
-    RepairChoiceCellWithMessage(*Get_CoolingRecoveryType(), "CoolingRecoveryType",
-                                plant::RefrigerationRecoveryDefault(ZoneAbove(*this)), "");
-    RepairNumberCell(*Get_CoolingRecoveryValue(), false, 0, 0, 40000000);
-    Get_LowTempChilledCounter()->Repair();
-    Get_MidTempChilledCounter()->Repair();
-    Get_HighTempChilledCounter()->Repair();
 }
 
 IXMLChilledCounterPtr TXMLZonesChilledCounters::FindCounterById(const std::string& Id)
 {
-    for (const char* tag : ClassTags) {
+    for (const char* tag : ClassTagList) {
         auto list = ListOf(FindChildNode(tag).get());
         if (!list) continue;
         for (int i = 1; i < list->Count(); ++i) {
@@ -138,29 +95,12 @@ double TXMLChilledCounterType::GetTotalLength()
     return list ? list->GetTotalLength() : 0;
 }
 
-double TXMLChilledCounterType::GetDefaultEfficiency()
-{
-    const TXJTemperatureLevelType level = plant::RefrigerationLevelType(GetLevel());
-    const double x =
-        plant::FromModel([level](TXJProject& m) { return m.GetRefrigerationRecoverySystemEfficiency(level); });
-    return plat::RoundTo(x, -2);
-}
-
-bool TXMLChilledCounterType::ApplyDefaultEfficiency()
-{
-    Get_Efficiency()->Set_ValueDouble(GetDefaultEfficiency());
-    return true;
-}
-
 void TXMLChilledCounterType::Repair()
 {
     RepairChoiceCell(*Get_DefrostingType(), "DefrostingType", false);
     RepairChoiceCell(*Get_AntiCondensationControlType(), "AntiCondensationControlType", false);
     RepairChoiceCellWithMessage(*Get_DefrostingControlType(), "DefrostingControlType", 2400, "");
-    const double efficiency = GetDefaultEfficiency();
-    const bool known = efficiency >= 0;   // the model's -1 records nothing
-    RepairNumberCell(*Get_Efficiency(), known, known ? efficiency : 0, 4, 30);
-    RepairBooleanCell(*Get_MechanicUnderCooling(), false);
+    RepairEfficiency();
     RepairChoiceCellWithMessage(*Get_CoolingRecoveryType(), "CoolingRecoveryType",
                                 plant::RefrigerationRecoveryDefault(ZoneOfClass(*this)), "");
     RepairNumberCell(*Get_CoolingRecoveryValue(), false, 0, 0, 30000000);

@@ -2,40 +2,33 @@
 // The refrigerated counters of a zone: "ZonesChilledCounters", its three temperature classes, each class's
 // counter list "ChilledCounter"/"Data" and the counters. Counter lists have no model item; the zone-level
 // count and search skip position 0 of each list all the same. Queries add nothing.
-#include "XJ.EE.XML.Building.TagImpl.h"
+#include "TXMLZoneRefrigeration.h"
 
-class TXMLZonesChilledCounters : public virtual IXMLZonesChilledCounters {
+// A class's size is its counters' total length; the zone's category option is CHILLED_COUNTER; the
+// dehumidification is the zone's own choice.
+class TXMLZonesChilledCounters : public TXMLZoneRefrigeration<IXMLZonesChilledCounters, IXMLChilledCounterType> {
 public:
     XJ_ZONES_CHILLED_COUNTERS_TAGS(XJ_TAG_IMPL)
-    double GetTotalCounterLength() override;
+    double GetTotalCounterLength() override { return TotalSize(); }
     int GetCounterCount() override;
-    // The Index-th (from 0) class, low to high, whose counters have a total length above 0; none otherwise.
-    IXMLChilledCounterTypePtr GetUsedClass(int Index) override;
     IXMLChilledCounterPtr FindCounterById(const std::string& Id) override;
-    // Classes with counters, when the zone's category has CHILLED_COUNTER and its system is a packaged
-    // monozone one that is not make-up air; 0 otherwise (no system, or a "CVC" naming none).
-    int CountServedClasses() override;
-    // Counters with a length, served by a packaged monozone system, neither indirect nor make-up air.
-    bool CountersServedBySystem() override;
-    // The plant's choices, the heat recovery (default 0 in a new construction, 2501 in an existing building),
-    // then the low, medium and high classes.
-    void Repair() override;
+    bool CountersServedBySystem() override { return ServedBySystem(); }
 
 protected:
     void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
+    std::span<const char* const> ClassTags() const override;
+    double ClassSize(const plat::TXMLNode* Class) override;
+    bool CategoryHasOption(IXMLZoneContainer& Category) override { return Category.Get_CHILLED_COUNTER(); }
+    void RepairOwnChoices() override;
 };
 
 // The base of the three classes: GetCaption and GetLevel belong to each class.
-class TXMLChilledCounterType : public virtual IXMLChilledCounterType {
+class TXMLChilledCounterType : public TXMLRefrigerationClass<IXMLChilledCounterType> {
 public:
     XJ_CHILLED_COUNTER_TYPE_TAGS(XJ_TAG_IMPL)
     std::string GetCaption() override;   // abstract here
     int GetLevel() override;   // abstract here
     double GetTotalLength() override;
-    bool ApplyDefaultEfficiency() override;   // "Efficiency" takes the model's value; always true
-    // The model's refrigeration recovery efficiency of the class's temperature level, to two decimals
-    // (the model's -1 when it has none).
-    double GetDefaultEfficiency() override;
     // The class's cells, then its counters (RepairCounters).
     void Repair() override;
 

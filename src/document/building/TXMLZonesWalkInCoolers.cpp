@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Plat.Format.h"
 #include "TXJProject.h"
 #include "TXMLElementCoquille.h"
 #include "TXMLPlantContainer.h"
@@ -10,7 +9,7 @@
 
 namespace {
 
-double AreaOf(const plat::TXMLNode* Class) { return Class ? CellNumberOf(*Class, "CoolerArea", 0) : 0; }
+constexpr const char* ClassTagList[] = {"LowTempWalkInCooler", "MidTempWalkInCooler"};
 
 IXMLZonePtr ZoneAbove(const plat::TXMLNode& Coolers)
 {
@@ -18,17 +17,16 @@ IXMLZonePtr ZoneAbove(const plat::TXMLNode& Coolers)
 }
 }   // namespace
 
+std::span<const char* const> TXMLZonesWalkInCoolers::ClassTags() const { return ClassTagList; }
+
+double TXMLZonesWalkInCoolers::ClassSize(const plat::TXMLNode* Class)
+{
+    return Class ? CellNumberOf(*Class, "CoolerArea", 0) : 0;
+}
+
 void TXMLZonesWalkInCoolers::RegisterChildClasses(plat::TXMLRegistrations& r) const
 {
     XJ_ZONES_WALK_IN_COOLERS_TAGS(XJ_TAG_REG)
-}
-
-double TXMLZonesWalkInCoolers::GetTotalCoolerArea()
-{
-    double total = 0;
-    for (const char* tag : {"LowTempWalkInCooler", "MidTempWalkInCooler"})
-        if (auto cls = FindChildNode(tag)) total += CellNumberOf(*cls, "CoolerArea", 0);
-    return total;
 }
 
 void TXMLWalkInCoolerType::RegisterChildClasses(plat::TXMLRegistrations& r) const
@@ -53,69 +51,13 @@ std::string TXMLWalkInCoolerType::GetCaption()
     }
 }
 
-int TXMLZonesWalkInCoolers::CountServedClasses()
-{
-    auto zone = ZoneAbove(*this);
-    auto category = zone ? zone->GetZoneCategory() : nullptr;
-    if (!category || !category->Get_WALK_IN_COOLER() || !plant::PackagedMonozoneSystem(zone)) return 0;
-    int n = 0;
-    for (const char* tag : {"LowTempWalkInCooler", "MidTempWalkInCooler"})
-        if (AreaOf(FindChildNode(tag).get()) > 0) ++n;
-    return n;
-}
-
-IXMLWalkInCoolerTypePtr TXMLZonesWalkInCoolers::GetUsedClass(int Index)
-{
-    int used = -1;
-    for (const char* tag : {"LowTempWalkInCooler", "MidTempWalkInCooler"}) {
-        auto cls = FindChildNode(tag);
-        if (AreaOf(cls.get()) > 0 && ++used == Index) return plat::IntfCast<IXMLWalkInCoolerType>(cls);
-    }
-    return nullptr;
-}
-
-bool TXMLZonesWalkInCoolers::CoolersServedBySystem()
-{
-    if (GetTotalCoolerArea() <= 0) return false;
-    auto system = plant::PackagedMonozoneSystem(ZoneAbove(*this));
-    return system && !system->IsIndirect();
-}
-
-void TXMLZonesWalkInCoolers::Repair()
-{
-    RepairChoiceCell(*Get_CompressorCondensingType(), "CompressorCondensingType", false);
-    RepairChoiceCell(*Get_PressureControl(), "PressureControl", false);
-    RepairChoiceCellWithMessage(*Get_CoolingRecoveryType(), "CoolingRecoveryType",
-                                plant::RefrigerationRecoveryDefault(ZoneAbove(*this)), "");
-    RepairNumberCell(*Get_CoolingRecoveryValue(), false, 0, 0, 40000000);
-    Get_LowTempWalkInCooler()->Repair();
-    Get_MidTempWalkInCooler()->Repair();
-}
-
-double TXMLWalkInCoolerType::GetDefaultEfficiency()
-{
-    const TXJTemperatureLevelType level = plant::RefrigerationLevelType(GetLevel());
-    const double x =
-        plant::FromModel([level](TXJProject& m) { return m.GetRefrigerationRecoverySystemEfficiency(level); });
-    return plat::RoundTo(x, -2);
-}
-
-bool TXMLWalkInCoolerType::ApplyDefaultEfficiency()
-{
-    Get_Efficiency()->Set_ValueDouble(GetDefaultEfficiency());
-    return true;
-}
-
 void TXMLWalkInCoolerType::Repair()
 {
     const int level = GetLevel();
     RepairChoiceCell(*Get_DefrostingType(), "DefrostingType", false);
     if (level == 0 || level == 1)
         RepairChoiceCellWithMessage(*Get_DefrostingControlType(), "DefrostingControlType", 2400, "");
-    const double efficiency = GetDefaultEfficiency();
-    const bool known = efficiency >= 0;   // the model's -1 records nothing
-    RepairNumberCell(*Get_Efficiency(), known, known ? efficiency : 0, 4, 30);
-    RepairBooleanCell(*Get_MechanicUnderCooling(), false);
+    RepairEfficiency();
     RepairChoiceCell(*Get_CoolingRecoveryType(), "CoolingRecoveryType", false);
     RepairNumberCell(*Get_CoolingRecoveryValue(), false, 0, 0, 40000000);
     RepairBooleanCell(*Get_CoolerLightingRegulation(), false);
