@@ -13,6 +13,7 @@
 #include "XJ.EE.Sim.IDConverters.h"
 #include "XJ.EE.XML.Building.Defaults.h"
 #include "XJ.EE.XML.Interfaces.h"
+#include "XJ.EE.XML.RootServices.h"
 #include "XJ.EE.XML.Vocation.Repair.h"
 
 namespace {
@@ -357,11 +358,6 @@ const TXJRepairRow ZoneRows[] = {
     Step(stZoneSchedules),
     Step(stProposedLoads),
 };
-
-IXMLElementCoquillePtr CellOf(plat::TXMLNode& Owner, const std::string& Tag)
-{
-    return plat::IntfCast<IXMLElementCoquille>(Owner.ChildNode(Tag));
-}
 
 bool NumberIsEmpty(IXMLElementCoquille& Cell)
 {

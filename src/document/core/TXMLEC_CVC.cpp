@@ -9,6 +9,7 @@
 #include "XJ.EE.Sim.IDConverters.h"
 #include "XJ.EE.XML.Building.Defaults.h"
 #include "XJ.EE.XML.Project.h"
+#include "XJ.EE.XML.RootServices.h"
 #include "XJ.EE.kallib.h"
 
 namespace {
@@ -18,11 +19,6 @@ template <class I>
 std::shared_ptr<I> Owner(const plat::TXMLNode& Cell)
 {
     return std::dynamic_pointer_cast<I>(Cell.ParentNode());
-}
-
-IXMLElementCoquillePtr CellOf(plat::TXMLNode& Element, const char* Tag)
-{
-    return Element.ChildAs<IXMLElementCoquille>(Tag);
 }
 
 // The system a zone is assigned to: the one of its variant whose "Id" is the zone's "CVC".

@@ -25,10 +25,6 @@ namespace {
 
 int IntOf(const plat::TXMLNode& Node, const char* Name) { return VarToIntegerDef(Node.FindChildValue(Name), 0); }
 bool BoolOf(const plat::TXMLNode& Node, const char* Name) { return VarToBooleanDef(Node.FindChildValue(Name), false); }
-std::string TextOf(const plat::TXMLNode& Node, const char* Name)
-{
-    return VarToStringDef(Node.FindChildValue(Name), std::string());
-}
 
 // Calls F on every zone of every category, both from position 1, until F answers true.
 template <class F>

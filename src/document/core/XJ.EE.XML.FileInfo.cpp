@@ -2,23 +2,15 @@
 
 #include "Brel.FileUtils.h"
 #include "XJ.EE.VarConvert.h"
+#include "XJ.EE.XML.RootServices.h"
 #include "XJ.utils.h"
-
-namespace {
-
-std::string ChildText(plat::TXMLNode& node, const char* name)
-{
-    return VarToStringDef(node.ChildValue(name), std::string());
-}
-
-}   // namespace
 
 std::string ProgramVersionText() { return GetFileVersionText(GetExeFileName()); }
 
-std::string TXMLFileInfo::Get_XMLVersion() { return ChildText(*this, "XMLVersion"); }
-std::string TXMLFileInfo::Get_AppVersionCreation() { return ChildText(*this, "AppVersionCreation"); }
-std::string TXMLFileInfo::Get_AppVersionCourante() { return ChildText(*this, "AppVersionCourante"); }
-std::string TXMLFileInfo::Get_AppVersionValidee() { return ChildText(*this, "AppVersionValidee"); }
+std::string TXMLFileInfo::Get_XMLVersion() { return TextOf(ChildValue("XMLVersion")); }
+std::string TXMLFileInfo::Get_AppVersionCreation() { return TextOf(ChildValue("AppVersionCreation")); }
+std::string TXMLFileInfo::Get_AppVersionCourante() { return TextOf(ChildValue("AppVersionCourante")); }
+std::string TXMLFileInfo::Get_AppVersionValidee() { return TextOf(ChildValue("AppVersionValidee")); }
 
 bool TXMLFileInfo::Get_Valide() { return VarToBooleanDef(ChildValue("Valide"), false); }
 

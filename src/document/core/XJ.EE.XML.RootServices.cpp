@@ -1,5 +1,7 @@
 #include "XJ.EE.XML.RootServices.h"
 
+#include "XJ.EE.VarConvert.h"
+
 namespace {
 IXJRootContainerHost* GHost = nullptr;
 }   // namespace
@@ -7,7 +9,7 @@ IXJRootContainerHost* GHost = nullptr;
 void SetRootContainerHost(IXJRootContainerHost* Host) { GHost = Host; }
 IXJRootContainerHost* GetRootContainerHost() { return GHost; }
 
-IXMLElementCoquillePtr CellOf(plat::TXMLNode& Parent, const char* Name)
+IXMLElementCoquillePtr CellOf(plat::TXMLNode& Parent, std::string_view Name)
 {
     return plat::IntfCast<IXMLElementCoquille>(Parent.ChildNode(Name));
 }
@@ -21,3 +23,6 @@ std::string CellAsString(plat::TXMLNode& Parent, const char* Name)
 {
     return CellOf(Parent, Name)->ValueAsString(std::string());
 }
+
+std::string TextOf(const plat::TXMLNode& Node, std::string_view Name) { return TextOf(Node.FindChildValue(Name)); }
+std::string TextOf(const plat::Variant& Value) { return VarToStringDef(Value, std::string()); }

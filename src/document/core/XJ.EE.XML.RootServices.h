@@ -6,6 +6,7 @@
 // answered No.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "XJ.EE.KAL.Types.h"
 #include "XJ.EE.StaticDeclaration.h"
@@ -49,7 +50,7 @@ IXJRootContainerHost* GetRootContainerHost();
 
 // A value cell child of an element, created when missing (the accessors' rule). The child must be registered
 // as a cell by its parent's class: otherwise EIntfCastError.
-IXMLElementCoquillePtr CellOf(plat::TXMLNode& Parent, const char* Name);
+IXMLElementCoquillePtr CellOf(plat::TXMLNode& Parent, std::string_view Name);
 // Readers with the defaults the Parts use (0, False, "").
 double CellAsDouble(plat::TXMLNode& Parent, const char* Name);
 double CellNumber(plat::TXMLNode& Parent, const char* Name);   // Get_ValueDouble
@@ -57,3 +58,8 @@ int CellAsInteger(plat::TXMLNode& Parent, const char* Name);
 int CellAsId(plat::TXMLNode& Parent, const char* Name);
 bool CellAsBoolean(plat::TXMLNode& Parent, const char* Name);
 std::string CellAsString(plat::TXMLNode& Parent, const char* Name);
+
+// A child's text read without adding the child: "" when it is missing or empty.
+std::string TextOf(const plat::TXMLNode& Node, std::string_view Name);
+// A value's text: "" for Null and Empty.
+std::string TextOf(const plat::Variant& Value);

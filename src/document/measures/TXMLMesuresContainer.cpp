@@ -27,10 +27,6 @@ bool ChildBoolean(const plat::TXMLNode& Node, const char* Tag, bool Default)
 {
     return VarToBooleanDef(Node.FindChildValue(Tag), Default);
 }
-std::string ChildText(const plat::TXMLNode& Node, const char* Tag)
-{
-    return VarToStringDef(Node.FindChildValue(Tag), std::string());
-}
 void SetChildBoolean(plat::TXMLNode& Node, const char* Tag, bool Value) { Node.SetChildValue(Tag, Value ? 1 : 0); }
 
 // The bit of "ShowInFlags" for a project kind and an engine; Reading tells the reader's table from the
@@ -250,9 +246,9 @@ void TXMLMesureItem::ParseVocations()
 }
 
 int TXMLMesureItem::Get_ID() { return ChildInteger(*this, "ID", -1); }
-std::string TXMLMesureItem::Get_DisplayName() { return ChildText(*this, "DisplayName"); }
-std::string TXMLMesureItem::Get_CategoryName() { return ChildText(*this, "CategoryName"); }
-std::string TXMLMesureItem::Get_FieldLocation() { return ChildText(*this, "FieldLocation"); }
+std::string TXMLMesureItem::Get_DisplayName() { return TextOf(*this, "DisplayName"); }
+std::string TXMLMesureItem::Get_CategoryName() { return TextOf(*this, "CategoryName"); }
+std::string TXMLMesureItem::Get_FieldLocation() { return TextOf(*this, "FieldLocation"); }
 IXMLSpecPtr TXMLMesureItem::Get_Spec() { return ChildAs<IXMLSpec>("Spec"); }
 IXMLEconoPtr TXMLMesureItem::Get_Econo() { return ChildAs<IXMLEcono>("Econo"); }
 double TXMLMesureItem::Get_Effect() { return VarToDoubleDef(FindChildValue("Effect"), 0); }
@@ -265,15 +261,15 @@ IXMLAdditionalInformationContainerPtr TXMLMesureItem::Get_AdditionalInformations
 {
     return ChildAs<IXMLAdditionalInformationContainer>("AdditionalInformations");
 }
-std::string TXMLMesureItem::Get_Vocations() { return ChildText(*this, "Vocations"); }
+std::string TXMLMesureItem::Get_Vocations() { return TextOf(*this, "Vocations"); }
 bool TXMLMesureItem::Get_CustomMeasure() { return ChildBoolean(*this, "CustomMeasure", false); }
 bool TXMLMesureItem::Get_ShowInEE4() { return ChildBoolean(*this, "ShowInEE4", false); }
-std::string TXMLMesureItem::Get_SavingsCaption() { return ChildText(*this, "SavingsCaption"); }
+std::string TXMLMesureItem::Get_SavingsCaption() { return TextOf(*this, "SavingsCaption"); }
 IXMLRequiredDocumentTemplatesPtr TXMLMesureItem::Get_RequiredDocumentTemplates()
 {
     return ChildAs<IXMLRequiredDocumentTemplates>("RequiredDocumentTemplates");
 }
-std::string TXMLMesureItem::Get_Nature() { return ChildText(*this, "Nature"); }
+std::string TXMLMesureItem::Get_Nature() { return TextOf(*this, "Nature"); }
 
 void TXMLMesureItem::Set_ID(int Value) { SetChildValue("ID", Value); }
 void TXMLMesureItem::Set_DisplayName(const std::string& Value) { SetChildValue("DisplayName", Value); }
@@ -363,8 +359,8 @@ bool TXMLMesureItem::IsForVocation(int Index)
 void TXMLFieldSheet::RegisterChildClasses(plat::TXMLRegistrations& r) const { r.Add("Field", XmlClass<TXMLField>()); }
 void TXMLFieldSheet::AfterConstruction() { FField = CreateCollection<TXMLFieldList>("Field", XmlClass<TXMLField>()); }
 void TXMLFieldSheet::Detached() { FField.reset(); }
-std::string TXMLFieldSheet::Get_Subject() { return ChildText(*this, "Subject"); }
-std::string TXMLFieldSheet::Get_Message() { return ChildText(*this, "Message"); }
+std::string TXMLFieldSheet::Get_Subject() { return TextOf(*this, "Subject"); }
+std::string TXMLFieldSheet::Get_Message() { return TextOf(*this, "Message"); }
 IXMLFieldListPtr TXMLFieldSheet::Get_Field() { return FField; }
 void TXMLFieldSheet::Set_Subject(const std::string& Value) { SetChildValue("Subject", Value); }
 void TXMLFieldSheet::Set_Message(const std::string& Value) { SetChildValue("Message", Value); }
@@ -381,13 +377,13 @@ IXMLFieldPtr TXMLFieldList::Insert(int Index) { return IntfCast<IXMLField>(AddIt
 bool TXMLField::Get_ReadOnly() { return VarToBooleanDef(GetAttribute("ReadOnly"), false); }
 bool TXMLField::Get_LabelOnly() { return VarToBooleanDef(GetAttribute("LabelOnly"), false); }
 int TXMLField::Get_Index() { return ChildInteger(*this, "Index", -1); }
-std::string TXMLField::Get_Caption() { return ChildText(*this, "Caption"); }
-std::string TXMLField::Get_Unit() { return ChildText(*this, "Unit"); }
-std::string TXMLField::Get_Value() { return ChildText(*this, "Value"); }
-std::string TXMLField::Get_Default() { return ChildText(*this, "Default"); }
+std::string TXMLField::Get_Caption() { return TextOf(*this, "Caption"); }
+std::string TXMLField::Get_Unit() { return TextOf(*this, "Unit"); }
+std::string TXMLField::Get_Value() { return TextOf(*this, "Value"); }
+std::string TXMLField::Get_Default() { return TextOf(*this, "Default"); }
 std::string TXMLField::Get_Type()
 {
-    const std::string type = ChildText(*this, "Type");
+    const std::string type = TextOf(*this, "Type");
     return type.empty() ? "Edit" : type;
 }
 int TXMLField::Get_ContentType() { return ChildInteger(*this, "ContentType", 0); }
@@ -412,7 +408,7 @@ IXMLAdditionalInformationPtr TXMLAdditionalInformationContainer::Get_Item(int In
 IXMLAdditionalInformationPtr TXMLAdditionalInformationContainer::FindAdditionalInformation(const std::string& ID)
 {
     for (int i = 0; i < Count(); ++i)
-        if (ChildText(*Nodes(i), "ID") == ID) return Get_Item(i);
+        if (TextOf(*Nodes(i), "ID") == ID) return Get_Item(i);
     return nullptr;
 }
 IXMLAdditionalInformationPtr TXMLAdditionalInformationContainer::Add() { return Insert(-1); }
@@ -421,10 +417,10 @@ IXMLAdditionalInformationPtr TXMLAdditionalInformationContainer::Insert(int Inde
     return IntfCast<IXMLAdditionalInformation>(AddItem(Index));
 }
 
-std::string TXMLAdditionalInformation::Get_ID() { return ChildText(*this, "ID"); }
-std::string TXMLAdditionalInformation::Get_Caption() { return ChildText(*this, "Caption"); }
+std::string TXMLAdditionalInformation::Get_ID() { return TextOf(*this, "ID"); }
+std::string TXMLAdditionalInformation::Get_Caption() { return TextOf(*this, "Caption"); }
 int TXMLAdditionalInformation::Get_Input() { return ChildInteger(*this, "Input", 0); }
-std::string TXMLAdditionalInformation::Get_ListName() { return ChildText(*this, "ListName"); }
+std::string TXMLAdditionalInformation::Get_ListName() { return TextOf(*this, "ListName"); }
 bool TXMLAdditionalInformation::Get_ShowDescription() { return ChildBoolean(*this, "ShowDescription", false); }
 bool TXMLAdditionalInformation::Get_ShowEqCosts() { return ChildBoolean(*this, "ShowEqCosts", true); }
 bool TXMLAdditionalInformation::Get_ShowInsCosts() { return ChildBoolean(*this, "ShowInsCosts", true); }

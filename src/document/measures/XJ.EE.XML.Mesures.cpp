@@ -28,10 +28,6 @@ bool ChildBoolean(const plat::TXMLNode& Node, const char* Tag)
 {
     return VarToBooleanDef(Node.FindChildValue(Tag), false);
 }
-std::string ChildText(const plat::TXMLNode& Node, const char* Tag)
-{
-    return VarToStringDef(Node.FindChildValue(Tag), std::string());
-}
 std::string AttributeText(const plat::TXMLNode& Node, const char* Name)
 {
     return VarToStringDef(Node.GetAttribute(Name), std::string());
@@ -64,7 +60,7 @@ void TXMLAddInfoContent::RegisterChildClasses(plat::TXMLRegistrations& r) const
     for (const char* cell : {"Caption", "Data", "Comment", "EquipmentCosts", "InstallationCosts"})
         r.Add(cell, XmlClass<TXMLElementCoquille>());
 }
-std::string TXMLAddInfoContent::Get_ID() { return ChildText(*this, "ID"); }
+std::string TXMLAddInfoContent::Get_ID() { return TextOf(*this, "ID"); }
 IXMLElementCoquillePtr TXMLAddInfoContent::Get_Caption() { return ChildAs<IXMLElementCoquille>("Caption"); }
 IXMLElementCoquillePtr TXMLAddInfoContent::Get_Data() { return ChildAs<IXMLElementCoquille>("Data"); }
 IXMLElementCoquillePtr TXMLAddInfoContent::Get_Comment() { return ChildAs<IXMLElementCoquille>("Comment"); }
@@ -200,7 +196,7 @@ XJ_MESURE_VALUES(XJ_VALUE_ACCESSORS)
     X(SpecFieldCaption1) \
     X(SpecFieldCaption2) X(EconoFieldCaption1) X(EconoFieldCaption2) X(SpecSubject) X(SpecMessage) X(EconoMessage)
 #define XJ_TEXT_ACCESSORS(Name) \
-    std::string TXMLMesure::Get_##Name() { return ChildText(*this, #Name); } \
+    std::string TXMLMesure::Get_##Name() { return TextOf(*this, #Name); } \
     void TXMLMesure::Set_##Name(const std::string& Value) { SetChildValue(#Name, Value); }
 XJ_MESURE_TEXTS(XJ_TEXT_ACCESSORS)
 #undef XJ_TEXT_ACCESSORS
@@ -208,7 +204,7 @@ XJ_MESURE_TEXTS(XJ_TEXT_ACCESSORS)
 
 bool TXMLMesure::Get_Obsolete() { return ChildBoolean(*this, "Obsolete"); }
 int TXMLMesure::Get_RevisionValidate() { return ChildInteger(*this, "RevisionValidate", 0); }
-std::string TXMLMesure::Get_RevisionComment() { return ChildText(*this, "RevisionComment"); }
+std::string TXMLMesure::Get_RevisionComment() { return TextOf(*this, "RevisionComment"); }
 bool TXMLMesure::Get_Auto() { return ChildBoolean(*this, "Auto"); }
 IXMLAddInfoContentListPtr TXMLMesure::Get_AddInfo() { return FAddInfo; }
 IXMLValidationInformationPtr TXMLMesure::Get_SavingsValidation()
@@ -408,7 +404,7 @@ void TXMLMesureCategoryContainer::RegisterChildClasses(plat::TXMLRegistrations& 
     r.Add("MesureCategoryData", XmlClass<TXMLMesureCategoryDataContainer>());
 }
 int TXMLMesureCategoryContainer::Get_Index() { return ChildInteger(*this, "Index", 0); }
-std::string TXMLMesureCategoryContainer::Get_DisplayName() { return ChildText(*this, "DisplayName"); }
+std::string TXMLMesureCategoryContainer::Get_DisplayName() { return TextOf(*this, "DisplayName"); }
 int TXMLMesureCategoryContainer::Get_MinOccurs() { return ChildInteger(*this, "MinOccurs", 0); }
 int TXMLMesureCategoryContainer::Get_MaxOccurs() { return ChildInteger(*this, "MaxOccurs", 99); }
 IXMLMesureCategoryDataContainerPtr TXMLMesureCategoryContainer::Get_MesureCategoryData()
@@ -983,7 +979,7 @@ void ZoneSystemRule(TMesureRuleContext& c)   // 5155
     auto zone = std::dynamic_pointer_cast<IXMLZone>(c.Found);
     std::string caption;
     if (!zone || !c.SpecCaption(0, caption)) return;
-    const std::string systemId = ChildText(*zone, "CVC");
+    const std::string systemId = TextOf(*zone, "CVC");
     std::string name = "Aucun";
     if (!systemId.empty()) {
         auto vocation = zone->GetVocation();
@@ -1129,7 +1125,7 @@ bool TXMLMesureCategoryDataContainer::GenerateMesure(const IXMLMesureItemPtr& Ca
     std::string placeholder;
     auto found = FindProposedObject(proposed, CatalogueItem->Get_FieldLocation(), ObjectID, placeholder);
     if (found) {
-        const std::string name = ChildText(*found, "DisplayName");
+        const std::string name = TextOf(*found, "DisplayName");
         subject = plat::StringReplace(subject, placeholder, name, plat::rfReplaceAll | plat::rfIgnoreCase);
     }
     measure->Set_SpecSubject(subject);

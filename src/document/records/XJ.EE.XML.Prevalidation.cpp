@@ -8,10 +8,6 @@ using plat::XmlClass;
 
 namespace {
 
-std::string TextOf(const plat::TXMLNode& Node, const char* Name)
-{
-    return VarToStringDef(Node.FindChildValue(Name), std::string());
-}
 int IntegerOf(const plat::TXMLNode& Node, const char* Name) { return VarToIntegerDef(Node.FindChildValue(Name), 0); }
 
 // The nested container's list of an item, without creating the container; none when it has no nested items.

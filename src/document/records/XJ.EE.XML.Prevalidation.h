@@ -8,6 +8,7 @@
 
 #include "XJ.EE.VarConvert.h"
 #include "XJ.EE.XML.Interfaces.h"
+#include "XJ.EE.XML.RootServices.h"
 
 // The nearest "Root" above the node; none.
 IXMLVocationContainerPtr NearestVocationContainer(const plat::TXMLNode& Node);
@@ -20,12 +21,8 @@ std::shared_ptr<IItem> ParentItemOf(const plat::TXMLNode& Item)
     return std::dynamic_pointer_cast<IItem>(holder);
 }
 
-// A scalar child of an element of these trees, read without adding it: "" and 0 when absent or empty;
-// numbers take "." or the user's decimal separator.
-inline std::string ChildTextOf(const plat::TXMLNode& Node, const char* Name)
-{
-    return VarToStringDef(Node.FindChildValue(Name), std::string());
-}
+// A scalar child of an element of these trees, read without adding it: 0 when absent or empty; numbers
+// take "." or the user's decimal separator. Texts: TextOf.
 inline double ChildNumberOf(const plat::TXMLNode& Node, const char* Name)
 {
     return VarToDoubleDef(Node.FindChildValue(Name), 0);
@@ -93,11 +90,11 @@ class TXMLTemplateOf : public virtual ITemplate {
 public:
     int Get_ID() override { return ChildIntegerOf(*this, "ID"); }
     void Set_ID(int Value) override { this->SetChildValue("ID", Value); }
-    std::string Get_Name() override { return ChildTextOf(*this, "Name"); }
+    std::string Get_Name() override { return TextOf(*this, "Name"); }
     void Set_Name(const std::string& Value) override { this->SetChildValue("Name", Value); }
-    std::string Get_Description() override { return ChildTextOf(*this, "Description"); }
+    std::string Get_Description() override { return TextOf(*this, "Description"); }
     void Set_Description(const std::string& Value) override { this->SetChildValue("Description", Value); }
-    std::string Get_Vocations() override { return ChildTextOf(*this, "Vocations"); }
+    std::string Get_Vocations() override { return TextOf(*this, "Vocations"); }
     void Set_Vocations(const std::string& Value) override { this->SetChildValue("Vocations", Value); }
     std::shared_ptr<ITemplate> Get_ParentTemplate() override { return ParentItemOf<ITemplate>(*this); }
 };

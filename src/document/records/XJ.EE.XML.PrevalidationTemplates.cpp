@@ -120,14 +120,14 @@ void TXMLPrevalidationTemplate::RegisterChildClasses(plat::TXMLRegistrations& r)
     r.Add("PrevalidationTemplates", XmlClass<TXMLPrevalidationTemplates>());
 }
 
-std::string TXMLPrevalidationTemplate::Get_Solution() { return ChildTextOf(*this, "Solution"); }
+std::string TXMLPrevalidationTemplate::Get_Solution() { return TextOf(*this, "Solution"); }
 void TXMLPrevalidationTemplate::Set_Solution(const std::string& Value) { SetChildValue("Solution", Value); }
 std::uint8_t TXMLPrevalidationTemplate::Get_MessageType()
 {
     return static_cast<std::uint8_t>(ChildIntegerOf(*this, "MessageType"));
 }
 void TXMLPrevalidationTemplate::Set_MessageType(std::uint8_t Value) { SetChildValue("MessageType", int(Value)); }
-std::string TXMLPrevalidationTemplate::Get_Location() { return ChildTextOf(*this, "Location"); }
+std::string TXMLPrevalidationTemplate::Get_Location() { return TextOf(*this, "Location"); }
 void TXMLPrevalidationTemplate::Set_Location(const std::string& Value) { SetChildValue("Location", Value); }
 double TXMLPrevalidationTemplate::Get_Difference() { return ChildNumberOf(*this, "Difference"); }
 // Written with "." so that a file moves between users of different locales unchanged.
@@ -251,7 +251,7 @@ void TXMLPrevalidationTemplates::EvaluateMeasures(const std::shared_ptr<IXMLPrev
         const std::string uid = mesure->Get_UniqueID();
         auto sub = subItems->FindOrAddByUID(uid, true);
         std::string name;
-        if (auto cell = mesure->FindChildNode("DisplayName")) name = ChildTextOf(*cell, "Value");
+        if (auto cell = mesure->FindChildNode("DisplayName")) name = TextOf(*cell, "Value");
         sub->Set_Name(name);
         sub->Set_Location("Mesure");
         sub->Set_MessageType(Item->Get_MessageType());
@@ -266,7 +266,7 @@ void TXMLPrevalidationTemplates::EvaluateMeasures(const std::shared_ptr<IXMLPrev
             anySaving = anySaving || v != 0;
         }
         std::string comment;
-        if (auto cell = mesure->FindChildNode("EnergyComment")) comment = plat::Trim(ChildTextOf(*cell, "Value"));
+        if (auto cell = mesure->FindChildNode("EnergyComment")) comment = plat::Trim(TextOf(*cell, "Value"));
 
         auto checks = sub->Get_PrevalidationItems();
         auto check = [&](const char* Name, const char* Location, int MessageType, bool Valid) {

@@ -31,7 +31,7 @@ void TXMLRequiredDocumentTemplate::RegisterChildClasses(plat::TXMLRegistrations&
     r.Add("RequiredDocumentTemplates", XmlClass<TXMLRequiredDocumentTemplates>());
 }
 
-std::string TXMLRequiredDocumentTemplate::Get_NiveauService() { return ChildTextOf(*this, "NiveauService"); }
+std::string TXMLRequiredDocumentTemplate::Get_NiveauService() { return TextOf(*this, "NiveauService"); }
 void TXMLRequiredDocumentTemplate::Set_NiveauService(const std::string& Value)
 {
     SetChildValue("NiveauService", Value);
@@ -147,7 +147,7 @@ bool TXMLRequiredDocumentTemplates::HasOperatedSystemChanges(const IXMLVocationP
             auto categories = zones->Get_ZoneCategoryData();
             for (int c = 1; c < categories->Count() && !result; ++c) {
                 auto category = categories->Get_Item(c);
-                if (!GetFlagBool(ChildTextOf(*category, "Options"), "EXPLOITATION")) continue;
+                if (!GetFlagBool(TextOf(*category, "Options"), "EXPLOITATION")) continue;
                 auto list = category->Get_Data();
                 for (int z = 1; z < list->Count() && !result; ++z) {
                     auto zone = list->Get_Item(z);
@@ -178,7 +178,7 @@ void TXMLRequiredDocumentTemplates::EvaluateMeasureDocuments(const IXMLRequiredD
         const std::string uid = mesure->Get_UniqueID();
         auto doc = Documents->FindByUID(uid, true);
         std::string name;
-        if (auto cell = mesure->FindChildNode("DisplayName")) name = ChildTextOf(*cell, "Value");
+        if (auto cell = mesure->FindChildNode("DisplayName")) name = TextOf(*cell, "Value");
         if (CellBoolOf(*mesure, "AddCategoryName", false))
             if (auto category = ParentItemOf<IXMLMesureContainer>(*mesure))
                 name += " - " + category->Get_ID()->Get_NameDisplay();

@@ -35,11 +35,6 @@ namespace {
 // A step runs for documents older than its version, and never when it is newer than the template.
 bool OlderThan(const std::string& Version, const char* Step) { return CompareDocumentVersion(Version, Step, true) < 0; }
 
-std::string TextOf(const plat::TXMLNode& Node, const char* Child)
-{
-    return VarToStringDef(Node.FindChildValue(Child), std::string());
-}
-
 int IntOf(const plat::TXMLNode& Node, const char* Child) { return VarToIntegerDef(Node.FindChildValue(Child), 0); }
 
 // The stored word of a bit-field cell rewritten as it is stored: the text, and the number when the cell

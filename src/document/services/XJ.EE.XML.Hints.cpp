@@ -17,18 +17,13 @@
 #include "Plat.Variant.h"
 #include "Plat.XmlDocument.h"
 #include "XJ.EE.VarConvert.h"
+#include "XJ.EE.XML.RootServices.h"
 #include "XJ.EE.kallib.XmlFiles.h"
 #include "XJ.EE.kallib.h"
 
 using plat::IntfCast;
 using plat::Variant;
 using plat::XmlClass;
-
-namespace {
-
-std::string TextOf(const Variant& V) { return VarToStringDef(V, ""); }
-
-}   // namespace
 
 void ReplaceHintParameters(const std::string& Text, const THintParams& Params, std::string& Result)
 {

@@ -7,14 +7,10 @@
 #include "XJ.EE.VarConvert.h"
 #include "XJ.EE.XML.IdSource.h"
 #include "XJ.EE.XML.LegacyValues.h"
+#include "XJ.EE.XML.RootServices.h"
 #include "XJ.EE.kallib.h"
 
 namespace {
-
-std::string TextOf(const plat::TXMLNode& Node, const char* Child)
-{
-    return VarToStringDef(Node.FindChildValue(Child), std::string());
-}
 
 plat::TXMLNode& RootOf(IXMLVocation& Vocation)
 {

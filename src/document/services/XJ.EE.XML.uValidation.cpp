@@ -8,6 +8,7 @@
 #include "Plat.Variant.h"
 #include "Plat.XmlDocument.h"
 #include "XJ.EE.VarConvert.h"
+#include "XJ.EE.XML.RootServices.h"
 #include "XJ.EE.kallib.XmlFiles.h"
 #include "XJ.EE.kallib.h"
 
@@ -16,8 +17,6 @@ using plat::Variant;
 using plat::XmlClass;
 
 namespace {
-
-std::string TextOf(const Variant& V) { return VarToStringDef(V, ""); }
 
 Variant BoolVariant(bool B) { return Variant(B ? 1 : 0); }
 
