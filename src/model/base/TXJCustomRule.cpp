@@ -404,7 +404,12 @@ TXJReferenceCity TXJCustomRule::GetWeatherCity() const
         default: break;   // regions beyond C have no city of their own: the project's
         }
     }
-    return FProject->ReferenceCity();
+    return ProjectWeatherCity();
+}
+
+TXJReferenceCity TXJCustomRule::ProjectWeatherCity() const
+{
+    return FProject ? FProject->ReferenceCity() : rcUndefined;
 }
 
 void TXJCustomRule::ResetFinancialAid()

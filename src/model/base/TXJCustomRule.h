@@ -263,6 +263,9 @@ public:
     void Vlist(TXJvarList& sl) override;
 
 protected:
+    // The project's own reference city (none without a project): the weather of the rules that do not
+    // take it from the region.
+    TXJReferenceCity ProjectWeatherCity() const;
     // Variables of "V.PROJECT" named after the rule code and Suffix; absent or unreadable gives 0 (or "").
     double ProjectVarF(const std::string& Suffix, int Index, TXJProjectType TypeProject = ptUndefined) const;
     int ProjectVarI(const std::string& Suffix, int Index) const;

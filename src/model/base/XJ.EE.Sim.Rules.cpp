@@ -376,7 +376,7 @@ void TXJDovRule::AfterConstruction()
     SetGoAutoSizeALL(false);
 }
 
-TXJReferenceCity TXJDovRule::GetWeatherCity() const { return Project() ? Project()->ReferenceCity() : rcUndefined; }
+TXJReferenceCity TXJDovRule::GetWeatherCity() const { return ProjectWeatherCity(); }
 
 // ---- TXJDovAsRule
 
@@ -402,7 +402,7 @@ void TXJXJRule::AfterConstruction()
     SetGoAutoSizeALL(true);
 }
 
-TXJReferenceCity TXJXJRule::GetWeatherCity() const { return Project() ? Project()->ReferenceCity() : rcUndefined; }
+TXJReferenceCity TXJXJRule::GetWeatherCity() const { return ProjectWeatherCity(); }
 
 // ---- TXJXJ2Rule
 
@@ -470,12 +470,33 @@ void LimitTowerRegulation(TXJCoolingTower* Tower, const TXJCoolingTower* Other)
     Tower->SetRegulationMode(mode == wtrUndefined ? wtrFixedTemperature : mode);
 }
 
-// The new system types of the NARU2 and XJ rules: 3 -> 12, 6 -> 7, 8, 10 and 11 -> 9.
-void ReplaceRetiredSystemTypes(TXJHvacCustomSystem* HvacSystem)
+// The system types a rule retires: 6 -> 7; 8, 10 and 11 -> 9. NARU also retires 2 and 13 (-> 4) and 3 and 12
+// (-> 5), the first space served becoming an identity space; the later rules retire 3 (-> 12) and keep 2, 12
+// and 13.
+enum TRetiredTypes : std::uint8_t { rsNaru, rsLater };
+
+void ReplaceRetiredSystemTypes(TXJHvacCustomSystem* HvacSystem, TRetiredTypes Retired)
 {
     if (!HvacSystem) return;
+    const bool naru = Retired == rsNaru;
+    auto substitute = [HvacSystem](TXJHvacSystemType Type) {
+        HvacSystem->SetTypeOf(Type);
+        MarkFirstSpace(HvacSystem);
+    };
     switch (HvacSystem->TypeOf()) {
-    case sys3: HvacSystem->SetTypeOf(sys12); break;
+    case sys2:
+    case sys13:
+        if (naru) substitute(sys4);
+        break;
+    case sys3:
+        if (naru)
+            substitute(sys5);
+        else
+            HvacSystem->SetTypeOf(sys12);
+        break;
+    case sys12:
+        if (naru) substitute(sys5);
+        break;
     case sys6: HvacSystem->SetTypeOf(sys7); break;
     case sys8:
     case sys10:
@@ -532,25 +553,7 @@ void TXJNaruRule::SetBuildingSpaceRules(TXJCustomBuildingSpace* BuildingSpace)
 
 void TXJNaruRule::SetHvacSystemNewTypeRules(TXJHvacCustomSystem* HvacSystem)
 {
-    if (!HvacSystem) return;
-    switch (HvacSystem->TypeOf()) {
-    case sys2:
-    case sys13:
-        HvacSystem->SetTypeOf(sys4);
-        MarkFirstSpace(HvacSystem);
-        break;
-    case sys3:
-    case sys12:
-        HvacSystem->SetTypeOf(sys5);
-        MarkFirstSpace(HvacSystem);
-        break;
-    case sys6: HvacSystem->SetTypeOf(sys7); break;
-    case sys8:
-    case sys10:
-    case sys11: HvacSystem->SetTypeOf(sys9); break;
-    default: break;
-    }
-    HvacSystem->SetSystemFlags();
+    ReplaceRetiredSystemTypes(HvacSystem, rsNaru);
 }
 
 void TXJNaruRule::SetHeatingRules(TXJHvacCustomSystem* HvacSystem)
@@ -692,7 +695,10 @@ void TXJNaru2Rule::SetHvacSystemRules(TXJHvacCustomSystem* HvacSystem)
     }
 }
 
-void TXJNaru2Rule::SetHvacSystemNewTypeRules(TXJHvacCustomSystem* HvacSystem) { ReplaceRetiredSystemTypes(HvacSystem); }
+void TXJNaru2Rule::SetHvacSystemNewTypeRules(TXJHvacCustomSystem* HvacSystem)
+{
+    ReplaceRetiredSystemTypes(HvacSystem, rsLater);
+}
 
 void TXJNaru2Rule::SetPlantAssignmentRules()
 {
@@ -832,7 +838,10 @@ void TXJXJRule::SetHvacSystemRules(TXJHvacCustomSystem* HvacSystem)
     }
 }
 
-void TXJXJRule::SetHvacSystemNewTypeRules(TXJHvacCustomSystem* HvacSystem) { ReplaceRetiredSystemTypes(HvacSystem); }
+void TXJXJRule::SetHvacSystemNewTypeRules(TXJHvacCustomSystem* HvacSystem)
+{
+    ReplaceRetiredSystemTypes(HvacSystem, rsLater);
+}
 
 void TXJXJRule::SetPlantAssignmentRules()
 {
@@ -944,7 +953,4 @@ void TXJInputFileRule::AfterConstruction()
     }
 }
 
-TXJReferenceCity TXJInputFileRule::GetWeatherCity() const
-{
-    return Project() ? Project()->ReferenceCity() : rcUndefined;
-}
+TXJReferenceCity TXJInputFileRule::GetWeatherCity() const { return ProjectWeatherCity(); }
