@@ -1459,26 +1459,31 @@ bool TXJCustomBuilding::HasCooling() const
     return false;
 }
 
-bool TXJCustomBuilding::HasElectricalHumidifier() const
+namespace {
+
+// Whether an enabled system of the list has an enabled humidifier whose source passes.
+template <class F>
+bool AnyHumidifier(const TXJHvacSystems& Systems, F SourcePasses)
 {
-    for (int i = 0; i < FHvacSystems->Count(); ++i) {
-        const TXJHvacCustomSystem* sys = FHvacSystems->Items(i);
+    for (int i = 0; i < Systems.Count(); ++i) {
+        const TXJHvacCustomSystem* sys = Systems.Items(i);
         if (!sys->Enabled()) continue;
         const TXJHumidifyingSystem* h = sys->VentilationSystem().HumidifyingSystem();
-        if (h && h->Enabled() && h->Source().TypeOf() == hsElectricity) return true;
+        if (h && h->Enabled() && SourcePasses(h->Source())) return true;
     }
     return false;
 }
 
+}   // namespace
+
+bool TXJCustomBuilding::HasElectricalHumidifier() const
+{
+    return AnyHumidifier(*FHvacSystems, [](const auto& Source) { return Source.TypeOf() == hsElectricity; });
+}
+
 bool TXJCustomBuilding::HasHotWaterHumidifier() const
 {
-    for (int i = 0; i < FHvacSystems->Count(); ++i) {
-        const TXJHvacCustomSystem* sys = FHvacSystems->Items(i);
-        if (!sys->Enabled()) continue;
-        const TXJHumidifyingSystem* h = sys->VentilationSystem().HumidifyingSystem();
-        if (h && h->Enabled() && h->Source().IsHotWater()) return true;
-    }
-    return false;
+    return AnyHumidifier(*FHvacSystems, [](const auto& Source) { return Source.IsHotWater(); });
 }
 
 bool TXJCustomBuilding::NeedChiller() const
