@@ -141,14 +141,8 @@ TXJBillingDates::TXJBillingDates(TXJProject* cProject)
 
 TXJBillingDate* TXJBillingDates::DatesOfEnergy(TXJEnergyType Energy) const
 {
-    for (TXJObject0* item : *this) {
-        auto* d = static_cast<TXJBillingDate*>(item);
-        if (d->TypeOf() == Energy) return d;
-    }
-    return nullptr;
+    return FirstThat([Energy](const TXJBillingDate& d) { return d.TypeOf() == Energy; });
 }
-
-TXJBillingDate* TXJBillingDates::Items(int i) const { return static_cast<TXJBillingDate*>(Get(i)); }
 
 bool TXJBillingDates::GetEnabled()
 {

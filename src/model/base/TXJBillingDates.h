@@ -63,7 +63,7 @@ private:
 };
 
 // The project's billing periods (its BillingDates).
-class TXJBillingDates : public TXJObjectList {
+class TXJBillingDates : public TXJTypedList<TXJBillingDate> {
 public:
     // Four empty entries (electricity, natural gas, propane, fuel oil); the defaults run over 2007.
     explicit TXJBillingDates(TXJProject* cProject = nullptr);
@@ -78,7 +78,6 @@ public:
     double RunPeriodDate(int Kind) const { return FDates.at(static_cast<std::size_t>(Kind)); }
 
     TXJBillingDate* DatesOfEnergy(TXJEnergyType Energy) const;
-    TXJBillingDate* Items(int i) const;
 
     bool GetEnabled() override;
     void UpdatePeriod();

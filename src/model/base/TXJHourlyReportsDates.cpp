@@ -162,14 +162,8 @@ void TXJHourlyReportsDates::AddDates()
 
 TXJHourlyReportsDate* TXJHourlyReportsDates::DatesOfEnergy(TXJEnergyType Energy) const
 {
-    for (TXJObject0* item : *this) {
-        auto* d = static_cast<TXJHourlyReportsDate*>(item);
-        if (d->TypeOf() == Energy) return d;
-    }
-    return nullptr;
+    return FirstThat([Energy](const TXJHourlyReportsDate& d) { return d.TypeOf() == Energy; });
 }
-
-TXJHourlyReportsDate* TXJHourlyReportsDates::Items(int i) const { return static_cast<TXJHourlyReportsDate*>(Get(i)); }
 
 void TXJHourlyReportsDates::SaveFiles()
 {
@@ -234,16 +228,7 @@ TXJHourlyReportsFilterStats::TXJHourlyReportsFilterStats(TXJHourlyReports* cHour
 
 TXJHourlyReportsFilterStat* TXJHourlyReportsFilterStats::StatOfType(TXJHourlyReportsFilterStatType Type) const
 {
-    for (TXJObject0* item : *this) {
-        auto* s = static_cast<TXJHourlyReportsFilterStat*>(item);
-        if (s->TypeOf() == Type) return s;
-    }
-    return nullptr;
-}
-
-TXJHourlyReportsFilterStat* TXJHourlyReportsFilterStats::Items(int i) const
-{
-    return static_cast<TXJHourlyReportsFilterStat*>(Get(i));
+    return FirstThat([Type](const TXJHourlyReportsFilterStat& s) { return s.TypeOf() == Type; });
 }
 
 void TXJHourlyReportsFilterStats::ResetAll()

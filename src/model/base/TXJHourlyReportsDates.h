@@ -63,7 +63,7 @@ private:
     std::int32_t FNbValr = 0;
 };
 
-class TXJHourlyReportsDates : public TXJObjectList {
+class TXJHourlyReportsDates : public TXJTypedList<TXJHourlyReportsDate> {
 public:
     explicit TXJHourlyReportsDates(TXJHourlyReports* cReports);
 
@@ -71,7 +71,6 @@ public:
     // One entry per billed energy, bound to that energy's dates of the project's billing periods.
     void AddDates();
     TXJHourlyReportsDate* DatesOfEnergy(TXJEnergyType Energy) const;
-    TXJHourlyReportsDate* Items(int i) const;
     void SaveFiles();
 
 private:
@@ -98,7 +97,7 @@ private:
     double FNbHours = 0;
 };
 
-class TXJHourlyReportsFilterStats : public TXJObjectList {
+class TXJHourlyReportsFilterStats : public TXJTypedList<TXJHourlyReportsFilterStat> {
 public:
     explicit TXJHourlyReportsFilterStats(TXJHourlyReports* cHourlyReports);
 
@@ -108,10 +107,9 @@ public:
 
     void Execute(int cNoPoint, double cFilterValue);
     TXJHourlyReportsFilterStat* StatOfType(TXJHourlyReportsFilterStatType Type) const;
-    TXJHourlyReportsFilterStat* Items(int i) const;
     void ResetAll();
 
-    using TXJObjectList::Execute;
+    using TXJTypedList::Execute;
 
 private:
     TXJHourlyReports* FHourlyReports;

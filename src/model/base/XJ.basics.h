@@ -351,6 +351,24 @@ private:
     bool FEnabled = true;
 };
 
+// A list whose objects are all of class T: Items gives them typed, FirstThat finds one. Base is the list
+// class extended (TXJObjectList, or a list of a base class of T).
+template <class T, class Base = TXJObjectList>
+class TXJTypedList : public Base {
+public:
+    using Base::Base;
+
+    T* Items(int i) const { return static_cast<T*>(this->Get(i)); }
+    // The first object, from position 0, that Passes accepts; none otherwise.
+    template <class F>
+    T* FirstThat(F Passes) const
+    {
+        for (int i = 0; i < this->Count(); ++i)
+            if (T* item = Items(i); Passes(*item)) return item;
+        return nullptr;
+    }
+};
+
 // An owning list of model-object lists.
 class TXJObjectListList : public TXJOwningList<TXJObjectList> {
 public:
