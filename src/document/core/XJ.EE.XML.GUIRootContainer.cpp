@@ -576,7 +576,7 @@ bool TGUIRootContainer::IsHistoryEmpty()
     for (const auto& list : {history->Get_ElectricityHistory(), history->Get_PropaneHistory(),
                              history->Get_GazHistory(), history->Get_Mazout2History(), history->Get_Mazout6History()}) {
         for (int i = 0; i < list->Count(); ++i)
-            if (TolerantStrToFloat(CellAsString(*list->Nodes(i), "Quantity")) != 0) return false;
+            if (TolerantStrToFloat(list->Get_Item(i)->Get_Quantity()->ValueAsString(std::string())) != 0) return false;
     }
     return true;
 }
