@@ -57,10 +57,10 @@ void TXMLCVC::RegisterChildClasses(plat::TXMLRegistrations& r) const { XJ_CVC_TA
 
 // ---- Cells read without adding anything --------------------------------------------------------------------
 
-int TXMLCVC::CellInt(const char* Tag) { return CellIntOf(*this, Tag, 0); }
-int TXMLCVC::CellId(const char* Tag) { return CellInt(Tag) & 0xFFFF; }
-int TXMLCVC::TypeId() { return CellId("SystemType"); }
-bool TXMLCVC::CellBool(const char* Tag)
+int TXMLCVC::CellInt(TXmlTag Tag) { return CellIntOf(*this, Tag, 0); }
+int TXMLCVC::CellId(TXmlTag Tag) { return CellInt(Tag) & 0xFFFF; }
+int TXMLCVC::TypeId() { return CellId(tags::cvc::SystemType); }
+bool TXMLCVC::CellBool(TXmlTag Tag)
 {
     auto cell = FindChildNode(Tag);
     return cell && VarToBooleanDef(cell->FindChildValue("Value"), false);
@@ -74,19 +74,19 @@ IXMLZoneCategoryDataContainerPtr TXMLCVC::Categories()
 
 // ---- Classification ------------------------------------------------------------------------------------------
 
-bool TXMLCVC::IsUndefined() { return CellInt("SystemType") == 0; }
+bool TXMLCVC::IsUndefined() { return CellInt(tags::cvc::SystemType) == 0; }
 bool TXMLCVC::IsPolyzone() { return IsPolyzoneSystemType(TypeId()); }
 bool TXMLCVC::IsMonozone() { return !IsUndefined() && !IsPolyzone(); }
 bool TXMLCVC::IsMakeUpAir() { return IsMakeUpAirSystemType(TypeId()); }
 bool TXMLCVC::IsIndirect() { return IsIndirectSystemType(TypeId()); }
 bool TXMLCVC::IsDualDuct() { return IsDualDuctSystemType(TypeId()); }
 bool TXMLCVC::IsMakeUpAirOrIndirect() { return IsMakeUpAir() || IsIndirect(); }
-bool TXMLCVC::IsNotDirectExpansion() { return CellId("CVCCentralCoolingSystem") != 1; }
+bool TXMLCVC::IsNotDirectExpansion() { return CellId(tags::cvc::CVCCentralCoolingSystem) != 1; }
 bool TXMLCVC::IsNotType2006() { return TypeId() != 2006; }
 bool TXMLCVC::IsCentralSystem() { return !IntInArray(TypeId(), {0, 1211, 1213, 1214, 1217, 1218, 1223}); }
 int TXMLCVC::GetVariableFlowFanCurve()
 {
-    return IsPolyzone() && !IsMakeUpAir() ? CellId("CVCCentralVentilationFanCurve") : 0;
+    return IsPolyzone() && !IsMakeUpAir() ? CellId(tags::cvc::CVCCentralVentilationFanCurve) : 0;
 }
 
 bool TXMLCVC::IsPackaged()
@@ -94,32 +94,34 @@ bool TXMLCVC::IsPackaged()
     if (IsUndefined()) return false;
     const int type = TypeId();
     if (IntInArray(type, {1211, 1213, 1214, 1217, 1218, 1223})) return true;
-    return IntInArray(type, {2001, 2002, 2003, 2004, 2006}) && CellId("CVCCentralCoolingSystem") != 2 &&
-        CellId("CVCCentralPreheatingEnergy") == 0;
+    return IntInArray(type, {2001, 2002, 2003, 2004, 2006}) && CellId(tags::cvc::CVCCentralCoolingSystem) != 2 &&
+        CellId(tags::cvc::CVCCentralPreheatingEnergy) == 0;
 }
 
 bool TXMLCVC::IsBuiltUp() { return !IsUndefined() && !IsPackaged(); }
 bool TXMLCVC::IsVariableVolume()
 {
-    return IsPolyzone() && !IsMakeUpAir() && CellId("CVCCentralVentilationFanCurve") != 0;
+    return IsPolyzone() && !IsMakeUpAir() && CellId(tags::cvc::CVCCentralVentilationFanCurve) != 0;
 }
 bool TXMLCVC::IsConstantVolume() { return !IsUndefined() && !IsVariableVolume(); }
 
-bool TXMLCVC::HasPreheating() { return CellId("CVCCentralPreheatingEnergy") != 0; }
-bool TXMLCVC::HasCooling() { return CellId("CVCCentralCoolingSystem") != 0; }
-bool TXMLCVC::HasHumidifier() { return CellId("CVCCentralAirHumidifierEnergy") != 0; }
+bool TXMLCVC::HasPreheating() { return CellId(tags::cvc::CVCCentralPreheatingEnergy) != 0; }
+bool TXMLCVC::HasCooling() { return CellId(tags::cvc::CVCCentralCoolingSystem) != 0; }
+bool TXMLCVC::HasHumidifier() { return CellId(tags::cvc::CVCCentralAirHumidifierEnergy) != 0; }
 bool TXMLCVC::HasHeatRecovery()
 {
-    return CellBool("CVCCentralAirHeatRecoveryEnabled") && CellId("CVCCentralAirHeatRecoveryType") != 1166;
+    return CellBool(tags::cvc::CVCCentralAirHeatRecoveryEnabled) &&
+        CellId(tags::cvc::CVCCentralAirHeatRecoveryType) != 1166;
 }
 
 bool TXMLCVC::IsElectric()
 {
-    if (!IntInArray(CellInt("CVCCentralHeatingEnergy"), {1030, 1033})) return false;
-    if (CellBool("CVCCentralPreheatingEnabled") && !IntInArray(CellInt("CVCCentralPreheatingEnergy"), {1030, 1033}))
+    if (!IntInArray(CellInt(tags::cvc::CVCCentralHeatingEnergy), {1030, 1033})) return false;
+    if (CellBool(tags::cvc::CVCCentralPreheatingEnabled) &&
+        !IntInArray(CellInt(tags::cvc::CVCCentralPreheatingEnergy), {1030, 1033}))
         return false;
-    if (CellBool("CVCCentralAirHumidifierEnabled") &&
-        !IntInArray(CellInt("CVCCentralAirHumidifierEnergy"), {1090, 1091}))
+    if (CellBool(tags::cvc::CVCCentralAirHumidifierEnabled) &&
+        !IntInArray(CellInt(tags::cvc::CVCCentralAirHumidifierEnergy), {1090, 1091}))
         return false;
     return true;
 }
@@ -127,9 +129,9 @@ bool TXMLCVC::IsElectric()
 bool TXMLCVC::AreEnergiesCompatible()
 {
     // The three energies whether their component is enabled or not.
-    const int humidifier = CellInt("CVCCentralAirHumidifierEnergy");
-    const int preheating = CellInt("CVCCentralPreheatingEnergy");
-    const int heating = CellInt("CVCCentralHeatingEnergy");
+    const int humidifier = CellInt(tags::cvc::CVCCentralAirHumidifierEnergy);
+    const int preheating = CellInt(tags::cvc::CVCCentralPreheatingEnergy);
+    const int heating = CellInt(tags::cvc::CVCCentralHeatingEnergy);
     const bool gas = humidifier == 1092 || preheating == 1031 || heating == 1031;
     const bool propane = humidifier == 1093 || preheating == 1032 || heating == 1032;
     return !(gas && propane);
@@ -142,7 +144,7 @@ TXJVentilatorCurveType TXMLCVC::GetFanCurve()
     if (!IsPolyzone() || IsMakeUpAir()) return vcUndefined;
     if (IsRegulationSystemType(TypeId()))
         return static_cast<TXJVentilatorCurveType>(Get_CVCCentralRegulation()->Get_FanCurveType());
-    return GetFanCurveFromID(static_cast<std::uint16_t>(CellId("CVCCentralVentilationFanCurve")));
+    return GetFanCurveFromID(static_cast<std::uint16_t>(CellId(tags::cvc::CVCCentralVentilationFanCurve)));
 }
 
 bool TXMLCVC::GetCentralizedControl()
@@ -155,7 +157,7 @@ bool TXMLCVC::IsSetPointResetOn()
 {
     if (IsIndirect() || IsMakeUpAir()) return false;
     if (IsRegulationSystemType(TypeId())) return Get_CVCCentralRegulation()->Get_SetPointReset();
-    return CellBool("CVCCentralVentilationSetPointReset");
+    return CellBool(tags::cvc::CVCCentralVentilationSetPointReset);
 }
 
 TXJOutsideAirControlType TXMLCVC::GetOutsideAirControl()
@@ -163,7 +165,7 @@ TXJOutsideAirControlType TXMLCVC::GetOutsideAirControl()
     if (IsIndirect() || IsMakeUpAir()) return oacFixed;
     if (IsRegulationSystemType(TypeId()))
         return static_cast<TXJOutsideAirControlType>(Get_CVCCentralRegulation()->Get_OutsideAirControl());
-    return GetOutsideAirControlFromID(static_cast<std::uint16_t>(CellId("CVCCentralOutsideAirControl")));
+    return GetOutsideAirControlFromID(static_cast<std::uint16_t>(CellId(tags::cvc::CVCCentralOutsideAirControl)));
 }
 
 TXJInputAirTemperatureMode TXMLCVC::GetInputAirTemperatureMode()
@@ -171,12 +173,13 @@ TXJInputAirTemperatureMode TXMLCVC::GetInputAirTemperatureMode()
     if (!IsPolyzone()) return iatmUndefined;
     if (IsRegulationSystemType(TypeId()))
         return static_cast<TXJInputAirTemperatureMode>(Get_CVCCentralRegulation()->Get_InputAirTemperatureMode());
-    return GetInputAirTemperatureModeFromID(static_cast<std::uint16_t>(CellId("CVCCentralInputAirTemperatureMode")));
+    return GetInputAirTemperatureModeFromID(
+        static_cast<std::uint16_t>(CellId(tags::cvc::CVCCentralInputAirTemperatureMode)));
 }
 
 bool TXMLCVC::GetCO2Sensor()
 {
-    if (!IsRegulationSystemType(TypeId())) return CellBool("CVCCentralOutSideAirCO2Sensor");
+    if (!IsRegulationSystemType(TypeId())) return CellBool(tags::cvc::CVCCentralOutSideAirCO2Sensor);
     if (IsIndirect() || IsMakeUpAir()) return false;
     return Get_CVCCentralRegulation()->Get_CO2Sensor();
 }
@@ -185,13 +188,13 @@ bool TXMLCVC::GetCO2Sensor()
 
 std::string TXMLCVC::GetDescription()
 {
-    auto text = [this](const char* Tag) {
+    auto text = [this](TXmlTag Tag) {
         auto cell = std::dynamic_pointer_cast<IXMLElementCoquille>(FindChildNode(Tag));
         return cell ? cell->ValueAsString("") : std::string();
     };
-    std::string d = "Type : " + text("SystemType") + "\n";
-    if (HasPreheating()) d += "Préchauffage : " + text("CVCCentralPreheatingEnergy") + "\n";
-    d += "Chauffage : " + text("CVCCentralHeatingEnergy") + "\n";
+    std::string d = "Type : " + text(tags::cvc::SystemType) + "\n";
+    if (HasPreheating()) d += "Préchauffage : " + text(tags::cvc::CVCCentralPreheatingEnergy) + "\n";
+    d += "Chauffage : " + text(tags::cvc::CVCCentralHeatingEnergy) + "\n";
     if (HasCooling()) d += "Refroidissement présent\n";
     if (HasHeatRecovery()) d += "Récupérateur présent\n";
     if (HasHumidifier()) d += "Humidificateur présent\n";
@@ -237,11 +240,11 @@ std::string TXMLCVC::UpdateSystemCode()
 
 bool TXMLCVC::HasSameConfiguration(IXMLCVC& Other)
 {
-    auto id = [](IXMLCVC& S, const char* Tag) { return CellIntOf(S, Tag, 0) & 0xFFFF; };
-    if (TypeId() != id(Other, "SystemType")) return false;
+    auto id = [](IXMLCVC& S, TXmlTag Tag) { return CellIntOf(S, Tag, 0) & 0xFFFF; };
+    if (TypeId() != id(Other, tags::cvc::SystemType)) return false;
     if (HasPreheating() != Other.HasPreheating()) return false;
-    if (CellId("CVCCentralPreheatingEnergy") != id(Other, "CVCCentralPreheatingEnergy")) return false;
-    if (CellId("CVCCentralHeatingEnergy") != id(Other, "CVCCentralHeatingEnergy")) return false;
+    if (CellId(tags::cvc::CVCCentralPreheatingEnergy) != id(Other, tags::cvc::CVCCentralPreheatingEnergy)) return false;
+    if (CellId(tags::cvc::CVCCentralHeatingEnergy) != id(Other, tags::cvc::CVCCentralHeatingEnergy)) return false;
     if (HasCooling() != Other.HasCooling()) return false;
     if (HasHeatRecovery() != Other.HasHeatRecovery()) return false;
     if (HasHumidifier() != Other.HasHumidifier()) return false;
@@ -381,12 +384,12 @@ double TXMLCVC::GetAirFlowPerArea()
     if (categories) {
         const std::string id = Get_Id();
         WalkZones(*categories, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
-            if (ZoneSystemId(*z) == id) area += CellNumberOf(*z, "ZonesArea", 0);
+            if (ZoneSystemId(*z) == id) area += CellNumberOf(*z, tags::zone::ZonesArea, 0);
             return false;
         });
     }
     if (area <= 0) return 0;
-    return plat::SimpleRoundTo(CellNumberOf(*this, "CVCCentralAirFlowRate", 0) / area, -2);
+    return plat::SimpleRoundTo(CellNumberOf(*this, tags::cvc::CVCCentralAirFlowRate, 0) / area, -2);
 }
 
 bool TXMLCVC::IsUsedByOtherZone(const IXMLZonePtr& Zone)
@@ -443,7 +446,7 @@ bool TXMLCVC::ServesOnlyExploitationZones()
 bool TXMLCVC::HasModifiedStaticPressure()
 {
     auto self = std::dynamic_pointer_cast<IXMLCVC>(shared_from_this());
-    return CellNumberOf(*this, "CVCCentralStaticPressure", 0) != GetDefaultStaticPressure(self, 0) &&
+    return CellNumberOf(*this, tags::cvc::CVCCentralStaticPressure, 0) != GetDefaultStaticPressure(self, 0) &&
         ServesOnlyExploitationZones();
 }
 
@@ -567,7 +570,7 @@ int TXMLCVCDataContainer::CountSystemsOfType(int TypeId)
 {
     int n = 0;
     for (int i = 1; i < Count(); ++i) {
-        auto type = Get_Item(i)->FindChildNode("SystemType");
+        auto type = Get_Item(i)->FindChildNode(tags::cvc::SystemType);
         const int id = type ? CellIntegerOrDefault(*type, 65535) & 0xFFFF : 65535;
         if (id == TypeId) ++n;
     }

@@ -86,9 +86,9 @@ protected:
 
 private:
     int TypeId();   // low 16 bits of "SystemType", 0 when empty
-    int CellId(const char* Tag);   // low 16 bits of a cell's integer, 0 when empty
-    int CellInt(const char* Tag);
-    bool CellBool(const char* Tag);   // the cell's "Value" above 0
+    int CellId(TXmlTag Tag);   // low 16 bits of a cell's integer, 0 when empty
+    int CellInt(TXmlTag Tag);
+    bool CellBool(TXmlTag Tag);   // the cell's "Value" above 0
     IXMLZoneCategoryDataContainerPtr Categories();   // of the system's variant; none off the tree
     void EnsureZoneLists();
     void AddZone(std::vector<IXMLZonePtr>& List, const IXMLZonePtr& Zone);

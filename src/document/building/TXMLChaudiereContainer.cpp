@@ -23,9 +23,10 @@ const char* const TooManyProposedGroups =
 
 double Capacity(IXMLChaudiere& Group)
 {
-    return CellIntOf(Group, "BoilersNumber", 0) * CellNumberOf(Group, "BoilersCapacity", 0);
+    return CellIntOf(Group, tags::chaudiere::BoilersNumber, 0) *
+        CellNumberOf(Group, tags::chaudiere::BoilersCapacity, 0);
 }
-int TypeId(IXMLChaudiere& Group) { return CellIntOf(Group, "BoilersType", 0) & 0xFFFF; }
+int TypeId(IXMLChaudiere& Group) { return CellIntOf(Group, tags::chaudiere::BoilersType, 0) & 0xFFFF; }
 
 // Items less the model, less the read-only group.
 int OrdinaryCountOf(IXMLChaudiereDataContainer& List) { return List.Count() - 1 - (List.HasReadOnlyGroup() ? 1 : 0); }
@@ -39,8 +40,8 @@ IXMLChaudiereDataContainerPtr ListOf(const plat::TXMLNode& Group)
 
 void TXMLChaudiere::RegisterChildClasses(plat::TXMLRegistrations& r) const { XJ_CHAUDIERE_TAGS(XJ_TAG_REG) }
 
-bool TXMLChaudiere::IsElectric() { return CellIntOf(*this, "BoilersEnergySource", 0) == 1530; }
-bool TXMLChaudiere::IsInUse() { return CellIntOf(*this, "BoilersNumber", 0) > 0; }
+bool TXMLChaudiere::IsElectric() { return CellIntOf(*this, tags::chaudiere::BoilersEnergySource, 0) == 1530; }
+bool TXMLChaudiere::IsInUse() { return CellIntOf(*this, tags::chaudiere::BoilersNumber, 0) > 0; }
 
 bool TXMLChaudiere::HasCompanion()
 {
@@ -90,9 +91,9 @@ bool TXMLChaudiere::ModelEfficiency(double& Value)
     TXJProject* model = plant::ModelProject();
     const TXJProjectType kind = TXJKALApplication::Get_EngineProjectTypeByParam(plant::StudyIsNew(GetVocation()));
     double x = -1;
-    if (CellNumberOf(*this, "BoilersType", 0) != GroundSourceHeatPump) {
-        const auto source =
-            GetHeatingSourceFromBoilerFuelID(static_cast<std::uint16_t>(CellIntOf(*this, "BoilersEnergySource", 0)));
+    if (CellNumberOf(*this, tags::chaudiere::BoilersType, 0) != GroundSourceHeatPump) {
+        const auto source = GetHeatingSourceFromBoilerFuelID(
+            static_cast<std::uint16_t>(CellIntOf(*this, tags::chaudiere::BoilersEnergySource, 0)));
         if (model) x = model->GetDefaultHeatingSystemEfficiency(kind, source);
         if (x != 0) x = 100 / x;
     } else {
@@ -123,7 +124,7 @@ bool TXMLChaudiere::ApplyDefaultEfficiency()
 void TXMLChaudiere::BoilerTypeChanged(double PreviousType)
 {
     const bool was = PreviousType == GroundSourceHeatPump;
-    const bool is = CellNumberOf(*this, "BoilersType", 0) == GroundSourceHeatPump;
+    const bool is = CellNumberOf(*this, tags::chaudiere::BoilersType, 0) == GroundSourceHeatPump;
     if (was == is) return;
     Get_BoilersEfficiency()->Set_Modified(false);
     ApplyDefaultEfficiency();
@@ -170,7 +171,7 @@ IXMLChaudierePtr TXMLChaudiereDataContainer::GetReadOnlyGroup()
 bool TXMLChaudiereDataContainer::HasGroundSourceHeatPump()
 {
     for (int i = 1; i < Count(); ++i)
-        if (CellNumberOf(*Get_Item(i), "BoilersType", 0) == GroundSourceHeatPump) return true;
+        if (CellNumberOf(*Get_Item(i), tags::chaudiere::BoilersType, 0) == GroundSourceHeatPump) return true;
     return false;
 }
 
@@ -214,7 +215,7 @@ void TXMLChaudiereDataContainer::LimitPriorities()
     const int n = OrdinaryCount();
     for (int i = 1; i < Count(); ++i) {
         auto g = Get_Item(i);
-        if (!g->IsReadOnly() && CellIntOf(*g, "BoilersPriority", 0) > n)
+        if (!g->IsReadOnly() && CellIntOf(*g, tags::chaudiere::BoilersPriority, 0) > n)
             g->Get_BoilersPriority()->Set_Value(plat::IntToStr(n));
     }
 }

@@ -92,7 +92,8 @@ TXJProject* ModelProject()
 bool StudyIsNew(const IXMLVocationPtr& Vocation)
 {
     auto study = Vocation ? Vocation->FindChildNode("Etude") : nullptr;
-    auto cell = study ? std::dynamic_pointer_cast<IXMLElementCoquille>(study->FindChildNode("New")) : nullptr;
+    auto cell =
+        study ? std::dynamic_pointer_cast<IXMLElementCoquille>(study->FindChildNode(tags::etude::New)) : nullptr;
     return cell && cell->ValueAsBoolean(false);
 }
 

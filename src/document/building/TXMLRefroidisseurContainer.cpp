@@ -18,8 +18,8 @@ const char* const TooManyProposedGroups =
     "Vous ne pouvez pas ajouter de groupe de refroidisseurs car vous avez dépassé le nombre maximum de groupes "
     "dans le bâtiment proposé.";
 
-int Number(const plat::TXMLNode& Group) { return CellIntOf(Group, "ChillersNumber", 0); }
-int Condenser(const plat::TXMLNode& Group) { return CellIntOf(Group, "ChillersCondenserType", 0); }
+int Number(const plat::TXMLNode& Group) { return CellIntOf(Group, tags::refroidisseur::ChillersNumber, 0); }
+int Condenser(const plat::TXMLNode& Group) { return CellIntOf(Group, tags::refroidisseur::ChillersCondenserType, 0); }
 
 IXMLRefroidisseurDataContainerPtr ListOf(const plat::TXMLNode& Group)
 {
@@ -73,7 +73,8 @@ bool TXMLRefroidisseur::ModelEfficiency(double& Value)
 {
     TXJProject* model = plant::ModelProject();
     const auto condensation = CondensationOf(Condenser(*this));
-    const auto compressor = GetCompressorTypeFromID(static_cast<std::uint16_t>(CellIntOf(*this, "ChillersType", 0)));
+    const auto compressor =
+        GetCompressorTypeFromID(static_cast<std::uint16_t>(CellIntOf(*this, tags::refroidisseur::ChillersType, 0)));
     double x = model ? model->GetChillerEfficiency(compressor, condensation) : -1;
     const bool known = x >= 0;
     if (x != 0) x = 3.41214163312794 / x;
@@ -145,7 +146,7 @@ double TXMLRefroidisseurDataContainer::GetTotalCapacity()
     double total = 0;
     for (int i = 1; i < Count(); ++i) {
         auto g = Get_Item(i);
-        total += Number(*g) * CellNumberOf(*g, "ChillerCapacity", 0);
+        total += Number(*g) * CellNumberOf(*g, tags::refroidisseur::ChillerCapacity, 0);
     }
     return total;
 }
@@ -177,7 +178,8 @@ void TXMLRefroidisseurDataContainer::LimitPriorities()
     const int n = Count() - 1;
     for (int i = 1; i < Count(); ++i) {
         auto g = Get_Item(i);
-        if (CellIntOf(*g, "ChillersPriority", 0) > n) g->Get_ChillersPriority()->Set_Value(plat::IntToStr(n));
+        if (CellIntOf(*g, tags::refroidisseur::ChillersPriority, 0) > n)
+            g->Get_ChillersPriority()->Set_Value(plat::IntToStr(n));
     }
 }
 

@@ -24,7 +24,7 @@ bool TXMLHeatPumpWaterTower::IsRequired()
     auto vocation = Vocation();
     if (!vocation || !vocation->HasHeatPumpZones()) return false;
     auto study = ParentNode();
-    return CellIntOf(*study, "HeatPumpsType", 0) == 1630;
+    return CellIntOf(*study, tags::etude::HeatPumpsType, 0) == 1630;
 }
 
 bool TXMLChillerWaterTower::IsRequired()

@@ -34,18 +34,18 @@ void TXMLZone::Set_Id(const std::string& Value) { SetChildValue("Id", Value); }
 
 IXMLEC_NewAirPerOccupantPtr TXMLZone::Get_ZonesNewAirPerOccupant()
 {
-    const bool had = HasChild("ZonesNewAirPerOccupant");
-    auto cell = ChildAs<IXMLEC_NewAirPerOccupant>("ZonesNewAirPerOccupant");
-    if (!had) cell->Set_ValueDouble(CellNumberOf(*this, "ZonesNewAir", 0));
+    const bool had = HasChild(tags::zone::ZonesNewAirPerOccupant);
+    auto cell = ChildAs<IXMLEC_NewAirPerOccupant>(tags::zone::ZonesNewAirPerOccupant);
+    if (!had) cell->Set_ValueDouble(CellNumberOf(*this, tags::zone::ZonesNewAir, 0));
     return cell;
 }
 
 IXMLElementCoquillePtr TXMLZone::Get_ZonesSchedulesGroup()
 {
-    const bool had = HasChild("ZonesSchedulesGroup");
-    auto cell = ChildAs<IXMLElementCoquille>("ZonesSchedulesGroup");
+    const bool had = HasChild(tags::zone::ZonesSchedulesGroup);
+    auto cell = ChildAs<IXMLElementCoquille>(tags::zone::ZonesSchedulesGroup);
     if (!had) {
-        auto idx = FindChildNode("ZonesScheduleIdx");
+        auto idx = FindChildNode(tags::zone::ZonesScheduleIdx);
         const std::string code = idx ? IntfCast<IXMLElementCoquille>(idx)->ValueAsString("") : std::string();
         cell->Set_ValueDouble(GetScheduleGroupFromDovCode(code));
     }
@@ -54,15 +54,16 @@ IXMLElementCoquillePtr TXMLZone::Get_ZonesSchedulesGroup()
 
 IXMLElementCoquillePtr TXMLZone::Get_ZonesNbPlace()
 {
-    const bool had = HasChild("ZonesNbPlace");
-    auto cell = ChildAs<IXMLElementCoquille>("ZonesNbPlace");
+    const bool had = HasChild(tags::zone::ZonesNbPlace);
+    auto cell = ChildAs<IXMLElementCoquille>(tags::zone::ZonesNbPlace);
     if (!had) cell->Set_ValueDouble(0);
     return cell;
 }
 
 int TXMLZone::GetCounterCount()
 {
-    auto counters = std::dynamic_pointer_cast<IXMLZonesChilledCounters>(FindChildNode("ZonesChilledCounters"));
+    auto counters =
+        std::dynamic_pointer_cast<IXMLZonesChilledCounters>(FindChildNode(tags::zone::ZonesChilledCounters));
     return counters ? counters->GetCounterCount() : 0;
 }
 
@@ -90,9 +91,9 @@ IXMLVocationPtr TXMLZone::GetVocation()
 
 namespace {
 
-int Terminal(const plat::TXMLNode& Zone) { return CellIntOf(Zone, "ZonesCVCTerminalHeatingType", 0); }
-int TerminalEnergy(const plat::TXMLNode& Zone) { return CellIntOf(Zone, "ZonesCVCTerminalHeatingEnergy", 0); }
-int Perimeter(const plat::TXMLNode& Zone) { return CellIntOf(Zone, "ZonesCVCTerminalPerimHeatingType", 0); }
+int Terminal(const plat::TXMLNode& Zone) { return CellIntOf(Zone, tags::zone::ZonesCVCTerminalHeatingType, 0); }
+int TerminalEnergy(const plat::TXMLNode& Zone) { return CellIntOf(Zone, tags::zone::ZonesCVCTerminalHeatingEnergy, 0); }
+int Perimeter(const plat::TXMLNode& Zone) { return CellIntOf(Zone, tags::zone::ZonesCVCTerminalPerimHeatingType, 0); }
 
 IXMLCVCDataContainerPtr SystemsOf(const plat::TXMLNode* Vocation)
 {
@@ -115,7 +116,7 @@ std::string WithoutSection(const std::string& Text)
     return out;
 }
 
-void AddNumber(IXMLZone& Into, IXMLZone& From, const char* Tag)
+void AddNumber(IXMLZone& Into, IXMLZone& From, TXmlTag Tag)
 {
     auto cell = Into.ChildAs<IXMLElementCoquille>(Tag);
     cell->Set_ValueDouble(cell->ValueAsDouble(0) + CellNumberOf(From, Tag, 0));
@@ -188,12 +189,12 @@ bool TXMLZone::IsTerminalHeatingEnergyAllowed()
 
 bool TXMLZone::IsTerminalPerimHeatingTypeAllowed() { return !(Terminal(*this) == 1442 && Perimeter(*this) == 1470); }
 
-void TXMLZone::WriteChoice(const char* Tag, int ID)
+void TXMLZone::WriteChoice(TXmlTag Tag, int ID)
 {
     auto cell = ChildAs<IXMLElementCoquille>(Tag);
     cell->Set_ValueDouble(ID);
     IXJRootContainerHost* host = GetRootContainerHost();
-    TXJItemList* list = host ? host->GetList(Tag) : nullptr;
+    TXJItemList* list = host ? host->GetList(std::string(Tag.Name())) : nullptr;
     if (!list) return;
     const TXJItemOfList item = list->GetItemByID(ID);   // raises "Erreur ID invalide"; the number is written
     cell->Set_Value(GetLocalizer().GetCurrentLangueID() == blEN ? item.DescriptionEn : item.Description);
@@ -201,7 +202,7 @@ void TXMLZone::WriteChoice(const char* Tag, int ID)
 
 void TXMLZone::SetTerminalHeatingType(int ID)
 {
-    WriteChoice("ZonesCVCTerminalHeatingType", ID);
+    WriteChoice(tags::zone::ZonesCVCTerminalHeatingType, ID);
     Get_ZonesCVCTerminalHeatingEnabled()->Set_ValueBoolean(ID != 0);
     Get_ZonesCVCTerminalCoolingEnabled()->Set_ValueBoolean(IntInArray(ID, {1442, 1444, 1445}));
     SetTerminalHeatingEnergy(IsTerminalHeatingEnergyAllowed() ? TerminalEnergy(*this)
@@ -210,14 +211,14 @@ void TXMLZone::SetTerminalHeatingType(int ID)
 
 void TXMLZone::SetTerminalHeatingEnergy(int ID)
 {
-    WriteChoice("ZonesCVCTerminalHeatingEnergy", ID);
+    WriteChoice(tags::zone::ZonesCVCTerminalHeatingEnergy, ID);
     if (Terminal(*this) != 0) SetTerminalEfficiencyDefaults(Self());
     if (auto categories = Categories()) categories->CopyTerminalSettingsToCVCZones(ZoneSystemId(*this), Self());
 }
 
 void TXMLZone::SetTerminalPerimHeatingType(int ID)
 {
-    WriteChoice("ZonesCVCTerminalPerimHeatingType", ID);
+    WriteChoice(tags::zone::ZonesCVCTerminalPerimHeatingType, ID);
     if (auto categories = Categories()) categories->CopyTerminalSettingsToCVCZones(ZoneSystemId(*this), Self());
 }
 
@@ -292,14 +293,14 @@ void TXMLZone::ApplyCategoryRules()
     if (category->Get_CHAMBRE()) {
         auto vocation = GetVocation();
         auto study = vocation ? vocation->FindChildNode("Etude") : nullptr;
-        if (study && CellBoolOf(*study, "New", false))
+        if (study && CellBoolOf(*study, tags::etude::New, false))
             if (auto system = GetCVC())
                 if (system->IsPolyzone() || system->IsIndirect() || system->IsMakeUpAir()) AssignCVC("", false);
     }
     // 4, 5. No cooking, no exhaust.
     if (category->Get_NOCOOKING())
-        for (const char* tag : {"ZonesCookingElectricPower", "ZonesCookingNaturalGasPower", "ZonesCookingPropanePower",
-                                "ZonesCookingExhaustDevicesFlow"})
+        for (TXmlTag tag : {tags::zone::ZonesCookingElectricPower, tags::zone::ZonesCookingNaturalGasPower,
+                            tags::zone::ZonesCookingPropanePower, tags::zone::ZonesCookingExhaustDevicesFlow})
             ChildAs<IXMLElementCoquille>(tag)->Set_ValueDouble(0);
     if (category->Get_NOEXHAUST()) Get_ZonesEshaustDevicesFlow()->Set_ValueDouble(0);
     // 6. A system shared with a zone of another category that forbids sharing.
@@ -371,9 +372,11 @@ struct TServed {
 TServed ServedOf(IXMLZone& Zone)
 {
     TServed served;
-    if (auto counters = std::dynamic_pointer_cast<IXMLZonesChilledCounters>(Zone.FindChildNode("ZonesChilledCounters")))
+    if (auto counters =
+            std::dynamic_pointer_cast<IXMLZonesChilledCounters>(Zone.FindChildNode(tags::zone::ZonesChilledCounters)))
         served.Counters = counters->CountersServedBySystem();
-    if (auto coolers = std::dynamic_pointer_cast<IXMLZonesWalkInCoolers>(Zone.FindChildNode("ZonesWalkInCoolers")))
+    if (auto coolers =
+            std::dynamic_pointer_cast<IXMLZonesWalkInCoolers>(Zone.FindChildNode(tags::zone::ZonesWalkInCoolers)))
         served.Coolers = coolers->CoolersServedBySystem();
     return served;
 }
@@ -406,27 +409,28 @@ void AddCoolerArea(const IXMLWalkInCoolerTypePtr& Into, const IXMLWalkInCoolerTy
 
 void TXMLZone::MergeFrom(IXMLZone& Other, bool CountersServed, bool CoolersServed)
 {
-    for (const char* tag :
-         {"ZonesArea", "ZonesWallAreaN", "ZonesWallAreaE", "ZonesWallAreaS", "ZonesWallAreW", "ZonesWindowAreaN",
-          "ZonesWindowAreaE", "ZonesWindowAreaS", "ZonesWindowAreaW", "ZonesRoofArea"})
+    for (TXmlTag tag :
+         {tags::zone::ZonesArea, tags::zone::ZonesWallAreaN, tags::zone::ZonesWallAreaE, tags::zone::ZonesWallAreaS,
+          tags::zone::ZonesWallAreW, tags::zone::ZonesWindowAreaN, tags::zone::ZonesWindowAreaE,
+          tags::zone::ZonesWindowAreaS, tags::zone::ZonesWindowAreaW, tags::zone::ZonesRoofArea})
         AddNumber(*this, Other, tag);
-    auto both = [&](const char* Tag) { return CellBoolOf(*this, Tag, false) && CellBoolOf(Other, Tag, false); };
-    if (both("ZonesSoilContactBasement")) {
-        AddNumber(*this, Other, "ZonesBasementWallArea");
-        AddNumber(*this, Other, "ZonesBasementFloorArea");
-    } else if (both("ZonesSoilContactSlab")) {
-        AddNumber(*this, Other, "ZonesSlabOnGradeArea");
+    auto both = [&](TXmlTag Tag) { return CellBoolOf(*this, Tag, false) && CellBoolOf(Other, Tag, false); };
+    if (both(tags::zone::ZonesSoilContactBasement)) {
+        AddNumber(*this, Other, tags::zone::ZonesBasementWallArea);
+        AddNumber(*this, Other, tags::zone::ZonesBasementFloorArea);
+    } else if (both(tags::zone::ZonesSoilContactSlab)) {
+        AddNumber(*this, Other, tags::zone::ZonesSlabOnGradeArea);
     }
-    for (const char* tag : {"ZonesCookingElectricPower", "ZonesCookingNaturalGasPower", "ZonesCookingPropanePower",
-                            "ZonesEshaustDevicesFlow"})
+    for (TXmlTag tag : {tags::zone::ZonesCookingElectricPower, tags::zone::ZonesCookingNaturalGasPower,
+                        tags::zone::ZonesCookingPropanePower, tags::zone::ZonesEshaustDevicesFlow})
         AddNumber(*this, Other, tag);
     bool sameHoods = true;
-    for (const char* tag :
-         {"ZonesCookingExhaustDevicesType1", "ZonesCookingExhaustDevicesType2", "ZonesCookingExhaustDevicesType3"})
+    for (TXmlTag tag : {tags::zone::ZonesCookingExhaustDevicesType1, tags::zone::ZonesCookingExhaustDevicesType2,
+                        tags::zone::ZonesCookingExhaustDevicesType3})
         sameHoods = sameHoods && CellIntOf(*this, tag, 0) == CellIntOf(Other, tag, 0);
-    if (sameHoods) AddNumber(*this, Other, "ZonesCookingExhaustDevicesFlow");
+    if (sameHoods) AddNumber(*this, Other, tags::zone::ZonesCookingExhaustDevicesFlow);
     auto category = GetZoneCategory();
-    if (category && category->Get_POOL()) AddNumber(*this, Other, "ZonesPoolArea");
+    if (category && category->Get_POOL()) AddNumber(*this, Other, tags::zone::ZonesPoolArea);
     if (category && category->Get_CHILLED_COUNTER() && CountersServed) {
         auto mine = Get_ZonesChilledCounters();
         auto theirs = Other.Get_ZonesChilledCounters();
@@ -499,7 +503,10 @@ void TXMLZone::Duplicate(IXMLZonePtr& Copy)
 
 // ---- Tests and derived values ----------------------------------------------------------------------------------
 
-bool TXMLZone::DefaultNewAirIsPerOccupant() { return CellNumberOf(*this, "ZonesOccupationDensity", 0) < 10000; }
+bool TXMLZone::DefaultNewAirIsPerOccupant()
+{
+    return CellNumberOf(*this, tags::zone::ZonesOccupationDensity, 0) < 10000;
+}
 
 bool TXMLZone::IsHeatPumpTerminal()
 {
@@ -509,7 +516,7 @@ bool TXMLZone::IsHeatPumpTerminal()
 
 bool TXMLZone::IsNightSetBackSchedule()
 {
-    auto cell = FindChildNode("ZonesScheduleIdx");
+    auto cell = FindChildNode(tags::zone::ZonesScheduleIdx);
     const std::string code = cell ? VarToStringDef(cell->FindChildValue("Value"), "") : std::string();
     return StrInArray(code, {"A1", "A5", "B1", "C1", "C4", "D1", "D3", "E1", "G1", "H1", "I1", "J1"}, false);
 }
@@ -537,21 +544,24 @@ bool TXMLZone::IsHeated()
 
 bool TXMLZone::IsCooled()
 {
-    if (CellBoolOf(*this, "ZonesCVCTerminalCoolingEnabled", false)) return true;
+    if (CellBoolOf(*this, tags::zone::ZonesCVCTerminalCoolingEnabled, false)) return true;
     auto system = GetCVC();   // a "CVC" naming no system reads as none
     if (!system) return false;
-    if ((CellIntOf(*system, "CVCCentralCoolingSystem", 0) & 0xFFFF) == 0 || system->IsMakeUpAir()) return false;
+    if ((CellIntOf(*system, tags::cvc::CVCCentralCoolingSystem, 0) & 0xFFFF) == 0 || system->IsMakeUpAir())
+        return false;
     return !system->IsIndirect();
 }
 
 bool TXMLZone::IsElectricOrHotWaterZone()
 {
     bool r = Terminal(*this) != 0 && IntInArray(TerminalEnergy(*this), {1411, 1415}) &&
-        CellNumberOf(*this, "ZonesCookingNaturalGasPower", 0) == 0 &&
-        CellNumberOf(*this, "ZonesCookingPropanePower", 0) == 0;
-    auto counters = std::dynamic_pointer_cast<IXMLZonesChilledCounters>(FindChildNode("ZonesChilledCounters"));
+        CellNumberOf(*this, tags::zone::ZonesCookingNaturalGasPower, 0) == 0 &&
+        CellNumberOf(*this, tags::zone::ZonesCookingPropanePower, 0) == 0;
+    auto counters =
+        std::dynamic_pointer_cast<IXMLZonesChilledCounters>(FindChildNode(tags::zone::ZonesChilledCounters));
     if (counters && counters->GetTotalCounterLength() > 1)
-        r = r && (CellIntOf(*counters, "ChilledCountersDehumidification", 0) & 0xFFFF) != 3201;
+        r = r &&
+            (CellIntOf(*counters, tags::zonesChilledCounters::ChilledCountersDehumidification, 0) & 0xFFFF) != 3201;
     return r;
 }
 
@@ -569,22 +579,24 @@ bool TXMLZone::IsElectricOrHeatPumpTerminal()
 
 bool TXMLZone::HasCooking()
 {
-    for (const char* tag : {"ZonesCookingElectricPower", "ZonesCookingNaturalGasPower", "ZonesCookingPropanePower",
-                            "ZonesCookingExhaustDevicesFlow"})
+    for (TXmlTag tag : {tags::zone::ZonesCookingElectricPower, tags::zone::ZonesCookingNaturalGasPower,
+                        tags::zone::ZonesCookingPropanePower, tags::zone::ZonesCookingExhaustDevicesFlow})
         if (CellNumberOf(*this, tag, 0) > 0) return true;
     return false;
 }
 
-double TXMLZone::GetElectricCookingPower() { return CellNumberOf(*this, "ZonesCookingElectricPower", 0); }
+double TXMLZone::GetElectricCookingPower() { return CellNumberOf(*this, tags::zone::ZonesCookingElectricPower, 0); }
 double TXMLZone::GetFuelCookingPower()
 {
-    return CellNumberOf(*this, "ZonesCookingNaturalGasPower", 0) + CellNumberOf(*this, "ZonesCookingPropanePower", 0);
+    return CellNumberOf(*this, tags::zone::ZonesCookingNaturalGasPower, 0) +
+        CellNumberOf(*this, tags::zone::ZonesCookingPropanePower, 0);
 }
 
 double TXMLZone::GetTotalWallArea()
 {
     double sum = 0;
-    for (const char* tag : {"ZonesWallAreaN", "ZonesWallAreaE", "ZonesWallAreaS", "ZonesWallAreW"})
+    for (TXmlTag tag : {tags::zone::ZonesWallAreaN, tags::zone::ZonesWallAreaE, tags::zone::ZonesWallAreaS,
+                        tags::zone::ZonesWallAreW})
         sum += CellNumberOf(*this, tag, 0);
     return sum;
 }
@@ -592,29 +604,32 @@ double TXMLZone::GetTotalWallArea()
 double TXMLZone::GetTotalWindowArea()
 {
     double sum = 0;
-    for (const char* tag : {"ZonesWindowAreaN", "ZonesWindowAreaE", "ZonesWindowAreaS", "ZonesWindowAreaW"})
+    for (TXmlTag tag : {tags::zone::ZonesWindowAreaN, tags::zone::ZonesWindowAreaE, tags::zone::ZonesWindowAreaS,
+                        tags::zone::ZonesWindowAreaW})
         sum += CellNumberOf(*this, tag, 0);
     return sum;
 }
 
 double TXMLZone::GetGroundContactFloorArea()
 {
-    if (CellBoolOf(*this, "ZonesSoilContactSlab", false)) return CellNumberOf(*this, "ZonesSlabOnGradeArea", 0);
-    if (CellBoolOf(*this, "ZonesSoilContactBasement", false)) return CellNumberOf(*this, "ZonesBasementFloorArea", 0);
+    if (CellBoolOf(*this, tags::zone::ZonesSoilContactSlab, false))
+        return CellNumberOf(*this, tags::zone::ZonesSlabOnGradeArea, 0);
+    if (CellBoolOf(*this, tags::zone::ZonesSoilContactBasement, false))
+        return CellNumberOf(*this, tags::zone::ZonesBasementFloorArea, 0);
     return 0;
 }
 
 double TXMLZone::GetReducedLightingDensity()
 {
-    const double other = CellNumberOf(*this, "ZonesLightingOther", 0);
+    const double other = CellNumberOf(*this, tags::zone::ZonesLightingOther, 0);
     double share = other;
-    if (other + CellNumberOf(*this, "ZonesLightingScrewedCompactFluorescent", 0) +
-            CellNumberOf(*this, "ZonesLightingHalogenPARIR", 0) ==
+    if (other + CellNumberOf(*this, tags::zone::ZonesLightingScrewedCompactFluorescent, 0) +
+            CellNumberOf(*this, tags::zone::ZonesLightingHalogenPARIR, 0) ==
         0)
         share = 100;
-    const double density = CellNumberOf(*this, "ZonesLightingDensity", 0);
+    const double density = CellNumberOf(*this, tags::zone::ZonesLightingDensity, 0);
     const double reduced = density * share / 100 + density * (100 - share) / 100 * 0.3;
-    auto cell = FindChildNode("ZonesLightingDensity");
+    auto cell = FindChildNode(tags::zone::ZonesLightingDensity);
     auto valueDouble = cell ? cell->FindChildNode("ValueDouble") : nullptr;
     const double def = valueDouble ? VarToDoubleDef(valueDouble->GetAttribute("Def"), 0) : 0;
     return std::min(reduced, def);
@@ -624,26 +639,30 @@ bool TXMLZone::IsNewAirDifferentFromRate()
 {
     auto category = GetZoneCategory();
     if (!category || !category->Get_EXPLOITATION()) return false;
-    const double newAir = CellNumberOf(*this, "ZonesNewAir", 0);
-    if (DefaultNewAirIsPerOccupant()) return newAir != CellNumberOf(*this, "ZonesNewAirPerOccupant", 0);
-    return newAir != CellNumberOf(*this, "ZonesNewAirPerSurface", 0);
+    const double newAir = CellNumberOf(*this, tags::zone::ZonesNewAir, 0);
+    if (DefaultNewAirIsPerOccupant()) return newAir != CellNumberOf(*this, tags::zone::ZonesNewAirPerOccupant, 0);
+    return newAir != CellNumberOf(*this, tags::zone::ZonesNewAirPerSurface, 0);
 }
 
 bool TXMLZone::IsWindowNEfficient()
 {
-    return CellNumberOf(*this, "ZonesWindowAreaN", 0) > 0 && GetWindowUN(Self()) <= 0.9 * GetReferenceWindowU(Self());
+    return CellNumberOf(*this, tags::zone::ZonesWindowAreaN, 0) > 0 &&
+        GetWindowUN(Self()) <= 0.9 * GetReferenceWindowU(Self());
 }
 bool TXMLZone::IsWindowEEfficient()
 {
-    return CellNumberOf(*this, "ZonesWindowAreaE", 0) > 0 && GetWindowUE(Self()) <= 0.9 * GetReferenceWindowU(Self());
+    return CellNumberOf(*this, tags::zone::ZonesWindowAreaE, 0) > 0 &&
+        GetWindowUE(Self()) <= 0.9 * GetReferenceWindowU(Self());
 }
 bool TXMLZone::IsWindowSEfficient()
 {
-    return CellNumberOf(*this, "ZonesWindowAreaS", 0) > 0 && GetWindowUS(Self()) <= 0.9 * GetReferenceWindowU(Self());
+    return CellNumberOf(*this, tags::zone::ZonesWindowAreaS, 0) > 0 &&
+        GetWindowUS(Self()) <= 0.9 * GetReferenceWindowU(Self());
 }
 bool TXMLZone::IsWindowWEfficient()
 {
-    return CellNumberOf(*this, "ZonesWindowAreaW", 0) > 0 && GetWindowUW(Self()) <= 0.9 * GetReferenceWindowU(Self());
+    return CellNumberOf(*this, tags::zone::ZonesWindowAreaW, 0) > 0 &&
+        GetWindowUW(Self()) <= 0.9 * GetReferenceWindowU(Self());
 }
 int TXMLZone::CountEfficientWindowOrientations()
 {
@@ -660,7 +679,7 @@ bool TXMLZone::PackagedMonozoneSystem(bool AllowIndirect)
 
 bool TXMLZone::IsPoolZoneOfPackagedSystem()
 {
-    return CellNumberOf(*this, "ZonesArea", 0) > 0 && CellNumberOf(*this, "ZonesPoolArea", 0) > 0 &&
+    return CellNumberOf(*this, tags::zone::ZonesArea, 0) > 0 && CellNumberOf(*this, tags::zone::ZonesPoolArea, 0) > 0 &&
         PackagedMonozoneSystem(true);
 }
 

@@ -95,7 +95,7 @@ protected:
 private:
     IXMLZonePtr Self();
     IXMLZoneCategoryDataContainerPtr Categories();   // of the zone's variant; none off the tree
-    void WriteChoice(const char* Tag, int ID);
+    void WriteChoice(TXmlTag Tag, int ID);
     bool PackagedMonozoneSystem(bool AllowIndirect);   // "CVC" names a packaged monozone system, not make-up air
     bool IsFirstZoneOfPackagedSystemIn(bool (IXMLZoneContainer::*Option)());
     void MergeFrom(IXMLZone& Other, bool CountersServed, bool CoolersServed);

@@ -155,8 +155,8 @@ int TXMLDataContainer::GetChilledCounterCount(const std::string& ExceptZoneId)
     for (int z = 1; z < Count(); ++z) {
         auto zone = Get_Item(z);
         if (ElementId(*zone) == ExceptZoneId) continue;
-        if (auto counters =
-                std::dynamic_pointer_cast<IXMLZonesChilledCounters>(zone->FindChildNode("ZonesChilledCounters")))
+        if (auto counters = std::dynamic_pointer_cast<IXMLZonesChilledCounters>(
+                zone->FindChildNode(tags::zone::ZonesChilledCounters)))
             n += counters->GetCounterCount();
     }
     return n;
@@ -174,7 +174,7 @@ IXMLZoneCategoryDataContainerPtr ZoneCategoriesOf(const plat::TXMLNode* Vocation
 std::string ZoneSystemId(const plat::TXMLNode& Zone) { return XmlScalarText(Zone, "CVC"); }
 bool IsIndirectlyServed(const plat::TXMLNode& Zone) { return XmlScalarInt(Zone, "IsIndirectCVC", 0) > 0; }
 
-double TXMLZoneCategoryDataContainer::SumOver(const char* Tag)
+double TXMLZoneCategoryDataContainer::SumOver(TXmlTag Tag)
 {
     double sum = 0;
     WalkZones(*this, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
@@ -209,7 +209,7 @@ IXMLZonePtr TXMLZoneCategoryDataContainer::FindLargestZoneOfCVC(const std::strin
     double area = 0;
     WalkZones(*this, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
         if (ZoneSystemId(*z) != CVCId) return false;
-        const double a = CellNumberOf(*z, "ZonesArea", 0);
+        const double a = CellNumberOf(*z, tags::zone::ZonesArea, 0);
         if (!largest || a > area) {
             largest = z;
             area = a;
@@ -253,10 +253,13 @@ int TXMLZoneCategoryDataContainer::CountZonesOfCVC(const std::string& CVCId, int
     return Direct + Indirect;
 }
 
-double TXMLZoneCategoryDataContainer::GetTotalArea() { return SumOver("ZonesArea"); }
-double TXMLZoneCategoryDataContainer::GetTotalZonesArea() { return SumOver("ZonesArea"); }
-double TXMLZoneCategoryDataContainer::GetTotalExhaustDevicesFlow() { return SumOver("ZonesEshaustDevicesFlow"); }
-double TXMLZoneCategoryDataContainer::GetTotalRoofArea() { return SumOver("ZonesRoofArea"); }
+double TXMLZoneCategoryDataContainer::GetTotalArea() { return SumOver(tags::zone::ZonesArea); }
+double TXMLZoneCategoryDataContainer::GetTotalZonesArea() { return SumOver(tags::zone::ZonesArea); }
+double TXMLZoneCategoryDataContainer::GetTotalExhaustDevicesFlow()
+{
+    return SumOver(tags::zone::ZonesEshaustDevicesFlow);
+}
+double TXMLZoneCategoryDataContainer::GetTotalRoofArea() { return SumOver(tags::zone::ZonesRoofArea); }
 
 double TXMLZoneCategoryDataContainer::GetTotalGroundContactFloorArea()
 {
@@ -276,7 +279,7 @@ bool TXMLZoneCategoryDataContainer::HasCooking()
 bool TXMLZoneCategoryDataContainer::HasUnassignedTerminalZone()
 {
     return WalkZones(*this, [](IXMLZoneContainer&, const IXMLZonePtr& z) {
-               const int type = CellIntOf(*z, "ZonesCVCTerminalHeatingType", 0);
+               const int type = CellIntOf(*z, tags::zone::ZonesCVCTerminalHeatingType, 0);
                return type >= 1442 && type <= 1445 && ZoneSystemId(*z).empty();
            }) != nullptr;
 }
@@ -284,8 +287,8 @@ bool TXMLZoneCategoryDataContainer::HasUnassignedTerminalZone()
 bool TXMLZoneCategoryDataContainer::HasUnassignedPerimeterHeatingZone()
 {
     return WalkZones(*this, [](IXMLZoneContainer&, const IXMLZonePtr& z) {
-               return CellIntOf(*z, "ZonesCVCTerminalHeatingType", 0) == 0 &&
-                   CellIntOf(*z, "ZonesCVCTerminalPerimHeatingType", 0) != 0 && ZoneSystemId(*z).empty();
+               return CellIntOf(*z, tags::zone::ZonesCVCTerminalHeatingType, 0) == 0 &&
+                   CellIntOf(*z, tags::zone::ZonesCVCTerminalPerimHeatingType, 0) != 0 && ZoneSystemId(*z).empty();
            }) != nullptr;
 }
 
@@ -293,8 +296,8 @@ bool TXMLZoneCategoryDataContainer::HasChilledCounters()
 {
     return WalkZones(*this, [](IXMLZoneContainer& c, const IXMLZonePtr& z) {
                if (!c.Get_CHILLED_COUNTER()) return false;
-               auto counters =
-                   std::dynamic_pointer_cast<IXMLZonesChilledCounters>(z->FindChildNode("ZonesChilledCounters"));
+               auto counters = std::dynamic_pointer_cast<IXMLZonesChilledCounters>(
+                   z->FindChildNode(tags::zone::ZonesChilledCounters));
                return counters && counters->GetTotalCounterLength() > 0;
            }) != nullptr;
 }
@@ -303,7 +306,8 @@ bool TXMLZoneCategoryDataContainer::HasWalkInCoolers()
 {
     return WalkZones(*this, [](IXMLZoneContainer& c, const IXMLZonePtr& z) {
                if (!c.Get_WALK_IN_COOLER()) return false;
-               auto coolers = std::dynamic_pointer_cast<IXMLZonesWalkInCoolers>(z->FindChildNode("ZonesWalkInCoolers"));
+               auto coolers =
+                   std::dynamic_pointer_cast<IXMLZonesWalkInCoolers>(z->FindChildNode(tags::zone::ZonesWalkInCoolers));
                return coolers && coolers->GetTotalCoolerArea() > 0;
            }) != nullptr;
 }
@@ -311,7 +315,7 @@ bool TXMLZoneCategoryDataContainer::HasWalkInCoolers()
 bool TXMLZoneCategoryDataContainer::HasPools()
 {
     return WalkZones(*this, [](IXMLZoneContainer& c, const IXMLZonePtr& z) {
-               return c.Get_POOL() && CellNumberOf(*z, "ZonesPoolArea", 0) > 0;
+               return c.Get_POOL() && CellNumberOf(*z, tags::zone::ZonesPoolArea, 0) > 0;
            }) != nullptr;
 }
 
@@ -330,28 +334,28 @@ double TXMLZoneCategoryDataContainer::GetAreaToFloorRatio()
 }
 double TXMLZoneCategoryDataContainer::GetNorthToSouthWallRatio()
 {
-    return Ratio(SumOver("ZonesWallAreaN"), SumOver("ZonesWallAreaS"));
+    return Ratio(SumOver(tags::zone::ZonesWallAreaN), SumOver(tags::zone::ZonesWallAreaS));
 }
 double TXMLZoneCategoryDataContainer::GetEastToWestWallRatio()
 {
-    return Ratio(SumOver("ZonesWallAreaE"), SumOver("ZonesWallAreW"));
+    return Ratio(SumOver(tags::zone::ZonesWallAreaE), SumOver(tags::zone::ZonesWallAreW));
 }
 
 bool TXMLZoneCategoryDataContainer::GetWallAreas(double& North, double& East, double& South, double& West)
 {
-    North = SumOver("ZonesWallAreaN");
-    East = SumOver("ZonesWallAreaE");
-    South = SumOver("ZonesWallAreaS");
-    West = SumOver("ZonesWallAreW");
+    North = SumOver(tags::zone::ZonesWallAreaN);
+    East = SumOver(tags::zone::ZonesWallAreaE);
+    South = SumOver(tags::zone::ZonesWallAreaS);
+    West = SumOver(tags::zone::ZonesWallAreW);
     return true;
 }
 
 bool TXMLZoneCategoryDataContainer::GetWindowToWallRatios(double& North, double& East, double& South, double& West)
 {
-    North = Ratio(SumOver("ZonesWindowAreaN"), SumOver("ZonesWallAreaN"));
-    East = Ratio(SumOver("ZonesWindowAreaE"), SumOver("ZonesWallAreaE"));
-    South = Ratio(SumOver("ZonesWindowAreaS"), SumOver("ZonesWallAreaS"));
-    West = Ratio(SumOver("ZonesWindowAreaW"), SumOver("ZonesWallAreW"));
+    North = Ratio(SumOver(tags::zone::ZonesWindowAreaN), SumOver(tags::zone::ZonesWallAreaN));
+    East = Ratio(SumOver(tags::zone::ZonesWindowAreaE), SumOver(tags::zone::ZonesWallAreaE));
+    South = Ratio(SumOver(tags::zone::ZonesWindowAreaS), SumOver(tags::zone::ZonesWallAreaS));
+    West = Ratio(SumOver(tags::zone::ZonesWindowAreaW), SumOver(tags::zone::ZonesWallAreW));
     return true;
 }
 

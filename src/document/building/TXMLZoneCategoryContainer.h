@@ -98,7 +98,7 @@ protected:
     void AfterConstruction() override;
 
 private:
-    double SumOver(const char* Tag);   // a cell's number over all zones
+    double SumOver(TXmlTag Tag);   // a cell's number over all zones
     // A system named Name of the variant's list with the "SystemType" item of low 16 bits TypeId, repaired and
     // copied into the companion list; none when refused.
     IXMLCVCPtr CreateSimplifiedSystem(const IXMLCVCDataContainerPtr& Systems, int TypeId, bool CoolingEnabled,

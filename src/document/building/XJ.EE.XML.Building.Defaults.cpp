@@ -61,13 +61,10 @@ bool IsNewConstructionOf(const IXMLVocationPtr& Vocation)
 
 namespace {
 
-IXMLElementCoquillePtr Cell(plat::TXMLNode& Element, const char* Tag)
-{
-    return Element.ChildAs<IXMLElementCoquille>(Tag);
-}
-int IntOf(plat::TXMLNode& Element, const char* Tag) { return Cell(Element, Tag)->ValueAsInteger(0); }
-double NumberOf(plat::TXMLNode& Element, const char* Tag) { return Cell(Element, Tag)->ValueAsDouble(0); }
-bool BoolOf(plat::TXMLNode& Element, const char* Tag) { return Cell(Element, Tag)->ValueAsBoolean(false); }
+IXMLElementCoquillePtr Cell(plat::TXMLNode& Element, TXmlTag Tag) { return Element.ChildAs<IXMLElementCoquille>(Tag); }
+int IntOf(plat::TXMLNode& Element, TXmlTag Tag) { return Cell(Element, Tag)->ValueAsInteger(0); }
+double NumberOf(plat::TXMLNode& Element, TXmlTag Tag) { return Cell(Element, Tag)->ValueAsDouble(0); }
+bool BoolOf(plat::TXMLNode& Element, TXmlTag Tag) { return Cell(Element, Tag)->ValueAsBoolean(false); }
 
 double Round2(double V) { return plat::RoundHalfEven(V, 2); }
 
@@ -123,14 +120,14 @@ std::array<int, 2> FuelPair(int EnergyId)
 // and 62.5).
 double GetDefaultPreheatingEfficiency(const IXMLCVCPtr& System)
 {
-    const int id = IntOf(*System, "CVCCentralPreheatingEnergy");
+    const int id = IntOf(*System, tags::cvc::CVCCentralPreheatingEnergy);
     return Round2(Inverse(DefaultHeatingRatio(System, GetHeatingSourceFromPreHeatID(static_cast<std::uint16_t>(id))))) *
         100;
 }
 
 double GetDefaultHumidifierEfficiency(const IXMLCVCPtr& System)
 {
-    const int id = IntOf(*System, "CVCCentralAirHumidifierEnergy");
+    const int id = IntOf(*System, tags::cvc::CVCCentralAirHumidifierEnergy);
     return Round2(
                Inverse(DefaultHeatingRatio(System, GetHeatingSourceFromHumidifierID(static_cast<std::uint16_t>(id))))) *
         100;
@@ -138,7 +135,7 @@ double GetDefaultHumidifierEfficiency(const IXMLCVCPtr& System)
 
 double GetDefaultHeatingEfficiency(const IXMLCVCPtr& System)
 {
-    const int id = IntOf(*System, "CVCCentralHeatingEnergy");
+    const int id = IntOf(*System, tags::cvc::CVCCentralHeatingEnergy);
     const double r =
         Inverse(DefaultHeatingRatio(System, GetHeatingSourceFromVentilationID(static_cast<std::uint16_t>(id))));
     return id == 1034 ? Round2(r) : Round2(r * 100);
@@ -173,13 +170,13 @@ bool FindEfficiencyOfEnergy(const IXMLCVCPtr& System, int EnergyId, double& Valu
 {
     Found = nullptr;
     const std::array<int, 2> pair = FuelPair(EnergyId);
-    const char* efficiency = nullptr;
-    if (IntOf(*System, "CVCCentralHeatingEnergy") == pair[0])
-        efficiency = "CVCCentralHeatingEfficiency";
-    else if (IntOf(*System, "CVCCentralPreheatingEnergy") == pair[0])
-        efficiency = "CVCCentralPreheatingEfficiency";
-    else if (IntOf(*System, "CVCCentralAirHumidifierEnergy") == pair[1])
-        efficiency = "CVCCentralAirHumidifierEfficiency";
+    TXmlTag efficiency;
+    if (IntOf(*System, tags::cvc::CVCCentralHeatingEnergy) == pair[0])
+        efficiency = tags::cvc::CVCCentralHeatingEfficiency;
+    else if (IntOf(*System, tags::cvc::CVCCentralPreheatingEnergy) == pair[0])
+        efficiency = tags::cvc::CVCCentralPreheatingEfficiency;
+    else if (IntOf(*System, tags::cvc::CVCCentralAirHumidifierEnergy) == pair[1])
+        efficiency = tags::cvc::CVCCentralAirHumidifierEfficiency;
     if (efficiency) {
         Found = Cell(*System, efficiency);
         Value = Found->Get_ValueDouble();
@@ -193,14 +190,14 @@ bool FindEfficiencyOfEnergy(const IXMLCVCPtr& System, int EnergyId, double& Valu
 bool ApplyDefaultEfficiencies(const IXMLCVCPtr& System, bool Preheating, bool Heating, bool Cooling, bool Humidifier)
 {
     // A default the model cannot give is not applied (rather than -100 % or a negative ratio).
-    auto apply = [&](const char* Tag, const char* EnergyTag, double V) {
+    auto apply = [&](TXmlTag Tag, TXmlTag EnergyTag, double V) {
         TXJProject* model = DefaultsModel();
         if (!model) return;
         if (EnergyTag) {
             const int id = IntOf(*System, EnergyTag);
-            const TXJHeatingSource source = std::string(EnergyTag) == "CVCCentralAirHumidifierEnergy"
+            const TXJHeatingSource source = EnergyTag == tags::cvc::CVCCentralAirHumidifierEnergy
                 ? GetHeatingSourceFromHumidifierID(static_cast<std::uint16_t>(id))
-                : std::string(EnergyTag) == "CVCCentralPreheatingEnergy"
+                : EnergyTag == tags::cvc::CVCCentralPreheatingEnergy
                 ? GetHeatingSourceFromPreHeatID(static_cast<std::uint16_t>(id))
                 : GetHeatingSourceFromVentilationID(static_cast<std::uint16_t>(id));
             if (DefaultHeatingRatio(System, source) == ModelMissing) return;
@@ -212,11 +209,14 @@ bool ApplyDefaultEfficiencies(const IXMLCVCPtr& System, bool Preheating, bool He
         c->Set_PEBCValueDouble(V);
     };
     if (Preheating)
-        apply("CVCCentralPreheatingEfficiency", "CVCCentralPreheatingEnergy", GetDefaultPreheatingEfficiency(System));
-    if (Heating) apply("CVCCentralHeatingEfficiency", "CVCCentralHeatingEnergy", GetDefaultHeatingEfficiency(System));
-    if (Cooling) apply("CVCCentralCoolingEfficiency", nullptr, GetDefaultCoolingEfficiency(System));
+        apply(tags::cvc::CVCCentralPreheatingEfficiency, tags::cvc::CVCCentralPreheatingEnergy,
+              GetDefaultPreheatingEfficiency(System));
+    if (Heating)
+        apply(tags::cvc::CVCCentralHeatingEfficiency, tags::cvc::CVCCentralHeatingEnergy,
+              GetDefaultHeatingEfficiency(System));
+    if (Cooling) apply(tags::cvc::CVCCentralCoolingEfficiency, TXmlTag(), GetDefaultCoolingEfficiency(System));
     if (Humidifier)
-        apply("CVCCentralAirHumidifierEfficiency", "CVCCentralAirHumidifierEnergy",
+        apply(tags::cvc::CVCCentralAirHumidifierEfficiency, tags::cvc::CVCCentralAirHumidifierEnergy,
               GetDefaultHumidifierEfficiency(System));
     return true;
 }
@@ -225,11 +225,14 @@ namespace {
 
 bool IsSimpleSystem(const IXMLCVCPtr& System)
 {
-    const int cooling = IntOf(*System, "CVCCentralCoolingSystem");
-    return IntOf(*System, "CVCCentralPreheatingEnergy") == 0 && (cooling == 0 || cooling == 1);
+    const int cooling = IntOf(*System, tags::cvc::CVCCentralCoolingSystem);
+    return IntOf(*System, tags::cvc::CVCCentralPreheatingEnergy) == 0 && (cooling == 0 || cooling == 1);
 }
 
-int TypeOf(const IXMLCVCPtr& System, int TypeId) { return TypeId != 0 ? TypeId : IntOf(*System, "SystemType"); }
+int TypeOf(const IXMLCVCPtr& System, int TypeId)
+{
+    return TypeId != 0 ? TypeId : IntOf(*System, tags::cvc::SystemType);
+}
 
 }   // namespace
 
@@ -263,10 +266,11 @@ double GetDefaultReturnStaticPressure(const IXMLCVCPtr& System, int TypeId)
 
 void ApplyDefaultPressuresAndIntake(const IXMLCVCPtr& System)
 {
-    Cell(*System, "CVCCentralStaticPressure")->Set_DefaultValueDouble(GetDefaultStaticPressure(System, 0));
-    Cell(*System, "CVCCentralReturnStaticPressure")->Set_DefaultValueDouble(GetDefaultReturnStaticPressure(System, 0));
-    Cell(*System, "CVCCentralHeatingIntakeTemperature")
-        ->Set_DefaultValueDouble(IntOf(*System, "SystemType") == 2006 ? 65 : 110);
+    Cell(*System, tags::cvc::CVCCentralStaticPressure)->Set_DefaultValueDouble(GetDefaultStaticPressure(System, 0));
+    Cell(*System, tags::cvc::CVCCentralReturnStaticPressure)
+        ->Set_DefaultValueDouble(GetDefaultReturnStaticPressure(System, 0));
+    Cell(*System, tags::cvc::CVCCentralHeatingIntakeTemperature)
+        ->Set_DefaultValueDouble(IntOf(*System, tags::cvc::SystemType) == 2006 ? 65 : 110);
 }
 
 namespace {
@@ -292,14 +296,14 @@ void HarmonizeFuel(const IXMLCVCPtr& System, int Kind, int EnergyId, double /*Ef
     TXJItemList* heatingList = RequiredList("CVCCentralHeatingEnergy");
     struct TComponent {
         int Kind;
-        const char* Tag;
+        TXmlTag Tag;
         TXJItemList* List;
         int From, To;
     };
     const TComponent components[] = {
-        {2, "CVCCentralAirHumidifierEnergy", humidifierList, gas ? 1093 : 1092, gas ? 1092 : 1093},
-        {0, "CVCCentralPreheatingEnergy", preheatingList, gas ? 1032 : 1031, gas ? 1031 : 1032},
-        {1, "CVCCentralHeatingEnergy", heatingList, gas ? 1032 : 1031, gas ? 1031 : 1032},
+        {2, tags::cvc::CVCCentralAirHumidifierEnergy, humidifierList, gas ? 1093 : 1092, gas ? 1092 : 1093},
+        {0, tags::cvc::CVCCentralPreheatingEnergy, preheatingList, gas ? 1032 : 1031, gas ? 1031 : 1032},
+        {1, tags::cvc::CVCCentralHeatingEnergy, heatingList, gas ? 1032 : 1031, gas ? 1031 : 1032},
     };
     for (const TComponent& c : components) {
         if (c.Kind == Kind) continue;
@@ -344,7 +348,7 @@ IXMLEtudeContainerPtr StudyOf(const IXMLZonePtr& Zone)
 
 TXJMnecbHeatingSource MainSourceOf(const IXMLZonePtr& Zone)
 {
-    switch (IntOf(*Zone, "ZonesCVCMainEnergyType")) {
+    switch (IntOf(*Zone, tags::zone::ZonesCVCMainEnergyType)) {
     case 1411: return chsElectricity;
     case 1412: return chsNaturalGas;
     case 1413: return chsPropane;
@@ -383,7 +387,7 @@ void LocationOf(const IXMLZonePtr& Zone, bool StationTable, TXJProvinces& Provin
 double GetDefaultRoofIsolation(const IXMLZonePtr& Zone)
 {
     const TXJMnecbHeatingSource source = MainSourceOf(Zone);
-    const TXJRoofType roof = GetRoofTypeFromID(static_cast<std::uint16_t>(IntOf(*Zone, "ZonesRoofType")));
+    const TXJRoofType roof = GetRoofTypeFromID(static_cast<std::uint16_t>(IntOf(*Zone, tags::zone::ZonesRoofType)));
     TXJProvinces province;
     TXJRegions region;
     LocationOf(Zone, true, province, region);
@@ -429,8 +433,8 @@ bool TerminalEfficiencies(const IXMLZonePtr& Zone, double& Heating, double& Cool
     Heating = -1;
     Cooling = -1;
     HeatingKnown = CoolingKnown = true;
-    const int type = IntOf(*Zone, "ZonesCVCTerminalHeatingType");
-    const int energy = IntOf(*Zone, "ZonesCVCTerminalHeatingEnergy");
+    const int type = IntOf(*Zone, tags::zone::ZonesCVCTerminalHeatingType);
+    const int energy = IntOf(*Zone, tags::zone::ZonesCVCTerminalHeatingEnergy);
     IXMLVocationPtr vocation = Zone->GetVocation();
     IXMLEtudeContainerPtr study = vocation ? vocation->Get_Etude() : nullptr;
     const int heatPumps = study ? study->Get_HeatPumpsType()->ValueAsInteger(0) : 0;
@@ -512,14 +516,15 @@ bool UpdateProposedCookingPower(const IXMLZonePtr& Zone)
     IXMLZonePtr r, p;
     if (!ZonePair(Zone, r, p)) return false;
     TXJProject* model = DefaultsModel();
-    const double power = NumberOf(*r, "ZonesCookingElectricPower");
+    const double power = NumberOf(*r, tags::zone::ZonesCookingElectricPower);
     // The model keeps the power when the old shares removed the whole load (no division by zero).
     const double result = model
-        ? model->GetComputedElectricalCookingPower(
-              power, NumberOf(*r, "ZonesCookingElectricInductionPct"),
-              NumberOf(*r, "ZonesCookingElectricForcedConvPct"), BoolOf(*r, "ZonesCookingElectricInduction"),
-              BoolOf(*r, "ZonesCookingElectricForcedConv"), BoolOf(*p, "ZonesCookingElectricInduction"),
-              BoolOf(*p, "ZonesCookingElectricForcedConv"))
+        ? model->GetComputedElectricalCookingPower(power, NumberOf(*r, tags::zone::ZonesCookingElectricInductionPct),
+                                                   NumberOf(*r, tags::zone::ZonesCookingElectricForcedConvPct),
+                                                   BoolOf(*r, tags::zone::ZonesCookingElectricInduction),
+                                                   BoolOf(*r, tags::zone::ZonesCookingElectricForcedConv),
+                                                   BoolOf(*p, tags::zone::ZonesCookingElectricInduction),
+                                                   BoolOf(*p, tags::zone::ZonesCookingElectricForcedConv))
         : power;
     p->Get_ZonesCookingElectricPower()->Set_ValueDouble(plat::RoundHalfAway(result, 1));
     return true;
@@ -530,44 +535,47 @@ bool UpdateProposedRangeHoodFlow(const IXMLZonePtr& /*Zone*/) { return false; }
 namespace {
 
 struct TLightingGroup {
-    const char* Type;   // the group's share of the lighting
-    std::array<const char*, 4> Present;
-    std::array<const char*, 4> Final;
+    TXmlTag Type;   // the group's share of the lighting
+    std::array<TXmlTag, 4> Present;
+    std::array<TXmlTag, 4> Final;
     // replacements [from][to], in the lamp order of the group
-    std::array<std::array<const char*, 4>, 4> Replacement;
+    std::array<std::array<TXmlTag, 4>, 4> Replacement;
 };
 
 const std::array<TLightingGroup, 3>& LightingGroups()
 {
     static const std::array<TLightingGroup, 3> groups = {{
-        {"ZonesLightingIncandescent",
-         {"ZonesPresentIncandescentRepartition", "ZonesPresentCompactFluorescentRepartition",
-          "ZonesPresentHalogenPARIRRepartition", nullptr},
-         {"ZonesFinalIncandescentRepartition", "ZonesFinalCompactFluorescentRepartition",
-          "ZonesFinalHalogenPARIRRepartition", nullptr},
-         {{{nullptr, "ZonesReplacementIncandescentByCompactFluorescent", "ZonesReplacementIncandescentByHalogenPARIR",
-            nullptr},
-           {nullptr, nullptr, nullptr, nullptr},
-           {nullptr, nullptr, nullptr, nullptr},
-           {nullptr, nullptr, nullptr, nullptr}}}},
-        {"ZonesLightingFluorescent",
-         {"ZonesPresentT12Repartition", "ZonesPresentT8Repartition", "ZonesPresentT5Repartition", nullptr},
-         {"ZonesFinalT12Repartition", "ZonesFinalT8Repartition", "ZonesFinalT5Repartition", nullptr},
-         {{{nullptr, "ZonesReplacementT12ByT8", "ZonesReplacementT12ByT5", nullptr},
-           {nullptr, nullptr, "ZonesReplacementT8ByT5", nullptr},
-           {nullptr, nullptr, nullptr, nullptr},
-           {nullptr, nullptr, nullptr, nullptr}}}},
-        {"ZonesLightingHighPressure",
-         {"ZonesPresentMercuryVaporRepartition", "ZonesPresentMetalicHalogenRepartition",
-          "ZonesPresentSodiumHighPressureRepartition", "ZonesPresentT5HORepartition"},
-         {"ZonesFinalMercuryVaporRepartition", "ZonesFinalMetalicHalogenRepartition",
-          "ZonesFinalSodiumHighPressureRepartition", "ZonesFinalT5HORepartition"},
-         {{{nullptr, "ZonesReplacementMercuryVaporByMetalicHalogen", "ZonesReplacementMercuryVaporBySodiumHighPressure",
-            "ZonesReplacementMercuryVaporByT5HO"},
-           {nullptr, nullptr, "ZonesReplacementMetalicHalogenBySodiumHighPressure",
-            "ZonesReplacementMetalicHalogenByT5HO"},
-           {nullptr, nullptr, nullptr, "ZonesReplacementSodiumHighPressureByT5HO"},
-           {nullptr, nullptr, nullptr, nullptr}}}},
+        {tags::zone::ZonesLightingIncandescent,
+         {tags::zone::ZonesPresentIncandescentRepartition, tags::zone::ZonesPresentCompactFluorescentRepartition,
+          tags::zone::ZonesPresentHalogenPARIRRepartition, TXmlTag()},
+         {tags::zone::ZonesFinalIncandescentRepartition, tags::zone::ZonesFinalCompactFluorescentRepartition,
+          tags::zone::ZonesFinalHalogenPARIRRepartition, TXmlTag()},
+         {{{TXmlTag(), tags::zone::ZonesReplacementIncandescentByCompactFluorescent,
+            tags::zone::ZonesReplacementIncandescentByHalogenPARIR, TXmlTag()},
+           {TXmlTag(), TXmlTag(), TXmlTag(), TXmlTag()},
+           {TXmlTag(), TXmlTag(), TXmlTag(), TXmlTag()},
+           {TXmlTag(), TXmlTag(), TXmlTag(), TXmlTag()}}}},
+        {tags::zone::ZonesLightingFluorescent,
+         {tags::zone::ZonesPresentT12Repartition, tags::zone::ZonesPresentT8Repartition,
+          tags::zone::ZonesPresentT5Repartition, TXmlTag()},
+         {tags::zone::ZonesFinalT12Repartition, tags::zone::ZonesFinalT8Repartition,
+          tags::zone::ZonesFinalT5Repartition, TXmlTag()},
+         {{{TXmlTag(), tags::zone::ZonesReplacementT12ByT8, tags::zone::ZonesReplacementT12ByT5, TXmlTag()},
+           {TXmlTag(), TXmlTag(), tags::zone::ZonesReplacementT8ByT5, TXmlTag()},
+           {TXmlTag(), TXmlTag(), TXmlTag(), TXmlTag()},
+           {TXmlTag(), TXmlTag(), TXmlTag(), TXmlTag()}}}},
+        {tags::zone::ZonesLightingHighPressure,
+         {tags::zone::ZonesPresentMercuryVaporRepartition, tags::zone::ZonesPresentMetalicHalogenRepartition,
+          tags::zone::ZonesPresentSodiumHighPressureRepartition, tags::zone::ZonesPresentT5HORepartition},
+         {tags::zone::ZonesFinalMercuryVaporRepartition, tags::zone::ZonesFinalMetalicHalogenRepartition,
+          tags::zone::ZonesFinalSodiumHighPressureRepartition, tags::zone::ZonesFinalT5HORepartition},
+         {{{TXmlTag(), tags::zone::ZonesReplacementMercuryVaporByMetalicHalogen,
+            tags::zone::ZonesReplacementMercuryVaporBySodiumHighPressure,
+            tags::zone::ZonesReplacementMercuryVaporByT5HO},
+           {TXmlTag(), TXmlTag(), tags::zone::ZonesReplacementMetalicHalogenBySodiumHighPressure,
+            tags::zone::ZonesReplacementMetalicHalogenByT5HO},
+           {TXmlTag(), TXmlTag(), TXmlTag(), tags::zone::ZonesReplacementSodiumHighPressureByT5HO},
+           {TXmlTag(), TXmlTag(), TXmlTag(), TXmlTag()}}}},
     }};
     return groups;
 }
@@ -575,7 +583,7 @@ const std::array<TLightingGroup, 3>& LightingGroups()
 void UpdateLightingOf(const IXMLZonePtr& Zone, bool Reference, double Density, TXJProject* Model)
 {
     const TXJInteriorLightingRegulationType regulation =
-        GetLightingRegulationFromID(static_cast<std::uint16_t>(IntOf(*Zone, "ZonesLightingCtrlsType")));
+        GetLightingRegulationFromID(static_cast<std::uint16_t>(IntOf(*Zone, tags::zone::ZonesLightingCtrlsType)));
     TXJInteriorLighting record{};
     TXJProject::ResetRemplacement(record, true);
     const auto& groups = LightingGroups();
@@ -593,14 +601,14 @@ void UpdateLightingOf(const IXMLZonePtr& Zone, bool Reference, double Density, T
         }
     }
     if (!Reference) {
-        record[1].Remplacement2[0] = NumberOf(*Zone, "ZonesAddedReflectorOnT12");
-        record[1].Remplacement2[1] = NumberOf(*Zone, "ZonesAddedReflectorOnT8");
-        record[1].Remplacement2[2] = NumberOf(*Zone, "ZonesAddedReflectorOnT5");
+        record[1].Remplacement2[0] = NumberOf(*Zone, tags::zone::ZonesAddedReflectorOnT12);
+        record[1].Remplacement2[1] = NumberOf(*Zone, tags::zone::ZonesAddedReflectorOnT8);
+        record[1].Remplacement2[2] = NumberOf(*Zone, tags::zone::ZonesAddedReflectorOnT5);
     }
     // The final shares come from the model before they are written (written as reset, every one would be 0).
     Model->GetLightingFinalRepartition(record);
-    const double density =
-        Model->GetComputedLightingDensity(Density, 0, regulation, NumberOf(*Zone, "ZonesLightingCtrlsFraction"));
+    const double density = Model->GetComputedLightingDensity(Density, 0, regulation,
+                                                             NumberOf(*Zone, tags::zone::ZonesLightingCtrlsFraction));
     for (std::size_t g = 0; g < groups.size(); ++g)
         for (std::size_t l = 0; l < 4; ++l)
             if (groups[g].Final[l]) Cell(*Zone, groups[g].Final[l])->Set_ValueDouble(record[g].FinalRepartition[l]);
@@ -631,7 +639,7 @@ double GetLightingControlReduction(const IXMLZonePtr& Zone)
     record[1].TypeRepartition[0] = 100;
     record[1].InitialRepartition[0] = 100;
     const auto regulation =
-        GetLightingRegulationFromID(static_cast<std::uint16_t>(IntOf(*Zone, "ZonesLightingCtrlsType")));
+        GetLightingRegulationFromID(static_cast<std::uint16_t>(IntOf(*Zone, tags::zone::ZonesLightingCtrlsType)));
     return 1 - model->GetComputedLightingDensity(1, 0, regulation, 100);
 }
 
@@ -667,7 +675,7 @@ double WindowTypeU(int TypeId)
     }
 }
 
-double WindowU(const IXMLZonePtr& Zone, const char* TypeTag, const char* UTag)
+double WindowU(const IXMLZonePtr& Zone, TXmlTag TypeTag, TXmlTag UTag)
 {
     const int type = Cell(*Zone, TypeTag)->Get_ValueInteger();
     return type == 1399 ? Cell(*Zone, UTag)->Get_ValueDouble() : WindowTypeU(type);
@@ -675,26 +683,38 @@ double WindowU(const IXMLZonePtr& Zone, const char* TypeTag, const char* UTag)
 
 }   // namespace
 
-double GetWindowUN(const IXMLZonePtr& Zone) { return WindowU(Zone, "ZonesWindowTypeN", "ZonesWindowUN"); }
-double GetWindowUE(const IXMLZonePtr& Zone) { return WindowU(Zone, "ZonesWindowTypeE", "ZonesWindowUE"); }
-double GetWindowUS(const IXMLZonePtr& Zone) { return WindowU(Zone, "ZonesWindowTypeS", "ZonesWindowUS"); }
-double GetWindowUW(const IXMLZonePtr& Zone) { return WindowU(Zone, "ZonesWindowTypeW", "ZonesWindowUW"); }
+double GetWindowUN(const IXMLZonePtr& Zone)
+{
+    return WindowU(Zone, tags::zone::ZonesWindowTypeN, tags::zone::ZonesWindowUN);
+}
+double GetWindowUE(const IXMLZonePtr& Zone)
+{
+    return WindowU(Zone, tags::zone::ZonesWindowTypeE, tags::zone::ZonesWindowUE);
+}
+double GetWindowUS(const IXMLZonePtr& Zone)
+{
+    return WindowU(Zone, tags::zone::ZonesWindowTypeS, tags::zone::ZonesWindowUS);
+}
+double GetWindowUW(const IXMLZonePtr& Zone)
+{
+    return WindowU(Zone, tags::zone::ZonesWindowTypeW, tags::zone::ZonesWindowUW);
+}
 
 void RepairNewAir(const IXMLZonePtr& Zone)
 {
     RepairNumberCell(*Zone->Get_ZonesPlugsLoad(), true, 1, 0, 99999);
-    const bool perOccupantDefault = NumberOf(*Zone, "ZonesOccupationDensity") < 10000;
+    const bool perOccupantDefault = NumberOf(*Zone, tags::zone::ZonesOccupationDensity) < 10000;
     RepairBooleanCell(*Zone->Get_ZonesNewAirIsPerOccupant(), perOccupantDefault);
     RepairBooleanCell(*Zone->Get_ZonesNewAirIsPerSurface(), !perOccupantDefault);
     auto perOccupant = Zone->Get_ZonesNewAirPerOccupant();
     auto perSurface = Zone->Get_ZonesNewAirPerSurface();
-    const double newAir = NumberOf(*Zone, "ZonesNewAir");
+    const double newAir = NumberOf(*Zone, tags::zone::ZonesNewAir);
     if (Zone->Get_ZonesNewAirIsPerOccupant()->ValueAsBoolean(false)) {
         RepairNumberCell(*perOccupant, true, newAir, 0, 1000000);
         RepairNumberCell(*perSurface, true, perSurface->ValueAsDouble(0), 0, 99999999);
     } else {
         // No occupants to share the air between: the per-area default is 0.
-        const double density = NumberOf(*Zone, "ZonesOccupationDensity");
+        const double density = NumberOf(*Zone, tags::zone::ZonesOccupationDensity);
         RepairNumberCell(*perSurface, true, density != 0 ? newAir / density : 0, 0, 10000);
         RepairNumberCell(*perOccupant, true, perOccupant->ValueAsDouble(0), 0, 99999999);
     }
@@ -715,9 +735,9 @@ void ResetToReferenceValues(const IXMLZonePtr& Zone)
     ApplyDefaultWallIsolation(Zone, true);
     Zone->Get_ZonesCookingElectricInduction()->Set_ValueBoolean(false);
     Zone->Get_ZonesCookingElectricForcedConv()->Set_ValueBoolean(false);
-    Cell(*Zone, "ZonesCookingExhaustDevicesType1")->Set_ValueBoolean(true);
-    Cell(*Zone, "ZonesCookingExhaustDevicesType2")->Set_ValueBoolean(false);
-    Cell(*Zone, "ZonesCookingExhaustDevicesType3")->Set_ValueBoolean(false);
+    Cell(*Zone, tags::zone::ZonesCookingExhaustDevicesType1)->Set_ValueBoolean(true);
+    Cell(*Zone, tags::zone::ZonesCookingExhaustDevicesType2)->Set_ValueBoolean(false);
+    Cell(*Zone, tags::zone::ZonesCookingExhaustDevicesType3)->Set_ValueBoolean(false);
     Zone->Get_ZonesHeatingSetPointSetBack()->Set_ValueBoolean(false);
     Zone->Get_ZonesHeatingSetPointSCR()->Set_ValueBoolean(false);
     Zone->Get_ZonesHeatingSetPointElectronicThermostats()->Set_ValueBoolean(false);
@@ -726,14 +746,15 @@ void ResetToReferenceValues(const IXMLZonePtr& Zone)
 void ConvertZoneToCustomValues(const IXMLZonePtr& Zone, bool Windows, bool Slab, bool Basement, bool NewAirPerOccupant)
 {
     if (Windows)
-        for (const char* tag : {"ZonesWindowTypeN", "ZonesWindowTypeE", "ZonesWindowTypeS", "ZonesWindowTypeW"}) {
+        for (TXmlTag tag : {tags::zone::ZonesWindowTypeN, tags::zone::ZonesWindowTypeE, tags::zone::ZonesWindowTypeS,
+                            tags::zone::ZonesWindowTypeW}) {
             auto cell = Cell(*Zone, tag);
             if (cell->ValueAsId(0) == 1399) continue;
             cell->Set_ValueDouble(1399);
             cell->Set_Value("");
         }
     TXJProject* model = DefaultsModel();
-    auto custom = [&](const char* Tag, int Custom, const char* Target, TXJEnveloppeSurfaceType Surface,
+    auto custom = [&](TXmlTag Tag, int Custom, TXmlTag Target, TXJEnveloppeSurfaceType Surface,
                       int (*Index)(std::uint16_t)) {
         auto cell = Cell(*Zone, Tag);
         const int id = cell->ValueAsId(0);
@@ -746,10 +767,10 @@ void ConvertZoneToCustomValues(const IXMLZonePtr& Zone, bool Windows, bool Slab,
         cell->Set_Value("");
     };
     if (Slab)
-        custom("ZonesSlabOnGradeIsolation", 1699, "ZonesSlabOnGradeThermalFactor", estSoilFloor,
+        custom(tags::zone::ZonesSlabOnGradeIsolation, 1699, tags::zone::ZonesSlabOnGradeThermalFactor, estSoilFloor,
                GetSlabOnGradeIsolationIndex);
     if (Basement)
-        custom("ZonesBasementWallIsolation", 1599, "ZonesBasementWallThermalFactor", estUgWall,
+        custom(tags::zone::ZonesBasementWallIsolation, 1599, tags::zone::ZonesBasementWallThermalFactor, estUgWall,
                GetBasementWallIsolationIndex);
     if (NewAirPerOccupant) {
         Zone->Get_ZonesNewAirIsPerOccupant()->Set_Value("1");

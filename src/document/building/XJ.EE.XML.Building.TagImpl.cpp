@@ -57,19 +57,34 @@ bool SameNameIgnoringSection(const std::string& A, const std::string& B)
     return SameAsciiText(WithoutSection(A), WithoutSection(B));
 }
 
-double CellNumberOf(const plat::TXMLNode& Element, const char* Tag, double Default)
+namespace {
+
+double NumberIn(const plat::TXMLNode& Element, std::string_view Tag, double Default)
 {
     auto cell = Element.FindChildNode(Tag);
     return cell ? VarToDoubleDef(cell->FindChildValue("ValueDouble"), Default) : Default;
 }
 
-int CellIntOf(const plat::TXMLNode& Element, const char* Tag, int Default)
+int IntIn(const plat::TXMLNode& Element, std::string_view Tag, int Default)
 {
     auto cell = Element.FindChildNode(Tag);
     return cell ? CellIntegerOrDefault(*cell, Default) : Default;
 }
 
-bool CellBoolOf(const plat::TXMLNode& Element, const char* Tag, bool Default)
+}   // namespace
+
+double CellNumberOf(const plat::TXMLNode& Element, TXmlTag Tag, double Default)
+{
+    return NumberIn(Element, Tag, Default);
+}
+double CellNumberOf(const plat::TXMLNode& Element, const char* Tag, double Default)
+{
+    return NumberIn(Element, Tag, Default);
+}
+int CellIntOf(const plat::TXMLNode& Element, TXmlTag Tag, int Default) { return IntIn(Element, Tag, Default); }
+int CellIntOf(const plat::TXMLNode& Element, const char* Tag, int Default) { return IntIn(Element, Tag, Default); }
+
+bool CellBoolOf(const plat::TXMLNode& Element, TXmlTag Tag, bool Default)
 {
     auto cell = Element.FindChildNode(Tag);
     return cell ? VarToBooleanDef(cell->FindChildValue("Value"), Default) : Default;

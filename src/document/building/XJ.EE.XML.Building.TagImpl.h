@@ -5,6 +5,7 @@
 // Scalars are read without adding their element; cells and sub-elements are created when missing.
 #include <string>
 
+#include "XJ.EE.XML.Building.TagNames.h"
 #include "XJ.EE.XML.Interfaces.h"
 
 // Scalar children read as the document stores them: integers and booleans through the Variant conversions
@@ -21,6 +22,7 @@ void XmlSetScalarBool(plat::TXMLNode& Element, const char* Tag, bool Value);
 #define XJ_TAG_IMPL_Known(Tag, Intf, Default) XJ_TAG_IMPL_Cell(Tag, Intf, Default)
 #define XJ_TAG_IMPL_Fill(Tag, Intf, Default) Intf##Ptr Get_##Tag() override;
 #define XJ_TAG_IMPL_Reg(Tag, Intf, Default)
+#define XJ_TAG_IMPL_Again(Tag, Intf, Default)
 #define XJ_TAG_IMPL_Int(Tag, Intf, Default) \
     int Get_##Tag() override { return XmlScalarInt(*this, #Tag, Default); } \
     void Set_##Tag(int Value) override { this->SetChildValue(#Tag, Value); }
@@ -36,6 +38,7 @@ void XmlSetScalarBool(plat::TXMLNode& Element, const char* Tag, bool Value);
 #define XJ_TAG_REG_Fill(Tag, Class) XJ_TAG_REG_Cell(Tag, Class)
 #define XJ_TAG_REG_Known(Tag, Class) XJ_TAG_REG_Cell(Tag, Class)
 #define XJ_TAG_REG_Reg(Tag, Class) XJ_TAG_REG_Cell(Tag, Class)
+#define XJ_TAG_REG_Again(Tag, Class) XJ_TAG_REG_Cell(Tag, Class)
 #define XJ_TAG_REG_Int(Tag, Class)
 #define XJ_TAG_REG_Text(Tag, Class)
 #define XJ_TAG_REG_Bool(Tag, Class)
@@ -45,7 +48,10 @@ bool SameNameIgnoringSection(const std::string& A, const std::string& B);
 
 // A value cell's number ("ValueDouble") and integer (as ValueAsInteger reads it) by the cell's tag under
 // Element, without adding the cell or its children; the default when the cell is missing or holds none.
+double CellNumberOf(const plat::TXMLNode& Element, TXmlTag Tag, double Default);
+int CellIntOf(const plat::TXMLNode& Element, TXmlTag Tag, int Default);
+// A value cell's boolean (its "Value" above 0) by tag, without adding anything; the default when absent.
+bool CellBoolOf(const plat::TXMLNode& Element, TXmlTag Tag, bool Default);
+// The same by a text tag, for the counters' and coolers' units until they take the constants too.
 double CellNumberOf(const plat::TXMLNode& Element, const char* Tag, double Default);
 int CellIntOf(const plat::TXMLNode& Element, const char* Tag, int Default);
-// A value cell's boolean (its "Value" above 0) by tag, without adding anything; the default when absent.
-bool CellBoolOf(const plat::TXMLNode& Element, const char* Tag, bool Default);

@@ -6,6 +6,7 @@
 //        Fill  the same, with a hand-written reader that fills the child it has just added;
 //        Known a registered child whose reader the interface declares by hand (existing members);
 //        Reg   registered only, without a reader;
+//        Again registered only, replaced by a later line of the same tag (no reader, no name of its own);
 //        Int, Text, Bool  a scalar child (not registered): reader with Default, read without adding the
 //        child, and writer of its node value (booleans as 1 and 0).
 // Order: the declaration order of the readers; scalars' writers follow their readers here.
@@ -136,7 +137,7 @@
     X(Cell, ZonesHeatingSetPointElectronicThermostats, TXMLElementCoquille, IXMLElementCoquille, 0) \
     X(Cell, ZonesLightingCtrlsType, TXMLElementCoquille, IXMLElementCoquille, 0) \
     X(Cell, ZonesLightingCtrlsFraction, TXMLElementCoquille, IXMLElementCoquille, 0) \
-    X(Reg, ZonesChilledCounters, TXMLElementCoquille, IXMLElementCoquille, 0) \
+    X(Again, ZonesChilledCounters, TXMLElementCoquille, IXMLElementCoquille, 0) \
     X(Known, ZonesChilledCounters, TXMLZonesChilledCounters, IXMLZonesChilledCounters, 0) \
     X(Known, ZonesWalkInCoolers, TXMLZonesWalkInCoolers, IXMLZonesWalkInCoolers, 0) \
     X(Cell, ZonesPoolArea, TXMLElementCoquille, IXMLElementCoquille, 0) \

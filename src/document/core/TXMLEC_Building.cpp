@@ -15,7 +15,7 @@
 
 namespace {
 
-IXMLElementCoquillePtr Sibling(const plat::TXMLNode& Cell, const std::string& Tag)
+IXMLElementCoquillePtr Sibling(const plat::TXMLNode& Cell, TXmlTag Tag)
 {
     auto parent = Cell.ParentNode();
     return parent ? parent->ChildAs<IXMLElementCoquille>(Tag) : nullptr;
@@ -52,7 +52,7 @@ void TXMLEC_BldgAzimuth::SetValueAsDouble(double X)
 {
     TXMLElementCoquille::SetValueAsDouble(X);
     const int id = OrientationOfAzimuth(TruncToInt32(X));
-    auto orientation = Sibling(*this, "BldgOrientation");
+    auto orientation = Sibling(*this, tags::etude::BldgOrientation);
     if (!orientation) return;
     orientation->Set_ValueDoubleNoMod(id);
     if (const TXJItemList* list = ListOf("BldgOrientation"))
@@ -64,7 +64,7 @@ void TXMLEC_BldgOrientation::SetValueAsDouble(double X)
 {
     TXMLElementCoquille::SetValueAsDouble(X);
     const int t = TruncToInt32(X);
-    if (auto azimuth = Sibling(*this, "BldgAzimuth"))
+    if (auto azimuth = Sibling(*this, tags::etude::BldgAzimuth))
         azimuth->Set_ValueDoubleNoMod(t >= 3701 && t <= 3708 ? (t - 3701) * 45 : 0);
 }
 
@@ -96,18 +96,31 @@ void TXMLEC_WindowType::SetValueAsDouble(double X)
     if (!changed || ValueAsId(0) == 1399 || !model) return;
     const std::string name = LocalName();
     const char last = name.empty() ? ' ' : name.back();
-    std::string side;
-    for (const char* s : {"N", "E", "S", "W"})
-        if (plat::SameText(std::string(1, last), s)) {
-            side = s;
-            break;
-        }
-    if (side.empty()) return;
+    int side = -1;
+    for (int i = 0; i < 4 && side < 0; ++i)
+        if (plat::SameText(std::string(1, last), std::string(1, "NESW"[i]))) side = i;
+    if (side < 0) return;
     const int glass = GetGlassIndexFromWindowTypeID(static_cast<std::uint16_t>(ValueAsId(0)));
-    if (auto u = Sibling(*this, UPrefix() + side))
+    if (auto u = Sibling(*this, SideCells().U[side]))
         u->Set_ValueDouble(model->GetGlassConductance(glass, wtFixedNoFrame));
-    if (auto cars = Sibling(*this, CarsPrefix() + side))
+    if (auto cars = Sibling(*this, SideCells().Cars[side]))
         cars->Set_ValueDouble(model->GetGlassCars(glass, wtFixedNoFrame));
+}
+
+const TXMLEC_WindowType::TSideCells& TXMLEC_WindowType::SideCells() const
+{
+    using namespace tags::etude;
+    static constexpr TSideCells Cells{{WindowUN, WindowUE, WindowUS, WindowUW},
+                                      {WindowCARSN, WindowCARSE, WindowCARSS, WindowCARSW}};
+    return Cells;
+}
+
+const TXMLEC_WindowType::TSideCells& TXMLEC_ZonesWindowType::SideCells() const
+{
+    using namespace tags::zone;
+    static constexpr TSideCells Cells{{ZonesWindowUN, ZonesWindowUE, ZonesWindowUS, ZonesWindowUW},
+                                      {ZonesWindowCARSN, ZonesWindowCARSE, ZonesWindowCARSS, ZonesWindowCARSW}};
+    return Cells;
 }
 
 // ---- Ground contact --------------------------------------------------------------------------------------------
@@ -130,22 +143,22 @@ void TXMLEC_InsulationBase::SetValueAsDouble(double X)
 
 const TXMLEC_InsulationBase::TInsulationKind& TXMLEC_BasementWallIsolation::InsulationKind() const
 {
-    static const TInsulationKind k{1599, false, "BasementThermalFactor"};
+    static const TInsulationKind k{1599, false, tags::etude::BasementThermalFactor};
     return k;
 }
 const TXMLEC_InsulationBase::TInsulationKind& TXMLEC_SlabOnGradeIsolation::InsulationKind() const
 {
-    static const TInsulationKind k{1699, true, "SlabOnGradeThermalFactor"};
+    static const TInsulationKind k{1699, true, tags::etude::SlabOnGradeThermalFactor};
     return k;
 }
 const TXMLEC_InsulationBase::TInsulationKind& TXMLEC_ZonesBasementWallIsolation::InsulationKind() const
 {
-    static const TInsulationKind k{1599, false, "ZonesBasementWallThermalFactor"};
+    static const TInsulationKind k{1599, false, tags::zone::ZonesBasementWallThermalFactor};
     return k;
 }
 const TXMLEC_InsulationBase::TInsulationKind& TXMLEC_ZonesSlabOnGradeIsolation::InsulationKind() const
 {
-    static const TInsulationKind k{1699, true, "ZonesSlabOnGradeThermalFactor"};
+    static const TInsulationKind k{1699, true, tags::zone::ZonesSlabOnGradeThermalFactor};
     return k;
 }
 
@@ -154,12 +167,12 @@ const TXMLEC_InsulationBase::TInsulationKind& TXMLEC_ZonesSlabOnGradeIsolation::
 namespace {
 
 double Round3(double V) { return plat::RoundHalfEven(V, 3); }
-bool Flag(const plat::TXMLNode& Cell, const char* Tag)
+bool Flag(const plat::TXMLNode& Cell, TXmlTag Tag)
 {
     auto c = Sibling(Cell, Tag);
     return c && c->ValueAsBoolean(false);
 }
-double NumberOf(const plat::TXMLNode& Cell, const char* Tag)
+double NumberOf(const plat::TXMLNode& Cell, TXmlTag Tag)
 {
     auto c = Sibling(Cell, Tag);
     return c ? c->ValueAsDouble(0) : 0;
@@ -170,9 +183,9 @@ double NumberOf(const plat::TXMLNode& Cell, const char* Tag)
 void TXMLEC_NewAirPerSurface::SetValueAsDouble(double X)
 {
     TXMLElementCoquille::SetValueAsDouble(X);
-    if (!Flag(*this, "ZonesNewAirIsPerSurface")) return;
-    auto perOccupant = Sibling(*this, "ZonesNewAirPerOccupant");
-    perOccupant->Set_ValueDoubleNoMod(Round3(X * NumberOf(*this, "ZonesOccupationDensity")));
+    if (!Flag(*this, tags::zone::ZonesNewAirIsPerSurface)) return;
+    auto perOccupant = Sibling(*this, tags::zone::ZonesNewAirPerOccupant);
+    perOccupant->Set_ValueDoubleNoMod(Round3(X * NumberOf(*this, tags::zone::ZonesOccupationDensity)));
     perOccupant->Set_Modified(Get_Modified());
 }
 
@@ -181,12 +194,12 @@ void TXMLEC_OccupationDensity::SetValueAsDouble(double X)
     TXMLElementCoquille::SetValueAsDouble(X);
     auto parent = ParentNode();
     if (!parent) return;
-    auto perSurface = Sibling(*this, "ZonesNewAirPerSurface");
+    auto perSurface = Sibling(*this, tags::zone::ZonesNewAirPerSurface);
     // The zone's reader fills a missing per-occupant cell from "ZonesNewAir".
     auto zone = std::dynamic_pointer_cast<IXMLZone>(parent);
     IXMLElementCoquillePtr perOccupant =
-        zone ? zone->Get_ZonesNewAirPerOccupant() : Sibling(*this, "ZonesNewAirPerOccupant");
-    if (Flag(*this, "ZonesNewAirIsPerOccupant"))
+        zone ? zone->Get_ZonesNewAirPerOccupant() : Sibling(*this, tags::zone::ZonesNewAirPerOccupant);
+    if (Flag(*this, tags::zone::ZonesNewAirIsPerOccupant))
         perSurface->Set_ValueDoubleNoMod(X != 0 ? Round3(perOccupant->ValueAsDouble(0) / X) : 0);
     else
         perOccupant->Set_ValueDoubleNoMod(Round3(perSurface->ValueAsDouble(0) * X));
@@ -195,9 +208,9 @@ void TXMLEC_OccupationDensity::SetValueAsDouble(double X)
 void TXMLEC_NewAirPerOccupant::SetValueAsDouble(double X)
 {
     TXMLElementCoquille::SetValueAsDouble(X);
-    if (!Flag(*this, "ZonesNewAirIsPerOccupant")) return;
-    auto perSurface = Sibling(*this, "ZonesNewAirPerSurface");
-    const double density = NumberOf(*this, "ZonesOccupationDensity");
+    if (!Flag(*this, tags::zone::ZonesNewAirIsPerOccupant)) return;
+    auto perSurface = Sibling(*this, tags::zone::ZonesNewAirPerSurface);
+    const double density = NumberOf(*this, tags::zone::ZonesOccupationDensity);
     if (density > 0) {
         perSurface->Set_ValueDoubleNoMod(Round3(X / density));
         perSurface->Set_Modified(Get_Modified());

@@ -26,13 +26,16 @@ public:
     void SetValueAsDouble(double X) override;
 
 protected:
-    virtual const char* UPrefix() const { return "WindowU"; }
-    virtual const char* CarsPrefix() const { return "WindowCARS"; }
+    // The U and CARS cells of the sides N, E, S and W.
+    struct TSideCells {
+        TXmlTag U[4];
+        TXmlTag Cars[4];
+    };
+    virtual const TSideCells& SideCells() const;
 };
 class TXMLEC_ZonesWindowType : public TXMLEC_WindowType {
 protected:
-    const char* UPrefix() const override { return "ZonesWindowU"; }
-    const char* CarsPrefix() const override { return "ZonesWindowCARS"; }
+    const TSideCells& SideCells() const override;
 };
 // A new insulation other than the custom item fills the thermal factor from the model.
 class TXMLEC_InsulationBase : public TXMLElementCoquille {
@@ -43,7 +46,7 @@ protected:
     struct TInsulationKind {
         int Custom;   // the item that leaves the factor alone
         bool Slab;   // soil floor (else underground wall)
-        const char* Target;
+        TXmlTag Target;
     };
     virtual const TInsulationKind& InsulationKind() const = 0;
 };

@@ -108,17 +108,17 @@ bool TXMLEC_CVC_Energy::IsGasOrPropane() { return IntInArray(ValueAsInteger(0), 
 
 const TXMLEC_CVC_Energy::TEnergyKind& TXMLEC_CVC_HEATING_ENERGY::EnergyKind() const
 {
-    static const TEnergyKind k{0, 1031, 1032, 1030, "CVCCentralHeatingEfficiency", 1};
+    static const TEnergyKind k{0, 1031, 1032, 1030, tags::cvc::CVCCentralHeatingEfficiency, 1};
     return k;
 }
 const TXMLEC_CVC_Energy::TEnergyKind& TXMLEC_CVC_PREHEATING_ENERGY::EnergyKind() const
 {
-    static const TEnergyKind k{0, 1031, 1032, 1030, "CVCCentralPreheatingEfficiency", 0};
+    static const TEnergyKind k{0, 1031, 1032, 1030, tags::cvc::CVCCentralPreheatingEfficiency, 0};
     return k;
 }
 const TXMLEC_CVC_Energy::TEnergyKind& TXMLEC_CVC_HUMIDIFIER_ENERGY::EnergyKind() const
 {
-    static const TEnergyKind k{-1, 1092, 1093, 1090, "CVCCentralAirHumidifierEfficiency", 2};
+    static const TEnergyKind k{-1, 1092, 1093, 1090, tags::cvc::CVCCentralAirHumidifierEfficiency, 2};
     return k;
 }
 
@@ -159,30 +159,32 @@ void TXMLEC_CVC_EfficiencyBase::SetPEBCValueAsDouble(double X)
 
 const TXMLEC_CVC_EfficiencyBase::TEfficiencyKind& TXMLEC_CVC_HEATING_EFFICIENCY::EfficiencyKind() const
 {
-    static const TEfficiencyKind k{"CVCCentralHeatingEnergy",
-                                   {"CVCCentralPreheatingEnergy", "CVCCentralAirHumidifierEnergy"},
-                                   {"CVCCentralPreheatingEfficiency", "CVCCentralAirHumidifierEfficiency"}};
+    static const TEfficiencyKind k{
+        tags::cvc::CVCCentralHeatingEnergy,
+        {tags::cvc::CVCCentralPreheatingEnergy, tags::cvc::CVCCentralAirHumidifierEnergy},
+        {tags::cvc::CVCCentralPreheatingEfficiency, tags::cvc::CVCCentralAirHumidifierEfficiency}};
     return k;
 }
 const TXMLEC_CVC_EfficiencyBase::TEfficiencyKind& TXMLEC_CVC_PREHEATING_EFFICIENCY::EfficiencyKind() const
 {
-    static const TEfficiencyKind k{"CVCCentralPreheatingEnergy",
-                                   {"CVCCentralHeatingEnergy", "CVCCentralAirHumidifierEnergy"},
-                                   {"CVCCentralHeatingEfficiency", "CVCCentralAirHumidifierEfficiency"}};
+    static const TEfficiencyKind k{
+        tags::cvc::CVCCentralPreheatingEnergy,
+        {tags::cvc::CVCCentralHeatingEnergy, tags::cvc::CVCCentralAirHumidifierEnergy},
+        {tags::cvc::CVCCentralHeatingEfficiency, tags::cvc::CVCCentralAirHumidifierEfficiency}};
     return k;
 }
 const TXMLEC_CVC_EfficiencyBase::TEfficiencyKind& TXMLEC_CVC_HUMIDIFIER_EFFICIENCY::EfficiencyKind() const
 {
-    static const TEfficiencyKind k{"CVCCentralAirHumidifierEnergy",
-                                   {"CVCCentralHeatingEnergy", "CVCCentralPreheatingEnergy"},
-                                   {"CVCCentralHeatingEfficiency", "CVCCentralPreheatingEfficiency"}};
+    static const TEfficiencyKind k{tags::cvc::CVCCentralAirHumidifierEnergy,
+                                   {tags::cvc::CVCCentralHeatingEnergy, tags::cvc::CVCCentralPreheatingEnergy},
+                                   {tags::cvc::CVCCentralHeatingEfficiency, tags::cvc::CVCCentralPreheatingEfficiency}};
     return k;
 }
 
 bool TXMLEC_CVC_HEATING_EFFICIENCY::IsHeatPump()
 {
     auto system = Owner<IXMLCVC>(*this);
-    return system && CellOf(*system, "CVCCentralHeatingEnergy")->ValueAsInteger(0) == 1034;
+    return system && CellOf(*system, tags::cvc::CVCCentralHeatingEnergy)->ValueAsInteger(0) == 1034;
 }
 
 // ---- Heat recovery -------------------------------------------------------------------------------------------

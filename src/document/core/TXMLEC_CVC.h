@@ -29,7 +29,7 @@ protected:
         int Empty;   // what an empty cell reads as
         int Gas, Propane;   // the retry pair
         int Electricity;
-        const char* Efficiency;
+        TXmlTag Efficiency;
         int Kind;   // 0 preheating, 1 heating, 2 humidifier
     };
     virtual const TEnergyKind& EnergyKind() const = 0;
@@ -55,9 +55,9 @@ public:
 
 protected:
     struct TEfficiencyKind {
-        const char* OwnEnergy;
-        const char* OtherEnergy[2];   // the other two components, in order
-        const char* OtherEfficiency[2];
+        TXmlTag OwnEnergy;
+        TXmlTag OtherEnergy[2];   // the other two components, in order
+        TXmlTag OtherEfficiency[2];
     };
     virtual const TEfficiencyKind& EfficiencyKind() const = 0;
 

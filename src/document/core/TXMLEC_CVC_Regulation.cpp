@@ -30,7 +30,7 @@ int TXMLEC_CVC_Regulation::SystemTypeId()
 {
     auto system = OwningSystem(*this);
     if (!system) return 0;
-    auto type = system->FindChildNode("SystemType");
+    auto type = system->FindChildNode(tags::cvc::SystemType);
     return type ? (CellIntegerOrDefault(*type, 0) & 0xFFFF) : 0;
 }
 
@@ -151,7 +151,7 @@ int TXMLEC_CVC_Regulation::VariableFlowFanCurve()
 {
     if (!FanCurveAvailable()) return 0;
     auto system = OwningSystem(*this);
-    auto curve = system->FindChildNode("CVCCentralVentilationFanCurve");
+    auto curve = system->FindChildNode(tags::cvc::CVCCentralVentilationFanCurve);
     return curve ? (CellIntegerOrDefault(*curve, 0) & 0xFFFF) : 0;
 }
 

@@ -36,7 +36,7 @@ bool ReferenceNetworkIsAutonomous()
     auto vocations = root->FindChildNode("VocationItem") ? root->Get_VocationItem() : nullptr;
     auto reference = vocations && vocations->Count() > 0 ? vocations->Get_Item(0) : nullptr;
     auto study = reference ? reference->FindChildNode("Etude") : nullptr;
-    auto network = study ? study->FindChildNode("DistributionNetwork") : nullptr;
+    auto network = study ? study->FindChildNode(tags::etude::DistributionNetwork) : nullptr;
     if (!network) return false;
     const int id = CellIntegerOrDefault(*network, 0);
     return id == 17 || id == 18 || id == 19 || id == 20 || id == 22;

@@ -54,8 +54,8 @@ void TXMLVocation::RegisterChildClasses(plat::TXMLRegistrations& r) const
     r.Add("MonthlyUsage", XmlClass<TXMLMonthlyUsageContainer>());
     r.Add("EnergyEndUsage", XmlClass<TXMLEnergyEndUsageContainer>());
     r.Add("VocationSummary", XmlClass<TXMLVocationSummary>());
-    r.Add("FromTulvo", XmlClass<TXMLElementCoquille>());
-    r.Add("TulvoDifferenceComment", XmlClass<TXMLElementCoquille>());
+    r.Add(tags::vocation::FromTulvo, XmlClass<TXMLElementCoquille>());
+    r.Add(tags::vocation::TulvoDifferenceComment, XmlClass<TXMLElementCoquille>());
     r.Add("Simulations", XmlClass<TXMLDOVSimulations>());
     r.Add("HotWaterLoop", XmlClass<TXMLDOVHotWaterLoop>());
     r.Add("ChilledWaterLoop", XmlClass<TXMLDOVChilledWaterLoop>());
@@ -122,10 +122,10 @@ int TXMLVocation::Get_ProjectKinds()
 bool TXMLVocation::Get_HousingUnits() { return BoolOf(*this, "HousingUnits"); }
 bool TXMLVocation::Get_EEWizard() { return BoolOf(*this, "EEWizard"); }
 bool TXMLVocation::Get_EE4() { return BoolOf(*this, "EE4"); }
-IXMLElementCoquillePtr TXMLVocation::Get_FromTulvo() { return ChildAs<IXMLElementCoquille>("FromTulvo"); }
+IXMLElementCoquillePtr TXMLVocation::Get_FromTulvo() { return ChildAs<IXMLElementCoquille>(tags::vocation::FromTulvo); }
 IXMLElementCoquillePtr TXMLVocation::Get_TulvoDifferenceComment()
 {
-    return ChildAs<IXMLElementCoquille>("TulvoDifferenceComment");
+    return ChildAs<IXMLElementCoquille>(tags::vocation::TulvoDifferenceComment);
 }
 IXMLDOVHotWaterLoopPtr TXMLVocation::Get_HotWaterLoop() { return ChildAs<IXMLDOVHotWaterLoop>("HotWaterLoop"); }
 IXMLDOVChilledWaterLoopPtr TXMLVocation::Get_ChilledWaterLoop()
@@ -160,18 +160,18 @@ void TXMLVocation::Set_ProjectKinds(int Value)
     else
         SetChildValue("ProjectKinds", plat::Variant::Null());
 }
-void TXMLVocation::Set_HousingUnits(bool Value) { SetChildValue("HousingUnits", Value ? 1 : 0); }
+void TXMLVocation::Set_HousingUnits(bool Value) { SetChildValue(tags::etude::HousingUnits, Value ? 1 : 0); }
 void TXMLVocation::Set_EEWizard(bool Value) { SetChildValue("EEWizard", Value ? 1 : 0); }
 void TXMLVocation::Set_EE4(bool Value) { SetChildValue("EE4", Value ? 1 : 0); }
 
 bool TXMLVocation::HasHeatPumpZones()
 {
-    return AnyZone(*this, [](IXMLZone& z) { return CellAsId(z, "ZonesCVCTerminalHeatingType") == 1442; });
+    return AnyZone(*this, [](IXMLZone& z) { return CellAsId(z, tags::zone::ZonesCVCTerminalHeatingType) == 1442; });
 }
 
 bool TXMLVocation::HasHeatPumpType1630Loop()
 {
-    return HasHeatPumpZones() && CellAsId(*Get_Etude(), "HeatPumpsType") == 1630;
+    return HasHeatPumpZones() && CellAsId(*Get_Etude(), tags::etude::HeatPumpsType) == 1630;
 }
 
 bool TXMLVocation::NeedsCoolingTower()
@@ -179,8 +179,9 @@ bool TXMLVocation::NeedsCoolingTower()
     auto chillers = Get_Refroidisseur()->Get_Data();
     for (int i = 1; i < chillers->Count(); ++i) {
         auto group = chillers->Get_Item(i);
-        const int condenser = CellAsId(*group, "ChillersCondenserType");
-        if (CellAsDouble(*group, "ChillersNumber") > 0 && (condenser == 1621 || condenser == 1622)) return true;
+        const int condenser = CellAsId(*group, tags::refroidisseur::ChillersCondenserType);
+        if (CellAsDouble(*group, tags::refroidisseur::ChillersNumber) > 0 && (condenser == 1621 || condenser == 1622))
+            return true;
     }
     return HasHeatPumpType1630Loop();
 }
@@ -190,21 +191,22 @@ bool TXMLVocation::UsesHotWater()
     auto systems = Get_CVC()->Get_Data();
     for (int i = 1; i < systems->Count(); ++i) {
         auto s = systems->Get_Item(i);
-        if ((CellAsBoolean(*s, "CVCCentralPreheatingEnabled") && CellAsId(*s, "CVCCentralPreheatingEnergy") == 1033) ||
-            CellAsId(*s, "CVCCentralHeatingEnergy") == 1033)
+        if ((CellAsBoolean(*s, tags::cvc::CVCCentralPreheatingEnabled) &&
+             CellAsId(*s, tags::cvc::CVCCentralPreheatingEnergy) == 1033) ||
+            CellAsId(*s, tags::cvc::CVCCentralHeatingEnergy) == 1033)
             return true;
     }
     return AnyZone(*this, [](IXMLZone& z) {
-        return (CellAsId(z, "ZonesCVCTerminalHeatingType") != 1442 &&
-                CellAsId(z, "ZonesCVCTerminalHeatingEnergy") == 1033) ||
-            CellAsId(z, "ZonesCVCTerminalPerimHeatingType") == 1470;
+        return (CellAsId(z, tags::zone::ZonesCVCTerminalHeatingType) != 1442 &&
+                CellAsId(z, tags::zone::ZonesCVCTerminalHeatingEnergy) == 1033) ||
+            CellAsId(z, tags::zone::ZonesCVCTerminalPerimHeatingType) == 1470;
     });
 }
 
 TXJSimEngine TXMLVocation::GetSimEngine()
 {
     const bool wizard = Get_EEWizard();
-    if (wizard && CellAsBoolean(*Get_Etude(), "New")) return seWizard;
+    if (wizard && CellAsBoolean(*Get_Etude(), tags::etude::New)) return seWizard;
     if (Get_EE4()) return seEE4;
     if (Get_Index() == 886) return seIIE;
     if (wizard) return seManual;
@@ -214,15 +216,16 @@ TXJSimEngine TXMLVocation::GetSimEngine()
 double TXMLVocation::GetEnergyForecastTotal()
 {
     auto s = Get_Etude();
-    return CellNumber(*s, "EnergyForecastElectricity") + CellNumber(*s, "EnergyForecastNaturalGas") +
-        CellNumber(*s, "EnergyForecastPropane") + CellNumber(*s, "EnergyForecastMazout");
+    return CellNumber(*s, tags::etude::EnergyForecastElectricity) +
+        CellNumber(*s, tags::etude::EnergyForecastNaturalGas) + CellNumber(*s, tags::etude::EnergyForecastPropane) +
+        CellNumber(*s, tags::etude::EnergyForecastMazout);
 }
 
 double TXMLVocation::GetTotalNetSaving()
 {
     auto s = Get_Etude();
-    return CellNumber(*s, "TotalNetElectricSaving") + CellNumber(*s, "TotalNetGazSaving") +
-        CellNumber(*s, "TotalNetMazoutSaving") + CellNumber(*s, "TotalNetPropaneSaving");
+    return CellNumber(*s, tags::etude::TotalNetElectricSaving) + CellNumber(*s, tags::etude::TotalNetGazSaving) +
+        CellNumber(*s, tags::etude::TotalNetMazoutSaving) + CellNumber(*s, tags::etude::TotalNetPropaneSaving);
 }
 
 bool TXMLVocation::HasExploitationCategory()
@@ -247,11 +250,14 @@ void TXMLVocation::UpdateHotWaterSetPointDefault()
     bool flag = false;
     for (int i : {2, 3}) {
         auto g = boilers->Get_Item(i);
-        if (!flag && CellAsDouble(*g, "BoilersNumber") > 0 && CellAsId(*g, "BoilersType") == 3803) flag = true;
+        if (!flag && CellAsDouble(*g, tags::chaudiere::BoilersNumber) > 0 &&
+            CellAsId(*g, tags::chaudiere::BoilersType) == 3803)
+            flag = true;
     }
     for (int i : {1, 2}) {
         auto g = chillers->Get_Item(i);
-        if (!flag && CellAsDouble(*g, "ChillersNumber") > 0 && CellAsId(*g, "ChillersCondenserType") == 1622)
+        if (!flag && CellAsDouble(*g, tags::refroidisseur::ChillersNumber) > 0 &&
+            CellAsId(*g, tags::refroidisseur::ChillersCondenserType) == 1622)
             flag = true;
     }
     Get_HotWaterLoop()->Get_SetPoint()->Set_DefaultValueDouble(flag ? 105 : 180);
@@ -274,16 +280,16 @@ bool TXMLVocation::UsesChilledWater()
     auto systems = Get_CVC()->Get_Data();
     for (int i = 1; i < systems->Count(); ++i) {
         auto s = systems->Get_Item(i);
-        if (s->IsCentralSystem() && CellAsId(*s, "CVCCentralCoolingSystem") != 0) return true;
+        if (s->IsCentralSystem() && CellAsId(*s, tags::cvc::CVCCentralCoolingSystem) != 0) return true;
     }
     return AnyZone(*this, [](IXMLZone& z) {
-        return CellAsBoolean(z, "ZonesCVCTerminalCoolingEnabled") &&
-            CellAsId(z, "ZonesCVCTerminalHeatingEnergy") == 1033;
+        return CellAsBoolean(z, tags::zone::ZonesCVCTerminalCoolingEnabled) &&
+            CellAsId(z, tags::zone::ZonesCVCTerminalHeatingEnergy) == 1033;
     });
 }
 bool TXMLVocation::IsAllElectric()
 {
-    return CellAsId(*Get_Etude(), "DHWEnergy") == 1001 && Get_CVC()->Get_Data()->IsAllElectric() &&
+    return CellAsId(*Get_Etude(), tags::etude::DHWEnergy) == 1001 && Get_CVC()->Get_Data()->IsAllElectric() &&
         Get_Chaudiere()->Get_Data()->IsAllElectric() &&
         Get_Zones()->Get_ZoneCategoryData()->AllZonesElectricOrHotWater();
 }
@@ -328,18 +334,19 @@ void TXMLVocation::UpdateMeasureTotals()
         for (int m = 1; m < measures->Count(); ++m) add(*measures->Get_Item(m));
     }
     auto study = Get_Etude();
-    auto set = [&](const char* tag, double value) {
+    auto set = [&](TXmlTag tag, double value) {
         std::dynamic_pointer_cast<TXMLElementCoquille>(CellOf(*study, tag))->SetValueAsDouble(value);
     };
-    set("EEMesureInstallationCosts", installation);
-    set("EEMesureEquipmentCosts", equipment);
-    set("EEMesureTotalCosts", installation + equipment + CellAsDouble(*study, "EEMesureOtherCosts"));
-    const std::pair<const char*, double> energies[] = {{"EEnergyElectricityR", electricity},
-                                                       {"EEnergyNaturalGasR", gas},
-                                                       {"EEnergyPropaneR", propane},
-                                                       {"EEnergyMazoutR", oil}};
+    set(tags::etude::EEMesureInstallationCosts, installation);
+    set(tags::etude::EEMesureEquipmentCosts, equipment);
+    set(tags::etude::EEMesureTotalCosts,
+        installation + equipment + CellAsDouble(*study, tags::etude::EEMesureOtherCosts));
+    const std::pair<TXmlTag, double> energies[] = {{tags::etude::EEnergyElectricityR, electricity},
+                                                   {tags::etude::EEnergyNaturalGasR, gas},
+                                                   {tags::etude::EEnergyPropaneR, propane},
+                                                   {tags::etude::EEnergyMazoutR, oil}};
     for (const auto& [tag, sum] : energies) set(tag, sum);
-    if (!CellAsBoolean(*study, "New"))
+    if (!CellAsBoolean(*study, tags::etude::New))
         for (const auto& [tag, sum] : energies)   // kWh to MJ
             std::dynamic_pointer_cast<TXMLElementCoquille>(CellOf(*study, tag))
                 ->SetPEBCValueAsDouble(plat::RoundTo(sum * 3.6, 0));

@@ -118,17 +118,20 @@ IXMLEtudeContainerPtr TXMLVocationContainer::ReferenceStudy()
     return first->Get_Etude();
 }
 
-double TXMLVocationContainer::Get_AideFinanciere() { return CellAsDouble(*ReferenceStudy(), "AideFinanciere"); }
+double TXMLVocationContainer::Get_AideFinanciere()
+{
+    return CellAsDouble(*ReferenceStudy(), tags::etude::AideFinanciere);
+}
 
 void TXMLVocationContainer::Set_AideFinanciere(double Value)
 {
-    CellOf(*ReferenceStudy(), "AideFinanciere")->Set_ValueDouble(Value);
+    CellOf(*ReferenceStudy(), tags::etude::AideFinanciere)->Set_ValueDouble(Value);
 }
 
 std::uint8_t TXMLVocationContainer::GetProjectClass()
 {
     const double aid = Get_AideFinanciere();
-    const double pct = CellNumber(*ReferenceStudy(), "NetEnergySavingsPct");
+    const double pct = CellNumber(*ReferenceStudy(), tags::etude::NetEnergySavingsPct);
     if (!(aid > 15000)) return 0;
     if (!(aid > 50000) && !(pct > 20)) return 1;
     if (aid > 150000) return 3;
@@ -138,10 +141,12 @@ std::uint8_t TXMLVocationContainer::GetProjectClass()
 std::uint8_t TXMLVocationContainer::GetSavingsRatioClass()
 {
     auto study = ReferenceStudy();
-    const double a = CellNumber(*study, "EEnergyElectricityN") + CellNumber(*study, "EEnergyNaturalGasN") +
-        CellNumber(*study, "EEnergyMazoutN") + CellNumber(*study, "EEnergyPropaneN");
-    const double b = CellNumber(*study, "TotalNetElectricSaving") + CellNumber(*study, "TotalNetGazSaving") +
-        CellNumber(*study, "TotalNetMazoutSaving") + CellNumber(*study, "TotalNetPropaneSaving");
+    const double a = CellNumber(*study, tags::etude::EEnergyElectricityN) +
+        CellNumber(*study, tags::etude::EEnergyNaturalGasN) + CellNumber(*study, tags::etude::EEnergyMazoutN) +
+        CellNumber(*study, tags::etude::EEnergyPropaneN);
+    const double b = CellNumber(*study, tags::etude::TotalNetElectricSaving) +
+        CellNumber(*study, tags::etude::TotalNetGazSaving) + CellNumber(*study, tags::etude::TotalNetMazoutSaving) +
+        CellNumber(*study, tags::etude::TotalNetPropaneSaving);
     if (a == 0 || b == 0) return 0;
     return a / b < 0.1 ? 1 : 2;
 }
@@ -153,19 +158,22 @@ std::uint8_t TXMLVocationContainer::GetCompletedWorkClass()
     const int index = first->Get_Index();
     if (index == 888 || index == 887) return 0;
     auto study = first->Get_Etude();
-    double eel = CellAsDouble(*study, "EEnergyElectricityN");
-    double sel = CellAsDouble(*study, "TotalNetElectricSaving");
-    const int network = CellAsId(*study, "DistributionNetwork");
+    double eel = CellAsDouble(*study, tags::etude::EEnergyElectricityN);
+    double sel = CellAsDouble(*study, tags::etude::TotalNetElectricSaving);
+    const int network = CellAsId(*study, tags::etude::DistributionNetwork);
     if (network >= 17 && network <= 22) {
-        eel += CellAsDouble(*study, "EEnergyMazoutN");
-        sel += CellAsDouble(*study, "TotalNetMazoutSaving");
+        eel += CellAsDouble(*study, tags::etude::EEnergyMazoutN);
+        sel += CellAsDouble(*study, tags::etude::TotalNetMazoutSaving);
     }
-    const double etot = CellAsDouble(*study, "EEnergyElectricityN") + CellAsDouble(*study, "EEnergyNaturalGasN") +
-        CellAsDouble(*study, "EEnergyPropaneN") + CellAsDouble(*study, "EEnergyMazoutN");
-    const double stot = CellAsDouble(*study, "TotalNetElectricSaving") + CellAsDouble(*study, "TotalNetGazSaving") +
-        CellAsDouble(*study, "TotalNetPropaneSaving") + CellAsDouble(*study, "TotalNetMazoutSaving");
-    const double aid = CellAsDouble(*study, "AideFinanciere");
-    const int k = CellAsInteger(*study, "WorkIsComplete");
+    const double etot = CellAsDouble(*study, tags::etude::EEnergyElectricityN) +
+        CellAsDouble(*study, tags::etude::EEnergyNaturalGasN) + CellAsDouble(*study, tags::etude::EEnergyPropaneN) +
+        CellAsDouble(*study, tags::etude::EEnergyMazoutN);
+    const double stot = CellAsDouble(*study, tags::etude::TotalNetElectricSaving) +
+        CellAsDouble(*study, tags::etude::TotalNetGazSaving) +
+        CellAsDouble(*study, tags::etude::TotalNetPropaneSaving) +
+        CellAsDouble(*study, tags::etude::TotalNetMazoutSaving);
+    const double aid = CellAsDouble(*study, tags::etude::AideFinanciere);
+    const int k = CellAsInteger(*study, tags::etude::WorkIsComplete);
     if (k == 1) return (sel > 0 && eel / sel <= 0.1 && stot > 0 && etot / stot <= 0.1 && !(aid > 250000)) ? 1 : 0;
     if (k == 2) return (sel > 0 && eel / sel <= 0 && stot > 0 && etot / stot <= 0 && !(aid > 25000)) ? 2 : 0;
     return 0;
@@ -180,7 +188,7 @@ bool TXMLVocationContainer::HasNonStandardValues()
     auto systems = first->Get_CVC()->Get_Data();
     for (int i = 1; i < systems->Count(); ++i)
         if (systems->Get_Item(i)->HasModifiedStaticPressure()) return true;
-    auto study = std::dynamic_pointer_cast<IXMLElementCoquille>(first->Get_Etude()->FindChildNode("New"));
+    auto study = std::dynamic_pointer_cast<IXMLElementCoquille>(first->Get_Etude()->FindChildNode(tags::etude::New));
     auto second = FVocationItem->Get_Item(1);
     if (second && !(study && study->ValueAsBoolean(false))) {
         auto proposed = second->Get_CVC()->Get_Data();
@@ -196,10 +204,10 @@ bool TXMLVocationContainer::HasNonStandardValues()
         auto zones = category->Get_Data();
         for (int z = 1; z < zones->Count(); ++z) {
             auto zone = zones->Get_Item(z);
-            const double newAir = CellNumber(*zone, "ZonesNewAir");
-            const double reference = CellNumber(*zone, "ZonesOccupationDensity") < 10000
-                ? CellNumber(*zone, "ZonesNewAirPerOccupant")
-                : CellNumber(*zone, "ZonesNewAirPerSurface");
+            const double newAir = CellNumber(*zone, tags::zone::ZonesNewAir);
+            const double reference = CellNumber(*zone, tags::zone::ZonesOccupationDensity) < 10000
+                ? CellNumber(*zone, tags::zone::ZonesNewAirPerOccupant)
+                : CellNumber(*zone, tags::zone::ZonesNewAirPerSurface);
             if (newAir != reference) return true;
         }
     }
@@ -214,9 +222,9 @@ void TXMLVocationContainer::Repair()
         auto vocation = list->Get_Item(i);
         auto study = vocation->Get_Etude();
         if (i == 0)
-            referenceNew = CellAsBoolean(*study, "New");
+            referenceNew = CellAsBoolean(*study, tags::etude::New);
         else
-            CellOf(*study, "New")->Set_ValueBoolean(referenceNew);
+            CellOf(*study, tags::etude::New)->Set_ValueBoolean(referenceNew);
         study->Repair();
         vocation->Get_Chaudiere()->Get_Data()->RepairGroups();
         vocation->Get_Refroidisseur()->Get_Data()->RepairGroups();
@@ -231,7 +239,7 @@ void TXMLVocationContainer::Repair()
 void TXMLVocationContainer::AutoFill(std::uint8_t A, std::uint8_t B, double Value, int N1, int N2, std::uint8_t C,
                                      std::uint8_t D)
 {
-    IXMLElementCoquillePtr weather = CellOf(*ReferenceStudy(), "WeatherData");
+    IXMLElementCoquillePtr weather = CellOf(*ReferenceStudy(), tags::etude::WeatherData);
     IXJRootContainerHost* host = GetRootContainerHost();
     TXJItemList* list = host ? host->GetList(weather->NodeName()) : nullptr;
     if (!list) return;

@@ -182,11 +182,11 @@ void TXJKALCalculation::GenerateProjectMeasures(const IXMLVocationContainerPtr& 
     const int count = GenerateMeasures();
     IXMLVocationPtr reference = Root ? Root->Get_VocationItem()->Get_Item(0) : nullptr;
     IXMLEtudeContainerPtr study = reference ? reference->Get_Etude() : nullptr;
-    if (study) CellOf(*study, "NoMesuresGenerated")->Set_ValueBoolean(false);
+    if (study) CellOf(*study, tags::etude::NoMesuresGenerated)->Set_ValueBoolean(false);
     if (count != 0)
         container->SetMesuresGenerated(true);
     else if (study)
-        CellOf(*study, "NoMesuresGenerated")->Set_ValueBoolean(true);
+        CellOf(*study, tags::etude::NoMesuresGenerated)->Set_ValueBoolean(true);
     if (reference) reference->UpdateMeasureTotals();
 }
 

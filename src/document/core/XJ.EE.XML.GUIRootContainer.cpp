@@ -172,8 +172,8 @@ TGUIRootContainer::TGUIRootContainer(int VocationID, TXJProjectKind KindOfProjec
 
     auto reference = list->Get_Item(0);
     auto study = reference->Get_Etude();
-    CellOf(*study, "New")->Set_ValueBoolean(KindOfProject == pkNewConstruction);
-    CellOf(*study, "Vocation")->Set_Value(reference->Get_DisplayName());
+    CellOf(*study, tags::etude::New)->Set_ValueBoolean(KindOfProject == pkNewConstruction);
+    CellOf(*study, tags::etude::Vocation)->Set_Value(reference->Get_DisplayName());
 
     PrepareDocumentFromTemplate(*root, KindOfProject == pkNewConstruction, false);
     const TVeltaApplication* app = GetVeltaApplication();
@@ -460,27 +460,28 @@ IXMLVocationPtr TGUIRootContainer::Reference()
 
 IXMLEtudeContainerPtr TGUIRootContainer::ReferenceStudy() { return Reference()->Get_Etude(); }
 
-bool TGUIRootContainer::IsNew() { return CellAsBoolean(*ReferenceStudy(), "New"); }
+bool TGUIRootContainer::IsNew() { return CellAsBoolean(*ReferenceStudy(), tags::etude::New); }
 TXJProjectKind TGUIRootContainer::ProjectKind() { return IsNew() ? pkNewConstruction : pkExistingBuilding; }
 bool TGUIRootContainer::IsCustomVocation() { return Reference()->Get_Index() == 999; }
 
 bool TGUIRootContainer::IsProjectValidated()
 {
-    const int state = CellOf(*ReferenceStudy(), "AdmProjectPhase")->Get_Validated();
+    const int state = CellOf(*ReferenceStudy(), tags::etude::AdmProjectPhase)->Get_Validated();
     return state >= 1 && state <= 3;
 }
 
 void TGUIRootContainer::SetProjectValidated()
 {
     auto study = ReferenceStudy();
-    CellOf(*study, "AdmProjectPhase")->Set_Validated(1);
-    CellOf(*study, "AdmSoumissionCreationDate")->Set_Value(plat::DateToStr(plat::Clock().Now(), UserFormatSettings));
+    CellOf(*study, tags::etude::AdmProjectPhase)->Set_Validated(1);
+    CellOf(*study, tags::etude::AdmSoumissionCreationDate)
+        ->Set_Value(plat::DateToStr(plat::Clock().Now(), UserFormatSettings));
     FXMLRoot->Set_SubmittedVersion(ProgramVersionText());
 }
 
 void TGUIRootContainer::SetProjectUnValidated()
 {
-    CellOf(*ReferenceStudy(), "AdmProjectPhase")->Set_Validated(0);
+    CellOf(*ReferenceStudy(), tags::etude::AdmProjectPhase)->Set_Validated(0);
     FXMLRoot->Set_SubmittedVersion(std::string());
 }
 
@@ -492,18 +493,18 @@ void TGUIRootContainer::UnSetCanGenerateMeasures()
 {
     if (!FXMLRoot) return;
     Reference()->Set_CanGenerateMeasures(false);
-    CellOf(*ReferenceStudy(), "NoMesuresGenerated")->Set_ValueBoolean(false);
+    CellOf(*ReferenceStudy(), tags::etude::NoMesuresGenerated)->Set_ValueBoolean(false);
 }
 
 bool TGUIRootContainer::MesuresGenerated() const
 {
     auto self = const_cast<TGUIRootContainer*>(this);
-    return CellAsBoolean(*self->ReferenceStudy(), "MesuresGenerated");
+    return CellAsBoolean(*self->ReferenceStudy(), tags::etude::MesuresGenerated);
 }
 
 void TGUIRootContainer::SetMesuresGenerated(bool Value)
 {
-    CellOf(*ReferenceStudy(), "MesuresGenerated")->Set_ValueBoolean(Value);
+    CellOf(*ReferenceStudy(), tags::etude::MesuresGenerated)->Set_ValueBoolean(Value);
 }
 
 bool TGUIRootContainer::IsSimOK()
@@ -542,12 +543,12 @@ TXJBuildingForm TGUIRootContainer::BuildingForm()
 std::string TGUIRootContainer::GetProjectTitle()
 {
     auto study = ReferenceStudy();
-    std::string title = CellAsString(*study, "AdmProjectNo");
-    if (title.empty()) title = CellAsString(*study, "ProjectTitle");
+    std::string title = CellAsString(*study, tags::etude::AdmProjectNo);
+    if (title.empty()) title = CellAsString(*study, tags::etude::ProjectTitle);
     return title.empty() ? "Projet sans titre" : title;
 }
 
-double TGUIRootContainer::GetProjectRun() { return CellAsDouble(*ReferenceStudy(), "ProjectRun"); }
+double TGUIRootContainer::GetProjectRun() { return CellAsDouble(*ReferenceStudy(), tags::etude::ProjectRun); }
 
 int TGUIRootContainer::GetDirectParentMesure(int aMesureID)
 {
@@ -575,7 +576,7 @@ bool TGUIRootContainer::IsHistoryEmpty()
     for (const auto& list : {history->Get_ElectricityHistory(), history->Get_PropaneHistory(),
                              history->Get_GazHistory(), history->Get_Mazout2History(), history->Get_Mazout6History()}) {
         for (int i = 0; i < list->Count(); ++i)
-            if (TolerantStrToFloat(CellAsString(*list->Nodes(i), "Quantity")) != 0) return false;
+            if (TolerantStrToFloat(list->Get_Item(i)->Get_Quantity()->ValueAsString(std::string())) != 0) return false;
     }
     return true;
 }
@@ -612,10 +613,10 @@ bool TGUIRootContainer::WaterHeatingZones(const IXMLVocationPtr& xVoc)
         auto zones = categories->Get_Item(c)->Get_Data();
         for (int z = 0; z < zones->Count(); ++z) {
             auto zone = zones->Get_Item(z);
-            const int type = CellAsInteger(*zone, "ZonesCVCTerminalHeatingType");
-            if (CellAsInteger(*zone, "ZonesCVCTerminalPerimHeatingType") == 1470 || type == 1441 ||
+            const int type = CellAsInteger(*zone, tags::zone::ZonesCVCTerminalHeatingType);
+            if (CellAsInteger(*zone, tags::zone::ZonesCVCTerminalPerimHeatingType) == 1470 || type == 1441 ||
                 ((type == 1445 || type == 1443 || type == 1444) &&
-                 CellAsInteger(*zone, "ZonesCVCTerminalHeatingEnergy") == 1415))
+                 CellAsInteger(*zone, tags::zone::ZonesCVCTerminalHeatingEnergy) == 1415))
                 result = true;
         }
     }
@@ -627,11 +628,11 @@ bool TGUIRootContainer::WaterHeatingCVC(const IXMLVocationPtr& xVoc)
     auto systems = xVoc->Get_CVC()->Get_Data();
     for (int i = 1; i < systems->Count(); ++i) {
         auto s = systems->Get_Item(i);
-        if ((CellAsInteger(*s, "CVCCentralPreheatingEnergy") == 1033 &&
-             CellAsBoolean(*s, "CVCCentralPreheatingEnabled")) ||
-            (CellAsInteger(*s, "CVCCentralAirHumidifierEnergy") == 1091 &&
-             CellAsBoolean(*s, "CVCCentralAirHumidifierEnabled")) ||
-            CellAsInteger(*s, "CVCCentralHeatingEnergy") == 1033)
+        if ((CellAsInteger(*s, tags::cvc::CVCCentralPreheatingEnergy) == 1033 &&
+             CellAsBoolean(*s, tags::cvc::CVCCentralPreheatingEnabled)) ||
+            (CellAsInteger(*s, tags::cvc::CVCCentralAirHumidifierEnergy) == 1091 &&
+             CellAsBoolean(*s, tags::cvc::CVCCentralAirHumidifierEnabled)) ||
+            CellAsInteger(*s, tags::cvc::CVCCentralHeatingEnergy) == 1033)
             return true;
     }
     return false;
@@ -664,26 +665,27 @@ void TGUIRootContainer::CopyCellToCompanion(const IXMLElementCoquillePtr& Cell)
 namespace {
 
 // Zone cell, study cell: the windows' options, in the order they are pushed and offered to the companion.
-constexpr std::pair<const char*, const char*> WindowCells[] = {{"ZonesWindowTypeN", "WindowTypeN"},
-                                                               {"ZonesWindowTypeS", "WindowTypeS"},
-                                                               {"ZonesWindowTypeE", "WindowTypeE"},
-                                                               {"ZonesWindowTypeW", "WindowTypeW"},
-                                                               {"ZonesWindowUN", "WindowUN"},
-                                                               {"ZonesWindowUS", "WindowUS"},
-                                                               {"ZonesWindowUE", "WindowUE"},
-                                                               {"ZonesWindowUW", "WindowUW"},
-                                                               {"ZonesWindowSCN", "WindowSCN"},
-                                                               {"ZonesWindowSCS", "WindowSCS"},
-                                                               {"ZonesWindowSCE", "WindowSCE"},
-                                                               {"ZonesWindowSCW", "WindowSCW"},
-                                                               {"ZonesWindowCARSN", "WindowCARSN"},
-                                                               {"ZonesWindowCARSS", "WindowCARSS"},
-                                                               {"ZonesWindowCARSE", "WindowCARSE"},
-                                                               {"ZonesWindowCARSW", "WindowCARSW"},
-                                                               {"ZonesWindowsMountType", "WindowsMountType"}};
+constexpr std::pair<TXmlTag, TXmlTag> WindowCells[] = {
+    {tags::zone::ZonesWindowTypeN, tags::etude::WindowTypeN},
+    {tags::zone::ZonesWindowTypeS, tags::etude::WindowTypeS},
+    {tags::zone::ZonesWindowTypeE, tags::etude::WindowTypeE},
+    {tags::zone::ZonesWindowTypeW, tags::etude::WindowTypeW},
+    {tags::zone::ZonesWindowUN, tags::etude::WindowUN},
+    {tags::zone::ZonesWindowUS, tags::etude::WindowUS},
+    {tags::zone::ZonesWindowUE, tags::etude::WindowUE},
+    {tags::zone::ZonesWindowUW, tags::etude::WindowUW},
+    {tags::zone::ZonesWindowSCN, tags::etude::WindowSCN},
+    {tags::zone::ZonesWindowSCS, tags::etude::WindowSCS},
+    {tags::zone::ZonesWindowSCE, tags::etude::WindowSCE},
+    {tags::zone::ZonesWindowSCW, tags::etude::WindowSCW},
+    {tags::zone::ZonesWindowCARSN, tags::etude::WindowCARSN},
+    {tags::zone::ZonesWindowCARSS, tags::etude::WindowCARSS},
+    {tags::zone::ZonesWindowCARSE, tags::etude::WindowCARSE},
+    {tags::zone::ZonesWindowCARSW, tags::etude::WindowCARSW},
+    {tags::zone::ZonesWindowsMountType, tags::etude::WindowsMountType}};
 
 // The zone's cell takes the study cell's number, then its text.
-void TakeNumberAndText(plat::TXMLNode& Zone, const char* ZoneCell, plat::TXMLNode& Study, const char* StudyCell)
+void TakeNumberAndText(plat::TXMLNode& Zone, TXmlTag ZoneCell, plat::TXMLNode& Study, TXmlTag StudyCell)
 {
     auto cell = CellOf(Zone, ZoneCell);
     cell->Set_ValueDouble(CellAsDouble(Study, StudyCell));
@@ -701,42 +703,44 @@ void TGUIRootContainer::UpdateBuildingOptions(TXJBuildingKind BuildingKind)
     IXMLVocationPtr proposed = reference ? GetVocation(1) : nullptr;
     IXMLEtudeContainerPtr proposedStudy = proposed ? proposed->Get_Etude() : nullptr;
     // The companion copies are made for the reference building only (there is none without a proposed one).
-    auto offer = [&](plat::TXMLNode& Zone, const char* Name) { CopyCellToCompanion(CellOf(Zone, Name)); };
-    auto proposedLacks = [&](const char* Option) { return proposedStudy && !CellAsBoolean(*proposedStudy, Option); };
+    auto offer = [&](plat::TXMLNode& Zone, TXmlTag Name) { CopyCellToCompanion(CellOf(Zone, Name)); };
+    auto proposedLacks = [&](TXmlTag Option) { return proposedStudy && !CellAsBoolean(*proposedStudy, Option); };
 
     auto categories = vocation->Get_Zones()->Get_ZoneCategoryData();
     for (int c = 1; c < categories->Count(); ++c) {
         auto zones = categories->Get_Item(c)->Get_Data();
         for (int z = 0; z < zones->Count(); ++z) {
             auto zone = zones->Get_Item(z);
-            if (CellAsBoolean(*study, "cbxBasementWallsIsolation")) {
-                TakeNumberAndText(*zone, "ZonesBasementWallIsolation", *study, "BasementWallIsolation");
-                CellOf(*zone, "ZonesBasementWallThermalFactor")
-                    ->Set_ValueDouble(CellAsDouble(*study, "BasementThermalFactor"));
-                if (proposedLacks("cbxBasementWallsIsolation")) offer(*zone, "ZonesBasementWallIsolation");
+            if (CellAsBoolean(*study, tags::etude::cbxBasementWallsIsolation)) {
+                TakeNumberAndText(*zone, tags::zone::ZonesBasementWallIsolation, *study,
+                                  tags::etude::BasementWallIsolation);
+                CellOf(*zone, tags::zone::ZonesBasementWallThermalFactor)
+                    ->Set_ValueDouble(CellAsDouble(*study, tags::etude::BasementThermalFactor));
+                if (proposedLacks(tags::etude::cbxBasementWallsIsolation))
+                    offer(*zone, tags::zone::ZonesBasementWallIsolation);
             }
-            if (CellAsBoolean(*study, "cbxSlabOnGrade")) {
-                TakeNumberAndText(*zone, "ZonesSlabOnGradeIsolation", *study, "SlabOnGrade");
-                CellOf(*zone, "ZonesSlabOnGradeThermalFactor")
-                    ->Set_ValueDouble(CellAsDouble(*study, "SlabOnGradeThermalFactor"));
-                if (proposedStudy) offer(*zone, "ZonesSlabOnGradeIsolation");
+            if (CellAsBoolean(*study, tags::etude::cbxSlabOnGrade)) {
+                TakeNumberAndText(*zone, tags::zone::ZonesSlabOnGradeIsolation, *study, tags::etude::SlabOnGrade);
+                CellOf(*zone, tags::zone::ZonesSlabOnGradeThermalFactor)
+                    ->Set_ValueDouble(CellAsDouble(*study, tags::etude::SlabOnGradeThermalFactor));
+                if (proposedStudy) offer(*zone, tags::zone::ZonesSlabOnGradeIsolation);
             }
-            if (CellAsBoolean(*study, "WindowsType")) {
+            if (CellAsBoolean(*study, tags::etude::WindowsType)) {
                 for (const auto& [zoneCell, studyCell] : WindowCells)
                     CellOf(*zone, zoneCell)->Assign(*CellOf(*study, studyCell));
-                if (proposedLacks("WindowsType"))
+                if (proposedLacks(tags::etude::WindowsType))
                     for (const auto& [zoneCell, studyCell] : WindowCells) offer(*zone, zoneCell);
             }
-            if (CellAsBoolean(*study, "cbxWallsIsolation")) {
-                TakeNumberAndText(*zone, "ZonesWallIsolation", *study, "WallsIsolation");
-                if (proposedLacks("cbxWallsIsolation")) offer(*zone, "ZonesWallIsolation");
+            if (CellAsBoolean(*study, tags::etude::cbxWallsIsolation)) {
+                TakeNumberAndText(*zone, tags::zone::ZonesWallIsolation, *study, tags::etude::WallsIsolation);
+                if (proposedLacks(tags::etude::cbxWallsIsolation)) offer(*zone, tags::zone::ZonesWallIsolation);
             }
-            if (CellAsBoolean(*study, "cbxRoofsIsolation")) {
-                TakeNumberAndText(*zone, "ZonesRoofType", *study, "RoofsType");
-                TakeNumberAndText(*zone, "ZonesRoofIsolation", *study, "RoofsIsolation");
-                if (proposedLacks("cbxRoofsIsolation")) {
-                    offer(*zone, "ZonesRoofType");
-                    offer(*zone, "ZonesRoofIsolation");
+            if (CellAsBoolean(*study, tags::etude::cbxRoofsIsolation)) {
+                TakeNumberAndText(*zone, tags::zone::ZonesRoofType, *study, tags::etude::RoofsType);
+                TakeNumberAndText(*zone, tags::zone::ZonesRoofIsolation, *study, tags::etude::RoofsIsolation);
+                if (proposedLacks(tags::etude::cbxRoofsIsolation)) {
+                    offer(*zone, tags::zone::ZonesRoofType);
+                    offer(*zone, tags::zone::ZonesRoofIsolation);
                 }
             }
         }

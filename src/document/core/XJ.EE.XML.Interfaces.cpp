@@ -280,7 +280,7 @@ IXMLChilledCounterPtr FindCompanionChilledCounter(const IXMLChilledCounterPtr& C
     auto counterClass = container ? Up<IXMLChilledCounterType>(*container) : nullptr;
     auto companionClass = FindCompanionChilledCounterType(counterClass, Vocation);
     if (!companionClass) return nullptr;
-    const auto cell = Counter->FindChildNode("ChilledCounterClass");   // read, not added
+    const auto cell = Counter->FindChildNode(tags::chilledCounter::ChilledCounterClass);   // read, not added
     return companionClass->Get_ChilledCounter()->Get_Data()->FindCounterByClass(cell ? CellIntegerOrDefault(*cell, 0)
                                                                                      : 0);
 }

@@ -14,7 +14,7 @@
 #include "Plat.XmlBinding.h"
 #include "XJ.EE.StaticDeclaration.h"
 #include "XJ.EE.XML.Basics.interfaces.h"
-#include "XJ.EE.XML.Building.Tags.h"
+#include "XJ.EE.XML.Building.TagNames.h"
 #include "XJ.EE.XML.Vocation.Applicators.h"
 
 namespace plat {
@@ -123,6 +123,7 @@ XJ_XML_INTERFACE(IXMLEC_Chiller_VariableSpeedCompressor)
 #define XJ_TAG_DECL_Fill(Tag, Intf) virtual Intf##Ptr Get_##Tag() = 0;
 #define XJ_TAG_DECL_Known(Tag, Intf)
 #define XJ_TAG_DECL_Reg(Tag, Intf)
+#define XJ_TAG_DECL_Again(Tag, Intf)
 #define XJ_TAG_DECL_Int(Tag, Intf) \
     virtual int Get_##Tag() = 0; \
     virtual void Set_##Tag(int Value) = 0;

@@ -74,15 +74,15 @@ const TWindowRow* WindowRow(int TypeId)
 
 // ---- Cells and conditions -----------------------------------------------------------------------------------
 
-std::shared_ptr<TXMLElementCoquille> Cell(TNode& Item, const char* Name)
+std::shared_ptr<TXMLElementCoquille> Cell(TNode& Item, TXmlTag Name)
 {
     auto cell = std::dynamic_pointer_cast<TXMLElementCoquille>(CellOf(Item, Name));
-    if (!cell) throw plat::EIntfCastError(std::string("Cellule de valeur attendue : ") + Name);
+    if (!cell) throw plat::EIntfCastError("Cellule de valeur attendue : " + std::string(Name.Name()));
     return cell;
 }
 
 int Low16(int Id) { return Id & 0xFFFF; }
-int SystemTypeOf(TNode& System) { return Low16(CellAsId(System, "SystemType")); }
+int SystemTypeOf(TNode& System) { return Low16(CellAsId(System, tags::cvc::SystemType)); }
 bool IdIn(int Id, std::initializer_list<int> Ids)
 {
     for (int i : Ids)
@@ -90,13 +90,17 @@ bool IdIn(int Id, std::initializer_list<int> Ids)
     return false;
 }
 
-bool HasCooling(TNode& s) { return CellAsId(s, "CVCCentralCoolingSystem") != 0; }
-bool NoRecoveryType1166(TNode& s) { return CellAsId(s, "CVCCentralAirHeatRecoveryType") != 1166; }
-bool Humidified(TNode& s) { return SystemTypeOf(s) != 2006 && CellAsId(s, "CVCCentralAirHumidifierEnergy") != 0; }
-bool CoolingIs1(TNode& s) { return CellAsId(s, "CVCCentralCoolingSystem") == 1; }
+bool HasCooling(TNode& s) { return CellAsId(s, tags::cvc::CVCCentralCoolingSystem) != 0; }
+bool NoRecoveryType1166(TNode& s) { return CellAsId(s, tags::cvc::CVCCentralAirHeatRecoveryType) != 1166; }
+bool Humidified(TNode& s)
+{
+    return SystemTypeOf(s) != 2006 && CellAsId(s, tags::cvc::CVCCentralAirHumidifierEnergy) != 0;
+}
+bool CoolingIs1(TNode& s) { return CellAsId(s, tags::cvc::CVCCentralCoolingSystem) == 1; }
 bool Preheated(TNode& s)
 {
-    return CellAsId(s, "CVCCentralCoolingSystem") != 1 && CellAsId(s, "CVCCentralPreheatingEnergy") != 0;
+    return CellAsId(s, tags::cvc::CVCCentralCoolingSystem) != 1 &&
+        CellAsId(s, tags::cvc::CVCCentralPreheatingEnergy) != 0;
 }
 bool AirFlowSystem(TNode& s) { return !IdIn(SystemTypeOf(s), {1211, 1212, 1223, 1224, 2002, 2006, 1214, 1216, 2003}); }
 bool BoilerNotReadOnly(TNode& g)
@@ -106,31 +110,35 @@ bool BoilerNotReadOnly(TNode& g)
 }
 bool TerminalHeating(TNode& z)
 {
-    auto t = std::dynamic_pointer_cast<IXMLEC_CVCA_TERMINAL>(CellOf(z, "ZonesCVCTerminalHeatingType"));
+    auto t = std::dynamic_pointer_cast<IXMLEC_CVCA_TERMINAL>(CellOf(z, tags::zone::ZonesCVCTerminalHeatingType));
     return t && t->IsTerminal1442Or1444With1416();
 }
 bool TerminalCooling(TNode& z)
 {
-    auto t = std::dynamic_pointer_cast<IXMLEC_CVCA_TERMINAL>(CellOf(z, "ZonesCVCTerminalHeatingType"));
+    auto t = std::dynamic_pointer_cast<IXMLEC_CVCA_TERMINAL>(CellOf(z, tags::zone::ZonesCVCTerminalHeatingType));
     return t && t->IsTerminal1442Or1444();
 }
-bool Basement(TNode& z) { return CellAsBoolean(z, "ZonesSoilContactBasement"); }
-bool BasementWall(TNode& z) { return Basement(z) && CellNumber(z, "ZonesBasementWallArea") > 0; }
-bool BasementWallInsulated(TNode& z) { return BasementWall(z) && CellNumber(z, "ZonesBasementWallIsolation") > 0; }
-bool Slab(TNode& z) { return CellAsBoolean(z, "ZonesSoilContactSlab"); }
-bool SlabInsulated(TNode& z) { return Slab(z) && CellNumber(z, "ZonesSlabOnGradeIsolation") > 0; }
+bool Basement(TNode& z) { return CellAsBoolean(z, tags::zone::ZonesSoilContactBasement); }
+bool BasementWall(TNode& z) { return Basement(z) && CellNumber(z, tags::zone::ZonesBasementWallArea) > 0; }
+bool BasementWallInsulated(TNode& z)
+{
+    return BasementWall(z) && CellNumber(z, tags::zone::ZonesBasementWallIsolation) > 0;
+}
+bool Slab(TNode& z) { return CellAsBoolean(z, tags::zone::ZonesSoilContactSlab); }
+bool SlabInsulated(TNode& z) { return Slab(z) && CellNumber(z, tags::zone::ZonesSlabOnGradeIsolation) > 0; }
 
 // ---- Per-item hooks -----------------------------------------------------------------------------------------
 
 // Only the cell the zone's ventilation mode uses.
-int NewAirCell(TNode& z) { return CellAsBoolean(z, "ZonesNewAirIsPerOccupant") ? 0 : 1; }
+int NewAirCell(TNode& z) { return CellAsBoolean(z, tags::zone::ZonesNewAirIsPerOccupant) ? 0 : 1; }
 
 void NewAirBounds(TNode&, int CellIndex, double& /*Min*/, double& Max) { Max = CellIndex == 0 ? 1000000 : 10000; }
 
 // A window never outgrows 95 % of its wall.
 void WindowAreaBounds(TNode& z, int CellIndex, double& /*Min*/, double& Max)
 {
-    static const char* const walls[] = {"ZonesWallAreaN", "ZonesWallAreaS", "ZonesWallAreaE", "ZonesWallAreW"};
+    static constexpr TXmlTag walls[] = {tags::zone::ZonesWallAreaN, tags::zone::ZonesWallAreaS,
+                                        tags::zone::ZonesWallAreaE, tags::zone::ZonesWallAreW};
     Max = std::floor(0.95 * CellNumber(z, walls[CellIndex]));
 }
 
@@ -149,8 +157,8 @@ void AirFlowBounds(TNode& s, int, double& Min, double& /*Max*/)
                 break;   // the lists are shorter than the document count: use what they hold
             }
             if (!zone) continue;
-            Min += CellOf(*zone, "ZonesEshaustDevicesFlow")->ValueAsDouble(0) +
-                CellOf(*zone, "ZonesCookingExhaustDevicesFlow")->ValueAsDouble(0);
+            Min += CellOf(*zone, tags::zone::ZonesEshaustDevicesFlow)->ValueAsDouble(0) +
+                CellOf(*zone, tags::zone::ZonesCookingExhaustDevicesFlow)->ValueAsDouble(0);
         }
     };
     add(system->GetIndirectZoneCount(), [&](int i) { return system->GetIndirectZone(i); });
@@ -159,7 +167,7 @@ void AirFlowBounds(TNode& s, int, double& Min, double& /*Max*/)
 
 // A standard insulation becomes custom first, its factor taken from the model, so the percent has a number
 // to work on.
-void MakeCustom(TNode& z, const char* Insulation, int Custom, const char* Factor, TXJEnveloppeSurfaceType Surface,
+void MakeCustom(TNode& z, TXmlTag Insulation, int Custom, TXmlTag Factor, TXJEnveloppeSurfaceType Surface,
                 int (*Index)(std::uint16_t))
 {
     auto insulation = Cell(z, Insulation);
@@ -174,12 +182,12 @@ void MakeCustom(TNode& z, const char* Insulation, int Custom, const char* Factor
 }
 void BasementCustom(TNode& z)
 {
-    MakeCustom(z, "ZonesBasementWallIsolation", 1599, "ZonesBasementWallThermalFactor", estUgWall,
+    MakeCustom(z, tags::zone::ZonesBasementWallIsolation, 1599, tags::zone::ZonesBasementWallThermalFactor, estUgWall,
                GetBasementWallIsolationIndex);
 }
 void SlabCustom(TNode& z)
 {
-    MakeCustom(z, "ZonesSlabOnGradeIsolation", 1699, "ZonesSlabOnGradeThermalFactor", estSoilFloor,
+    MakeCustom(z, tags::zone::ZonesSlabOnGradeIsolation, 1699, tags::zone::ZonesSlabOnGradeThermalFactor, estSoilFloor,
                GetSlabOnGradeIsolationIndex);
 }
 
@@ -188,7 +196,7 @@ void SlabCustom(TNode& z)
 enum TWalk : std::uint8_t { wkZones, wkSystems, wkBoilers, wkChillers, wkStudy };
 enum TKind : std::uint8_t { kdPercent, kdSet, kdSetAlways, kdAverage, kdChoice, kdWindow, kdHeaters };
 
-using TCells = std::array<const char*, 4>;   // unused places are null
+using TCells = std::array<TXmlTag, 4>;   // unused places name nothing
 
 struct TRow {
     TWalk Walk;
@@ -205,20 +213,24 @@ struct TRow {
     void (*Prepare)(TNode&) = nullptr;   // before the kind
 };
 
-constexpr TCells kWallAreas{"ZonesWallAreaN", "ZonesWallAreaS", "ZonesWallAreaE", "ZonesWallAreW"};
-constexpr TCells kWindowAreasNSEW{"ZonesWindowAreaN", "ZonesWindowAreaS", "ZonesWindowAreaE", "ZonesWindowAreaW"};
-constexpr TCells kWindowAreasNESW{"ZonesWindowAreaN", "ZonesWindowAreaE", "ZonesWindowAreaS", "ZonesWindowAreaW"};
-constexpr TCells kWindowTypes{"ZonesWindowTypeN", "ZonesWindowTypeE", "ZonesWindowTypeS", "ZonesWindowTypeW"};
-constexpr TCells kHeaterEnergies{"CVCCentralPreheatingEnergy", "CVCCentralHeatingEnergy",
-                                 "CVCCentralAirHumidifierEnergy"};
-constexpr const char* kHeatIntake = "CVCCentralHeatingIntakeTemperature";
-constexpr const char* kCoolIntake = "CVCCentralCoolingIntakeTemperature";
-constexpr const char* kPressure = "CVCCentralStaticPressure";
-constexpr const char* kRecovery = "CVCCentralAirHeatRecoveryEfficiency";
-constexpr const char* kHumidity = "CVCCentralAirMinimumRelativeHumidity";
-constexpr const char* kPreheatSet = "CVCCentralPreheatingSetpoint";
+constexpr TCells kWallAreas{tags::zone::ZonesWallAreaN, tags::zone::ZonesWallAreaS, tags::zone::ZonesWallAreaE,
+                            tags::zone::ZonesWallAreW};
+constexpr TCells kWindowAreasNSEW{tags::zone::ZonesWindowAreaN, tags::zone::ZonesWindowAreaS,
+                                  tags::zone::ZonesWindowAreaE, tags::zone::ZonesWindowAreaW};
+constexpr TCells kWindowAreasNESW{tags::zone::ZonesWindowAreaN, tags::zone::ZonesWindowAreaE,
+                                  tags::zone::ZonesWindowAreaS, tags::zone::ZonesWindowAreaW};
+constexpr TCells kWindowTypes{tags::zone::ZonesWindowTypeN, tags::zone::ZonesWindowTypeE, tags::zone::ZonesWindowTypeS,
+                              tags::zone::ZonesWindowTypeW};
+constexpr TCells kHeaterEnergies{tags::cvc::CVCCentralPreheatingEnergy, tags::cvc::CVCCentralHeatingEnergy,
+                                 tags::cvc::CVCCentralAirHumidifierEnergy};
+constexpr TXmlTag kHeatIntake = tags::cvc::CVCCentralHeatingIntakeTemperature;
+constexpr TXmlTag kCoolIntake = tags::cvc::CVCCentralCoolingIntakeTemperature;
+constexpr TXmlTag kPressure = tags::cvc::CVCCentralStaticPressure;
+constexpr TXmlTag kRecovery = tags::cvc::CVCCentralAirHeatRecoveryEfficiency;
+constexpr TXmlTag kHumidity = tags::cvc::CVCCentralAirMinimumRelativeHumidity;
+constexpr TXmlTag kPreheatSet = tags::cvc::CVCCentralPreheatingSetpoint;
 
-TRow Window(const char* N, const char* E, const char* S, const char* W, double Max, TApplicatorTable Table)
+TRow Window(TXmlTag N, TXmlTag E, TXmlTag S, TXmlTag W, double Max, TApplicatorTable Table)
 {
     TRow r{wkZones, {N, E, S, W}, kdWindow, 0, Max};
     r.Table = Table;
@@ -231,39 +243,40 @@ const std::array<TRow, apCount>& Rows()
 {
     static const std::array<TRow, apCount> rows = [] {
         std::array<TRow, apCount> r{};
-        auto zone = [](const char* Cell, double Min, double Max, bool (*If)(TNode&) = nullptr) {
+        auto zone = [](TXmlTag Cell, double Min, double Max, bool (*If)(TNode&) = nullptr) {
             TRow row{wkZones, {Cell}, kdPercent, Min, Max};
             row.Condition = If;
             return row;
         };
-        auto hvac = [](const char* Cell, TKind Kind, double Min, double Max, bool (*If)(TNode&) = nullptr) {
+        auto hvac = [](TXmlTag Cell, TKind Kind, double Min, double Max, bool (*If)(TNode&) = nullptr) {
             TRow row{wkSystems, {Cell}, Kind, Min, Max};
             row.Condition = If;
             return row;
         };
-        r[apApplyWallIsolationChange] = zone("ZonesWallIsolation", 5, 70);
+        r[apApplyWallIsolationChange] = zone(tags::zone::ZonesWallIsolation, 5, 70);
         r[apApplyWallAreaChange] = TRow{wkZones, kWallAreas, kdPercent, 0, 240000};
-        r[apApplyRoofIsolationChange] = zone("ZonesRoofIsolation", 5, 70);
-        r[apApplyRoofAreaChange] = zone("ZonesRoofArea", 0, 500000);
+        r[apApplyRoofIsolationChange] = zone(tags::zone::ZonesRoofIsolation, 5, 70);
+        r[apApplyRoofAreaChange] = zone(tags::zone::ZonesRoofArea, 0, 500000);
         r[apApplyWindowAreaChange] = TRow{wkZones, kWindowAreasNSEW, kdPercent, 0, 0};
         r[apApplyWindowAreaChange].Bounds = WindowAreaBounds;
         r[apApplyWindowTypeChange] = TRow{wkZones, kWindowTypes, kdChoice};
         r[apApplyWindowTypeChange].Table = atWindowType;
         r[apApplyWindowTypeChange].Gates = kWindowAreasNESW;
-        r[apApplyWindowUChange] =
-            Window("ZonesWindowUN", "ZonesWindowUE", "ZonesWindowUS", "ZonesWindowUW", 5, atWindowU);
-        r[apApplyWindowSCChange] =
-            Window("ZonesWindowSCN", "ZonesWindowSCE", "ZonesWindowSCS", "ZonesWindowSCW", 1, atWindowSC);
-        r[apApplyWindowCARSChange] =
-            Window("ZonesWindowCARSN", "ZonesWindowCARSE", "ZonesWindowCARSS", "ZonesWindowCARSW", 1, atWindowSC);
-        r[apApplyPeopleHeatGainSensChange] = zone("ZonesPeopleHeatGainSens", 0, 2000);
-        r[apApplyPeopleHeatGainLatChange] = zone("ZonesPeopleHeatGainLat", 0, 2000);
-        r[apApplyPlugsLoadChange] = zone("ZonesPlugsLoad", 0, 99999);
-        r[apApplyLightingDensityChange] = zone("ZonesLightingDensity", 0, 10);
-        r[apApplyNewAirChange] = TRow{wkZones, {"ZonesNewAirPerOccupant", "ZonesNewAirPerSurface"}, kdPercent, 0, 0};
+        r[apApplyWindowUChange] = Window(tags::zone::ZonesWindowUN, tags::zone::ZonesWindowUE,
+                                         tags::zone::ZonesWindowUS, tags::zone::ZonesWindowUW, 5, atWindowU);
+        r[apApplyWindowSCChange] = Window(tags::zone::ZonesWindowSCN, tags::zone::ZonesWindowSCE,
+                                          tags::zone::ZonesWindowSCS, tags::zone::ZonesWindowSCW, 1, atWindowSC);
+        r[apApplyWindowCARSChange] = Window(tags::zone::ZonesWindowCARSN, tags::zone::ZonesWindowCARSE,
+                                            tags::zone::ZonesWindowCARSS, tags::zone::ZonesWindowCARSW, 1, atWindowSC);
+        r[apApplyPeopleHeatGainSensChange] = zone(tags::zone::ZonesPeopleHeatGainSens, 0, 2000);
+        r[apApplyPeopleHeatGainLatChange] = zone(tags::zone::ZonesPeopleHeatGainLat, 0, 2000);
+        r[apApplyPlugsLoadChange] = zone(tags::zone::ZonesPlugsLoad, 0, 99999);
+        r[apApplyLightingDensityChange] = zone(tags::zone::ZonesLightingDensity, 0, 10);
+        r[apApplyNewAirChange] =
+            TRow{wkZones, {tags::zone::ZonesNewAirPerOccupant, tags::zone::ZonesNewAirPerSurface}, kdPercent, 0, 0};
         r[apApplyNewAirChange].Pick = NewAirCell;
         r[apApplyNewAirChange].Bounds = NewAirBounds;
-        r[apApplyAirFlowRateChange] = hvac("CVCCentralAirFlowRate", kdPercent, 0, 9999999, AirFlowSystem);
+        r[apApplyAirFlowRateChange] = hvac(tags::cvc::CVCCentralAirFlowRate, kdPercent, 0, 9999999, AirFlowSystem);
         r[apApplyAirFlowRateChange].Bounds = AirFlowBounds;
         r[apApplyHeatingIntakeTemperatureChange] = hvac(kHeatIntake, kdPercent, 50, 170);
         r[apSetHeatingIntakeTemperature] = hvac(kHeatIntake, kdSet, 0, 0);
@@ -279,10 +292,11 @@ const std::array<TRow, apCount>& Rows()
         r[apApplyMinimumRelativeHumidityChange] = hvac(kHumidity, kdPercent, 20, 80, Humidified);
         r[apSetMinimumRelativeHumidity] = hvac(kHumidity, kdSet, 0, 0, Humidified);
         r[apAverageMinimumRelativeHumidity] = hvac(kHumidity, kdAverage, 0, 0, Humidified);
-        r[apApplyCoolingEfficiencyChange] = hvac("CVCCentralCoolingEfficiency", kdPercent, 4, 30, CoolingIs1);
+        r[apApplyCoolingEfficiencyChange] = hvac(tags::cvc::CVCCentralCoolingEfficiency, kdPercent, 4, 30, CoolingIs1);
         r[apApplyHeatingEfficiencyChange] =
             TRow{wkSystems,
-                 {"CVCCentralPreheatingEfficiency", "CVCCentralHeatingEfficiency", "CVCCentralAirHumidifierEfficiency"},
+                 {tags::cvc::CVCCentralPreheatingEfficiency, tags::cvc::CVCCentralHeatingEfficiency,
+                  tags::cvc::CVCCentralAirHumidifierEfficiency},
                  kdHeaters,
                  50,
                  100};
@@ -290,23 +304,26 @@ const std::array<TRow, apCount>& Rows()
         r[apApplyPreheatingSetpointChange] = hvac(kPreheatSet, kdPercent, 32, 55, Preheated);
         r[apSetPreheatingSetpoint] = hvac(kPreheatSet, kdSetAlways, 0, 0, Preheated);
         r[apAveragePreheatingSetpoint] = hvac(kPreheatSet, kdAverage, 0, 0, Preheated);
-        r[apApplyChillerEfficiencyChange] = TRow{wkChillers, {"ChillerEficiency"}, kdPercent, 4, 30};
-        r[apApplyBoilerEfficiencyChange] = TRow{wkBoilers, {"BoilersEfficiency"}, kdPercent, 50, 100};
+        r[apApplyChillerEfficiencyChange] = TRow{wkChillers, {tags::refroidisseur::ChillerEficiency}, kdPercent, 4, 30};
+        r[apApplyBoilerEfficiencyChange] = TRow{wkBoilers, {tags::chaudiere::BoilersEfficiency}, kdPercent, 50, 100};
         r[apApplyBoilerEfficiencyChange].Condition = BoilerNotReadOnly;
-        r[apApplyExtLightingPowerChange] = TRow{wkStudy, {"ExtLightingPower"}, kdPercent, 0, 500};
-        r[apApplyTerminalHeatingEfficiencyChange] = zone("ZonesCVCTerminalHeatingEfficiency", 1, 10, TerminalHeating);
-        r[apApplyTerminalCoolingEfficiencyChange] = zone("ZonesCVCTerminalCoolingEfficiency", 4, 30, TerminalCooling);
-        r[apApplyBasementWallAreaChange] = zone("ZonesBasementWallArea", 0, 4000000, Basement);
-        r[apApplyBasementWallIsolationChange] = TRow{wkZones, {"ZonesBasementWallIsolation"}, kdChoice};
+        r[apApplyExtLightingPowerChange] = TRow{wkStudy, {tags::etude::ExtLightingPower}, kdPercent, 0, 500};
+        r[apApplyTerminalHeatingEfficiencyChange] =
+            zone(tags::zone::ZonesCVCTerminalHeatingEfficiency, 1, 10, TerminalHeating);
+        r[apApplyTerminalCoolingEfficiencyChange] =
+            zone(tags::zone::ZonesCVCTerminalCoolingEfficiency, 4, 30, TerminalCooling);
+        r[apApplyBasementWallAreaChange] = zone(tags::zone::ZonesBasementWallArea, 0, 4000000, Basement);
+        r[apApplyBasementWallIsolationChange] = TRow{wkZones, {tags::zone::ZonesBasementWallIsolation}, kdChoice};
         r[apApplyBasementWallIsolationChange].Condition = BasementWallInsulated;
         r[apApplyBasementWallIsolationChange].Table = atBasementWall;
-        r[apApplyBasementFloorAreaChange] = zone("ZonesBasementFloorArea", 0, 500000, Basement);
-        r[apApplyBasementWallThermalFactorChange] = zone("ZonesBasementWallThermalFactor", 0.56, 1.94, BasementWall);
+        r[apApplyBasementFloorAreaChange] = zone(tags::zone::ZonesBasementFloorArea, 0, 500000, Basement);
+        r[apApplyBasementWallThermalFactorChange] =
+            zone(tags::zone::ZonesBasementWallThermalFactor, 0.56, 1.94, BasementWall);
         r[apApplyBasementWallThermalFactorChange].Prepare = BasementCustom;
-        r[apApplySlabOnGradeAreaChange] = zone("ZonesSlabOnGradeArea", 0, 4000000, Slab);
-        r[apApplySlabOnGradeThermalFactorChange] = zone("ZonesSlabOnGradeThermalFactor", 0.39, 1.1, Slab);
+        r[apApplySlabOnGradeAreaChange] = zone(tags::zone::ZonesSlabOnGradeArea, 0, 4000000, Slab);
+        r[apApplySlabOnGradeThermalFactorChange] = zone(tags::zone::ZonesSlabOnGradeThermalFactor, 0.39, 1.1, Slab);
         r[apApplySlabOnGradeThermalFactorChange].Prepare = SlabCustom;
-        r[apApplySlabOnGradeIsolationChange] = TRow{wkZones, {"ZonesSlabOnGradeIsolation"}, kdChoice};
+        r[apApplySlabOnGradeIsolationChange] = TRow{wkZones, {tags::zone::ZonesSlabOnGradeIsolation}, kdChoice};
         r[apApplySlabOnGradeIsolationChange].Condition = SlabInsulated;
         r[apApplySlabOnGradeIsolationChange].Table = atSlabOnGrade;
         return r;
@@ -365,8 +382,7 @@ public:
         const int only = R.Pick ? R.Pick(Item) : -1;
         for (int i = 0; i < 4 && R.Cells[static_cast<std::size_t>(i)]; ++i) {
             if (only >= 0 && i != only) continue;
-            if (const char* gate = R.Gates[static_cast<std::size_t>(i)]; gate && !(CellNumber(Item, gate) > 0))
-                continue;
+            if (TXmlTag gate = R.Gates[static_cast<std::size_t>(i)]; gate && !(CellNumber(Item, gate) > 0)) continue;
             double min = R.Min, max = R.Max;
             if (R.Bounds) R.Bounds(Item, i, min, max);
             auto cell = Cell(Item, R.Cells[static_cast<std::size_t>(i)]);

@@ -34,24 +34,24 @@ int ConditionRoundParam(double X)
 
 namespace {
 
-NodePtr CellNode(const NodePtr& X, const std::string& Tag) { return X ? X->FindChildNode(Tag) : nullptr; }
+NodePtr CellNode(const NodePtr& X, std::string_view Tag) { return X ? X->FindChildNode(Tag) : nullptr; }
 
 }   // namespace
 
-double ReadCellNumber(const NodePtr& X, const std::string& Tag)
+double ReadCellNumber(const NodePtr& X, std::string_view Tag)
 {
     auto cell = CellNode(X, Tag);
     return cell ? plat::XmlTextToDouble(cell->FindChildRef("ValueDouble").Text(), 0) : 0;
 }
 
-int ReadCellInteger(const NodePtr& X, const std::string& Tag)
+int ReadCellInteger(const NodePtr& X, std::string_view Tag)
 {
     auto cell = CellNode(X, Tag);
     return cell ? CellIntegerOrDefault(*cell, 0) : 0;
 }
 
 // The "Value" text as an integer (halves to even, none out of range) above 0.
-bool ReadCellBoolean(const NodePtr& X, const std::string& Tag)
+bool ReadCellBoolean(const NodePtr& X, std::string_view Tag)
 {
     auto cell = CellNode(X, Tag);
     if (!cell) return false;
@@ -63,12 +63,12 @@ bool ReadCellBoolean(const NodePtr& X, const std::string& Tag)
 
 namespace {
 
-double Num(const NodePtr& X, const std::string& Name) { return ReadCellNumber(X, Name); }
-int Int(const NodePtr& X, const std::string& Name) { return ReadCellInteger(X, Name); }
-bool Bool(const NodePtr& X, const std::string& Name) { return ReadCellBoolean(X, Name); }
+double Num(const NodePtr& X, TXmlTag Name) { return ReadCellNumber(X, Name); }
+int Int(const NodePtr& X, TXmlTag Name) { return ReadCellInteger(X, Name); }
+bool Bool(const NodePtr& X, TXmlTag Name) { return ReadCellBoolean(X, Name); }
 // "ValueDouble" as it stands.
-double Raw(const NodePtr& X, const std::string& Name) { return ReadCellNumber(X, Name); }
-int Id16(const NodePtr& X, const std::string& Name) { return ReadCellInteger(X, Name) & 0xFFFF; }
+double Raw(const NodePtr& X, TXmlTag Name) { return ReadCellNumber(X, Name); }
+int Id16(const NodePtr& X, TXmlTag Name) { return ReadCellInteger(X, Name) & 0xFFFF; }
 
 IXMLMesuresContainerPtr TemplateCatalogue()
 {
@@ -165,7 +165,7 @@ bool NotPoolPresent(const IXMLCVCPtr& System)
 {
     auto zone = FirstZoneOfCVC(System);
     if (!zone || !CategoryHas(zone, "POOL")) return true;
-    return Raw(zone, "ZonesPoolArea") == 0;
+    return Raw(zone, tags::zone::ZonesPoolArea) == 0;
 }
 
 bool NotDessiccantSystemPresent(const IXMLCVCPtr& System)
@@ -173,48 +173,53 @@ bool NotDessiccantSystemPresent(const IXMLCVCPtr& System)
     auto zone = FirstZoneOfCVC(System);
     if (!zone) return false;
     if (!CategoryHas(zone, "CHILLED_COUNTER")) return true;
-    auto counters = std::dynamic_pointer_cast<IXMLZonesChilledCounters>(zone->FindChildNode("ZonesChilledCounters"));
+    auto counters =
+        std::dynamic_pointer_cast<IXMLZonesChilledCounters>(zone->FindChildNode(tags::zone::ZonesChilledCounters));
     if (!counters || counters->GetTotalCounterLength() <= 0) return true;
-    return Int(counters, "ChilledCountersDehumidification") != 3201;
+    return Int(counters, tags::zonesChilledCounters::ChilledCountersDehumidification) != 3201;
 }
 
 bool ChillerChanged(const NodePtr& Ref, const NodePtr& Prop)
 {
-    if (Int(Ref, "ChillersNumber") <= 0 || Int(Prop, "ChillersNumber") <= 0) return false;
-    if (Num(Prop, "ChillerCapacity") != Num(Ref, "ChillerCapacity")) return true;
-    if (Int(Prop, "ChillersNumber") != Int(Ref, "ChillersNumber")) return true;
-    if (Num(Prop, "ChillersType") != Num(Ref, "ChillersType")) return true;
-    if (Int(Prop, "ChillersPriority") != Int(Ref, "ChillersPriority")) return true;
-    const int condenser = Int(Prop, "ChillersCondenserType");
-    if (condenser == Int(Ref, "ChillersCondenserType")) return false;
+    if (Int(Ref, tags::refroidisseur::ChillersNumber) <= 0 || Int(Prop, tags::refroidisseur::ChillersNumber) <= 0)
+        return false;
+    if (Num(Prop, tags::refroidisseur::ChillerCapacity) != Num(Ref, tags::refroidisseur::ChillerCapacity)) return true;
+    if (Int(Prop, tags::refroidisseur::ChillersNumber) != Int(Ref, tags::refroidisseur::ChillersNumber)) return true;
+    if (Num(Prop, tags::refroidisseur::ChillersType) != Num(Ref, tags::refroidisseur::ChillersType)) return true;
+    if (Int(Prop, tags::refroidisseur::ChillersPriority) != Int(Ref, tags::refroidisseur::ChillersPriority))
+        return true;
+    const int condenser = Int(Prop, tags::refroidisseur::ChillersCondenserType);
+    if (condenser == Int(Ref, tags::refroidisseur::ChillersCondenserType)) return false;
     return condenser != 1622 && condenser != 1623;
 }
 
 bool IsElectric(const NodePtr& Zone)
 {
-    const int type = Int(Zone, "ZonesCVCTerminalHeatingType");
-    const int energy = Int(Zone, "ZonesCVCTerminalHeatingEnergy");
-    return Int(Zone, "ZonesCVCTerminalPerimHeatingType") == 1471 || type == 1442 || (type == 1444 && energy == 1416) ||
-        (type != 0 && energy == 1411);
+    const int type = Int(Zone, tags::zone::ZonesCVCTerminalHeatingType);
+    const int energy = Int(Zone, tags::zone::ZonesCVCTerminalHeatingEnergy);
+    return Int(Zone, tags::zone::ZonesCVCTerminalPerimHeatingType) == 1471 || type == 1442 ||
+        (type == 1444 && energy == 1416) || (type != 0 && energy == 1411);
 }
 
 bool ThreeLamps(const NodePtr& Zone)
 {
-    for (const char* tube : {"T12", "T8", "T5"})
-        if (Raw(Zone, std::string("ZonesAddedReflectorOn") + tube) > 0 &&
-            Raw(Zone, std::string("ZonesFinal") + tube + "Repartition") > 0)
-            return true;
+    using namespace tags::zone;
+    static constexpr TXmlTag Tubes[][2] = {{ZonesAddedReflectorOnT12, ZonesFinalT12Repartition},
+                                           {ZonesAddedReflectorOnT8, ZonesFinalT8Repartition},
+                                           {ZonesAddedReflectorOnT5, ZonesFinalT5Repartition}};
+    for (const auto& [reflector, repartition] : Tubes)
+        if (Raw(Zone, reflector) > 0 && Raw(Zone, repartition) > 0) return true;
     return false;
 }
 
 bool EfficiencyValue(const NodePtr& Ref, const NodePtr& Prop)
 {
-    auto better = [&](const char* Enabled, const char* Efficiency) {
+    auto better = [&](TXmlTag Enabled, TXmlTag Efficiency) {
         return Bool(Ref, Enabled) && Bool(Prop, Enabled) &&
             ConditionRound2(Num(Ref, Efficiency)) < ConditionRound2(Num(Prop, Efficiency));
     };
-    return better("ZonesCVCTerminalHeatingEnabled", "ZonesCVCTerminalHeatingEfficiency") ||
-        better("ZonesCVCTerminalCoolingEnabled", "ZonesCVCTerminalCoolingEfficiency");
+    return better(tags::zone::ZonesCVCTerminalHeatingEnabled, tags::zone::ZonesCVCTerminalHeatingEfficiency) ||
+        better(tags::zone::ZonesCVCTerminalCoolingEnabled, tags::zone::ZonesCVCTerminalCoolingEfficiency);
 }
 
 bool Rezoning(const IXMLZonePtr& Ref, const IXMLZonePtr& Prop)
@@ -242,7 +247,7 @@ bool HasHeatPumpTerminalZone(const IXMLVocationPtr& Vocation)
 {
     bool found = false;
     ForEachZone(Vocation, [&](const IXMLZonePtr& Zone) {
-        found = Id16(Zone, "ZonesCVCTerminalHeatingType") == 1442;
+        found = Id16(Zone, tags::zone::ZonesCVCTerminalHeatingType) == 1442;
         return !found;
     });
     return found;
@@ -252,9 +257,9 @@ bool HeatPumpsType(const IXMLEtudeContainerPtr& Ref, const IXMLEtudeContainerPtr
 {
     auto refBuilding = BuildingOfStudy(Ref);
     auto propBuilding = BuildingOfStudy(Prop);
-    if (Int(Ref, "HeatPumpsType") == 1631 && HasHeatPumpTerminalZone(refBuilding)) return false;
+    if (Int(Ref, tags::etude::HeatPumpsType) == 1631 && HasHeatPumpTerminalZone(refBuilding)) return false;
     if (!HasHeatPumpTerminalZone(propBuilding)) return false;
-    return Int(Prop, "HeatPumpsType") == 1631 && Int(Prop, "GeoType") != 1643;
+    return Int(Prop, tags::etude::HeatPumpsType) == 1631 && Int(Prop, tags::etude::GeoType) != 1643;
 }
 
 IXMLZonePtr ZoneOf(const NodePtr& Element)
@@ -265,7 +270,7 @@ IXMLZonePtr ZoneOf(const NodePtr& Element)
 // A class's counter list, not created.
 IXMLChilledCounterContainerDataPtr CounterList(const NodePtr& Class)
 {
-    auto container = Class ? Class->FindChildNode("ChilledCounter") : nullptr;
+    auto container = Class ? Class->FindChildNode(tags::chilledCounterType::ChilledCounter) : nullptr;
     return std::dynamic_pointer_cast<IXMLChilledCounterContainerData>(container ? container->FindChildNode("Data")
                                                                                 : nullptr);
 }
@@ -275,10 +280,10 @@ IXMLChilledCounterContainerDataPtr CounterList(const NodePtr& Class)
 IXMLChilledCounterPtr CompanionCounter(const IXMLZonePtr& Zone, const char* ClassTag, const NodePtr& Counter)
 {
     auto companion = Zone ? FindCompanionZone(Zone) : nullptr;
-    auto counters = companion ? companion->FindChildNode("ZonesChilledCounters") : nullptr;
+    auto counters = companion ? companion->FindChildNode(tags::zone::ZonesChilledCounters) : nullptr;
     auto list = CounterList(counters ? counters->FindChildNode(ClassTag) : nullptr);
     if (!list) return nullptr;
-    auto cabinet = Counter->FindChildNode("ChilledCounterClass");
+    auto cabinet = Counter->FindChildNode(tags::chilledCounter::ChilledCounterClass);
     return list->FindCounterByClass(cabinet ? CellIntegerOrDefault(*cabinet, 0) : 0);
 }
 
@@ -291,8 +296,9 @@ bool CountersDiffer(const NodePtr& Ref, const NodePtr& Prop, const char* ClassTa
             auto counter = refList->Get_Item(i);
             auto companion = CompanionCounter(zone, ClassTag, counter);
             if (!companion) return true;
-            for (const char* tag : {"ChilledCounterLength", "ChilledCounterAirFlow", "ChilledCounterLightingDensity",
-                                    "ChilledCounterAntiCondensation"})
+            for (TXmlTag tag : {tags::chilledCounter::ChilledCounterLength, tags::chilledCounter::ChilledCounterAirFlow,
+                                tags::chilledCounter::ChilledCounterLightingDensity,
+                                tags::chilledCounter::ChilledCounterAntiCondensation})
                 if (Num(counter, tag) != Num(companion, tag)) return true;
         }
     }
@@ -305,7 +311,7 @@ bool CountersDiffer(const NodePtr& Ref, const NodePtr& Prop, const char* ClassTa
 }
 
 bool ChilledCounterChanged(const IXMLZonesChilledCountersPtr& Ref, const IXMLZonesChilledCountersPtr& Prop,
-                           const char* ClassTag)
+                           TXmlTag ClassTag)
 {
     if (!CategoryHas(ZoneOf(Ref), "CHILLED_COUNTER") || !CategoryHas(ZoneOf(Prop), "CHILLED_COUNTER")) return false;
     auto r = Ref->FindChildNode(ClassTag);
@@ -313,35 +319,52 @@ bool ChilledCounterChanged(const IXMLZonesChilledCountersPtr& Ref, const IXMLZon
     if (!r || !p) return false;
     auto refList = CounterList(r);
     if (!refList || refList->GetTotalLength() <= 0) return false;
-    if (Int(r, "DefrostingType") != Int(p, "DefrostingType")) return true;
+    if (Int(r, tags::chilledCounterType::DefrostingType) != Int(p, tags::chilledCounterType::DefrostingType))
+        return true;
     if (CountersDiffer(r, p, ClassTag)) return true;
-    if (Int(r, "DefrostingControlType") != Int(p, "DefrostingControlType")) return true;
-    if (Int(r, "AntiCondensationControlType") != Int(p, "AntiCondensationControlType")) return true;
-    if (Num(r, "Efficiency") != Num(p, "Efficiency")) return true;
-    if (Bool(r, "MechanicUnderCooling") != Bool(p, "MechanicUnderCooling")) return true;
-    if (Bool(r, "CoolingLightingRegulation") != Bool(p, "CoolingLightingRegulation")) return true;
-    if (Int(r, "CoolingRecoveryType") != Int(p, "CoolingRecoveryType")) return true;
-    return Int(r, "CoolingRecoveryType") == 2505 && Raw(r, "CoolingRecoveryValue") != Raw(p, "CoolingRecoveryValue");
+    if (Int(r, tags::chilledCounterType::DefrostingControlType) !=
+        Int(p, tags::chilledCounterType::DefrostingControlType))
+        return true;
+    if (Int(r, tags::chilledCounterType::AntiCondensationControlType) !=
+        Int(p, tags::chilledCounterType::AntiCondensationControlType))
+        return true;
+    if (Num(r, tags::chilledCounterType::Efficiency) != Num(p, tags::chilledCounterType::Efficiency)) return true;
+    if (Bool(r, tags::chilledCounterType::MechanicUnderCooling) !=
+        Bool(p, tags::chilledCounterType::MechanicUnderCooling))
+        return true;
+    if (Bool(r, tags::chilledCounterType::CoolingLightingRegulation) !=
+        Bool(p, tags::chilledCounterType::CoolingLightingRegulation))
+        return true;
+    if (Int(r, tags::chilledCounterType::CoolingRecoveryType) != Int(p, tags::chilledCounterType::CoolingRecoveryType))
+        return true;
+    return Int(r, tags::chilledCounterType::CoolingRecoveryType) == 2505 &&
+        Raw(r, tags::chilledCounterType::CoolingRecoveryValue) !=
+        Raw(p, tags::chilledCounterType::CoolingRecoveryValue);
 }
 
-bool WalkInCoolerChanged(const IXMLZonesWalkInCoolersPtr& Ref, const IXMLZonesWalkInCoolersPtr& Prop,
-                         const char* ClassTag)
+bool WalkInCoolerChanged(const IXMLZonesWalkInCoolersPtr& Ref, const IXMLZonesWalkInCoolersPtr& Prop, TXmlTag ClassTag)
 {
     if (!CategoryHas(ZoneOf(Ref), "WALK_IN_COOLER") || !CategoryHas(ZoneOf(Prop), "WALK_IN_COOLER")) return false;
     auto r = Ref->FindChildNode(ClassTag);
     auto p = Prop->FindChildNode(ClassTag);
     if (!r || !p) return false;
-    if (Num(r, "CoolerArea") <= 0) return false;
-    if (Int(r, "DefrostingType") != Int(p, "DefrostingType")) return true;
-    if (Int(r, "DefrostingControlType") != Int(p, "DefrostingControlType")) return true;
-    if (Num(r, "Efficiency") != Num(p, "Efficiency")) return true;
-    if (Bool(r, "MechanicUnderCooling") != Bool(p, "MechanicUnderCooling")) return true;
-    if (Int(r, "CoolingRecoveryType") != Int(p, "CoolingRecoveryType")) return true;
-    if (Int(r, "CoolingRecoveryType") == 2505 && Raw(r, "CoolingRecoveryValue") != Raw(p, "CoolingRecoveryValue"))
+    if (Num(r, tags::walkInCoolerType::CoolerArea) <= 0) return false;
+    if (Int(r, tags::walkInCoolerType::DefrostingType) != Int(p, tags::walkInCoolerType::DefrostingType)) return true;
+    if (Int(r, tags::walkInCoolerType::DefrostingControlType) != Int(p, tags::walkInCoolerType::DefrostingControlType))
         return true;
-    if (Num(r, "CoolerAirFlow") != Num(p, "CoolerAirFlow")) return true;
-    if (Bool(r, "CoolerLightingRegulation") != Bool(p, "CoolerLightingRegulation")) return true;
-    return Num(r, "CoolerLighting") != Num(p, "CoolerLighting");
+    if (Num(r, tags::walkInCoolerType::Efficiency) != Num(p, tags::walkInCoolerType::Efficiency)) return true;
+    if (Bool(r, tags::walkInCoolerType::MechanicUnderCooling) != Bool(p, tags::walkInCoolerType::MechanicUnderCooling))
+        return true;
+    if (Int(r, tags::walkInCoolerType::CoolingRecoveryType) != Int(p, tags::walkInCoolerType::CoolingRecoveryType))
+        return true;
+    if (Int(r, tags::walkInCoolerType::CoolingRecoveryType) == 2505 &&
+        Raw(r, tags::walkInCoolerType::CoolingRecoveryValue) != Raw(p, tags::walkInCoolerType::CoolingRecoveryValue))
+        return true;
+    if (Num(r, tags::walkInCoolerType::CoolerAirFlow) != Num(p, tags::walkInCoolerType::CoolerAirFlow)) return true;
+    if (Bool(r, tags::walkInCoolerType::CoolerLightingRegulation) !=
+        Bool(p, tags::walkInCoolerType::CoolerLightingRegulation))
+        return true;
+    return Num(r, tags::walkInCoolerType::CoolerLighting) != Num(p, tags::walkInCoolerType::CoolerLighting);
 }
 
 bool OilOnAutonomousNetworkOnly(const NodePtr& Ref)
@@ -361,7 +384,7 @@ bool OilOnAutonomousNetworkOnly(const NodePtr& Ref)
                               (Ref ? Ref->LocalName() : std::string()));
     if (building && building->FindChildNode("Etude")) study = building->Get_Etude();
     // IsAutonomousNetwork of the study's cell, read without adding to it.
-    const int network = ReadCellInteger(study, "DistributionNetwork");
+    const int network = ReadCellInteger(study, tags::etude::DistributionNetwork);
     return network == 17 || network == 18 || network == 19 || network == 20 || network == 22;
 }
 
@@ -426,39 +449,43 @@ bool EvaluateCondition(const IXMLConditionPtr& Condition, const NodePtr& Ref, co
         throw plat::Exception("Measures: Condition not found : " + Condition->Get_Compare());
     if ((NeedsRef(kind) && !Ref) || (NeedsProp(kind) && !Prop)) return false;
 
+    // The cell the catalogue's condition names.
     const std::string field = Condition->Get_FieldName();
+    auto fieldNumber = [&](const NodePtr& X) { return ReadCellNumber(X, field); };
+    auto fieldInt = [&](const NodePtr& X) { return ReadCellInteger(X, field); };
+    auto fieldBool = [&](const NodePtr& X) { return ReadCellBoolean(X, field); };
     const double after = Condition->Get_ElementIDAfter();
     const double before = Condition->Get_ElementIDBefore();
     auto choiceGate = [&](int& A, int& B) {
-        A = Int(Ref, field);
-        B = Int(Prop, field);
+        A = fieldInt(Ref);
+        B = fieldInt(Prop);
         return B == ConditionRoundParam(after) && A != B;
     };
     int a = 0, b = 0;
 
     switch (kind) {
-    case mcValue: return ConditionRound2(Num(Ref, field)) < ConditionRound2(Num(Prop, field));
-    case mcInvValue: return ConditionRound2(Num(Prop, field)) < ConditionRound2(Num(Ref, field));
-    case mcNotNull: return Num(Prop, field) != 0;
+    case mcValue: return ConditionRound2(fieldNumber(Ref)) < ConditionRound2(fieldNumber(Prop));
+    case mcInvValue: return ConditionRound2(fieldNumber(Prop)) < ConditionRound2(fieldNumber(Ref));
+    case mcNotNull: return fieldNumber(Prop) != 0;
     case mcBit: {
         const unsigned mask = static_cast<unsigned>(ConditionRoundParam(after));
-        return mask != 0 && (static_cast<unsigned>(Int(Prop, field)) & mask) == mask &&
-            (static_cast<unsigned>(Int(Ref, field)) & mask) != mask;
+        return mask != 0 && (static_cast<unsigned>(fieldInt(Prop)) & mask) == mask &&
+            (static_cast<unsigned>(fieldInt(Ref)) & mask) != mask;
     }
     case mcBitNotInExisting: {
         const unsigned mask = static_cast<unsigned>(ConditionRoundParam(after));
-        return mask != 0 && (static_cast<unsigned>(Int(Ref, field)) & mask) != mask;
+        return mask != 0 && (static_cast<unsigned>(fieldInt(Ref)) & mask) != mask;
     }
-    case mcExact: return Int(Ref, field) == before && Int(Prop, field) == after;
-    case mcIs: return Num(Prop, field) == after && Num(Ref, field) != Num(Prop, field);
-    case mcBetter: return Num(Prop, field) == after && Num(Ref, field) < Num(Prop, field);
+    case mcExact: return fieldInt(Ref) == before && fieldInt(Prop) == after;
+    case mcIs: return fieldNumber(Prop) == after && fieldNumber(Ref) != fieldNumber(Prop);
+    case mcBetter: return fieldNumber(Prop) == after && fieldNumber(Ref) < fieldNumber(Prop);
     case mcDiff:
-    case mcDiffSystem: return Int(Ref, field) != Int(Prop, field);
-    case mcSameDouble: return Num(Ref, field) == Num(Prop, field);
-    case mcPropTrue: return Bool(Prop, field);
-    case mcNotExTrue: return !Bool(Ref, field);
-    case mcIsInProp: return Num(Ref, field) == after;
-    case mcIsNotInProp: return Num(Ref, field) != after;
+    case mcDiffSystem: return fieldInt(Ref) != fieldInt(Prop);
+    case mcSameDouble: return fieldNumber(Ref) == fieldNumber(Prop);
+    case mcPropTrue: return fieldBool(Prop);
+    case mcNotExTrue: return !fieldBool(Ref);
+    case mcIsInProp: return fieldNumber(Ref) == after;
+    case mcIsNotInProp: return fieldNumber(Ref) != after;
     case mcNotMesure: {
         if (!Ref || !Prop) return false;
         const int id = ConditionRoundParam(after);
@@ -468,8 +495,8 @@ bool EvaluateCondition(const IXMLConditionPtr& Condition, const NodePtr& Ref, co
         return !other || !catalogue->EvaluateConditions(Ref, Prop, other);
     }
     case mcBasementWallIsolation: {
-        a = Int(Ref, field);
-        b = Int(Prop, field);
+        a = fieldInt(Ref);
+        b = fieldInt(Prop);
         if (a < 1570 || a > 1581 || b < 1570 || b > 1581) return false;
         return BasementWallFactors[b - 1570] < BasementWallFactors[a - 1570];
     }
@@ -491,14 +518,14 @@ bool EvaluateCondition(const IXMLConditionPtr& Condition, const NodePtr& Ref, co
     // Chiller and boiler groups.
     case mcIsUniqueChiller: {
         auto companion = FindCompanionRefroidisseur(IntfCast<IXMLRefroidisseur>(Prop));
-        return !companion || Int(companion, "ChillersNumber") == 0;
+        return !companion || Int(companion, tags::refroidisseur::ChillersNumber) == 0;
     }
     case mcIsUniqueBoiler: {
         auto companion = FindCompanionChaudiere(IntfCast<IXMLChaudiere>(Prop));
-        return !companion || Int(companion, "BoilersNumber") == 0;
+        return !companion || Int(companion, tags::chaudiere::BoilersNumber) == 0;
     }
-    case mcChillerIsActive: return Int(IntfCast<IXMLRefroidisseur>(Prop), "ChillersNumber") > 0;
-    case mcBoilerIsActive: return Int(IntfCast<IXMLChaudiere>(Prop), "BoilersNumber") > 0;
+    case mcChillerIsActive: return Int(IntfCast<IXMLRefroidisseur>(Prop), tags::refroidisseur::ChillersNumber) > 0;
+    case mcBoilerIsActive: return Int(IntfCast<IXMLChaudiere>(Prop), tags::chaudiere::BoilersNumber) > 0;
     case mcChillerChanged: return ChillerChanged(IntfCast<IXMLRefroidisseur>(Ref), IntfCast<IXMLRefroidisseur>(Prop));
 
     // Zones.
@@ -506,11 +533,13 @@ bool EvaluateCondition(const IXMLConditionPtr& Condition, const NodePtr& Ref, co
     case mc3lamps: return ThreeLamps(IntfCast<IXMLZone>(Prop));
     case mcLowFactBallast: {
         auto zone = IntfCast<IXMLZone>(Prop);
-        return Raw(zone, "ZonesAddedLowFactBallastOnT8") > 0 && Raw(zone, "ZonesFinalT8Repartition") > 0;
+        return Raw(zone, tags::zone::ZonesAddedLowFactBallastOnT8) > 0 &&
+            Raw(zone, tags::zone::ZonesFinalT8Repartition) > 0;
     }
     case mcExtWallExist: {
         auto zone = IntfCast<IXMLZone>(Prop);
-        for (const char* tag : {"ZonesWallAreaN", "ZonesWallAreaS", "ZonesWallAreaE", "ZonesWallAreW"})
+        for (TXmlTag tag : {tags::zone::ZonesWallAreaN, tags::zone::ZonesWallAreaS, tags::zone::ZonesWallAreaE,
+                            tags::zone::ZonesWallAreW})
             if (Num(zone, tag) > 0) return true;
         return false;
     }
@@ -518,8 +547,9 @@ bool EvaluateCondition(const IXMLConditionPtr& Condition, const NodePtr& Ref, co
     case mcDiffCVCAPeripheral: {
         auto r = IntfCast<IXMLZone>(Ref);
         auto p = IntfCast<IXMLZone>(Prop);
-        return Id16(r, "ZonesCVCTerminalPerimHeatingType") != Id16(p, "ZonesCVCTerminalPerimHeatingType") ||
-            Bool(r, "ZonesCVCTerminalPerimRadiant") != Bool(p, "ZonesCVCTerminalPerimRadiant");
+        return Id16(r, tags::zone::ZonesCVCTerminalPerimHeatingType) !=
+            Id16(p, tags::zone::ZonesCVCTerminalPerimHeatingType) ||
+            Bool(r, tags::zone::ZonesCVCTerminalPerimRadiant) != Bool(p, tags::zone::ZonesCVCTerminalPerimRadiant);
     }
     case mcRezoning: return Rezoning(IntfCast<IXMLZone>(Ref), IntfCast<IXMLZone>(Prop));
     case mcZoneHasOption: return CategoryHas(IntfCast<IXMLZone>(Ref), Condition->Get_TextParam().c_str());
@@ -543,15 +573,17 @@ bool EvaluateCondition(const IXMLConditionPtr& Condition, const NodePtr& Ref, co
     case mcChilledCounterLow:
     case mcChilledCounterMid:
     case mcChilledCounterHigh: {
-        static constexpr const char* Classes[] = {"LowTempChilledCounter", "MidTempChilledCounter",
-                                                  "HighTempChilledCounter"};
+        static constexpr TXmlTag Classes[] = {tags::zonesChilledCounters::LowTempChilledCounter,
+                                              tags::zonesChilledCounters::MidTempChilledCounter,
+                                              tags::zonesChilledCounters::HighTempChilledCounter};
         return ChilledCounterChanged(IntfCast<IXMLZonesChilledCounters>(Ref), IntfCast<IXMLZonesChilledCounters>(Prop),
                                      Classes[kind - mcChilledCounterLow]);
     }
     case mcWalkInCoolerLow:
     case mcWalkInCoolerMid:
         return WalkInCoolerChanged(IntfCast<IXMLZonesWalkInCoolers>(Ref), IntfCast<IXMLZonesWalkInCoolers>(Prop),
-                                   kind == mcWalkInCoolerLow ? "LowTempWalkInCooler" : "MidTempWalkInCooler");
+                                   kind == mcWalkInCoolerLow ? tags::zonesWalkInCoolers::LowTempWalkInCooler
+                                                             : tags::zonesWalkInCoolers::MidTempWalkInCooler);
     case mcChilledCounterPresent:
         return IntfCast<IXMLZonesChilledCounters>(Ref)->CountersServedBySystem() &&
             IntfCast<IXMLZonesChilledCounters>(Prop)->CountersServedBySystem();

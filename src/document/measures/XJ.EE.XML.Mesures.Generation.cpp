@@ -11,6 +11,7 @@
 #include "XJ.EE.XML.Basics.interfaces.h"
 #include "XJ.EE.XML.Building.Defaults.h"
 #include "XJ.EE.XML.Conditions.h"
+#include "XJ.EE.XML.Mesures.h"
 #include "XJ.EE.XML.RootServices.h"
 #include "XJ.EE.kallib.h"
 
@@ -27,7 +28,7 @@ IXJProjectContainer* OpenProject() { return KALApplicationExists() ? KALApplicat
 
 // Reads a value cell without adding anything to it.
 template <class T>
-T CellValue(const NodePtr& X, const char* Name)
+T CellValue(const NodePtr& X, TXmlTag Name)
 {
     if constexpr (std::is_same_v<T, bool>)
         return ReadCellBoolean(X, Name);
@@ -123,27 +124,31 @@ private:
             const int r = GenerateWalkInCoolersMeasure(Item, Z, ZC);
             return CategoryHas(Z, "WALK_IN_COOLER") ? r : 0;
         }
-        static constexpr std::pair<const char*, const char*> CounterClasses[] = {
-            {"ChilledCountersLowTemp", "LowTempChilledCounter"},
-            {"ChilledCountersMidTemp", "MidTempChilledCounter"},
-            {"ChilledCountersHighTemp", "HighTempChilledCounter"}};
+        static constexpr std::pair<const char*, TXmlTag> CounterClasses[] = {
+            {"ChilledCountersLowTemp", tags::zonesChilledCounters::LowTempChilledCounter},
+            {"ChilledCountersMidTemp", tags::zonesChilledCounters::MidTempChilledCounter},
+            {"ChilledCountersHighTemp", tags::zonesChilledCounters::HighTempChilledCounter}};
         for (const auto& [location, tag] : CounterClasses) {
             if (Location != location) continue;
-            auto refClass = ClassOf(Z, "ZonesChilledCounters", tag);
-            const int r = GenerateChilledCounterClassMeasure(Item, refClass, ClassOf(ZC, "ZonesChilledCounters", tag),
-                                                             Z->Get_Id());
+            auto refClass = ClassOf(Z, tags::zone::ZonesChilledCounters, tag);
+            const int r = GenerateChilledCounterClassMeasure(
+                Item, refClass, ClassOf(ZC, tags::zone::ZonesChilledCounters, tag), Z->Get_Id());
             auto counterClass = std::dynamic_pointer_cast<IXMLChilledCounterType>(refClass);
             return Z->IsFirstCounterZoneOfPackagedSystem() && counterClass && counterClass->GetTotalLength() > 0 ? r
                                                                                                                  : 0;
         }
-        static constexpr std::pair<const char*, const char*> CoolerClasses[] = {
-            {"WalkInCoolersLowTemp", "LowTempWalkInCooler"}, {"WalkInCoolersMidTemp", "MidTempWalkInCooler"}};
+        static constexpr std::pair<const char*, TXmlTag> CoolerClasses[] = {
+            {"WalkInCoolersLowTemp", tags::zonesWalkInCoolers::LowTempWalkInCooler},
+            {"WalkInCoolersMidTemp", tags::zonesWalkInCoolers::MidTempWalkInCooler}};
         for (const auto& [location, tag] : CoolerClasses) {
             if (Location != location) continue;
-            auto refClass = ClassOf(Z, "ZonesWalkInCoolers", tag);
-            const int r =
-                GenerateWalkInCoolerClassMeasure(Item, refClass, ClassOf(ZC, "ZonesWalkInCoolers", tag), Z->Get_Id());
-            return Z->IsWalkInCoolerZoneOfPackagedSystem() && CellValue<double>(refClass, "CoolerArea") > 0 ? r : 0;
+            auto refClass = ClassOf(Z, tags::zone::ZonesWalkInCoolers, tag);
+            const int r = GenerateWalkInCoolerClassMeasure(
+                Item, refClass, ClassOf(ZC, tags::zone::ZonesWalkInCoolers, tag), Z->Get_Id());
+            return Z->IsWalkInCoolerZoneOfPackagedSystem() &&
+                    CellValue<double>(refClass, tags::walkInCoolerType::CoolerArea) > 0
+                ? r
+                : 0;
         }
         return TryCreate(Item, Z, ZC, ZC, "ZoneID", Z->Get_Id(), FHide);
     }
@@ -151,13 +156,13 @@ private:
     // The zones' counters or coolers as the pair; the measure goes to the proposed zone.
     int GenerateChilledCountersMeasure(const IXMLMesureItemPtr& Item, const IXMLZonePtr& Z, const IXMLZonePtr& ZC)
     {
-        return TryCreate(Item, Z->FindChildNode("ZonesChilledCounters"), ZC->FindChildNode("ZonesChilledCounters"), ZC,
-                         "ZoneID", Z->Get_Id(), FHide);
+        return TryCreate(Item, Z->FindChildNode(tags::zone::ZonesChilledCounters),
+                         ZC->FindChildNode(tags::zone::ZonesChilledCounters), ZC, "ZoneID", Z->Get_Id(), FHide);
     }
     int GenerateWalkInCoolersMeasure(const IXMLMesureItemPtr& Item, const IXMLZonePtr& Z, const IXMLZonePtr& ZC)
     {
-        return TryCreate(Item, Z->FindChildNode("ZonesWalkInCoolers"), ZC->FindChildNode("ZonesWalkInCoolers"), ZC,
-                         "ZoneID", Z->Get_Id(), FHide);
+        return TryCreate(Item, Z->FindChildNode(tags::zone::ZonesWalkInCoolers),
+                         ZC->FindChildNode(tags::zone::ZonesWalkInCoolers), ZC, "ZoneID", Z->Get_Id(), FHide);
     }
     // One temperature class as the pair; the measure goes to the proposed class. A class the zone lacks is
     // not created, so the zone's Id comes with it.
@@ -173,7 +178,7 @@ private:
     }
 
     // A class element of a zone's counters or coolers, not created.
-    static NodePtr ClassOf(const IXMLZonePtr& Zone, const char* Group, const char* Tag)
+    static NodePtr ClassOf(const IXMLZonePtr& Zone, TXmlTag Group, TXmlTag Tag)
     {
         auto group = Zone->FindChildNode(Group);
         return group ? group->FindChildNode(Tag) : nullptr;
@@ -210,8 +215,8 @@ private:
         for (int i = 1; i < groups->Count(); ++i) {
             auto group = groups->Get_Item(i);
             auto reference = FindCompanionRefroidisseur(group, FReference);
-            if (CellValue<int>(group, "ChillersNumber") <= 0) continue;
-            const bool taken = (reference && CellValue<int>(reference, "ChillersNumber") > 0) ||
+            if (CellValue<int>(group, tags::refroidisseur::ChillersNumber) <= 0) continue;
+            const bool taken = (reference && CellValue<int>(reference, tags::refroidisseur::ChillersNumber) > 0) ||
                 id == ChillerWithoutReference1 || id == ChillerWithoutReference2;
             if (taken) count += TryCreate(Item, reference, group, group, "RefroidisseurID", group->Get_Id(), false);
         }
@@ -226,8 +231,8 @@ private:
         for (int i = 1; i < groups->Count(); ++i) {
             auto group = groups->Get_Item(i);
             NodePtr reference = FindCompanionChaudiere(group, FReference);
-            if (CellValue<int>(group, "BoilersNumber") < 1) continue;
-            const bool active = reference && CellValue<int>(reference, "BoilersNumber") > 0;
+            if (CellValue<int>(group, tags::chaudiere::BoilersNumber) < 1) continue;
+            const bool active = reference && CellValue<int>(reference, tags::chaudiere::BoilersNumber) > 0;
             if (!active && Item->Get_ID() != BoilerWithoutReference) continue;
             if (!reference) reference = group;
             count += TryCreate(Item, reference, group, group, "ChaudiereID", group->Get_Id(), false);
@@ -265,7 +270,7 @@ private:
             auto measures = FTarget->Get_Item(c)->Get_Data();
             for (int m = measures->Count() - 1; m >= 1; --m) {
                 auto measure = measures->Get_Item(m);
-                const int id = CellValue<int>(measure, "ID");
+                const int id = CellValue<int>(measure, tags::mesure::ID);
                 if ((id == ReplacedChiller1 || id == ReplacedChiller2) && measure->Get_RefroidisseurID() == Id) {
                     measure->Delete(false);
                     ++count;
@@ -337,9 +342,10 @@ int GenerateCatalogueMeasures(IXMLMesuresContainer& Catalogue, IXMLVocationPtr R
         Proposed = project->GetVocationFromBuildingKind(bkProposed);
         if (!Reference || !Proposed) throw eKALException("Aucun projet ouvert.");
     }
-    if (CellValue<bool>(Reference->FindChildNode("Etude"), "MesuresGenerated")) return 0;
+    if (CellValue<bool>(Reference->FindChildNode("Etude"), tags::etude::MesuresGenerated)) return 0;
     // Without an open project the reference study tells, read without adding its cell.
-    const bool isNew = project ? project->IsNew() : CellValue<bool>(Reference->FindChildNode("Etude"), "New");
+    const bool isNew =
+        project ? project->IsNew() : CellValue<bool>(Reference->FindChildNode("Etude"), tags::etude::New);
     const int mask = isNew ? 8 : 3;
     TWaitCursor cursor;
     TGeneration generation(Catalogue, Reference, Proposed, Hide, TargetMeasures(Reference));
@@ -352,7 +358,8 @@ int GenerateCatalogueHiddenMeasures(IXMLMesuresContainer& Catalogue)
     IXMLVocationPtr building = project ? project->GetVocationFromBuildingKind(bkReference) : nullptr;
     if (!building) throw eKALException("Aucun projet ouvert.");
     auto measures = building->Get_Mesures()->Get_MesureCategoryData();
-    if (CellValue<bool>(building->FindChildNode("Etude"), "MesuresGenerated")) measures->DeleteAutomaticMesures(false);
+    if (CellValue<bool>(building->FindChildNode("Etude"), tags::etude::MesuresGenerated))
+        measures->DeleteAutomaticMesures(false);
     auto copy = plat::IntfCast<IXMLVocation>(building->CloneNodeAs(plat::XmlClass<TXMLVocation>(), true));
     ResetRegulations(copy);
     IXJRootContainerHost* host = GetRootContainerHost();

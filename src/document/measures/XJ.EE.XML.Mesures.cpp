@@ -125,33 +125,6 @@ void TXMLAddInfoContentList::SortAddInfo()
 
 // ---- "DataItem" -------------------------------------------------------------------------------------------
 
-// clang-format off
-#define XJ_MESURE_CELLS(X) \
-    X(ID) \
-    X(DisplayName) \
-    X(MesureType) \
-    X(AddCategoryName) \
-    X(EquipmentCosts) \
-    X(InstallationCosts) \
-    X(CostsTotal) \
-    X(EquipmentCostsEE) \
-    X(InstallationCostsEE) \
-    X(CostsEETotal) \
-    X(EquipmentCostsDiff) \
-    X(InstallationCostsDiff) \
-    X(CostsDiffTotal) \
-    X(CostsComment) \
-    X(ElectricityR) \
-    X(NaturalGasR) \
-    X(PropaneR) \
-    X(MazoutR) \
-    X(EnergyComment) \
-    X(Implementation) \
-    X(CVCAssigned) \
-    X(ZoneAssigned) \
-    X(IsInReport)
-// clang-format on
-
 void TXMLMesure::RegisterChildClasses(plat::TXMLRegistrations& r) const
 {
 #define XJ_REGISTER_CELL(Tag) r.Add(#Tag, XmlClass<TXMLElementCoquille>());
@@ -171,7 +144,6 @@ void TXMLMesure::Detached() { FAddInfo.reset(); }
     IXMLElementCoquillePtr TXMLMesure::Get_##Tag() { return ChildAs<IXMLElementCoquille>(#Tag); }
 XJ_MESURE_CELLS(XJ_CELL_READER)
 #undef XJ_CELL_READER
-#undef XJ_MESURE_CELLS
 
 int TXMLMesure::Get_IsTemplate() { return ChildInteger(*this, "IsTemplate", 0); }
 int TXMLMesure::Get_Index() { return ChildInteger(*this, "Index", 0); }
@@ -428,7 +400,7 @@ IXMLElementCoquillePtr StudyNewCell(const IXMLVocationPtr& Vocation)
 {
     if (!Vocation) return nullptr;
     auto etude = Vocation->FindChildNode("Etude");
-    auto cell = etude ? etude->FindChildNode("New") : nullptr;
+    auto cell = etude ? etude->FindChildNode(tags::etude::New) : nullptr;
     return std::dynamic_pointer_cast<IXMLElementCoquille>(cell);
 }
 
@@ -638,7 +610,7 @@ void TXMLMesureCategoryDataContainer::DeleteAllMesures()
 int TXMLMesureCategoryDataContainer::RegroupCategoryList()
 {
     auto idOf = [](const plat::TXMLNode& Item) {
-        auto cell = Item.FindChildNode("ID");
+        auto cell = Item.FindChildNode(tags::mesure::ID);
         return cell ? CellIntegerOrDefault(*cell, 0) : 0;
     };
     int moved = 0;
@@ -904,9 +876,9 @@ struct TMesureRuleContext {
         if (field) Caption = field->Get_Caption();
         return field != nullptr;
     }
-    double ObjectDouble(const char* Tag) { return Object ? CellOf(*Object, Tag)->ValueAsDouble(0) : 0; }
-    int ObjectInteger(const char* Tag) { return Object ? CellOf(*Object, Tag)->ValueAsInteger(0) : 0; }
-    std::string ObjectString(const char* Tag)
+    double ObjectDouble(TXmlTag Tag) { return Object ? CellOf(*Object, Tag)->ValueAsDouble(0) : 0; }
+    int ObjectInteger(TXmlTag Tag) { return Object ? CellOf(*Object, Tag)->ValueAsInteger(0) : 0; }
+    std::string ObjectString(TXmlTag Tag)
     {
         return Object ? CellOf(*Object, Tag)->ValueAsString(std::string()) : std::string();
     }
@@ -926,7 +898,7 @@ void ExteriorLightingRule(TMesureRuleContext& c, std::uint16_t OldItem, std::uin
             1.0, 100, GetExteriorLightingTypeFromID(OldItem), GetExteriorLightingTypeFromID(NewItem));
         c.Measure.Set_EconoFieldEffect1((1 - power) * 100);
     }
-    c.Measure.Set_SpecFieldEffect1(c.ObjectInteger("ExtLightingPct"));
+    c.Measure.Set_SpecFieldEffect1(c.ObjectInteger(tags::etude::ExtLightingPct));
 }
 
 void RangeHoodRule(TMesureRuleContext& c, TXJRangeHoodType NewType)
@@ -952,7 +924,8 @@ void InteriorLightingRule(TMesureRuleContext& c, bool ZoneRegulation)
     TXJInteriorLightingRegulationType regulation = ilrNone;
     double controlled = 0;
     if (ZoneRegulation) {
-        regulation = GetLightingRegulationFromID(static_cast<std::uint16_t>(c.ObjectInteger("ZonesLightingCtrlsType")));
+        regulation = GetLightingRegulationFromID(
+            static_cast<std::uint16_t>(c.ObjectInteger(tags::zone::ZonesLightingCtrlsType)));
         controlled = 100;
     }
     const double density = c.Engine->GetComputedLightingDensity(1.0, 0, regulation, controlled);
@@ -966,12 +939,12 @@ void SystemChangeRule(TMesureRuleContext& c)   // 5153
     std::string caption;
     if (c.SpecCaption(0, caption)) {
         auto companion = FindCompanionCVC(system);
-        const std::string old = companion ? CellAsString(*companion, "SystemType") : std::string();
+        const std::string old = companion ? CellAsString(*companion, tags::cvc::SystemType) : std::string();
         c.Measure.Set_SpecFieldCaption1(plat::StringReplace(caption, "[OldSystem]", old));
     }
     if (c.SpecCaption(1, caption))
         c.Measure.Set_SpecFieldCaption2(
-            plat::StringReplace(caption, "[NewSystem]", CellAsString(*system, "SystemType")));
+            plat::StringReplace(caption, "[NewSystem]", CellAsString(*system, tags::cvc::SystemType)));
 }
 
 void ZoneSystemRule(TMesureRuleContext& c)   // 5155
@@ -985,7 +958,7 @@ void ZoneSystemRule(TMesureRuleContext& c)   // 5155
         auto vocation = zone->GetVocation();
         auto system = vocation ? vocation->Get_CVC()->Get_Data()->FindSystemById(systemId) : nullptr;
         if (!system) return;
-        name = CellAsString(*system, "SystemType");
+        name = CellAsString(*system, tags::cvc::SystemType);
     }
     c.Measure.Set_SpecFieldCaption1(plat::StringReplace(caption, "[NewSystemName]", name));
 }
@@ -994,9 +967,10 @@ void WindowRule(TMesureRuleContext& c)   // 6001
 {
     std::string caption;
     if (c.SpecCaption(0, caption)) c.Measure.Set_SpecFieldCaption1(caption);
-    for (const auto& [placeholder, tag] :
-         {std::pair{"[WindowTypeNText]", "ZonesWindowTypeN"}, std::pair{"[WindowTypeSText]", "ZonesWindowTypeS"},
-          std::pair{"[WindowTypeEText]", "ZonesWindowTypeE"}, std::pair{"[WindowTypeWText]", "ZonesWindowTypeW"}}) {
+    for (const auto& [placeholder, tag] : {std::pair{"[WindowTypeNText]", tags::zone::ZonesWindowTypeN},
+                                           std::pair{"[WindowTypeSText]", tags::zone::ZonesWindowTypeS},
+                                           std::pair{"[WindowTypeEText]", tags::zone::ZonesWindowTypeE},
+                                           std::pair{"[WindowTypeWText]", tags::zone::ZonesWindowTypeW}}) {
         const std::string text = VarToStringDef(c.Measure.Get_SpecFieldEffect1(), std::string());
         c.Measure.Set_SpecFieldEffect1(plat::StringReplace(text, placeholder, c.ObjectString(tag)));
     }
@@ -1004,7 +978,7 @@ void WindowRule(TMesureRuleContext& c)   // 6001
 
 void ExitSignsRule(TMesureRuleContext& c)   // 7116
 {
-    const int count = static_cast<int>(c.ObjectDouble("ExitLightQuantity"));
+    const int count = static_cast<int>(c.ObjectDouble(tags::etude::ExitLightQuantity));
     const std::string text = VarToStringDef(c.Measure.Get_SpecFieldEffect1(), std::string());
     c.Measure.Set_SpecFieldEffect1(
         plat::StringReplace(text, "[ExitLightNb]", std::to_string(count), plat::rfIgnoreCase));
@@ -1017,8 +991,8 @@ void ExitSignsRule(TMesureRuleContext& c)   // 7116
 
 void TerminalRule(TMesureRuleContext& c)   // 5211, 5213, 5231
 {
-    c.Measure.Set_SpecFieldEffect1(c.ObjectDouble("ZonesCVCTerminalHeatingEfficiency"));
-    c.Measure.Set_SpecFieldEffect2(c.ObjectDouble("ZonesCVCTerminalCoolingEfficiency"));
+    c.Measure.Set_SpecFieldEffect1(c.ObjectDouble(tags::zone::ZonesCVCTerminalHeatingEfficiency));
+    c.Measure.Set_SpecFieldEffect2(c.ObjectDouble(tags::zone::ZonesCVCTerminalCoolingEfficiency));
 }
 
 struct TMesureRuleEntry {
@@ -1035,19 +1009,25 @@ const TMesureRuleEntry MesureRules[] = {
     {5153, 5153, SystemChangeRule},
     {5155, 5155, ZoneSystemRule},
     {5156, 5156,
-     [](TMesureRuleContext& c) { c.Measure.Set_SpecFieldEffect1(c.ObjectDouble("CVCCentralCoolingEfficiency")); }},
+     [](TMesureRuleContext& c) {
+         c.Measure.Set_SpecFieldEffect1(c.ObjectDouble(tags::cvc::CVCCentralCoolingEfficiency));
+     }},
     {5211, 5211, TerminalRule},
     {5213, 5213, TerminalRule},
     {5231, 5231, TerminalRule},
     {5233, 5233,
      [](TMesureRuleContext& c) {
-         c.Measure.Set_SpecFieldEffect1(c.ObjectDouble("ZonesCVCTerminalCoolingEfficiency"));
+         c.Measure.Set_SpecFieldEffect1(c.ObjectDouble(tags::zone::ZonesCVCTerminalCoolingEfficiency));
      }},
     {6001, 6001, WindowRule},
-    {6101, 6101, [](TMesureRuleContext& c) { c.Measure.Set_SpecFieldEffect1(c.ObjectDouble("ZonesWallIsolation")); }},
-    {6102, 6102, [](TMesureRuleContext& c) { c.Measure.Set_SpecFieldEffect1(c.ObjectDouble("ZonesRoofIsolation")); }},
+    {6101, 6101,
+     [](TMesureRuleContext& c) { c.Measure.Set_SpecFieldEffect1(c.ObjectDouble(tags::zone::ZonesWallIsolation)); }},
+    {6102, 6102,
+     [](TMesureRuleContext& c) { c.Measure.Set_SpecFieldEffect1(c.ObjectDouble(tags::zone::ZonesRoofIsolation)); }},
     {6104, 6104,
-     [](TMesureRuleContext& c) { c.Measure.Set_SpecFieldEffect1(c.ObjectString("ZonesBasementWallIsolation")); }},
+     [](TMesureRuleContext& c) {
+         c.Measure.Set_SpecFieldEffect1(c.ObjectString(tags::zone::ZonesBasementWallIsolation));
+     }},
     {7111, 7112, [](TMesureRuleContext& c) { InteriorLightingRule(c, false); }},
     {7116, 7116, ExitSignsRule},
     {7117, 7120, [](TMesureRuleContext& c) { InteriorLightingRule(c, false); }},
@@ -1059,9 +1039,12 @@ const TMesureRuleEntry MesureRules[] = {
     {7213, 7213, [](TMesureRuleContext& c) { ExteriorLightingRule(c, 3, 2); }},
     {7221, 7221,
      [](TMesureRuleContext& c) {
-         c.Measure.Set_SpecFieldEffect1(c.ObjectInteger("ExtLightingRegulationCentralizedPct"));
+         c.Measure.Set_SpecFieldEffect1(c.ObjectInteger(tags::etude::ExtLightingRegulationCentralizedPct));
      }},
-    {8203, 8203, [](TMesureRuleContext& c) { c.Measure.Set_SpecFieldEffect1(c.ObjectDouble("ChillerEficiency")); }},
+    {8203, 8203,
+     [](TMesureRuleContext& c) {
+         c.Measure.Set_SpecFieldEffect1(c.ObjectDouble(tags::refroidisseur::ChillerEficiency));
+     }},
     {9101, 9101, [](TMesureRuleContext& c) { RangeHoodRule(c, rhtDualSpeed); }},
     {9102, 9102, [](TMesureRuleContext& c) { RangeHoodRule(c, rhtVariableSpeed); }},
     {9201, 9201, [](TMesureRuleContext& c) { CookingRule(c, 0, 100, false, true); }},

@@ -6,7 +6,39 @@
 // Measures are made from catalogue entries (FindCategory, AddMesure, GenerateMesure); the repair pass restores
 // the model items, moves old metal-halide lighting measures and bounds every measure's cells.
 #include "TXMLMesuresContainer.h"
+#include "XJ.EE.XML.Building.TagNames.h"
 #include "XJ.EE.XML.Interfaces.h"
+
+// The value cells of a measure "DataItem", in the order of its readers (also their registration order).
+// clang-format off
+#define XJ_MESURE_CELLS(X) \
+    X(ID) \
+    X(DisplayName) \
+    X(MesureType) \
+    X(AddCategoryName) \
+    X(EquipmentCosts) \
+    X(InstallationCosts) \
+    X(CostsTotal) \
+    X(EquipmentCostsEE) \
+    X(InstallationCostsEE) \
+    X(CostsEETotal) \
+    X(EquipmentCostsDiff) \
+    X(InstallationCostsDiff) \
+    X(CostsDiffTotal) \
+    X(CostsComment) \
+    X(ElectricityR) \
+    X(NaturalGasR) \
+    X(PropaneR) \
+    X(MazoutR) \
+    X(EnergyComment) \
+    X(Implementation) \
+    X(CVCAssigned) \
+    X(ZoneAssigned) \
+    X(IsInReport)
+// clang-format on
+namespace tags::mesure {
+XJ_MESURE_CELLS(XJ_TAG_NAME1)
+}   // namespace tags::mesure
 
 // Reading a catalogue entry's number and a measure's revision state without creating anything.
 int MesureItemID(const plat::TXMLNode& Entry);   // -1 when absent

@@ -11,7 +11,7 @@ namespace {
 double Day(double Date) { return std::trunc(Date); }
 
 // A date cell's number without creating the cell or its number.
-double CellNumber(const plat::TXMLNode& Item, const char* Cell)
+double CellNumber(const plat::TXMLNode& Item, TXmlTag Cell)
 {
     auto node = Item.FindChildNode(Cell);
     if (!node) return 0;
@@ -23,17 +23,23 @@ double CellNumber(const plat::TXMLNode& Item, const char* Cell)
 template <class I>
 void TXMLDOVBillingHistoryDataOf<I>::RegisterChildClasses(plat::TXMLRegistrations& r) const
 {
-    for (const char* cell :
-         {"FirstDate", "LastDate", "DayCount", "Consumption", "Power", "CorrectedPower", "TotalCost"})
-        r.Add(cell, XmlClass<TXMLElementCoquille>());
+#define XJ_BILLING_HISTORY_REG(Tag) r.Add(tags::billingHistory::Tag, XmlClass<TXMLElementCoquille>());
+    XJ_BILLING_HISTORY_CELLS(XJ_BILLING_HISTORY_REG)
+#undef XJ_BILLING_HISTORY_REG
 }
 template class TXMLDOVBillingHistoryDataOf<IXMLDOVElectricBillingHistoryData>;
 template class TXMLDOVBillingHistoryDataOf<IXMLDOVNaturalGasBillingHistoryData>;
 template class TXMLDOVBillingHistoryDataOf<IXMLDOVPropaneBillingHistoryData>;
 template class TXMLDOVBillingHistoryDataOf<IXMLDOVMazoutBillingHistoryData>;
 
-double TXMLDOVBillingHistoryDataList::FirstDateAt(int Index) const { return CellNumber(*Nodes(Index), "FirstDate"); }
-double TXMLDOVBillingHistoryDataList::LastDateAt(int Index) const { return CellNumber(*Nodes(Index), "LastDate"); }
+double TXMLDOVBillingHistoryDataList::FirstDateAt(int Index) const
+{
+    return CellNumber(*Nodes(Index), tags::billingHistory::FirstDate);
+}
+double TXMLDOVBillingHistoryDataList::LastDateAt(int Index) const
+{
+    return CellNumber(*Nodes(Index), tags::billingHistory::LastDate);
+}
 
 void TXMLDOVBillingHistoryDataList::SortByFirstDate()
 {

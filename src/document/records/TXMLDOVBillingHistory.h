@@ -61,21 +61,25 @@ public:
 };
 using IXMLDOVBillingHistoryPtr = std::shared_ptr<IXMLDOVBillingHistory>;
 
+// The value cells of a bill, in the order of their readers.
+#define XJ_BILLING_HISTORY_CELLS(X) \
+    X(LastDate) X(FirstDate) X(DayCount) X(Consumption) X(Power) X(CorrectedPower) X(TotalCost)
+namespace tags::billingHistory {
+XJ_BILLING_HISTORY_CELLS(XJ_TAG_NAME1)
+}   // namespace tags::billingHistory
+
 // ---- Bindings ----------------------------------------------------------------------------------------------
 
 template <class I>
 class TXMLDOVBillingHistoryDataOf : public virtual I {
 public:
-    IXMLElementCoquillePtr Get_LastDate() override { return Cell("LastDate"); }
-    IXMLElementCoquillePtr Get_FirstDate() override { return Cell("FirstDate"); }
-    IXMLElementCoquillePtr Get_DayCount() override { return Cell("DayCount"); }
-    IXMLElementCoquillePtr Get_Consumption() override { return Cell("Consumption"); }
-    IXMLElementCoquillePtr Get_Power() override { return Cell("Power"); }
-    IXMLElementCoquillePtr Get_CorrectedPower() override { return Cell("CorrectedPower"); }
-    IXMLElementCoquillePtr Get_TotalCost() override { return Cell("TotalCost"); }
-
-private:
-    IXMLElementCoquillePtr Cell(const char* Name) { return this->template ChildAs<IXMLElementCoquille>(Name); }
+#define XJ_BILLING_HISTORY_READER(Tag) \
+    IXMLElementCoquillePtr Get_##Tag() override \
+    { \
+        return this->template ChildAs<IXMLElementCoquille>(tags::billingHistory::Tag); \
+    }
+    XJ_BILLING_HISTORY_CELLS(XJ_BILLING_HISTORY_READER)
+#undef XJ_BILLING_HISTORY_READER
 
 protected:
     void RegisterChildClasses(plat::TXMLRegistrations& r) const override;

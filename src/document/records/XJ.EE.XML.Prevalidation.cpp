@@ -36,8 +36,8 @@ IXMLVocationContainerPtr NearestVocationContainer(const plat::TXMLNode& Node)
 void TXMLPrevalidationItem::RegisterChildClasses(plat::TXMLRegistrations& r) const
 {
     r.Add("PrevalidationItems", XmlClass<TXMLPrevalidationItems>());
-    r.Add("Approved", XmlClass<TXMLElementCoquille>());
-    r.Add("Comments", XmlClass<TXMLElementCoquille>());
+    r.Add(tags::prevalidationItem::Approved, XmlClass<TXMLElementCoquille>());
+    r.Add(tags::prevalidationItem::Comments, XmlClass<TXMLElementCoquille>());
 }
 
 int TXMLPrevalidationItem::Get_ID() { return IntegerOf(*this, "ID"); }
@@ -64,8 +64,14 @@ std::string TXMLPrevalidationItem::Get_Location() { return TextOf(*this, "Locati
 void TXMLPrevalidationItem::Set_Location(const std::string& Value) { SetChildValue("Location", Value); }
 int TXMLPrevalidationItem::Get_MessageType() { return IntegerOf(*this, "MessageType"); }
 void TXMLPrevalidationItem::Set_MessageType(int Value) { SetChildValue("MessageType", Value); }
-IXMLElementCoquillePtr TXMLPrevalidationItem::Get_Approved() { return ChildAs<IXMLElementCoquille>("Approved"); }
-IXMLElementCoquillePtr TXMLPrevalidationItem::Get_Comments() { return ChildAs<IXMLElementCoquille>("Comments"); }
+IXMLElementCoquillePtr TXMLPrevalidationItem::Get_Approved()
+{
+    return ChildAs<IXMLElementCoquille>(tags::prevalidationItem::Approved);
+}
+IXMLElementCoquillePtr TXMLPrevalidationItem::Get_Comments()
+{
+    return ChildAs<IXMLElementCoquille>(tags::prevalidationItem::Comments);
+}
 IXMLPrevalidationItemsPtr TXMLPrevalidationItem::Get_PrevalidationItems()
 {
     return ChildAs<IXMLPrevalidationItems>("PrevalidationItems");
@@ -83,7 +89,7 @@ bool TXMLPrevalidationItem::IsAccepted()
         return true;
     }
     if (Get_Valid()) return true;
-    auto approved = IntfCast<IXMLElementCoquille>(FindChildNode("Approved"));
+    auto approved = IntfCast<IXMLElementCoquille>(FindChildNode(tags::prevalidationItem::Approved));
     return approved && approved->ValueAsBoolean(false);
 }
 
@@ -170,8 +176,8 @@ void TXMLPrevalidationItems::ResetValidity()
 void TXMLRequiredDocument::RegisterChildClasses(plat::TXMLRegistrations& r) const
 {
     r.Add("RequiredDocuments", XmlClass<TXMLRequiredDocuments>());
-    r.Add("Confirmed", XmlClass<TXMLElementCoquille>());
-    r.Add("Comments", XmlClass<TXMLElementCoquille>());
+    r.Add(tags::requiredDocument::Confirmed, XmlClass<TXMLElementCoquille>());
+    r.Add(tags::requiredDocument::Comments, XmlClass<TXMLElementCoquille>());
 }
 
 int TXMLRequiredDocument::Get_ID() { return IntegerOf(*this, "ID"); }
@@ -184,8 +190,14 @@ bool TXMLRequiredDocument::Get_Visible() { return IntegerOf(*this, "Visible") > 
 void TXMLRequiredDocument::Set_Visible(bool Value) { SetChildValue("Visible", Value ? 1 : 0); }
 std::string TXMLRequiredDocument::Get_Description() { return TextOf(*this, "Description"); }
 void TXMLRequiredDocument::Set_Description(const std::string& Value) { SetChildValue("Description", Value); }
-IXMLElementCoquillePtr TXMLRequiredDocument::Get_Confirmed() { return ChildAs<IXMLElementCoquille>("Confirmed"); }
-IXMLElementCoquillePtr TXMLRequiredDocument::Get_Comments() { return ChildAs<IXMLElementCoquille>("Comments"); }
+IXMLElementCoquillePtr TXMLRequiredDocument::Get_Confirmed()
+{
+    return ChildAs<IXMLElementCoquille>(tags::requiredDocument::Confirmed);
+}
+IXMLElementCoquillePtr TXMLRequiredDocument::Get_Comments()
+{
+    return ChildAs<IXMLElementCoquille>(tags::requiredDocument::Comments);
+}
 IXMLRequiredDocumentsPtr TXMLRequiredDocument::Get_RequiredDocuments()
 {
     return ChildAs<IXMLRequiredDocuments>("RequiredDocuments");
@@ -203,7 +215,7 @@ bool TXMLRequiredDocument::IsSatisfied()
         return true;
     }
     if (!Get_Visible()) return true;
-    auto confirmed = IntfCast<IXMLElementCoquille>(FindChildNode("Confirmed"));
+    auto confirmed = IntfCast<IXMLElementCoquille>(FindChildNode(tags::requiredDocument::Confirmed));
     return confirmed && confirmed->ValueAsBoolean(false);
 }
 

@@ -10,6 +10,16 @@
 #include "XJ.EE.XML.Interfaces.h"
 #include "XJ.EE.XML.RootServices.h"
 
+// The value cells of a prevalidation item and of a required document.
+namespace tags::prevalidationItem {
+inline constexpr TXmlTag Approved{"Approved"};
+inline constexpr TXmlTag Comments{"Comments"};
+}   // namespace tags::prevalidationItem
+namespace tags::requiredDocument {
+inline constexpr TXmlTag Confirmed{"Confirmed"};
+inline constexpr TXmlTag Comments{"Comments"};
+}   // namespace tags::requiredDocument
+
 // The nearest "Root" above the node; none.
 IXMLVocationContainerPtr NearestVocationContainer(const plat::TXMLNode& Node);
 // The item that holds the container this item is listed in; none at the top of the tree.

@@ -8,6 +8,7 @@
 #include "XJ.EE.KAL.Types.h"
 #include "XJ.EE.VarConvert.h"
 #include "XJ.EE.XML.Building.TagImpl.h"
+#include "XJ.EE.XML.Mesures.h"
 #include "XJ.EE.XML.Prevalidation.h"
 #include "XJ.EE.kallib.h"
 #include "XJ.typesunit.h"
@@ -40,8 +41,8 @@ struct TReference {
         if (auto zones = IntfCast<IXMLZoneCategoryContainer>(Building->FindChildNode("Zones")))
             Zones = zones->Get_ZoneCategoryData();
     }
-    bool IsNew() const { return Study && CellBoolOf(*Study, "New", false); }
-    double StudyNumber(const char* Tag) const { return Study ? CellNumberOf(*Study, Tag, 0) : 0; }
+    bool IsNew() const { return Study && CellBoolOf(*Study, tags::etude::New, false); }
+    double StudyNumber(TXmlTag Tag) const { return Study ? CellNumberOf(*Study, Tag, 0) : 0; }
     // Days and quantity of one energy's billing history.
     void History(const char* List, int& Days, double& Quantity) const
     {
@@ -62,8 +63,9 @@ struct TReference {
     }
     double ForecastTotal() const
     {
-        return StudyNumber("EnergyForecastElectricity") + StudyNumber("EnergyForecastNaturalGas") +
-            StudyNumber("EnergyForecastPropane") + StudyNumber("EnergyForecastMazout");
+        return StudyNumber(tags::etude::EnergyForecastElectricity) +
+            StudyNumber(tags::etude::EnergyForecastNaturalGas) + StudyNumber(tags::etude::EnergyForecastPropane) +
+            StudyNumber(tags::etude::EnergyForecastMazout);
     }
 };
 
@@ -84,7 +86,7 @@ void RatioCriterion(const std::shared_ptr<IXMLPrevalidationItem>& Item, const IX
 }
 
 void HistoryCriterion(const std::shared_ptr<IXMLPrevalidationItem>& Item, const TReference& Ref,
-                      std::initializer_list<const char*> Lists, const char* Forecast)
+                      std::initializer_list<const char*> Lists, TXmlTag Forecast)
 {
     if (Ref.IsNew()) {
         Item->Set_Valid(true);
@@ -187,13 +189,15 @@ void TXMLPrevalidationTemplates::Evaluate(IXMLPrevalidationItemsPtr Items)
         case 103: {
             const double zoneArea = ref.Zones ? ref.Zones->GetTotalZonesArea() : 0;
             item->Set_Description(CriterionText(t->Get_Difference()) + LF + t->Get_Description());
-            item->Set_Valid(zoneArea != 0 && InBand(ref.StudyNumber("TotalArea") / zoneArea, t));
+            item->Set_Valid(zoneArea != 0 && InBand(ref.StudyNumber(tags::etude::TotalArea) / zoneArea, t));
             break;
         }
-        case 20000: HistoryCriterion(item, ref, {"ElectricityHistory"}, "EnergyForecastElectricity"); break;
-        case 20001: HistoryCriterion(item, ref, {"GazHistory"}, "EnergyForecastNaturalGas"); break;
-        case 20002: HistoryCriterion(item, ref, {"Mazout2History", "Mazout6History"}, "EnergyForecastMazout"); break;
-        case 20003: HistoryCriterion(item, ref, {"PropaneHistory"}, "EnergyForecastPropane"); break;
+        case 20000: HistoryCriterion(item, ref, {"ElectricityHistory"}, tags::etude::EnergyForecastElectricity); break;
+        case 20001: HistoryCriterion(item, ref, {"GazHistory"}, tags::etude::EnergyForecastNaturalGas); break;
+        case 20002:
+            HistoryCriterion(item, ref, {"Mazout2History", "Mazout6History"}, tags::etude::EnergyForecastMazout);
+            break;
+        case 20003: HistoryCriterion(item, ref, {"PropaneHistory"}, tags::etude::EnergyForecastPropane); break;
         case 3: EvaluateHistoryGap(item, t); break;
         case 4: EvaluateMeasures(item); break;
         default: break;
@@ -232,8 +236,8 @@ void TXMLPrevalidationTemplates::EvaluateHistoryGap(const std::shared_ptr<IXMLPr
     if (!ok) {
         const double zoneArea = ref.Zones ? ref.Zones->GetTotalZonesArea() : 0;
         if (zoneArea > 0) {
-            const double a = ref.StudyNumber("AverageAllElectricConsumption");
-            const double m = ref.StudyNumber("AverageAllElectricMargin");
+            const double a = ref.StudyNumber(tags::etude::AverageAllElectricConsumption);
+            const double m = ref.StudyNumber(tags::etude::AverageAllElectricMargin);
             ok = IsStrictlyBetween(forecast / zoneArea, a * (1 - m), a * (1 + m));
         }
     }
@@ -251,7 +255,7 @@ void TXMLPrevalidationTemplates::EvaluateMeasures(const std::shared_ptr<IXMLPrev
         const std::string uid = mesure->Get_UniqueID();
         auto sub = subItems->FindOrAddByUID(uid, true);
         std::string name;
-        if (auto cell = mesure->FindChildNode("DisplayName")) name = TextOf(*cell, "Value");
+        if (auto cell = mesure->FindChildNode(tags::mesure::DisplayName)) name = TextOf(*cell, "Value");
         sub->Set_Name(name);
         sub->Set_Location("Mesure");
         sub->Set_MessageType(Item->Get_MessageType());
@@ -260,13 +264,15 @@ void TXMLPrevalidationTemplates::EvaluateMeasures(const std::shared_ptr<IXMLPrev
         const bool exempt = isNew || mesure->IsAutomatic();
         double sum = 0;
         bool anySaving = false;
-        for (const char* tag : {"ElectricityR", "NaturalGasR", "PropaneR", "MazoutR"}) {
+        for (TXmlTag tag :
+             {tags::mesure::ElectricityR, tags::mesure::NaturalGasR, tags::mesure::PropaneR, tags::mesure::MazoutR}) {
             const double v = CellNumberOf(*mesure, tag, 0);
             sum += v;
             anySaving = anySaving || v != 0;
         }
         std::string comment;
-        if (auto cell = mesure->FindChildNode("EnergyComment")) comment = plat::Trim(TextOf(*cell, "Value"));
+        if (auto cell = mesure->FindChildNode(tags::mesure::EnergyComment))
+            comment = plat::Trim(TextOf(*cell, "Value"));
 
         auto checks = sub->Get_PrevalidationItems();
         auto check = [&](const char* Name, const char* Location, int MessageType, bool Valid) {

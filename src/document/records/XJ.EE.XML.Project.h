@@ -9,6 +9,7 @@
 
 #include "TXMLDOVProject.h"
 #include "TXMLIIEProject.h"
+#include "XJ.EE.XML.Building.TagNames.h"
 #include "XJ.EE.XML.Interfaces.h"
 #include "XJ.EE.XML.TORVA.Classes.h"
 
@@ -234,6 +235,30 @@ public:
     X(175, OwnTextSet, PMEMainProjectData, _) \
     X(176, OwnIntSet, ProjectCount, _) \
     X(177, Repair, Repair, _)
+
+// The names of the section's own cells.
+#define XJ_VELTA_TAG_NAME(Pos, Kind, E, T) XJ_VELTA_TAG_NAME_##Kind(E)
+#define XJ_VELTA_TAG_NAME_OwnCell(E) XJ_TAG_NAME_Cell(E)
+#define XJ_VELTA_TAG_NAME_StudyCell(E)
+#define XJ_VELTA_TAG_NAME_StudyDrop(E)
+#define XJ_VELTA_TAG_NAME_StudyText(E)
+#define XJ_VELTA_TAG_NAME_StudyFlag(E)
+#define XJ_VELTA_TAG_NAME_StudyNetwork(E)
+#define XJ_VELTA_TAG_NAME_RootInt(E)
+#define XJ_VELTA_TAG_NAME_OwnSub(E)
+#define XJ_VELTA_TAG_NAME_OwnInt(E)
+#define XJ_VELTA_TAG_NAME_OwnText(E)
+#define XJ_VELTA_TAG_NAME_OwnPMEProjets(E)
+#define XJ_VELTA_TAG_NAME_OwnRAX(E)
+#define XJ_VELTA_TAG_NAME_RootIntSet(E)
+#define XJ_VELTA_TAG_NAME_StudyTextSet(E)
+#define XJ_VELTA_TAG_NAME_StudyFlagSet(E)
+#define XJ_VELTA_TAG_NAME_OwnTextSet(E)
+#define XJ_VELTA_TAG_NAME_OwnIntSet(E)
+#define XJ_VELTA_TAG_NAME_Repair(E)
+namespace tags::velta {
+XJ_VELTA_MEMBERS(XJ_VELTA_TAG_NAME)
+}   // namespace tags::velta
 
 #define XJ_VELTA_SIG(Pos, Kind, E, T) XJ_VELTA_SIG_##Kind(E, T, = 0)
 #define XJ_VELTA_OVERRIDE(Pos, Kind, E, T) XJ_VELTA_SIG_##Kind(E, T, override)

@@ -9,7 +9,9 @@
 #include "XJ.EE.VarConvert.h"
 #include "XJ.EE.XML.Building.Defaults.h"
 #include "XJ.EE.XML.Building.TagImpl.h"
+#include "XJ.EE.XML.Mesures.h"
 #include "XJ.EE.XML.Prevalidation.h"
+#include "XJ.EE.XML.Project.h"
 #include "XJ.EE.kallib.h"
 
 using plat::IntfCast;
@@ -83,18 +85,19 @@ TProjectFacts ReadFacts(IXMLVocationContainer& Root, IXMLVocation& Reference)
 {
     TProjectFacts f;
     f.VocationNo = Reference.Get_Index();
-    f.FromTulvo = CellBoolOf(Reference, "FromTulvo", false);
+    f.FromTulvo = CellBoolOf(Reference, tags::vocation::FromTulvo, false);
     if (auto study = Reference.FindChildNode("Etude")) {
-        f.IsNew = CellBoolOf(*study, "New", false);
-        f.WorkState = CellIntOf(*study, "WorkIsComplete", 0);
-        f.TotalArea = CellNumberOf(*study, "TotalArea", 0);
-        f.ElecSavings = CellNumberOf(*study, "TotalNetElectricSaving", 0);
-        f.Aid = CellNumberOf(*study, "TotalFinancialAid", 0);
+        f.IsNew = CellBoolOf(*study, tags::etude::New, false);
+        f.WorkState = CellIntOf(*study, tags::etude::WorkIsComplete, 0);
+        f.TotalArea = CellNumberOf(*study, tags::etude::TotalArea, 0);
+        f.ElecSavings = CellNumberOf(*study, tags::etude::TotalNetElectricSaving, 0);
+        f.Aid = CellNumberOf(*study, tags::etude::TotalFinancialAid, 0);
     }
     if (auto zones = IntfCast<IXMLZoneCategoryContainer>(Reference.FindChildNode("Zones")))
         f.ZoneArea = zones->Get_ZoneCategoryData()->GetTotalZonesArea();
     if (auto project = Root.FindChildNode("Project"))
-        if (auto velta = project->FindChildNode("Velta")) f.ServiceLevel = CellIntOf(*velta, "NiveauService", 0);
+        if (auto velta = project->FindChildNode("Velta"))
+            f.ServiceLevel = CellIntOf(*velta, tags::velta::NiveauService, 0);
     return f;
 }
 
@@ -108,7 +111,7 @@ bool ListAdmits(const std::string& Ranges, int Number)
 
 bool StaticPressureChanged(const IXMLCVCPtr& System)
 {
-    return CellNumberOf(*System, "CVCCentralStaticPressure", 0) != GetDefaultStaticPressure(System, 0);
+    return CellNumberOf(*System, tags::cvc::CVCCentralStaticPressure, 0) != GetDefaultStaticPressure(System, 0);
 }
 
 // The HVAC systems of a building variant, the model system left out.
@@ -151,10 +154,10 @@ bool TXMLRequiredDocumentTemplates::HasOperatedSystemChanges(const IXMLVocationP
                 auto list = category->Get_Data();
                 for (int z = 1; z < list->Count() && !result; ++z) {
                     auto zone = list->Get_Item(z);
-                    const double newAir = CellNumberOf(*zone, "ZonesNewAir", 0);
-                    const char* rate = CellNumberOf(*zone, "ZonesOccupationDensity", 0) < 10000
-                        ? "ZonesNewAirPerOccupant"
-                        : "ZonesNewAirPerSurface";
+                    const double newAir = CellNumberOf(*zone, tags::zone::ZonesNewAir, 0);
+                    const TXmlTag rate = CellNumberOf(*zone, tags::zone::ZonesOccupationDensity, 0) < 10000
+                        ? tags::zone::ZonesNewAirPerOccupant
+                        : tags::zone::ZonesNewAirPerSurface;
                     result = CellNumberOf(*zone, rate, 0) != newAir;
                 }
             }
@@ -170,7 +173,7 @@ void TXMLRequiredDocumentTemplates::EvaluateMeasureDocuments(const IXMLRequiredD
     auto catalogue = root ? IntfCast<IXMLMesuresContainer>(root->FindChildNode("Mesures")) : nullptr;
     if (!catalogue || !Reference) return;
     for (const auto& mesure : ListedMesures(*Reference)) {
-        const int catalogueID = CellIntOf(*mesure, "ID", 0);
+        const int catalogueID = CellIntOf(*mesure, tags::mesure::ID, 0);
         auto entry = catalogueID > 0 ? catalogue->FindMesureItem(catalogueID) : nullptr;
         if (!entry) continue;
         auto templates = IntfCast<IXMLRequiredDocumentTemplates>(entry->FindChildNode("RequiredDocumentTemplates"));
@@ -178,8 +181,8 @@ void TXMLRequiredDocumentTemplates::EvaluateMeasureDocuments(const IXMLRequiredD
         const std::string uid = mesure->Get_UniqueID();
         auto doc = Documents->FindByUID(uid, true);
         std::string name;
-        if (auto cell = mesure->FindChildNode("DisplayName")) name = TextOf(*cell, "Value");
-        if (CellBoolOf(*mesure, "AddCategoryName", false))
+        if (auto cell = mesure->FindChildNode(tags::mesure::DisplayName)) name = TextOf(*cell, "Value");
+        if (CellBoolOf(*mesure, tags::mesure::AddCategoryName, false))
             if (auto category = ParentItemOf<IXMLMesureContainer>(*mesure))
                 name += " - " + category->Get_ID()->Get_NameDisplay();
         doc->Set_Name(name);

@@ -6,6 +6,7 @@
 #include "Plat.XmlBinding.h"
 #include "XJ.EE.VarConvert.h"
 #include "XJ.EE.XML.Basics.interfaces.h"
+#include "XJ.EE.XML.Building.TagNames.h"
 #include "XJ.EE.XML.LegacyValues.h"
 
 namespace {
@@ -16,7 +17,8 @@ bool IsProtected(const std::string& Name, bool FirstVocationOfExisting)
 {
     if (Name == "ExitLightType") return true;
     if (FirstVocationOfExisting) return false;
-    return Name == "ZonesWallIsolation" || Name == "ZonesLightingDensity" || Name == "ZonesRoofIsolation";
+    return Name == tags::zone::ZonesWallIsolation.Name() || Name == tags::zone::ZonesLightingDensity.Name() ||
+        Name == tags::zone::ZonesRoofIsolation.Name();
 }
 
 void RefreshBound(plat::TXMLNode& User, const plat::TXMLNode& Template, const char* Name)

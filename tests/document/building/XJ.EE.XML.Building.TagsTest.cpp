@@ -45,6 +45,7 @@ struct TTable {
 #define XJ_TEST_ROW_Fill(Tag, Class, Intf) XJ_TEST_ROW_Cell(Tag, Class, Intf)
 #define XJ_TEST_ROW_Known(Tag, Class, Intf) XJ_TEST_ROW_Cell(Tag, Class, Intf)
 #define XJ_TEST_ROW_Reg(Tag, Class, Intf) XJ_TEST_ROW_Cell(Tag, Class, Intf)
+#define XJ_TEST_ROW_Again(Tag, Class, Intf) XJ_TEST_ROW_Cell(Tag, Class, Intf)
 #define XJ_TEST_ROW_Int(Tag, Class, Intf)
 #define XJ_TEST_ROW_Text(Tag, Class, Intf)
 #define XJ_TEST_ROW_Bool(Tag, Class, Intf)

@@ -313,16 +313,16 @@ TEST_F(ConditionCasesTest, CellReadsAgreeWithTheCellAndAddNothing)
         if (*c.Value) cell->SetChildValue("Value", std::string(c.Value));
         if (*c.ValueDouble) cell->SetChildValue("ValueDouble", std::string(c.ValueDouble));
         const std::string before = cell->XML();
-        const double number = ReadCellNumber(zone, "ZonesNbPlace");
-        const int integer = ReadCellInteger(zone, "ZonesNbPlace");
-        const bool flag = ReadCellBoolean(zone, "ZonesNbPlace");
+        const double number = ReadCellNumber(zone, tags::zone::ZonesNbPlace);
+        const int integer = ReadCellInteger(zone, tags::zone::ZonesNbPlace);
+        const bool flag = ReadCellBoolean(zone, tags::zone::ZonesNbPlace);
         EXPECT_EQ(cell->XML(), before) << c.Value << " " << c.ValueDouble;
         EXPECT_EQ(number, cell->ValueAsDouble(0)) << c.Value << " " << c.ValueDouble;
         EXPECT_EQ(integer, cell->ValueAsInteger(0)) << c.Value << " " << c.ValueDouble;
         EXPECT_EQ(flag, cell->ValueAsBoolean(false)) << c.Value << " " << c.ValueDouble;
     }
-    EXPECT_EQ(ReadCellNumber(zone, "ZonesWallAreaS"), 0);
-    EXPECT_FALSE(ReadCellBoolean(nullptr, "ZonesWallAreaS"));
+    EXPECT_EQ(ReadCellNumber(zone, tags::zone::ZonesWallAreaS), 0);
+    EXPECT_FALSE(ReadCellBoolean(nullptr, tags::zone::ZonesWallAreaS));
     EXPECT_FALSE(zone->FindChildNode("ZonesWallAreaS"));
 
     // Evaluations on the kitchen, whose heating type reads 0, leave both zones as they were.
