@@ -24,7 +24,7 @@ what="${*:-tout le projet}"
 if [ "$first" = 1 ]; then
   phase "Compilation ($what) : $jobs tâches en parallèle. La première compilation peut prendre plusieurs minutes (jusqu'à une demi-heure sur une machine chargée) ; MOR_JOBS=N en limite le nombre."
 else
-  phase "Compilation ($what) : $jobs tâches en parallèle, seulement ce qui a changé."
+  phase "Compilation ($what) : $jobs tâches en parallèle, seulement ce qui manque ou a changé."
 fi
 if [ $# -gt 0 ]; then
   cmake --build build -j "$jobs" --target "$@"
