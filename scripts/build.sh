@@ -2,11 +2,30 @@
 # Configures and builds into build/: one folder and one configuration for both README commands, so the
 # second reuses what the first compiled. Arguments: the targets to build (all of them when none).
 # Release optimisation without debugging information (quicker to compile); warnings are errors, as in CI.
+# MOR_JOBS (or CMAKE_BUILD_PARALLEL_LEVEL) limits the parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs="$(nproc 2>/dev/null || echo 2)"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -g0" \
-  -DMOR_BUILD_TESTS=ON -DMOR_WERROR=ON >/dev/null
+source scripts/common.sh
+jobs="$(mor_jobs)"
+first=0
+[ -f build/.ninja_log ] || first=1
+
+phase "Configuration : CMake prépare le dossier build/ (Ninja, optimisé, tests compris)."
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+if ! cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -g0" \
+  -DMOR_BUILD_TESTS=ON -DMOR_WERROR=ON >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "La configuration a échoué (sortie de CMake ci-dessus)." >&2
+  exit 1
+fi
+
+what="${*:-tout le projet}"
+if [ "$first" = 1 ]; then
+  phase "Compilation ($what) : $jobs tâches en parallèle. La première compilation peut prendre plusieurs minutes (jusqu'à une demi-heure sur une machine chargée) ; MOR_JOBS=N en limite le nombre."
+else
+  phase "Compilation ($what) : $jobs tâches en parallèle, seulement ce qui manque ou a changé."
+fi
 if [ $# -gt 0 ]; then
   cmake --build build -j "$jobs" --target "$@"
 else

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs; apt is skipped when all are present.
+# Installs the Debian packages the project needs; apt is skipped when all are present. Arguments: more
+# packages wanted by the caller (the format check asks for clang-format).
 set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/common.sh
 PACKAGES=(
   g++ cmake ninja-build pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libpcre2-dev libcrypto++-dev zlib1g-dev libminizip-dev
-  qt6-base-dev libqt6printsupport6 libgl-dev
+  qt6-base-dev libqt6printsupport6 libgl-dev qt6-translations-l10n
   ca-certificates
+  "$@"
 )
+phase "Installation : vérification des paquets Debian nécessaires (apt seulement s'il en manque)."
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
