@@ -3,7 +3,8 @@
 //
 // Command line: [project file] [/CAQ] [/BDPATH[:folder]] [/VersionEducationnelle] [/StartupCheck] and the
 // frame's switches ("-" or "/" and a name, "/name:value"). Without a graphical session the program says so and
-// ends with 2.
+// ends with 2. "/StartupCheck" ends once the main window is shown: 0, or 3 when the file of the command line
+// could not be opened (its message on standard error).
 #include <unistd.h>
 
 #include <iostream>
@@ -16,6 +17,7 @@
 #include "Brel.ProgramInfo.h"
 #include "Plat.Download.h"
 #include "Plat.QtHttps.h"
+#include "Plat.QtTranslations.h"
 #include "Plat.QtUI.h"
 #include "Plat.Startup.h"
 #include "Plat.UIServices.h"
@@ -112,8 +114,15 @@ int Run(TMORQtApplication& qapp)
             QTimer::singleShot(0, &window, [&window] { GuardControl([&window] { window.FormActivate(); }); });
             // "/StartupCheck": the program ends with 0 as soon as its main window is shown and idle (a check
             // of the installation and the display, and the start-up benchmark).
+            // A file of the command line that could not be opened fails the check with 3.
             if (app->ParamOptions().GetSwitchState("StartupCheck", false))
-                QTimer::singleShot(0, &qapp, [] {
+                QTimer::singleShot(0, &qapp, [&window] {
+                    if (!window.StartupFileError().empty()) {
+                        std::cerr << "MOR : vérification du démarrage en échec : le fichier de la ligne de commande "
+                                     "n'a pas pu être ouvert.\n";
+                        QCoreApplication::exit(3);
+                        return;
+                    }
                     std::cout << "MOR : fenêtre principale affichée.\n";
                     QCoreApplication::quit();
                 });
@@ -143,6 +152,8 @@ int main(int argc, char** argv)
     TQtHttpsTransport https;
     plat::SetHttpsTransport(&https);
     LoadUserLocaleFromEnvironment();
+    // Qt's own dialogs speak the language of the program's texts.
+    InstallQtTranslations(qapp, GetDefaultLanguage() == blEN ? "en" : "fr");
 
     int rc = 0;
     try {

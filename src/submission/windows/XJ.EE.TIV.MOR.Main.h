@@ -79,6 +79,8 @@ public:
     QWidget* PageByName(const std::string& Name) const;
     QListWidget* Navigator() const { return FNavigator; }
     QTableWidget* SupportSummary() const { return FSummary; }
+    // The support summary's column of that name ("gcSitesPhases" ...); -1 when none.
+    int SummaryColumn(const std::string& Name) const;
     QLabel* SummaryFooter() const { return FSummaryFooter; }
     QWidget* BelowMinimumMessage() const { return FBelowMinimum; }
     QTreeWidget* ValidationTree() const { return FValidationView; }
@@ -108,9 +110,14 @@ public:
     // Double-click on a finding of the validation tree.
     void tvValidationDblClick(QTreeWidgetItem* Item);
     void ShowBackstage(bool Show);
+    // Keeps the whole window inside the available area of its screen, with a minimum size that fits it.
+    void FitToScreen();
+    // The message of a file of the command line that could not be opened; "" when it opened or none was given.
+    const std::string& StartupFileError() const { return FStartupFileError; }
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
     void changeEvent(QEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     // F1 (help), Ctrl+Shift+F2 (the counters of the project services), Escape (leaves the "Fichier" page).
@@ -187,6 +194,9 @@ private:
     void ValidatePostalCode();
     void ValidateFileNumber();
 
+    // The file of the command line: opened, or its message kept, said on standard error and (unless the
+    // start-up check runs) shown.
+    void OpenStartupFile(const std::string& FileName);
     void HandleApplicationEvents(TXJSender Sender, TXJApplicationEvents Events);
     void RefreshActionStates();
 
@@ -197,6 +207,9 @@ private:
     std::unique_ptr<TXJValidationTree> FValidation;
     QPointer<TXJIdleHook> FIdle;
     bool m_bStartup = true;
+    bool FFittedOnShow = false;
+    bool FStartupCheck = false;   // "/StartupCheck": no one answers a message
+    std::string FStartupFileError;
     QPointer<QWidget> m_CtrlToActivate;
     std::vector<TXJdxEditNumber*> m_LstUnitCtrl;
     bool FBindingSite = false;
