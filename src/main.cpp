@@ -7,6 +7,8 @@
 // could not be opened (its message on standard error).
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include <QTimer>
@@ -16,7 +18,7 @@
 #include "Brel.Localisation.h"
 #include "Brel.ProgramInfo.h"
 #include "Plat.Download.h"
-#include "Plat.QtHttps.h"
+#include "Plat.QtHttpsOnDemand.h"
 #include "Plat.QtTranslations.h"
 #include "Plat.QtUI.h"
 #include "Plat.Startup.h"
@@ -45,6 +47,14 @@
 #include "XJ.Wait.h"
 #include "XJ.typesunit.h"
 #include "XJSkinsPrj.h"
+
+// The empty slots of the interfaces' tables (thousands of them) point here: defined in the program, they are
+// bound when it is linked instead of looked up in the C++ runtime at every start. Called only by a fault.
+extern "C" [[noreturn]] void __cxa_pure_virtual()
+{
+    std::fputs("MOR : appel d'une méthode virtuelle pure.\n", stderr);
+    std::abort();
+}
 
 namespace {
 
@@ -149,7 +159,8 @@ int main(int argc, char** argv)
     TMORQtApplication qapp(argc, argv);
     QtUI ui;
     plat::SetUI(&ui);
-    TQtHttpsTransport https;
+    // Loaded on the first download, from beside the program.
+    TQtHttpsOnDemand https(ProgramFolder() + "mor-https.so");
     plat::SetHttpsTransport(&https);
     LoadUserLocaleFromEnvironment();
     // Qt's own dialogs speak the language of the program's texts.

@@ -201,13 +201,11 @@ TfrmMORMain::TfrmMORMain(IMORProjectServices& Services, QWidget* Parent)
     KALControlParameters().OnApplicationEvents = TOnApplicationEvents(this, &TfrmMORMain::HandleApplicationEvents);
 
     TMORLoadingGuard loading(FServices);
-    InitRequiredFields();
     m_bStartup = true;
     ShowPage(lcFond);
     Action("SaveProjectACT")->setEnabled(false);
     UpdateCaption();
     UpdateStatusBar("");
-    InitUnitControls();
     SetupRules();
     actUnitSIExecute();
     FLifeCycle.SetProjectModified(false);
@@ -315,13 +313,18 @@ QAction* TfrmMORMain::Action(const std::string& Name) const
 
 int TfrmMORMain::SummaryColumn(const std::string& Name) const
 {
+    Pages();
     for (int c = 0; c < FSummary->columnCount(); ++c)
         if (const QTableWidgetItem* h = FSummary->horizontalHeaderItem(c))
             if (h->data(SummaryColumnNameRole).toString() == Q(Name)) return c;
     return -1;
 }
 
-QWidget* TfrmMORMain::Field(const std::string& Name) const { return findChild<QWidget*>(Q(Name)); }
+QWidget* TfrmMORMain::Field(const std::string& Name) const
+{
+    Pages();
+    return findChild<QWidget*>(Q(Name));
+}
 
 QLabel* TfrmMORMain::StatusPanel(int Index) const
 {
@@ -371,13 +374,13 @@ void TfrmMORMain::BuildActions()
     FUnitGroup->addAction(ip);
     FUnitGroup->addAction(si);
     QAction* info =
-        NewAction("actShowInformations", "Informations sur le projet", "", [this] { ShowPage(lcTechnicalData); });
+        NewAction("actShowInformations", "Informations sur le projet", "", [this] { ShowPage(Pages().Information); });
     QAction* sav = NewAction("actShowSavings", "Estimation des économies d'énergie", "", [this] {
-        ShowPage(lcIncentive);
+        ShowPage(Pages().Savings);
         ShowSupportSummary();
     });
     QAction* prep =
-        NewAction("actShowPreparation", "Préparation de la soumission", "", [this] { ShowPage(lcSubmitProject); });
+        NewAction("actShowPreparation", "Préparation de la soumission", "", [this] { ShowPage(Pages().Preparation); });
     FPageGroup = new QActionGroup(this);
     for (QAction* a : {info, sav, prep}) {
         a->setCheckable(true);
@@ -532,14 +535,30 @@ void TfrmMORMain::BuildPages()
     welcome->setAlignment(Qt::AlignCenter);
     fl->addWidget(welcome);
     FStack->addWidget(lcFond);
-    lcTechnicalData = BuildInformationPage();
-    lcIncentive = BuildSavingsPage();
-    lcSubmitProject = BuildPreparationPage();
-    FStack->addWidget(lcTechnicalData);
-    FStack->addWidget(lcIncentive);
-    FStack->addWidget(lcSubmitProject);
     setCentralWidget(FStack);
 }
+
+// The three pages of a project, made when first needed: the window shows sooner and lighter.
+TfrmMORMain::TProjectPages TfrmMORMain::Pages()
+{
+    if (!lcTechnicalData) {
+        TMORLoadingGuard loading(FServices);
+        lcTechnicalData = BuildInformationPage();
+        lcIncentive = BuildSavingsPage();
+        lcSubmitProject = BuildPreparationPage();
+        FStack->addWidget(lcTechnicalData);
+        FStack->addWidget(lcIncentive);
+        FStack->addWidget(lcSubmitProject);
+        InitRequiredFields();
+        InitUnitControls();
+        SIUnitsACTExecute(false);
+        UpdateValidationStatus();
+        RefreshActionStates();
+    }
+    return {lcTechnicalData, lcIncentive, lcSubmitProject};
+}
+
+TfrmMORMain::TProjectPages TfrmMORMain::Pages() const { return const_cast<TfrmMORMain*>(this)->Pages(); }
 
 QWidget* TfrmMORMain::BuildInformationPage()
 {
@@ -891,8 +910,8 @@ void TfrmMORMain::RefreshActionStates()
     // The rule "AddSitePhase" freezes both for a submission file; otherwise the page and count decide.
     const bool base = open && FServices.FileType() != ftValidated && Action("actShowInformations")->isChecked();
     Action("actAddMultiSites")->setEnabled(base);
-    Action("actDelMultiSites")->setEnabled(base && FNavigator->count() > 1);
-    chkInformationConfirmed->setEnabled(open && FServices.FileType() != ftValidated);
+    Action("actDelMultiSites")->setEnabled(base && FNavigator && FNavigator->count() > 1);
+    if (chkInformationConfirmed) chkInformationConfirmed->setEnabled(open && FServices.FileType() != ftValidated);
     ActRappSaisieUpdate();
     UpdateValidationStatus();
 }
@@ -1006,7 +1025,7 @@ void TfrmMORMain::closeEvent(QCloseEvent* Event)
     Guarded([&] {
         if (!FLifeCycle.AskSaveChanges()) return;
         if (FServices.HasProject() || FLifeCycle.ProjectOpen()) FLifeCycle.CloseFile(false, true);
-        FValidationView->clear();
+        if (FValidationView) FValidationView->clear();
         FValidation->Clear();
         close = true;
     });
@@ -1081,6 +1100,7 @@ void TfrmMORMain::CommitPendingEntry()
 
 void TfrmMORMain::DisplayProject()
 {
+    Pages();
     ShowBackstage(false);
     FUnitGroup->setExclusive(true);
     FPageGroup->setExclusive(true);
@@ -1140,7 +1160,7 @@ void TfrmMORMain::ShowStartPage()
     FUnitGroup->setExclusive(true);
     Action("mnuFermer1")->setEnabled(false);
     Action("SaveProjectACT")->setEnabled(false);
-    FValidationView->clear();
+    if (FValidationView) FValidationView->clear();
     FValidation->Clear();
     UpdateValidationStatus();
 }
@@ -1155,7 +1175,7 @@ void TfrmMORMain::UpdateStatusBar(const std::string& Message)
         for (int i : {0, 1, 2, 4}) FPanels[i]->clear();
         FIndicatorState = miOff;
         FPanels[5]->setStyleSheet(QString());
-        FBelowMinimum->setVisible(false);
+        if (FBelowMinimum) FBelowMinimum->setVisible(false);
         return;
     }
     FPanels[0]->setText(Q(Message));
@@ -1173,6 +1193,7 @@ void TfrmMORMain::ApplyUnitMode() { SIUnitsACTExecute(false); }
 
 void TfrmMORMain::UpdateReadOnlyState()
 {
+    if (!lcTechnicalData) return;   // nothing to set before the pages exist
     for (QWidget* p : {lcTechnicalData, lcIncentive, lcSubmitProject}) SetContainerReadOnly(false, p);
     chkInformationConfirmed->setEnabled(true);
     if (FServices.FileType() == ftValidated) {
@@ -1232,6 +1253,7 @@ QWidget* TfrmMORMain::Page() const { return FStack->currentWidget(); }
 
 QWidget* TfrmMORMain::PageByName(const std::string& Name) const
 {
+    Pages();
     for (int i = 0; i < FStack->count(); ++i)
         if (FStack->widget(i)->objectName() == Q(Name)) return FStack->widget(i);
     return nullptr;
@@ -1290,7 +1312,7 @@ void TfrmMORMain::SIUnitsACTExecute(bool Toggle)
     const bool si = FServices.UnitMode() == umSi;
     Action("ChangeUnitsACT")->setText(si ? "Utiliser unités IP" : "Utiliser unités SI");
     for (TXJdxEditNumber* e : m_LstUnitCtrl) e->NumberCore().SetDisplaySIUnit(si);
-    lcTechnicalDataLabeledItem1->setText(si ? "m²" : "pi²");
+    if (lcTechnicalDataLabeledItem1) lcTechnicalDataLabeledItem1->setText(si ? "m²" : "pi²");
     if (FLifeCycle.ProjectOpen()) (si ? Action("actUnitSI") : Action("actUnitIP"))->setChecked(true);
 }
 
@@ -1341,10 +1363,11 @@ void TfrmMORMain::actDelMultiSitesExecute()
     SelectSite(deleted ? p->SiteIndexAfterDelete(index) : index);
 }
 
-int TfrmMORMain::SelectedSite() const { return FNavigator->currentRow(); }
+int TfrmMORMain::SelectedSite() const { return FNavigator ? FNavigator->currentRow() : -1; }
 
 void TfrmMORMain::SelectSite(int Index)
 {
+    Pages();
     FBindingSite = true;
     FNavigator->setCurrentRow(Index);
     FBindingSite = false;
@@ -1462,12 +1485,13 @@ void TfrmMORMain::UpdateValidationStatus()
 {
     TXJMORProject* p = FLifeCycle.Project();
     const TXJValidationStatus st = p ? ValidationStatusOf(*p) : ValidationStatusFor(false, -1, -1);
+    Action("actPreparerFichierSoumission")->setEnabled(p && st.CanPrepareSubmission);
+    if (!FValidationStatus) return;   // the pages are not made yet
     if (FValidationStatus->text() != Q(st.Text)) FValidationStatus->setText(Q(st.Text));
     if (FStatusImage != st.ImageIndex) {
         FStatusImage = st.ImageIndex;
         imgProjectValid->setPixmap(ValidationImage(FStatusImage));
     }
-    Action("actPreparerFichierSoumission")->setEnabled(p && st.CanPrepareSubmission);
 }
 
 void TfrmMORMain::actPreparerFichierSoumissionExecute()

@@ -77,17 +77,18 @@ public:
     QAction* Action(const std::string& Name) const;   // by object name; null when none
     QWidget* Page() const;   // the page shown
     QWidget* PageByName(const std::string& Name) const;
-    QListWidget* Navigator() const { return FNavigator; }
-    QTableWidget* SupportSummary() const { return FSummary; }
+    // The project's pages and what they hold are made on first use (by these too).
+    QListWidget* Navigator() const { return Pages(), FNavigator; }
+    QTableWidget* SupportSummary() const { return Pages(), FSummary; }
     // The support summary's column of that name ("gcSitesPhases" ...); -1 when none.
     int SummaryColumn(const std::string& Name) const;
-    QLabel* SummaryFooter() const { return FSummaryFooter; }
-    QWidget* BelowMinimumMessage() const { return FBelowMinimum; }
-    QTreeWidget* ValidationTree() const { return FValidationView; }
-    QLabel* ValidationStatus() const { return FValidationStatus; }
+    QLabel* SummaryFooter() const { return Pages(), FSummaryFooter; }
+    QWidget* BelowMinimumMessage() const { return Pages(), FBelowMinimum; }
+    QTreeWidget* ValidationTree() const { return Pages(), FValidationView; }
+    QLabel* ValidationStatus() const { return Pages(), FValidationStatus; }
     // The image of the status picture: 0 valid or a submission file, 2 validation required, 3 not valid.
     int ValidationStatusImage() const { return FStatusImage; }
-    QCheckBox* InformationConfirmed() const { return chkInformationConfirmed; }
+    QCheckBox* InformationConfirmed() const { return Pages(), chkInformationConfirmed; }
     // The input report's viewer, made by the first report; null before.
     TfrmHTMLReportView* ReportViewer() const { return FReportView; }
     QLabel* StatusPanel(int Index) const;
@@ -104,7 +105,7 @@ public:
         return FBackstageTabs;
     }
     QWidget* Field(const std::string& Name) const;   // a field of the pages by object name
-    QLabel* ConsumptionHeading() const { return FHeadingBefore; }
+    QLabel* ConsumptionHeading() const { return Pages(), FHeadingBefore; }
     int SelectedSite() const;
     void SelectSite(int Index);
     // Double-click on a finding of the validation tree.
@@ -139,7 +140,15 @@ private:
     void BuildActions();
     void BuildRibbon();
     void BuildBackstage();
+    // The start page; the project's pages come with Pages().
     void BuildPages();
+    struct TProjectPages {
+        QWidget* Information;
+        QWidget* Savings;
+        QWidget* Preparation;
+    };
+    TProjectPages Pages();
+    TProjectPages Pages() const;
     QWidget* BuildInformationPage();
     QWidget* BuildSavingsPage();
     QWidget* BuildPreparationPage();
