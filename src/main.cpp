@@ -3,9 +3,12 @@
 //
 // Command line: [project file] [/CAQ] [/BDPATH[:folder]] [/VersionEducationnelle] [/StartupCheck] and the
 // frame's switches ("-" or "/" and a name, "/name:value"). Without a graphical session the program says so and
-// ends with 2.
+// ends with 2. "/StartupCheck" ends once the main window is shown: 0, or 3 when the file of the command line
+// could not be opened (its message on standard error).
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include <QTimer>
@@ -15,7 +18,8 @@
 #include "Brel.Localisation.h"
 #include "Brel.ProgramInfo.h"
 #include "Plat.Download.h"
-#include "Plat.QtHttps.h"
+#include "Plat.QtHttpsOnDemand.h"
+#include "Plat.QtTranslations.h"
 #include "Plat.QtUI.h"
 #include "Plat.Startup.h"
 #include "Plat.UIServices.h"
@@ -43,6 +47,14 @@
 #include "XJ.Wait.h"
 #include "XJ.typesunit.h"
 #include "XJSkinsPrj.h"
+
+// The empty slots of the interfaces' tables (thousands of them) point here: defined in the program, they are
+// bound when it is linked instead of looked up in the C++ runtime at every start. Called only by a fault.
+extern "C" [[noreturn]] void __cxa_pure_virtual()
+{
+    std::fputs("MOR : appel d'une méthode virtuelle pure.\n", stderr);
+    std::abort();
+}
 
 namespace {
 
@@ -112,8 +124,15 @@ int Run(TMORQtApplication& qapp)
             QTimer::singleShot(0, &window, [&window] { GuardControl([&window] { window.FormActivate(); }); });
             // "/StartupCheck": the program ends with 0 as soon as its main window is shown and idle (a check
             // of the installation and the display, and the start-up benchmark).
+            // A file of the command line that could not be opened fails the check with 3.
             if (app->ParamOptions().GetSwitchState("StartupCheck", false))
-                QTimer::singleShot(0, &qapp, [] {
+                QTimer::singleShot(0, &qapp, [&window] {
+                    if (!window.StartupFileError().empty()) {
+                        std::cerr << "MOR : vérification du démarrage en échec : le fichier de la ligne de commande "
+                                     "n'a pas pu être ouvert.\n";
+                        QCoreApplication::exit(3);
+                        return;
+                    }
                     std::cout << "MOR : fenêtre principale affichée.\n";
                     QCoreApplication::quit();
                 });
@@ -140,9 +159,12 @@ int main(int argc, char** argv)
     TMORQtApplication qapp(argc, argv);
     QtUI ui;
     plat::SetUI(&ui);
-    TQtHttpsTransport https;
+    // Loaded on the first download, from beside the program.
+    TQtHttpsOnDemand https(ProgramFolder() + "mor-https.so");
     plat::SetHttpsTransport(&https);
     LoadUserLocaleFromEnvironment();
+    // Qt's own dialogs speak the language of the program's texts.
+    InstallQtTranslations(qapp, GetDefaultLanguage() == blEN ? "en" : "fr");
 
     int rc = 0;
     try {

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "Brel.SystemUtils.h"
 #include "Plat.Files.h"
 #include "Plat.Text.h"
+#include "TXJParameters.h"
 #include "XJ.Application.h"
 #include "XJ.EE.CaptionsRes.h"
 #include "XJ.EE.kallib.LockedFiles.h"
@@ -73,6 +75,41 @@ plat::TFileDialogRequest TDM::OpenDlgWQV() const
     return r;
 }
 
+std::string TDM::StartFolder() const
+{
+    auto usable = [](const std::string& Folder) {
+        return !Folder.empty() && Folder[0] == '/' && plat::DirectoryExists(Folder);
+    };
+    if (OnCurrentFile) {
+        const std::string file = OnCurrentFile();
+        const std::string folder =
+            file.empty() ? std::string() : plat::ExcludeTrailingPathDelimiter(plat::ExtractFilePath(file));
+        if (usable(folder)) return folder;
+    }
+    if (TXJParameters* p = OnParameters ? OnParameters() : nullptr) {
+        const std::string last = plat::ExcludeTrailingPathDelimiter(p->LastFolder());
+        if (usable(last)) return last;
+    }
+    return TBrelOS::GetSpecialFolderPath(sfPersonal);
+}
+
+void TDM::RememberFolder(const std::string& FileName) const
+{
+    const std::string folder = plat::ExcludeTrailingPathDelimiter(plat::ExtractFilePath(FileName));
+    TXJParameters* p = OnParameters ? OnParameters() : nullptr;
+    if (p && !folder.empty() && folder[0] == '/') p->SetLastFolder(folder);
+}
+
+namespace {
+
+plat::TFileDialogRequest InFolder(plat::TFileDialogRequest Request, const std::string& Folder)
+{
+    if (Request.InitialFolder.empty()) Request.InitialFolder = Folder;
+    return Request;
+}
+
+}   // namespace
+
 bool TDM::CanOverwrite(const std::string& FileName)
 {
     if (!plat::FileExists(FileName)) return true;
@@ -81,7 +118,7 @@ bool TDM::CanOverwrite(const std::string& FileName)
 
 bool TDM::ExecuteSave(const plat::TFileDialogRequest& Request, std::string& FileName) const
 {
-    plat::TFileDialogRequest r = Request;
+    plat::TFileDialogRequest r = InFolder(Request, StartFolder());
     for (;;) {
         const plat::TFileDialogResult res = plat::UI().ShowFileDialog(r);
         if (!res.Accepted || res.FileName.empty()) return false;
@@ -90,6 +127,7 @@ bool TDM::ExecuteSave(const plat::TFileDialogRequest& Request, std::string& File
             name += "." + r.DefaultExt;
         if (CanOverwrite(name)) {
             FileName = name;
+            RememberFolder(name);
             return true;
         }
         FrameMessageDlg(GetLocalizer().GetRessString(&STRImpossibleCraserLeFichier), plat::mtError, {plat::mbOK}, 0);
@@ -99,8 +137,9 @@ bool TDM::ExecuteSave(const plat::TFileDialogRequest& Request, std::string& File
 
 bool TDM::ExecuteOpen(const plat::TFileDialogRequest& Request, std::string& FileName) const
 {
-    const plat::TFileDialogResult res = plat::UI().ShowFileDialog(Request);
+    const plat::TFileDialogResult res = plat::UI().ShowFileDialog(InFolder(Request, StartFolder()));
     if (!res.Accepted || res.FileName.empty()) return false;
     FileName = res.FileName;
+    RememberFolder(FileName);
     return true;
 }

@@ -19,6 +19,8 @@ TMORProjectLifeCycle::TMORProjectLifeCycle(IMORProjectServices& Services, IMORLi
 {
     FXMLFile.SetClassXMLRoot(MORRootClass());
     FXMLFile.SetRootNodeName(MORRootNodeName);
+    FDM.OnCurrentFile = [this] { return FXMLFile.FileName(); };
+    FDM.OnParameters = [this] { return FServices.Parameters(); };
 }
 
 TMORProjectLifeCycle::~TMORProjectLifeCycle()

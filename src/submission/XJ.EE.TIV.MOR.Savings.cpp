@@ -67,7 +67,11 @@ BuildingBalance WriteBuildingTotal(IXMLMORBatimentBilanEnergie& Building)
     const double sum = electricite + Number(Building.Get_GazNaturel()) + Number(Building.Get_Propane()) +
         Number(Building.Get_Mazout());
     const auto total = Building.Get_Total();
+    const double old = Number(total);
     total->Set_ValueDouble(sum);
+    // A value cell tells of a new number only beyond its relative tolerance (1E-12: a whole kWh at 10^12),
+    // though it stores it: the total's field would go on showing the old sum. Within it, the raw write tells.
+    if (sum != old && plat::SameValue(sum, old)) total->Set_ValueDoubleNoMod(sum);
     return {electricite, Number(total)};
 }
 

@@ -212,6 +212,31 @@ TEST(UpdateBuildingTotal, SumOfTheFourEnergiesWithoutBound)
     EXPECT_EQ(Num(apres->Get_Total()), 3600000000.5);
 }
 
+TEST(UpdateBuildingTotal, EveryNewSumIsAnnouncedToTheTotalsField)
+{
+    plat::XmlDocument doc;
+    const auto site = GetMOR(doc)->Get_Projet()->Get_SiteMain()->Get_Site()->Add();
+    const auto avant = site->Get_Consommation()->Get_BatimentAvant();
+    int told = 0;
+    avant->Get_Total()->Set_OnChange([&](plat::TXMLNode*) { ++told; });
+    struct Step {
+        Energies energies;
+        double total;
+        int told;   // announcements so far
+    };
+    // The second sum differs by 1 kWh at 10^12, within a value cell's relative tolerance.
+    const Step steps[] = {{{999999999999, 50000, 0, 0}, 1000000049999, 1},
+                          {{1000000000000, 20000, 20000, 10000}, 1000000050000, 2},
+                          {{1000000000000, 50000, 0, 0}, 1000000050000, 2},
+                          {{1000, 0, 0, 0}, 1000, 3}};
+    for (const Step& s : steps) {
+        SetBuilding(*avant, s.energies);
+        UpdateBuildingTotal(*avant);
+        EXPECT_EQ(Num(avant->Get_Total()), s.total);
+        EXPECT_EQ(told, s.told) << s.total;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------------
 
 TEST(ComputeProjectTotals, SumsOverSitesInDocumentOrder)

@@ -219,6 +219,15 @@ std::string TXJParameters::GetLastOpen() const
     return name;
 }
 
+std::string TXJParameters::LastFolder() const { return ReadString(SOptions, "LastFolder", ""); }
+
+void TXJParameters::SetLastFolder(const std::string& Folder)
+{
+    if (Folder.empty() || Folder == LastFolder()) return;
+    WriteString(SOptions, "LastFolder", Folder);
+    TryFlush();
+}
+
 // ---------------------------------------------------------------------------------------------------------
 
 namespace {

@@ -89,6 +89,10 @@ public:
     bool AddToMRU(const std::string& FileName);
     // The recent file when it is a project of the preparation tools (".WQA", any case); empty otherwise.
     std::string GetLastOpen() const;
+    // The folder of the last file chosen in a file dialog ("Options"/"LastFolder"), kept whatever "SavePref"
+    // says: the next dialog starts there when no project is open. Empty when none was kept.
+    std::string LastFolder() const;
+    void SetLastFolder(const std::string& Folder);
 
     // The user's INI file ("" when there is no configuration folder) and the installation's.
     std::string UserIniFileName() const;

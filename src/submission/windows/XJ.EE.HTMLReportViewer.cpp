@@ -17,6 +17,7 @@
 #include "Plat.UIServices.h"
 #include "XJ.EE.CaptionsRes.h"
 #include "XJ.EE.Ctrl.Panel.h"
+#include "XJ.EE.KeySequences.h"
 #include "XJ.EE.kallib.h"
 #include "XJ.Localization.h"
 
@@ -96,6 +97,11 @@ TfrmHTMLReportView::TfrmHTMLReportView(QWidget* Parent) : QDialog(Parent)
     mi_Save = Pop_WebBrowser->addAction("&Enregistrer sous");
     mi_Save->setObjectName("mi_Save");
     connect(mi_Save, &QAction::triggered, this, [this] { GuardControl([this] { mi_SaveClick(); }); });
+    // The system's keys for printing and saving under a name, anywhere in the viewer.
+    mi_Print->setShortcuts(StandardKeys(QKeySequence::Print));
+    mi_Save->setShortcuts(StandardKeys(QKeySequence::SaveAs));
+    addAction(mi_Print);
+    addAction(mi_Save);
 }
 
 TfrmHTMLReportView::~TfrmHTMLReportView() = default;
@@ -179,7 +185,9 @@ plat::TFileDialogRequest TfrmHTMLReportView::SD_Report()
 
 void TfrmHTMLReportView::mi_SaveClick()
 {
-    const plat::TFileDialogResult answer = plat::UI().ShowFileDialog(SD_Report());
+    plat::TFileDialogRequest request = SD_Report();
+    if (OnStartFolder) request.InitialFolder = OnStartFolder();
+    const plat::TFileDialogResult answer = plat::UI().ShowFileDialog(request);
     if (!answer.Accepted || answer.FileName.empty()) return;
     if (!FHasDocument) {
         PlainMessage(GetLocalizer().GetRessString(&STRAucunDocumentDeCharg));
@@ -192,5 +200,7 @@ void TfrmHTMLReportView::mi_SaveClick()
         plat::AtomicWriteFile(name, FPage);
     } catch (const std::exception&) {
         PlainMessage(GetLocalizer().GetRessString(&STRImpossibleEnregistrerLe));
+        return;
     }
+    if (OnSaved) OnSaved(name);
 }

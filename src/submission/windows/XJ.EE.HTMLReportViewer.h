@@ -56,6 +56,10 @@ public:
     // The save dialog of the report.
     static plat::TFileDialogRequest SD_Report();
 
+    // The folder the save dialog starts in ("" leaves it to the dialog), and what to do once the page is
+    // written (the file's name).
+    std::function<std::string()> OnStartFolder;
+    std::function<void(const std::string& FileName)> OnSaved;
     // Stands in for the print dialog (tests, or another front end): True to print on the printer as set up.
     std::function<bool(QPrinter& Printer)> OnPrintDialog;
 

@@ -1,5 +1,7 @@
 #include "XJ.EE.TIV.MOR.Main.h"
 
+#include <algorithm>
+#include <iostream>
 #include <optional>
 
 #include <QAction>
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -24,6 +27,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
@@ -48,6 +52,7 @@
 #include "XJ.EE.Ctrl.Rules.h"
 #include "XJ.EE.Ctrl.dxEdit.h"
 #include "XJ.EE.HTMLReportViewer.h"
+#include "XJ.EE.KeySequences.h"
 #include "XJ.EE.QtHelpControl.h"
 #include "XJ.EE.TIV.MOR.InputReport.h"
 #include "XJ.EE.TIV.MOR.Project.h"
@@ -63,8 +68,14 @@ namespace {
 
 constexpr double SquareFeetPerSquareMetre = 10.763910416708914;
 constexpr const char* AidRuleName = "CalculateFinancialAid";
+// The window as designed; both give way to a smaller screen.
+const QSize DesignedSize(1180, 760);
+const QSize DesignedMinimumSize(900, 600);
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The support summary's header items carry their column's name under this role.
+constexpr int SummaryColumnNameRole = Qt::UserRole + 1;
 std::string S(const QString& s) { return s.toStdString(); }
 
 std::string Thousands(double v) { return plat::FormatFloat("#,##0", v, UserFormatSettings); }
@@ -174,27 +185,27 @@ TfrmMORMain::TfrmMORMain(IMORProjectServices& Services, QWidget* Parent)
       FRules(std::make_unique<TXJProjectKindRules>()), FValidation(std::make_unique<TXJValidationTree>())
 {
     setObjectName("frmMORMain");
-    if (TBrelApplication* app = AppInstance())
+    if (TBrelApplication* app = AppInstance()) {
         FLifeCycle.Dialogs().Educational = app->ParamOptions().GetSwitchState("VersionEducationnelle", false);
+        FStartupCheck = app->ParamOptions().GetSwitchState("StartupCheck", false);
+    }
     BuildActions();
     BuildPages();
     BuildRibbon();
     BuildStatusBar();
-    resize(1180, 760);
-    setMinimumSize(900, 600);
+    resize(DesignedSize);
+    setMinimumSize(DesignedMinimumSize);
 
     FIdle = new TXJIdleHook([this] { AppIdle(); }, this);
     m_CtrlToActivate = nullptr;
     KALControlParameters().OnApplicationEvents = TOnApplicationEvents(this, &TfrmMORMain::HandleApplicationEvents);
 
     TMORLoadingGuard loading(FServices);
-    InitRequiredFields();
     m_bStartup = true;
     ShowPage(lcFond);
     Action("SaveProjectACT")->setEnabled(false);
     UpdateCaption();
     UpdateStatusBar("");
-    InitUnitControls();
     SetupRules();
     actUnitSIExecute();
     FLifeCycle.SetProjectModified(false);
@@ -202,6 +213,7 @@ TfrmMORMain::TfrmMORMain(IMORProjectServices& Services, QWidget* Parent)
         TFormPlacement placement(*this);
         p->LoadFormInfo(placement);
     }
+    FitToScreen();
     QAction* wqv = Action("WQVOpenACT");
     wqv->setVisible(false);
     wqv->setEnabled(false);
@@ -234,9 +246,64 @@ QAction* TfrmMORMain::NewAction(const char* Name, const QString& Caption, const 
         a->setToolTip(Hint);
         a->setStatusTip(Hint);
     }
-    if (Run) connect(a, &QAction::triggered, this, [this, Run] { Guarded(Run); });
+    // A command without work is shown disabled, not as a button that does nothing.
+    if (Run)
+        connect(a, &QAction::triggered, this, [this, Run] { Guarded(Run); });
+    else
+        a->setEnabled(false);
     addAction(a);
     return a;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Placement
+
+namespace {
+
+// What the window system adds around the window (title bar, borders): known once the window is shown;
+// before, the style's title bar and borders stand for it, except where nothing is drawn around windows.
+QMargins Decorations(const QWidget& W)
+{
+    if (W.isVisible() && W.frameGeometry() != W.geometry()) {
+        const QRect f = W.frameGeometry();
+        const QRect g = W.geometry();
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    }
+    const QString platform = QGuiApplication::platformName();
+    if (platform == "offscreen" || platform == "minimal") return QMargins();
+    const int border = W.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &W);
+    const int title = std::max(W.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &W), 30);
+    return QMargins(border, title + border, border, border);
+}
+
+}   // namespace
+
+void TfrmMORMain::FitToScreen()
+{
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QMargins deco = Decorations(*this);
+    const QRect area = s->availableGeometry().marginsRemoved(deco);
+    if (area.isEmpty()) return;
+    // The minimum fits the screen, then the size does, then the whole frame lies inside the area.
+    setMinimumSize(std::min(DesignedMinimumSize.width(), area.width()),
+                   std::min(DesignedMinimumSize.height(), area.height()));
+    const QSize size(std::clamp(width(), minimumWidth(), area.width()),
+                     std::clamp(height(), minimumHeight(), area.height()));
+    if (size != this->size()) resize(size);
+    const int x = std::clamp(geometry().x(), area.left(), area.right() + 1 - size.width());
+    const int y = std::clamp(geometry().y(), area.top(), area.bottom() + 1 - size.height());
+    if (QPoint(x, y) != geometry().topLeft()) move(x - deco.left(), y - deco.top());
+}
+
+void TfrmMORMain::showEvent(QShowEvent* Event)
+{
+    QMainWindow::showEvent(Event);
+    // The window system's own frame is known once the window is on the screen: fitted again with it.
+    if (!FFittedOnShow) {
+        FFittedOnShow = true;
+        QTimer::singleShot(0, this, [this] { FitToScreen(); });
+    }
 }
 
 QAction* TfrmMORMain::Action(const std::string& Name) const
@@ -244,7 +311,20 @@ QAction* TfrmMORMain::Action(const std::string& Name) const
     return findChild<QAction*>(Q(Name), Qt::FindDirectChildrenOnly);
 }
 
-QWidget* TfrmMORMain::Field(const std::string& Name) const { return findChild<QWidget*>(Q(Name)); }
+int TfrmMORMain::SummaryColumn(const std::string& Name) const
+{
+    Pages();
+    for (int c = 0; c < FSummary->columnCount(); ++c)
+        if (const QTableWidgetItem* h = FSummary->horizontalHeaderItem(c))
+            if (h->data(SummaryColumnNameRole).toString() == Q(Name)) return c;
+    return -1;
+}
+
+QWidget* TfrmMORMain::Field(const std::string& Name) const
+{
+    Pages();
+    return findChild<QWidget*>(Q(Name));
+}
 
 QLabel* TfrmMORMain::StatusPanel(int Index) const
 {
@@ -294,13 +374,13 @@ void TfrmMORMain::BuildActions()
     FUnitGroup->addAction(ip);
     FUnitGroup->addAction(si);
     QAction* info =
-        NewAction("actShowInformations", "Informations sur le projet", "", [this] { ShowPage(lcTechnicalData); });
+        NewAction("actShowInformations", "Informations sur le projet", "", [this] { ShowPage(Pages().Information); });
     QAction* sav = NewAction("actShowSavings", "Estimation des économies d'énergie", "", [this] {
-        ShowPage(lcIncentive);
+        ShowPage(Pages().Savings);
         ShowSupportSummary();
     });
     QAction* prep =
-        NewAction("actShowPreparation", "Préparation de la soumission", "", [this] { ShowPage(lcSubmitProject); });
+        NewAction("actShowPreparation", "Préparation de la soumission", "", [this] { ShowPage(Pages().Preparation); });
     FPageGroup = new QActionGroup(this);
     for (QAction* a : {info, sav, prep}) {
         a->setCheckable(true);
@@ -309,12 +389,22 @@ void TfrmMORMain::BuildActions()
     NewAction("HelpACT", "Aide...", "", [this] { HelpACTExecute(); });
     NewAction("mnuAide1", "Guide méthodologique", "", [this] { HelpACTExecute(); });
     NewAction("actShowCalculator", "Calculatrice", "", [this] { actShowCalculatorExecute(); });
-    NewAction("NewProjectAct", "Nouveau projet...", "", nullptr);
+    // The choice of the new project's kind, on the "Fichier" page.
+    NewAction("NewProjectAct", "Nouveau projet...", "", [this] {
+        ShowBackstage(true);
+        FBackstageTabs->setCurrentIndex(2);
+    });
     NewAction("mnuWebsite", "Site du programme d'Aviro", "", nullptr);
     NewAction("mnuAbout", "À propos...", "", nullptr);
     NewAction("actImporter", "Importer...", "", nullptr);
     NewAction("actImportOldProjet", "Importer les données d'un projet antérieur...", "", nullptr);
     NewAction("actCreerProjet", "Créer", "", nullptr);
+
+    // The system's keys; printing is the report viewer's.
+    Action("NewProjectAct")->setShortcuts(StandardKeys(QKeySequence::New));
+    Action("OpenProjectACT")->setShortcuts(StandardKeys(QKeySequence::Open));
+    Action("SaveProjectACT")->setShortcuts(StandardKeys(QKeySequence::Save));
+    Action("SaveAsProjectACT")->setShortcuts(StandardKeys(QKeySequence::SaveAs));
 }
 
 void TfrmMORMain::BuildRibbon()
@@ -445,14 +535,30 @@ void TfrmMORMain::BuildPages()
     welcome->setAlignment(Qt::AlignCenter);
     fl->addWidget(welcome);
     FStack->addWidget(lcFond);
-    lcTechnicalData = BuildInformationPage();
-    lcIncentive = BuildSavingsPage();
-    lcSubmitProject = BuildPreparationPage();
-    FStack->addWidget(lcTechnicalData);
-    FStack->addWidget(lcIncentive);
-    FStack->addWidget(lcSubmitProject);
     setCentralWidget(FStack);
 }
+
+// The three pages of a project, made when first needed: the window shows sooner and lighter.
+TfrmMORMain::TProjectPages TfrmMORMain::Pages()
+{
+    if (!lcTechnicalData) {
+        TMORLoadingGuard loading(FServices);
+        lcTechnicalData = BuildInformationPage();
+        lcIncentive = BuildSavingsPage();
+        lcSubmitProject = BuildPreparationPage();
+        FStack->addWidget(lcTechnicalData);
+        FStack->addWidget(lcIncentive);
+        FStack->addWidget(lcSubmitProject);
+        InitRequiredFields();
+        InitUnitControls();
+        SIUnitsACTExecute(false);
+        UpdateValidationStatus();
+        RefreshActionStates();
+    }
+    return {lcTechnicalData, lcIncentive, lcSubmitProject};
+}
+
+TfrmMORMain::TProjectPages TfrmMORMain::Pages() const { return const_cast<TfrmMORMain*>(this)->Pages(); }
 
 QWidget* TfrmMORMain::BuildInformationPage()
 {
@@ -581,17 +687,30 @@ QWidget* TfrmMORMain::BuildSavingsPage()
     auto* page = new QWidget(FStack);
     page->setObjectName("lcIncentive");
     auto* l = new QVBoxLayout(page);
-    FSummary = new QTableWidget(0, 4, page);
-    FSummary->setObjectName("cxGrid1");
-    FSummary->setHorizontalHeaderLabels({"Site", "Économies d'énergie électrique (kWh)",
-                                         "Économies d'énergie totales (kWh)", "Économies d'énergie admissibles (kWh)"});
+    // The grid: its view (the table) above the footer of the admissible column.
+    auto* grid = new QWidget(page);
+    grid->setObjectName("cxGrid1");
+    auto* gl = new QVBoxLayout(grid);
+    gl->setContentsMargins(0, 0, 0, 0);
+    FSummary = new QTableWidget(0, 4, grid);
+    FSummary->setObjectName("tvSommaireAppui");
+    const char* columns[4][2] = {{"gcSitesPhases", "Site"},
+                                 {"gcEconomieEnergieElec", "Économies d'énergie électrique (kWh)"},
+                                 {"gcEconomieEnergieBatiment", "Économies d'énergie totales (kWh)"},
+                                 {"gcEconomieEnergieAdmisible", "Économies d'énergie admissibles (kWh)"}};
+    for (int c = 0; c < 4; ++c) {
+        auto* header = new QTableWidgetItem(QString::fromUtf8(columns[c][1]));
+        header->setData(SummaryColumnNameRole, QString::fromLatin1(columns[c][0]));
+        FSummary->setHorizontalHeaderItem(c, header);
+    }
     FSummary->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FSummary->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    l->addWidget(FSummary, 1);
-    FSummaryFooter = new QLabel(page);
+    gl->addWidget(FSummary, 1);
+    FSummaryFooter = new QLabel(grid);
     FSummaryFooter->setObjectName("tvSommaireAppuiFooter");
     FSummaryFooter->setAlignment(Qt::AlignRight);
-    l->addWidget(FSummaryFooter);
+    gl->addWidget(FSummaryFooter);
+    l->addWidget(grid, 1);
     FBelowMinimum = new QWidget(page);
     FBelowMinimum->setObjectName("pnlSeuilMinimum");
     auto* bl = new QHBoxLayout(FBelowMinimum);
@@ -791,8 +910,8 @@ void TfrmMORMain::RefreshActionStates()
     // The rule "AddSitePhase" freezes both for a submission file; otherwise the page and count decide.
     const bool base = open && FServices.FileType() != ftValidated && Action("actShowInformations")->isChecked();
     Action("actAddMultiSites")->setEnabled(base);
-    Action("actDelMultiSites")->setEnabled(base && FNavigator->count() > 1);
-    chkInformationConfirmed->setEnabled(open && FServices.FileType() != ftValidated);
+    Action("actDelMultiSites")->setEnabled(base && FNavigator && FNavigator->count() > 1);
+    if (chkInformationConfirmed) chkInformationConfirmed->setEnabled(open && FServices.FileType() != ftValidated);
     ActRappSaisieUpdate();
     UpdateValidationStatus();
 }
@@ -813,10 +932,7 @@ void TfrmMORMain::FormActivate()
     FRibbonSites->setVisible(false);
     const std::string file = FServices.ProjectAutoLoaded();
     if (!file.empty()) {
-        if (plat::FileExists(file))
-            FLifeCycle.OpenProjectFileByName(file);
-        else
-            FrameMessageDlg("Le fichier \"" + file + "\" n'existe pas !", plat::mtError, {plat::mbOK}, 0);
+        OpenStartupFile(file);
         return;
     }
     if (TXJParameters* p = FServices.Parameters()) {
@@ -826,13 +942,90 @@ void TfrmMORMain::FormActivate()
     }
 }
 
+namespace {
+
+// The user-interface services of the window system, with the messages shown kept aside; under the start-up
+// check nobody is there to answer, so the messages are kept and not shown.
+class TMessageTap final : public plat::IUIServices {
+public:
+    TMessageTap(plat::IUIServices& Inner, bool Show) : FInner(Inner), FShow(Show) {}
+    std::vector<std::string> Messages;
+
+    plat::TDialogResult ShowDialog(const plat::TDialogRequest& Request) override
+    {
+        std::string text = Request.Instruction;
+        if (!Request.Content.empty()) text += (text.empty() ? "" : "\n") + Request.Content;
+        Messages.push_back(text);
+        if (FShow) return FInner.ShowDialog(Request);
+        plat::TDialogResult r;
+        r.ModalResult = plat::mrOk;
+        return r;
+    }
+    bool InputQuery(const std::string& Caption, const std::string& Prompt, std::string& Answer,
+                    const std::string& OkCaption, const std::string& CancelCaption, int MaxLength) override
+    {
+        return FShow && FInner.InputQuery(Caption, Prompt, Answer, OkCaption, CancelCaption, MaxLength);
+    }
+    plat::TFileDialogResult ShowFileDialog(const plat::TFileDialogRequest& Request) override
+    {
+        return FShow ? FInner.ShowFileDialog(Request) : plat::TFileDialogResult();
+    }
+    plat::TCursor GetCursor() const override { return FInner.GetCursor(); }
+    void SetCursor(plat::TCursor Cursor) override { FInner.SetCursor(Cursor); }
+    plat::IKeyboardState& Keyboard() override { return FInner.Keyboard(); }
+    void ProcessPendingEvents() override { FInner.ProcessPendingEvents(); }
+    void ShowWaitForm(const std::string& Caption, const std::string& Message) override
+    {
+        FInner.ShowWaitForm(Caption, Message);
+    }
+    void UpdateWaitForm(const std::string& Message) override { FInner.UpdateWaitForm(Message); }
+    void HideWaitForm() override { FInner.HideWaitForm(); }
+    void TerminateApplication() override { FInner.TerminateApplication(); }
+
+private:
+    plat::IUIServices& FInner;
+    bool FShow;
+};
+
+// Puts the previous services back however the open ends.
+class TTapInstalled {
+public:
+    explicit TTapInstalled(plat::IUIServices& Tap) : FPrevious(plat::UI()) { plat::SetUI(&Tap); }
+    ~TTapInstalled() { plat::SetUI(&FPrevious); }
+    TTapInstalled(const TTapInstalled&) = delete;
+    TTapInstalled& operator=(const TTapInstalled&) = delete;
+
+private:
+    plat::IUIServices& FPrevious;
+};
+
+}   // namespace
+
+void TfrmMORMain::OpenStartupFile(const std::string& FileName)
+{
+    TMessageTap tap(plat::UI(), !FStartupCheck);
+    bool opened = false;
+    {
+        TTapInstalled installed(tap);
+        if (plat::FileExists(FileName))
+            opened = FLifeCycle.OpenProjectFileByName(FileName);
+        else
+            FrameMessageDlg("Le fichier \"" + FileName + "\" n'existe pas !", plat::mtError, {plat::mbOK}, 0);
+    }
+    if (opened) return;
+    // Said on standard error too: a start without a screen, or a script, sees why nothing opened.
+    FStartupFileError =
+        tap.Messages.empty() ? "Le fichier \"" + FileName + "\" n'a pas pu être ouvert." : tap.Messages.back();
+    std::cerr << "MOR : " << FStartupFileError << std::endl;
+}
+
 void TfrmMORMain::closeEvent(QCloseEvent* Event)
 {
     bool close = false;
     Guarded([&] {
         if (!FLifeCycle.AskSaveChanges()) return;
         if (FServices.HasProject() || FLifeCycle.ProjectOpen()) FLifeCycle.CloseFile(false, true);
-        FValidationView->clear();
+        if (FValidationView) FValidationView->clear();
         FValidation->Clear();
         close = true;
     });
@@ -907,6 +1100,7 @@ void TfrmMORMain::CommitPendingEntry()
 
 void TfrmMORMain::DisplayProject()
 {
+    Pages();
     ShowBackstage(false);
     FUnitGroup->setExclusive(true);
     FPageGroup->setExclusive(true);
@@ -966,7 +1160,7 @@ void TfrmMORMain::ShowStartPage()
     FUnitGroup->setExclusive(true);
     Action("mnuFermer1")->setEnabled(false);
     Action("SaveProjectACT")->setEnabled(false);
-    FValidationView->clear();
+    if (FValidationView) FValidationView->clear();
     FValidation->Clear();
     UpdateValidationStatus();
 }
@@ -981,7 +1175,7 @@ void TfrmMORMain::UpdateStatusBar(const std::string& Message)
         for (int i : {0, 1, 2, 4}) FPanels[i]->clear();
         FIndicatorState = miOff;
         FPanels[5]->setStyleSheet(QString());
-        FBelowMinimum->setVisible(false);
+        if (FBelowMinimum) FBelowMinimum->setVisible(false);
         return;
     }
     FPanels[0]->setText(Q(Message));
@@ -999,6 +1193,7 @@ void TfrmMORMain::ApplyUnitMode() { SIUnitsACTExecute(false); }
 
 void TfrmMORMain::UpdateReadOnlyState()
 {
+    if (!lcTechnicalData) return;   // nothing to set before the pages exist
     for (QWidget* p : {lcTechnicalData, lcIncentive, lcSubmitProject}) SetContainerReadOnly(false, p);
     chkInformationConfirmed->setEnabled(true);
     if (FServices.FileType() == ftValidated) {
@@ -1058,6 +1253,7 @@ QWidget* TfrmMORMain::Page() const { return FStack->currentWidget(); }
 
 QWidget* TfrmMORMain::PageByName(const std::string& Name) const
 {
+    Pages();
     for (int i = 0; i < FStack->count(); ++i)
         if (FStack->widget(i)->objectName() == Q(Name)) return FStack->widget(i);
     return nullptr;
@@ -1116,7 +1312,7 @@ void TfrmMORMain::SIUnitsACTExecute(bool Toggle)
     const bool si = FServices.UnitMode() == umSi;
     Action("ChangeUnitsACT")->setText(si ? "Utiliser unités IP" : "Utiliser unités SI");
     for (TXJdxEditNumber* e : m_LstUnitCtrl) e->NumberCore().SetDisplaySIUnit(si);
-    lcTechnicalDataLabeledItem1->setText(si ? "m²" : "pi²");
+    if (lcTechnicalDataLabeledItem1) lcTechnicalDataLabeledItem1->setText(si ? "m²" : "pi²");
     if (FLifeCycle.ProjectOpen()) (si ? Action("actUnitSI") : Action("actUnitIP"))->setChecked(true);
 }
 
@@ -1167,10 +1363,11 @@ void TfrmMORMain::actDelMultiSitesExecute()
     SelectSite(deleted ? p->SiteIndexAfterDelete(index) : index);
 }
 
-int TfrmMORMain::SelectedSite() const { return FNavigator->currentRow(); }
+int TfrmMORMain::SelectedSite() const { return FNavigator ? FNavigator->currentRow() : -1; }
 
 void TfrmMORMain::SelectSite(int Index)
 {
+    Pages();
     FBindingSite = true;
     FNavigator->setCurrentRow(Index);
     FBindingSite = false;
@@ -1288,12 +1485,13 @@ void TfrmMORMain::UpdateValidationStatus()
 {
     TXJMORProject* p = FLifeCycle.Project();
     const TXJValidationStatus st = p ? ValidationStatusOf(*p) : ValidationStatusFor(false, -1, -1);
+    Action("actPreparerFichierSoumission")->setEnabled(p && st.CanPrepareSubmission);
+    if (!FValidationStatus) return;   // the pages are not made yet
     if (FValidationStatus->text() != Q(st.Text)) FValidationStatus->setText(Q(st.Text));
     if (FStatusImage != st.ImageIndex) {
         FStatusImage = st.ImageIndex;
         imgProjectValid->setPixmap(ValidationImage(FStatusImage));
     }
-    Action("actPreparerFichierSoumission")->setEnabled(p && st.CanPrepareSubmission);
 }
 
 void TfrmMORMain::actPreparerFichierSoumissionExecute()
@@ -1314,13 +1512,15 @@ void TfrmMORMain::SaveSubmissionFile()
     TDM& dm = FLifeCycle.Dialogs();
     std::string name;
     if (!dm.ExecuteSave(dm.SaveDialog1(SubmissionFileProposedName(FLifeCycle.File())), name)) return;
+    bool written = false;
     {
         TMORLoadingGuard loading(FServices);
         // The checks run again on what is written: a project changed since its validation is refused.
-        ::SaveSubmissionFile(FLifeCycle.File(), *p, *FValidation, name);
+        written = ::SaveSubmissionFile(FLifeCycle.File(), *p, *FValidation, name);
     }
     ShowValidationTree();
     UpdateValidationStatus();
+    if (written) UpdateStatusBar("Fichier soumission enregistré : " + name);
 }
 
 void TfrmMORMain::ActRappSaisieExecute()
@@ -1332,7 +1532,14 @@ void TfrmMORMain::ActRappSaisieExecute()
         std::optional<TXJWaitGuard> wait;
         if (TVeltaApplication* app = GetVeltaApplication()) wait.emplace(*app, nullptr);
         BuildInputReport(*FLifeCycle.Projet(), contenu);
-        if (!FReportView) FReportView = new TfrmHTMLReportView(this);
+        if (!FReportView) {
+            FReportView = new TfrmHTMLReportView(this);
+            FReportView->OnStartFolder = [this] { return FLifeCycle.Dialogs().StartFolder(); };
+            FReportView->OnSaved = [this](const std::string& FileName) {
+                FLifeCycle.Dialogs().RememberFolder(FileName);
+                UpdateStatusBar("Rapport de saisie enregistré : " + FileName);
+            };
+        }
     }
     FReportView->setWindowTitle("Rapport de saisie");
     FReportView->CreateReport(contenu, true, std::string());

@@ -77,15 +77,18 @@ public:
     QAction* Action(const std::string& Name) const;   // by object name; null when none
     QWidget* Page() const;   // the page shown
     QWidget* PageByName(const std::string& Name) const;
-    QListWidget* Navigator() const { return FNavigator; }
-    QTableWidget* SupportSummary() const { return FSummary; }
-    QLabel* SummaryFooter() const { return FSummaryFooter; }
-    QWidget* BelowMinimumMessage() const { return FBelowMinimum; }
-    QTreeWidget* ValidationTree() const { return FValidationView; }
-    QLabel* ValidationStatus() const { return FValidationStatus; }
+    // The project's pages and what they hold are made on first use (by these too).
+    QListWidget* Navigator() const { return Pages(), FNavigator; }
+    QTableWidget* SupportSummary() const { return Pages(), FSummary; }
+    // The support summary's column of that name ("gcSitesPhases" ...); -1 when none.
+    int SummaryColumn(const std::string& Name) const;
+    QLabel* SummaryFooter() const { return Pages(), FSummaryFooter; }
+    QWidget* BelowMinimumMessage() const { return Pages(), FBelowMinimum; }
+    QTreeWidget* ValidationTree() const { return Pages(), FValidationView; }
+    QLabel* ValidationStatus() const { return Pages(), FValidationStatus; }
     // The image of the status picture: 0 valid or a submission file, 2 validation required, 3 not valid.
     int ValidationStatusImage() const { return FStatusImage; }
-    QCheckBox* InformationConfirmed() const { return chkInformationConfirmed; }
+    QCheckBox* InformationConfirmed() const { return Pages(), chkInformationConfirmed; }
     // The input report's viewer, made by the first report; null before.
     TfrmHTMLReportView* ReportViewer() const { return FReportView; }
     QLabel* StatusPanel(int Index) const;
@@ -102,15 +105,20 @@ public:
         return FBackstageTabs;
     }
     QWidget* Field(const std::string& Name) const;   // a field of the pages by object name
-    QLabel* ConsumptionHeading() const { return FHeadingBefore; }
+    QLabel* ConsumptionHeading() const { return Pages(), FHeadingBefore; }
     int SelectedSite() const;
     void SelectSite(int Index);
     // Double-click on a finding of the validation tree.
     void tvValidationDblClick(QTreeWidgetItem* Item);
     void ShowBackstage(bool Show);
+    // Keeps the whole window inside the available area of its screen, with a minimum size that fits it.
+    void FitToScreen();
+    // The message of a file of the command line that could not be opened; "" when it opened or none was given.
+    const std::string& StartupFileError() const { return FStartupFileError; }
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
     void changeEvent(QEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     // F1 (help), Ctrl+Shift+F2 (the counters of the project services), Escape (leaves the "Fichier" page).
@@ -132,7 +140,15 @@ private:
     void BuildActions();
     void BuildRibbon();
     void BuildBackstage();
+    // The start page; the project's pages come with Pages().
     void BuildPages();
+    struct TProjectPages {
+        QWidget* Information;
+        QWidget* Savings;
+        QWidget* Preparation;
+    };
+    TProjectPages Pages();
+    TProjectPages Pages() const;
     QWidget* BuildInformationPage();
     QWidget* BuildSavingsPage();
     QWidget* BuildPreparationPage();
@@ -187,6 +203,9 @@ private:
     void ValidatePostalCode();
     void ValidateFileNumber();
 
+    // The file of the command line: opened, or its message kept, said on standard error and (unless the
+    // start-up check runs) shown.
+    void OpenStartupFile(const std::string& FileName);
     void HandleApplicationEvents(TXJSender Sender, TXJApplicationEvents Events);
     void RefreshActionStates();
 
@@ -197,6 +216,9 @@ private:
     std::unique_ptr<TXJValidationTree> FValidation;
     QPointer<TXJIdleHook> FIdle;
     bool m_bStartup = true;
+    bool FFittedOnShow = false;
+    bool FStartupCheck = false;   // "/StartupCheck": no one answers a message
+    std::string FStartupFileError;
     QPointer<QWidget> m_CtrlToActivate;
     std::vector<TXJdxEditNumber*> m_LstUnitCtrl;
     bool FBindingSite = false;

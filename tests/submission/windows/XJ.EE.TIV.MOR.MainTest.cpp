@@ -13,16 +13,24 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <QtTest/QTest>
 
+#include <filesystem>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,6 +38,7 @@
 #include "Brel.ProgramInfo.h"
 #include "FrameTestInstall.h"
 #include "Plat.Files.h"
+#include "Plat.Process.h"
 #include "Plat.Text.h"
 #include "QtTestApp.h"
 #include "ScopedEnv.h"
@@ -634,6 +643,9 @@ TEST_F(MainWindowTest, ValidatedWrittenAsASubmissionFileThenReportedSavedAndPrin
     EXPECT_EQ(inst->UI.FileDialogs.back().FileName, "ABC1-12345");
     EXPECT_EQ(inst->UI.FileDialogs.back().Filter, "Fichier soumission (*.xjvcc)|*.xjvcc");
     ASSERT_TRUE(plat::FileExists(submission));
+    // The dialog started in the project's folder, and the status bar says where the file went.
+    EXPECT_EQ(inst->UI.FileDialogs.back().InitialFolder, plat::ExcludeTrailingPathDelimiter(dir));
+    EXPECT_EQ(w->StatusPanel(0)->text().toStdString(), "Fichier soumission enregistré : " + submission);
     // The open project is the project still: its name, its mark, its header, its status.
     EXPECT_EQ(w->LifeCycle().FileName(), project);
     EXPECT_FALSE(w->LifeCycle().ProjectModified());
@@ -704,6 +716,8 @@ TEST_F(MainWindowTest, ValidatedWrittenAsASubmissionFileThenReportedSavedAndPrin
     EXPECT_NE(shown.find("Bâtiment existant"), std::string::npos);
     EXPECT_EQ(page.substr(0, 8), "<html>\r\n");
     ASSERT_TRUE(plat::FileExists(html + ".html"));
+    EXPECT_EQ(inst->UI.FileDialogs.back().InitialFolder, plat::ExcludeTrailingPathDelimiter(dir));
+    EXPECT_EQ(w->StatusPanel(0)->text().toStdString(), "Rapport de saisie enregistré : " + html + ".html");
     EXPECT_EQ(plat::ReadFileBytes(html + ".html"), page);
     ASSERT_TRUE(plat::FileExists(pdf));
     EXPECT_EQ(plat::ReadFileBytes(pdf).substr(0, 5), "%PDF-");
@@ -726,6 +740,276 @@ TEST_F(MainWindowTest, ValidatedWrittenAsASubmissionFileThenReportedSavedAndPrin
     again.stop();
     EXPECT_EQ(w->ReportViewer(), first);
     EXPECT_NE(shown.find("Usine neuve"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, FileDialogsStartInTheProjectFolderElseTheLastFolderElseTheDocuments)
+{
+    const std::string documents = dir + "Mes documents";
+    const std::string projects = dir + "projets";
+    ASSERT_TRUE(plat::ForceDirectories(documents));
+    ASSERT_TRUE(plat::ForceDirectories(projects));
+    ASSERT_TRUE(plat::ForceDirectories(dir + "config"));
+    plat::AtomicWriteFile(dir + "config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + documents + "\"\n");
+    Open();
+    auto startedIn = [this](const char* action) {
+        inst->UI.QueueFile(std::nullopt);
+        Do(action);
+        return inst->UI.FileDialogs.empty() ? std::string("(aucun dialogue)")
+                                            : inst->UI.FileDialogs.back().InitialFolder;
+    };
+    // Nothing open, no folder used yet: the documents, not the program's folder (the current one).
+    EXPECT_EQ(startedIn("OpenProjectACT"), documents);
+    Do("actNewProjBatExist");
+    inst->UI.QueueFile(projects + "/demande.xjicc");
+    Do("SaveProjectACT");
+    EXPECT_EQ(inst->UI.FileDialogs.back().InitialFolder, documents);
+    // A project open: its folder.
+    EXPECT_EQ(startedIn("SaveAsProjectACT"), projects);
+    Do("mnuFermer1");
+
+    // Closed, and the program started again: the last folder used, from the user's options.
+    w.reset();
+    Open();
+    EXPECT_EQ(startedIn("OpenProjectACT"), projects);
+    // That folder gone: the documents again.
+    plat::DeleteTree(projects);
+    EXPECT_EQ(startedIn("OpenProjectACT"), documents);
+}
+
+// "Save as" has no key on some platforms (offscreen among them): Ctrl+Shift+S there.
+QKeySequence SaveAsKeys()
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    return keys.isEmpty() ? QKeySequence("Ctrl+Shift+S") : keys.first();
+}
+
+TEST_F(MainWindowTest, SystemKeysRunTheFileCommandsAndThePrint)
+{
+    Open();
+    QApplication::setActiveWindow(w.get());
+    const std::size_t before = inst->UI.FileDialogs.size();
+    QTest::keySequence(w.get(), QKeySequence::New);
+    EXPECT_EQ(w->Page(), w->Backstage());
+    EXPECT_EQ(w->BackstageTabs()->tabText(w->BackstageTabs()->currentIndex()), "Nouveau projet");
+    inst->UI.QueueFile(std::nullopt);
+    QTest::keySequence(w.get(), QKeySequence::Open);
+    ASSERT_EQ(inst->UI.FileDialogs.size(), before + 1);
+    EXPECT_FALSE(inst->UI.FileDialogs.back().Save);
+
+    Do("actNewProjBatExist");
+    // Never saved: Ctrl+S asks for a name; once named, it writes without asking; Ctrl+Shift+S always asks.
+    const std::string file = dir + "clavier.xjicc";
+    inst->UI.QueueFile(file);
+    QTest::keySequence(w.get(), QKeySequence::Save);
+    ASSERT_EQ(inst->UI.FileDialogs.size(), before + 2);
+    EXPECT_TRUE(inst->UI.FileDialogs.back().Save);
+    EXPECT_TRUE(plat::FileExists(file));
+    Type("edMultiSiteLieuxVille", "Laval");
+    Idle();
+    ASSERT_TRUE(w->LifeCycle().ProjectModified());
+    QApplication::setActiveWindow(w.get());
+    QTest::keySequence(w.get(), QKeySequence::Save);
+    EXPECT_FALSE(w->LifeCycle().ProjectModified());
+    EXPECT_EQ(inst->UI.FileDialogs.size(), before + 2);
+    inst->UI.QueueFile(std::nullopt);
+    QTest::keySequence(w.get(), SaveAsKeys());
+    ASSERT_EQ(inst->UI.FileDialogs.size(), before + 3);
+    EXPECT_EQ(inst->UI.FileDialogs.back().Title, "Enregistrer sous");
+
+    // In the report's viewer: Ctrl+P prints, Ctrl+Shift+S saves the page.
+    bool printAsked = false;
+    std::size_t viewerDialogs = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        TfrmHTMLReportView* v = w->ReportViewer();
+        if (!v || !v->isVisible()) return;
+        poll.stop();
+        QApplication::setActiveWindow(v);
+        v->OnPrintDialog = [&](QPrinter&) {
+            printAsked = true;
+            return false;
+        };
+        QTest::keySequence(v, QKeySequence::Print);
+        inst->UI.QueueFile(std::nullopt);
+        const std::size_t n = inst->UI.FileDialogs.size();
+        QTest::keySequence(v, SaveAsKeys());
+        viewerDialogs = inst->UI.FileDialogs.size() - n;
+        v->close();
+    });
+    poll.start(5);
+    Do("ActRappSaisie");
+    poll.stop();
+    EXPECT_TRUE(printAsked);
+    EXPECT_EQ(viewerDialogs, 1u);
+}
+
+TEST_F(MainWindowTest, CommandsWithoutWorkAreShownDisabled)
+{
+    Open();
+    Do("actNewProjBatExist");
+    Do("actShowInformations");
+    for (const char* name : {"actNouvellePhase", "actSupprimerPhase", "mnuWebsite", "mnuAbout", "actImporter",
+                             "actImportOldProjet", "actCreerProjet", "WQVOpenACT"})
+        EXPECT_FALSE(w->Action(name)->isEnabled()) << name;
+    // Their buttons on the ribbon too, beside the enabled "Nouveau site".
+    std::map<QString, bool> buttons;
+    for (auto* b : w->findChildren<QToolButton*>()) buttons[b->text()] = b->isEnabled();
+    EXPECT_FALSE(buttons.at("Nouvelle phase"));
+    EXPECT_FALSE(buttons.at("Supprimer phase"));
+    EXPECT_TRUE(buttons.at("Nouveau site"));
+}
+
+TEST_F(MainWindowTest, WidgetsCarryTheNamesOfTheirRoles)
+{
+    Open();
+    Do("actNewProjBatExist");
+    for (const char* name :
+         {"nbSites", "tvSommaireAppui", "cxGrid1", "tvValidation", "lbValidationStatus", "imgProjectValid",
+          "chkInformationConfirmed", "dxRibbonStatusBar1", "lcFond", "lcTechnicalData", "lcIncentive",
+          "lcSubmitProject", "edMultiSiteNumeroDossier", "edMultiSiteTitle", "edMultiSiteLieuxAdresse1",
+          "edMultiSiteLieuxVille", "meMultiSiteLieuxCodePostal", "edMultiSiteTotalArea"})
+        EXPECT_NE(w->Field(name), nullptr) << name;
+    EXPECT_EQ(w->Field("tvSommaireAppui"), w->SupportSummary());
+    const char* columns[] = {"gcSitesPhases", "gcEconomieEnergieElec", "gcEconomieEnergieBatiment",
+                             "gcEconomieEnergieAdmisible"};
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(w->SummaryColumn(columns[c]), c) << columns[c];
+    EXPECT_EQ(w->SupportSummary()->horizontalHeaderItem(w->SummaryColumn("gcEconomieEnergieAdmisible"))->text(),
+              "Économies d'énergie admissibles (kWh)");
+    // The consumption fields: both buildings, four energies and the total.
+    for (const char* building : {"Bat1", "Bat2"})
+        for (const char* energy :
+             {"ElectricConsumption", "NaturalGasConsumption", "PropaneConsumption", "MazoutConsumption", "Total"}) {
+            const std::string name = std::string("edMultiSiteExtSim") + building + energy;
+            EXPECT_NE(qobject_cast<QLineEdit*>(w->Field(name)), nullptr) << name;
+        }
+}
+
+TEST_F(MainWindowTest, TheSiteTotalOfACappedElectricityIsTheExactSum)
+{
+    Open();
+    Do("actNewProjNouvBat");
+    Type("edMultiSiteExtSimBat1NaturalGasConsumption", "20000");
+    Type("edMultiSiteExtSimBat1PropaneConsumption", "20000");
+    Type("edMultiSiteExtSimBat1MazoutConsumption", "10000");
+    // Typed past the cap: 999,999,999,999 on the way, then capped at 1,000,000,000,000.
+    Type("edMultiSiteExtSimBat1ElectricConsumption", "9999999999999");
+    Idle();
+    EXPECT_EQ(Edit("edMultiSiteExtSimBat1ElectricConsumption").text(), "1,000,000,000,000");
+    const auto avant = Project().Site(0)->Get_Consommation()->Get_BatimentAvant();
+    EXPECT_EQ(avant->Get_Total()->ValueAsDouble(0), 1000000050000.0);
+    EXPECT_EQ(Edit("edMultiSiteExtSimBat1Total").text().toStdString(), "1,000,000,050,000");
+}
+
+TEST_F(MainWindowTest, AFileOfTheCommandLineThatCannotBeOpenedIsSaidOnStandardErrorToo)
+{
+    plat::AtomicWriteFile(dir + "notes.txt", "x");
+    plat::AtomicWriteFile(dir + "faux.xjicc", "pas un projet");
+    struct Case {
+        std::string File;
+        std::string Message;
+    };
+    const Case cases[] = {{dir + "absent.xjicc", "Le fichier \"" + dir + "absent.xjicc\" n'existe pas !"},
+                          {dir + "notes.txt", "Invalide File Extension"},
+                          {dir + "faux.xjicc", "Le format de ce fichier est inconnu !"}};
+    for (const Case& c : cases) {
+        std::ostringstream err;
+        std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
+        inst->UI.QueueButton(plat::mbOK);
+        Open({c.File});
+        std::cerr.rdbuf(old);
+        EXPECT_EQ(Dialog(), c.Message);
+        EXPECT_EQ(w->StartupFileError(), c.Message);
+        EXPECT_NE(err.str().find("MOR : " + c.Message + "\n"), std::string::npos) << err.str();
+        EXPECT_FALSE(w->LifeCycle().ProjectOpen());
+    }
+}
+
+// The program itself, offscreen, with "/StartupCheck": 0 once its window shows, 3 and why when the file of
+// the command line cannot be opened.
+TEST_F(MainWindowTest, StartupCheckEndsWithThreeAndSaysWhyForAFileThatCannotBeOpened)
+{
+    plat::AtomicWriteFile(dir + "notes.txt", "x");
+    plat::AtomicWriteFile(dir + "faux.xjicc", "pas un projet");
+    struct Case {
+        std::vector<std::string> Args;
+        int ExitCode;
+        std::string Said;   // on standard error, or on standard output for a success
+    };
+    const Case cases[] = {
+        {{}, 0, "MOR : fenêtre principale affichée."},
+        {{dir + "absent.xjicc"}, 3, "MOR : Le fichier \"" + dir + "absent.xjicc\" n'existe pas !"},
+        {{dir + "notes.txt"}, 3, "MOR : Invalide File Extension"},
+        {{dir + "faux.xjicc"}, 3, "MOR : Le format de ce fichier est inconnu !"},
+    };
+    for (const Case& c : cases) {
+        plat::TProcessOptions o;
+        o.Args = {MOR_PROGRAM};
+        o.Args.insert(o.Args.end(), c.Args.begin(), c.Args.end());
+        o.Args.push_back("/StartupCheck");
+        o.Environment = {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + dir + "config"};
+        o.CaptureOutput = true;
+        o.CaptureError = true;
+        std::string out, err;
+        const int rc = plat::RunProcess(o, 60000, &out, &err);
+        EXPECT_EQ(rc, c.ExitCode) << err;
+        EXPECT_NE((c.ExitCode == 0 ? out : err).find(c.Said), std::string::npos) << out << err;
+        if (c.ExitCode == 3) {
+            EXPECT_NE(err.find("vérification du démarrage en échec"), std::string::npos) << err;
+        }
+    }
+}
+
+// Run in a child process whose offscreen screen is 1366×768 (see below).
+TEST_F(MainWindowTest, ScreenChildWindowLiesInsideItsScreen)
+{
+    if (!std::getenv("MOR_SCREEN_CHILD")) GTEST_SKIP() << "lancé par OpensInsideA1366x768Screen";
+    // Twice: as designed, then from a stored placement larger than the screen and partly off it.
+    for (bool stored : {false, true}) {
+        if (stored && plat::ForceDirectories(dir + "config"))
+            plat::AtomicWriteFile(dir + "config/mor.INI",
+                                  "[Options]\nSavePref=1\n[Form - frmMORMain]\nLeft=900\n"
+                                  "Top=500\nWidth=1700\nHeight=1100\n");
+        Open();
+        Do("actNewProjBatExist");
+        QScreen* screen = w->screen();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(screen->geometry(), QRect(0, 0, 1366, 768));
+        const QRect area = screen->availableGeometry();
+        EXPECT_TRUE(area.contains(w->frameGeometry())) << stored;
+        // Nothing is cut: the layout's minimum fits the window, the minimum fits the screen.
+        EXPECT_GE(w->width(), w->minimumSizeHint().width()) << stored;
+        EXPECT_GE(w->height(), w->minimumSizeHint().height()) << stored;
+        EXPECT_LE(w->minimumWidth(), area.width());
+        EXPECT_LE(w->minimumHeight(), area.height());
+        // The status bar and its indicator are on the screen.
+        QStatusBar* bar = w->statusBar();
+        ASSERT_TRUE(bar->isVisible());
+        const QRect barOnScreen(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+        EXPECT_TRUE(area.contains(barOnScreen)) << stored;
+        QLabel* indicator = w->StatusPanel(5);
+        EXPECT_TRUE(indicator->isVisible());
+        EXPECT_TRUE(area.contains(QRect(indicator->mapToGlobal(QPoint(0, 0)), indicator->size()))) << stored;
+        inst->UI.QueueButton(plat::mbNo);
+        w->close();
+        w.reset();
+    }
+}
+
+TEST_F(MainWindowTest, OpensInsideA1366x768Screen)
+{
+    if (std::getenv("MOR_SCREEN_CHILD")) GTEST_SKIP();
+    const std::string config = dir + "ecran.json";
+    plat::AtomicWriteFile(config, R"({"screens": [{"name": "ecran", "x": 0, "y": 0, "width": 1366, "height": 768,
+                                      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    plat::TProcessOptions o;
+    o.Args = {std::filesystem::read_symlink("/proc/self/exe").string(),
+              "--gtest_filter=MainWindowTest.ScreenChildWindowLiesInsideItsScreen"};
+    o.Environment = {"QT_QPA_PLATFORM=offscreen:configfile=" + config, "MOR_SCREEN_CHILD=1"};
+    o.MergeErrorIntoOutput = true;
+    o.CaptureOutput = true;
+    std::string out;
+    EXPECT_EQ(plat::RunProcess(o, 120000, &out), 0) << out;
+    EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
 }
 
 // What the help asked the desktop to open.
