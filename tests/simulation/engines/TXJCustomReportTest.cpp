@@ -114,6 +114,25 @@ TEST(ReportTokenizer, ColumnModeKeepsTheHeadersColumns)
     EXPECT_EQ(s.Strings(), (TTexts{"ZONE A", "12.5"}));
 }
 
+TEST(ReportTokenizer, LongLinesAndManyColumns)
+{
+    std::string header, line;
+    for (int i = 0; i < 2000; ++i) {
+        header += "C" + std::to_string(i) + "    ";
+        line += std::to_string(i) + " ";
+    }
+    TLines r(header + "\n" + line + "\n" + std::string(100000, '*') + "\n\"" + std::string(5000, 'x'));
+    EXPECT_TRUE(r.GetStrings(true));
+    EXPECT_EQ(r.PnbStrings(), 2000);
+    EXPECT_TRUE(r.GetStrings(false));   // the shorter line reaches only the first columns' ends
+    EXPECT_GT(r.PnbStrings(), 0);
+    EXPECT_LT(r.PnbStrings(), 2000);
+    EXPECT_TRUE(r.GetLine(7, 3, false));
+    EXPECT_EQ(r.PnbValues(), r.PnbStrings());
+    EXPECT_TRUE(r.GetLine());   // an unclosed quote: the rest of the line is one field
+    EXPECT_EQ(r.Strings(), TTexts{std::string(5000, 'x')});
+}
+
 TEST(ReportTokenizer, ValuesByRowNameColumnAndMonth)
 {
     TLines r("");
