@@ -25,11 +25,10 @@
 #include "TXJvarFile.h"
 #include "TXJvarList.h"
 #include "XJ.EE.Sim.Abstract.h"
-#include "XJ.EE.Sim.DOE22.Types.h"
 #include "XJ.EE.Sim.Doe2.ExtractType.h"
 #include "XJ.EE.Sim.Doe2.Types.h"
-#include "XJ.EE.Sim.Eplus.Types.h"
 #include "XJ.EE.Sim.Factory.h"
+#include "XJ.EE.Sim.Keywords.h"
 #include "XJ.EE.Sim.Rules.h"
 #include "XJ.EE.Sim.Utils.h"
 #include "XJ.typesunit.h"
@@ -477,51 +476,27 @@ std::int64_t TXJCustomCalculation::GetNbOfHours() const
 
 std::string TXJCustomCalculation::GetPumpKeyword(int Control) const
 {
-    if (!GetIsDoe() || Control < 0 || Control >= static_cast<int>(DOE2PumpTypeNames.size())) return std::string();
-    return std::string(DOE2PumpTypeNames[static_cast<std::size_t>(Control)]);
+    return std::string(PumpTypeKeyword(FTypeOf, Control));
 }
 
 std::string TXJCustomCalculation::GetFlowKeyword(TXJWaterLoopType LoopType, int Control) const
 {
-    if (Control < 0 || Control >= static_cast<int>(DOE2LoopFlowNames.size())) return std::string();
-    const auto c = static_cast<std::size_t>(Control);
-    switch (FTypeOf) {
-    case ctDOE2: return std::string(DOE2LoopFlowNames[c]);
-    case ctDOE22: return std::string(DOE22LoopFlowNames[c]);
-    case ctEPlus: return std::string(EplusLoopFlowNames.at(LoopType)[c]);
-    default: return std::string();
-    }
+    return std::string(LoopFlowKeyword(FTypeOf, LoopType, Control));
 }
 
 std::string TXJCustomCalculation::GetHeatSourceKeyword(TXJHeatingSource Source, TXJHeatingItemType HeatingItem) const
 {
-    switch (FTypeOf) {
-    case ctDOE2:
-    case ctDOE22: return std::string(DOE2HeatingTypeNames[Source]);
-    case ctEPlus:
-        return std::string(HeatingItem == hitHumidifier ? EplusHumidifierNames[Source] : EplusHeatingCoilNames[Source]);
-    default: return std::string();
-    }
+    return std::string(HeatSourceKeyword(FTypeOf, Source, HeatingItem == hitHumidifier));
 }
 
 std::string TXJCustomCalculation::GetFuelKeyword(TXJHeatingSource Source) const
 {
-    switch (FTypeOf) {
-    case ctDOE2:
-    case ctDOE22: return std::string(DOE2HeatSourceNames[Source]);
-    case ctEPlus: return std::string(EplusHeatSourceNames[Source]);
-    default: return std::string();
-    }
+    return std::string(FuelKeyword(FTypeOf, Source));
 }
 
 std::string TXJCustomCalculation::GetFuelTypeKeyword(TXJHeatingSource Source) const
 {
-    switch (FTypeOf) {
-    case ctDOE2: return std::string(DOE2HeatSourceNames[Source]);
-    case ctDOE22: return std::string(DOE22HeatSourceNames[Source]);
-    case ctEPlus: return std::string(EplusHeatSourceNames[Source]);
-    default: return std::string();
-    }
+    return std::string(FuelTypeKeyword(FTypeOf, Source));
 }
 
 // ---- Virtual slots

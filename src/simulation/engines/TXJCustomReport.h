@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Plat.Exceptions.h"
 #include "Plat.StringList.h"
 #include "XJ.EE.Sim.Types.h"
 #include "XJ.basics.h"
@@ -14,7 +15,14 @@
 class TXJCustomBuilding;
 class TXJCustomExtractor;
 
-// The index of an engine listing: one entry per report occurrence.
+// A report or a listing that does not read as its layout says: ends the reading of that report (or the
+// indexing) and goes no further.
+class EXJReportError : public plat::Exception {
+public:
+    using Exception::Exception;
+};
+
+// The index of an engine listing: one entry per report occurrence, keyed by the report's code.
 class TXJCustomSimulationReport : public TXJObject {
 public:
     explicit TXJCustomSimulationReport(TXJCustomExtractor* cExtractor);
@@ -28,8 +36,24 @@ public:
     const std::string& InfoReport() const { return FInfoReport; }
     TXJCustomExtractor* Extractor() const { return FExtractor; }
 
-    virtual void LoadLines(const plat::TStringList& Lines);
-    virtual int GetListe(const std::string& Key);
+    // Empties everything but the titles.
+    void Clear();
+    // Indexes slFile.
+    void Execute() override;
+    // ListeRap := the entries of the key (any case), in listing order; true when there is one.
+    bool GetListe(const std::string& Name);
+    std::unique_ptr<plat::TStringList> GetListeSL(const std::string& Name) const;
+    // Report := the lines of one occurrence: a whole entry ("KEY=line"), the first of a key, or entry no of
+    // ListeRap. False when there is none.
+    bool GetReport(const std::string& cName);
+    bool GetReport(int no);
+
+    plat::TStringList Title;   // the titles that mark a report, in order
+    plat::TStringList slFile;   // the listing's lines
+    plat::TStringList ReportsList;   // key=start line, in listing order
+    plat::TStringList NamesList;   // the object name of each entry
+    plat::TStringList ListeRap;   // the entries of one key
+    plat::TStringList Report;   // the lines of the report last extracted
 
 protected:
     bool FDefined = false;
@@ -38,17 +62,15 @@ protected:
     TXJCustomExtractor* FExtractor;
     std::string FReportName;
     std::string FInfoReport;
-    plat::TStringList Title;
-    plat::TStringList slFile;
-    plat::TStringList ReportsList;
-    plat::TStringList NamesList;
-    plat::TStringList ListeRap;
-    plat::TStringList Report;
+
+private:
+    bool ExtractEntry(int Index);
 };
 
 // The reader of one engine report: its lines, the current line split into string and number fields.
 class TXJCustomReport : public TXJObject {
 public:
+    // A reader of the report cID (none: the schedule lists, which use the tokenizer alone).
     TXJCustomReport(TXJCustomExtractor* cExtractor, const std::string& cID);
 
     std::int32_t Pptr() const { return FPptr; }
@@ -66,10 +88,39 @@ public:
     bool IsDoe21() const { return FIsDoe21; }
     void SetIsDoe21(bool v) { FIsDoe21 = v; }
     TXJCustomExtractor* Extractor() const { return FExtractor; }
+    int NbReports() const;
+    std::string ReportName() const;
 
+    // The reading step of a new reader: every occurrence of its key, in listing order, through Execute21 or
+    // Execute22. Defined when all were read; a DOE-2.2 reader counts as defined even without its report.
+    virtual void ReadReport();
     virtual void Execute21();
     virtual void Execute22();
-    virtual bool GetLine();
+
+    // The lines of a report of the index into slReport; false without extractor or without that report.
+    bool GetReport(const std::string& Name);
+    bool GetReport(int no);
+    void Reset();
+    bool AtEnd() const;
+    bool AtSectionEnd() const;
+    // The next line that gives a field, split: widths 0 for delimited fields; lstr1 0 is lstr0. Without
+    // TrimL the line keeps its blanks and a field of asterisks reads as 0. False at the end.
+    bool GetLine(int lstr0 = 0, int lstr1 = 0, bool TrimL = true);
+    // The next non-blank line (or the next line with OkEmptyLine) cut at column starts: recorded from this
+    // line with reset, else those of the last header.
+    bool GetStrings(bool reset, bool OkEmptyLine = false);
+    void GetLineOnly();
+    // Passes nb non-blank lines.
+    void TrashLine(int nb);
+    std::string StringAt(int index) const;   // "" outside the fields
+    double ValueAt(int index) const;   // -1 outside the numbers
+    void AddString(const std::string& s, bool zero);
+    int GetIdxName(const std::string& cName) const;
+    double GetValue(const std::string& Name, int indexV, int month) const;   // 0 when absent or outside
+    double GetTotalValue(int indexV, int month) const;
+
+    plat::TStringList slReport;
+    plat::TStringList slNames;
 
 protected:
     bool FDefined = false;
@@ -87,36 +138,52 @@ protected:
     std::int32_t FPptrFinSec = 0;
     std::int32_t FReportNo = 0;
     bool FIsDoe21 = false;
-    plat::TStringList slReport;
     std::vector<std::int32_t> PosStrg;
+    // [row][column][month]: the twelve months then the year.
     std::vector<std::vector<std::array<double, 13>>> Values;
-    plat::TStringList slNames;
+
+    TXJCalculationType TypeOfCalc() const;
+    TXJCustomSimulationReport* Index() const;
+    void ClearFields();
 };
 
 // The result extractor of a building: its listing index and the readers of its reports.
 class TXJCustomExtractor : public TXJObject {
 public:
-    explicit TXJCustomExtractor(TXJCustomBuilding* cBuilding);
+    explicit TXJCustomExtractor(TXJCustomBuilding* cBuilding, const std::string& cSimFile = std::string());
     ~TXJCustomExtractor() override;
 
-    std::int32_t ErrCode() const { return FErrCode; }
-    void SetErrCode(std::int32_t v) { FErrCode = v; }
+    // Bit set of the reports asked for and not found: bit 0 the extractor, bit 1 the listing index.
+    std::uint32_t ErrCode() const { return FErrCode; }
+    void SetErrCode(std::uint32_t v) { FErrCode = v; }
     bool Defined() const { return FDefined; }
     const std::string& SimFile() const { return FSimFile; }
     void SetSimFile(const std::string& v) { FSimFile = v; }
     std::int32_t Mode() const { return Fmode; }
     void SetMode(std::int32_t v) { Fmode = v; }
-    TXJCustomSimulationReport& SimReport() const { return *FSimReport; }
+    // None for a building without a calculation type.
+    TXJCustomSimulationReport* SimReport() const { return FSimReport.get(); }
     TXJCustomBuilding* Building() const { return FBuilding; }
 
     TXJCalculationType TypeOfCalc() const;
     bool RunOK() const;
+    // The codes of the missing reports, each followed by a blank; bits beyond the codes are not shown.
     virtual std::string ErrMsg() const;
+    // Error code 0, bit 1 when the listing is not indexed; the engine's extractors then create their readers.
     void Execute() override;
     virtual void FreeReports();
+    void ClearReports();
+    void AddErr(int idx, bool etaOK);
+    static bool ReportExists(const TXJCustomReport* Report) { return Report != nullptr; }
+
+    void Extract(const plat::TStringList& sFile, std::int32_t cMode, const std::string& cFileName, bool GoExecute);
+    // A missing listing frees the readers and sets bits 0 and 1, so that nothing earlier is read again.
+    void Extract(const std::string& cFileName, std::int32_t cMode, bool GoExecute);
+    void Extract(std::int32_t cMode);
+    void Extract();
 
 protected:
-    std::int32_t FErrCode = 0;
+    std::uint32_t FErrCode = 0;
     bool FDefined = false;
     std::string FSimFile;
     std::int32_t Fmode = 0;

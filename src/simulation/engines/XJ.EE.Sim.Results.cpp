@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Plat.Debug.h"
+#include "Plat.Files.h"
 #include "Plat.Format.h"
 #include "Plat.Text.h"
 #include "TXJBuildingLinks.h"
@@ -11,6 +13,8 @@
 #include "TXJvarFile.h"
 #include "TXJvarList.h"
 #include "XJ.EE.Sim.Abstract.h"
+#include "XJ.EE.Sim.Doe2.ExtractType.h"
+#include "XJ.EE.Sim.Types.h"
 #include "XJ.typesunit.h"
 #include "XJ.utils.h"
 
@@ -263,9 +267,81 @@ void TXJHourlyReportAnalysisFile::Execute() { XJ_ABSTRACT(TXJHourlyReportAnalysi
 
 TXJInfluenceResults::TXJInfluenceResults(TXJCustomBuilding* cBuilding) : TXJObject("INFLU"), FBuilding(cBuilding) {}
 
-std::string TXJInfluenceResults::FileName() const { XJ_ABSTRACT(TXJInfluenceResults, FileName); }
+namespace {
 
-void TXJInfluenceResults::Execute() { XJ_ABSTRACT(TXJInfluenceResults, Execute); }
+constexpr int InfluenceRows = 7;
+
+// The suffix joins the building's own name: a folder part or an empty text would put the table elsewhere.
+bool IsPlainSuffix(const std::string& s)
+{
+    return !s.empty() && s.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+}
+
+std::string InfluenceSuffix(const std::string& Tag0)
+{
+    const TXJvarFile* view = SimulationGlobals().BuildingView.Get();
+    return view ? view->GetVarS(Tag0 + "FIC", 0) : std::string();
+}
+
+}   // namespace
+
+std::string TXJInfluenceResults::FileName() const
+{
+    return (FBuilding ? FBuilding->GetFileName() : std::string()) + InfluenceSuffix(GetTag0());
+}
+
+bool TXJInfluenceResults::IncludeColumn(TXJEnergyType Energy, TXJEnergyTransfertMode Mode)
+{
+    return Energy == etElectricity || Mode == etmHeating;
+}
+
+TXJUsageID TXJInfluenceResults::GetEndUseOfMode(TXJEnergyTransfertMode Mode)
+{
+    return Mode == etmCooling ? ueSpaceCool : ueSpaceHeat;
+}
+
+double TXJInfluenceResults::GetInfluence(TXJEnergyType Energy, TXJEnergyTransfertMode Mode, int Row) const
+{
+    if (!FBuilding) return 0;
+    const double s =
+        FBuilding->GetSimulatedPeakComponent(Row, Mode, 0) + FBuilding->GetSimulatedPeakComponent(Row, Mode, 1);
+    const int month = FBuilding->GetPeakMonth(Mode);
+    const double f = FBuilding->GetSimulatedModeMonthlyLoad(Mode, month);
+    const double g = FBuilding->GetPeakBreakDownPourcentage(Energy, GetEndUseOfMode(Mode), month);
+    const double h = f != 0 ? g * s / f : g * s;
+    return std::fabs(h) < 0.01 ? 0 : h;
+}
+
+void TXJInfluenceResults::Execute()
+{
+    if (!FBuilding) return;
+    const std::string suffix = InfluenceSuffix(GetTag0());
+    if (!IsPlainSuffix(suffix)) {
+        plat::DebugOutput("Table d'influence non écrite : suffixe de fichier invalide « " + suffix + " »");
+        return;
+    }
+    const TXJvarFile* view = SimulationGlobals().BuildingView.Get();
+    const int code = view ? view->GetVarI(GetTag0() + "SEP", 0) : -1;
+    // A character of the code page; anything else (absent, 0, negative, too large) is a tab.
+    const std::string sep =
+        code >= 1 && code <= 255 ? plat::Cp1252ToUtf8(std::string(1, static_cast<char>(code))) : "\t";
+
+    std::vector<std::pair<TXJEnergyType, TXJEnergyTransfertMode>> columns;
+    for (TXJEnergyType e : {etElectricity, etNaturalGas, etPropane, etMazoutOil})
+        for (TXJEnergyTransfertMode m : {etmHeating, etmCooling})
+            if (IncludeColumn(e, m)) columns.emplace_back(e, m);
+
+    std::string text = "Influence";
+    for (const auto& [e, m] : columns)
+        text += sep + std::string(EnergyCaptions(e)) + " " + std::string(EnergyTransferModeNames(m));
+    text += "\r\n";
+    for (int row = 0; row < InfluenceRows; ++row) {
+        text += std::string(InfluenceNames(static_cast<std::size_t>(row)));
+        for (const auto& [e, m] : columns) text += sep + FormatFloatUserPlain(15, 2, false, GetInfluence(e, m, row));
+        text += "\r\n";
+    }
+    plat::AtomicWriteFile(FBuilding->GetFileName() + suffix, plat::Utf8ToCp1252(text));
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJSimulatedHvacSystem

@@ -92,15 +92,23 @@ protected:
     std::vector<std::int32_t> ItemIndx;
 };
 
-// The influence table of a building after a run.
+// The influence table of a building after a run: how much each envelope and load component weighs in the
+// heating and cooling energy of electricity, natural gas, propane and fuel oil.
 class TXJInfluenceResults : public TXJObject {
 public:
     explicit TXJInfluenceResults(TXJCustomBuilding* cBuilding);
 
     TXJCustomBuilding* Building() const { return FBuilding; }
 
+    // The building's file name followed by the suffix of the variable library ("INFLUFIC").
     std::string FileName() const;
+    // Writes the table (Windows-1252). A suffix that is not a plain name writes nothing.
     void Execute() override;
+    // Electricity has a heating and a cooling column, the fuels a heating one.
+    static bool IncludeColumn(TXJEnergyType Energy, TXJEnergyTransfertMode Mode);
+    // Row 0 to 6: roof, walls, windows, floor, occupation, internal gains, infiltration.
+    double GetInfluence(TXJEnergyType Energy, TXJEnergyTransfertMode Mode, int Row) const;
+    static TXJUsageID GetEndUseOfMode(TXJEnergyTransfertMode Mode);
 
 protected:
     TXJCustomBuilding* FBuilding;

@@ -4,12 +4,18 @@
 
 #include <array>
 
+#include "LanguageGuard.h"
+#include "Plat.DateTime.h"
+#include "Plat.Debug.h"
+#include "Plat.Files.h"
 #include "Plat.FormatSettings.h"
 #include "Plat.StringList.h"
+#include "Plat.Text.h"
 #include "TXJBuildingLinks.h"
 #include "TXJCustomBuilding.h"
 #include "TXJSimulationGlobals.h"
 #include "TXJvarFile.h"
+#include "TempDir.h"
 #include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Links.h"
 #include "XJ.EE.Sim.Results.h"
@@ -214,6 +220,137 @@ TEST_F(TEstimatedDemandTest, NoResultWithoutCoefficients)
         b.EstimatedDemand().Execute();
         EXPECT_FALSE(b.EstimatedDemand().HaveResults()) << c.Index << " " << c.Rows;
     }
+}
+
+// A building whose load components, peak dates, system loads and load shares the test sets; each answers
+// only for the peak month and the end use of its mode, so a wrong key shows in the result.
+class TInfluenceBuilding : public TXJCustomBuilding {
+public:
+    using TXJCustomBuilding::TXJCustomBuilding;
+    std::string Base;
+    double Component[7][2][2] = {};   // [row][mode][part]
+    double SystemLoad[2] = {200, 0};   // heating in February, cooling in July
+    double Share[5][2] = {};   // [energy][mode]
+
+    std::string GetFileName() const override { return Base; }
+    double GetSimulatedPeakComponent(int Index, int a, int b) const override { return Component[Index][a][b]; }
+    double GetSimulatedPeakModeDate(TXJEnergyTransfertMode Mode) const override
+    {
+        return plat::EncodeDate(2020, Mode == etmHeating ? 2 : 7, 10);
+    }
+    double GetSimulatedModeMonthlyLoad(TXJEnergyTransfertMode Mode, int Month) const override
+    {
+        return Month == PeakMonth(Mode) ? SystemLoad[Mode] : 1e6;
+    }
+    double GetPeakBreakDownPourcentage(TXJEnergyType Energy, TXJUsageID EndUse, int Month) const override
+    {
+        const auto mode = EndUse == ueSpaceCool ? etmCooling : etmHeating;
+        if (Month != PeakMonth(mode) || (EndUse != ueSpaceCool && EndUse != ueSpaceHeat)) return 1e6;
+        return Share[Energy][mode];
+    }
+    static int PeakMonth(TXJEnergyTransfertMode Mode) { return Mode == etmHeating ? 1 : 6; }
+};
+
+class TInfluenceTest : public TEstimatedDemandTest {
+protected:
+    void SetUp() override
+    {
+        TEstimatedDemandTest::SetUp();
+        B = std::make_unique<TInfluenceBuilding>(Project(), nullptr, nullptr);
+        B->Base = Dir / "bat";
+        B->Component[0][etmHeating][0] = 100;   // roof: S = 120
+        B->Component[0][etmHeating][1] = 20;
+        B->Component[1][etmHeating][0] = 1.6;   // walls: electricity 0.004, gas 0.002
+        B->Component[0][etmCooling][0] = 10;   // roof: S = 15 with no system load
+        B->Component[0][etmCooling][1] = 5;
+        B->Share[etElectricity][etmHeating] = 0.5;
+        B->Share[etNaturalGas][etmHeating] = 0.25;
+        B->Share[etPropane][etmHeating] = 0.1;
+        B->Share[etMazoutOil][etmHeating] = 0.2;
+        B->Share[etElectricity][etmCooling] = 0.3;
+    }
+    void View(const std::string& Lines)
+    {
+        plat::TStringList sl;
+        sl.SetText("[V.BUILDING]\n" + Lines);
+        SimulationGlobals().BuildingView.Reset();
+        SimulationGlobals().BuildingView.Fill(std::make_unique<TXJvarFile>(sl, std::string("V.BUILDING")));
+    }
+    std::string Written(const std::string& Suffix) { return plat::ReadFileBytes(Dir / ("bat" + Suffix)); }
+
+    TempDir Dir{"influ"};
+    std::unique_ptr<TInfluenceBuilding> B;
+};
+
+TEST_F(TInfluenceTest, InfluenceOfAComponent)
+{
+    TXJInfluenceResults& r = B->InfluenceResults();
+    EXPECT_DOUBLE_EQ(r.GetInfluence(etElectricity, etmHeating, 0), 0.3);   // G x S / F
+    EXPECT_DOUBLE_EQ(r.GetInfluence(etNaturalGas, etmHeating, 0), 0.15);
+    EXPECT_DOUBLE_EQ(r.GetInfluence(etElectricity, etmCooling, 0), 4.5);   // F = 0: G x S
+    EXPECT_EQ(r.GetInfluence(etElectricity, etmHeating, 1), 0);   // 0.004
+    B->Component[1][etmHeating][0] = -1.6;
+    EXPECT_EQ(r.GetInfluence(etElectricity, etmHeating, 1), 0);
+    B->Component[1][etmHeating][0] = -8;
+    EXPECT_DOUBLE_EQ(r.GetInfluence(etElectricity, etmHeating, 1), -0.02);
+
+    EXPECT_EQ(TXJInfluenceResults::GetEndUseOfMode(etmHeating), ueSpaceHeat);
+    EXPECT_EQ(TXJInfluenceResults::GetEndUseOfMode(etmCooling), ueSpaceCool);
+    EXPECT_TRUE(TXJInfluenceResults::IncludeColumn(etElectricity, etmCooling));
+    EXPECT_TRUE(TXJInfluenceResults::IncludeColumn(etPropane, etmHeating));
+    EXPECT_FALSE(TXJInfluenceResults::IncludeColumn(etNaturalGas, etmCooling));
+}
+
+TEST_F(TInfluenceTest, TableInFrenchWithTabsWhenTheSeparatorIsAbsentOrZero)
+{
+    LanguageGuard french(lgFrench);
+    for (const char* sep : {"", "INFLUSEP=0\n"}) {
+        View(std::string("INFLUFIC=.inf\n") + sep);
+        EXPECT_EQ(B->InfluenceResults().FileName(), Dir / "bat.inf");
+        B->InfluenceResults().Execute();
+        EXPECT_EQ(plat::Cp1252ToUtf8(Written(".inf")),
+                  "Influence\tElectricité Chauffage\tElectricité Climatisation\tGazNaturel Chauffage\t"
+                  "Propane Chauffage\tMazout Chauffage\r\n"
+                  "Toît\t0,30\t4,50\t0,15\t0,06\t0,12\r\n"
+                  "Murs\t0,00\t0,00\t0,00\t0,00\t0,00\r\n"
+                  "Fenêtres\t0,00\t0,00\t0,00\t0,00\t0,00\r\n"
+                  "Dalle\t0,00\t0,00\t0,00\t0,00\t0,00\r\n"
+                  "Occupation\t0,00\t0,00\t0,00\t0,00\t0,00\r\n"
+                  "Gains Internes\t0,00\t0,00\t0,00\t0,00\t0,00\r\n"
+                  "Infiltration\t0,00\t0,00\t0,00\t0,00\t0,00\r\n")
+            << sep;
+        EXPECT_NE(Written(".inf").find("\xE9"), std::string::npos);   // Windows-1252, not UTF-8
+    }
+}
+
+TEST_F(TInfluenceTest, TableInEnglishWithTheChosenSeparator)
+{
+    LanguageGuard english(lgEnglish);
+    View("INFLUFIC=_influ.txt\nINFLUSEP=59\n");
+    B->InfluenceResults().Execute();
+    plat::TStringList lines;
+    lines.SetText(Written("_influ.txt"));
+    ASSERT_EQ(lines.Count(), 8);
+    EXPECT_EQ(lines.Get(0),
+              "Influence;Electricity Heating;Electricity Cooling;NaturalGas Heating;"
+              "Propane Heating;MazoutOil Heating");
+    EXPECT_EQ(lines.Get(1), "Roof;0,30;4,50;0,15;0,06;0,12");
+    EXPECT_EQ(lines.Get(7), "Infiltration;0,00;0,00;0,00;0,00;0,00");
+}
+
+TEST_F(TInfluenceTest, SuffixThatIsNotAPlainNameWritesNothing)
+{
+    std::vector<std::string> debug;
+    const plat::TDebugSink saved = plat::SetDebugSink([&](const std::string& t) { debug.push_back(t); });
+    for (const char* suffix : {"/../x.inf", "\\x.inf", ""}) {
+        View(std::string("INFLUFIC=") + suffix + "\n");
+        debug.clear();
+        B->InfluenceResults().Execute();
+        EXPECT_EQ(debug.size(), 1u) << suffix;
+    }
+    plat::SetDebugSink(saved);
+    EXPECT_TRUE(plat::FindFiles(Dir.Path(), "*").empty());
+    EXPECT_FALSE(plat::FileExists(Dir.Path() + "x.inf"));
 }
 
 }   // namespace

@@ -1,0 +1,372 @@
+// Report lines and fields: the tokenizer in delimited, quoted, fixed-width and column modes; the listing
+// index and the extraction of one report; the reading step of a reader; the extractor's error code.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Plat.Files.h"
+#include "TXJCustomReport.h"
+#include "TempDir.h"
+#include "XJ.EE.Sim.Links.h"
+
+namespace {
+
+using TTexts = std::vector<std::string>;
+
+// A reader over the lines the test gives, without extractor.
+class TLines : public TXJCustomReport {
+public:
+    explicit TLines(const std::string& Text) : TXJCustomReport(nullptr, std::string()) { slReport.SetText(Text); }
+    TTexts Strings() const
+    {
+        TTexts s;
+        for (int i = 0; i < PnbStrings(); ++i) s.push_back(StringAt(i));
+        return s;
+    }
+    std::vector<double> Numbers() const
+    {
+        std::vector<double> v;
+        for (int i = 0; i < PnbValues(); ++i) v.push_back(ValueAt(i));
+        return v;
+    }
+    using TXJCustomReport::Values;
+};
+
+TEST(ReportTokenizer, FieldsOfALine)
+{
+    struct TCase {
+        const char* Line;
+        int W0, W1;
+        bool Trim;
+        TTexts Strings;
+        std::vector<double> Numbers;
+        int First;   // string field of the first number
+    };
+    const TCase cases[] = {
+        {"12.5,3", 0, 0, true, {"12.5", "3"}, {12.5, 3}, 0},
+        {"NOM \"a b, c\" 7", 0, 0, true, {"NOM", "a b, c", "7"}, {7}, 2},
+        {"word  (word)  12,345", 0, 0, true, {"word", "word", "12", "345"}, {12, 345}, 2},
+        {"  A=1/2:[3]  ", 0, 0, true, {"A", "1", "2", "3"}, {1, 2, 3}, 1},
+        // 14 + 9 + 9 characters, not trimmed: asterisks are the engine's overflow, read as 0.
+        {"ZONE-1           ******  12.5000", 14, 9, false, {"ZONE-1", "******", "12.5000"}, {0, 12.5}, 1},
+        {"ZONE-1           ******  12.5000", 14, 9, true, {"ZONE-1", "******", "12.5000"}, {12.5}, 2},
+        {"ÉtéABCDEF", 3, 0, true, {"Été", "ABC", "DEF"}, {}, -1},   // widths count characters
+        {"AB\"CD\"EF", 4, 0, true, {"AB", "CD", "EF"}, {}, -1},   // a quote ends a slice
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Line);
+        TLines r(c.Line);
+        EXPECT_TRUE(r.GetLine(c.W0, c.W1, c.Trim));
+        EXPECT_EQ(r.Strings(), c.Strings);
+        EXPECT_EQ(r.Numbers(), c.Numbers);
+        EXPECT_EQ(r.PdebValue(), c.First);
+        EXPECT_EQ(r.ValueAt(-1), -1);
+        EXPECT_EQ(r.ValueAt(r.PnbValues()), -1);
+        EXPECT_EQ(r.StringAt(r.PnbStrings()), "");
+    }
+}
+
+TEST(ReportTokenizer, LinesWithoutFieldsArePassed)
+{
+    TLines r("\n   \n((,))\n  un deux  \n");
+    EXPECT_TRUE(r.GetLine());
+    EXPECT_EQ(r.Strings(), (TTexts{"un", "deux"}));
+    EXPECT_EQ(r.Pline(), "un deux");
+    EXPECT_EQ(r.Pptr(), 4);
+    EXPECT_FALSE(r.GetLine());
+    EXPECT_TRUE(r.AtEnd());
+    EXPECT_EQ(r.PnbStrings(), 0);
+
+    TLines t("a\n\n  \nb\nc\nd");
+    t.TrashLine(2);
+    EXPECT_EQ(t.Pline(), "b");
+    EXPECT_EQ(t.Pptr(), 4);
+    t.GetLineOnly();
+    EXPECT_EQ(t.Pline(), "c");
+    t.TrashLine(5);
+    EXPECT_TRUE(t.AtEnd());
+}
+
+TEST(ReportTokenizer, ColumnModeKeepsTheHeadersColumns)
+{
+    TLines r("NAME      PEAK   MONTH\n"
+             "ZONE A    12.5   JAN  \n"
+             "\n"
+             "ZONE B    7      FEBRUARY\n"
+             "ZONE A    12.5   JAN\n");
+    EXPECT_TRUE(r.GetStrings(true));
+    EXPECT_EQ(r.Strings(), (TTexts{"NAME", "PEAK", "MONTH"}));
+    EXPECT_TRUE(r.GetStrings(false));
+    EXPECT_EQ(r.Strings(), (TTexts{"ZONE A", "12.5", "JAN"}));
+    EXPECT_EQ(r.Numbers(), (std::vector<double>{12.5}));
+    EXPECT_FALSE(r.GetStrings(false, true));   // one line only, blank
+    EXPECT_EQ(r.Pptr(), 3);
+    EXPECT_TRUE(r.GetStrings(false));
+    // The last column ends where the header ended.
+    EXPECT_EQ(r.Strings(), (TTexts{"ZONE B", "7", "FEBRU"}));
+    EXPECT_TRUE(r.GetStrings(true));   // new column starts: every word after a blank
+    EXPECT_EQ(r.Strings(), (TTexts{"ZONE", "A", "12.5", "JAN"}));
+    // A line shorter than its header gives no field for the columns it does not reach to the end.
+    TLines s("NAME      PEAK   MONTH\nZONE A    12.5   JAN\n");
+    s.GetStrings(true);
+    EXPECT_TRUE(s.GetStrings(false));
+    EXPECT_EQ(s.Strings(), (TTexts{"ZONE A", "12.5"}));
+}
+
+TEST(ReportTokenizer, LongLinesAndManyColumns)
+{
+    std::string header, line;
+    for (int i = 0; i < 2000; ++i) {
+        header += "C" + std::to_string(i) + "    ";
+        line += std::to_string(i) + " ";
+    }
+    TLines r(header + "\n" + line + "\n" + std::string(100000, '*') + "\n\"" + std::string(5000, 'x'));
+    EXPECT_TRUE(r.GetStrings(true));
+    EXPECT_EQ(r.PnbStrings(), 2000);
+    EXPECT_TRUE(r.GetStrings(false));   // the shorter line reaches only the first columns' ends
+    EXPECT_GT(r.PnbStrings(), 0);
+    EXPECT_LT(r.PnbStrings(), 2000);
+    EXPECT_TRUE(r.GetLine(7, 3, false));
+    EXPECT_EQ(r.PnbValues(), r.PnbStrings());
+    EXPECT_TRUE(r.GetLine());   // an unclosed quote: the rest of the line is one field
+    EXPECT_EQ(r.Strings(), TTexts{std::string(5000, 'x')});
+}
+
+TEST(ReportTokenizer, ValuesByRowNameColumnAndMonth)
+{
+    TLines r("");
+    r.slNames.Add("PLANT=1");
+    r.slNames.Add("Boiler");
+    r.Values.resize(2, std::vector<std::array<double, 13>>(2));
+    r.Values[0][1][12] = 5;
+    r.Values[1][1][12] = 7;
+    r.Values[1][0][3] = 2;
+    EXPECT_EQ(r.GetValue("BOILER", 1, 12), 7);
+    EXPECT_EQ(r.GetValue("boiler", 0, 3), 2);
+    EXPECT_EQ(r.GetValue("absent", 1, 12), 0);
+    EXPECT_EQ(r.GetValue("Boiler", 2, 12), 0);   // no such column
+    EXPECT_EQ(r.GetValue("Boiler", 1, 13), 0);
+    EXPECT_EQ(r.GetValue("Boiler", -1, 0), 0);
+    EXPECT_EQ(r.GetTotalValue(1, 12), 12);
+    EXPECT_EQ(r.GetIdxName("Boiler"), 1);
+    EXPECT_EQ(r.GetIdxName("PLANT"), 0);
+    EXPECT_EQ(r.GetIdxName("PLANT=2"), -1);
+}
+
+// The listing index with the DOE-2.1E titles.
+class TIndexTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* t :
+             {"REPORT-", "HOURLY REPORT- REPORT-", "MESSAGE LIST FROM", "CURINV:", "*** FUNCTION ERROR"})
+            Index.Title.Add(t);
+    }
+    void Load(const std::string& Text)
+    {
+        Index.slFile.SetText(Text);
+        Index.Execute();
+    }
+    TTexts Entries() const { return Index.ReportsList.ToVector(); }
+    TTexts Names() const { return Index.NamesList.ToVector(); }
+    TTexts Extracted(const std::string& Name)
+    {
+        EXPECT_TRUE(Index.GetReport(Name)) << Name;
+        return Index.Report.ToVector();
+    }
+
+    TXJCustomSimulationReport Index{nullptr};
+};
+
+const char* const Listing = "test data, hand-written for this project\n"   // 0
+                            "REPORT- LV-B SUMMARY OF SPACES        WEATHER FILE- MTL\n"   // 1
+                            "  a1\n"
+                            "  a2\n"
+                            "  a3\n"
+                            "report- ps-b UTILITY USE   BLDG-1  \n"   // 5
+                            "  b1\n"
+                            "  MESSAGE LIST FROM LOADS\n"   // 7: starts on 6
+                            "  c1\n"
+                            "HOURLY DATA FILE ABCD x 2\n"   // 9
+                            "  c3\n"
+                            "  c4\n"
+                            "HOURLY REPORT- REPORT- HR1 BLDG   PAGE   12\n"   // 12
+                            "  d1\n"
+                            "HOURLY REPORT- REPORT- HR1 BLDG\n"   // 14
+                            "  e1\n"
+                            "REPORT- PS-B UTILITY USE BLDG-2\n"   // 16
+                            "  f1\n";
+
+TEST_F(TIndexTest, EntriesKeysAndNames)
+{
+    Load(Listing);
+    EXPECT_TRUE(Index.Defined());
+    EXPECT_EQ(Entries(), (TTexts{"info=0", "LV-B=1", "ps-b=5", "MESSAGE LIST FROM=6", "HR1=12", "HR1=14", "PS-B=16"}));
+    EXPECT_EQ(Names(), (TTexts{"info", "SPACES", "BLDG-1", "MESSAGE LIST FROM", "ABC2 12", "ABC2 PAGE", "BLDG-2"}));
+    EXPECT_TRUE(Index.GetListe("PS-B"));
+    EXPECT_EQ(Index.ListeRap.ToVector(), (TTexts{"ps-b=5", "PS-B=16"}));
+    EXPECT_EQ(Index.GetListeSL("hr1")->Count(), 2);
+    EXPECT_FALSE(Index.GetListe("LS-C"));
+    EXPECT_EQ(Index.GetListeSL("LS-C")->Count(), 0);
+}
+
+TEST_F(TIndexTest, ReportsEndAboveTheNextTitleAndTheLastRunsToTheEnd)
+{
+    Load(Listing);
+    EXPECT_EQ(Extracted("LV-B"),
+              (TTexts{"REPORT- LV-B SUMMARY OF SPACES        WEATHER FILE- MTL", "  a1", "  a2", "  a3"}));
+    EXPECT_EQ(Index.ReportName(), "SPACES");
+    EXPECT_EQ(Index.InfoReport(), "");
+    Index.SetOfsEnd(3);
+    EXPECT_EQ(Extracted("LV-B").size(), 2u);
+    EXPECT_EQ(Extracted("PS-B=16"), (TTexts{"REPORT- PS-B UTILITY USE BLDG-2", "  f1"}));
+    EXPECT_EQ(Index.ReportName(), "BLDG-2");
+    EXPECT_EQ(Index.InfoReport(), "  d1");   // three lines above
+    Index.SetOfsBeg(1);
+    EXPECT_EQ(Extracted("info"), (TTexts{"test data, hand-written for this project"}));   // the first: no offset
+    EXPECT_EQ(Extracted("PS-B=16"), (TTexts{"  f1"}));
+    ASSERT_TRUE(Index.GetListe("HR1"));
+    ASSERT_TRUE(Index.GetReport(1));
+    EXPECT_EQ(Index.Report.Get(0), "  e1");
+    EXPECT_FALSE(Index.GetReport(2));
+    EXPECT_FALSE(Index.GetReport("SS-A"));
+}
+
+TEST_F(TIndexTest, FirstTitleOnLineZeroAndBrokenListings)
+{
+    Load("REPORT- BEPS BUILDING ENERGY\n  x\n");
+    EXPECT_EQ(Entries(), (TTexts{"BEPS=0"}));
+    EXPECT_TRUE(Index.Defined());
+    Load("REPORT- BEPS BUILDING ENERGY");
+    EXPECT_FALSE(Index.Defined());   // a single line
+    Load("");
+    EXPECT_FALSE(Index.Defined());
+    // An hourly page in the first three lines has no line three above: the indexing stops there.
+    Load("REPORT- BEPS X\nHOURLY REPORT- REPORT- HR0 PAGE 1\nREPORT- PS-B Y\n");
+    EXPECT_FALSE(Index.Defined());
+    EXPECT_EQ(Entries(), (TTexts{"BEPS=0"}));
+    Index.Clear();
+    EXPECT_EQ(Index.ReportsList.Count(), 0);
+    EXPECT_EQ(Index.Title.Count(), 5);
+}
+
+// A building the extractor only hands to the links: its engine is the test's.
+class TExtractorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModelLinks().BuildingCalculationType = [this](const TXJCustomBuilding*) { return Engine; };
+    }
+    TXJCustomBuilding* Building() { return reinterpret_cast<TXJCustomBuilding*>(&FStorage); }
+    static plat::TStringList Lines(const std::string& Text)
+    {
+        plat::TStringList sl;
+        sl.SetText(Text);
+        return sl;
+    }
+
+    TXJScopedModelLinks Links;
+    TXJCalculationType Engine = ctDOE2;
+
+private:
+    alignas(16) unsigned char FStorage[16] = {};
+};
+
+class TCountingExtractor : public TXJCustomExtractor {
+public:
+    using TXJCustomExtractor::TXJCustomExtractor;
+    int Freed = 0;
+    void FreeReports() override { ++Freed; }
+};
+
+// Reads the first field of each occurrence; raises on an occurrence holding "BAD".
+class TFirstFields : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+    TTexts Read;
+    void Execute21() override { Execute22(); }
+    void Execute22() override
+    {
+        GetLine();
+        GetLine();
+        if (StringAt(0) == "BAD") throw EXJReportError("mauvais");
+        Read.push_back(StringAt(0) + (IsDoe21() ? "/21" : "/22"));
+    }
+};
+
+TEST_F(TExtractorTest, ErrorCodeAndItsMessage)
+{
+    TXJCustomExtractor ex(Building());
+    ASSERT_NE(ex.SimReport(), nullptr);
+    ex.Extract(Lines("REPORT- PS-B X\n  1\n"), 2, "essai.sim", true);
+    EXPECT_TRUE(ex.RunOK());
+    EXPECT_EQ(ex.Mode(), 2);
+    EXPECT_EQ(ex.SimFile(), "essai.sim");
+    ex.AddErr(2, false);
+    ex.AddErr(2, false);   // once
+    ex.AddErr(4, false);
+    ex.AddErr(26, false);
+    ex.AddErr(31, false);
+    ex.AddErr(5, true);
+    EXPECT_EQ(ex.ErrCode(), (1u << 2) + (1u << 4) + (1u << 26) + (1u << 31));
+    EXPECT_EQ(ex.ErrMsg(), "PSB BEPS ");   // bits beyond the codes have none
+    EXPECT_FALSE(ex.RunOK());
+    ex.Extract(Lines("une ligne"), 1, "", true);
+    EXPECT_EQ(ex.ErrCode(), 2u);
+    EXPECT_EQ(ex.ErrMsg(), "gen1 ");
+
+    Engine = ctUndefined;
+    TXJCustomExtractor none(Building());
+    EXPECT_EQ(none.SimReport(), nullptr);
+    none.Extract(3);
+    EXPECT_EQ(none.ErrCode(), 2u);
+}
+
+TEST_F(TExtractorTest, MissingListingFreesTheReadersAndSetsTheFirstBits)
+{
+    TempDir dir("extract");
+    TCountingExtractor ex(Building());
+    plat::AtomicWriteFile(dir / "run.sim", "REPORT- PS-B X\n  1\n");
+    ex.Extract(dir / "run.sim", 4, true);
+    EXPECT_EQ(ex.SimReport()->ReportsList.Count(), 1);
+    EXPECT_EQ(ex.ErrCode(), 0u);
+    const int freed = ex.Freed;
+    ex.Extract(dir / "absent.sim", 5, true);
+    EXPECT_EQ(ex.Freed, freed + 1);
+    EXPECT_EQ(ex.ErrCode(), 3u);
+    EXPECT_EQ(ex.Mode(), 5);
+    EXPECT_EQ(ex.SimReport()->ReportsList.Count(), 0);
+    ex.SetSimFile(dir / "run.sim");
+    ex.Extract();   // indexes again, no reader
+    EXPECT_EQ(ex.SimReport()->ReportsList.Count(), 1);
+}
+
+TEST_F(TExtractorTest, ReaderReadsEveryOccurrenceOrStopsAtAnError)
+{
+    for (TXJCalculationType engine : {ctDOE2, ctDOE22}) {
+        Engine = engine;
+        TXJCustomExtractor ex(Building());
+        // Each report ends three lines above the next title.
+        ex.Extract(Lines("REPORT- PS-B X\n  un\n\n\nREPORT- SS-A Y\n  BAD\n\n\nREPORT- PS-B Z\n  deux\n"), 0, "", true);
+        const std::string suffix = engine == ctDOE2 ? "/21" : "/22";
+
+        TFirstFields psb(&ex, "PS-B");
+        psb.ReadReport();
+        EXPECT_TRUE(psb.Defined());
+        EXPECT_EQ(psb.Read, (TTexts{"un" + suffix, "deux" + suffix}));
+        EXPECT_EQ(psb.NbReports(), 2);
+        EXPECT_EQ(psb.ReportNo(), 1);
+        EXPECT_EQ(psb.ReportName(), "Z");
+
+        TFirstFields ssa(&ex, "SS-A");
+        ssa.ReadReport();
+        EXPECT_EQ(ssa.Defined(), engine == ctDOE22);   // DOE-2.2 readers count as defined anyway
+        TFirstFields lsc(&ex, "LS-C");
+        lsc.ReadReport();
+        EXPECT_EQ(lsc.Defined(), engine == ctDOE22);
+        EXPECT_TRUE(lsc.Read.empty());
+    }
+}
+
+}   // namespace
