@@ -342,4 +342,28 @@ TEST_F(TVerticesTest, VertexAndPolygonDumps)
     EXPECT_EQ(polygon.IndexOfKey("Points[1]"), -1);
 }
 
+TEST_F(TVerticesTest, LevelListSumsAndClearsItsLevels)
+{
+    auto levels = XJCreate<TXJGeometricLevels>(nullptr, "2");
+    EXPECT_EQ(levels->ObjectTitle(), "Levels2");
+    auto drawn = std::make_unique<TXJGeometricLevel>(nullptr, "Level 1");
+    drawn->SetLevelNo(1);
+    for (const rTXJxyzValues& p : {rTXJxyzValues{0, 0, 0}, {4, 0, 0}, {4, 4, 0}}) drawn->AddNew(p);
+    auto raw = std::make_unique<TXJGeometricLevel>(nullptr, "Level 0");
+    for (const rTXJxyzValues& p : {rTXJxyzValues{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}) raw->AddPoint(p);
+    levels->Add(std::move(drawn));
+    levels->Add(std::move(raw));
+    levels->ExecuteSum();
+    EXPECT_DOUBLE_EQ(levels->Items(0)->Area(), 8);
+    EXPECT_FALSE(levels->Items(0)->IsUnderGround());
+    ASSERT_EQ(levels->Items(1)->Count(), 4) << "a level of raw points is summed into vertices";
+    EXPECT_TRUE(levels->Items(1)->IsUnderGround());
+    EXPECT_DOUBLE_EQ(levels->Items(1)->Area(), 4);
+    TXJvarList sl;
+    levels->Vlist(sl);
+    EXPECT_EQ(sl.GetVarI("FloorNo", -1), 1);
+    levels->ClearAll();
+    EXPECT_EQ(levels->Count(), 0);
+}
+
 }   // namespace
