@@ -3,15 +3,21 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
+#include "Plat.Files.h"
+#include "Plat.Format.h"
 #include "Plat.Text.h"
 #include "TXJCustomBuilding.h"
 #include "TXJCustomCalculation.h"
+#include "TXJCustomInputFile.h"
 #include "TXJCustomThermalSpace.h"
 #include "TXJInputExpandFile.h"
+#include "TXJProject.h"
 #include "TXJvarList.h"
 #include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Utils.h"
+#include "XJ.typesunit.h"
 #include "XJ.utils.h"
 
 namespace {
@@ -931,37 +937,319 @@ void TXJCustomBuildingGeometry::SetWindowToWallRatio(int Entry, double Value)
     FWindowToWallRatio.at(static_cast<std::size_t>(Entry)) = Value;
 }
 
-double TXJCustomBuildingGeometry::GetTotals(int /*Index*/) const { XJ_ABSTRACT(TXJCustomBuildingGeometry, GetTotals); }
-
-void TXJCustomBuildingGeometry::ClearAll() { XJ_ABSTRACT(TXJCustomBuildingGeometry, ClearAll); }
-
-void TXJCustomBuildingGeometry::LoadVar(const plat::TStringList& /*sl*/)
+double TXJCustomBuildingGeometry::GetTotals(int Index) const
 {
-    XJ_ABSTRACT(TXJCustomBuildingGeometry, LoadVar);
+    switch (Index) {
+    case 0: return TotalWallsArea();
+    case 1: return TotalWindowsArea();
+    case 2: return TotalWallsLength();
+    case 3: return TotalWindowToWallRatio();
+    default: return 0;
+    }
+}
+
+double TXJCustomBuildingGeometry::TotalWallsArea() const
+{
+    double t = 0;
+    for (int o = 0; o <= 4; ++o) t += GetWallsArea(o);
+    return t;
+}
+
+double TXJCustomBuildingGeometry::TotalWindowsArea() const
+{
+    double t = 0;
+    for (int o = 0; o <= 4; ++o) t += GetWindowsArea(o);
+    return t;
+}
+
+double TXJCustomBuildingGeometry::TotalWallsLength() const
+{
+    double t = 0;
+    for (int o = 0; o <= 4; ++o) t += GetWallsLength(o);
+    return t;
+}
+
+double TXJCustomBuildingGeometry::TotalWindowToWallRatio() const
+{
+    const double walls = TotalWallsArea();
+    return walls != 0 ? TotalWindowsArea() / walls : 0;
+}
+
+double TXJCustomBuildingGeometry::GetWallsLength(int o) const
+{
+    if (o == oNorth || o == oSouth) return GetLength1();
+    if (o == oEast || o == oWest) return GetWidth1();
+    return 0;
+}
+
+bool TXJCustomBuildingGeometry::HaveUnderGround() const
+{
+    if (IsFromFile()) return !FloorsDim.empty() && FloorsDim[0].Height > 0;
+    return FUnderGroundHeight > 0;
+}
+
+namespace {
+
+bool OnLevel(const std::vector<int>& a, int level) { return level >= 0 && level < static_cast<int>(a.size()); }
+
+}   // namespace
+
+int TXJCustomBuildingGeometry::GetNbOfTotalSections(int level) const
+{
+    int n = OnLevel(NbOfSections, level) ? NbOfSections[static_cast<std::size_t>(level)] : 0;
+    if (OnLevel(NbOfPlenumSections, level)) n += NbOfPlenumSections[static_cast<std::size_t>(level)];
+    return n;
+}
+
+bool TXJCustomBuildingGeometry::HavePlenumSections(int level) const
+{
+    return OnLevel(NbOfPlenumSections, level) && NbOfPlenumSections[static_cast<std::size_t>(level)] >= 2;
+}
+
+int TXJCustomBuildingGeometry::GetPlenumSectionNo(int level) const
+{
+    if (HavePlenumSections(level)) return NbOfSections[static_cast<std::size_t>(level)] + 1;
+    const bool plenum = level >= 0 && level < static_cast<int>(HavePlenumOnLevel.size()) &&
+        HavePlenumOnLevel[static_cast<std::size_t>(level)];
+    return plenum ? 0 : -1;
+}
+
+int TXJCustomBuildingGeometry::GetSectionBeginNo(int level) const
+{
+    if (HavePlenumSections(level)) return 1;
+    if (level < 0 || level >= static_cast<int>(HavePlenumOnLevel.size())) return 0;
+    return HavePlenumOnLevel[static_cast<std::size_t>(level)] ? 0 : 1;
+}
+
+double TXJCustomBuildingGeometry::FindFloorLevel(int level, int section, bool top) const
+{
+    const double PH = FPlenumHeight, WH = FWallsHeight, UGH = FUnderGroundHeight, LH = LevelHeight();
+    const bool BP = HaveBottomPlenum(), UG = HaveUnderGround();
+    double z;
+    if (section == 0 && HavePlenum())
+        z = level == 0 ? (UG ? -PH - (BP ? UGH : 0) : 0) : LH * (level - 1) + (BP ? 0 : WH);
+    else
+        z = level == 0 ? -UGH - (UG && !BP ? PH : 0) : LH * (level - 1) + (BP ? PH : 0);
+    if (top) z += section == 0 ? PH : (level == 0 ? UGH : WH);
+    return z;
+}
+
+double TXJCustomBuildingGeometry::FindFloorHeight(int level, int section) const
+{
+    const double part = level == 0 ? FUnderGroundHeight : FWallsHeight;
+    if (section == -1) return FPlenumHeight + part;
+    if (section == 0) return FPlenumHeight;
+    return part;
+}
+
+TXJGeometricLevel* TXJCustomBuildingGeometry::NewLevel(int n)
+{
+    const std::string name = "Level " + std::to_string(n);
+    auto first = XJCreate<TXJGeometricLevel>(this, name);
+    first->SetLevelNo(n);
+    TXJGeometricLevel* result = first.get();
+    FLevels->Add(std::move(first));
+    auto second = XJCreate<TXJGeometricLevel>(this, name);
+    second->SetLevelNo(n);
+    FLevels2->Add(std::move(second));
+    return result;
+}
+
+TXJGeometricSpace* TXJCustomBuildingGeometry::CreateGeometricSpace(int level, int section, int pointCount,
+                                                                   bool isPlenum, bool isUnderGround,
+                                                                   const rTXJxyzValues& origin, double rotation,
+                                                                   const aTXJxyzValues& points,
+                                                                   const std::vector<int>& boundary)
+{
+    auto g = XJCreate<TXJGeometricSpace>(FGeometricSpaces.get());
+    g->SetLevelNo(level + 1);
+    g->SetSectionNo(section + 1);
+    g->SetIsPlenum(isPlenum);
+    g->SetIsUnderGround(isUnderGround);
+    g->Vertices().Origin = origin;
+    g->Vertices().SetRotation(rotation);
+    // Never past the points or codes given.
+    const int n = std::clamp(pointCount, 0, static_cast<int>(points.size()));
+    const aTXJxyzValues used(points.begin(), points.begin() + n);
+    for (int i = 0; i < n; ++i) {
+        g->Vertices().AddNew(used[static_cast<std::size_t>(i)]);
+        g->Boundary.push_back(i < static_cast<int>(boundary.size()) ? boundary[static_cast<std::size_t>(i)] : 0);
+    }
+    g->Vertices().ExecuteSum();
+    g->SetArea(g->Vertices().Area());
+    g->SetIsConvex(IsConvexPolygon(used));
+    TXJGeometricSpace* result = g.get();
+    FGeometricSpaces->Add(std::move(g));
+    result->SetRefNo(FGeometricSpaces->Count());
+    return result;
+}
+
+TXJGeometricSpace* TXJCustomBuildingGeometry::NewGeometricSpace()
+{
+    return CreateGeometricSpace(0, 0, 1, false, false, rTXJxyzValues{}, 0, aTXJxyzValues(1), std::vector<int>(1, 0));
+}
+
+bool TXJCustomBuildingGeometry::SameEdgeDirection(const TXJGeometricVertice& a, const TXJGeometricVertice& b,
+                                                  bool allowOpposite)
+{
+    if (std::fabs(a.Azimuth360() - b.Azimuth360()) <= 0.1) return true;
+    return allowOpposite && std::fabs(NormalizeAngle(a.Azimuth360() + 180) - b.Azimuth360()) <= 0.1;
+}
+
+bool TXJCustomBuildingGeometry::EdgeOnEdge(const TXJGeometricVertice& a, const TXJGeometricVertice& b)
+{
+    if (!SameEdgeDirection(a, b, true)) return false;
+    auto on = [](const rTXJverticesValues& p, const rTXJverticesValues& e) {
+        return PointOnSegment(p.Start, e.Start, e.Zend, 0.01) >= 0 &&
+            PointOnSegment(p.Zend, e.Start, e.Zend, 0.01) >= 0;
+    };
+    return on(b.PtAbs, a.PtAbs) || on(a.PtAbs, b.PtAbs);
+}
+
+int TXJCustomBuildingGeometry::CompareGeometricSpaces(const TXJGeometricSpace& a, const TXJGeometricSpace& b)
+{
+    if (a.SortNumber() < b.SortNumber()) return -1;
+    return a.SortNumber() > b.SortNumber() ? 1 : 0;
+}
+
+void TXJCustomBuildingGeometry::ExecuteMaterials()
+{
+    if (!ImportMaterials()) return;
+    int end = -1;
+    for (int i = 0; i < slOutIdf.Count() && end < 0; ++i)
+        if (slOutIdf.Get(i) == "!***EOF MAT") end = i;
+    if (end < 0) return;
+    plat::TStringList& input = TXJCustomBuilding::InputFile().ListInput;
+    for (int i = 0; i < end; ++i) input.Add(slOutIdf.Get(i));
+}
+
+void TXJCustomBuildingGeometry::ClearAll()
+{
+    // The list of all surfaces only refers to the spaces' surfaces: it lets go of them first.
+    Fsurfaces->Clear();
+    for (int i = 0; i < FGeometricSpaces->Count(); ++i) FGeometricSpaces->Items(i)->Surfaces().Clear();
+    FGeometricSpaces->Clear();
+    FLevels->ClearAll();
+    FLevels2->ClearAll();
+    if (FBuilding) FBuilding->ThermalSpaces().Clear();
+}
+
+void TXJCustomBuildingGeometry::LoadVar(const plat::TStringList& sl)
+{
+    auto text = [&](const char* name) { return plat::Trim(sl.Values(name)); };
+    auto number = [&](const char* name) { return plat::StrToFloatDef(text(name), 0, FileFormatSettings); };
+    FDimensionsIP = text("GIP") == "1";
+    const double f = FDimensionsIP ? 0.30480000000001145 : 1.0;
+    FTypeOf = static_cast<TXJBuildingGeometryType>(
+        IndexOfText(std::span<const std::string_view>(BuildingGeometryCodes), text("GTYP"), 0));
+    FZoneLayout = static_cast<TXJBuildingZoneLayoutType>(
+        IndexOfText(std::span<const std::string_view>(ZoneLayoutCodes), text("GLAY"), 0));
+    FMode22 = plat::StrToIntDef(text("GMODE"), -1);
+    FWorldCoordinates = text("GOFF") == "1";
+    FLength1 = number("GLEN1") * f;
+    FWidth1 = number("GWID1") * f;
+    FLength2 = number("GLEN2") * f;
+    FWidth2 = number("GWID2") * f;
+    FEnd1 = number("GEND1") * f;
+    FEnd2 = number("GEND2") * f;
+    FOffSet1 = number("GOFS1") * f;
+    FOffSet2 = number("GOFS2") * f;
+    FOffSet3 = number("GOFS3") * f;
+    // A negative count reads as unreadable; a count beyond any building is cut; 0 stays (file geometries).
+    FNbOfFloors = std::min(plat::StrToIntDef(text("GNBFL"), 1), 200);
+    if (FNbOfFloors < 0) FNbOfFloors = 1;
+    FWallsHeight = number("GWALH") * f;
+    FPlenumHeight = number("GPLEH") * f;
+    FUnderGroundHeight = number("GUDGH") * f;
+    FHaveBottomPlenum = text("GPLEB") == "1";
+    const char* ratios[] = {"GWTWN", "GWTWE", "GWTWS", "GWTWW"};
+    // A window never outgrows its wall.
+    for (int o = 1; o <= 4; ++o)
+        FWindowToWallRatio[static_cast<std::size_t>(o)] = std::clamp(number(ratios[o - 1]), 0.0, 100.0) / 100;
+    // A plain file name: a folder part, "." or ".." would reach outside the folder the caller reads from.
+    const std::string file = text("GFIC");
+    const bool plain = plat::ExtractFileName(file) == file && file != "." && file != "..";
+    FFileName = plain ? file : std::string();
+    FImportMaterials = text("GMAT") == "1";
+    const int idf = sl.IndexOfName("GIDF");
+    if (idf >= 0 && plat::StrToIntDef(text("GIDF"), 0) > 0) {
+        slOutIdf.Clear();
+        for (int i = idf + 1; i < sl.Count(); ++i) slOutIdf.Add(sl.Get(i));
+    }
+    if (sl.IndexOfName("GAZIM") >= 0)
+        if (FProject) FProject->SetAzimuth(number("GAZIM"));
 }
 
 void TXJCustomBuildingGeometry::ExecuteGeom() { XJ_ABSTRACT(TXJCustomBuildingGeometry, ExecuteGeom); }
 
-void TXJCustomBuildingGeometry::ExecuteSum0() { XJ_ABSTRACT(TXJCustomBuildingGeometry, ExecuteSum0); }
+void TXJCustomBuildingGeometry::ExecuteSum0()
+{
+    const std::size_t levels = static_cast<std::size_t>(std::max(0, FNbOfFloors) + 1);
+    NbOfSections.assign(levels, 0);
+    NbOfPlenumSections.assign(levels, 0);
+    HavePlenumOnLevel.assign(levels, false);
+    for (int i = 0; i < FGeometricSpaces->Count(); ++i) {
+        const TXJGeometricSpace* g = FGeometricSpaces->Items(i);
+        const int level = g->LevelNo();
+        if (level < 0 || level >= static_cast<int>(levels)) continue;
+        const auto l = static_cast<std::size_t>(level);
+        if (!g->IsPlenum())
+            ++NbOfSections[l];
+        else if (!HavePlenumOnLevel[l])
+            HavePlenumOnLevel[l] = true;
+        else
+            NbOfPlenumSections[l] += NbOfPlenumSections[l] == 0 ? 2 : 1;
+    }
+    if (!IsTemplate()) return;
+    FloorsDim.assign(levels, rFloorDimValues{});
+    for (std::size_t n = 0; n < levels; ++n) {
+        const int level = static_cast<int>(n);
+        FloorsDim[n] = {FindFloorLevel(level, 0, false), FindFloorLevel(level, 1, false), FindFloorHeight(level, 0),
+                        FindFloorHeight(level, 1)};
+    }
+}
 
-void TXJCustomBuildingGeometry::ExecuteSum() { XJ_ABSTRACT(TXJCustomBuildingGeometry, ExecuteSum); }
+void TXJCustomBuildingGeometry::ExecuteSum()
+{
+    for (int i = 0; i < FLevels->Count(); ++i) {
+        TXJGeometricLevel* level = FLevels->Items(i);
+        level->ExecuteSum();
+        if (i >= FLevels2->Count()) continue;
+        // Rebuilt, not added to, when the geometry is summed again.
+        TXJGeometricLevel* corners = FLevels2->Items(i);
+        corners->Clear();
+        for (int k = 0; k < level->Count(); ++k)
+            if (k < static_cast<int>(level->PerimPtIn.size()) && level->PerimPtIn[static_cast<std::size_t>(k)] == -1)
+                corners->AddNew(level->Items(k)->Pt.Start);
+        corners->Origin = level->Origin;
+        corners->SetRotation(level->Rotation());
+        corners->ExecuteSum();
+    }
+    Fsurfaces->ExecuteSum();
+    for (int i = 0; i < FGeometricSpaces->Count(); ++i) {
+        TXJGeometricSpace* g = FGeometricSpaces->Items(i);
+        if (g->Level()) continue;
+        for (int k = 0; k < FLevels->Count(); ++k)
+            if (FLevels->Items(k)->LevelNo() == g->LevelNo()) {
+                g->SetLevel(FLevels->Items(k));
+                break;
+            }
+    }
+}
 
 void TXJCustomBuildingGeometry::ExecuteInput() { XJ_ABSTRACT(TXJCustomBuildingGeometry, ExecuteInput); }
 
-double TXJCustomBuildingGeometry::GetArea() const { XJ_ABSTRACT(TXJCustomBuildingGeometry, GetArea); }
+double TXJCustomBuildingGeometry::GetArea() const { return 0; }
 
-double TXJCustomBuildingGeometry::GetFloorsArea() const { XJ_ABSTRACT(TXJCustomBuildingGeometry, GetFloorsArea); }
+double TXJCustomBuildingGeometry::GetFloorsArea() const { return GetArea() * FNbOfFloors; }
 
-double TXJCustomBuildingGeometry::GetVolume() const { XJ_ABSTRACT(TXJCustomBuildingGeometry, GetVolume); }
+double TXJCustomBuildingGeometry::GetVolume() const { return GetFloorsArea() * FWallsHeight; }
 
 double TXJCustomBuildingGeometry::GetLength1() const { return FLength1; }
 
 double TXJCustomBuildingGeometry::GetWidth1() const { return FWidth1; }
 
-double TXJCustomBuildingGeometry::GetUnderGroundArea() const
-{
-    XJ_ABSTRACT(TXJCustomBuildingGeometry, GetUnderGroundArea);
-}
+double TXJCustomBuildingGeometry::GetUnderGroundArea() const { return HaveUnderGround() ? GetArea() : 0; }
 
 bool TXJCustomBuildingGeometry::GetOKLoad() const { return FOKLoad; }
 

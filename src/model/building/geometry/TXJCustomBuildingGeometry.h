@@ -7,15 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "Plat.StringList.h"
 #include "TXJDirValues.h"
 #include "TXJGeometricVertices.h"
 #include "XJ.EE.Sim.Types.h"
 #include "XJ.Geometry.h"
 #include "XJ.basics.h"
 
-namespace plat {
-class TStringList;
-}   // namespace plat
 class TXJProject;
 class TXJCustomBuilding;
 class TXJCustomBuildingGeometry;
@@ -87,7 +85,15 @@ public:
     void SetName(const std::string& v) { FName = v; }
     double Height() const { return FHeight; }
     void SetHeight(double v) { FHeight = v; }
+    bool IsConvex() const { return FIsConvex; }
+    void SetIsConvex(bool v) { FIsConvex = v; }
+    // Level * 1000 + section.
+    int SortNumber() const { return FLevelNo * 1000 + FSectionNo; }
     TXJGeometricSpaces* Spaces() const { return FSpaces; }
+
+    // Per floor-polygon edge: below 0 exterior (-1 to -4 north to west), 0 exterior without window, above 0
+    // shared with another space of the level (10 x its section + its wall).
+    std::vector<int> Boundary;
     TXJCustomBuilding* Building() const;
     TXJBuildingSurfaces& Surfaces() const { return *FSurfaces; }
     TXJGeometricVertices& Vertices() const { return *FVertices; }
@@ -462,11 +468,63 @@ public:
     // Floor levels and heights by level number.
     std::vector<rFloorDimValues> FloorsDim = std::vector<rFloorDimValues>(2);
 
+    TXJBuildingZoneLayoutType ZoneLayout() const { return FZoneLayout; }
+    double UnderGroundHeight() const { return FUnderGroundHeight; }
+    void SetUnderGroundHeight(double v) { FUnderGroundHeight = v; }
+    bool DimensionsIP() const { return FDimensionsIP; }
+    std::int32_t Mode22() const { return FMode22; }
+    double MinDepth() const { return FMinDepth; }
+    double Azimuth() const { return FAzimuth; }
+    // The field, for a geometry from a file only.
+    bool ImportMaterials() const { return IsFromFile() && FImportMaterials; }
+
+    // Text of an imported engine input that follows the variable "GIDF".
+    plat::TStringList slOutIdf;
+    // Zone spaces, plenum spaces (when two or more) and the presence of a plenum, by level number.
+    std::vector<int> NbOfSections;
+    std::vector<int> NbOfPlenumSections;
+    std::vector<bool> HavePlenumOnLevel;
+
     bool GetIsDefined() const;
     bool IsFromFile() const { return FTypeOf == bgtEplus || FTypeOf == bgtDoe22; }
     bool IsTemplate() const { return GetIsDefined() && !IsFromFile(); }
+    bool IsMax() const { return FZoneLayout == bzlPerimeterAndCore; }
+    double NormDepth() const { return IsMax() ? FMinDepth : 0; }
     bool HavePlenum() const;
     bool HaveBottomPlenum() const;
+    bool HaveUnderGround() const;
+    double LevelHeight() const { return HavePlenum() ? FWallsHeight + FPlenumHeight : FWallsHeight; }
+    double TotalArea() const { return GetFloorsArea() + GetUnderGroundArea(); }
+    bool GetIsValid() const { return TotalArea() > 0; }
+    double GetWallsArea(int o) const { return GetWallsLength(o) * FWallsHeight; }
+    double GetWindowsArea(int o) const { return GetWallsArea(o) * GetWindowToWallRatio(o); }
+    double TotalWallsArea() const;
+    double TotalWindowsArea() const;
+    double TotalWallsLength() const;
+    double TotalWindowToWallRatio() const;
+    int GetNbOfTotalSections(int level) const;
+    bool HavePlenumSections(int level) const;
+    int GetPlenumSectionNo(int level) const;
+    int GetSectionBeginNo(int level) const;
+    // Height from the ground floor of the floor of a level's plenum (section 0) or zones; with top, of its top.
+    virtual double FindFloorLevel(int level, int section, bool top) const;
+    // Height of a level's plenum (section 0), zones, or both (section -1).
+    virtual double FindFloorHeight(int level, int section) const;
+    virtual double GetWallsLength(int o) const;
+    // A level numbered n in both level lists; the first is returned.
+    TXJGeometricLevel* NewLevel(int n);
+    // A space on level level + 1, section section + 1, with one vertex and boundary code per point.
+    TXJGeometricSpace* CreateGeometricSpace(int level, int section, int pointCount, bool isPlenum, bool isUnderGround,
+                                            const rTXJxyzValues& origin, double rotation, const aTXJxyzValues& points,
+                                            const std::vector<int>& boundary);
+    TXJGeometricSpace* NewGeometricSpace();
+    // The edges leaving a and b run the same way (or, when allowed, opposite ways) within 0.1 degree.
+    static bool SameEdgeDirection(const TXJGeometricVertice& a, const TXJGeometricVertice& b, bool allowOpposite);
+    // The edges are parallel and one lies on the other.
+    static bool EdgeOnEdge(const TXJGeometricVertice& a, const TXJGeometricVertice& b);
+    static int CompareGeometricSpaces(const TXJGeometricSpace& a, const TXJGeometricSpace& b);
+    // The lines of slOutIdf before "!***EOF MAT", appended to the engine input; nothing without that line.
+    void ExecuteMaterials();
     double GetWindowToWallRatio(int Entry) const;
     void SetWindowToWallRatio(int Entry, double Value);
     virtual double GetTotals(int Index) const;
