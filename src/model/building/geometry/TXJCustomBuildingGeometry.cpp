@@ -9,6 +9,7 @@
 #include "Plat.Format.h"
 #include "Plat.Text.h"
 #include "TXJCustomBuilding.h"
+#include "TXJCustomBuildingSpace.h"
 #include "TXJCustomCalculation.h"
 #include "TXJCustomInputFile.h"
 #include "TXJCustomThermalSpace.h"
@@ -73,6 +74,17 @@ std::string TXJGeometricSpace::GetSuffix() const
 }
 
 std::string TXJGeometricSpace::GetAltName() const { return FAltName.empty() ? GetTag() : FAltName; }
+
+std::string TXJGeometricSpace::GetTag() const
+{
+    if (IsNonGeometric()) {
+        const TXJCustomThermalSpace* ts = ThermalSpace();
+        return ts ? ts->GetTagLoads() : FName;
+    }
+    const TXJCustomBuilding* b = Building();
+    const TXJCustomCalculation* calc = b ? b->Calculation() : nullptr;
+    return (calc ? calc->TagSpace() : std::string("ZC")) + GetSuffix();
+}
 
 TXJCustomThermalSpace* TXJGeometricSpace::ThermalSpace() const
 {
@@ -573,9 +585,61 @@ void TXJCustomBuildingSurface::FindOutsideBoundary()
     if (!FOutsideBoundaryObject) FOutsideBoundaryObject = all.FindItem(other, L + k, TXJSectionNo(section2), number2);
 }
 
+namespace {
+
+bool IsDoe21Of(const TXJCustomBuilding* b) { return b && b->Calculation() && b->Calculation()->GetIsDoe21(); }
+
+}   // namespace
+
+std::string TXJCustomBuildingSurface::GetTag() const
+{
+    std::string t = (FGeometricSpace ? FGeometricSpace->GetTag() : std::string()) + "-" +
+        std::string(SurfaceTypeShortCodes[FTypeOfSurface]) + (IsDoe21Of(Building()) ? "" : "-") +
+        std::to_string(GetRefNo());
+    return FIsAdiabatic ? t + ".0" : t;
+}
+
 std::string TXJCustomBuildingSurface::GetConstructionName() const
 {
-    XJ_ABSTRACT(TXJCustomBuildingSurface, GetConstructionName);
+    if (!FConstructionName.empty()) return FConstructionName;
+    const TXJCustomBuildingSpace* bs = BuildingSpace();
+    if (!bs) return std::string();
+    const TXJCustomBuilding* b = Building();
+    const TXJCustomCalculation* calc = b ? b->Calculation() : nullptr;
+    const TXJCustomBuildingGeometry* g = Geometry();
+    const bool nonGeometric = g && g->IsNonGeometric();
+    const bool plenum = FGeometricSpace && FGeometricSpace->IsPlenum();
+    std::string n = (b ? b->TagConst() : std::string()) + "-" + std::string(SurfaceTypeShortCodes[FTypeOfSurface]);
+    switch (FTypeOfSurface) {
+    case estExtWall:
+        if (!FIsAdiabatic) n += "-" + std::string(OrientationCodes[DirectionNESW()]);
+        break;
+    case estWindow:
+    case estDoor:
+    case estGlassDoor: n.clear(); break;
+    case estSoilFloor:
+        if (!FIsAdiabatic && calc && calc->GetIsEplus()) {
+            const TXJCustomThermalSpace* ts = ThermalSpace();
+            n += "-" + (nonGeometric ? (ts ? ts->GetTag2() : std::string()) : std::to_string(GetRefNo()));
+        }
+        break;
+    case estFloor: n += plenum ? ".2" : ".1"; break;
+    case estCeiling: {
+        const int level = FGeometricSpace ? FGeometricSpace->LevelNo() : -1;
+        const bool plenumAbove = g && level >= 0 && level < static_cast<int>(g->HavePlenumOnLevel.size()) &&
+            g->HavePlenumOnLevel[static_cast<std::size_t>(level)];
+        n += !plenum && plenumAbove ? ".2" : ".1";
+        break;
+    }
+    case estIntWall: n += ".0"; break;
+    default: break;
+    }
+    if (n.empty()) return n;
+    if (FIsAdiabatic) return n + ".0";
+    if (nonGeometric) return n + bs->Suffix();
+    if (IsPerimeterWall() || FTypeOfSurface == estRoof || FTypeOfSurface == estSoilFloor)
+        return n + "." + std::to_string(bs->RefNo());
+    return n;
 }
 
 std::string TXJCustomBuildingSurface::GetOutsideBoundaryName() const
@@ -689,6 +753,14 @@ void TXJFenestrationSurface::ExecuteSum22()
 std::int32_t TXJFenestrationSurface::GetRefNo() const
 {
     return FWall ? FWall->Windows().IndexOf(this) + 1 : StoredRefNo();
+}
+
+std::string TXJFenestrationSurface::GetTag() const
+{
+    const std::string two(SurfaceTypeShortCodes[FTypeOfSurface]);
+    const std::string host = FWall ? FWall->GetTag() : std::string();
+    if (IsDoe21Of(Building())) return host + two + std::to_string(GetRefNo());
+    return host + "-" + two + "-" + std::to_string(GetRefNo());
 }
 
 bool TXJFenestrationSurface::GetIsHorizontal() const { return FWall && FWall->GetIsHorizontal(); }

@@ -102,6 +102,9 @@ public:
 
     std::string GetSuffix() const;
     std::string GetAltName() const;
+    // Without a drawn plan, the load tag of the thermal space (or the name); otherwise the calculation's space
+    // prefix and the suffix ("ZC" without a building).
+    std::string GetTag() const override;
     // The building's thermal space at this space's index in its list, when there is one.
     TXJCustomThermalSpace* ThermalSpace() const;
     TXJCustomBuildingSpace* BuildingSpace() const;
@@ -276,6 +279,9 @@ public:
     void ExecuteRoof();
     void FindOutsideBoundary();
 
+    // The space's tag, "-", the type's two letters, "-" (not for DOE-2.1E), the number; ".0" when adiabatic.
+    std::string GetTag() const override;
+    // The name given, else one made of the building's construction prefix, the type and its qualifiers.
     virtual std::string GetConstructionName() const;
     virtual std::string GetOutsideBoundaryName() const;
     virtual bool GetSunExposure() const;
@@ -336,6 +342,8 @@ public:
 
     // Position in the host's window list, from 1.
     std::int32_t GetRefNo() const override;
+    // The host's tag, then the type's two letters and the number.
+    std::string GetTag() const override;
     // Those of the host.
     bool GetIsHorizontal() const override;
     bool GetIsVertical() const override;
