@@ -123,6 +123,82 @@ double TXJGeometricSpace::GetFloorHeight() const
 
 int TXJGeometricSpace::GetNbOfWalls() const { return FSurfaces->NbOfWalls(); }
 
+double TXJGeometricSpace::GetArea() const
+{
+    if (!FGeometry || FGeometry->GetIsDefined()) return Farea;
+    const TXJCustomThermalSpace* ts = ThermalSpace();
+    return ts ? ts->GetArea() : Farea;
+}
+
+double TXJGeometricSpace::WindowToWallRatio(int o) const
+{
+    const double walls = OutsideWallsArea(o);
+    return walls != 0 ? OutsideWindowsArea(o) / walls : 0;
+}
+
+bool TXJGeometricSpace::HaveRoof() const
+{
+    return FTypeOfZone == tstWithRoof || FTypeOfZone == tstWithFloorRoof || FTypeOfZone == tstSplitUnderGround;
+}
+
+bool TXJGeometricSpace::HaveSoilFloor() const { return FTypeOfZone == tstWithFloor || FTypeOfZone == tstWithFloorRoof; }
+
+bool TXJGeometricSpace::HaveRoofOrCeiling() const
+{
+    return FSurfaces->NbOfItems(estRoof) + FSurfaces->NbOfItems(estCeiling) > 0;
+}
+
+bool TXJGeometricSpace::HaveSoilFloorOrFloor() const
+{
+    return FSurfaces->NbOfItems(estFloor) + FSurfaces->NbOfItems(estSoilFloor) > 0;
+}
+
+bool TXJGeometricSpace::IsInternal() const
+{
+    return FSurfaces->NbOfItems(estExtWall) == 0 && FSurfaces->NbOfItems(estUgWall) == 0 &&
+        FSurfaces->NbOfItems(estIntWall) > 0;
+}
+
+double TXJGeometricSpace::Length() const
+{
+    if (IsNonGeometric()) return std::max(FWallLengthDir[oNorth], FWallLengthDir[oSouth]) * 0.30480000000001145;
+    return FVertices->Delta.x;
+}
+
+double TXJGeometricSpace::Width() const
+{
+    if (IsNonGeometric()) return std::max(FWallLengthDir[oEast], FWallLengthDir[oWest]) * 0.30480000000001145;
+    return FVertices->Delta.y;
+}
+
+double TXJGeometricSpace::Direction() const { return FVertices->Count() > 0 ? FVertices->Items(0)->Azimuth() : 0; }
+
+double TXJGeometricSpace::SpaceHeight() const
+{
+    if (const double h = FSurfaces->Height(); h != 0) return h;
+    for (int i = 0; i < FSurfaces->Count(); ++i)
+        if (FSurfaces->Items(i)->IsPerimeterWall()) {
+            if (const double h = FSurfaces->Items(i)->Height(); h != 0) return h;
+            break;
+        }
+    for (int i = 0; i < FSurfaces->Count(); ++i)
+        if (FSurfaces->Items(i)->IsWall()) return FSurfaces->Items(i)->Height();
+    return 0;
+}
+
+int TXJGeometricSpace::DrawPolygonNo() const
+{
+    if (!FIsPlenum) return FSectionNo - 1;
+    const bool known = FGeometry && FLevelNo >= 0 && FLevelNo < static_cast<int>(FGeometry->NbOfSections.size());
+    const int occupied = known ? FGeometry->NbOfSections[static_cast<std::size_t>(FLevelNo)] : 0;
+    return std::max(0, FSectionNo - occupied - 1);
+}
+
+void TXJGeometricSpace::SetHeight()
+{
+    if (FHeight == 0) FHeight = SpaceHeight();
+}
+
 TXJCustomBuildingSurface* TXJGeometricSpace::NewSurface(TXJSpaceSurfaceType cTypeOf, TXJEnveloppeSurfaceType cTypeOfS)
 {
     std::unique_ptr<TXJCustomBuildingSurface> s;
@@ -195,6 +271,36 @@ TXJGeometricSpace* TXJGeometricSpaces::FindSpaceFromAltNAme(const std::string& c
 {
     for (int i = 0; i < Count(); ++i)
         if (plat::SameText(Items(i)->GetAltName(), cAltName)) return Items(i);
+    return nullptr;
+}
+
+TXJGeometricSpace* TXJGeometricSpaces::FindSpaceFromNos(int cLevelNo, int cSectionNo) const
+{
+    const int level = std::abs(cLevelNo);
+    for (int i = 0; i < Count(); ++i)
+        if (Items(i)->SectionNo() == cSectionNo && Items(i)->LevelNo() == level) return Items(i);
+    return nullptr;
+}
+
+TXJGeometricSpace* TXJGeometricSpaces::FindSpaceFromNos(int cLevelNo, bool cPlenum, int cPolygonNo) const
+{
+    if (!cPlenum) return FindSpaceFromNos(cLevelNo, cPolygonNo + 1);
+    const auto level = static_cast<std::size_t>(std::abs(cLevelNo));
+    int section = cPolygonNo;
+    if (FGeometry && level < FGeometry->NbOfPlenumSections.size() && FGeometry->NbOfPlenumSections[level] > 1)
+        section += (level < FGeometry->NbOfSections.size() ? FGeometry->NbOfSections[level] : 0) + 1;
+    return FindSpaceFromNos(cLevelNo, section);
+}
+
+TXJGeometricSpace* TXJGeometricSpaces::FindSpaceFromXY(int cLevelNo, double PosX, double PosY) const
+{
+    return FindSpaceFromXY(cLevelNo, rTXJxyzValues{PosX, PosY, 0});
+}
+
+TXJGeometricSpace* TXJGeometricSpaces::FindSpaceFromXY(int cLevelNo, const rTXJxyzValues& Pt) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (Items(i)->LevelNo() == cLevelNo && Items(i)->Vertices().PointIsInsidePerimeter(Pt)) return Items(i);
     return nullptr;
 }
 

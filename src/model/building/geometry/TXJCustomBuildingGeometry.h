@@ -77,7 +77,9 @@ public:
     void SetIsPlenum(bool v) { FIsPlenum = v; }
     bool IsUnderGround() const { return FIsUnderGround; }
     void SetIsUnderGround(bool v) { FIsUnderGround = v; }
-    double Area() const { return Farea; }
+    // The field while the geometry is defined or without a thermal space; else the thermal space's area.
+    double Area() const { return GetArea(); }
+    double GetArea() const;
     void SetArea(double v) { Farea = v; }
     const std::string& AltName() const { return FAltName; }
     void SetAltName(const std::string& v) { FAltName = v; }
@@ -85,6 +87,50 @@ public:
     void SetName(const std::string& v) { FName = v; }
     double Height() const { return FHeight; }
     void SetHeight(double v) { FHeight = v; }
+    TXJThermalSpaceType TypeOfZone() const { return FTypeOfZone; }
+    void SetTypeOfZone(TXJThermalSpaceType v) { FTypeOfZone = v; }
+    TXJOrientation Orientation() const { return FOrientation; }
+    void SetOrientation(TXJOrientation v) { FOrientation = v; }
+    TXJOrientation OrientationNESW() const { return FOrientationNESW; }
+    double WallHeight() const { return FWallHeight; }
+    void SetWallHeight(double v) { FWallHeight = v; }
+    std::int32_t TypeZ() const { return FTypeZ; }
+    void SetTypeZ(std::int32_t v) { FTypeZ = v; }
+    double Multiplier() const { return FMultiplier; }
+    void SetMultiplier(double v) { FMultiplier = v; }
+    double Azimuth() const { return FAzimuth; }
+    void SetAzimuth(double v) { FAzimuth = v; }
+    std::int32_t VertexNo() const { return FVertexNo; }
+    double UnderGroundWallArea() const { return FUnderGroundWallArea; }
+    double OutsideWallsArea(int o) const { return FOutsideWallsArea.at(static_cast<std::size_t>(o)); }
+    void SetOutsideWallsArea(int o, double v) { FOutsideWallsArea.at(static_cast<std::size_t>(o)) = v; }
+    double OutsideWindowsArea(int o) const { return FOutsideWindowsArea.at(static_cast<std::size_t>(o)); }
+    void SetOutsideWindowsArea(int o, double v) { FOutsideWindowsArea.at(static_cast<std::size_t>(o)) = v; }
+    double WallLengthDir(int o) const { return FWallLengthDir.at(static_cast<std::size_t>(o)); }
+    void SetWallLengthDir(int o, double v) { FWallLengthDir.at(static_cast<std::size_t>(o)) = v; }
+    // Windows area over walls area of that orientation; 0 without walls.
+    double WindowToWallRatio(int o) const;
+    double AreaIP() const { return GetArea() * 10.763910416708912862; }
+    double Volume() const { return GetArea() * FHeight; }
+    bool HaveRoof() const;
+    bool HaveSoilFloor() const;
+    double RoofArea() const { return HaveRoof() ? GetArea() : 0; }
+    double SoilFloorArea() const { return HaveSoilFloor() ? GetArea() : 0; }
+    double UnderGroundArea() const { return FIsUnderGround ? GetArea() : 0; }
+    bool HaveRoofOrCeiling() const;
+    bool HaveSoilFloorOrFloor() const;
+    bool HaveWalls() const { return GetNbOfWalls() > 0; }
+    // No exterior or underground wall, and an interior one.
+    bool IsInternal() const;
+    double Length() const;
+    double Width() const;
+    // Bearing of the floor polygon's first edge; 0 without one.
+    double Direction() const;
+    // The surfaces' height; else that of the first perimeter wall; else of the first wall.
+    double SpaceHeight() const;
+    int DrawPolygonNo() const;
+    // Height becomes SpaceHeight while it is 0.
+    void SetHeight();
     bool IsConvex() const { return FIsConvex; }
     void SetIsConvex(bool v) { FIsConvex = v; }
     // Level * 1000 + section.
@@ -152,6 +198,12 @@ protected:
     std::string FName;
     double FAzimuth = 0;
     bool FIsConvex = false;
+    TXJDirValues FOutsideWallsArea = {};
+    TXJDirValues FOutsideWindowsArea = {};
+    TXJDirValues FWallLengthDir = {};
+    double FUnderGroundWallArea = 0;
+    std::int32_t FVertexNo = 1;
+    TXJOrientation FOrientationNESW = oUndefined;
     std::unique_ptr<TXJBuildingSurfaces> FSurfaces;
     std::unique_ptr<TXJGeometricVertices> FVertices;
     TXJGeometricLevel* FLevel = nullptr;
@@ -170,6 +222,14 @@ public:
     // The first space whose Name (AltName) equals the text, case ignored; none otherwise.
     TXJGeometricSpace* FindSpaceFromName(const std::string& cName) const;
     TXJGeometricSpace* FindSpaceFromAltNAme(const std::string& cAltName) const;
+    // The first space of level |cLevelNo| with that section; none otherwise.
+    TXJGeometricSpace* FindSpaceFromNos(int cLevelNo, int cSectionNo) const;
+    // By drawn polygon: occupied polygons from section 1, plenum polygons after the occupied sections when the
+    // level has several plenum sections.
+    TXJGeometricSpace* FindSpaceFromNos(int cLevelNo, bool cPlenum, int cPolygonNo) const;
+    // The first space of the level whose floor polygon holds the plan point.
+    TXJGeometricSpace* FindSpaceFromXY(int cLevelNo, double PosX, double PosY) const;
+    TXJGeometricSpace* FindSpaceFromXY(int cLevelNo, const rTXJxyzValues& Pt) const;
     using TXJObjectList::Vlist;
     void Vlist(TXJvarList& sl) override;
 

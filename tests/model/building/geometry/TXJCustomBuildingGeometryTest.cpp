@@ -240,4 +240,88 @@ TEST_F(TGeometryTest, ImportedMaterialsUpToTheirEnd)
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(TGeometryTest, SpacesFoundByNumbersAndPoints)
+{
+    Geometry->SetNbOfFloors(2);
+    const aTXJxyzValues west = {{0, 0, 0}, {5, 0, 0}, {5, 5, 0}, {0, 5, 0}};
+    const aTXJxyzValues east = {{5, 0, 0}, {10, 0, 0}, {10, 5, 0}, {5, 5, 0}};
+    // Level 1: one plenum (section 0) over two zones; level 2: three zones and two plenum sections (4, 5).
+    TXJGeometricSpace* p1 = Geometry->CreateGeometricSpace(0, -1, 4, true, false, {}, 0, west, {});
+    TXJGeometricSpace* z11 = Geometry->CreateGeometricSpace(0, 0, 4, false, false, {}, 0, west, {});
+    TXJGeometricSpace* z12 = Geometry->CreateGeometricSpace(0, 1, 4, false, false, {}, 0, east, {});
+    for (int s = 0; s < 3; ++s) Geometry->CreateGeometricSpace(1, s, 4, false, false, {}, 0, west, {});
+    Geometry->CreateGeometricSpace(1, 3, 4, true, false, {}, 0, west, {});
+    TXJGeometricSpace* p25 = Geometry->CreateGeometricSpace(1, 4, 4, true, false, {}, 0, east, {});
+    Geometry->ExecuteSum0();
+    const TXJGeometricSpaces& gs = Geometry->GeometricSpaces();
+    EXPECT_EQ(gs.FindSpaceFromNos(1, true, 0), p1) << "a single plenum is section 0";
+    EXPECT_EQ(gs.FindSpaceFromNos(2, true, 1), p25) << "plenum sections follow the three zones";
+    EXPECT_EQ(gs.FindSpaceFromNos(-1, false, 1), z12);
+    EXPECT_EQ(gs.FindSpaceFromNos(1, 1), z11);
+    EXPECT_EQ(gs.FindSpaceFromNos(3, 1), nullptr);
+    EXPECT_EQ(gs.FindSpaceFromXY(1, 7, 2), z12);
+    EXPECT_EQ(gs.FindSpaceFromXY(1, rTXJxyzValues{2, 2, 0}), p1) << "the first holding the point";
+    EXPECT_EQ(gs.FindSpaceFromXY(1, 12, 2), nullptr);
+    EXPECT_EQ(z12->DrawPolygonNo(), 1);
+    EXPECT_EQ(p1->DrawPolygonNo(), 0);
+    EXPECT_EQ(p25->DrawPolygonNo(), 1);
+}
+
+TEST_F(TGeometryTest, DerivedValuesOfASpace)
+{
+    const aTXJxyzValues rect = {{0, 0, 0}, {8, 0, 0}, {8, 5, 0}, {0, 5, 0}};
+    TXJGeometricSpace* g = Geometry->CreateGeometricSpace(0, 0, 4, false, false, {}, 0, rect, {});
+    EXPECT_DOUBLE_EQ(g->Length(), 8);
+    EXPECT_DOUBLE_EQ(g->Width(), 5);
+    EXPECT_DOUBLE_EQ(g->Direction(), 90);
+    EXPECT_DOUBLE_EQ(g->AreaIP(), 40 * 10.763910416708912862);
+    struct TCase {
+        TXJThermalSpaceType Type;
+        bool Roof, SoilFloor;
+    };
+    for (const TCase& c : {TCase{tstNoFloorRoof, false, false},
+                           {tstWithFloor, false, true},
+                           {tstWithRoof, true, false},
+                           {tstWithFloorRoof, true, true},
+                           {tstUnderGround, false, false},
+                           {tstSplitUnderGround, true, false}}) {
+        g->SetTypeOfZone(c.Type);
+        EXPECT_EQ(g->HaveRoof(), c.Roof) << static_cast<int>(c.Type);
+        EXPECT_EQ(g->HaveSoilFloor(), c.SoilFloor) << static_cast<int>(c.Type);
+        EXPECT_DOUBLE_EQ(g->RoofArea(), c.Roof ? 40 : 0);
+        EXPECT_DOUBLE_EQ(g->SoilFloorArea(), c.SoilFloor ? 40 : 0);
+    }
+    EXPECT_DOUBLE_EQ(g->UnderGroundArea(), 0);
+    EXPECT_FALSE(g->HaveWalls());
+    EXPECT_FALSE(g->IsInternal());
+    TXJCustomBuildingSurface* inner = g->NewWall(estIntWall);
+    for (const rTXJxyzValues& p : {rTXJxyzValues{0, 0, 2.5}, {0, 0, 0}, {8, 0, 0}, {8, 0, 2.5}})
+        inner->Vertices().AddNew(p);
+    inner->ExecuteSum();
+    EXPECT_TRUE(g->IsInternal());
+    EXPECT_DOUBLE_EQ(g->SpaceHeight(), 2.5) << "the surfaces are not summed yet: the first wall";
+    g->SetHeight();
+    EXPECT_DOUBLE_EQ(g->Height(), 2.5);
+    EXPECT_DOUBLE_EQ(g->Volume(), 100);
+    g->SetHeight(3);
+    g->SetHeight();
+    EXPECT_DOUBLE_EQ(g->Height(), 3) << "a height is kept";
+    g->NewWall(estExtWall);
+    EXPECT_FALSE(g->IsInternal());
+    EXPECT_FALSE(g->HaveRoofOrCeiling());
+    g->NewFloorOrCeiling(estCeiling, 3, 4, rect);
+    EXPECT_TRUE(g->HaveRoofOrCeiling());
+    EXPECT_FALSE(g->HaveSoilFloorOrFloor());
+
+    g->SetOutsideWallsArea(oSouth, 20);
+    g->SetOutsideWindowsArea(oSouth, 5);
+    EXPECT_DOUBLE_EQ(g->WindowToWallRatio(oSouth), 0.25);
+    EXPECT_DOUBLE_EQ(g->WindowToWallRatio(oNorth), 0);
+    Geometry->SetIsNonGeometric(true);
+    g->SetWallLengthDir(oSouth, 10);
+    g->SetWallLengthDir(oWest, 20);
+    EXPECT_DOUBLE_EQ(g->Length(), 3.0480000000001145);
+    EXPECT_DOUBLE_EQ(g->Width(), 6.096000000000229);
+}
+
 }   // namespace
