@@ -1,14 +1,71 @@
 #include "TXJCustomBuildingGeometry.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <span>
+
+#include "Plat.Files.h"
+#include "Plat.Format.h"
+#include "Plat.Text.h"
+#include "TXJCustomBuilding.h"
+#include "TXJCustomBuildingSpace.h"
+#include "TXJCustomCalculation.h"
+#include "TXJCustomInputFile.h"
+#include "TXJCustomThermalSpace.h"
 #include "TXJInputExpandFile.h"
+#include "TXJProject.h"
+#include "TXJvarList.h"
 #include "XJ.EE.Sim.Abstract.h"
+#include "XJ.EE.Sim.Utils.h"
+#include "XJ.typesunit.h"
+#include "XJ.utils.h"
+
+namespace {
+
+constexpr double BigValue = 3.4e38;
+
+// Equal at the resolution of a double of that size.
+bool SameDouble(double a, double b)
+{
+    return std::fabs(a - b) <= std::max(std::min(std::fabs(a), std::fabs(b)) * 1e-12, 1e-12);
+}
+
+std::string DirKey(const char* key, int o)
+{
+    return std::string(key) + "[" + std::string(OrientationCodes[static_cast<std::size_t>(o)]) + "]";
+}
+
+void WriteNumber(TXJvarList& sl, const std::string& key, double v) { sl.addFmt(key, v, 4, 15); }
+
+void WritePoint(TXJvarList& sl, const std::string& key, const rTXJxyzValues& p) { sl.addFmt(key, p, 2, " | "); }
+
+}   // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJGeometricSpace
 
-TXJGeometricSpace::TXJGeometricSpace(TXJGeometricSpaces* cSpaces) : TXJObjectOfList(nullptr), FSpaces(cSpaces)
+TXJGeometricSpace::TXJGeometricSpace(TXJGeometricSpaces* cSpaces)
+    : TXJObjectOfList(nullptr), FGeometry(cSpaces ? cSpaces->Geometry() : nullptr), FSpaces(cSpaces),
+      FBuilding(FGeometry ? FGeometry->Building() : nullptr),
+      FSurfaces(XJCreate<TXJBuildingSurfaces>(FGeometry, this, nullptr, true)),
+      FVertices(XJCreate<TXJGeometricVertices>(FGeometry, this, nullptr, "Vertices"))
 {
     NumberOwnWay(-1);
+}
+
+// The geometry's list of all surfaces refers to this space's: they leave it with the space.
+TXJGeometricSpace::~TXJGeometricSpace()
+{
+    if (!FGeometry) return;
+    TXJBuildingSurfaces& all = FGeometry->Surfaces();
+    for (int i = 0; i < FSurfaces->Count() && all.Count() > 0; ++i) all.Remove(FSurfaces->Items(i));
+}
+
+TXJCustomBuilding* TXJGeometricSpace::Building() const
+{
+    if (FBuilding) return FBuilding;
+    return FGeometry ? FGeometry->Building() : nullptr;
 }
 
 std::string TXJGeometricSpace::GetSuffix() const
@@ -17,6 +74,180 @@ std::string TXJGeometricSpace::GetSuffix() const
 }
 
 std::string TXJGeometricSpace::GetAltName() const { return FAltName.empty() ? GetTag() : FAltName; }
+
+std::string TXJGeometricSpace::GetTag() const
+{
+    if (IsNonGeometric()) {
+        const TXJCustomThermalSpace* ts = ThermalSpace();
+        return ts ? ts->GetTagLoads() : FName;
+    }
+    const TXJCustomBuilding* b = Building();
+    const TXJCustomCalculation* calc = b ? b->Calculation() : nullptr;
+    return (calc ? calc->TagSpace() : std::string("ZC")) + GetSuffix();
+}
+
+TXJCustomThermalSpace* TXJGeometricSpace::ThermalSpace() const
+{
+    const TXJCustomBuilding* b = Building();
+    if (!b || !FSpaces) return nullptr;
+    const int i = FSpaces->IndexOf(this);
+    TXJThermalSpaces& ts = b->ThermalSpaces();
+    return i >= 0 && i < ts.Count() ? ts.Items(i) : nullptr;
+}
+
+TXJCustomBuildingSpace* TXJGeometricSpace::BuildingSpace() const
+{
+    const TXJCustomThermalSpace* ts = ThermalSpace();
+    return ts ? ts->BuildingSpace() : nullptr;
+}
+
+bool TXJGeometricSpace::IsNonGeometric() const { return FGeometry && FGeometry->IsNonGeometric(); }
+
+double TXJGeometricSpace::GetFloorLevel() const
+{
+    for (int i = 0; i < FSurfaces->Count(); ++i) {
+        const TXJCustomBuildingSurface* s = FSurfaces->Items(i);
+        if (!s->IsBottom()) continue;
+        const TXJGeometricVertices& v = s->Vertices();
+        return v.Origin.z + (v.Count() > 0 ? v.Items(0)->Pt.Start.z : 0);
+    }
+    return 0;
+}
+
+double TXJGeometricSpace::GetFloorHeight() const
+{
+    if (!FGeometry || FLevelNo < 0 || FLevelNo >= static_cast<int>(FGeometry->FloorsDim.size())) return 0;
+    const rFloorDimValues& f = FGeometry->FloorsDim[static_cast<std::size_t>(FLevelNo)];
+    return FIsPlenum ? f.PlenumHeight : f.Height;
+}
+
+int TXJGeometricSpace::GetNbOfWalls() const { return FSurfaces->NbOfWalls(); }
+
+double TXJGeometricSpace::GetArea() const
+{
+    if (!FGeometry || FGeometry->GetIsDefined()) return Farea;
+    const TXJCustomThermalSpace* ts = ThermalSpace();
+    return ts ? ts->GetArea() : Farea;
+}
+
+double TXJGeometricSpace::WindowToWallRatio(int o) const
+{
+    const double walls = OutsideWallsArea(o);
+    return walls != 0 ? OutsideWindowsArea(o) / walls : 0;
+}
+
+bool TXJGeometricSpace::HaveRoof() const
+{
+    return FTypeOfZone == tstWithRoof || FTypeOfZone == tstWithFloorRoof || FTypeOfZone == tstSplitUnderGround;
+}
+
+bool TXJGeometricSpace::HaveSoilFloor() const { return FTypeOfZone == tstWithFloor || FTypeOfZone == tstWithFloorRoof; }
+
+bool TXJGeometricSpace::HaveRoofOrCeiling() const
+{
+    return FSurfaces->NbOfItems(estRoof) + FSurfaces->NbOfItems(estCeiling) > 0;
+}
+
+bool TXJGeometricSpace::HaveSoilFloorOrFloor() const
+{
+    return FSurfaces->NbOfItems(estFloor) + FSurfaces->NbOfItems(estSoilFloor) > 0;
+}
+
+bool TXJGeometricSpace::IsInternal() const
+{
+    return FSurfaces->NbOfItems(estExtWall) == 0 && FSurfaces->NbOfItems(estUgWall) == 0 &&
+        FSurfaces->NbOfItems(estIntWall) > 0;
+}
+
+double TXJGeometricSpace::Length() const
+{
+    if (IsNonGeometric()) return std::max(FWallLengthDir[oNorth], FWallLengthDir[oSouth]) * 0.30480000000001145;
+    return FVertices->Delta.x;
+}
+
+double TXJGeometricSpace::Width() const
+{
+    if (IsNonGeometric()) return std::max(FWallLengthDir[oEast], FWallLengthDir[oWest]) * 0.30480000000001145;
+    return FVertices->Delta.y;
+}
+
+double TXJGeometricSpace::Direction() const { return FVertices->Count() > 0 ? FVertices->Items(0)->Azimuth() : 0; }
+
+double TXJGeometricSpace::SpaceHeight() const
+{
+    if (const double h = FSurfaces->Height(); h != 0) return h;
+    for (int i = 0; i < FSurfaces->Count(); ++i)
+        if (FSurfaces->Items(i)->IsPerimeterWall()) {
+            if (const double h = FSurfaces->Items(i)->Height(); h != 0) return h;
+            break;
+        }
+    for (int i = 0; i < FSurfaces->Count(); ++i)
+        if (FSurfaces->Items(i)->IsWall()) return FSurfaces->Items(i)->Height();
+    return 0;
+}
+
+int TXJGeometricSpace::DrawPolygonNo() const
+{
+    if (!FIsPlenum) return FSectionNo - 1;
+    const bool known = FGeometry && FLevelNo >= 0 && FLevelNo < static_cast<int>(FGeometry->NbOfSections.size());
+    const int occupied = known ? FGeometry->NbOfSections[static_cast<std::size_t>(FLevelNo)] : 0;
+    return std::max(0, FSectionNo - occupied - 1);
+}
+
+void TXJGeometricSpace::SetHeight()
+{
+    if (FHeight == 0) FHeight = SpaceHeight();
+}
+
+TXJCustomBuildingSurface* TXJGeometricSpace::NewSurface(TXJSpaceSurfaceType cTypeOf, TXJEnveloppeSurfaceType cTypeOfS)
+{
+    std::unique_ptr<TXJCustomBuildingSurface> s;
+    if (cTypeOf == sstBuilding)
+        s = XJCreate<TXJCustomBuildingSurface>(FSurfaces.get());
+    else if (cTypeOf == sstFenestration)
+        s = XJCreate<TXJFenestrationSurface>(FSurfaces.get());
+    else
+        return nullptr;
+    s->SetTypeOf(cTypeOf);
+    s->SetTypeOfSurface(cTypeOfS);
+    s->SetGeometricSpace(this);
+    TXJCustomBuildingSurface* result = s.get();
+    FSurfaces->Add(std::move(s));
+    FSurfaces->IncNbOfItems(cTypeOfS);
+    if (FGeometry) {
+        FGeometry->Surfaces().AddRef(result);
+        FGeometry->Surfaces().IncNbOfItems(cTypeOfS);
+    }
+    result->SetRefNo(FSurfaces->NbOfItems(cTypeOfS));
+    return result;
+}
+
+TXJCustomBuildingSurface* TXJGeometricSpace::NewBuildingSurface(TXJEnveloppeSurfaceType cTypeOfS)
+{
+    return NewSurface(sstBuilding, cTypeOfS);
+}
+
+TXJCustomBuildingSurface* TXJGeometricSpace::NewWall(TXJEnveloppeSurfaceType cTypeOfWall)
+{
+    TXJCustomBuildingSurface* s = NewBuildingSurface(cTypeOfWall);
+    s->SetRefNo(GetNbOfWalls());
+    return s;
+}
+
+TXJCustomBuildingSurface* TXJGeometricSpace::NewFloorOrCeiling(TXJEnveloppeSurfaceType TypeOf, double cHeight,
+                                                               int cNbWalls, const aTXJxyzValues& cPoints)
+{
+    TXJCustomBuildingSurface* s = NewBuildingSurface(TypeOf);
+    // Never past the points given, whatever count the caller says.
+    const int n = std::clamp(cNbWalls, 0, static_cast<int>(cPoints.size()));
+    const bool inOrder = TypeOf == estRoof || TypeOf == estCeiling;
+    for (int k = 0; k < n; ++k) {
+        const rTXJxyzValues& p = cPoints[static_cast<std::size_t>(inOrder ? k : n - 1 - k)];
+        s->Vertices().AddNew(p.x, p.y, cHeight);
+    }
+    s->ExecuteSum();
+    return s;
+}
 
 void TXJGeometricSpace::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJGeometricSpace, Vlist); }
 
@@ -27,32 +258,626 @@ TXJGeometricSpaces::TXJGeometricSpaces(TXJCustomBuildingGeometry* cGeometry) : F
 
 TXJGeometricSpace* TXJGeometricSpaces::Items(int i) const { return static_cast<TXJGeometricSpace*>(Get(i)); }
 
+TXJGeometricSpace* TXJGeometricSpaces::FindSpaceFromName(const std::string& cName) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        TXJGeometricSpace* g = Items(i);
+        if (plat::SameText(g->Name().empty() ? g->GetTag() : g->Name(), cName)) return g;
+    }
+    return nullptr;
+}
+
+TXJGeometricSpace* TXJGeometricSpaces::FindSpaceFromAltNAme(const std::string& cAltName) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (plat::SameText(Items(i)->GetAltName(), cAltName)) return Items(i);
+    return nullptr;
+}
+
+TXJGeometricSpace* TXJGeometricSpaces::FindSpaceFromNos(int cLevelNo, int cSectionNo) const
+{
+    const int level = std::abs(cLevelNo);
+    for (int i = 0; i < Count(); ++i)
+        if (Items(i)->SectionNo() == cSectionNo && Items(i)->LevelNo() == level) return Items(i);
+    return nullptr;
+}
+
+TXJGeometricSpace* TXJGeometricSpaces::FindSpaceFromNos(int cLevelNo, bool cPlenum, int cPolygonNo) const
+{
+    if (!cPlenum) return FindSpaceFromNos(cLevelNo, cPolygonNo + 1);
+    const auto level = static_cast<std::size_t>(std::abs(cLevelNo));
+    int section = cPolygonNo;
+    if (FGeometry && level < FGeometry->NbOfPlenumSections.size() && FGeometry->NbOfPlenumSections[level] > 1)
+        section += (level < FGeometry->NbOfSections.size() ? FGeometry->NbOfSections[level] : 0) + 1;
+    return FindSpaceFromNos(cLevelNo, section);
+}
+
+TXJGeometricSpace* TXJGeometricSpaces::FindSpaceFromXY(int cLevelNo, double PosX, double PosY) const
+{
+    return FindSpaceFromXY(cLevelNo, rTXJxyzValues{PosX, PosY, 0});
+}
+
+TXJGeometricSpace* TXJGeometricSpaces::FindSpaceFromXY(int cLevelNo, const rTXJxyzValues& Pt) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (Items(i)->LevelNo() == cLevelNo && Items(i)->Vertices().PointIsInsidePerimeter(Pt)) return Items(i);
+    return nullptr;
+}
+
 void TXJGeometricSpaces::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJGeometricSpaces, Vlist); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJCustomBuildingSurface
 
 TXJCustomBuildingSurface::TXJCustomBuildingSurface(TXJBuildingSurfaces* cSurfaces)
-    : TXJObjectOfList(nullptr), FSurfaces(cSurfaces)
+    : TXJObjectOfList(nullptr), FSurfaces(cSurfaces),
+      FVertices(XJCreate<TXJGeometricVertices>(nullptr, nullptr, this, "Vertices")),
+      FWindows(XJCreate<TXJBuildingSurfaces>(nullptr, nullptr, this, false))
 {
     NumberOwnWay(1);
 }
 
+// The windows belong to the space's list: the window list only refers to them.
+TXJCustomBuildingSurface::~TXJCustomBuildingSurface() = default;
+
+void TXJCustomBuildingSurface::SetGeometricSpace(TXJGeometricSpace* v)
+{
+    FGeometricSpace = v;
+    FVertices->SetGeometricSpace(v);
+    FVertices->SetGeometry(v ? v->Geometry() : nullptr);
+}
+
+TXJCustomThermalSpace* TXJCustomBuildingSurface::ThermalSpace() const
+{
+    return FGeometricSpace ? FGeometricSpace->ThermalSpace() : nullptr;
+}
+
+TXJCustomBuildingSpace* TXJCustomBuildingSurface::BuildingSpace() const
+{
+    return FGeometricSpace ? FGeometricSpace->BuildingSpace() : nullptr;
+}
+
+TXJCustomBuildingGeometry* TXJCustomBuildingSurface::Geometry() const
+{
+    return FGeometricSpace ? FGeometricSpace->Geometry() : FVertices->Geometry();
+}
+
+TXJCustomBuilding* TXJCustomBuildingSurface::Building() const
+{
+    return FGeometricSpace ? FGeometricSpace->Building() : nullptr;
+}
+
+std::string TXJCustomBuildingSurface::AltName() const { return FAltName.empty() ? Name() : FAltName; }
+
+std::string TXJCustomBuildingSurface::OutsideBoundaryObjectAltName() const
+{
+    if (!FOutsideBoundaryObjectAltName.empty() || !FOutsideBoundaryObject) return FOutsideBoundaryObjectAltName;
+    return FOutsideBoundaryObject->AltName();
+}
+
+TXJBoundaryConditionType TXJCustomBuildingSurface::OutsideBoundaryCondition() const
+{
+    if (FIsAdiabatic) return bctAdiabatic;
+    if (FOutsideBoundaryCondition != bctUndefined) return FOutsideBoundaryCondition;
+    switch (FTypeOfSurface) {
+    case estExtWall:
+    case estRoof: return bctOutDoors;
+    case estSoilFloor: return bctFCfactorMethod;
+    case estUgWall: return bctOthSideCoeff;
+    case estFloor:
+    case estCeiling:
+    case estIntWall: return bctSurface;
+    default: return bctUndefined;
+    }
+}
+
+double TXJCustomBuildingSurface::ViewFactor() const
+{
+    switch (FTypeOfSurface) {
+    case estExtWall:
+    case estWindow:
+    case estIntWall:
+    case estDoor:
+    case estGlassDoor: return 0.5;
+    default: return 0;
+    }
+}
+
+bool TXJCustomBuildingSurface::IsWall() const
+{
+    return FTypeOfSurface == estExtWall || FTypeOfSurface == estUgWall || FTypeOfSurface == estIntWall;
+}
+
+bool TXJCustomBuildingSurface::IsPerimeterWall() const
+{
+    return FTypeOfSurface == estExtWall || FTypeOfSurface == estUgWall;
+}
+
+bool TXJCustomBuildingSurface::IsTop() const { return FTypeOfSurface == estRoof || FTypeOfSurface == estCeiling; }
+
+bool TXJCustomBuildingSurface::IsBottom() const { return FTypeOfSurface == estSoilFloor || FTypeOfSurface == estFloor; }
+
+bool TXJCustomBuildingSurface::IsWindow() const
+{
+    return FTypeOfSurface == estWindow || FTypeOfSurface == estDoor || FTypeOfSurface == estGlassDoor;
+}
+
+bool TXJCustomBuildingSurface::IsOutdoors() const
+{
+    switch (FTypeOfSurface) {
+    case estExtWall:
+    case estWindow:
+    case estRoof:
+    case estSoilFloor:
+    case estUgWall:
+    case estDoor:
+    case estGlassDoor: return true;
+    default: return false;
+    }
+}
+
+bool TXJCustomBuildingSurface::IsIndoors() const
+{
+    return FTypeOfSurface == estFloor || FTypeOfSurface == estCeiling || FTypeOfSurface == estIntWall;
+}
+
+bool TXJCustomBuildingSurface::IsRoof() const { return FTypeOfSurface == estRoof; }
+
+bool TXJCustomBuildingSurface::GetIsHorizontal() const
+{
+    return FTypeOfSurface == estRoof || FTypeOfSurface == estSoilFloor || FTypeOfSurface == estFloor ||
+        FTypeOfSurface == estCeiling;
+}
+
+bool TXJCustomBuildingSurface::GetIsVertical() const { return IsWall(); }
+
+TXJOrientation TXJCustomBuildingSurface::DirectionNESW() const
+{
+    switch (FDirection) {
+    case oNE: return FRatioDir[oEast] > FRatioDir[oNorth] ? oEast : oNorth;
+    case oSE: return FRatioDir[oEast] > FRatioDir[oSouth] ? oEast : oSouth;
+    case oSW: return FRatioDir[oWest] > FRatioDir[oSouth] ? oWest : oSouth;
+    case oNW: return FRatioDir[oWest] > FRatioDir[oNorth] ? oWest : oNorth;
+    default: return FDirection;
+    }
+}
+
+double TXJCustomBuildingSurface::LengthDir(int code) const { return SumOfOrientations(FLengthDir, code); }
+
+double TXJCustomBuildingSurface::FloorArea() const
+{
+    if (FTypeOfSurface != estSoilFloor) return 0;
+    if (FGeometricSpace && FGeometricSpace->IsNonGeometric()) {
+        if (const TXJCustomThermalSpace* ts = ThermalSpace())
+            if (const double a = ts->GetSoilFloorArea(); a != 0) return a;
+        return FGeometricSpace->Area();
+    }
+    return Area();
+}
+
+std::string TXJCustomBuildingSurface::LengthFmt() const
+{
+    std::string s = FormatFloatUser(15, 2, false, FLength);
+    if (!AzimuthIs45()) s += " @ " + FormatFloatUser(15, 2, false, FAzimuth) + "\u00BA";
+    return s;
+}
+
+void TXJCustomBuildingSurface::AddVertices(int VertexNo, double hei)
+{
+    if (!FGeometricSpace) return;
+    const TXJGeometricVertices& floor = FGeometricSpace->Vertices();
+    const int n = floor.Count();
+    if (VertexNo < 1 || VertexNo > n) return;
+    const rTXJxyzValues p = floor.Items(VertexNo - 1)->Pt.Start;
+    const rTXJxyzValues q = floor.Items(VertexNo % n)->Pt.Start;
+    FVertices->AddNew(p.x, p.y, p.z + hei);
+    FVertices->AddNew(p);
+    FVertices->AddNew(q);
+    FVertices->AddNew(q.x, q.y, q.z + hei);
+}
+
+void TXJCustomBuildingSurface::AddVertices()
+{
+    if (!FGeometricSpace) return;
+    const TXJGeometricVertices& floor = FGeometricSpace->Vertices();
+    const double raise = IsTop() ? FGeometricSpace->GetFloorHeight() : 0;
+    aTXJxyzValues pts;
+    for (int i = 0; i < floor.Count(); ++i) {
+        rTXJxyzValues p = floor.Items(i)->Pt.Start;
+        p.z += raise;
+        pts.push_back(p);
+    }
+    if (IsBottom()) ReverseVertices(pts);
+    for (const rTXJxyzValues& p : pts) FVertices->AddNew(p);
+}
+
+void TXJCustomBuildingSurface::AddVertices(TXJFenestrationSurface* wd, const rTXJxyzValues& Orig, double wid,
+                                           double hei)
+{
+    if (!wd || FVertices->Count() == 0) return;
+    const int origin = std::clamp(FVertexNoOrigin, 0, FVertices->Count() - 1);
+    const rTXJxyzValues o = FVertices->Items(origin)->Pt.Start;
+    if (GetIsVertical()) {
+        for (int i = 0; i < 4; ++i) {
+            const double s = Orig.x + (i >= 2 ? wid : 0);
+            const double v = Orig.y + (i == 0 || i == 3 ? hei : 0);
+            wd->Vertices().AddNew(o.x + s * Ratio.x, o.y + s * Ratio.y, o.z + v);
+        }
+        return;
+    }
+    wd->AddVertices(Orig, wid, hei, 0);
+    for (int i = 0; i < wd->Vertices().Count(); ++i) {
+        rTXJxyzValues& p = wd->Vertices().Items(i)->Pt.Start;
+        rTXJxyzValues r;
+        RotatePointZ(p, o, r, true, true, 90 - FAzimuth);
+        p = r;
+    }
+}
+
+void TXJCustomBuildingSurface::AddVertices(const rTXJxyzValues& Orig, double wid, double hei, double tlt)
+{
+    const rTXJxyzValues corners[4] = {{Orig.x, Orig.y, Orig.z},
+                                      {Orig.x + wid, Orig.y, Orig.z},
+                                      {Orig.x + wid, Orig.y + hei, Orig.z},
+                                      {Orig.x, Orig.y + hei, Orig.z}};
+    for (const rTXJxyzValues& c : corners) {
+        rTXJxyzValues p = c;
+        if (tlt > 0 && tlt <= 90) RotatePointXOrigin(c, p, true, -tlt);
+        FVertices->AddNew(p);
+    }
+}
+
+void TXJCustomBuildingSurface::ModifVertices(const rTXJxyzValues& Orig, double azm, double tlt)
+{
+    aTXJxyzValues pts;
+    for (int i = 0; i < FVertices->Count(); ++i) pts.push_back(FVertices->Items(i)->Pt.Start);
+    if (IsBottom()) MirrorPolygonX(pts, 0);
+    const double turn = azm - 180 - (IsBottom() ? 180 : 0);
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        rTXJxyzValues p = pts[i];
+        if (tlt > 0 && tlt < 90) RotatePointXOrigin(pts[i], p, true, -tlt);
+        rTXJxyzValues r;
+        RotatePointZ(p, Orig, r, true, true, turn);
+        FVertices->Items(static_cast<int>(i))->Pt.Start = r;
+    }
+}
+
+void TXJCustomBuildingSurface::ExecuteSum()
+{
+    if (FGeometricSpace) {
+        FVertices->Origin = FGeometricSpace->Vertices().Origin;
+        FVertices->SetRotation(FGeometricSpace->Vertices().Rotation());
+    }
+    FVertices->ExecuteSum();
+    FLengthDir = {};
+    FRatioDir = {};
+    FIsSlopingRoof = false;
+    FExternalPerimeter = 0;
+    const int n = FVertices->Count();
+
+    if (GetIsVertical()) {
+        // The reference edge: the lowest level edge, the first of equals.
+        int ref = -1;
+        for (int i = 0; i < n; ++i) {
+            const rTXJverticesValues& e = FVertices->Items(i)->Pt;
+            if (std::fabs(e.Start.z - e.Zend.z) > 0.1) continue;
+            if (ref < 0 || e.Start.z < FVertices->Items(ref)->Pt.Start.z) ref = i;
+        }
+        if (ref >= 0) FVertexNoOrigin = ref;
+        FLength = 0;
+        if (n > 0) {
+            const rTXJverticesValues& e = FVertices->Items(std::clamp(FVertexNoOrigin, 0, n - 1))->Pt;
+            int code = 0;
+            FLength =
+                SurfaceOrientation(e.Start, e.Zend, Delta, FRatioDir, code, FAzimuth360, FAzimuth, FAzimuthRad, Ratio);
+            FDirection = static_cast<TXJOrientation>(code);
+        }
+        if (IsOutdoors()) {
+            FOutsideBoundaryIndex = -static_cast<int>(FDirection);
+            for (int o = oNorth; o <= oWest; ++o) FLengthDir[o] = FRatioDir[o] * FLength;
+        }
+        FHeight = FVertices->Delta.z;
+        FTilt = 90;
+        return;
+    }
+
+    FOutsideBoundaryIndex = IsWindow() || FTypeOfSurface == estRoof || FTypeOfSurface == estSoilFloor ? 0 : 1;
+    Delta = FVertices->Delta;
+    Ratio = rTXJxyzValues{};
+    if (IsWindow()) FRatioDir[0] = 1;
+    FLength = Delta.x;
+    FWidth = Delta.y;
+    FHeight = Delta.z;
+    FVertexNoOrigin = 0;
+    if (n > 0)
+        SegmentAngles(FVertices->Items(0)->Pt.Start, FVertices->Items(0)->Pt.Zend, FAzimuthRad, FAzimuth360, FAzimuth);
+    FTilt = IsTop() || IsWindow() ? 0 : 180;
+    if (IsTop() && FHeight > 0) {
+        const double floorLevel = FGeometricSpace ? FGeometricSpace->GetFloorLevel() : 0;
+        for (int i = 0; i < n; ++i) {
+            const TXJGeometricVertice* v = FVertices->Items(i);
+            if (SameDouble(v->PtAbs.Start.z, floorLevel) &&
+                (SameDouble(v->Pt.Delta.x, 0) || SameDouble(v->Pt.Delta.y, 0))) {
+                FVertexNoOrigin = i;
+                break;
+            }
+        }
+        ShiftVertices(FVertexNoOrigin, FVertices->Points22);
+        FIsSlopingRoof = true;
+    }
+}
+
+TXJFenestrationSurface* TXJCustomBuildingSurface::NewWindow(TXJEnveloppeSurfaceType cTypeOf)
+{
+    if (!FGeometricSpace) return nullptr;
+    auto* w = static_cast<TXJFenestrationSurface*>(FGeometricSpace->NewSurface(sstFenestration, cTypeOf));
+    w->SetWall(this);
+    FWindows->AddRef(w);
+    return w;
+}
+
+TXJFenestrationSurface* TXJCustomBuildingSurface::NewWindow(double WindowArea)
+{
+    if (FLength == 0 || WindowArea == 0 || FVertices->Count() < 2) return nullptr;
+    const double m = WindowArea <= Area() - FHeight * 1 ? 0.5 : 0.01;
+    const double w = FLength - 2 * m;
+    // A wall too narrow or too low for the margins takes no window, and a window never outgrows its wall.
+    const double hMax = FHeight - 2 * m;
+    if (w <= 0 || hMax <= 0) return nullptr;
+    const double h = std::min(WindowArea / w, hMax);
+    const double z0 = FVertices->Items(0)->Pt.Start.z;
+    const double z1 = FVertices->Items(1)->Pt.Start.z;
+    TXJFenestrationSurface* wd = NewWindow(estWindow);
+    if (!wd) return nullptr;
+    AddVertices(wd, rTXJxyzValues{m, (z0 - z1 - h) / 2, 0}, w, h);
+    wd->ExecuteSum();
+    return wd;
+}
+
+void TXJCustomBuildingSurface::ExecuteRoof()
+{
+    aTXJxyzValues& pts = FVertices->Points22;
+    if (pts.size() < 3) return;
+    double theta = 0;
+    SegmentAngle(pts[0], pts[1], theta);
+    double dMax = 0;
+    for (std::size_t i = 2; i < pts.size(); ++i) {
+        const double d = DistanceToLine(pts[0], pts[1], pts[i], 0.01);
+        if (d == 0) continue;
+        const double s = (d > 0 ? 1 : -1) * std::sqrt(FHeight * FHeight + d * d) - d;
+        pts[i].x += s * std::cos(theta);
+        pts[i].y -= s * std::sin(theta);
+        dMax = std::max(dMax, std::fabs(d));
+    }
+    if (dMax != 0) FTilt = std::atan(FHeight / dMax) * 180 / std::numbers::pi;
+}
+
+void TXJCustomBuildingSurface::FindOutsideBoundary()
+{
+    if (FOutsideBoundaryObject || !FGeometricSpace) return;
+    const TXJCustomBuildingGeometry* g = FGeometricSpace->Geometry();
+    if (!g) return;
+    const TXJBuildingSurfaces& all = g->Surfaces();
+    const int L = FGeometricSpace->LevelNo();
+    const int S = FGeometricSpace->SectionNo();
+    const bool P = FGeometricSpace->IsPlenum();
+    const int R = GetRefNo();
+    const bool HP = g->HavePlenum();
+    const bool HBP = g->HaveBottomPlenum();
+
+    if (FTypeOfSurface == estIntWall) {
+        // The code names the neighbour's section and wall; a wall without one has no neighbour to find.
+        if (FOutsideBoundaryIndex > 0)
+            FOutsideBoundaryObject =
+                all.FindItem(estIntWall, L, TXJSectionNo(FOutsideBoundaryIndex / 10), FOutsideBoundaryIndex % 10);
+        return;
+    }
+    TXJEnveloppeSurfaceType other;
+    int k;
+    if (FTypeOfSurface == estFloor) {
+        other = estCeiling;
+        k = HP && HBP != P ? 0 : -1;
+    } else if (FTypeOfSurface == estCeiling) {
+        other = estFloor;
+        k = HP && HBP == P ? 0 : 1;
+    } else {
+        return;
+    }
+    const int section1 = HP ? (P ? R : 0) : S;
+    const int number1 = HP ? (P ? 1 : S) : R;
+    const int section2 = HP ? (P ? 1 : 0) : S;
+    const int number2 = HP ? (P ? R : S) : R;
+    FOutsideBoundaryObject = all.FindItem(other, L + k, TXJSectionNo(section1), number1);
+    if (!FOutsideBoundaryObject) FOutsideBoundaryObject = all.FindItem(other, L + k, TXJSectionNo(section2), number2);
+}
+
+namespace {
+
+bool IsDoe21Of(const TXJCustomBuilding* b) { return b && b->Calculation() && b->Calculation()->GetIsDoe21(); }
+
+}   // namespace
+
+std::string TXJCustomBuildingSurface::GetTag() const
+{
+    std::string t = (FGeometricSpace ? FGeometricSpace->GetTag() : std::string()) + "-" +
+        std::string(SurfaceTypeShortCodes[FTypeOfSurface]) + (IsDoe21Of(Building()) ? "" : "-") +
+        std::to_string(GetRefNo());
+    return FIsAdiabatic ? t + ".0" : t;
+}
+
 std::string TXJCustomBuildingSurface::GetConstructionName() const
 {
-    XJ_ABSTRACT(TXJCustomBuildingSurface, GetConstructionName);
+    if (!FConstructionName.empty()) return FConstructionName;
+    const TXJCustomBuildingSpace* bs = BuildingSpace();
+    if (!bs) return std::string();
+    const TXJCustomBuilding* b = Building();
+    const TXJCustomCalculation* calc = b ? b->Calculation() : nullptr;
+    const TXJCustomBuildingGeometry* g = Geometry();
+    const bool nonGeometric = g && g->IsNonGeometric();
+    const bool plenum = FGeometricSpace && FGeometricSpace->IsPlenum();
+    std::string n = (b ? b->TagConst() : std::string()) + "-" + std::string(SurfaceTypeShortCodes[FTypeOfSurface]);
+    switch (FTypeOfSurface) {
+    case estExtWall:
+        if (!FIsAdiabatic) n += "-" + std::string(OrientationCodes[DirectionNESW()]);
+        break;
+    case estWindow:
+    case estDoor:
+    case estGlassDoor: n.clear(); break;
+    case estSoilFloor:
+        if (!FIsAdiabatic && calc && calc->GetIsEplus()) {
+            const TXJCustomThermalSpace* ts = ThermalSpace();
+            n += "-" + (nonGeometric ? (ts ? ts->GetTag2() : std::string()) : std::to_string(GetRefNo()));
+        }
+        break;
+    case estFloor: n += plenum ? ".2" : ".1"; break;
+    case estCeiling: {
+        const int level = FGeometricSpace ? FGeometricSpace->LevelNo() : -1;
+        const bool plenumAbove = g && level >= 0 && level < static_cast<int>(g->HavePlenumOnLevel.size()) &&
+            g->HavePlenumOnLevel[static_cast<std::size_t>(level)];
+        n += !plenum && plenumAbove ? ".2" : ".1";
+        break;
+    }
+    case estIntWall: n += ".0"; break;
+    default: break;
+    }
+    if (n.empty()) return n;
+    if (FIsAdiabatic) return n + ".0";
+    if (nonGeometric) return n + bs->Suffix();
+    if (IsPerimeterWall() || FTypeOfSurface == estRoof || FTypeOfSurface == estSoilFloor)
+        return n + "." + std::to_string(bs->RefNo());
+    return n;
 }
 
-bool TXJCustomBuildingSurface::GetIsHorizontal() const { XJ_ABSTRACT(TXJCustomBuildingSurface, GetIsHorizontal); }
-
-bool TXJCustomBuildingSurface::GetIsVertical() const { XJ_ABSTRACT(TXJCustomBuildingSurface, GetIsVertical); }
-
-void TXJCustomBuildingSurface::ExecuteOutsideBoundary()
+std::string TXJCustomBuildingSurface::GetOutsideBoundaryName() const
 {
-    XJ_ABSTRACT(TXJCustomBuildingSurface, ExecuteOutsideBoundary);
+    const TXJBoundaryConditionType bc = OutsideBoundaryCondition();
+    const std::string alt = OutsideBoundaryObjectAltName();
+    const TXJCustomBuildingGeometry* g = Geometry();
+    if (bc == bctZone && !alt.empty()) {
+        const TXJGeometricSpace* sp = g ? g->GeometricSpaces().FindSpaceFromAltNAme(alt) : nullptr;
+        return sp ? sp->GetTag() : "???zone";
+    }
+    if (bc == bctSurface && !alt.empty()) {
+        const TXJCustomBuildingSurface* s = g ? g->Surfaces().FindItemByAltName(alt) : nullptr;
+        return s ? s->GetTag() : "???surf";
+    }
+    return FOutsideBoundaryObject ? FOutsideBoundaryObject->GetTag() : std::string();
 }
 
-void TXJCustomBuildingSurface::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJCustomBuildingSurface, Vlist); }
+bool TXJCustomBuildingSurface::GetSunExposure() const { return OutsideBoundaryCondition() == bctOutDoors; }
+
+bool TXJCustomBuildingSurface::GetWindExposure() const { return OutsideBoundaryCondition() == bctOutDoors; }
+
+void TXJCustomBuildingSurface::ExecuteOutsideBoundary() { FindOutsideBoundary(); }
+
+std::int32_t TXJCustomBuildingSurface::GetRefNo() const { return StoredRefNo(); }
+
+void TXJCustomBuildingSurface::Vlist(TXJvarList& sl)
+{
+    TXJObject::Vlist(sl, GetTag());
+    VlistValues(sl);
+    for (int o = oUndefined; o <= oWest; ++o) {
+        WriteNumber(sl, DirKey("LengthDir", o), LengthDir(o));
+        WriteNumber(sl, DirKey("RatioDir", o), FRatioDir[static_cast<std::size_t>(o)]);
+    }
+    sl.SetGoSort(false);
+    FVertices->Vlist(sl);
+    if (FWindows->Count() > 0) FWindows->Vlist(sl);
+}
+
+void TXJCustomBuildingSurface::VlistValues(TXJvarList& sl)
+{
+    sl.addFmt("Name", Name());
+    sl.addFmt("RefNo", static_cast<int>(GetRefNo()));
+    sl.addFmt("TypeOf", std::string(SpaceSurfaceKeywords[FTypeOf]));
+    sl.addFmt("TypeOfSurface", std::string(SurfaceTypeNames(FTypeOfSurface)));
+    WriteNumber(sl, "Length", FLength);
+    WriteNumber(sl, "Height", FHeight);
+    WriteNumber(sl, "Area", Area());
+    sl.addFmt("IsAdiabatic", FIsAdiabatic, "", "");
+    sl.addFmt("Direction", std::string(OrientationNames(FDirection)));
+    sl.addFmt("DirectionNESW", std::string(OrientationNames(DirectionNESW())));
+    sl.addFmt("OutsideBoundaryIndex", static_cast<int>(FOutsideBoundaryIndex));
+    sl.addFmt("OutsideBoundaryCondition", std::string(BoundaryConditionKeywords[OutsideBoundaryCondition()]));
+    WriteNumber(sl, "ViewFactor", ViewFactor());
+    sl.addFmt("ConstructionName", GetConstructionName());
+    sl.addFmt("AltName", AltName());
+    sl.addFmt("OutsideBoundaryObjectAltName", OutsideBoundaryObjectAltName());
+    sl.addFmt("IsWall", IsWall(), "", "");
+    sl.addFmt("IsPerimeterWall", IsPerimeterWall(), "", "");
+    sl.addFmt("IsTop", IsTop(), "", "");
+    sl.addFmt("IsBottom", IsBottom(), "", "");
+    sl.addFmt("IsHorizontal", GetIsHorizontal(), "", "");
+    sl.addFmt("IsVertical", GetIsVertical(), "", "");
+    sl.addFmt("IsWindow", IsWindow(), "", "");
+    sl.addFmt("IsIndoors", IsIndoors(), "", "");
+    sl.addFmt("IsOutdoors", IsOutdoors(), "", "");
+    sl.addFmt("LengthFmt", LengthFmt());
+    sl.addFmt("AzimuthIs45", AzimuthIs45(), "", "");
+    WritePoint(sl, "Delta", Delta);
+    WritePoint(sl, "Ratio", Ratio);
+    WriteNumber(sl, "Azimuth", FAzimuth);
+    WriteNumber(sl, "Azimuth360", FAzimuth360);
+    sl.addFmt("VertexNo", static_cast<int>(FVertexNo));
+    WriteNumber(sl, "Width", FWidth);
+    sl.addFmt("VertexNoOrigin", static_cast<int>(FVertexNoOrigin));
+    WriteNumber(sl, "Tilt", FTilt);
+    sl.addFmt("IsRoof", IsRoof(), "", "");
+    sl.addFmt("OutsideBoundaryName", GetOutsideBoundaryName());
+    sl.addFmt("SunExposure", GetSunExposure(), "", "");
+    sl.addFmt("WindExposure", GetWindExposure(), "", "");
+    sl.addFmt("NextToSpaceName", FNextToSpaceName);
+    WriteNumber(sl, "ExternalPerimeter", FExternalPerimeter);
+    sl.addFmt("IsSlopingRoof", FIsSlopingRoof, "", "");
+    WriteNumber(sl, "FloorArea", FloorArea());
+    if (FOutsideBoundaryObject) sl.addFmt("OutsideBoundaryObject", FOutsideBoundaryObject->Name());
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJFenestrationSurface
+
+TXJFenestrationSurface::TXJFenestrationSurface(TXJBuildingSurfaces* cSurfaces) : TXJCustomBuildingSurface(cSurfaces) {}
+
+void TXJFenestrationSurface::ExecuteSum22()
+{
+    if (!FWall || FWall->Vertices().Count() == 0) return;
+    const TXJGeometricVertices& host = FWall->Vertices();
+    const TXJGeometricVertice* ref = host.Items(std::clamp(FWall->VertexNoOrigin(), 0, host.Count() - 1));
+    aTXJxyzValues pts;
+    for (int i = 0; i < FVertices->Count(); ++i) {
+        const rTXJxyzValues& a = FVertices->Items(i)->PtAbs.Start;
+        const rTXJxyzValues rel{a.x - ref->PtAbs.Start.x, a.y - ref->PtAbs.Start.y, a.z - ref->PtAbs.Start.z};
+        rTXJxyzValues turned, laid;
+        RotatePointZOrigin(rel, turned, false, std::numbers::pi / 2 - ref->AzimuthRad());
+        RotatePointXOrigin(turned, laid, true, FWall->Tilt());
+        pts.push_back(laid);
+    }
+    FVertices->Points22 = pts;
+    FVertices->Origin22 = pts.empty() ? rTXJxyzValues{} : pts[static_cast<std::size_t>(NearestVertex(pts, {}))];
+}
+
+std::int32_t TXJFenestrationSurface::GetRefNo() const
+{
+    return FWall ? FWall->Windows().IndexOf(this) + 1 : StoredRefNo();
+}
+
+std::string TXJFenestrationSurface::GetTag() const
+{
+    const std::string two(SurfaceTypeShortCodes[FTypeOfSurface]);
+    const std::string host = FWall ? FWall->GetTag() : std::string();
+    if (IsDoe21Of(Building())) return host + two + std::to_string(GetRefNo());
+    return host + "-" + two + "-" + std::to_string(GetRefNo());
+}
+
+bool TXJFenestrationSurface::GetIsHorizontal() const { return FWall && FWall->GetIsHorizontal(); }
+
+bool TXJFenestrationSurface::GetIsVertical() const { return FWall && FWall->GetIsVertical(); }
+
+void TXJFenestrationSurface::VlistValues(TXJvarList& sl)
+{
+    TXJCustomBuildingSurface::VlistValues(sl);
+    sl.addFmt("Wall", FWall ? FWall->Name() : std::string());
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJBuildingSurfaces
@@ -62,9 +887,119 @@ TXJBuildingSurfaces::TXJBuildingSurfaces(TXJCustomBuildingGeometry* cGeometry, b
     SetOwnsObjects(cOwnsObjects);
 }
 
+TXJBuildingSurfaces::TXJBuildingSurfaces(TXJCustomBuildingGeometry* cGeometry, TXJGeometricSpace* cGeometricSpace,
+                                         TXJCustomBuildingSurface* cBuildingSurface, bool cOwnsObjects)
+    : FGeometricSpace(cGeometricSpace), FGeometry(cGeometry), FBuildingSurface(cBuildingSurface)
+{
+    SetOwnsObjects(cOwnsObjects);
+}
+
 TXJCustomBuildingSurface* TXJBuildingSurfaces::Items(int i) const
 {
     return static_cast<TXJCustomBuildingSurface*>(Get(i));
+}
+
+int TXJBuildingSurfaces::NbOfWalls() const
+{
+    return FNbOfItems[estExtWall] + FNbOfItems[estUgWall] + FNbOfItems[estIntWall];
+}
+
+int TXJBuildingSurfaces::NbOfWindows() const
+{
+    return FNbOfItems[estWindow] + FNbOfItems[estDoor] + FNbOfItems[estGlassDoor];
+}
+
+std::unique_ptr<TXJBuildingSurfaces> TXJBuildingSurfaces::GetItemsList(TXJEnveloppeSurfaceType cTypeOfSurface) const
+{
+    auto list = XJCreate<TXJBuildingSurfaces>(FGeometry, FGeometricSpace, FBuildingSurface, false);
+    for (int i = 0; i < Count(); ++i)
+        if (Items(i)->TypeOfSurface() == cTypeOfSurface) list->AddRef(Items(i));
+    return list;
+}
+
+TXJCustomBuildingSurface* TXJBuildingSurfaces::FindItem(TXJEnveloppeSurfaceType cTypeOfSurface, std::int32_t cLevelNo,
+                                                        TXJSectionNo cSectionNo, std::int32_t cRefNo) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        TXJCustomBuildingSurface* s = Items(i);
+        if (s->TypeOfSurface() != cTypeOfSurface) continue;
+        const TXJGeometricSpace* g = s->GeometricSpace();
+        if (cLevelNo != -1 && (!g || g->LevelNo() != cLevelNo)) continue;
+        if (cSectionNo.No() != -1 && (!g || !cSectionNo.Matches(g->SectionNo()))) continue;
+        if (cRefNo != -1 && s->RefNo() != cRefNo) continue;
+        return s;
+    }
+    return nullptr;
+}
+
+TXJCustomBuildingSurface* TXJBuildingSurfaces::FindItem(const std::string& cName) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (plat::SameText(Items(i)->Name(), cName)) return Items(i);
+    return nullptr;
+}
+
+TXJCustomBuildingSurface* TXJBuildingSurfaces::FindItem(TXJEnveloppeSurfaceType cTypeOfSurface,
+                                                        TXJOrientation cDirection) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (Items(i)->TypeOfSurface() == cTypeOfSurface && Items(i)->Direction() == cDirection) return Items(i);
+    return nullptr;
+}
+
+TXJCustomBuildingSurface* TXJBuildingSurfaces::FindItemByAltName(const std::string& cAltName) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (plat::SameText(Items(i)->AltName(), cAltName)) return Items(i);
+    return nullptr;
+}
+
+TXJCustomBuildingSurface* TXJBuildingSurfaces::FindItemByAltName(TXJEnveloppeSurfaceType cTypeOfSurface,
+                                                                 const std::string& cAltName) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (Items(i)->TypeOfSurface() == cTypeOfSurface && plat::SameText(Items(i)->AltName(), cAltName))
+            return Items(i);
+    return nullptr;
+}
+
+bool TXJBuildingSurfaces::HasAdiabatic(TXJEnveloppeSurfaceType cTypeOfSurface) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (Items(i)->TypeOfSurface() == cTypeOfSurface && Items(i)->IsAdiabatic()) return true;
+    return false;
+}
+
+void TXJBuildingSurfaces::ExecuteSum()
+{
+    if (Count() == 0) {
+        VminAbs = VmaxAbs = rTXJxyzValues{};
+    } else {
+        VminAbs = {BigValue, BigValue, BigValue};
+        VmaxAbs = {-BigValue, -BigValue, -BigValue};
+        for (int i = 0; i < Count(); ++i) {
+            const TXJGeometricVertices& v = Items(i)->Vertices();
+            VminAbs = {std::min(VminAbs.x, v.VminAbs.x), std::min(VminAbs.y, v.VminAbs.y),
+                       std::min(VminAbs.z, v.VminAbs.z)};
+            VmaxAbs = {std::max(VmaxAbs.x, v.VmaxAbs.x), std::max(VmaxAbs.y, v.VmaxAbs.y),
+                       std::max(VmaxAbs.z, v.VmaxAbs.z)};
+        }
+    }
+    Delta = {VmaxAbs.x - VminAbs.x, VmaxAbs.y - VminAbs.y, VmaxAbs.z - VminAbs.z};
+
+    FHaveRoofWithWindows = false;
+    FHaveSlopingRoof = false;
+    FNbOfItems = {};
+    FAreaOfItems = {};
+    for (int i = 0; i < Count(); ++i) {
+        TXJCustomBuildingSurface* s = Items(i);
+        if (s->IsRoof() && s->Windows().Count() > 0) FHaveRoofWithWindows = true;
+        if (s->IsSlopingRoof()) FHaveSlopingRoof = true;
+        ++FNbOfItems[s->TypeOfSurface()];
+        FAreaOfItems[s->TypeOfSurface()] += s->Area();
+    }
+    for (int i = 0; i < Count(); ++i)
+        if (Items(i)->TypeOf() == sstBuilding) Items(i)->Windows().ExecuteSum();
 }
 
 void TXJBuildingSurfaces::ExecuteOutsideBoundary()
@@ -72,16 +1007,62 @@ void TXJBuildingSurfaces::ExecuteOutsideBoundary()
     for (int i = 0; i < Count(); ++i) Items(i)->ExecuteOutsideBoundary();
 }
 
-void TXJBuildingSurfaces::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJBuildingSurfaces, Vlist); }
+void TXJBuildingSurfaces::Vlist(TXJvarList& sl)
+{
+    sl.AddNodeAndTitle(ObjectTitle(), GetNbActives());
+    for (int i = 0; i < Count(); ++i) {
+        TXJObject0* item = Get(i);
+        if (!item->Enabled()) continue;
+        item->Vlist(sl);
+        sl.DecLevel(1);
+    }
+    sl.AddNodeAndTitle("*Total*");
+    sl.SetGoSort(true);
+    WritePoint(sl, "VminAbs", VminAbs);
+    WritePoint(sl, "VmaxAbs", VmaxAbs);
+    WritePoint(sl, "Delta", Delta);
+    WriteNumber(sl, "Length", Length());
+    WriteNumber(sl, "Width", Width());
+    WriteNumber(sl, "Height", Height());
+    sl.addFmt("NbOfWalls", NbOfWalls());
+    sl.addFmt("NbOfWindows", NbOfWindows());
+    sl.addFmt("HaveRoofWithWindows", FHaveRoofWithWindows, "", "");
+    sl.addFmt("HaveSlopingRoof", FHaveSlopingRoof, "", "");
+    for (TXJEnveloppeSurfaceType t : plat::EnumValues<TXJEnveloppeSurfaceType>()) {
+        const std::string tag(SurfaceTypeShortCodes[t]);
+        sl.addFmt("NbOfItems[" + tag + "]", FNbOfItems[t]);
+        sl.addFmt("AreaOfItems[" + tag + "]", FAreaOfItems[t], 1, 15);
+    }
+    sl.SetGoSort(false);
+    sl.DecLevel(1);
+    sl.DecLevel(1);
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJGeometricLevels
 
 TXJGeometricLevels::TXJGeometricLevels(TXJCustomBuildingGeometry* cGeometry, const std::string& cSuffix)
-    : FGeometry(cGeometry), FSuffix(cSuffix)
+    : TXJObjectListList("Levels" + cSuffix), FGeometry(cGeometry), FSuffix(cSuffix)
 {}
 
-void TXJGeometricLevels::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJGeometricLevels, Vlist); }
+TXJGeometricLevel* TXJGeometricLevels::Items(int i) const { return static_cast<TXJGeometricLevel*>(Get(i)); }
+
+void TXJGeometricLevels::ClearAll()
+{
+    for (int i = 0; i < Count(); ++i) Items(i)->ClearAll();
+    Clear();
+}
+
+void TXJGeometricLevels::ExecuteSum()
+{
+    // A level given only raw points has no vertex to be enabled by yet: it is summed too.
+    for (int i = 0; i < Count(); ++i) {
+        TXJGeometricLevel* level = Items(i);
+        if (level->GetEnabled() || (level->Count() == 0 && level->NbPoints() > 0)) level->ExecuteSum();
+    }
+}
+
+void TXJGeometricLevels::Vlist(TXJvarList& sl) { TXJObjectListList::Vlist(sl); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJCustomBuildingGeometry
@@ -92,9 +1073,37 @@ TXJCustomBuildingGeometry::TXJCustomBuildingGeometry()
       FLevels2(XJCreate<TXJGeometricLevels>(this, "2"))
 {}
 
-TXJCustomBuildingGeometry::~TXJCustomBuildingGeometry() = default;
+// The spaces go while the list of all surfaces, which only refers to theirs, still exists.
+TXJCustomBuildingGeometry::~TXJCustomBuildingGeometry()
+{
+    Fsurfaces->Clear();
+    FGeometricSpaces->Clear();
+}
 
 bool TXJCustomBuildingGeometry::GetIsDefined() const { return FTypeOf != bgtUndefined; }
+
+bool TXJCustomBuildingGeometry::HavePlenum() const
+{
+    if (IsFromFile()) {
+        for (std::size_t n = 0; n < FloorsDim.size() && static_cast<int>(n) < FNbOfFloors; ++n)
+            if (FloorsDim[n].PlenumHeight > 0) return true;
+        return false;
+    }
+    if (!(FPlenumHeight > 0)) return false;
+    if (!FBuilding) return true;
+    const TXJCustomCalculation* calc = FBuilding->Calculation();
+    return calc && calc->PlenumEnabled();
+}
+
+bool TXJCustomBuildingGeometry::HaveBottomPlenum() const
+{
+    if (IsFromFile()) {
+        for (const rFloorDimValues& f : FloorsDim)
+            if (f.PlenumHeight > 0) return f.PlenumLevel < f.Level;
+        return false;
+    }
+    return FHaveBottomPlenum && HavePlenum();
+}
 
 double TXJCustomBuildingGeometry::GetWindowToWallRatio(int Entry) const
 {
@@ -106,37 +1115,319 @@ void TXJCustomBuildingGeometry::SetWindowToWallRatio(int Entry, double Value)
     FWindowToWallRatio.at(static_cast<std::size_t>(Entry)) = Value;
 }
 
-double TXJCustomBuildingGeometry::GetTotals(int /*Index*/) const { XJ_ABSTRACT(TXJCustomBuildingGeometry, GetTotals); }
-
-void TXJCustomBuildingGeometry::ClearAll() { XJ_ABSTRACT(TXJCustomBuildingGeometry, ClearAll); }
-
-void TXJCustomBuildingGeometry::LoadVar(const plat::TStringList& /*sl*/)
+double TXJCustomBuildingGeometry::GetTotals(int Index) const
 {
-    XJ_ABSTRACT(TXJCustomBuildingGeometry, LoadVar);
+    switch (Index) {
+    case 0: return TotalWallsArea();
+    case 1: return TotalWindowsArea();
+    case 2: return TotalWallsLength();
+    case 3: return TotalWindowToWallRatio();
+    default: return 0;
+    }
+}
+
+double TXJCustomBuildingGeometry::TotalWallsArea() const
+{
+    double t = 0;
+    for (int o = 0; o <= 4; ++o) t += GetWallsArea(o);
+    return t;
+}
+
+double TXJCustomBuildingGeometry::TotalWindowsArea() const
+{
+    double t = 0;
+    for (int o = 0; o <= 4; ++o) t += GetWindowsArea(o);
+    return t;
+}
+
+double TXJCustomBuildingGeometry::TotalWallsLength() const
+{
+    double t = 0;
+    for (int o = 0; o <= 4; ++o) t += GetWallsLength(o);
+    return t;
+}
+
+double TXJCustomBuildingGeometry::TotalWindowToWallRatio() const
+{
+    const double walls = TotalWallsArea();
+    return walls != 0 ? TotalWindowsArea() / walls : 0;
+}
+
+double TXJCustomBuildingGeometry::GetWallsLength(int o) const
+{
+    if (o == oNorth || o == oSouth) return GetLength1();
+    if (o == oEast || o == oWest) return GetWidth1();
+    return 0;
+}
+
+bool TXJCustomBuildingGeometry::HaveUnderGround() const
+{
+    if (IsFromFile()) return !FloorsDim.empty() && FloorsDim[0].Height > 0;
+    return FUnderGroundHeight > 0;
+}
+
+namespace {
+
+bool OnLevel(const std::vector<int>& a, int level) { return level >= 0 && level < static_cast<int>(a.size()); }
+
+}   // namespace
+
+int TXJCustomBuildingGeometry::GetNbOfTotalSections(int level) const
+{
+    int n = OnLevel(NbOfSections, level) ? NbOfSections[static_cast<std::size_t>(level)] : 0;
+    if (OnLevel(NbOfPlenumSections, level)) n += NbOfPlenumSections[static_cast<std::size_t>(level)];
+    return n;
+}
+
+bool TXJCustomBuildingGeometry::HavePlenumSections(int level) const
+{
+    return OnLevel(NbOfPlenumSections, level) && NbOfPlenumSections[static_cast<std::size_t>(level)] >= 2;
+}
+
+int TXJCustomBuildingGeometry::GetPlenumSectionNo(int level) const
+{
+    if (HavePlenumSections(level)) return NbOfSections[static_cast<std::size_t>(level)] + 1;
+    const bool plenum = level >= 0 && level < static_cast<int>(HavePlenumOnLevel.size()) &&
+        HavePlenumOnLevel[static_cast<std::size_t>(level)];
+    return plenum ? 0 : -1;
+}
+
+int TXJCustomBuildingGeometry::GetSectionBeginNo(int level) const
+{
+    if (HavePlenumSections(level)) return 1;
+    if (level < 0 || level >= static_cast<int>(HavePlenumOnLevel.size())) return 0;
+    return HavePlenumOnLevel[static_cast<std::size_t>(level)] ? 0 : 1;
+}
+
+double TXJCustomBuildingGeometry::FindFloorLevel(int level, int section, bool top) const
+{
+    const double PH = FPlenumHeight, WH = FWallsHeight, UGH = FUnderGroundHeight, LH = LevelHeight();
+    const bool BP = HaveBottomPlenum(), UG = HaveUnderGround();
+    double z;
+    if (section == 0 && HavePlenum())
+        z = level == 0 ? (UG ? -PH - (BP ? UGH : 0) : 0) : LH * (level - 1) + (BP ? 0 : WH);
+    else
+        z = level == 0 ? -UGH - (UG && !BP ? PH : 0) : LH * (level - 1) + (BP ? PH : 0);
+    if (top) z += section == 0 ? PH : (level == 0 ? UGH : WH);
+    return z;
+}
+
+double TXJCustomBuildingGeometry::FindFloorHeight(int level, int section) const
+{
+    const double part = level == 0 ? FUnderGroundHeight : FWallsHeight;
+    if (section == -1) return FPlenumHeight + part;
+    if (section == 0) return FPlenumHeight;
+    return part;
+}
+
+TXJGeometricLevel* TXJCustomBuildingGeometry::NewLevel(int n)
+{
+    const std::string name = "Level " + std::to_string(n);
+    auto first = XJCreate<TXJGeometricLevel>(this, name);
+    first->SetLevelNo(n);
+    TXJGeometricLevel* result = first.get();
+    FLevels->Add(std::move(first));
+    auto second = XJCreate<TXJGeometricLevel>(this, name);
+    second->SetLevelNo(n);
+    FLevels2->Add(std::move(second));
+    return result;
+}
+
+TXJGeometricSpace* TXJCustomBuildingGeometry::CreateGeometricSpace(int level, int section, int pointCount,
+                                                                   bool isPlenum, bool isUnderGround,
+                                                                   const rTXJxyzValues& origin, double rotation,
+                                                                   const aTXJxyzValues& points,
+                                                                   const std::vector<int>& boundary)
+{
+    auto g = XJCreate<TXJGeometricSpace>(FGeometricSpaces.get());
+    g->SetLevelNo(level + 1);
+    g->SetSectionNo(section + 1);
+    g->SetIsPlenum(isPlenum);
+    g->SetIsUnderGround(isUnderGround);
+    g->Vertices().Origin = origin;
+    g->Vertices().SetRotation(rotation);
+    // Never past the points or codes given.
+    const int n = std::clamp(pointCount, 0, static_cast<int>(points.size()));
+    const aTXJxyzValues used(points.begin(), points.begin() + n);
+    for (int i = 0; i < n; ++i) {
+        g->Vertices().AddNew(used[static_cast<std::size_t>(i)]);
+        g->Boundary.push_back(i < static_cast<int>(boundary.size()) ? boundary[static_cast<std::size_t>(i)] : 0);
+    }
+    g->Vertices().ExecuteSum();
+    g->SetArea(g->Vertices().Area());
+    g->SetIsConvex(IsConvexPolygon(used));
+    TXJGeometricSpace* result = g.get();
+    FGeometricSpaces->Add(std::move(g));
+    result->SetRefNo(FGeometricSpaces->Count());
+    return result;
+}
+
+TXJGeometricSpace* TXJCustomBuildingGeometry::NewGeometricSpace()
+{
+    return CreateGeometricSpace(0, 0, 1, false, false, rTXJxyzValues{}, 0, aTXJxyzValues(1), std::vector<int>(1, 0));
+}
+
+bool TXJCustomBuildingGeometry::SameEdgeDirection(const TXJGeometricVertice& a, const TXJGeometricVertice& b,
+                                                  bool allowOpposite)
+{
+    if (std::fabs(a.Azimuth360() - b.Azimuth360()) <= 0.1) return true;
+    return allowOpposite && std::fabs(NormalizeAngle(a.Azimuth360() + 180) - b.Azimuth360()) <= 0.1;
+}
+
+bool TXJCustomBuildingGeometry::EdgeOnEdge(const TXJGeometricVertice& a, const TXJGeometricVertice& b)
+{
+    if (!SameEdgeDirection(a, b, true)) return false;
+    auto on = [](const rTXJverticesValues& p, const rTXJverticesValues& e) {
+        return PointOnSegment(p.Start, e.Start, e.Zend, 0.01) >= 0 &&
+            PointOnSegment(p.Zend, e.Start, e.Zend, 0.01) >= 0;
+    };
+    return on(b.PtAbs, a.PtAbs) || on(a.PtAbs, b.PtAbs);
+}
+
+int TXJCustomBuildingGeometry::CompareGeometricSpaces(const TXJGeometricSpace& a, const TXJGeometricSpace& b)
+{
+    if (a.SortNumber() < b.SortNumber()) return -1;
+    return a.SortNumber() > b.SortNumber() ? 1 : 0;
+}
+
+void TXJCustomBuildingGeometry::ExecuteMaterials()
+{
+    if (!ImportMaterials()) return;
+    int end = -1;
+    for (int i = 0; i < slOutIdf.Count() && end < 0; ++i)
+        if (slOutIdf.Get(i) == "!***EOF MAT") end = i;
+    if (end < 0) return;
+    plat::TStringList& input = TXJCustomBuilding::InputFile().ListInput;
+    for (int i = 0; i < end; ++i) input.Add(slOutIdf.Get(i));
+}
+
+void TXJCustomBuildingGeometry::ClearAll()
+{
+    // The list of all surfaces only refers to the spaces' surfaces: it lets go of them first.
+    Fsurfaces->Clear();
+    for (int i = 0; i < FGeometricSpaces->Count(); ++i) FGeometricSpaces->Items(i)->Surfaces().Clear();
+    FGeometricSpaces->Clear();
+    FLevels->ClearAll();
+    FLevels2->ClearAll();
+    if (FBuilding) FBuilding->ThermalSpaces().Clear();
+}
+
+void TXJCustomBuildingGeometry::LoadVar(const plat::TStringList& sl)
+{
+    auto text = [&](const char* name) { return plat::Trim(sl.Values(name)); };
+    auto number = [&](const char* name) { return plat::StrToFloatDef(text(name), 0, FileFormatSettings); };
+    FDimensionsIP = text("GIP") == "1";
+    const double f = FDimensionsIP ? 0.30480000000001145 : 1.0;
+    FTypeOf = static_cast<TXJBuildingGeometryType>(
+        IndexOfText(std::span<const std::string_view>(BuildingGeometryCodes), text("GTYP"), 0));
+    FZoneLayout = static_cast<TXJBuildingZoneLayoutType>(
+        IndexOfText(std::span<const std::string_view>(ZoneLayoutCodes), text("GLAY"), 0));
+    FMode22 = plat::StrToIntDef(text("GMODE"), -1);
+    FWorldCoordinates = text("GOFF") == "1";
+    FLength1 = number("GLEN1") * f;
+    FWidth1 = number("GWID1") * f;
+    FLength2 = number("GLEN2") * f;
+    FWidth2 = number("GWID2") * f;
+    FEnd1 = number("GEND1") * f;
+    FEnd2 = number("GEND2") * f;
+    FOffSet1 = number("GOFS1") * f;
+    FOffSet2 = number("GOFS2") * f;
+    FOffSet3 = number("GOFS3") * f;
+    // A negative count reads as unreadable; a count beyond any building is cut; 0 stays (file geometries).
+    FNbOfFloors = std::min(plat::StrToIntDef(text("GNBFL"), 1), 200);
+    if (FNbOfFloors < 0) FNbOfFloors = 1;
+    FWallsHeight = number("GWALH") * f;
+    FPlenumHeight = number("GPLEH") * f;
+    FUnderGroundHeight = number("GUDGH") * f;
+    FHaveBottomPlenum = text("GPLEB") == "1";
+    const char* ratios[] = {"GWTWN", "GWTWE", "GWTWS", "GWTWW"};
+    // A window never outgrows its wall.
+    for (int o = 1; o <= 4; ++o)
+        FWindowToWallRatio[static_cast<std::size_t>(o)] = std::clamp(number(ratios[o - 1]), 0.0, 100.0) / 100;
+    // A plain file name: a folder part, "." or ".." would reach outside the folder the caller reads from.
+    const std::string file = text("GFIC");
+    const bool plain = plat::ExtractFileName(file) == file && file != "." && file != "..";
+    FFileName = plain ? file : std::string();
+    FImportMaterials = text("GMAT") == "1";
+    const int idf = sl.IndexOfName("GIDF");
+    if (idf >= 0 && plat::StrToIntDef(text("GIDF"), 0) > 0) {
+        slOutIdf.Clear();
+        for (int i = idf + 1; i < sl.Count(); ++i) slOutIdf.Add(sl.Get(i));
+    }
+    if (sl.IndexOfName("GAZIM") >= 0)
+        if (FProject) FProject->SetAzimuth(number("GAZIM"));
 }
 
 void TXJCustomBuildingGeometry::ExecuteGeom() { XJ_ABSTRACT(TXJCustomBuildingGeometry, ExecuteGeom); }
 
-void TXJCustomBuildingGeometry::ExecuteSum0() { XJ_ABSTRACT(TXJCustomBuildingGeometry, ExecuteSum0); }
+void TXJCustomBuildingGeometry::ExecuteSum0()
+{
+    const std::size_t levels = static_cast<std::size_t>(std::max(0, FNbOfFloors) + 1);
+    NbOfSections.assign(levels, 0);
+    NbOfPlenumSections.assign(levels, 0);
+    HavePlenumOnLevel.assign(levels, false);
+    for (int i = 0; i < FGeometricSpaces->Count(); ++i) {
+        const TXJGeometricSpace* g = FGeometricSpaces->Items(i);
+        const int level = g->LevelNo();
+        if (level < 0 || level >= static_cast<int>(levels)) continue;
+        const auto l = static_cast<std::size_t>(level);
+        if (!g->IsPlenum())
+            ++NbOfSections[l];
+        else if (!HavePlenumOnLevel[l])
+            HavePlenumOnLevel[l] = true;
+        else
+            NbOfPlenumSections[l] += NbOfPlenumSections[l] == 0 ? 2 : 1;
+    }
+    if (!IsTemplate()) return;
+    FloorsDim.assign(levels, rFloorDimValues{});
+    for (std::size_t n = 0; n < levels; ++n) {
+        const int level = static_cast<int>(n);
+        FloorsDim[n] = {FindFloorLevel(level, 0, false), FindFloorLevel(level, 1, false), FindFloorHeight(level, 0),
+                        FindFloorHeight(level, 1)};
+    }
+}
 
-void TXJCustomBuildingGeometry::ExecuteSum() { XJ_ABSTRACT(TXJCustomBuildingGeometry, ExecuteSum); }
+void TXJCustomBuildingGeometry::ExecuteSum()
+{
+    for (int i = 0; i < FLevels->Count(); ++i) {
+        TXJGeometricLevel* level = FLevels->Items(i);
+        level->ExecuteSum();
+        if (i >= FLevels2->Count()) continue;
+        // Rebuilt, not added to, when the geometry is summed again.
+        TXJGeometricLevel* corners = FLevels2->Items(i);
+        corners->Clear();
+        for (int k = 0; k < level->Count(); ++k)
+            if (k < static_cast<int>(level->PerimPtIn.size()) && level->PerimPtIn[static_cast<std::size_t>(k)] == -1)
+                corners->AddNew(level->Items(k)->Pt.Start);
+        corners->Origin = level->Origin;
+        corners->SetRotation(level->Rotation());
+        corners->ExecuteSum();
+    }
+    Fsurfaces->ExecuteSum();
+    for (int i = 0; i < FGeometricSpaces->Count(); ++i) {
+        TXJGeometricSpace* g = FGeometricSpaces->Items(i);
+        if (g->Level()) continue;
+        for (int k = 0; k < FLevels->Count(); ++k)
+            if (FLevels->Items(k)->LevelNo() == g->LevelNo()) {
+                g->SetLevel(FLevels->Items(k));
+                break;
+            }
+    }
+}
 
 void TXJCustomBuildingGeometry::ExecuteInput() { XJ_ABSTRACT(TXJCustomBuildingGeometry, ExecuteInput); }
 
-double TXJCustomBuildingGeometry::GetArea() const { XJ_ABSTRACT(TXJCustomBuildingGeometry, GetArea); }
+double TXJCustomBuildingGeometry::GetArea() const { return 0; }
 
-double TXJCustomBuildingGeometry::GetFloorsArea() const { XJ_ABSTRACT(TXJCustomBuildingGeometry, GetFloorsArea); }
+double TXJCustomBuildingGeometry::GetFloorsArea() const { return GetArea() * FNbOfFloors; }
 
-double TXJCustomBuildingGeometry::GetVolume() const { XJ_ABSTRACT(TXJCustomBuildingGeometry, GetVolume); }
+double TXJCustomBuildingGeometry::GetVolume() const { return GetFloorsArea() * FWallsHeight; }
 
 double TXJCustomBuildingGeometry::GetLength1() const { return FLength1; }
 
 double TXJCustomBuildingGeometry::GetWidth1() const { return FWidth1; }
 
-double TXJCustomBuildingGeometry::GetUnderGroundArea() const
-{
-    XJ_ABSTRACT(TXJCustomBuildingGeometry, GetUnderGroundArea);
-}
+double TXJCustomBuildingGeometry::GetUnderGroundArea() const { return HaveUnderGround() ? GetArea() : 0; }
 
 bool TXJCustomBuildingGeometry::GetOKLoad() const { return FOKLoad; }
 

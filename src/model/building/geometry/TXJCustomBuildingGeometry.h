@@ -1,17 +1,19 @@
 #pragma once
 // The geometry of a simulated building: levels, geometric spaces and surfaces, and the geometry read from an
 // engine input.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Plat.StringList.h"
 #include "TXJDirValues.h"
+#include "TXJGeometricVertices.h"
 #include "XJ.EE.Sim.Types.h"
+#include "XJ.Geometry.h"
 #include "XJ.basics.h"
 
-namespace plat {
-class TStringList;
-}   // namespace plat
 class TXJProject;
 class TXJCustomBuilding;
 class TXJCustomBuildingGeometry;
@@ -19,11 +21,49 @@ class TXJGeometricSpaces;
 class TXJBuildingSurfaces;
 class TXJGeometricLevels;
 class TXJInputExpandFile;
+class TXJCustomBuildingSurface;
+class TXJFenestrationSurface;
+class TXJCustomThermalSpace;
+class TXJCustomBuildingSpace;
+
+// One entry per level of a geometry's floor table: heights of the plenum floor and of the zones' floor, and
+// of the plenum and the zones.
+struct rFloorDimValues {
+    double PlenumLevel = 0;
+    double Level = 0;
+    double PlenumHeight = 0;
+    double Height = 0;
+};
+
+// The section argument of a surface look-up: a section number, or one of three selectors. A type of its own,
+// so that a call with the section and the surface number swapped does not compile.
+class TXJSectionNo {
+public:
+    explicit constexpr TXJSectionNo(std::int32_t cNo) : FNo(cNo) {}
+    static constexpr TXJSectionNo Any() { return TXJSectionNo(-1); }
+    static constexpr TXJSectionNo AboveZero() { return TXJSectionNo(-2); }
+    static constexpr TXJSectionNo OnlyZero() { return TXJSectionNo(-3); }
+
+    std::int32_t No() const { return FNo; }
+    bool Matches(std::int32_t section) const
+    {
+        switch (FNo) {
+        case -1: return true;
+        case -2: return section > 0;
+        case -3: return section == 0;
+        default: return section == FNo;
+        }
+    }
+
+private:
+    std::int32_t FNo;
+};
 
 // One space of a drawn geometry: a section of a level, or a plenum.
 class TXJGeometricSpace : public TXJObjectOfList {
 public:
     explicit TXJGeometricSpace(TXJGeometricSpaces* cSpaces);
+    ~TXJGeometricSpace() override;
 
     TXJCustomBuildingGeometry* Geometry() const { return FGeometry; }
     void SetGeometry(TXJCustomBuildingGeometry* v) { FGeometry = v; }
@@ -37,7 +77,9 @@ public:
     void SetIsPlenum(bool v) { FIsPlenum = v; }
     bool IsUnderGround() const { return FIsUnderGround; }
     void SetIsUnderGround(bool v) { FIsUnderGround = v; }
-    double Area() const { return Farea; }
+    // The field while the geometry is defined or without a thermal space; else the thermal space's area.
+    double Area() const { return GetArea(); }
+    double GetArea() const;
     void SetArea(double v) { Farea = v; }
     const std::string& AltName() const { return FAltName; }
     void SetAltName(const std::string& v) { FAltName = v; }
@@ -45,9 +87,94 @@ public:
     void SetName(const std::string& v) { FName = v; }
     double Height() const { return FHeight; }
     void SetHeight(double v) { FHeight = v; }
+    TXJThermalSpaceType TypeOfZone() const { return FTypeOfZone; }
+    void SetTypeOfZone(TXJThermalSpaceType v) { FTypeOfZone = v; }
+    TXJOrientation Orientation() const { return FOrientation; }
+    void SetOrientation(TXJOrientation v) { FOrientation = v; }
+    TXJOrientation OrientationNESW() const { return FOrientationNESW; }
+    double WallHeight() const { return FWallHeight; }
+    void SetWallHeight(double v) { FWallHeight = v; }
+    std::int32_t TypeZ() const { return FTypeZ; }
+    void SetTypeZ(std::int32_t v) { FTypeZ = v; }
+    double Multiplier() const { return FMultiplier; }
+    void SetMultiplier(double v) { FMultiplier = v; }
+    double Azimuth() const { return FAzimuth; }
+    void SetAzimuth(double v) { FAzimuth = v; }
+    std::int32_t VertexNo() const { return FVertexNo; }
+    double UnderGroundWallArea() const { return FUnderGroundWallArea; }
+    double OutsideWallsArea(int o) const { return FOutsideWallsArea.at(static_cast<std::size_t>(o)); }
+    void SetOutsideWallsArea(int o, double v) { FOutsideWallsArea.at(static_cast<std::size_t>(o)) = v; }
+    double OutsideWindowsArea(int o) const { return FOutsideWindowsArea.at(static_cast<std::size_t>(o)); }
+    void SetOutsideWindowsArea(int o, double v) { FOutsideWindowsArea.at(static_cast<std::size_t>(o)) = v; }
+    double WallLengthDir(int o) const { return FWallLengthDir.at(static_cast<std::size_t>(o)); }
+    void SetWallLengthDir(int o, double v) { FWallLengthDir.at(static_cast<std::size_t>(o)) = v; }
+    // Windows area over walls area of that orientation; 0 without walls.
+    double WindowToWallRatio(int o) const;
+    double AreaIP() const { return GetArea() * 10.763910416708912862; }
+    double Volume() const { return GetArea() * FHeight; }
+    bool HaveRoof() const;
+    bool HaveSoilFloor() const;
+    double RoofArea() const { return HaveRoof() ? GetArea() : 0; }
+    double SoilFloorArea() const { return HaveSoilFloor() ? GetArea() : 0; }
+    double UnderGroundArea() const { return FIsUnderGround ? GetArea() : 0; }
+    bool HaveRoofOrCeiling() const;
+    bool HaveSoilFloorOrFloor() const;
+    bool HaveWalls() const { return GetNbOfWalls() > 0; }
+    // No exterior or underground wall, and an interior one.
+    bool IsInternal() const;
+    double Length() const;
+    double Width() const;
+    // Bearing of the floor polygon's first edge; 0 without one.
+    double Direction() const;
+    // The surfaces' height; else that of the first perimeter wall; else of the first wall.
+    double SpaceHeight() const;
+    int DrawPolygonNo() const;
+    // Height becomes SpaceHeight while it is 0.
+    void SetHeight();
+    bool IsConvex() const { return FIsConvex; }
+    void SetIsConvex(bool v) { FIsConvex = v; }
+    // Level * 1000 + section.
+    int SortNumber() const { return FLevelNo * 1000 + FSectionNo; }
+    TXJGeometricSpaces* Spaces() const { return FSpaces; }
+
+    // Per floor-polygon edge: below 0 exterior (-1 to -4 north to west), 0 exterior without window, above 0
+    // shared with another space of the level (10 x its section + its wall).
+    std::vector<int> Boundary;
+    TXJCustomBuilding* Building() const;
+    TXJBuildingSurfaces& Surfaces() const { return *FSurfaces; }
+    TXJGeometricVertices& Vertices() const { return *FVertices; }
+    TXJGeometricLevel* Level() const { return FLevel; }
+    void SetLevel(TXJGeometricLevel* v) { FLevel = v; }
 
     std::string GetSuffix() const;
     std::string GetAltName() const;
+    // Without a drawn plan, the load tag of the thermal space (or the name); otherwise the calculation's space
+    // prefix and the suffix ("ZC" without a building).
+    std::string GetTag() const override;
+    // The building's thermal space at this space's index in its list, when there is one.
+    TXJCustomThermalSpace* ThermalSpace() const;
+    TXJCustomBuildingSpace* BuildingSpace() const;
+    bool IsNonGeometric() const;
+    // Origin z of the first floor or soil floor plus its first vertex's z; 0 without one.
+    double GetFloorLevel() const;
+    // The floor table's plenum height for a plenum space, its zones' height otherwise; 0 off the table.
+    double GetFloorHeight() const;
+    // Exterior, underground and interior walls.
+    int GetNbOfWalls() const;
+    double FloorLevel() const { return GetFloorLevel(); }
+    double FloorHeight() const { return GetFloorHeight(); }
+    int NbOfWalls() const { return GetNbOfWalls(); }
+
+    // A building or fenestration surface of this space, appended to its surfaces and to the geometry's, and
+    // numbered among those of its type here; none for sstUndefined.
+    TXJCustomBuildingSurface* NewSurface(TXJSpaceSurfaceType cTypeOf, TXJEnveloppeSurfaceType cTypeOfS);
+    TXJCustomBuildingSurface* NewBuildingSurface(TXJEnveloppeSurfaceType cTypeOfS);
+    // Numbered among all walls of the space.
+    TXJCustomBuildingSurface* NewWall(TXJEnveloppeSurfaceType cTypeOfWall);
+    // The first cNbWalls points at height cHeight: in their order for a roof or ceiling, last first for the
+    // others. Fewer points than cNbWalls give as many vertices as there are points.
+    TXJCustomBuildingSurface* NewFloorOrCeiling(TXJEnveloppeSurfaceType TypeOf, double cHeight, int cNbWalls,
+                                                const aTXJxyzValues& cPoints);
     using TXJObjectOfList::Vlist;
     void Vlist(TXJvarList& sl) override;
 
@@ -71,6 +198,15 @@ protected:
     std::string FName;
     double FAzimuth = 0;
     bool FIsConvex = false;
+    TXJDirValues FOutsideWallsArea = {};
+    TXJDirValues FOutsideWindowsArea = {};
+    TXJDirValues FWallLengthDir = {};
+    double FUnderGroundWallArea = 0;
+    std::int32_t FVertexNo = 1;
+    TXJOrientation FOrientationNESW = oUndefined;
+    std::unique_ptr<TXJBuildingSurfaces> FSurfaces;
+    std::unique_ptr<TXJGeometricVertices> FVertices;
+    TXJGeometricLevel* FLevel = nullptr;
 };
 
 // The geometric spaces of all levels of a geometry (owned).
@@ -83,6 +219,17 @@ public:
     double Area() const { return Farea; }
 
     TXJGeometricSpace* Items(int i) const;
+    // The first space whose Name (AltName) equals the text, case ignored; none otherwise.
+    TXJGeometricSpace* FindSpaceFromName(const std::string& cName) const;
+    TXJGeometricSpace* FindSpaceFromAltNAme(const std::string& cAltName) const;
+    // The first space of level |cLevelNo| with that section; none otherwise.
+    TXJGeometricSpace* FindSpaceFromNos(int cLevelNo, int cSectionNo) const;
+    // By drawn polygon: occupied polygons from section 1, plenum polygons after the occupied sections when the
+    // level has several plenum sections.
+    TXJGeometricSpace* FindSpaceFromNos(int cLevelNo, bool cPlenum, int cPolygonNo) const;
+    // The first space of the level whose floor polygon holds the plan point.
+    TXJGeometricSpace* FindSpaceFromXY(int cLevelNo, double PosX, double PosY) const;
+    TXJGeometricSpace* FindSpaceFromXY(int cLevelNo, const rTXJxyzValues& Pt) const;
     using TXJObjectList::Vlist;
     void Vlist(TXJvarList& sl) override;
 
@@ -92,10 +239,12 @@ protected:
     double Farea = 0;
 };
 
-// One surface of a geometric space: wall, roof, floor, window or door.
+// One surface of a geometric space: wall, roof, floor, ceiling or soil floor; windows and doors are
+// TXJFenestrationSurface. The surface owns its polygon; its window list refers to windows its space owns.
 class TXJCustomBuildingSurface : public TXJObjectOfList {
 public:
-    explicit TXJCustomBuildingSurface(TXJBuildingSurfaces* cSurfaces);
+    explicit TXJCustomBuildingSurface(TXJBuildingSurfaces* cSurfaces = nullptr);
+    ~TXJCustomBuildingSurface() override;
 
     TXJSpaceSurfaceType TypeOf() const { return FTypeOf; }
     void SetTypeOf(TXJSpaceSurfaceType v) { FTypeOf = v; }
@@ -105,35 +254,210 @@ public:
     void SetConstructionName(const std::string& v) { FConstructionName = v; }
     TXJCustomBuildingSurface* OutsideBoundaryObject() const { return FOutsideBoundaryObject; }
     void SetOutsideBoundaryObject(TXJCustomBuildingSurface* v) { FOutsideBoundaryObject = v; }
+    std::int32_t OutsideBoundaryIndex() const { return FOutsideBoundaryIndex; }
+    void SetOutsideBoundaryIndex(std::int32_t v) { FOutsideBoundaryIndex = v; }
+    bool IsAdiabatic() const { return FIsAdiabatic; }
+    void SetIsAdiabatic(bool v) { FIsAdiabatic = v; }
+    // The field, or Name when empty.
+    std::string AltName() const;
+    void SetAltName(const std::string& v) { FAltName = v; }
+    // The field, or the boundary surface's AltName when empty.
+    std::string OutsideBoundaryObjectAltName() const;
+    void SetOutsideBoundaryObjectAltName(const std::string& v) { FOutsideBoundaryObjectAltName = v; }
+    // Adiabatic, else the explicit condition, else the type's default.
+    TXJBoundaryConditionType OutsideBoundaryCondition() const;
+    void SetOutsideBoundaryCondition(TXJBoundaryConditionType v) { FOutsideBoundaryCondition = v; }
+    const std::string& NextToSpaceName() const { return FNextToSpaceName; }
+    void SetNextToSpaceName(const std::string& v) { FNextToSpaceName = v; }
+    TXJGeometricSpace* NextToSpace() const { return FNextToSpace; }
+    void SetNextToSpace(TXJGeometricSpace* v) { FNextToSpace = v; }
+    TXJGeometricSpace* GeometricSpace() const { return FGeometricSpace; }
+    void SetGeometricSpace(TXJGeometricSpace* v);
 
+    TXJCustomThermalSpace* ThermalSpace() const;
+    TXJCustomBuildingSpace* BuildingSpace() const;
+    TXJCustomBuildingGeometry* Geometry() const;
+    TXJCustomBuilding* Building() const;
+    TXJGeometricVertices& Vertices() const { return *FVertices; }
+    TXJBuildingSurfaces& Windows() const { return *FWindows; }
+    std::string Name() const { return GetTag(); }
+    TXJOrientation Direction() const { return FDirection; }
+    // A diagonal direction brought to the cardinal neighbour with the larger share (ties north or south).
+    TXJOrientation DirectionNESW() const;
+    double ViewFactor() const;
+    double Area() const { return FVertices->Area(); }
+    double Length() const { return FLength; }
+    double Height() const { return FHeight; }
+    double Width() const { return FWidth; }
+    double Tilt() const { return FTilt; }
+    double Azimuth() const { return FAzimuth; }
+    double Azimuth360() const { return FAzimuth360; }
+    double AzimuthRad() const { return FAzimuthRad; }
+    bool AzimuthIs45() const { return IsMultipleOf45(FAzimuth); }
+    std::int32_t VertexNo() const { return FVertexNo; }
+    std::int32_t VertexNoOrigin() const { return FVertexNoOrigin; }
+    double ExternalPerimeter() const { return FExternalPerimeter; }
+    void SetExternalPerimeter(double v) { FExternalPerimeter = v; }
+    bool IsSlopingRoof() const { return FIsSlopingRoof; }
+    const TXJDirValues& RatioDir() const { return FRatioDir; }
+    // Codes 1 to 4 one orientation, 5 to 8 two adjacent ones, 9 all four.
+    double LengthDir(int code) const;
+    // 0 except for a soil floor.
+    double FloorArea() const;
+    std::string LengthFmt() const;
+
+    bool IsWall() const;
+    bool IsPerimeterWall() const;
+    bool IsTop() const;
+    bool IsBottom() const;
+    bool IsHorizontal() const { return GetIsHorizontal(); }
+    bool IsVertical() const { return GetIsVertical(); }
+    bool IsWindow() const;
+    bool IsOutdoors() const;
+    bool IsIndoors() const;
+    bool IsRoof() const;
+
+    rTXJxyzValues Ratio;   // unit plan vector of the reference edge (vertical surfaces)
+    rTXJxyzValues Delta;   // the reference edge (vertical surfaces) or the polygon's extent
+
+    // The four corners of a wall on edge VertexNo (from 1) of the space's floor polygon: top and bottom of
+    // its start, bottom and top of its end.
+    void AddVertices(int VertexNo, double hei);
+    // A floor, soil floor, ceiling or roof from the space's floor polygon.
+    void AddVertices();
+    // The corners of window wd on this host.
+    void AddVertices(TXJFenestrationSurface* wd, const rTXJxyzValues& Orig, double wid, double hei);
+    // A rectangle from an origin, tilted about x.
+    void AddVertices(const rTXJxyzValues& Orig, double wid, double hei, double tlt);
+    void ModifVertices(const rTXJxyzValues& Orig, double azm, double tlt);
+    void ExecuteSum();
+    // A window of that type hosted here; none when the surface has no space to own it.
+    TXJFenestrationSurface* NewWindow(TXJEnveloppeSurfaceType cTypeOf);
+    // A window of that area centred on this host; none when it cannot fit (see the definition).
+    TXJFenestrationSurface* NewWindow(double WindowArea);
+    // Unfolds a sloping top surface in its local frame.
+    void ExecuteRoof();
+    void FindOutsideBoundary();
+
+    // The space's tag, "-", the type's two letters, "-" (not for DOE-2.1E), the number; ".0" when adiabatic.
+    std::string GetTag() const override;
+    // The name given, else one made of the building's construction prefix, the type and its qualifiers.
     virtual std::string GetConstructionName() const;
+    virtual std::string GetOutsideBoundaryName() const;
+    virtual bool GetSunExposure() const;
+    virtual bool GetWindExposure() const;
     virtual bool GetIsHorizontal() const;
     virtual bool GetIsVertical() const;
+    // The surface on the other side, looked for once every surface exists.
     virtual void ExecuteOutsideBoundary();
+    std::int32_t GetRefNo() const override;
     using TXJObjectOfList::Vlist;
     void Vlist(TXJvarList& sl) override;
 
 protected:
+    // The keys of the dump between the header and the polygon.
+    virtual void VlistValues(TXJvarList& sl);
+
     TXJBuildingSurfaces* FSurfaces;
     TXJSpaceSurfaceType FTypeOf = sstUndefined;
     std::string FConstructionName;
     TXJEnveloppeSurfaceType FTypeOfSurface = estUndefined;
     std::int32_t FOutsideBoundaryIndex = 0;
     TXJCustomBuildingSurface* FOutsideBoundaryObject = nullptr;
+    bool FIsAdiabatic = false;
+    std::string FAltName;
+    std::string FOutsideBoundaryObjectAltName;
+    TXJGeometricSpace* FGeometricSpace = nullptr;
+    TXJBoundaryConditionType FOutsideBoundaryCondition = bctUndefined;
+    double FLength = 0;
+    double FHeight = 0;
+    TXJOrientation FDirection = oUndefined;
+    TXJDirValues FRatioDir = {};
+    TXJDirValues FLengthDir = {};
+    double FAzimuth = 0;
+    std::unique_ptr<TXJGeometricVertices> FVertices;
+    std::int32_t FVertexNo = 0;
+    double FAzimuth360 = 0;
+    double FWidth = 0;
+    std::int32_t FVertexNoOrigin = 0;
+    double FTilt = 0;
+    double FAzimuthRad = 0;
+    std::unique_ptr<TXJBuildingSurfaces> FWindows;
+    TXJGeometricSpace* FNextToSpace = nullptr;
+    std::string FNextToSpaceName;
+    double FExternalPerimeter = 0;
+    bool FIsSlopingRoof = false;
+};
+
+// A window, door or glass door hosted by a wall or a roof (the host is not owned).
+class TXJFenestrationSurface : public TXJCustomBuildingSurface {
+public:
+    explicit TXJFenestrationSurface(TXJBuildingSurfaces* cSurfaces = nullptr);
+
+    TXJCustomBuildingSurface* Wall() const { return FWall; }
+    void SetWall(TXJCustomBuildingSurface* v) { FWall = v; }
+
+    // The window's own local frame, laid in its host's plane.
+    void ExecuteSum22();
+
+    // Position in the host's window list, from 1.
+    std::int32_t GetRefNo() const override;
+    // The host's tag, then the type's two letters and the number.
+    std::string GetTag() const override;
+    // Those of the host.
+    bool GetIsHorizontal() const override;
+    bool GetIsVertical() const override;
+
+protected:
+    void VlistValues(TXJvarList& sl) override;
+
+private:
+    TXJCustomBuildingSurface* FWall = nullptr;
 };
 
 // Building surfaces: those of a space or a host surface (owned), or every surface of a geometry (referred to).
 class TXJBuildingSurfaces : public TXJObjectList {
 public:
     TXJBuildingSurfaces(TXJCustomBuildingGeometry* cGeometry, bool cOwnsObjects = true);
+    TXJBuildingSurfaces(TXJCustomBuildingGeometry* cGeometry, TXJGeometricSpace* cGeometricSpace,
+                        TXJCustomBuildingSurface* cBuildingSurface, bool cOwnsObjects);
 
     TXJGeometricSpace* GeometricSpace() const { return FGeometricSpace; }
     void SetGeometricSpace(TXJGeometricSpace* v) { FGeometricSpace = v; }
     TXJCustomBuildingGeometry* Geometry() const { return FGeometry; }
     TXJCustomBuildingSurface* BuildingSurface() const { return FBuildingSurface; }
     void SetBuildingSurface(TXJCustomBuildingSurface* v) { FBuildingSurface = v; }
+    int NbOfItems(TXJEnveloppeSurfaceType t) const { return FNbOfItems[t]; }
+    double AreaOfItems(TXJEnveloppeSurfaceType t) const { return FAreaOfItems[t]; }
+    // One more surface of that type (the space's factories count as they add).
+    void IncNbOfItems(TXJEnveloppeSurfaceType t) { ++FNbOfItems[t]; }
+    int NbOfWalls() const;
+    int NbOfWindows() const;
+    bool HaveRoofWithWindows() const { return FHaveRoofWithWindows; }
+    bool HaveSlopingRoof() const { return FHaveSlopingRoof; }
+    double Length() const { return Delta.x; }
+    double Width() const { return Delta.y; }
+    double Height() const { return Delta.z; }
+
+    rTXJxyzValues VminAbs;
+    rTXJxyzValues VmaxAbs;
+    rTXJxyzValues Delta;
 
     TXJCustomBuildingSurface* Items(int i) const;
+    // A new list, with the same owners, that refers to the surfaces of that type in order.
+    std::unique_ptr<TXJBuildingSurfaces> GetItemsList(TXJEnveloppeSurfaceType cTypeOfSurface) const;
+    // The first surface of that type on level cLevelNo (-1 any) in that section whose RefNo is cRefNo (-1
+    // any); none otherwise.
+    TXJCustomBuildingSurface* FindItem(TXJEnveloppeSurfaceType cTypeOfSurface, std::int32_t cLevelNo,
+                                       TXJSectionNo cSectionNo, std::int32_t cRefNo) const;
+    TXJCustomBuildingSurface* FindItem(const std::string& cName) const;
+    TXJCustomBuildingSurface* FindItem(TXJEnveloppeSurfaceType cTypeOfSurface, TXJOrientation cDirection) const;
+    TXJCustomBuildingSurface* FindItemByAltName(const std::string& cAltName) const;
+    TXJCustomBuildingSurface* FindItemByAltName(TXJEnveloppeSurfaceType cTypeOfSurface,
+                                                const std::string& cAltName) const;
+    bool HasAdiabatic(TXJEnveloppeSurfaceType cTypeOfSurface) const;
+    // World extents, flags, and counts and areas by type recomputed from zero.
+    void ExecuteSum();
     void ExecuteOutsideBoundary();
     using TXJObjectList::Vlist;
     void Vlist(TXJvarList& sl) override;
@@ -142,6 +466,10 @@ protected:
     TXJGeometricSpace* FGeometricSpace = nullptr;
     TXJCustomBuildingGeometry* FGeometry;
     TXJCustomBuildingSurface* FBuildingSurface = nullptr;
+    std::array<int, plat::EnumCount<TXJEnveloppeSurfaceType>> FNbOfItems = {};
+    std::array<double, plat::EnumCount<TXJEnveloppeSurfaceType>> FAreaOfItems = {};
+    bool FHaveRoofWithWindows = false;
+    bool FHaveSlopingRoof = false;
 };
 
 // The level outlines of a geometry.
@@ -152,6 +480,11 @@ public:
     TXJCustomBuildingGeometry* Geometry() const { return FGeometry; }
     const std::string& Suffix() const { return FSuffix; }
 
+    TXJGeometricLevel* Items(int i) const;
+    // Clears every level, then frees them all.
+    void ClearAll();
+    // Sums every enabled level in order.
+    void ExecuteSum();
     using TXJObjectListList::Vlist;
     void Vlist(TXJvarList& sl) override;
 
@@ -191,8 +524,75 @@ public:
     void SetWallsHeight(double v) { FWallsHeight = v; }
     double PlenumHeight() const { return FPlenumHeight; }
     void SetPlenumHeight(double v) { FPlenumHeight = v; }
+    bool WorldCoordinates() const { return FWorldCoordinates; }
+    void SetWorldCoordinates(bool v) { FWorldCoordinates = v; }
+    double VerticesRotationXY() const { return FVerticesRotationXY; }
+    void SetVerticesRotationXY(double v) { FVerticesRotationXY = v; }
+    void SetHaveBottomPlenum(bool v) { FHaveBottomPlenum = v; }
+
+    // Placement of imported vertices: q = scale x (translation + point + origin), axis by axis.
+    rTXJxyzValues VerticesTranslation{0, 0, 0};
+    rTXJxyzValues VerticesScale{1, 1, 1};
+    // Floor levels and heights by level number.
+    std::vector<rFloorDimValues> FloorsDim = std::vector<rFloorDimValues>(2);
+
+    TXJBuildingZoneLayoutType ZoneLayout() const { return FZoneLayout; }
+    double UnderGroundHeight() const { return FUnderGroundHeight; }
+    void SetUnderGroundHeight(double v) { FUnderGroundHeight = v; }
+    bool DimensionsIP() const { return FDimensionsIP; }
+    std::int32_t Mode22() const { return FMode22; }
+    double MinDepth() const { return FMinDepth; }
+    double Azimuth() const { return FAzimuth; }
+    // The field, for a geometry from a file only.
+    bool ImportMaterials() const { return IsFromFile() && FImportMaterials; }
+
+    // Text of an imported engine input that follows the variable "GIDF".
+    plat::TStringList slOutIdf;
+    // Zone spaces, plenum spaces (when two or more) and the presence of a plenum, by level number.
+    std::vector<int> NbOfSections;
+    std::vector<int> NbOfPlenumSections;
+    std::vector<bool> HavePlenumOnLevel;
 
     bool GetIsDefined() const;
+    bool IsFromFile() const { return FTypeOf == bgtEplus || FTypeOf == bgtDoe22; }
+    bool IsTemplate() const { return GetIsDefined() && !IsFromFile(); }
+    bool IsMax() const { return FZoneLayout == bzlPerimeterAndCore; }
+    double NormDepth() const { return IsMax() ? FMinDepth : 0; }
+    bool HavePlenum() const;
+    bool HaveBottomPlenum() const;
+    bool HaveUnderGround() const;
+    double LevelHeight() const { return HavePlenum() ? FWallsHeight + FPlenumHeight : FWallsHeight; }
+    double TotalArea() const { return GetFloorsArea() + GetUnderGroundArea(); }
+    bool GetIsValid() const { return TotalArea() > 0; }
+    double GetWallsArea(int o) const { return GetWallsLength(o) * FWallsHeight; }
+    double GetWindowsArea(int o) const { return GetWallsArea(o) * GetWindowToWallRatio(o); }
+    double TotalWallsArea() const;
+    double TotalWindowsArea() const;
+    double TotalWallsLength() const;
+    double TotalWindowToWallRatio() const;
+    int GetNbOfTotalSections(int level) const;
+    bool HavePlenumSections(int level) const;
+    int GetPlenumSectionNo(int level) const;
+    int GetSectionBeginNo(int level) const;
+    // Height from the ground floor of the floor of a level's plenum (section 0) or zones; with top, of its top.
+    virtual double FindFloorLevel(int level, int section, bool top) const;
+    // Height of a level's plenum (section 0), zones, or both (section -1).
+    virtual double FindFloorHeight(int level, int section) const;
+    virtual double GetWallsLength(int o) const;
+    // A level numbered n in both level lists; the first is returned.
+    TXJGeometricLevel* NewLevel(int n);
+    // A space on level level + 1, section section + 1, with one vertex and boundary code per point.
+    TXJGeometricSpace* CreateGeometricSpace(int level, int section, int pointCount, bool isPlenum, bool isUnderGround,
+                                            const rTXJxyzValues& origin, double rotation, const aTXJxyzValues& points,
+                                            const std::vector<int>& boundary);
+    TXJGeometricSpace* NewGeometricSpace();
+    // The edges leaving a and b run the same way (or, when allowed, opposite ways) within 0.1 degree.
+    static bool SameEdgeDirection(const TXJGeometricVertice& a, const TXJGeometricVertice& b, bool allowOpposite);
+    // The edges are parallel and one lies on the other.
+    static bool EdgeOnEdge(const TXJGeometricVertice& a, const TXJGeometricVertice& b);
+    static int CompareGeometricSpaces(const TXJGeometricSpace& a, const TXJGeometricSpace& b);
+    // The lines of slOutIdf before "!***EOF MAT", appended to the engine input; nothing without that line.
+    void ExecuteMaterials();
     double GetWindowToWallRatio(int Entry) const;
     void SetWindowToWallRatio(int Entry, double Value);
     virtual double GetTotals(int Index) const;

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "TXJBuildingLinks.h"
+#include "TXJCustomBuilding.h"
+#include "TXJCustomBuildingGeometry.h"
+#include "TXJCustomBuildingSpace.h"
+#include "TXJCustomThermalSpace.h"
+#include "TXJSimulationGlobals.h"
+#include "XJ.EE.Sim.Factory.h"
+#include "XJ.EE.Sim.Links.h"
+
+namespace {
+
+// A building without a calculation whose drawn geometry holds hand-made spaces, each with its building space
+// and thermal space at the same position.
+class TSurfaceNamesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InitSimulationGlobals();
+        RegisterModelFactories();
+        RegisterBuildingModelLinks();
+        ModelFactories().SetGeometry(bgtRectangle, [] {
+            return std::unique_ptr<TXJCustomBuildingGeometry>(XJCreate<TXJCustomBuildingGeometry>());
+        });
+        Building = std::make_unique<TXJCustomBuilding>(nullptr, nullptr, nullptr);
+        Geometry = Building->NewGeometry(bgtRectangle);
+    }
+    void TearDown() override
+    {
+        Building.reset();
+        InitSimulationGlobals();
+    }
+
+    TXJGeometricSpace* Space(int level, int section, bool plenum)
+    {
+        const aTXJxyzValues square = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+        TXJGeometricSpace* g =
+            Geometry->CreateGeometricSpace(level - 1, section - 1, 4, plenum, false, {}, 0, square, {});
+        auto bs = XJCreate<TXJCustomBuildingSpace>(Building.get());
+        TXJCustomBuildingSpace* space = bs.get();
+        Building->BuildingSpaces().Add(std::move(bs));
+        space->SetRefNo(Building->BuildingSpaces().Count());
+        auto ts = XJCreate<TXJCustomThermalSpace>();
+        ts->SetBuildingSpace(space);
+        Building->ThermalSpaces().Add(std::move(ts));
+        return g;
+    }
+
+    TXJScopedBuildingLinks FLinks;
+    TXJScopedModelLinks FModelLinks;
+    TXJScopedFactory FFactory;
+    std::unique_ptr<TXJCustomBuilding> Building;
+    TXJCustomBuildingGeometry* Geometry = nullptr;
+};
+
+TEST_F(TSurfaceNamesTest, TagsOfSpacesSurfacesAndWindows)
+{
+    TXJGeometricSpace* g = Space(1, 2, false);
+    EXPECT_EQ(g->GetTag(), "ZC-1-2") << "no calculation";
+    EXPECT_EQ(g->GetAltName(), "ZC-1-2");
+    TXJCustomBuildingSurface* third = nullptr;
+    for (int edge = 1; edge <= 3; ++edge) {
+        third = g->NewWall(estExtWall);
+        third->AddVertices(edge, 3);
+        third->ExecuteSum();
+    }
+    EXPECT_EQ(third->GetTag(), "ZC-1-2-EW-3");
+    EXPECT_EQ(third->Name(), third->GetTag());
+    TXJFenestrationSurface* wd = third->NewWindow(5.0);
+    ASSERT_NE(wd, nullptr);
+    EXPECT_EQ(wd->GetTag(), "ZC-1-2-EW-3-WD-1");
+    third->SetIsAdiabatic(true);
+    EXPECT_EQ(third->GetTag(), "ZC-1-2-EW-3.0");
+    EXPECT_EQ(Geometry->Surfaces().FindItem("zc-1-2-ew-3.0"), third);
+    EXPECT_EQ(Geometry->GeometricSpaces().FindSpaceFromAltNAme("zc-1-2"), g);
+
+    TXJCustomBuildingSurface* floor = g->NewBuildingSurface(estFloor);
+    floor->SetOutsideBoundaryCondition(bctSurface);
+    floor->SetOutsideBoundaryObject(third);
+    EXPECT_EQ(floor->GetOutsideBoundaryName(), "ZC-1-2-EW-3.0") << "through the boundary surface's alternative name";
+    floor->SetOutsideBoundaryObjectAltName("zc-1-2");
+    floor->SetOutsideBoundaryCondition(bctZone);
+    EXPECT_EQ(floor->GetOutsideBoundaryName(), "ZC-1-2");
+}
+
+TEST_F(TSurfaceNamesTest, ConstructionNames)
+{
+    TXJGeometricSpace* zone = Space(1, 1, false);
+    TXJGeometricSpace* plenum = Space(1, 0, true);
+    Geometry->ExecuteSum0();
+    const aTXJxyzValues square = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+
+    // A wall running north-west at 30 degrees from north faces north-east, east the larger share; at 60
+    // degrees north is.
+    auto diagonal = [&](double dx, double dy) {
+        TXJCustomBuildingSurface* w = zone->NewWall(estExtWall);
+        for (const rTXJxyzValues& p : {rTXJxyzValues{0, 0, 3}, {0, 0, 0}, {dx, dy, 0}, {dx, dy, 3}})
+            w->Vertices().AddNew(p);
+        w->ExecuteSum();
+        return w;
+    };
+    EXPECT_EQ(diagonal(-5, 8.660254037844386)->GetConstructionName(), "CST-EW-E.1");
+    TXJCustomBuildingSurface* north = diagonal(-8.660254037844386, 5);
+    EXPECT_EQ(north->GetConstructionName(), "CST-EW-N.1");
+    north->SetIsAdiabatic(true);
+    EXPECT_EQ(north->GetConstructionName(), "CST-EW.0");
+
+    EXPECT_EQ(zone->NewFloorOrCeiling(estFloor, 0, 4, square)->GetConstructionName(), "CST-FL.1");
+    EXPECT_EQ(plenum->NewFloorOrCeiling(estFloor, 3, 4, square)->GetConstructionName(), "CST-FL.2");
+    EXPECT_EQ(zone->NewFloorOrCeiling(estCeiling, 3, 4, square)->GetConstructionName(), "CST-CL.2")
+        << "a plenum lies above on its level";
+    EXPECT_EQ(plenum->NewFloorOrCeiling(estCeiling, 3.6, 4, square)->GetConstructionName(), "CST-CL.1");
+    EXPECT_EQ(zone->NewWall(estIntWall)->GetConstructionName(), "CST-IW.0");
+    EXPECT_EQ(plenum->NewFloorOrCeiling(estRoof, 3.6, 4, square)->GetConstructionName(), "CST-RO.2");
+    EXPECT_EQ(zone->NewFloorOrCeiling(estSoilFloor, 0, 4, square)->GetConstructionName(), "CST-UF.1")
+        << "no EnergyPlus calculation: no number";
+    EXPECT_EQ(zone->NewWall(estUgWall)->GetConstructionName(), "CST-UW.1");
+
+    TXJCustomBuildingSurface* given = zone->NewWall(estExtWall);
+    given->SetConstructionName("Mur donné");
+    EXPECT_EQ(given->GetConstructionName(), "Mur donné");
+    auto alone = XJCreate<TXJCustomBuildingSurface>();
+    alone->SetTypeOfSurface(estExtWall);
+    EXPECT_EQ(alone->GetConstructionName(), "") << "no building space";
+}
+
+}   // namespace
