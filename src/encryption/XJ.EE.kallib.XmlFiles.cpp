@@ -21,6 +21,15 @@ const IXJEncryptionKeySource* GKeySource = nullptr;
 
 constexpr std::size_t kProbeBytes = 11;
 
+constexpr const char* DiskAdvice = "\n\nVeuillez vérifier l'espace disque disponible ainsi que vos droits d'accès.";
+
+// A refusal of the disk or the system, which the advice on space and rights may mend.
+bool DiskRefused(const std::exception& E)
+{
+    return dynamic_cast<const plat::EFileError*>(&E) && !dynamic_cast<const EXJFileReadOnlyError*>(&E) &&
+        !dynamic_cast<const EXJFileLockedError*>(&E);
+}
+
 bool ProbeFindsEncrypted(std::string_view head)
 {
     head = head.substr(0, kProbeBytes);
@@ -166,6 +175,11 @@ void SaveXMLFileAs(const std::string& fileName, const plat::XmlDocument& doc, TV
     // The renamed new file would not carry a lock held on the old one: a held file is not replaced.
     if (LockedFiles().IsHeld(fileName) || TXJLockedFiles::IsLockedOnDisk(fileName))
         throw plat::EFCreateError("Impossible de créer le fichier \"" + fileName + "\". Le fichier est verrouillé.");
+    // Nor is a file nobody may write, as a save over it is refused (the rename alone would replace it).
+    struct stat st;
+    if (::stat(fileName.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        ((st.st_mode & 0222) == 0 || ::access(fileName.c_str(), W_OK) != 0))
+        throw EXJFileReadOnlyError(ReadOnlyFileMessage(fileName));
     plat::AtomicWriteFile(fileName, bytes);
 }
 
@@ -187,11 +201,16 @@ void SaveEncryptedXMLFileHeld(const std::string& fileName, const plat::XmlDocume
     LockedFiles().WriteAndHoldFile(fileName, bytes);
 }
 
-std::string SaveFailedMessage(const plat::Exception& Cause)
+std::string SaveFailedMessage(const plat::Exception& E)
 {
-    std::string msg = "Impossible d'enregister le fichier.\n\n" + Cause.Message();
-    if (dynamic_cast<const plat::EFileError*>(&Cause) && !dynamic_cast<const EXJFileReadOnlyError*>(&Cause) &&
-        !dynamic_cast<const EXJFileLockedError*>(&Cause))
-        msg += "\n\nVeuillez vérifier l'espace disque disponible ainsi que vos droits d'accès.";
-    return msg;
+    if (!E.Cause()) return "Impossible d'enregister le fichier.\n\n" + E.Message() + (DiskRefused(E) ? DiskAdvice : "");
+    // The advice follows the first error of the chain, the one the disk or a check gave.
+    bool disk = false;
+    try {
+        std::rethrow_exception(plat::RootCause(E.Cause()));
+    } catch (const std::exception& root) {
+        disk = DiskRefused(root);
+    } catch (...) {
+    }
+    return "Impossible d'enregister le fichier.\n\n" + plat::ExceptionText(E.Cause()) + (disk ? DiskAdvice : "");
 }

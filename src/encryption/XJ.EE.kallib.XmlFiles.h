@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
+#include "Plat.Exceptions.h"
 #include "XJ.KeyTable.h"
 
 namespace plat {
-class Exception;
 class XmlDocument;
 }   // namespace plat
 
@@ -62,11 +62,20 @@ void SaveEncryptedXMLStream(std::string& stream, const plat::XmlDocument& doc, c
 // it is read-only; the file on disk is then unchanged.
 void SaveEncryptedXMLFileHeld(const std::string& fileName, const plat::XmlDocument& doc, const std::string& key);
 // Saving in a given form. An unknown type raises "SaveToStream - Invalid Type" (the stream is left empty, the
-// file untouched). A file held by a lock (of this process or another) is not replaced: EFCreateError.
+// file untouched). A file held by a lock (of this process or another) is not replaced: EFCreateError; nor is a
+// read-only one: EXJFileReadOnlyError.
 void SaveXMLFileAs(const std::string& fileName, const plat::XmlDocument& doc, TVeltaEncryptType type,
                    const std::string& key);
 void SaveXMLStreamAs(std::string& stream, const plat::XmlDocument& doc, TVeltaEncryptType type, const std::string& key);
 
-// The message of a save that raised Cause: "Impossible d'enregister le fichier." and the real cause; the advice
-// on disk space and rights only where the disk refused (not for a missing key, a read-only or a locked file).
-std::string SaveFailedMessage(const plat::Exception& Cause);
+// A save of a document file that failed; Cause() is the error that stopped it (a refused key, a read-only or
+// locked file, the disk's refusal).
+class EXJSaveError : public plat::EFCreateError {
+public:
+    using EFCreateError::EFCreateError;
+};
+
+// The message of a save that raised E: "Impossible d'enregister le fichier." and the real cause, that is the
+// text of E's causes when it holds one (E's own message otherwise); the advice on disk space and rights only
+// where the disk refused (not for a missing key, a read-only or a locked file).
+std::string SaveFailedMessage(const plat::Exception& E);

@@ -1,5 +1,9 @@
 #pragma once
 // The exception hierarchy of the whole system: messages are French, in UTF-8.
+//
+// An exception may hold the one that caused it (Cause), so a caller high up still learns what failed below:
+// ExceptionText gives the whole chain, the causes of std::throw_with_nested included.
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -8,13 +12,26 @@ namespace plat {
 class Exception : public std::exception {
 public:
     explicit Exception(std::string message) : FMessage(std::move(message)) {}
+    // Cause: the exception that led to this one (often std::current_exception() in a handler); may be none.
+    Exception(std::string message, std::exception_ptr cause) : FMessage(std::move(message)), FCause(std::move(cause)) {}
     const char* what() const noexcept override { return FMessage.c_str(); }
     const std::string& Message() const noexcept { return FMessage; }
     void SetMessage(std::string m) { FMessage = std::move(m); }
+    const std::exception_ptr& Cause() const noexcept { return FCause; }
+    // The message followed by the text of every cause, one a line.
+    std::string FullMessage() const;
 
 private:
     std::string FMessage;
+    std::exception_ptr FCause;
 };
+
+// The message of E and of each of its causes, one a line (Exception::Cause or std::nested_exception).
+std::string ExceptionText(const std::exception& E);
+// The same for a held exception: "" for none, a fixed text for one that is not a std::exception.
+std::string ExceptionText(const std::exception_ptr& E);
+// The last exception of the chain that starts at E (E itself when it has no cause); none for none.
+std::exception_ptr RootCause(const std::exception_ptr& E);
 
 #define PLAT_DECLARE_EXCEPTION(Name, Base) \
     class Name : public Base { \

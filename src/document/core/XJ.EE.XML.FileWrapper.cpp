@@ -10,7 +10,6 @@
 #include "Plat.XmlDocument.h"
 #include "XJ.Application.h"
 #include "XJ.EE.XML.FileInfo.h"
-#include "XJ.EE.kallib.LockedFiles.h"
 #include "XJ.EE.kallib.XmlFiles.h"
 #include "XJ.EE.kallib.h"
 
@@ -27,9 +26,6 @@ void RefuseDuringCalculation(const std::shared_ptr<plat::XmlDocument>& Doc)
     if (Doc && Doc->InCalculation())
         throw plat::EInvalidOperation("Le document ne peut pas être fermé ni remplacé pendant un calcul.");
 }
-
-// Extension of the temporary copy of a project; shared by every document kind of the family.
-constexpr const char* TempCopyExtension = ".~WQA";
 
 void ShowError(const std::string& Msg)
 {
@@ -109,25 +105,15 @@ TXMLFileWrapper::TXMLFileWrapper(plat::TXMLNodeClass ClassRoot, const std::strin
     OpenFromStream(Stream, Update, EncrypKey, ConfirmUpdate);
 }
 
-TXMLFileWrapper::~TXMLFileWrapper()
-{
-    if (!FFileName.empty()) UnlockFile(FFileName);
-}
-
-std::string TXMLFileWrapper::TempFileName() const
-{
-    if (FFileName.empty()) return ProgramFolder() + "Nouveaux" + TempCopyExtension;
-    return plat::ChangeFileExt(FFileName, TempCopyExtension);
-}
+TXMLFileWrapper::~TXMLFileWrapper() = default;
 
 bool TXMLFileWrapper::CreateNew()
 {
     RefuseDuringCalculation(FXMLDoc);
-    if (!FFileName.empty()) UnlockFile(FFileName);
+    FFile.Release();
     FXMLRoot.reset();
     FXMLDoc = std::make_shared<plat::XmlDocument>();
     FXMLRoot = plat::GetDocBinding(*FXMLDoc, FRootNodeName, FClassRoot);
-    FFileName.clear();
     return true;
 }
 
@@ -156,14 +142,11 @@ bool TXMLFileWrapper::TryRead(const std::string& FileName, std::string_view Byte
     return true;
 }
 
-// The new document replaces the one held; the file held before (if another) is released.
-void TXMLFileWrapper::TakeOver(std::shared_ptr<plat::XmlDocument> Doc, std::shared_ptr<plat::TXMLNode> Root,
-                               const std::string& FileName)
+// The new document replaces the one held; its file was adopted just before.
+void TXMLFileWrapper::TakeOver(std::shared_ptr<plat::XmlDocument> Doc, std::shared_ptr<plat::TXMLNode> Root)
 {
-    if (!FFileName.empty() && FFileName != FileName) UnlockFile(FFileName);
     FXMLRoot = std::move(Root);
     FXMLDoc = std::move(Doc);
-    FFileName = FileName;
 }
 
 bool TXMLFileWrapper::OpenFromFile(const std::string& afilename, bool /*Update*/, const std::string& EncrypKey,
@@ -173,8 +156,9 @@ bool TXMLFileWrapper::OpenFromFile(const std::string& afilename, bool /*Update*/
     const std::string key = ResolveEncryptionKey(EncrypKey);
     if (GServices) GServices->SetProjectUpdatedDuringOpen(false);
 
-    // The lock comes first, so what is read is what stays held; the file is then read once, through the lock.
-    if (LockedFiles().IsHeld(afilename) || !LockFile(afilename)) {
+    // Locked first, then read once through the lock; released again unless the document is kept.
+    TXJFileOpening opening(afilename);
+    if (!opening.Locked()) {
         if (!Silent) {
             if (!plat::FileExists(afilename))
                 ShowError("Le fichier « " + afilename + " » est introuvable.");
@@ -183,9 +167,7 @@ bool TXMLFileWrapper::OpenFromFile(const std::string& afilename, bool /*Update*/
         }
         return false;
     }
-    TXJHeldFileRelease hold(afilename);
-
-    const std::string bytes = LockedFiles().ReadHeldFile(afilename);
+    const std::string& bytes = opening.Bytes();
     std::shared_ptr<plat::XmlDocument> doc;
     std::shared_ptr<plat::TXMLNode> root;
     if (!TryRead(afilename, bytes, key, "la clé de l'application", true, doc, root)) {
@@ -215,9 +197,9 @@ bool TXMLFileWrapper::OpenFromFile(const std::string& afilename, bool /*Update*/
         return false;
     }
 
-    hold.Keep();
     if (GServices) GServices->ClearUpdateFlags();
-    TakeOver(std::move(doc), std::move(root), afilename);
+    opening.Keep(FFile);
+    TakeOver(std::move(doc), std::move(root));
     return true;
 }
 
@@ -252,7 +234,8 @@ bool TXMLFileWrapper::OpenFromStream(std::string_view Stream, bool Update, const
     }
 
     if (GServices) GServices->ClearUpdateFlags();
-    TakeOver(std::move(doc), std::move(root), std::string());
+    FFile.Release();
+    TakeOver(std::move(doc), std::move(root));
     return true;
 }
 
@@ -262,37 +245,22 @@ bool TXMLFileWrapper::QuickLoadFromStream(std::string_view Stream, const std::st
     std::shared_ptr<plat::XmlDocument> doc;
     LoadEncryptedXMLStream(Stream, EncrypKey, doc);
     std::shared_ptr<plat::TXMLNode> root = plat::GetDocBinding(*doc, FRootNodeName, FClassRoot);
-    TakeOver(std::move(doc), std::move(root), std::string());
+    FFile.Release();
+    TakeOver(std::move(doc), std::move(root));
     return true;
 }
 
 bool TXMLFileWrapper::SaveToFile(const std::string& afilename, bool IsExport, const std::string& EncrypKey)
 {
-    const std::string key = ResolveEncryptionKey(EncrypKey);
-    if (FFileName.empty() && afilename.empty()) return false;
+    FLastSaveError = nullptr;
     if (!FXMLDoc) return false;   // closed: nothing to write
-
-    const std::string tempName = TempFileName();
-    const bool export_ = !afilename.empty() && IsExport;
-    const std::string target = afilename.empty() ? FFileName : afilename;
-    // A save keeps its target locked from start to end: the new file is written under a lock of its own and
-    // renamed over the held one. An export writes a copy that nobody holds.
     try {
-        if (export_)
-            SaveEncryptedXMLFile(target, *FXMLDoc, key);
-        else
-            SaveEncryptedXMLFileHeld(target, *FXMLDoc, key);
-    } catch (const plat::Exception& e) {
-        plat::DebugOutput("Enregistrement de « " + target + " » : " + e.Message());
+        return FFile.Save(*FXMLDoc, afilename, IsExport, EncrypKey);
+    } catch (const EXJSaveError& e) {
+        FLastSaveError = std::current_exception();
         ShowError(SaveFailedMessage(e));
         return false;
     }
-    if (!export_ && FFileName != target) {
-        if (!FFileName.empty()) UnlockFile(FFileName);
-        FFileName = target;
-    }
-    if (plat::FileExists(tempName)) plat::DeleteFile(tempName);
-    return true;
 }
 
 bool TXMLFileWrapper::SaveToSteam(std::string& Stream, const std::string& EncrypKey)
@@ -306,9 +274,8 @@ bool TXMLFileWrapper::SaveToSteam(std::string& Stream, const std::string& Encryp
 bool TXMLFileWrapper::Close()
 {
     RefuseDuringCalculation(FXMLDoc);
-    if (!FFileName.empty()) UnlockFile(FFileName);
+    FFile.Release();
     FXMLRoot.reset();
     FXMLDoc.reset();
-    FFileName.clear();
     return true;
 }

@@ -11,12 +11,14 @@
 // While a calculation holds the document (plat::TXmlCalculationGuard), closing it or replacing it (CreateNew,
 // the opens, Close) raises plat::EInvalidOperation and changes nothing. The guard must not outlive the wrapper.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "Plat.XmlBinding.h"
+#include "XJ.EE.kallib.DocumentFile.h"
 
 namespace plat {
 class XmlDocument;
@@ -84,18 +86,20 @@ public:
     bool QuickLoadFromStream(std::string_view Stream, const std::string& EncrypKey);
     // afilename empty: save under FileName. IsExport: write a copy under afilename; name and lock stay.
     // Otherwise save as afilename, which becomes the file name. False when there is no name at all (silently)
-    // or the write failed (with a French message that gives the cause).
+    // or the write failed (with a French message that gives the cause; see LastSaveError).
     bool SaveToFile(const std::string& afilename, bool IsExport, const std::string& EncrypKey);
+    // Why the last SaveToFile failed: an EXJSaveError holding its cause; none when it did not fail.
+    const std::exception_ptr& LastSaveError() const { return FLastSaveError; }
     bool SaveToSteam(std::string& Stream, const std::string& EncrypKey);   // the stream is replaced; always True
     // Releases the lock, the document and the name. Always True.
     bool Close();
 
     const std::shared_ptr<plat::XmlDocument>& XMLDoc() const { return FXMLDoc; }
     const std::shared_ptr<plat::TXMLNode>& XMLRoot() const { return FXMLRoot; }
-    const std::string& FileName() const { return FFileName; }
-    void SetFileName(const std::string& Value) { FFileName = Value; }   // the lock does not follow
+    const std::string& FileName() const { return FFile.FileName(); }
+    void SetFileName(const std::string& Value) { FFile.SetFileName(Value); }   // the lock does not follow
     // The file name with the extension ".~WQA"; without a name, "Nouveaux.~WQA" in the program's folder.
-    std::string TempFileName() const;
+    std::string TempFileName() const { return FFile.TempFileName(); }
     plat::TXMLNodeClass ClassXMLRoot() const { return FClassRoot; }
     void SetClassXMLRoot(plat::TXMLNodeClass Value) { FClassRoot = Value; }
     const std::string& RootNodeName() const { return FRootNodeName; }
@@ -106,12 +110,12 @@ public:
 private:
     std::shared_ptr<plat::XmlDocument> FXMLDoc;
     std::shared_ptr<plat::TXMLNode> FXMLRoot;
-    std::string FFileName;
+    TXJDocumentFile FFile;
+    std::exception_ptr FLastSaveError;
     plat::TXMLNodeClass FClassRoot = nullptr;
     std::string FRootNodeName;
 
     bool TryRead(const std::string& FileName, std::string_view Bytes, const std::string& Key, const char* KeyLabel,
                  bool Bind, std::shared_ptr<plat::XmlDocument>& Doc, std::shared_ptr<plat::TXMLNode>& Root) const;
-    void TakeOver(std::shared_ptr<plat::XmlDocument> Doc, std::shared_ptr<plat::TXMLNode> Root,
-                  const std::string& FileName);
+    void TakeOver(std::shared_ptr<plat::XmlDocument> Doc, std::shared_ptr<plat::TXMLNode> Root);
 };

@@ -198,25 +198,13 @@ TGUIRootContainer::TGUIRootContainer(std::string_view Stream, bool Update, const
     OpenVocationFromStream(Stream, Update, EncrypKey, ConfirmUpdate);
 }
 
-TGUIRootContainer::~TGUIRootContainer()
-{
-    if (!FFileName.empty()) UnlockFile(FFileName);
-    FXMLRoot.reset();
-}
+TGUIRootContainer::~TGUIRootContainer() { FXMLRoot.reset(); }
 
-std::string TGUIRootContainer::TempFileName() const
+// The new document replaces the one held; its file was adopted just before.
+void TGUIRootContainer::TakeOver(std::shared_ptr<plat::XmlDocument> Doc, IXMLVocationContainerPtr Root)
 {
-    if (FFileName.empty()) return ProgramFolder() + "Nouveaux" + ".~WQA";
-    return plat::ChangeFileExt(FFileName, ".~WQA");
-}
-
-void TGUIRootContainer::TakeOver(std::shared_ptr<plat::XmlDocument> Doc, IXMLVocationContainerPtr Root,
-                                 const std::string& FileName)
-{
-    if (!FFileName.empty() && FFileName != FileName) UnlockFile(FFileName);
     FXMLRoot = std::move(Root);
     FXMLDoc = std::move(Doc);
-    FFileName = FileName;
     CreateProposedBuildingXML();
     if (IXJRootContainerHost* host = Host())
         host->SetProjectKind(FirstIsNew(*FXMLRoot) ? pkNewConstruction : pkExistingBuilding);
@@ -230,15 +218,12 @@ bool TGUIRootContainer::OpenVocationFromFile(const std::string& afilename, bool 
     if (host) host->SetProjectUpdatedDuringOpen(false);
 
     // Locked first, then read once through the lock; released again unless the document is kept.
-    if (LockedFiles().IsHeld(afilename) || !LockFile(afilename)) {
+    TXJFileOpening opening(afilename);
+    if (!opening.Locked()) {
         ShowError(LockedMessage);
         return false;
     }
-    TXJHeldFileRelease hold(afilename);
-
-    const std::string bytes = LockedFiles().ReadHeldFile(afilename);
-    std::shared_ptr<plat::XmlDocument> doc;
-    LoadEncryptedXMLStream(bytes, key, doc);
+    std::shared_ptr<plat::XmlDocument> doc = opening.Parse(key);
     IXMLVocationContainerPtr root = Bind(*doc);
 
     const int state = ValidationState(*root);
@@ -276,23 +261,20 @@ bool TGUIRootContainer::OpenVocationFromFile(const std::string& afilename, bool 
     if (host) host->ClearUpdateFlags();
     if (!Upgrade(*root, Update)) return false;
 
-    std::string target = afilename;
     if (!copyName.empty()) {
-        // Written under the lock it keeps; a failed write leaves neither the copy nor its lock behind.
+        // Written under the lock it keeps, which the container takes; the validated file's lock goes with the
+        // opening. A failed write leaves neither the copy nor its lock behind.
         try {
             root->Set_CurrentVersion(ProgramVersionText());
-            SaveEncryptedXMLFileHeld(copyName, *doc, key);
-        } catch (const plat::Exception& e) {
-            if (LockedFiles().IsHeld(copyName)) UnlockFile(copyName);
-            plat::DebugOutput("Enregistrement de « " + copyName + " » : " + e.Message());
+            FFile.SaveAs(*doc, copyName, key);
+        } catch (const EXJSaveError& e) {
             ShowError(SaveFailedMessage(e));
             return false;
         }
-        target = copyName;   // the validated file's lock goes with `hold`
     } else {
-        hold.Keep();
+        opening.Keep(FFile);
     }
-    TakeOver(std::move(doc), std::move(root), target);
+    TakeOver(std::move(doc), std::move(root));
     if (confirmed && host) host->SetProjectUpdatedDuringOpen(true);
     return true;
 }
@@ -316,7 +298,8 @@ bool TGUIRootContainer::OpenVocationFromStream(std::string_view Stream, bool Upd
         return false;
     if (host) host->ClearUpdateFlags();
     if (!Upgrade(*root, Update)) return false;
-    TakeOver(std::move(doc), std::move(root), std::string());
+    FFile.Release();
+    TakeOver(std::move(doc), std::move(root));
     if (verdict.Older && host) host->SetProjectUpdatedDuringOpen(true);
     return true;
 }
@@ -326,49 +309,39 @@ bool TGUIRootContainer::QuickLoadFromStream(std::string_view Stream, const std::
     std::shared_ptr<plat::XmlDocument> doc;
     LoadEncryptedXMLStream(Stream, ResolveEncryptionKey(EncrypKey), doc);
     IXMLVocationContainerPtr root = Bind(*doc);
-    TakeOver(std::move(doc), std::move(root), std::string());
+    FFile.Release();
+    TakeOver(std::move(doc), std::move(root));
     return true;
 }
 
 bool TGUIRootContainer::SaveVocationtoFile(const std::string& afilename, bool bReopen, bool IsExport,
                                            bool /*bCleanXML*/, const std::string& EncrypKey)
 {
-    const std::string key = ResolveEncryptionKey(EncrypKey);
-    if (FFileName.empty() && afilename.empty()) return false;
+    FLastSaveError = nullptr;
+    if (FFile.FileName().empty() && afilename.empty()) return false;
     if (!FXMLDoc || !FXMLRoot) return false;
-    const std::string tempName = TempFileName();
-    const bool export_ = !afilename.empty() && IsExport;
-    const std::string target = afilename.empty() ? FFileName : afilename;
     try {
         FXMLRoot->Set_CurrentVersion(ProgramVersionText());
-        if (export_)
-            SaveEncryptedXMLFile(target, *FXMLDoc, key);
-        else
-            SaveEncryptedXMLFileHeld(target, *FXMLDoc, key);   // the target stays locked throughout
-    } catch (const plat::Exception& e) {
-        plat::DebugOutput("Enregistrement de « " + target + " » : " + e.Message());
+        FFile.Save(*FXMLDoc, afilename, IsExport, EncrypKey);
+    } catch (const EXJSaveError& e) {
+        FLastSaveError = std::current_exception();
         ShowError(SaveFailedMessage(e));
         return false;
-    }
-    if (!export_ && FFileName != target) {
-        if (!FFileName.empty()) UnlockFile(FFileName);
-        FFileName = target;
     }
     if (bReopen) {
         // The file is held: reread it through the lock.
         std::shared_ptr<plat::XmlDocument> doc;
-        LoadEncryptedXMLStream(LockedFiles().ReadHeldFile(FFileName), key, doc);
+        LoadEncryptedXMLStream(LockedFiles().ReadHeldFile(FFile.FileName()), ResolveEncryptionKey(EncrypKey), doc);
         IXMLVocationContainerPtr root = Bind(*doc);
-        TakeOver(std::move(doc), std::move(root), FFileName);
+        TakeOver(std::move(doc), std::move(root));
     }
-    if (plat::FileExists(tempName)) plat::DeleteFile(tempName);
     return true;
 }
 
 void TGUIRootContainer::SaveVocationtoFile(const std::string& FileName)
 {
     if (!SaveVocationtoFile(FileName, false, false, false, UseApplicationKey))
-        throw plat::EFCreateError("Impossible d'enregistrer le fichier!");
+        throw plat::EFCreateError("Impossible d'enregistrer le fichier!", FLastSaveError);
 }
 
 bool TGUIRootContainer::SaveVocationtoSteam(std::string& Stream, const std::string& EncrypKey)

@@ -10,11 +10,13 @@
 // user agreed, before it becomes the container's: a failed upgrade leaves the previous document, the lock and
 // the file on disk as they were. A validated older file is never changed: its upgraded copy goes under
 // another name.
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "IXJProjectContainer.h"
+#include "XJ.EE.kallib.DocumentFile.h"
 
 class TUpdateInfo {
 public:
@@ -40,17 +42,18 @@ public:
     std::shared_ptr<plat::XmlDocument> XMLDoc() const override { return FXMLDoc; }
     bool Active() const override { return FXMLDoc && FXMLRoot; }
     IXMLVocationContainerPtr XMLRoot() const override { return FXMLRoot; }
-    std::string FileName() const override { return FFileName; }
-    std::string TempFileName() const override;
+    std::string FileName() const override { return FFile.FileName(); }
+    std::string TempFileName() const override { return FFile.TempFileName(); }
     TXJSimEngine SimEngine() const override;
     bool MesuresGenerated() const override;
     void SetMesuresGenerated(bool Value) override;
     IXMLVocationPtr GetVocationFromBuildingKind(TXJBuildingKind Kind) override;
     bool IsNew() override;
     bool IsProjectValidated() override;
+    // EFCreateError, holding the save's error (see LastSaveError), when the write failed.
     void SaveVocationtoFile(const std::string& FileName) override;
 
-    void SetFileName(const std::string& Value) { FFileName = Value; }
+    void SetFileName(const std::string& Value) { FFile.SetFileName(Value); }   // the lock does not follow
     const TUpdateInfo& UpdateInfo() const { return *FUpdateInfo; }
 
     // Life cycle. A refused open returns False and leaves the container's document as it was.
@@ -58,9 +61,11 @@ public:
                               bool ConfirmUpdate);
     bool OpenVocationFromStream(std::string_view Stream, bool Update, const std::string& EncrypKey, bool ConfirmUpdate);
     bool QuickLoadFromStream(std::string_view Stream, const std::string& EncrypKey);
-    // bCleanXML has no effect. False (after a French message) when the write failed.
+    // bCleanXML has no effect. False (after a French message that gives the cause) when the write failed.
     bool SaveVocationtoFile(const std::string& afilename, bool bReopen, bool IsExport, bool bCleanXML,
                             const std::string& EncrypKey);
+    // Why the last save to a file failed: an EXJSaveError holding its cause; none when it did not fail.
+    const std::exception_ptr& LastSaveError() const { return FLastSaveError; }
     bool SaveVocationtoSteam(std::string& Stream, const std::string& EncrypKey);
 
     IXMLVocationPtr GetVocation(int Index);
@@ -109,12 +114,13 @@ private:
     std::unique_ptr<TUpdateInfo> FUpdateInfo;
     std::shared_ptr<plat::XmlDocument> FXMLDoc;
     IXMLVocationContainerPtr FXMLRoot;
-    std::string FFileName;
+    TXJDocumentFile FFile;
+    std::exception_ptr FLastSaveError;
 
     // The reference vocation; EInvalidOperation when there is no document (an open that failed).
     IXMLVocationPtr Reference();
     IXMLEtudeContainerPtr ReferenceStudy();
-    void TakeOver(std::shared_ptr<plat::XmlDocument> Doc, IXMLVocationContainerPtr Root, const std::string& FileName);
+    void TakeOver(std::shared_ptr<plat::XmlDocument> Doc, IXMLVocationContainerPtr Root);
 };
 
 // The process-wide no-simulation flag that GetNoSimFlag sets.

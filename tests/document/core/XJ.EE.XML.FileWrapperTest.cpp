@@ -4,13 +4,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "FileSizeLimit.h"
 #include "FrameTestInstall.h"
 #include "Plat.Debug.h"
 #include "Plat.Exceptions.h"
@@ -673,20 +677,98 @@ TEST_F(FileWrapperTest, StreamsAndVersionChecks)
     }
 }
 
-// The message of a refused save gives its cause: a missing key is not a full disk.
-TEST_F(FileWrapperTest, FailedSaveNamesItsCause)
+// Each way a save fails reaches the caller with its real cause (LastSaveError) and the message shows it; the
+// file on disk, the name and the lock stay. Only the disk's refusals get the advice on space and rights.
+TEST_F(FileWrapperTest, FailedSavesReportTheirRealCause)
 {
-    const std::string file = SavedProject("Cle.xjicc");
-    const std::string before = plat::ReadFileBytes(file);
-    app->SetEncryptionKey("");
-    inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
-    EXPECT_FALSE(w.SaveToFile("", false, UseApplicationKey));
-    ASSERT_EQ(inst.UI.Dialogs.size(), 1u);
-    EXPECT_EQ(LastMessage(),
-              "Impossible d'enregister le fichier.\n\nEnregistrement refusé : aucune clé de "
-              "chiffrement n'est définie pour ce fichier.");
-    EXPECT_EQ(plat::ReadFileBytes(file), before);
-    EXPECT_TRUE(TXJLockedFiles::IsLockedOnDisk(file));
+    enum TCause { ReadOnlyFile, ReadOnlyExport, RemovedFolder, FullDisk, NoKey };
+    struct Case {
+        const char* what;
+        TCause cause;
+        std::string rootText;   // the error at the bottom of the chain ("" for a read-only file's message)
+        bool diskAdvice;
+    };
+    const std::vector<Case> cases = {
+        {"read-only target", ReadOnlyFile, "", false},
+        {"export over a read-only file", ReadOnlyExport, "", false},
+        {"removed folder", RemovedFolder, std::strerror(ENOENT), true},
+        {"full disk", FullDisk, std::strerror(EFBIG), true},
+        {"no key", NoKey, "Enregistrement refusé : aucune clé de chiffrement n'est définie pour ce fichier.", false},
+    };
+    const std::string advice = "Veuillez vérifier l'espace disque disponible ainsi que vos droits d'accès.";
+    const std::string appKey = app->EncryptionKey();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string sub = dir + "cas/";
+        ASSERT_TRUE(plat::ForceDirectories(sub));
+        const std::string file = SavedProject("cas/Projet.xjicc", std::string(2000, 'x'));
+        if (c.cause == ReadOnlyFile) {
+            ASSERT_TRUE(w.Close());
+            ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+            ASSERT_TRUE(w.OpenFromFile(file, false, UseApplicationKey, false, true));
+        }
+        const std::string before = plat::ReadFileBytes(file);
+        std::string target;
+        if (c.cause == RemovedFolder) {
+            ASSERT_TRUE(plat::ForceDirectories(dir + "parti"));
+            ASSERT_TRUE(plat::DeleteTree(dir + "parti"));
+            target = dir + "parti/Copie.xjicc";
+        }
+        if (c.cause == ReadOnlyExport) {
+            target = sub + "Lecture.xjicc";
+            plat::AtomicWriteFile(target, "lecture seule");
+            ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+        }
+        if (c.cause == NoKey) app->SetEncryptionKey("");
+        w.XMLRoot()->SetChildValue("Nom", std::string(3000, 'y'));
+        inst.UI.Dialogs.clear();
+        inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
+        bool saved;
+        {
+            std::optional<TFileSizeLimit> limit;
+            if (c.cause == FullDisk) limit.emplace(512);
+            saved = w.SaveToFile(target, c.cause == ReadOnlyExport, UseApplicationKey);
+        }
+        app->SetEncryptionKey(appKey);
+        EXPECT_FALSE(saved);
+
+        ASSERT_TRUE(w.LastSaveError());
+        try {
+            std::rethrow_exception(w.LastSaveError());
+        } catch (const EXJSaveError& e) {
+            ASSERT_TRUE(e.Cause());
+            const std::string rootText = plat::ExceptionText(plat::RootCause(e.Cause()));
+            const std::string expected = c.cause == ReadOnlyFile ? ReadOnlyFileMessage(file)
+                : c.cause == ReadOnlyExport                      ? ReadOnlyFileMessage(target)
+                                                                 : c.rootText;
+            EXPECT_NE(rootText.find(expected), std::string::npos) << rootText;
+            EXPECT_NE(e.FullMessage().find(rootText), std::string::npos) << e.FullMessage();
+            ASSERT_EQ(inst.UI.Dialogs.size(), 1u);
+            EXPECT_EQ(LastMessage(), SaveFailedMessage(e));
+            EXPECT_EQ(LastMessage().rfind("Impossible d'enregister le fichier.\n\n" + rootText, 0), 0u)
+                << LastMessage();
+            EXPECT_EQ(LastMessage().find(advice) != std::string::npos, c.diskAdvice) << LastMessage();
+        } catch (...) {
+            ADD_FAILURE() << "not a save error: " << plat::ExceptionText(w.LastSaveError());
+        }
+        EXPECT_EQ(plat::ReadFileBytes(file), before);
+        EXPECT_EQ(w.FileName(), file);
+        EXPECT_TRUE(LockedFiles().IsHeld(file));
+        EXPECT_TRUE(TXJLockedFiles::IsLockedOnDisk(file));
+        if (c.cause == ReadOnlyExport) {
+            EXPECT_EQ(plat::ReadFileBytes(target), "lecture seule");
+        }
+        EXPECT_FALSE(plat::DirectoryExists(dir + "parti"));
+
+        // A save that works again clears the error.
+        if (c.cause != ReadOnlyFile) {
+            EXPECT_TRUE(w.SaveToFile("", false, UseApplicationKey));
+            EXPECT_FALSE(w.LastSaveError());
+        }
+        ASSERT_TRUE(w.Close());
+        ::chmod(file.c_str(), 0644);
+        ASSERT_TRUE(plat::DeleteTree(sub));
+    }
 }
 
 TEST_F(FileWrapperTest, TempFileNameAndDestructorRelease)

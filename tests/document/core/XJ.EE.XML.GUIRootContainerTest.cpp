@@ -6,10 +6,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ContainerTestSupport.h"
+#include "FileSizeLimit.h"
 #include "FrameTestInstall.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
@@ -277,38 +282,91 @@ TEST_F(TContainerTest, SavingWithoutAnyNameFailsAndStampsNothing)
     EXPECT_EQ(c.XMLRoot()->Get_CurrentVersion(), version);
 }
 
-TEST_F(TContainerTest, AFailedSaveKeepsTheOldFileAndItsLock)
+// Each way a save fails reaches the caller with its real cause, through LastSaveError and through the
+// exception of the services' save, and the message shows it; the file on disk, the name and the lock stay.
+// Only the disk's refusals get the advice on space and rights.
+TEST_F(TContainerTest, FailedSavesReportTheirRealCause)
 {
-    const std::string file = dir + "projet.wqa";
-    TGUIRootContainer c(888, pkNewConstruction);
-    ASSERT_TRUE(c.SaveVocationtoFile(file, false, false, false, UseApplicationKey));
-    const std::string before = plat::ReadFileBytes(file);
-    ::chmod(dir.c_str(), 0500);   // the temporary file cannot be made
-    CellOf(*c.GetVocation(0)->Get_Etude(), "ProjectTitle")->Set_Value("changé");
-    const bool saved = c.SaveVocationtoFile("", false, false, false, UseApplicationKey);
-    ::chmod(dir.c_str(), 0700);
-    if (::geteuid() != 0) {
+    enum TCause { ReadOnlyFile, RemovedFolder, FullDisk, NoKey };
+    struct Case {
+        const char* what;
+        TCause cause;
+        std::string rootText;   // the error at the bottom of the chain ("" for the read-only file's message)
+        bool diskAdvice;
+    };
+    const std::vector<Case> cases = {
+        {"read-only target", ReadOnlyFile, "", false},
+        {"removed folder", RemovedFolder, std::strerror(ENOENT), true},
+        {"full disk", FullDisk, std::strerror(EFBIG), true},
+        {"no key", NoKey, "Enregistrement refusé : aucune clé de chiffrement n'est définie pour ce fichier.", false},
+    };
+    const std::string advice = "Veuillez vérifier l'espace disque disponible ainsi que vos droits d'accès.";
+    const std::string appKey = GetVeltaApplication()->EncryptionKey();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = dir + "projet.wqa";
+        auto project = std::make_unique<TGUIRootContainer>(888, pkNewConstruction);
+        ASSERT_TRUE(project->SaveVocationtoFile(file, false, false, false, UseApplicationKey));
+        if (c.cause == ReadOnlyFile) {
+            project.reset();
+            ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+            project = std::make_unique<TGUIRootContainer>(file, false, UseApplicationKey, false);
+            ASSERT_TRUE(project->Active());
+            ASSERT_TRUE(LockedFiles().IsHeldReadOnly(file));
+        }
+        const std::string before = plat::ReadFileBytes(file);
+        std::string target;
+        if (c.cause == RemovedFolder) {
+            ASSERT_TRUE(plat::ForceDirectories(dir + "parti"));
+            ASSERT_TRUE(plat::DeleteTree(dir + "parti"));
+            target = dir + "parti/copie.wqa";
+        }
+        if (c.cause == NoKey) GetVeltaApplication()->SetEncryptionKey("");
+        CellOf(*project->GetVocation(0)->Get_Etude(), "ProjectTitle")->Set_Value("changé");
+        inst.UI.Dialogs.clear();
+        inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
+        bool saved;
+        std::string thrown;   // the text of the services' save's exception
+        {
+            std::optional<TFileSizeLimit> limit;
+            if (c.cause == FullDisk) limit.emplace(4096);
+            saved = project->SaveVocationtoFile(target, false, false, false, UseApplicationKey);
+            try {
+                static_cast<IXJProjectContainer&>(*project).SaveVocationtoFile(target);
+            } catch (const plat::EFCreateError& e) {
+                thrown = e.FullMessage();
+            }
+        }
+        GetVeltaApplication()->SetEncryptionKey(appKey);
         EXPECT_FALSE(saved);
-        EXPECT_EQ(plat::ReadFileBytes(file), before);
-    }
-    EXPECT_TRUE(LockedFiles().IsHeld(file));
-}
 
-// The message of a refused save gives its cause: a missing key is not a full disk.
-TEST_F(TContainerTest, AFailedSaveNamesItsCause)
-{
-    const std::string file = dir + "cle.wqa";
-    TGUIRootContainer c(888, pkNewConstruction);
-    ASSERT_TRUE(c.SaveVocationtoFile(file, false, false, false, UseApplicationKey));
-    const std::string before = plat::ReadFileBytes(file);
-    GetVeltaApplication()->SetEncryptionKey("");
-    inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
-    EXPECT_FALSE(c.SaveVocationtoFile("", false, false, false, UseApplicationKey));
-    EXPECT_EQ(LastMessage(),
-              "Impossible d'enregister le fichier.\n\nEnregistrement refusé : aucune clé de "
-              "chiffrement n'est définie pour ce fichier.");
-    EXPECT_EQ(plat::ReadFileBytes(file), before);
-    EXPECT_TRUE(LockedFiles().IsHeld(file));
+        ASSERT_TRUE(project->LastSaveError());
+        try {
+            std::rethrow_exception(project->LastSaveError());
+        } catch (const EXJSaveError& e) {
+            ASSERT_TRUE(e.Cause());
+            const std::string rootText = plat::ExceptionText(plat::RootCause(e.Cause()));
+            const std::string expected = c.cause == ReadOnlyFile ? ReadOnlyFileMessage(file) : c.rootText;
+            EXPECT_NE(rootText.find(expected), std::string::npos) << rootText;
+            EXPECT_NE(thrown.find(rootText), std::string::npos) << thrown;
+            ASSERT_EQ(inst.UI.Dialogs.size(), 2u);   // one for each save
+            EXPECT_EQ(LastMessage(), SaveFailedMessage(e));
+            EXPECT_EQ(LastMessage().rfind("Impossible d'enregister le fichier.\n\n" + rootText, 0), 0u)
+                << LastMessage();
+            EXPECT_EQ(LastMessage().find(advice) != std::string::npos, c.diskAdvice) << LastMessage();
+        } catch (...) {
+            ADD_FAILURE() << "not a save error: " << plat::ExceptionText(project->LastSaveError());
+        }
+        EXPECT_EQ(plat::ReadFileBytes(file), before);
+        EXPECT_EQ(project->FileName(), file);
+        EXPECT_TRUE(LockedFiles().IsHeld(file));
+        EXPECT_TRUE(TXJLockedFiles::IsLockedOnDisk(file));
+        EXPECT_FALSE(plat::DirectoryExists(dir + "parti"));
+        project.reset();
+        EXPECT_EQ(LockedFiles().Count(), 0);
+        ::chmod(file.c_str(), 0644);
+        plat::DeleteFile(file);
+    }
 }
 
 // ---- Queries and flags --------------------------------------------------------------------------------------
