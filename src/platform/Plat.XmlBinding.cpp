@@ -19,6 +19,7 @@
 #include "Plat.FormatSettings.h"
 #include "Plat.Text.h"
 #include "Plat.XmlDocument.Native.h"
+#include "Plat.XmlKeys.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -133,6 +134,7 @@ bool IsText(pugi::xml_node c) { return c.type() == pugi::node_pcdata || c.type()
 
 void WriteText(pugi::xml_node n, std::string_view text)
 {
+    if (IsXmlKeyTag(n.name())) XmlKeysChanged();
     // The parser's texts end at a NUL.
     const std::size_t length = ::strnlen(text.data(), text.size());
     // A lone text node is rewritten in place (the usual case of a value); a CDATA section stays one.
@@ -922,7 +924,12 @@ struct XmlBindingState {
 
     // ---- positions of children ----
 
-    void Touch(pugi::xml_node parent) { DropIndex(parent.internal_object()); }
+    // The parent's children changed otherwise than by a new empty element appended last.
+    void Touch(pugi::xml_node parent)
+    {
+        XmlKeysChanged();
+        DropIndex(parent.internal_object());
+    }
 
     // `child` was just appended as the last child of `parent`.
     void Appended(pugi::xml_node parent, pugi::xml_node child)
@@ -1160,6 +1167,7 @@ struct XmlBindingState {
         BindingMap old = std::move(map);
         map.clear();
         ClearIndex();
+        XmlKeysChanged();
         // Every object reads as detached from here on (`closing`), before the first hook runs; one pass over
         // the map, in its own order, then unbinds each, runs its hook and lets it go.
         struct Closing {
@@ -1548,10 +1556,12 @@ std::shared_ptr<TXMLNode> PlaceNode(XmlBindingState& state, TXMLNode& parentBind
     pugi::xml_document* fragment = source.FragmentOf(src);
     const pugi::xml_node copy = before ? parent.insert_copy_before(src, before) : parent.append_copy(src);
     if (!copy) throw EXmlError("Impossible de copier l'élément XML.");
-    if (before)
+    if (before) {
         state.Touch(parent);
-    else
+    } else {
         state.Appended(parent, copy);
+        XmlKeysChanged();   // a copy brings its content, keys included
+    }
     if (!sameState && !fragment) return state.Bind(copy, &parentBinding);
     // Between a tree and a copy outside it (of this document or of another): the bindings travel with the
     // element, and the element leaves where it was.

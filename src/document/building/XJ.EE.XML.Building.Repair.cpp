@@ -7,6 +7,7 @@
 
 #include "Plat.Format.h"
 #include "Plat.Text.h"
+#include "TXMLCVCContainer.h"
 #include "TXMLCVCDuct.h"
 #include "TXMLFinancialAidDetails.h"
 #include "TXMLWaterTower.h"
@@ -582,8 +583,9 @@ void TStudyPass::RunStep(TXJRepairStep Step)
 
 class TSystemPass final : public TPass {
 public:
-    explicit TSystemPass(IXMLCVC& System)
-        : TPass(System), C(System), FSelf(std::dynamic_pointer_cast<IXMLCVC>(System.shared_from_this()))
+    TSystemPass(IXMLCVC& System, TXMLCVC* Own, const TXJServedZones* Served)
+        : TPass(System), C(System), FSelf(std::dynamic_pointer_cast<IXMLCVC>(System.shared_from_this())), FOwn(Own),
+          FServed(Served)
     {}
     bool Holds(TXJRepairCondition Condition) override
     {
@@ -621,6 +623,8 @@ private:
 
     IXMLCVC& C;
     IXMLCVCPtr FSelf;
+    TXMLCVC* FOwn;
+    const TXJServedZones* FServed;   // none: the zones are walked for each question
     double FD[4] = {-1, -1, -1, -1};
 };
 
@@ -653,15 +657,25 @@ void TSystemPass::RunStep(TXJRepairStep Step)
         FD[3] = GetDefaultHumidifierEfficiency(FSelf);
         break;
     case stZoneCounters:
-        C.Set_IsAssigned(C.GetDirectZoneCount());
-        C.Set_IsIndirectAssigned(C.GetIndirectZoneCount());
+        if (FServed) {
+            C.Set_IsAssigned(FOwn->CountServedZones(*FServed, false));
+            C.Set_IsIndirectAssigned(FOwn->CountServedZones(*FServed, true));
+        } else {
+            C.Set_IsAssigned(C.GetDirectZoneCount());
+            C.Set_IsIndirectAssigned(C.GetIndirectZoneCount());
+        }
         break;
     case stFuelCheck: FuelCheck(); break;
     case stDucts:
         C.Get_CVCCentralDuct1()->Repair();
         C.Get_CVCCentralDuct2()->Repair();
         break;
-    case stZoneLists: C.RefreshZoneLists(); break;
+    case stZoneLists:
+        if (FServed)
+            FOwn->RefreshZoneLists(*FServed);
+        else
+            C.RefreshZoneLists();
+        break;
     default: break;
     }
 }
@@ -890,7 +904,12 @@ std::span<const TXJRepairRow> ZoneRepairRows() { return ZoneRows; }
 
 void RepairStudy(IXMLEtudeContainer& Study, TXJFlavour Flavour) { TStudyPass(Study, Flavour).Run(StudyRows); }
 
-void RepairSystem(IXMLCVC& System) { TSystemPass(System).Run(SystemRows); }
+void RepairSystem(IXMLCVC& System) { TSystemPass(System, nullptr, nullptr).Run(SystemRows); }
+
+void RepairSystem(TXMLCVC& System, const TXJServedZones* Served)
+{
+    TSystemPass(System, &System, Served).Run(SystemRows);
+}
 
 void RepairZone(IXMLZone& Zone, TXJFlavour Flavour) { TZonePass(Zone, Flavour).Run(ZoneRows); }
 

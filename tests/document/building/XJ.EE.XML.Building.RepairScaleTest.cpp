@@ -1,11 +1,13 @@
-// The root repair of a generated two-building document (100 zones in each building, duplicate Ids, zones and
-// systems without companion, counters and walk-in coolers everywhere) writes exactly the bytes it wrote when
-// every look-up by Id scanned the other building: the digest below was taken from that scanning repair.
+// A generated two-building document (100 zones in each building, duplicate Ids, zones and systems without
+// companion, counters and walk-in coolers everywhere): its root repair writes exactly the bytes it wrote when
+// every look-up by Id scanned the other building (the digest below was taken from that scanning repair), and
+// the look-ups by key answer as those scans do, before and after each kind of change to the document.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "BuildingServicesTestSupport.h"
 
@@ -138,7 +140,89 @@ protected:
     }
 };
 
+// The scans the indexed look-ups replace: first match in document order, model items skipped.
+IXMLZonePtr ScanZone(IXMLZoneCategoryDataContainer& Categories, const std::string& Id)
+{
+    for (int c = 1; !Id.empty() && c < Categories.Count(); ++c) {
+        auto zones = std::dynamic_pointer_cast<IXMLDataContainer>(Categories.Get_Item(c)->FindChildNode("Data"));
+        for (int z = 1; zones && z < zones->Count(); ++z)
+            if (zones->Get_Item(z)->FindChildRef("Id").Text() == Id) return zones->Get_Item(z);
+    }
+    return nullptr;
+}
+
+IXMLCVCPtr ScanSystem(IXMLCVCDataContainer& Systems, const std::string& Id)
+{
+    for (int s = 1; !Id.empty() && s < Systems.Count(); ++s)
+        if (Systems.Get_Item(s)->FindChildRef("Id").Text() == Id) return Systems.Get_Item(s);
+    return nullptr;
+}
+
+IXMLZoneContainerPtr ScanCategory(IXMLZoneCategoryDataContainer& Categories, int Index)
+{
+    for (int c = 0; Index != 0 && c < Categories.Count(); ++c)
+        if (Categories.Get_Item(c)->Get_Index() == Index) return Categories.Get_Item(c);
+    return nullptr;
+}
+
 }   // namespace
+
+TEST_F(RepairScaleTest, LookUpsByKeyAnswerAsTheScansThroughEveryKindOfChange)
+{
+    std::vector<std::string> zoneIds = {"", "z-7", "absent", "p-1", "r-96", "moved"};
+    for (int z = 0; z < 100; z += 3) zoneIds.push_back("z-" + std::to_string(z));
+    const std::vector<std::string> systemIds = {"", "model", "s-1", "s-3", "s-9", "s-p", "s-10", "renamed"};
+    const std::vector<int> indexes = {0, 101, 102, 104, 105, 888};
+    auto check = [&](const char* Step) {
+        SCOPED_TRACE(Step);
+        for (int b = 0; b < 2; ++b) {
+            auto building = root->Get_VocationItem()->Get_Item(b);
+            auto categories = building->Get_Zones()->Get_ZoneCategoryData();
+            auto systems = building->Get_CVC()->Get_Data();
+            for (const std::string& id : zoneIds)
+                EXPECT_EQ(categories->FindZoneById(id), ScanZone(*categories, id)) << b << " " << id;
+            for (const std::string& id : systemIds)
+                EXPECT_EQ(systems->FindSystemById(id), ScanSystem(*systems, id)) << b << " " << id;
+            for (int index : indexes)
+                EXPECT_EQ(categories->FindCategoryByIndex(index), ScanCategory(*categories, index))
+                    << b << " " << index;
+        }
+    };
+    auto ref = root->Get_VocationItem()->Get_Item(0);
+    auto categories = ref->Get_Zones()->Get_ZoneCategoryData();
+    auto systems = ref->Get_CVC()->Get_Data();
+    auto zones = [&](int c) { return categories->Get_Item(c)->Get_Data(); };
+    check("as read");
+    ASSERT_EQ(categories->FindZoneById("z-7")->Get_DisplayName(), "Zone 7");
+
+    // A copy of the second "z-7" put before the first, then one appended last under a new Id.
+    zones(1)->InsertItem(1, ScanZone(*categories, "z-7")->CloneNode(true));
+    check("copy inserted before");
+    auto appended = plat::IntfCast<IXMLZone>(zones(4)->InsertItem(-1, zones(2)->Get_Item(3)->CloneNode(true)));
+    check("copy appended");
+    appended->Set_Id("moved");
+    check("Id set");
+    zones(3)->Get_Item(2)->ChildRef("Id").SetText("absent");
+    check("Id text written");
+    zones(1)->Remove(*zones(1)->Get_Item(1));
+    check("zone removed");
+    zones(1)->InsertItem(-1, zones(2)->Get_Item(1));
+    check("zone moved");
+    categories->InsertItem(1, categories->Get_Item(3));
+    check("category moved");
+    categories->Get_Item(2)->Set_Index(105);
+    check("category index set");
+    categories->Get_Item(1)->RemoveChildNamed("Data");
+    check("zone list removed");
+    zones(2)->AddItem(-1)->SetChildValue("Id", "z-7");
+    check("empty zone appended, then given an Id");
+    systems->Get_Item(2)->Set_Id("renamed");
+    systems->Delete(3);
+    check("systems renamed and removed");
+    doc.LoadFromBytes(ProjectXml());
+    root = GetVocationRoot(doc, plat::XmlClass<TXMLVocationContainer>());
+    check("document reloaded");
+}
 
 TEST_F(RepairScaleTest, TheRootRepairWritesTheBytesOfTheScanningRepair)
 {
