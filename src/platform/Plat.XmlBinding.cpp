@@ -134,7 +134,6 @@ bool IsText(pugi::xml_node c) { return c.type() == pugi::node_pcdata || c.type()
 
 void WriteText(pugi::xml_node n, std::string_view text)
 {
-    if (IsXmlKeyTag(n.name())) XmlKeysChanged();
     // The parser's texts end at a NUL.
     const std::size_t length = ::strnlen(text.data(), text.size());
     // A lone text node is rewritten in place (the usual case of a value); a CDATA section stays one.
@@ -927,8 +926,48 @@ struct XmlBindingState {
     // The parent's children changed otherwise than by a new empty element appended last.
     void Touch(pugi::xml_node parent)
     {
-        XmlKeysChanged();
+        KeysChangedAt(parent, true);
         DropIndex(parent.internal_object());
+    }
+
+    // ---- key stamps (Plat.XmlKeys.h) ----
+
+    struct Watch {
+        int depth;
+        std::uint64_t stamp;
+    };
+    std::unordered_map<NodePtr, Watch> watched;
+    int deepestWatch = 0;
+
+    std::uint64_t KeyStamp(pugi::xml_node n, int depth)
+    {
+        auto [it, added] = watched.try_emplace(n.internal_object(), Watch{depth, 0});
+        if (added || it->second.depth < depth) {
+            it->second.depth = std::max(it->second.depth, depth);
+            it->second.stamp = NextXmlKeyStamp();
+            deepestWatch = std::max(deepestWatch, depth);
+        }
+        return std::max(it->second.stamp, LastXmlKeysChange());
+    }
+    // The children of n changed (Children), or the text of n, a key, was written: every watched element above
+    // within its depth gets a new stamp.
+    void KeysChangedAt(pugi::xml_node n, bool Children)
+    {
+        if (watched.empty()) return;
+        int level = Children ? 1 : 0;   // the level of what changed, below the ancestor looked at
+        for (pugi::xml_node a = n; a && a.type() == pugi::node_element && level <= deepestWatch;
+             a = a.parent(), ++level) {
+            const auto it = watched.find(a.internal_object());
+            if (it != watched.end() && level <= it->second.depth) it->second.stamp = NextXmlKeyStamp();
+        }
+    }
+    void KeyTextWritten(pugi::xml_node n)
+    {
+        if (!watched.empty() && IsXmlKeyTag(n.name())) KeysChangedAt(n, false);
+    }
+    void Unwatch(pugi::xml_node n)
+    {
+        if (!watched.empty()) watched.erase(n.internal_object());
     }
 
     // `child` was just appended as the last child of `parent`.
@@ -1125,6 +1164,7 @@ struct XmlBindingState {
     {
         if (n.type() != pugi::node_element) return;
         DropIndex(n.internal_object());
+        Unwatch(n);
         if (std::shared_ptr<TXMLNode> b = Forget(map, n.internal_object())) {
             Unbind(*b, dead, true);
             dead.push_back(std::move(b));
@@ -1167,6 +1207,7 @@ struct XmlBindingState {
         BindingMap old = std::move(map);
         map.clear();
         ClearIndex();
+        watched.clear();
         XmlKeysChanged();
         // Every object reads as detached from here on (`closing`), before the first hook runs; one pass over
         // the map, in its own order, then unbinds each, runs its hook and lets it go.
@@ -1393,11 +1434,19 @@ std::string TXMLNode::LocalName() const
 
 Variant TXMLNode::NodeValue() const { return TextOrNull(N(*this).text().get()); }
 
-void TXMLNode::SetNodeValue(const Variant& v) { WriteText(N(*this), XmlValueToText(v)); }
+void TXMLNode::SetNodeValue(const Variant& v)
+{
+    WriteText(N(*this), XmlValueToText(v));
+    State().KeyTextWritten(N(*this));
+}
 
 std::string TXMLNode::Text() const { return N(*this).text().get(); }
 
-void TXMLNode::SetText(std::string_view text) { WriteText(N(*this), text); }
+void TXMLNode::SetText(std::string_view text)
+{
+    WriteText(N(*this), text);
+    State().KeyTextWritten(N(*this));
+}
 
 namespace {
 void RequireTextContent(pugi::xml_node n)
@@ -1421,6 +1470,7 @@ void TXMLNode::SetTextContent(std::string_view text)
     const pugi::xml_node n = N(*this);
     RequireTextContent(n);
     WriteText(n, text);
+    State().KeyTextWritten(n);
 }
 
 bool TXMLNode::IsTextElement() const
@@ -1560,7 +1610,7 @@ std::shared_ptr<TXMLNode> PlaceNode(XmlBindingState& state, TXMLNode& parentBind
         state.Touch(parent);
     } else {
         state.Appended(parent, copy);
-        XmlKeysChanged();   // a copy brings its content, keys included
+        state.KeysChangedAt(parent, true);   // a copy brings its content, keys included
     }
     if (!sameState && !fragment) return state.Bind(copy, &parentBinding);
     // Between a tree and a copy outside it (of this document or of another): the bindings travel with the
@@ -1642,7 +1692,9 @@ Variant TXMLNode::FindChildValue(std::string_view name) const
 
 void TXMLNode::SetChildValue(std::string_view name, const Variant& v)
 {
-    WriteText(State().FindOrAppend(N(*this), name), XmlValueToText(v));
+    const pugi::xml_node c = State().FindOrAppend(N(*this), name);
+    WriteText(c, XmlValueToText(v));
+    State().KeyTextWritten(c);
 }
 
 TXMLChildRef TXMLNode::ChildRef(std::string_view name)
@@ -1661,7 +1713,12 @@ TXMLChildRef TXMLNode::FindChildRef(std::string_view name) const
 
 std::string_view TXMLChildRef::Text() const { return pugi::xml_node(Raw(FNode)).text().get(); }
 
-void TXMLChildRef::SetText(std::string_view text) { WriteText(pugi::xml_node(Raw(FNode)), text); }
+void TXMLChildRef::SetText(std::string_view text)
+{
+    const pugi::xml_node n(Raw(FNode));
+    WriteText(n, text);
+    if (IsXmlKeyTag(n.name())) XmlKeysChanged();   // the reference does not know its document: every stamp moves
+}
 
 bool TXMLChildRef::HasAttribute(std::string_view name) const
 {
@@ -1937,6 +1994,11 @@ std::shared_ptr<TXMLNode> GetDocBinding(XmlDocument& doc, std::string_view tag, 
         state.Bury(std::move(dead));
     }
     return state.Create(el, cls);
+}
+
+std::uint64_t XmlKeyStamp(const TXMLNode& Element, int Depth)
+{
+    return XmlBindingState::Of(Element).KeyStamp(N(Element), Depth);
 }
 
 std::shared_ptr<TXMLNode> DocumentElement(XmlDocument& doc)

@@ -18,7 +18,8 @@ constexpr std::size_t kMaxLength = 32;
 char Tags[kMaxTags][kMaxLength] = {};
 std::atomic<int> TagCount{0};
 std::mutex TagsLock;
-std::atomic<std::uint64_t> Version{1};
+std::atomic<std::uint64_t> Stamps{1};
+std::atomic<std::uint64_t> LastChange{1};
 
 }   // namespace
 
@@ -45,8 +46,10 @@ bool IsXmlKeyTag(const char* name) noexcept
     return false;
 }
 
-std::uint64_t XmlKeyVersion() noexcept { return Version.load(std::memory_order_acquire); }
+std::uint64_t NextXmlKeyStamp() noexcept { return Stamps.fetch_add(1, std::memory_order_acq_rel) + 1; }
 
-void XmlKeysChanged() noexcept { Version.fetch_add(1, std::memory_order_acq_rel); }
+void XmlKeysChanged() noexcept { LastChange.store(NextXmlKeyStamp(), std::memory_order_release); }
+
+std::uint64_t LastXmlKeysChange() noexcept { return LastChange.load(std::memory_order_acquire); }
 
 }   // namespace plat

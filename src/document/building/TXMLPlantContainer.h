@@ -154,7 +154,7 @@ protected:
     std::shared_ptr<IItem> FindItemById(const std::string& Id)
     {
         if (Id.empty()) return nullptr;
-        return FById.Find("Id", Id, [&](auto Add) {
+        return FById.Find(*this, 2, "Id", Id, [&](auto Add) {
             const int count = this->Count();
             for (int i = 1; i < count; ++i) {
                 auto item = Get_Item(i);

@@ -62,7 +62,8 @@ void TXMLZoneCategoryDataContainer::Detached()
 IXMLZonePtr TXMLZoneCategoryDataContainer::FindZoneById(const std::string& Id)
 {
     if (Id.empty()) return nullptr;
-    return FZonesById.Find("Id", Id, [&](auto Add) {
+    // Category, its "Data", the zone and its "Id": four levels.
+    return FZonesById.Find(*this, 4, "Id", Id, [&](auto Add) {
         for (int c = 1; c < Count(); ++c)
             FirstZone(*Get_Item(c), [&](IXMLZone& z) {
                 if (std::string id = ElementId(z); !id.empty())
@@ -86,7 +87,7 @@ IXMLZonePtr TXMLZoneCategoryDataContainer::FindZoneByName(const std::string& Nam
 IXMLZoneContainerPtr TXMLZoneCategoryDataContainer::FindCategoryByIndex(int Index)
 {
     if (Index == 0) return nullptr;
-    return FCategoriesByIndex.Find("Index", Index, [&](auto Add) {
+    return FCategoriesByIndex.Find(*this, 2, "Index", Index, [&](auto Add) {
         for (int c = 0; c < Count(); ++c) {
             auto category = Get_Item(c);
             Add(category->Get_Index(), category);
