@@ -48,6 +48,19 @@ constexpr R Date(const char* Tag, double Default, double Min, double Max)
 }
 constexpr R Step(TXJRepairStep S) { return R{nullptr, rrStep, false, 0, 0, 0, rcAlways, nullptr, rdFixed, false, S}; }
 
+// The windows of the four orientations, the same limits for the study's defaults and for each zone (whose
+// tags start with "Zones"): the types first, their U, then CARS (defaulting to SC / 1.15, read before SC is
+// repaired).
+#define XJ_WINDOW_ROWS(Prefix) \
+    Choice(Prefix "WindowTypeN", "ZonesWindowType"), Choice(Prefix "WindowTypeS", "ZonesWindowType"), \
+        Choice(Prefix "WindowTypeE", "ZonesWindowType"), Choice(Prefix "WindowTypeW", "ZonesWindowType"), \
+        Number(Prefix "WindowUN", false, 0.18, 0.18, 1.05), Number(Prefix "WindowUS", false, 0.18, 0.18, 1.05), \
+        Number(Prefix "WindowUE", false, 0.18, 0.18, 1.05), Number(Prefix "WindowUW", false, 0.18, 0.18, 1.05), \
+        Number(Prefix "WindowCARSN", false, 0, 0.05, 0.85, rcAlways, rdSourceBy115, Prefix "WindowSCN"), \
+        Number(Prefix "WindowCARSS", false, 0, 0.05, 0.85, rcAlways, rdSourceBy115, Prefix "WindowSCS"), \
+        Number(Prefix "WindowCARSE", false, 0, 0.05, 0.85, rcAlways, rdSourceBy115, Prefix "WindowSCE"), \
+        Number(Prefix "WindowCARSW", false, 0, 0.05, 0.85, rcAlways, rdSourceBy115, Prefix "WindowSCW")
+
 const TXJRepairRow StudyRows[] = {
     // Orientation and zoning.
     Choice("DistributionNetwork"),
@@ -74,18 +87,7 @@ const TXJRepairRow StudyRows[] = {
     // Envelope, first part: the window types before their U and CARS cells, CARS from SC before SC is repaired.
     Choice("BasementWallIsolation", "ZonesBasementWallIsolation"),
     Choice("SlabOnGrade", "ZonesSlabOnGradeIsolation"),
-    Choice("WindowTypeN", "ZonesWindowType"),
-    Choice("WindowTypeS", "ZonesWindowType"),
-    Choice("WindowTypeE", "ZonesWindowType"),
-    Choice("WindowTypeW", "ZonesWindowType"),
-    Number("WindowUN", false, 0.18, 0.18, 1.05),
-    Number("WindowUS", false, 0.18, 0.18, 1.05),
-    Number("WindowUE", false, 0.18, 0.18, 1.05),
-    Number("WindowUW", false, 0.18, 0.18, 1.05),
-    Number("WindowCARSN", false, 0, 0.05, 0.85, rcAlways, rdSourceBy115, "WindowSCN"),
-    Number("WindowCARSS", false, 0, 0.05, 0.85, rcAlways, rdSourceBy115, "WindowSCS"),
-    Number("WindowCARSE", false, 0, 0.05, 0.85, rcAlways, rdSourceBy115, "WindowSCE"),
-    Number("WindowCARSW", false, 0, 0.05, 0.85, rcAlways, rdSourceBy115, "WindowSCW"),
+    XJ_WINDOW_ROWS(""),
     Boolean("cbxBasementWallsIsolation", false),
     Boolean("cbxSlabOnGrade", false),
     Boolean("WindowsType", false),
@@ -247,18 +249,7 @@ const TXJRepairRow ZoneRows[] = {
     Number("ZonesWindowAreaS", false, 0, 0, 120000),
     Number("ZonesWindowAreaE", false, 0, 0, 120000),
     Number("ZonesWindowAreaW", false, 0, 0, 120000),
-    Choice("ZonesWindowTypeN", "ZonesWindowType"),
-    Choice("ZonesWindowTypeS", "ZonesWindowType"),
-    Choice("ZonesWindowTypeE", "ZonesWindowType"),
-    Choice("ZonesWindowTypeW", "ZonesWindowType"),
-    Number("ZonesWindowUN", false, 0.18, 0.18, 1.05),
-    Number("ZonesWindowUS", false, 0.18, 0.18, 1.05),
-    Number("ZonesWindowUE", false, 0.18, 0.18, 1.05),
-    Number("ZonesWindowUW", false, 0.18, 0.18, 1.05),
-    Number("ZonesWindowCARSN", false, 0, 0.05, 0.85, rcAlways, rdSourceBy115, "ZonesWindowSCN"),
-    Number("ZonesWindowCARSS", false, 0, 0.05, 0.85, rcAlways, rdSourceBy115, "ZonesWindowSCS"),
-    Number("ZonesWindowCARSE", false, 0, 0.05, 0.85, rcAlways, rdSourceBy115, "ZonesWindowSCE"),
-    Number("ZonesWindowCARSW", false, 0, 0.05, 0.85, rcAlways, rdSourceBy115, "ZonesWindowSCW"),
+    XJ_WINDOW_ROWS("Zones"),
     Choice("ZonesWindowsMountType"),
     // Roof.
     Number("ZonesRoofArea", false, 0, 0, 500000),
@@ -358,6 +349,7 @@ const TXJRepairRow ZoneRows[] = {
     Step(stZoneSchedules),
     Step(stProposedLoads),
 };
+#undef XJ_WINDOW_ROWS
 
 IXMLElementCoquillePtr CellOf(plat::TXMLNode& Owner, const std::string& Tag)
 {
