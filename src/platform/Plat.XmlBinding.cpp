@@ -82,19 +82,6 @@ struct ShortName {
     }
 };
 
-pugi::xml_node FindElement(pugi::xml_node parent, std::string_view name)
-{
-    ShortName key;
-    if (key.Set(name)) {
-        // The parser's first node of that name is the answer when it is an element (instructions have names too).
-        const pugi::xml_node c = parent.child(key.text);
-        if (!c || c.type() == pugi::node_element) return c;
-    }
-    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && NameIs(c.name(), name)) return c;
-    return {};
-}
-
 // Siblings lie in the parser's memory in document order, mostly a fixed distance apart: a walk over a long
 // list of them asks early for the one a few siblings ahead (the processor's own prefetching stops at page
 // ends). Asking never faults, whatever the address.
@@ -849,8 +836,10 @@ struct XmlBindingState {
     };
     struct ChildIndex {
         bool elementsBuilt = false;
+        bool namesBuilt = false;
         std::vector<NodePtr> elements;
         std::vector<Items> items;   // one per tag listed (usually one)
+        std::unordered_map<std::string_view, NodePtr> names;   // the first child element of each name
     };
     std::unordered_map<NodePtr, ChildIndex> index;
     // The parent last asked for (a list read item after item asks for the same one); dropped with any erase.
@@ -978,6 +967,7 @@ struct XmlBindingState {
         if (it == index.end()) return;
         ChildIndex& ci = it->second;
         if (ci.elementsBuilt) ci.elements.push_back(child.internal_object());
+        if (ci.namesBuilt) ci.names.try_emplace(std::string_view(child.name()), child.internal_object());
         for (Items& items : ci.items)
             if (NameIs(child.name(), items.tag)) items.nodes.push_back(child.internal_object());
     }
@@ -1025,10 +1015,47 @@ struct XmlBindingState {
             if (c.type() == pugi::node_element) ForgetIndex(c);
     }
 
+    // The first child element of that name. The first children are compared in place (most elements have
+    // few); past them, the parent's children are looked up in a table by name made once for the parent (one
+    // comparison per child), kept like the positions: a look-up in a long list of cells compares no name
+    // child by child again.
+    pugi::xml_node Find(pugi::xml_node parent, std::string_view name)
+    {
+        constexpr int kCompared = 12;
+        if (!index.empty()) {
+            const auto it = index.find(parent.internal_object());
+            if (it != index.end() && it->second.namesBuilt) return Named(it->second, name);
+        }
+        int compared = 0;
+        pugi::xml_node c = parent.first_child();
+        for (; c && compared < kCompared; c = c.next_sibling()) {
+            if (c.type() != pugi::node_element) continue;
+            if (NameIs(c.name(), name)) return c;
+            ++compared;
+        }
+        if (!c) return {};
+        ChildIndex& ci = IndexOf(parent.internal_object());
+        if (!ci.namesBuilt) {
+            SiblingPrefetch ahead;
+            for (pugi::xml_node e = parent.first_child(); e; e = e.next_sibling()) {
+                ahead(e.internal_object());
+                if (e.type() == pugi::node_element)
+                    ci.names.try_emplace(std::string_view(e.name()), e.internal_object());
+            }
+            ci.namesBuilt = true;
+        }
+        return Named(ci, name);
+    }
+    static pugi::xml_node Named(const ChildIndex& ci, std::string_view name)
+    {
+        const auto it = ci.names.find(name);
+        return it == ci.names.end() ? pugi::xml_node() : pugi::xml_node(it->second);
+    }
+
     // The first child element of that name, appended when missing.
     pugi::xml_node FindOrAppend(pugi::xml_node parent, std::string_view name)
     {
-        pugi::xml_node c = FindElement(parent, name);
+        pugi::xml_node c = Find(parent, name);
         if (!c) {
             c = parent.append_child(std::string(name).c_str());
             Appended(parent, c);
@@ -1514,13 +1541,13 @@ std::shared_ptr<TXMLNode> TXMLNode::ChildNode(std::string_view name)
 
 std::shared_ptr<TXMLNode> TXMLNode::FindChildNode(std::string_view name) const
 {
-    const pugi::xml_node c = FindElement(N(*this), name);
+    const pugi::xml_node c = State().Find(N(*this), name);
     if (!c) return nullptr;
     TXMLNode* owner = ViewOwner();
     return State().Bind(c, owner ? owner : const_cast<TXMLNode*>(this));
 }
 
-bool TXMLNode::HasChild(std::string_view name) const { return static_cast<bool>(FindElement(N(*this), name)); }
+bool TXMLNode::HasChild(std::string_view name) const { return static_cast<bool>(State().Find(N(*this), name)); }
 
 int TXMLNode::ChildNodeCount() const { return static_cast<int>(State().Elements(N(*this)).size()); }
 
@@ -1674,7 +1701,7 @@ void TXMLNode::DeleteChild(int index)
 bool TXMLNode::RemoveChildNamed(std::string_view name)
 {
     pugi::xml_node n = N(*this);
-    const pugi::xml_node c = FindElement(n, name);
+    const pugi::xml_node c = State().Find(n, name);
     if (!c) return false;
     State().DetachAndRemove(n, c);
     return true;
@@ -1687,7 +1714,7 @@ Variant TXMLNode::ChildValue(std::string_view name)
 
 Variant TXMLNode::FindChildValue(std::string_view name) const
 {
-    return TextOrNull(FindElement(N(*this), name).text().get());
+    return TextOrNull(State().Find(N(*this), name).text().get());
 }
 
 void TXMLNode::SetChildValue(std::string_view name, const Variant& v)
@@ -1707,7 +1734,7 @@ TXMLChildRef TXMLNode::ChildRef(std::string_view name)
 TXMLChildRef TXMLNode::FindChildRef(std::string_view name) const
 {
     TXMLChildRef r;
-    r.FNode = Opaque(FindElement(N(*this), name).internal_object());
+    r.FNode = Opaque(State().Find(N(*this), name).internal_object());
     return r;
 }
 
