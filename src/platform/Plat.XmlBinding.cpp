@@ -1022,10 +1022,7 @@ struct XmlBindingState {
     pugi::xml_node Find(pugi::xml_node parent, std::string_view name)
     {
         constexpr int kCompared = 12;
-        if (!index.empty()) {
-            const auto it = index.find(parent.internal_object());
-            if (it != index.end() && it->second.namesBuilt) return Named(it->second, name);
-        }
+        if (parent.internal_object() == lastParent && lastIndex->namesBuilt) return Named(*lastIndex, name);
         int compared = 0;
         pugi::xml_node c = parent.first_child();
         for (; c && compared < kCompared; c = c.next_sibling()) {
