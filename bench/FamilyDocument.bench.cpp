@@ -80,6 +80,7 @@ struct TEnvironment {
     plat::ScriptedUI UI;
     TFamilyHost Host;
     std::string Key;   // the application's, its first 16 characters for Blowfish
+    bool OwnsApplication = false;   // released here, before the captions it listens to go
 
     TEnvironment()
     {
@@ -89,7 +90,7 @@ struct TEnvironment {
                                   plat::ReadFileBytes(plat::ExtractFilePath(__FILE__) + "../install/XJKeys.ini"));
             plat::AtomicWriteFile(Folder + "mor", "");
             SetProgramFileName(Folder + "mor");
-            CreateApplicationObject<TXJAppMOR>();
+            OwnsApplication = CreateApplicationObject<TXJAppMOR>();
             GetMORApplication()->SetAppVersion(2);
         }
         plat::SetUI(&UI);
@@ -106,6 +107,13 @@ struct TEnvironment {
         Host.LoadTemplate(plat::ExtractFilePath(__FILE__) + "../install/Vocation.xml");
         SetRootContainerHost(&Host);
         Key = ResolveEncryptionKey(UseApplicationKey).substr(0, 16);
+    }
+    ~TEnvironment()
+    {
+        SetRootContainerHost(nullptr);
+        plat::SetUI(nullptr);
+        if (OwnsApplication) FreeApplicationObject();
+        plat::DeleteTree(Folder);
     }
 };
 
