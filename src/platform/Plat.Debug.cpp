@@ -26,6 +26,12 @@ void DebugOutput(const std::string& text)
         std::fputs((text + "\n").c_str(), stderr);
 }
 
+bool DebugSinkInstalled()
+{
+    std::lock_guard<std::mutex> lock(SinkLock);
+    return static_cast<bool>(Sink);
+}
+
 TDebugSink SetDebugSink(TDebugSink sink)
 {
     std::lock_guard<std::mutex> lock(SinkLock);

@@ -11,5 +11,8 @@ using TDebugSink = std::function<void(const std::string& text)>;
 void DebugOutput(const std::string& text);
 // Sends the debug output to the sink (an empty sink restores standard error); returns the previous sink.
 TDebugSink SetDebugSink(TDebugSink sink);
+// Debugging is on while a sink is installed: detail lines (one per element of a long pass) are written only
+// then, never to standard error.
+bool DebugSinkInstalled();
 
 }   // namespace plat

@@ -19,6 +19,7 @@
 #include "Plat.FormatSettings.h"
 #include "Plat.Text.h"
 #include "Plat.XmlDocument.Native.h"
+#include "Plat.XmlKeys.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -80,19 +81,6 @@ struct ShortName {
         return true;
     }
 };
-
-pugi::xml_node FindElement(pugi::xml_node parent, std::string_view name)
-{
-    ShortName key;
-    if (key.Set(name)) {
-        // The parser's first node of that name is the answer when it is an element (instructions have names too).
-        const pugi::xml_node c = parent.child(key.text);
-        if (!c || c.type() == pugi::node_element) return c;
-    }
-    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && NameIs(c.name(), name)) return c;
-    return {};
-}
 
 // Siblings lie in the parser's memory in document order, mostly a fixed distance apart: a walk over a long
 // list of them asks early for the one a few siblings ahead (the processor's own prefetching stops at page
@@ -848,8 +836,10 @@ struct XmlBindingState {
     };
     struct ChildIndex {
         bool elementsBuilt = false;
+        bool namesBuilt = false;
         std::vector<NodePtr> elements;
         std::vector<Items> items;   // one per tag listed (usually one)
+        std::unordered_map<std::string_view, NodePtr> names;   // the first child element of each name
     };
     std::unordered_map<NodePtr, ChildIndex> index;
     // The parent last asked for (a list read item after item asks for the same one); dropped with any erase.
@@ -922,7 +912,52 @@ struct XmlBindingState {
 
     // ---- positions of children ----
 
-    void Touch(pugi::xml_node parent) { DropIndex(parent.internal_object()); }
+    // The parent's children changed otherwise than by a new empty element appended last.
+    void Touch(pugi::xml_node parent)
+    {
+        KeysChangedAt(parent, true);
+        DropIndex(parent.internal_object());
+    }
+
+    // ---- key stamps (Plat.XmlKeys.h) ----
+
+    struct Watch {
+        int depth;
+        std::uint64_t stamp;
+    };
+    std::unordered_map<NodePtr, Watch> watched;
+    int deepestWatch = 0;
+
+    std::uint64_t KeyStamp(pugi::xml_node n, int depth)
+    {
+        auto [it, added] = watched.try_emplace(n.internal_object(), Watch{depth, 0});
+        if (added || it->second.depth < depth) {
+            it->second.depth = std::max(it->second.depth, depth);
+            it->second.stamp = NextXmlKeyStamp();
+            deepestWatch = std::max(deepestWatch, depth);
+        }
+        return std::max(it->second.stamp, LastXmlKeysChange());
+    }
+    // The children of n changed (Children), or the text of n, a key, was written: every watched element above
+    // within its depth gets a new stamp.
+    void KeysChangedAt(pugi::xml_node n, bool Children)
+    {
+        if (watched.empty()) return;
+        int level = Children ? 1 : 0;   // the level of what changed, below the ancestor looked at
+        for (pugi::xml_node a = n; a && a.type() == pugi::node_element && level <= deepestWatch;
+             a = a.parent(), ++level) {
+            const auto it = watched.find(a.internal_object());
+            if (it != watched.end() && level <= it->second.depth) it->second.stamp = NextXmlKeyStamp();
+        }
+    }
+    void KeyTextWritten(pugi::xml_node n)
+    {
+        if (!watched.empty() && IsXmlKeyTag(n.name())) KeysChangedAt(n, false);
+    }
+    void Unwatch(pugi::xml_node n)
+    {
+        if (!watched.empty()) watched.erase(n.internal_object());
+    }
 
     // `child` was just appended as the last child of `parent`.
     void Appended(pugi::xml_node parent, pugi::xml_node child)
@@ -932,6 +967,7 @@ struct XmlBindingState {
         if (it == index.end()) return;
         ChildIndex& ci = it->second;
         if (ci.elementsBuilt) ci.elements.push_back(child.internal_object());
+        if (ci.namesBuilt) ci.names.try_emplace(std::string_view(child.name()), child.internal_object());
         for (Items& items : ci.items)
             if (NameIs(child.name(), items.tag)) items.nodes.push_back(child.internal_object());
     }
@@ -979,10 +1015,44 @@ struct XmlBindingState {
             if (c.type() == pugi::node_element) ForgetIndex(c);
     }
 
+    // The first child element of that name. The first children are compared in place (most elements have
+    // few); past them, the parent's children are looked up in a table by name made once for the parent (one
+    // comparison per child), kept like the positions: a look-up in a long list of cells compares no name
+    // child by child again.
+    pugi::xml_node Find(pugi::xml_node parent, std::string_view name)
+    {
+        constexpr int kCompared = 12;
+        if (parent.internal_object() == lastParent && lastIndex->namesBuilt) return Named(*lastIndex, name);
+        int compared = 0;
+        pugi::xml_node c = parent.first_child();
+        for (; c && compared < kCompared; c = c.next_sibling()) {
+            if (c.type() != pugi::node_element) continue;
+            if (NameIs(c.name(), name)) return c;
+            ++compared;
+        }
+        if (!c) return {};
+        ChildIndex& ci = IndexOf(parent.internal_object());
+        if (!ci.namesBuilt) {
+            SiblingPrefetch ahead;
+            for (pugi::xml_node e = parent.first_child(); e; e = e.next_sibling()) {
+                ahead(e.internal_object());
+                if (e.type() == pugi::node_element)
+                    ci.names.try_emplace(std::string_view(e.name()), e.internal_object());
+            }
+            ci.namesBuilt = true;
+        }
+        return Named(ci, name);
+    }
+    static pugi::xml_node Named(const ChildIndex& ci, std::string_view name)
+    {
+        const auto it = ci.names.find(name);
+        return it == ci.names.end() ? pugi::xml_node() : pugi::xml_node(it->second);
+    }
+
     // The first child element of that name, appended when missing.
     pugi::xml_node FindOrAppend(pugi::xml_node parent, std::string_view name)
     {
-        pugi::xml_node c = FindElement(parent, name);
+        pugi::xml_node c = Find(parent, name);
         if (!c) {
             c = parent.append_child(std::string(name).c_str());
             Appended(parent, c);
@@ -1118,6 +1188,7 @@ struct XmlBindingState {
     {
         if (n.type() != pugi::node_element) return;
         DropIndex(n.internal_object());
+        Unwatch(n);
         if (std::shared_ptr<TXMLNode> b = Forget(map, n.internal_object())) {
             Unbind(*b, dead, true);
             dead.push_back(std::move(b));
@@ -1160,6 +1231,8 @@ struct XmlBindingState {
         BindingMap old = std::move(map);
         map.clear();
         ClearIndex();
+        watched.clear();
+        XmlKeysChanged();
         // Every object reads as detached from here on (`closing`), before the first hook runs; one pass over
         // the map, in its own order, then unbinds each, runs its hook and lets it go.
         struct Closing {
@@ -1385,11 +1458,19 @@ std::string TXMLNode::LocalName() const
 
 Variant TXMLNode::NodeValue() const { return TextOrNull(N(*this).text().get()); }
 
-void TXMLNode::SetNodeValue(const Variant& v) { WriteText(N(*this), XmlValueToText(v)); }
+void TXMLNode::SetNodeValue(const Variant& v)
+{
+    WriteText(N(*this), XmlValueToText(v));
+    State().KeyTextWritten(N(*this));
+}
 
 std::string TXMLNode::Text() const { return N(*this).text().get(); }
 
-void TXMLNode::SetText(std::string_view text) { WriteText(N(*this), text); }
+void TXMLNode::SetText(std::string_view text)
+{
+    WriteText(N(*this), text);
+    State().KeyTextWritten(N(*this));
+}
 
 namespace {
 void RequireTextContent(pugi::xml_node n)
@@ -1413,6 +1494,7 @@ void TXMLNode::SetTextContent(std::string_view text)
     const pugi::xml_node n = N(*this);
     RequireTextContent(n);
     WriteText(n, text);
+    State().KeyTextWritten(n);
 }
 
 bool TXMLNode::IsTextElement() const
@@ -1456,13 +1538,13 @@ std::shared_ptr<TXMLNode> TXMLNode::ChildNode(std::string_view name)
 
 std::shared_ptr<TXMLNode> TXMLNode::FindChildNode(std::string_view name) const
 {
-    const pugi::xml_node c = FindElement(N(*this), name);
+    const pugi::xml_node c = State().Find(N(*this), name);
     if (!c) return nullptr;
     TXMLNode* owner = ViewOwner();
     return State().Bind(c, owner ? owner : const_cast<TXMLNode*>(this));
 }
 
-bool TXMLNode::HasChild(std::string_view name) const { return static_cast<bool>(FindElement(N(*this), name)); }
+bool TXMLNode::HasChild(std::string_view name) const { return static_cast<bool>(State().Find(N(*this), name)); }
 
 int TXMLNode::ChildNodeCount() const { return static_cast<int>(State().Elements(N(*this)).size()); }
 
@@ -1548,10 +1630,12 @@ std::shared_ptr<TXMLNode> PlaceNode(XmlBindingState& state, TXMLNode& parentBind
     pugi::xml_document* fragment = source.FragmentOf(src);
     const pugi::xml_node copy = before ? parent.insert_copy_before(src, before) : parent.append_copy(src);
     if (!copy) throw EXmlError("Impossible de copier l'élément XML.");
-    if (before)
+    if (before) {
         state.Touch(parent);
-    else
+    } else {
         state.Appended(parent, copy);
+        state.KeysChangedAt(parent, true);   // a copy brings its content, keys included
+    }
     if (!sameState && !fragment) return state.Bind(copy, &parentBinding);
     // Between a tree and a copy outside it (of this document or of another): the bindings travel with the
     // element, and the element leaves where it was.
@@ -1614,7 +1698,7 @@ void TXMLNode::DeleteChild(int index)
 bool TXMLNode::RemoveChildNamed(std::string_view name)
 {
     pugi::xml_node n = N(*this);
-    const pugi::xml_node c = FindElement(n, name);
+    const pugi::xml_node c = State().Find(n, name);
     if (!c) return false;
     State().DetachAndRemove(n, c);
     return true;
@@ -1627,12 +1711,14 @@ Variant TXMLNode::ChildValue(std::string_view name)
 
 Variant TXMLNode::FindChildValue(std::string_view name) const
 {
-    return TextOrNull(FindElement(N(*this), name).text().get());
+    return TextOrNull(State().Find(N(*this), name).text().get());
 }
 
 void TXMLNode::SetChildValue(std::string_view name, const Variant& v)
 {
-    WriteText(State().FindOrAppend(N(*this), name), XmlValueToText(v));
+    const pugi::xml_node c = State().FindOrAppend(N(*this), name);
+    WriteText(c, XmlValueToText(v));
+    State().KeyTextWritten(c);
 }
 
 TXMLChildRef TXMLNode::ChildRef(std::string_view name)
@@ -1645,13 +1731,18 @@ TXMLChildRef TXMLNode::ChildRef(std::string_view name)
 TXMLChildRef TXMLNode::FindChildRef(std::string_view name) const
 {
     TXMLChildRef r;
-    r.FNode = Opaque(FindElement(N(*this), name).internal_object());
+    r.FNode = Opaque(State().Find(N(*this), name).internal_object());
     return r;
 }
 
 std::string_view TXMLChildRef::Text() const { return pugi::xml_node(Raw(FNode)).text().get(); }
 
-void TXMLChildRef::SetText(std::string_view text) { WriteText(pugi::xml_node(Raw(FNode)), text); }
+void TXMLChildRef::SetText(std::string_view text)
+{
+    const pugi::xml_node n(Raw(FNode));
+    WriteText(n, text);
+    if (IsXmlKeyTag(n.name())) XmlKeysChanged();   // the reference does not know its document: every stamp moves
+}
 
 bool TXMLChildRef::HasAttribute(std::string_view name) const
 {
@@ -1927,6 +2018,11 @@ std::shared_ptr<TXMLNode> GetDocBinding(XmlDocument& doc, std::string_view tag, 
         state.Bury(std::move(dead));
     }
     return state.Create(el, cls);
+}
+
+std::uint64_t XmlKeyStamp(const TXMLNode& Element, int Depth)
+{
+    return XmlBindingState::Of(Element).KeyStamp(N(Element), Depth);
 }
 
 std::shared_ptr<TXMLNode> DocumentElement(XmlDocument& doc)

@@ -11,6 +11,7 @@ TEST(PlatDebug, StandardErrorOrTheSink)
     plat::DebugOutput("Ressource : é");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Ressource : é\n");
 
+    EXPECT_FALSE(plat::DebugSinkInstalled());
     std::vector<std::string> lines;
     plat::TDebugSink previous = plat::SetDebugSink([&](const std::string& text) { lines.push_back(text); });
     EXPECT_FALSE(previous);
@@ -19,9 +20,11 @@ TEST(PlatDebug, StandardErrorOrTheSink)
     plat::DebugOutput("");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(lines, (std::vector<std::string>{"un", ""}));
+    EXPECT_TRUE(plat::DebugSinkInstalled());
 
     // Restoring the empty sink gives standard error back; the sink set before is returned.
     EXPECT_TRUE(plat::SetDebugSink(nullptr));
+    EXPECT_FALSE(plat::DebugSinkInstalled());
     testing::internal::CaptureStderr();
     plat::DebugOutput("deux");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "deux\n");

@@ -297,6 +297,37 @@ void TXMLCVC::RefreshZoneLists()
     });
 }
 
+TXJServedZones::TXJServedZones(IXMLZoneCategoryDataContainer& Categories)
+{
+    WalkZones(Categories, [&](IXMLZoneContainer&, const IXMLZonePtr& z) {
+        BySystem[ZoneSystemId(*z)].push_back({z, IsIndirectlyServed(*z)});
+        return false;
+    });
+}
+
+const std::vector<TXJServedZones::Entry>& TXJServedZones::Of(const std::string& SystemId) const
+{
+    static const std::vector<Entry> None;
+    const auto it = BySystem.find(SystemId);
+    return it == BySystem.end() ? None : it->second;
+}
+
+int TXMLCVC::CountServedZones(const TXJServedZones& Served, bool Indirect)
+{
+    int n = 0;
+    for (const auto& entry : Served.Of(Get_Id())) n += entry.Indirect == Indirect;
+    return n;
+}
+
+void TXMLCVC::RefreshZoneLists(const TXJServedZones& Served)
+{
+    FDirectZoneList.clear();
+    FIndirectZoneList.clear();
+    FZoneListsBuilt = true;
+    for (const auto& entry : Served.Of(Get_Id()))
+        AddZone(entry.Indirect ? FIndirectZoneList : FDirectZoneList, entry.Zone);
+}
+
 void TXMLCVC::EnsureZoneLists()
 {
     if (!FZoneListsBuilt) RefreshZoneLists();
@@ -629,11 +660,40 @@ bool TXMLCVCDataContainer::DeleteSystemById(const std::string& Id, bool DeleteCo
 void TXMLCVCDataContainer::RepairSystems()
 {
     if (Count() == 0) AddItem(0);
-    for (int i = 1; i < Count(); ++i) Get_Item(i)->Repair();
+    // The systems' passes change no zone's system: the zones are gathered once for all of them.
+    auto first = Count() > 1 ? std::dynamic_pointer_cast<TXMLCVC>(Get_Item(1)) : nullptr;
+    auto categories = first ? ZoneCategoriesOf(first->GetVocation().get()) : nullptr;
+    if (!categories) {
+        for (int i = 1; i < Count(); ++i) Get_Item(i)->Repair();
+        RefreshAllZoneLists();
+        return;
+    }
+    const TXJServedZones served(*categories);
+    for (int i = 1; i < Count(); ++i) {
+        auto system = Get_Item(i);
+        if (auto* own = dynamic_cast<TXMLCVC*>(system.get()))
+            RepairSystem(*own, &served);
+        else
+            system->Repair();
+    }
     RefreshAllZoneLists();
 }
 
 void TXMLCVCDataContainer::RefreshAllZoneLists()
 {
-    for (int i = 1; i < Count(); ++i) Get_Item(i)->RefreshZoneLists();
+    auto first = Count() > 1 ? std::dynamic_pointer_cast<TXMLCVC>(Get_Item(1)) : nullptr;
+    auto categories = first ? ZoneCategoriesOf(first->GetVocation().get()) : nullptr;
+    if (!categories) {
+        for (int i = 1; i < Count(); ++i) Get_Item(i)->RefreshZoneLists();
+        return;
+    }
+    // One walk over the zones for all the systems.
+    const TXJServedZones served(*categories);
+    for (int i = 1; i < Count(); ++i) {
+        auto system = Get_Item(i);
+        if (auto* own = dynamic_cast<TXMLCVC*>(system.get()))
+            own->RefreshZoneLists(served);
+        else
+            system->RefreshZoneLists();
+    }
 }

@@ -2,10 +2,23 @@
 // The HVAC systems "CVC", their list "Data" and one system, its children from the system's tag table.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "TXMLPlantContainer.h"
 #include "XJ.EE.XML.Building.TagImpl.h"
+
+// The zones of a variant by the "CVC" that serves them, in the order of a walk over categories and zones,
+// gathered in one walk for a pass over every system.
+struct TXJServedZones {
+    struct Entry {
+        IXMLZonePtr Zone;
+        bool Indirect;
+    };
+    std::unordered_map<std::string, std::vector<Entry>> BySystem;
+    explicit TXJServedZones(IXMLZoneCategoryDataContainer& Categories);
+    const std::vector<Entry>& Of(const std::string& SystemId) const;
+};
 
 // One HVAC system. Besides its element it keeps, in memory only, the zones it serves directly and
 // indirectly. The lists are built from the document on first use (and by RefreshZoneLists), kept by the
@@ -77,6 +90,10 @@ public:
     // The system's own pass: bounds, choice lists and upgrades of its cells.
     void Repair() override;
 
+    // As the counts and RefreshZoneLists, from zones gathered beforehand (the same answers while no zone
+    // changes its system).
+    int CountServedZones(const TXJServedZones& Served, bool Indirect);
+    void RefreshZoneLists(const TXJServedZones& Served);
     // The zone's element went: its entries leave both lists (it is compared as an object, not by "Id").
     void ForgetZone(const plat::TXMLNode* Zone);
 

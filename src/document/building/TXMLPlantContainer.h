@@ -9,6 +9,7 @@
 
 #include "Plat.Text.h"
 
+#include "Plat.XmlKeys.h"
 #include "XJ.EE.XML.Building.TagImpl.h"
 
 enum TXJTemperatureLevelType : std::uint8_t;
@@ -146,18 +147,20 @@ public:
 
 protected:
     void AfterConstruction() override { this->SetItemTag("DataItem", plat::XmlClass<TItem>()); }
+    void Detached() override { FById.Clear(); }
 
     // The first item from position 1 (the model item is never found) whose "Id" equals Id exactly; none for
     // an empty Id. Adds nothing to the items.
     std::shared_ptr<IItem> FindItemById(const std::string& Id)
     {
         if (Id.empty()) return nullptr;
-        const int count = this->Count();
-        for (int i = 1; i < count; ++i) {
-            auto item = Get_Item(i);
-            if (ElementId(*item) == Id) return item;
-        }
-        return nullptr;
+        return FById.Find(*this, 2, "Id", Id, [&](auto Add) {
+            const int count = this->Count();
+            for (int i = 1; i < count; ++i) {
+                auto item = Get_Item(i);
+                if (std::string id = ElementId(*item); !id.empty()) Add(std::move(id), std::move(item));
+            }
+        });
     }
     // The first item from position 1 whose "DisplayName" equals Name, every "§ " dropped and ASCII case
     // ignored; none for an empty Name. Adds nothing.
@@ -171,6 +174,9 @@ protected:
         }
         return nullptr;
     }
+
+private:
+    plat::TXMLKeyIndex<std::string, IItem> FById;
 };
 
 // The container and its "Data".

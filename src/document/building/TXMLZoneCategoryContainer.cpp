@@ -53,12 +53,24 @@ IXMLZonePtr FirstZone(IXMLZoneContainer& Category, F Match)
 
 }   // namespace
 
+void TXMLZoneCategoryDataContainer::Detached()
+{
+    FZonesById.Clear();
+    FCategoriesByIndex.Clear();
+}
+
 IXMLZonePtr TXMLZoneCategoryDataContainer::FindZoneById(const std::string& Id)
 {
     if (Id.empty()) return nullptr;
-    for (int c = 1; c < Count(); ++c)
-        if (auto zone = FirstZone(*Get_Item(c), [&](IXMLZone& z) { return ElementId(z) == Id; })) return zone;
-    return nullptr;
+    // Category, its "Data", the zone and its "Id": four levels.
+    return FZonesById.Find(*this, 4, "Id", Id, [&](auto Add) {
+        for (int c = 1; c < Count(); ++c)
+            FirstZone(*Get_Item(c), [&](IXMLZone& z) {
+                if (std::string id = ElementId(z); !id.empty())
+                    Add(std::move(id), IntfCast<IXMLZone>(z.shared_from_this()));
+                return false;
+            });
+    });
 }
 
 IXMLZonePtr TXMLZoneCategoryDataContainer::FindZoneByName(const std::string& Name)
@@ -75,11 +87,12 @@ IXMLZonePtr TXMLZoneCategoryDataContainer::FindZoneByName(const std::string& Nam
 IXMLZoneContainerPtr TXMLZoneCategoryDataContainer::FindCategoryByIndex(int Index)
 {
     if (Index == 0) return nullptr;
-    for (int c = 0; c < Count(); ++c) {
-        auto category = Get_Item(c);
-        if (category->Get_Index() == Index) return category;
-    }
-    return nullptr;
+    return FCategoriesByIndex.Find(*this, 2, "Index", Index, [&](auto Add) {
+        for (int c = 0; c < Count(); ++c) {
+            auto category = Get_Item(c);
+            Add(category->Get_Index(), category);
+        }
+    });
 }
 
 int TXMLZoneCategoryDataContainer::GetZoneCount()

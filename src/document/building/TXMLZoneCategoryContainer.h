@@ -1,6 +1,7 @@
 #pragma once
 // The zone tree of a building variant: "Zones", its categories "ZoneCategoryData" and each category's zones.
 // Walks over categories and zones start at position 1 (position 0 holds the model items) and add nothing.
+#include "Plat.XmlKeys.h"
 #include "XJ.EE.XML.Building.TagImpl.h"
 
 // Visits the zones of a variant's categories, categories and zones from position 1, without adding any
@@ -96,9 +97,13 @@ public:
 
 protected:
     void AfterConstruction() override;
+    void Detached() override;
 
 private:
     double SumOver(TXmlTag Tag);   // a cell's number over all zones
+    // The zones by "Id" and the categories by "Index", as the finders' scans answer them.
+    plat::TXMLKeyIndex<std::string, IXMLZone> FZonesById;
+    plat::TXMLKeyIndex<int, IXMLZoneContainer> FCategoriesByIndex;
     // A system named Name of the variant's list with the "SystemType" item of low 16 bits TypeId, repaired and
     // copied into the companion list; none when refused.
     IXMLCVCPtr CreateSimplifiedSystem(const IXMLCVCDataContainerPtr& Systems, int TypeId, bool CoolingEnabled,

@@ -7,6 +7,7 @@
 
 #include "Plat.Format.h"
 #include "Plat.Text.h"
+#include "TXMLCVCContainer.h"
 #include "TXMLCVCDuct.h"
 #include "TXMLFinancialAidDetails.h"
 #include "TXMLWaterTower.h"
@@ -48,6 +49,19 @@ constexpr R Date(const char* Tag, double Default, double Min, double Max)
 }
 constexpr R Step(TXJRepairStep S) { return R{nullptr, rrStep, false, 0, 0, 0, rcAlways, nullptr, rdFixed, false, S}; }
 
+// The windows of the four orientations, the same limits for the study's defaults and for each zone (whose
+// tags start with "Zones"): the types first, their U, then CARS (defaulting to SC / 1.15, read before SC is
+// repaired).
+#define XJ_WINDOW_ROWS(Prefix) \
+    Choice(Prefix "WindowTypeN", "ZonesWindowType"), Choice(Prefix "WindowTypeS", "ZonesWindowType"), \
+        Choice(Prefix "WindowTypeE", "ZonesWindowType"), Choice(Prefix "WindowTypeW", "ZonesWindowType"), \
+        Number(Prefix "WindowUN", false, 0.18, 0.18, 1.05), Number(Prefix "WindowUS", false, 0.18, 0.18, 1.05), \
+        Number(Prefix "WindowUE", false, 0.18, 0.18, 1.05), Number(Prefix "WindowUW", false, 0.18, 0.18, 1.05), \
+        Number(Prefix "WindowCARSN", false, 0, 0.05, 0.85, rcAlways, rdSourceBy115, Prefix "WindowSCN"), \
+        Number(Prefix "WindowCARSS", false, 0, 0.05, 0.85, rcAlways, rdSourceBy115, Prefix "WindowSCS"), \
+        Number(Prefix "WindowCARSE", false, 0, 0.05, 0.85, rcAlways, rdSourceBy115, Prefix "WindowSCE"), \
+        Number(Prefix "WindowCARSW", false, 0, 0.05, 0.85, rcAlways, rdSourceBy115, Prefix "WindowSCW")
+
 const TXJRepairRow StudyRows[] = {
     // Orientation and zoning.
     Choice("DistributionNetwork"),
@@ -74,18 +88,7 @@ const TXJRepairRow StudyRows[] = {
     // Envelope, first part: the window types before their U and CARS cells, CARS from SC before SC is repaired.
     Choice("BasementWallIsolation", "ZonesBasementWallIsolation"),
     Choice("SlabOnGrade", "ZonesSlabOnGradeIsolation"),
-    Choice("WindowTypeN", "ZonesWindowType"),
-    Choice("WindowTypeS", "ZonesWindowType"),
-    Choice("WindowTypeE", "ZonesWindowType"),
-    Choice("WindowTypeW", "ZonesWindowType"),
-    Number("WindowUN", false, 0.18, 0.18, 1.05),
-    Number("WindowUS", false, 0.18, 0.18, 1.05),
-    Number("WindowUE", false, 0.18, 0.18, 1.05),
-    Number("WindowUW", false, 0.18, 0.18, 1.05),
-    Number("WindowCARSN", false, 0, 0.05, 0.85, rcAlways, rdSourceBy115, "WindowSCN"),
-    Number("WindowCARSS", false, 0, 0.05, 0.85, rcAlways, rdSourceBy115, "WindowSCS"),
-    Number("WindowCARSE", false, 0, 0.05, 0.85, rcAlways, rdSourceBy115, "WindowSCE"),
-    Number("WindowCARSW", false, 0, 0.05, 0.85, rcAlways, rdSourceBy115, "WindowSCW"),
+    XJ_WINDOW_ROWS(""),
     Boolean("cbxBasementWallsIsolation", false),
     Boolean("cbxSlabOnGrade", false),
     Boolean("WindowsType", false),
@@ -247,18 +250,7 @@ const TXJRepairRow ZoneRows[] = {
     Number("ZonesWindowAreaS", false, 0, 0, 120000),
     Number("ZonesWindowAreaE", false, 0, 0, 120000),
     Number("ZonesWindowAreaW", false, 0, 0, 120000),
-    Choice("ZonesWindowTypeN", "ZonesWindowType"),
-    Choice("ZonesWindowTypeS", "ZonesWindowType"),
-    Choice("ZonesWindowTypeE", "ZonesWindowType"),
-    Choice("ZonesWindowTypeW", "ZonesWindowType"),
-    Number("ZonesWindowUN", false, 0.18, 0.18, 1.05),
-    Number("ZonesWindowUS", false, 0.18, 0.18, 1.05),
-    Number("ZonesWindowUE", false, 0.18, 0.18, 1.05),
-    Number("ZonesWindowUW", false, 0.18, 0.18, 1.05),
-    Number("ZonesWindowCARSN", false, 0, 0.05, 0.85, rcAlways, rdSourceBy115, "ZonesWindowSCN"),
-    Number("ZonesWindowCARSS", false, 0, 0.05, 0.85, rcAlways, rdSourceBy115, "ZonesWindowSCS"),
-    Number("ZonesWindowCARSE", false, 0, 0.05, 0.85, rcAlways, rdSourceBy115, "ZonesWindowSCE"),
-    Number("ZonesWindowCARSW", false, 0, 0.05, 0.85, rcAlways, rdSourceBy115, "ZonesWindowSCW"),
+    XJ_WINDOW_ROWS("Zones"),
     Choice("ZonesWindowsMountType"),
     // Roof.
     Number("ZonesRoofArea", false, 0, 0, 500000),
@@ -358,6 +350,7 @@ const TXJRepairRow ZoneRows[] = {
     Step(stZoneSchedules),
     Step(stProposedLoads),
 };
+#undef XJ_WINDOW_ROWS
 
 bool NumberIsEmpty(IXMLElementCoquille& Cell)
 {
@@ -578,8 +571,9 @@ void TStudyPass::RunStep(TXJRepairStep Step)
 
 class TSystemPass final : public TPass {
 public:
-    explicit TSystemPass(IXMLCVC& System)
-        : TPass(System), C(System), FSelf(std::dynamic_pointer_cast<IXMLCVC>(System.shared_from_this()))
+    TSystemPass(IXMLCVC& System, TXMLCVC* Own, const TXJServedZones* Served)
+        : TPass(System), C(System), FSelf(std::dynamic_pointer_cast<IXMLCVC>(System.shared_from_this())), FOwn(Own),
+          FServed(Served)
     {}
     bool Holds(TXJRepairCondition Condition) override
     {
@@ -617,6 +611,8 @@ private:
 
     IXMLCVC& C;
     IXMLCVCPtr FSelf;
+    TXMLCVC* FOwn;
+    const TXJServedZones* FServed;   // none: the zones are walked for each question
     double FD[4] = {-1, -1, -1, -1};
 };
 
@@ -649,15 +645,25 @@ void TSystemPass::RunStep(TXJRepairStep Step)
         FD[3] = GetDefaultHumidifierEfficiency(FSelf);
         break;
     case stZoneCounters:
-        C.Set_IsAssigned(C.GetDirectZoneCount());
-        C.Set_IsIndirectAssigned(C.GetIndirectZoneCount());
+        if (FServed) {
+            C.Set_IsAssigned(FOwn->CountServedZones(*FServed, false));
+            C.Set_IsIndirectAssigned(FOwn->CountServedZones(*FServed, true));
+        } else {
+            C.Set_IsAssigned(C.GetDirectZoneCount());
+            C.Set_IsIndirectAssigned(C.GetIndirectZoneCount());
+        }
         break;
     case stFuelCheck: FuelCheck(); break;
     case stDucts:
         C.Get_CVCCentralDuct1()->Repair();
         C.Get_CVCCentralDuct2()->Repair();
         break;
-    case stZoneLists: C.RefreshZoneLists(); break;
+    case stZoneLists:
+        if (FServed)
+            FOwn->RefreshZoneLists(*FServed);
+        else
+            C.RefreshZoneLists();
+        break;
     default: break;
     }
 }
@@ -886,7 +892,12 @@ std::span<const TXJRepairRow> ZoneRepairRows() { return ZoneRows; }
 
 void RepairStudy(IXMLEtudeContainer& Study, TXJFlavour Flavour) { TStudyPass(Study, Flavour).Run(StudyRows); }
 
-void RepairSystem(IXMLCVC& System) { TSystemPass(System).Run(SystemRows); }
+void RepairSystem(IXMLCVC& System) { TSystemPass(System, nullptr, nullptr).Run(SystemRows); }
+
+void RepairSystem(TXMLCVC& System, const TXJServedZones* Served)
+{
+    TSystemPass(System, &System, Served).Run(SystemRows);
+}
 
 void RepairZone(IXMLZone& Zone, TXJFlavour Flavour) { TZonePass(Zone, Flavour).Run(ZoneRows); }
 

@@ -10,6 +10,8 @@
 
 class IXMLCVC;
 class IXMLEtudeContainer;
+class TXMLCVC;
+struct TXJServedZones;
 class IXMLZone;
 
 enum TXJRepairRoutine : std::uint8_t {
@@ -122,6 +124,8 @@ void RepairStudy(IXMLEtudeContainer& Study, TXJFlavour Flavour);
 
 // Runs one HVAC system's pass; a missing choice list raises and stops it.
 void RepairSystem(IXMLCVC& System);
+// The same with the variant's zones gathered beforehand (a pass over every system).
+void RepairSystem(TXMLCVC& System, const TXJServedZones* Served);
 
 // Runs one zone's pass. Flavour is the project services' flavour. A missing choice list or a bad base-36
 // schedule index raise and stop it; the rows before stay done.

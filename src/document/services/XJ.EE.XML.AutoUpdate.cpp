@@ -754,7 +754,7 @@ void DriverRecomputeHeatRecovery(IXMLZoneContainer& Category, IXMLZone& Zone)
             DriverCounterClassRecovery(*counters->Get_HighTempChilledCounter(), DriverHighCounters);
         DriverSetRecoveryKept(*CellOf(*counters, "CoolingRecoveryType"));
         CellOf(*counters, "CoolingRecoveryValue")->Set_ValueDouble(r);
-        plat::DebugOutput(plat::Format("Comptoir : %f", {r}));
+        if (plat::DebugSinkInstalled()) plat::DebugOutput(plat::Format("Comptoir : %f", {r}));
     }
     if (DriverCoolersRecover(Category, Zone)) {
         auto coolers = Zone.Get_ZonesWalkInCoolers();
@@ -763,7 +763,7 @@ void DriverRecomputeHeatRecovery(IXMLZoneContainer& Category, IXMLZone& Zone)
             DriverCoolerClassRecovery(*coolers->Get_MidTempWalkInCooler(), 0.877133, 58.32, DriverBtuPerWattShort);
         DriverSetRecoveryKept(*CellOf(*coolers, "CoolingRecoveryType"));
         CellOf(*coolers, "CoolingRecoveryValue")->Set_ValueDouble(r);
-        plat::DebugOutput(plat::Format("Chambre froide : %f", {r}));
+        if (plat::DebugSinkInstalled()) plat::DebugOutput(plat::Format("Chambre froide : %f", {r}));
     }
 }
 
