@@ -87,20 +87,3 @@ void FinalizeLockedFiles();
 bool LockFile(const std::string& fileName);
 bool UnlockFile(const std::string& fileName);
 bool IsFileLocked(const std::string& fileName);
-
-// Releases a file locked for an open unless the open took it over (Keep), also when an exception passes on.
-class TXJHeldFileRelease final {
-public:
-    explicit TXJHeldFileRelease(const std::string& fileName) : FName(fileName) {}
-    TXJHeldFileRelease(const TXJHeldFileRelease&) = delete;
-    TXJHeldFileRelease& operator=(const TXJHeldFileRelease&) = delete;
-    ~TXJHeldFileRelease()
-    {
-        if (!FKept) UnlockFile(FName);
-    }
-    void Keep() { FKept = true; }
-
-private:
-    const std::string& FName;
-    bool FKept = false;
-};

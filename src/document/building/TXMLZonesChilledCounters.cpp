@@ -139,7 +139,7 @@ IXMLChilledCounterPtr TXMLChilledCounterContainerData::FindCounterByClass(int Cl
 {
     for (int i = 0; i < Count(); ++i) {
         auto counter = Get_Item(i);
-        if (CellIntOf(*counter, "ChilledCounterClass", 0) == ClassId) return counter;
+        if (CellIntOf(*counter, tags::chilledCounter::ChilledCounterClass, 0) == ClassId) return counter;
     }
     return nullptr;
 }
@@ -147,7 +147,8 @@ IXMLChilledCounterPtr TXMLChilledCounterContainerData::FindCounterByClass(int Cl
 double TXMLChilledCounterContainerData::GetTotalLength()
 {
     double total = 0;
-    for (int i = 0; i < Count(); ++i) total += CellNumberOf(*Get_Item(i), "ChilledCounterLength", 0);
+    for (int i = 0; i < Count(); ++i)
+        total += CellNumberOf(*Get_Item(i), tags::chilledCounter::ChilledCounterLength, 0);
     return total;
 }
 
@@ -155,7 +156,7 @@ int TXMLChilledCounterContainerData::CountUsedCounters()
 {
     int n = 0;
     for (int i = 0; i < Count(); ++i)
-        if (CellNumberOf(*Get_Item(i), "ChilledCounterLength", 0) > 0) ++n;
+        if (CellNumberOf(*Get_Item(i), tags::chilledCounter::ChilledCounterLength, 0) > 0) ++n;
     return n;
 }
 
@@ -165,7 +166,8 @@ IXMLChilledCounterPtr TXMLChilledCounterContainerData::GetUsedCounter(int Index)
     int used = -1;
     for (int i = 0; i < Count(); ++i) {
         auto counter = Get_Item(i);
-        if (CellNumberOf(*counter, "ChilledCounterLength", 0) > 0 && ++used == Index) return counter;
+        if (CellNumberOf(*counter, tags::chilledCounter::ChilledCounterLength, 0) > 0 && ++used == Index)
+            return counter;
     }
     return nullptr;
 }

@@ -21,7 +21,7 @@ std::span<const char* const> TXMLZonesWalkInCoolers::ClassTags() const { return 
 
 double TXMLZonesWalkInCoolers::ClassSize(const plat::TXMLNode* Class)
 {
-    return Class ? CellNumberOf(*Class, "CoolerArea", 0) : 0;
+    return Class ? CellNumberOf(*Class, tags::walkInCoolerType::CoolerArea, 0) : 0;
 }
 
 void TXMLZonesWalkInCoolers::RegisterChildClasses(plat::TXMLRegistrations& r) const

@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Plat.Format.h"
 #include "Plat.Text.h"
@@ -382,12 +383,19 @@ private:
     plat::TXMLNode& FOwner;
 };
 
+// A row's cell: the rows are a table of their own, their tags data read at run time, so they reach the cell
+// by text; code elsewhere names its cells through the tag-table constants.
+IXMLElementCoquillePtr RowCell(plat::TXMLNode& Owner, std::string_view Tag)
+{
+    return plat::IntfCast<IXMLElementCoquille>(Owner.ChildNode(Tag));
+}
+
 bool TPass::DefaultOf(const TXJRepairRow& Row, IXMLElementCoquille& Cell, double& Default)
 {
     switch (Row.DefaultFrom) {
     case rdFixed: Default = Row.Default; return true;
     case rdOwnNumber: Default = NumberIsEmpty(Cell) ? Row.Default : Cell.Get_ValueDouble(); return true;
-    case rdSourceBy115: Default = CellOf(FOwner, Row.Text)->ValueAsDouble(0) / 1.15; return true;
+    case rdSourceBy115: Default = RowCell(FOwner, Row.Text)->ValueAsDouble(0) / 1.15; return true;
     default: return Derived(Row.DefaultFrom, Default);
     }
 }
@@ -413,7 +421,7 @@ double TPass::SumOf(const std::string& Terms)
     std::size_t start = 0;
     for (std::size_t i = 0; i <= Terms.size(); ++i) {
         if (i < Terms.size() && Terms[i] != '+' && Terms[i] != '-') continue;
-        sum += sign * CellOf(FOwner, Terms.substr(start, i - start))->Get_ValueDouble();
+        sum += sign * RowCell(FOwner, std::string_view(Terms).substr(start, i - start))->Get_ValueDouble();
         if (i < Terms.size()) sign = Terms[i] == '-' ? -1 : 1;
         start = i + 1;
     }
@@ -427,7 +435,7 @@ void TPass::RunRow(const TXJRepairRow& Row)
         return;
     }
     if (!Holds(Row.Condition)) return;
-    IXMLElementCoquillePtr cell = CellOf(FOwner, Row.Tag);
+    IXMLElementCoquillePtr cell = RowCell(FOwner, Row.Tag);
     switch (Row.Routine) {
     case rrNumber: RepairNumberRow(Row, *cell); break;
     case rrDate: RepairDateCell(*cell, Row.Default, Row.Min, Row.Max); break;
@@ -578,15 +586,18 @@ public:
     bool Holds(TXJRepairCondition Condition) override
     {
         switch (Condition) {
-        case rcNoPreheatingEnergy: return Id("CVCCentralPreheatingEnergy") == 0;
-        case rcPreheatingEnergy: return Id("CVCCentralPreheatingEnergy") != 0;
-        case rcHeatingElectric: return Id("CVCCentralHeatingEnergy") == 1030;
-        case rcHeatingHeatPump: return Id("CVCCentralHeatingEnergy") == 1034;
-        case rcHeatingOther: return Id("CVCCentralHeatingEnergy") != 1030 && Id("CVCCentralHeatingEnergy") != 1034;
+        case rcNoPreheatingEnergy: return Id(tags::cvc::CVCCentralPreheatingEnergy) == 0;
+        case rcPreheatingEnergy: return Id(tags::cvc::CVCCentralPreheatingEnergy) != 0;
+        case rcHeatingElectric: return Id(tags::cvc::CVCCentralHeatingEnergy) == 1030;
+        case rcHeatingHeatPump: return Id(tags::cvc::CVCCentralHeatingEnergy) == 1034;
+        case rcHeatingOther:
+            return Id(tags::cvc::CVCCentralHeatingEnergy) != 1030 && Id(tags::cvc::CVCCentralHeatingEnergy) != 1034;
         case rcNoFuelHumidifier:
-            return Id("CVCCentralAirHumidifierEnergy") == 0 || Id("CVCCentralAirHumidifierEnergy") == 1091;
+            return Id(tags::cvc::CVCCentralAirHumidifierEnergy) == 0 ||
+                Id(tags::cvc::CVCCentralAirHumidifierEnergy) == 1091;
         case rcFuelHumidifier:
-            return Id("CVCCentralAirHumidifierEnergy") != 0 && Id("CVCCentralAirHumidifierEnergy") != 1091;
+            return Id(tags::cvc::CVCCentralAirHumidifierEnergy) != 0 &&
+                Id(tags::cvc::CVCCentralAirHumidifierEnergy) != 1091;
         default: return true;
         }
     }
@@ -606,7 +617,7 @@ public:
     void RunStep(TXJRepairStep Step) override;
 
 private:
-    int Id(const char* Tag) { return CellOf(C, Tag)->ValueAsInteger(0); }
+    int Id(TXmlTag Tag) { return CellOf(C, Tag)->ValueAsInteger(0); }
     void FuelCheck();
 
     IXMLCVC& C;
@@ -620,15 +631,15 @@ void TSystemPass::FuelCheck()
 {
     if (C.AreEnergiesCompatible()) return;
     int kind = 1;
-    int energy = Id("CVCCentralHeatingEnergy");
+    int energy = Id(tags::cvc::CVCCentralHeatingEnergy);
     double efficiency = C.Get_CVCCentralHeatingEfficiency()->Get_ValueDouble();
     if (energy != 1031 && energy != 1032) {
         if (C.Get_CVCCentralPreheatingEnabled()->ValueAsBoolean(false)) {
-            energy = Id("CVCCentralPreheatingEnergy");
+            energy = Id(tags::cvc::CVCCentralPreheatingEnergy);
             efficiency = C.Get_CVCCentralPreheatingEfficiency()->Get_ValueDouble();
         } else {
             kind = 2;
-            energy = Id("CVCCentralAirHumidifierEnergy");
+            energy = Id(tags::cvc::CVCCentralAirHumidifierEnergy);
             efficiency = C.Get_CVCCentralAirHumidifierEfficiency()->Get_ValueDouble();
         }
     }
@@ -709,9 +720,9 @@ public:
 private:
     bool NoCooking() const { return FCategory && FCategory->Get_NOCOOKING(); }
     bool Pool() const { return FCategory && FCategory->Get_POOL(); }
-    IXMLElementCoquillePtr Cell(const char* Tag) { return CellOf(Z, Tag); }
-    bool Flag(const char* Tag) { return Cell(Tag)->ValueAsBoolean(false); }
-    double NumberOr0(const char* Tag) { return Cell(Tag)->ValueAsDouble(0); }
+    IXMLElementCoquillePtr Cell(TXmlTag Tag) { return CellOf(Z, Tag); }
+    bool Flag(TXmlTag Tag) { return Cell(Tag)->ValueAsBoolean(false); }
+    double NumberOr0(TXmlTag Tag) { return Cell(Tag)->ValueAsDouble(0); }
     // Bounds with a model default; without the model an empty cell stays as it is.
     void RepairModelNumber(IXMLElementCoquille& Cell, double Default, double Min, double Max, bool PEBC);
     void RoofIsolation();
@@ -749,7 +760,7 @@ void TZonePass::RoofIsolation()
     }
     const TXJRepairRow torva = Number("ZonesRoofIsolation", true, 0, 5, 70, rcAlways, rdRoofIsolation);
     const TXJRepairRow bounded = Number("ZonesRoofIsolation", false, 0, 5, 70, rcAlways, rdRoofIsolation);
-    auto cell = Cell("ZonesRoofIsolation");
+    auto cell = Cell(tags::zone::ZonesRoofIsolation);
     if (FFlavour == flTORVA)
         RunRow(torva);
     else if (FNew) {
@@ -763,11 +774,11 @@ void TZonePass::RoofIsolation()
 
 void TZonePass::SoilContact()
 {
-    const bool basement = Flag("ZonesSoilContactBasement");
-    const bool slab = !basement && Flag("ZonesSoilContactSlab");
-    Cell("ZonesSoilContactBasement")->Set_ValueBoolean(basement);
-    Cell("ZonesSoilContactSlab")->Set_ValueBoolean(slab);
-    Cell("ZonesSoilContactNone")->Set_ValueBoolean(!basement && !slab);
+    const bool basement = Flag(tags::zone::ZonesSoilContactBasement);
+    const bool slab = !basement && Flag(tags::zone::ZonesSoilContactSlab);
+    Cell(tags::zone::ZonesSoilContactBasement)->Set_ValueBoolean(basement);
+    Cell(tags::zone::ZonesSoilContactSlab)->Set_ValueBoolean(slab);
+    Cell(tags::zone::ZonesSoilContactNone)->Set_ValueBoolean(!basement && !slab);
 }
 
 void TZonePass::Terminal()
@@ -779,18 +790,18 @@ void TZonePass::Terminal()
     double h = -1;
     double c = -1;
     if (!GetDefaultTerminalEfficiencies(FSelf, h, c)) h = c = -1;
-    auto heating = Cell("ZonesCVCTerminalHeatingEfficiency");
+    auto heating = Cell(tags::zone::ZonesCVCTerminalHeatingEfficiency);
     if (Z.IsHeatPumpTerminal())
         RepairModelNumber(*heating, h, 1, 10, false);
-    else if (Cell("ZonesCVCTerminalHeatingEnergy")->ValueAsInteger(0) == 1411)
+    else if (Cell(tags::zone::ZonesCVCTerminalHeatingEnergy)->ValueAsInteger(0) == 1411)
         RepairModelNumber(*heating, h, D, D, true);
     else
         RepairModelNumber(*heating, h, 50, 100, true);
-    RepairModelNumber(*Cell("ZonesCVCTerminalCoolingEfficiency"), c, 4, 30, false);
+    RepairModelNumber(*Cell(tags::zone::ZonesCVCTerminalCoolingEfficiency), c, 4, 30, false);
 
-    const int type = Cell("ZonesCVCTerminalHeatingType")->ValueAsInteger(0);
-    Cell("ZonesCVCTerminalHeatingEnabled")->Set_ValueBoolean(type != 0);
-    auto cooling = Cell("ZonesCVCTerminalCoolingEnabled");
+    const int type = Cell(tags::zone::ZonesCVCTerminalHeatingType)->ValueAsInteger(0);
+    Cell(tags::zone::ZonesCVCTerminalHeatingEnabled)->Set_ValueBoolean(type != 0);
+    auto cooling = Cell(tags::zone::ZonesCVCTerminalCoolingEnabled);
     if (type == 1445)
         cooling->Set_ValueBoolean(true);
     else if (type == 1442 || type == 1444)
@@ -803,17 +814,17 @@ void TZonePass::NewAir()
 {
     if (FFlavour != flTORVA) return;
     const bool perOccupantDefault = Z.DefaultNewAirIsPerOccupant();
-    RepairBooleanCell(*Cell("ZonesNewAirIsPerOccupant"), perOccupantDefault);
-    RepairBooleanCell(*Cell("ZonesNewAirIsPerSurface"), !perOccupantDefault);
-    auto perOccupant = Cell("ZonesNewAirPerOccupant");
-    auto perSurface = Cell("ZonesNewAirPerSurface");
-    if (Flag("ZonesNewAirIsPerOccupant")) {
-        RepairNumberCell(*perOccupant, true, NumberOr0("ZonesNewAir"), 0, 1000000);
+    RepairBooleanCell(*Cell(tags::zone::ZonesNewAirIsPerOccupant), perOccupantDefault);
+    RepairBooleanCell(*Cell(tags::zone::ZonesNewAirIsPerSurface), !perOccupantDefault);
+    auto perOccupant = Cell(tags::zone::ZonesNewAirPerOccupant);
+    auto perSurface = Cell(tags::zone::ZonesNewAirPerSurface);
+    if (Flag(tags::zone::ZonesNewAirIsPerOccupant)) {
+        RepairNumberCell(*perOccupant, true, NumberOr0(tags::zone::ZonesNewAir), 0, 1000000);
         RepairNumberCell(*perSurface, true, perSurface->ValueAsDouble(0), 0, 99999999);
     } else {
         // No occupation density gives no per-surface rate to derive: 0 rather than a division by zero.
-        const double density = NumberOr0("ZonesOccupationDensity");
-        RepairNumberCell(*perSurface, true, density != 0 ? NumberOr0("ZonesNewAir") / density : 0, 0, 10000);
+        const double density = NumberOr0(tags::zone::ZonesOccupationDensity);
+        RepairNumberCell(*perSurface, true, density != 0 ? NumberOr0(tags::zone::ZonesNewAir) / density : 0, 0, 10000);
         RepairNumberCell(*perOccupant, true, perOccupant->ValueAsDouble(0), 0, 99999999);
     }
 }
@@ -821,14 +832,15 @@ void TZonePass::NewAir()
 void TZonePass::Schedules()
 {
     if (FFlavour != flTORVA) return;
-    static const char* const Tags[] = {"ZonesScheduleOccupation",      "ZonesScheduleLighting",
-                                       "ZonesSchedulePlugsLoad",       "ZonesScheduleHeatingSetPoint",
-                                       "ZonesScheduleCoolingSetPoint", "ZonesScheduleVentilation",
-                                       "ZonesScheduleNewAir",          "ZonesScheduleProcess"};
-    for (const char* tag : Tags) {
+    static constexpr TXmlTag Tags[] = {
+        tags::zone::ZonesScheduleOccupation,      tags::zone::ZonesScheduleLighting,
+        tags::zone::ZonesSchedulePlugsLoad,       tags::zone::ZonesScheduleHeatingSetPoint,
+        tags::zone::ZonesScheduleCoolingSetPoint, tags::zone::ZonesScheduleVentilation,
+        tags::zone::ZonesScheduleNewAir,          tags::zone::ZonesScheduleProcess};
+    for (TXmlTag tag : Tags) {
         if (Z.FindChildNode(tag)) continue;   // an existing schedule is never redone
         std::string code;
-        if (const auto idx = Z.FindChildNode("ZonesScheduleIdx"))
+        if (const auto idx = Z.FindChildNode(tags::zone::ZonesScheduleIdx))
             if (const auto value = idx->FindChildNode("Value")) code = plat::Trim(value->Text());
         const int number = Base36ToInt(code);
         Cell(tag)->Set_DefaultValueDouble(number);
@@ -842,20 +854,21 @@ void TZonePass::RunStep(TXJRepairStep Step)
     case stSoilContact: SoilContact(); break;
     case stCookingFlags:
         if (NoCooking()) {
-            Cell("ZonesCookingElectricInduction")->Set_ValueBoolean(false);
-            Cell("ZonesCookingElectricForcedConv")->Set_ValueBoolean(false);
-            Cell("ZonesCookingExhaustDevicesType1")->Set_ValueBoolean(true);
-            Cell("ZonesCookingExhaustDevicesType2")->Set_ValueBoolean(false);
-            Cell("ZonesCookingExhaustDevicesType3")->Set_ValueBoolean(false);
-        } else if (!Flag("ZonesCookingExhaustDevicesType1") && !Flag("ZonesCookingExhaustDevicesType2") &&
-                   !Flag("ZonesCookingExhaustDevicesType3")) {
-            Cell("ZonesCookingExhaustDevicesType1")->Set_ValueBoolean(true);
+            Cell(tags::zone::ZonesCookingElectricInduction)->Set_ValueBoolean(false);
+            Cell(tags::zone::ZonesCookingElectricForcedConv)->Set_ValueBoolean(false);
+            Cell(tags::zone::ZonesCookingExhaustDevicesType1)->Set_ValueBoolean(true);
+            Cell(tags::zone::ZonesCookingExhaustDevicesType2)->Set_ValueBoolean(false);
+            Cell(tags::zone::ZonesCookingExhaustDevicesType3)->Set_ValueBoolean(false);
+        } else if (!Flag(tags::zone::ZonesCookingExhaustDevicesType1) &&
+                   !Flag(tags::zone::ZonesCookingExhaustDevicesType2) &&
+                   !Flag(tags::zone::ZonesCookingExhaustDevicesType3)) {
+            Cell(tags::zone::ZonesCookingExhaustDevicesType1)->Set_ValueBoolean(true);
         }
         break;
     case stPool:
         if (!Pool())
-            Cell("ZonesPoolArea")->Set_ValueDouble(0);
-        else if (Cell("ZonesCVCTerminalHeatingType")->ValueAsInteger(0) != 0)
+            Cell(tags::zone::ZonesPoolArea)->Set_ValueDouble(0);
+        else if (Cell(tags::zone::ZonesCVCTerminalHeatingType)->ValueAsInteger(0) != 0)
             Z.SetTerminalHeatingType(0);
         break;
     case stZoneSystem: {
@@ -866,7 +879,8 @@ void TZonePass::RunStep(TXJRepairStep Step)
     }
     case stTerminal: Terminal(); break;
     case stMainEnergy:
-        RepairChoiceCellWithMessage(*Cell("ZonesCVCMainEnergyType"), "ZonesCVCTerminalHeatingEnergy", 1411, "");
+        RepairChoiceCellWithMessage(*Cell(tags::zone::ZonesCVCMainEnergyType), "ZonesCVCTerminalHeatingEnergy", 1411,
+                                    "");
         break;
     case stRefrigeration:
         Z.Get_ZonesChilledCounters()->Repair();
@@ -906,26 +920,28 @@ void RepairZone(IXMLZone& Zone, TXJFlavour Flavour) { TZonePass(Zone, Flavour).R
 void SetSimplifiedGeometry(IXMLZone& Zone, int WindowPct, bool PerimeterHeating, double Area, double RoofArea,
                            double SlabArea)
 {
-    CellOf(Zone, "ZonesArea")->Set_ValueDouble(Area);
+    CellOf(Zone, tags::zone::ZonesArea)->Set_ValueDouble(Area);
     const double side = std::sqrt(Area) * 10;
-    for (const char* wall : {"ZonesWallAreaN", "ZonesWallAreaS", "ZonesWallAreaE", "ZonesWallAreW"})
+    for (TXmlTag wall : {tags::zone::ZonesWallAreaN, tags::zone::ZonesWallAreaS, tags::zone::ZonesWallAreaE,
+                         tags::zone::ZonesWallAreW})
         CellOf(Zone, wall)->Set_ValueDouble(plat::RoundHalfEven(side, 0));
     const double window = WindowPct / 100.0 * side;
-    for (const char* w : {"ZonesWindowAreaN", "ZonesWindowAreaS", "ZonesWindowAreaE", "ZonesWindowAreaW"})
+    for (TXmlTag w : {tags::zone::ZonesWindowAreaN, tags::zone::ZonesWindowAreaS, tags::zone::ZonesWindowAreaE,
+                      tags::zone::ZonesWindowAreaW})
         CellOf(Zone, w)->Set_ValueDouble(plat::RoundHalfEven(window, 0));
     if (PerimeterHeating) Zone.SetTerminalPerimHeatingType(1471);
-    CellOf(Zone, "ZonesRoofArea")->Set_ValueDouble(RoofArea);
-    CellOf(Zone, "ZonesSlabOnGradeArea")->Set_ValueDouble(SlabArea);
-    CellOf(Zone, "ZonesSoilContactNone")->Set_ValueBoolean(SlabArea == 0);
-    CellOf(Zone, "ZonesSoilContactSlab")->Set_ValueBoolean(SlabArea > 0);
+    CellOf(Zone, tags::zone::ZonesRoofArea)->Set_ValueDouble(RoofArea);
+    CellOf(Zone, tags::zone::ZonesSlabOnGradeArea)->Set_ValueDouble(SlabArea);
+    CellOf(Zone, tags::zone::ZonesSoilContactNone)->Set_ValueBoolean(SlabArea == 0);
+    CellOf(Zone, tags::zone::ZonesSoilContactSlab)->Set_ValueBoolean(SlabArea > 0);
 }
 
 void ConvertCookingToProcess(IXMLZone& Zone)
 {
     constexpr double BtuPerKW = 3412.14163312794;
-    const double e = CellOf(Zone, "ZonesCookingElectricPower")->ValueAsDouble(0);
-    const double g = CellOf(Zone, "ZonesCookingNaturalGasPower")->ValueAsDouble(0) / BtuPerKW;
-    const double p = CellOf(Zone, "ZonesCookingPropanePower")->ValueAsDouble(0) / BtuPerKW;
+    const double e = CellOf(Zone, tags::zone::ZonesCookingElectricPower)->ValueAsDouble(0);
+    const double g = CellOf(Zone, tags::zone::ZonesCookingNaturalGasPower)->ValueAsDouble(0) / BtuPerKW;
+    const double p = CellOf(Zone, tags::zone::ZonesCookingPropanePower)->ValueAsDouble(0) / BtuPerKW;
     int source = 1;
     double largest = e;
     if (g > largest) {
@@ -936,24 +952,24 @@ void ConvertCookingToProcess(IXMLZone& Zone)
     const double cooking = (e + g + p) * BtuPerKW;
     if (cooking > 0) {
         // Added to the process load already there; the cooking's source only when it outweighs that load.
-        auto power = CellOf(Zone, "ZonesProcessPower");
+        auto power = CellOf(Zone, tags::zone::ZonesProcessPower);
         const double existing = power->ValueAsDouble(0);
         power->Set_ValueDouble(existing + cooking);
-        if (cooking > existing) CellOf(Zone, "ZonesProcessEnergy")->Set_ValueDouble(source);
-        CellOf(Zone, "ZonesProcessHeatGainSens")->Set_ValueDouble(22);
-        CellOf(Zone, "ZonesProcessHeatGainLat")->Set_ValueDouble(11);
+        if (cooking > existing) CellOf(Zone, tags::zone::ZonesProcessEnergy)->Set_ValueDouble(source);
+        CellOf(Zone, tags::zone::ZonesProcessHeatGainSens)->Set_ValueDouble(22);
+        CellOf(Zone, tags::zone::ZonesProcessHeatGainLat)->Set_ValueDouble(11);
     }
-    auto exhaust = CellOf(Zone, "ZonesEshaustDevicesFlow");
+    auto exhaust = CellOf(Zone, tags::zone::ZonesEshaustDevicesFlow);
     exhaust->Set_ValueDouble(exhaust->ValueAsDouble(0) +
-                             CellOf(Zone, "ZonesCookingExhaustDevicesFlow")->ValueAsDouble(0));
-    CellOf(Zone, "ZonesCookingExhaustDevicesType1")->Set_Value("1");
-    CellOf(Zone, "ZonesCookingExhaustDevicesType2")->Set_Value("0");
-    CellOf(Zone, "ZonesCookingExhaustDevicesType3")->Set_Value("0");
-    for (const char* c : {"ZonesCookingElectricPower", "ZonesCookingNaturalGasPower", "ZonesCookingPropanePower",
-                          "ZonesCookingExhaustDevicesFlow"})
+                             CellOf(Zone, tags::zone::ZonesCookingExhaustDevicesFlow)->ValueAsDouble(0));
+    CellOf(Zone, tags::zone::ZonesCookingExhaustDevicesType1)->Set_Value("1");
+    CellOf(Zone, tags::zone::ZonesCookingExhaustDevicesType2)->Set_Value("0");
+    CellOf(Zone, tags::zone::ZonesCookingExhaustDevicesType3)->Set_Value("0");
+    for (TXmlTag c : {tags::zone::ZonesCookingElectricPower, tags::zone::ZonesCookingNaturalGasPower,
+                      tags::zone::ZonesCookingPropanePower, tags::zone::ZonesCookingExhaustDevicesFlow})
         CellOf(Zone, c)->Set_ValueDouble(0);
-    CellOf(Zone, "ZonesCookingElectricInduction")->Set_Value("0");
-    CellOf(Zone, "ZonesCookingElectricInductionPct")->Set_ValueDouble(0);
-    CellOf(Zone, "ZonesCookingElectricForcedConv")->Set_Value("0");
-    CellOf(Zone, "ZonesCookingElectricForcedConvPct")->Set_ValueDouble(0);
+    CellOf(Zone, tags::zone::ZonesCookingElectricInduction)->Set_Value("0");
+    CellOf(Zone, tags::zone::ZonesCookingElectricInductionPct)->Set_ValueDouble(0);
+    CellOf(Zone, tags::zone::ZonesCookingElectricForcedConv)->Set_Value("0");
+    CellOf(Zone, tags::zone::ZonesCookingElectricForcedConvPct)->Set_ValueDouble(0);
 }

@@ -77,12 +77,7 @@ double CellNumberOf(const plat::TXMLNode& Element, TXmlTag Tag, double Default)
 {
     return NumberIn(Element, Tag, Default);
 }
-double CellNumberOf(const plat::TXMLNode& Element, const char* Tag, double Default)
-{
-    return NumberIn(Element, Tag, Default);
-}
 int CellIntOf(const plat::TXMLNode& Element, TXmlTag Tag, int Default) { return IntIn(Element, Tag, Default); }
-int CellIntOf(const plat::TXMLNode& Element, const char* Tag, int Default) { return IntIn(Element, Tag, Default); }
 
 bool CellBoolOf(const plat::TXMLNode& Element, TXmlTag Tag, bool Default)
 {

@@ -52,6 +52,3 @@ double CellNumberOf(const plat::TXMLNode& Element, TXmlTag Tag, double Default);
 int CellIntOf(const plat::TXMLNode& Element, TXmlTag Tag, int Default);
 // A value cell's boolean (its "Value" above 0) by tag, without adding anything; the default when absent.
 bool CellBoolOf(const plat::TXMLNode& Element, TXmlTag Tag, bool Default);
-// The same by a text tag, for the counters' and coolers' units until they take the constants too.
-double CellNumberOf(const plat::TXMLNode& Element, const char* Tag, double Default);
-int CellIntOf(const plat::TXMLNode& Element, const char* Tag, int Default);

@@ -233,7 +233,7 @@ void TXMLVocationContainer::Repair()
     }
     if (auto first = list->Get_Item(0)) first->Get_Mesures()->Repair();
     Get_EnergyHistory()->ComputeAverages();
-    CellOf(*Get_Project()->Get_Velta(), "VeltaEnabled")->Set_ValueBoolean(true);
+    CellOf(*Get_Project()->Get_Velta(), tags::velta::VeltaEnabled)->Set_ValueBoolean(true);
 }
 
 void TXMLVocationContainer::AutoFill(std::uint8_t A, std::uint8_t B, double Value, int N1, int N2, std::uint8_t C,

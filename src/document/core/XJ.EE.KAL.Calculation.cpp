@@ -291,7 +291,7 @@ int TXJKALCalculation::ConsoleCalculate(const std::string& FileName)
                 try {
                     project->Execute();
                 } catch (const plat::Exception& e) {
-                    FConsole << e.what() << "\n";
+                    FConsole << plat::ExceptionText(e) << "\n";
                     threw = true;
                 }
                 const bool ok = !threw && doe2 && doe2->RunOK();
@@ -301,14 +301,14 @@ int TXJKALCalculation::ConsoleCalculate(const std::string& FileName)
             }
         }
     } catch (const plat::Exception& e) {
-        FConsole << e.what() << "\n";
+        FConsole << plat::ExceptionText(e) << "\n";
         success = false;
     }
     // The project keeps its messages and results in its own file.
     try {
         FApp.Project()->SaveVocationtoFile(FileName);
     } catch (const plat::Exception& e) {
-        FConsole << e.what() << "\n";
+        FConsole << plat::ExceptionText(e) << "\n";
         success = false;
     }
     if (success) {

@@ -62,13 +62,13 @@ int ValidationState(IXMLVocationContainer& Root)
 {
     auto first = Root.Get_VocationItem()->Get_Item(0);
     if (!first) return 0;
-    return CellOf(*first->Get_Etude(), "AdmProjectPhase")->Get_Validated();
+    return CellOf(*first->Get_Etude(), tags::etude::AdmProjectPhase)->Get_Validated();
 }
 
 bool FirstIsNew(IXMLVocationContainer& Root)
 {
     auto first = Root.Get_VocationItem()->Get_Item(0);
-    return first && CellAsBoolean(*first->Get_Etude(), "New");
+    return first && CellAsBoolean(*first->Get_Etude(), tags::etude::New);
 }
 
 // The verdict on a document read for an open, before any question: refused with its message, or accepted,

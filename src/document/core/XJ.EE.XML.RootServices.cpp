@@ -9,17 +9,17 @@ IXJRootContainerHost* GHost = nullptr;
 void SetRootContainerHost(IXJRootContainerHost* Host) { GHost = Host; }
 IXJRootContainerHost* GetRootContainerHost() { return GHost; }
 
-IXMLElementCoquillePtr CellOf(plat::TXMLNode& Parent, std::string_view Name)
+IXMLElementCoquillePtr CellOf(plat::TXMLNode& Parent, TXmlTag Name)
 {
-    return plat::IntfCast<IXMLElementCoquille>(Parent.ChildNode(Name));
+    return plat::IntfCast<IXMLElementCoquille>(Parent.ChildNode(Name.Name()));
 }
 
-double CellAsDouble(plat::TXMLNode& Parent, const char* Name) { return CellOf(Parent, Name)->ValueAsDouble(0); }
-double CellNumber(plat::TXMLNode& Parent, const char* Name) { return CellOf(Parent, Name)->Get_ValueDouble(); }
-int CellAsInteger(plat::TXMLNode& Parent, const char* Name) { return CellOf(Parent, Name)->ValueAsInteger(0); }
-int CellAsId(plat::TXMLNode& Parent, const char* Name) { return CellOf(Parent, Name)->ValueAsId(0); }
-bool CellAsBoolean(plat::TXMLNode& Parent, const char* Name) { return CellOf(Parent, Name)->ValueAsBoolean(false); }
-std::string CellAsString(plat::TXMLNode& Parent, const char* Name)
+double CellAsDouble(plat::TXMLNode& Parent, TXmlTag Name) { return CellOf(Parent, Name)->ValueAsDouble(0); }
+double CellNumber(plat::TXMLNode& Parent, TXmlTag Name) { return CellOf(Parent, Name)->Get_ValueDouble(); }
+int CellAsInteger(plat::TXMLNode& Parent, TXmlTag Name) { return CellOf(Parent, Name)->ValueAsInteger(0); }
+int CellAsId(plat::TXMLNode& Parent, TXmlTag Name) { return CellOf(Parent, Name)->ValueAsId(0); }
+bool CellAsBoolean(plat::TXMLNode& Parent, TXmlTag Name) { return CellOf(Parent, Name)->ValueAsBoolean(false); }
+std::string CellAsString(plat::TXMLNode& Parent, TXmlTag Name)
 {
     return CellOf(Parent, Name)->ValueAsString(std::string());
 }

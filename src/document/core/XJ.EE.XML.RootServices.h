@@ -10,6 +10,7 @@
 
 #include "XJ.EE.KAL.Types.h"
 #include "XJ.EE.StaticDeclaration.h"
+#include "XJ.EE.XML.Building.TagNames.h"
 #include "XJ.EE.XML.Interfaces.h"
 
 class TXJItemList;
@@ -48,16 +49,16 @@ public:
 void SetRootContainerHost(IXJRootContainerHost* Host);
 IXJRootContainerHost* GetRootContainerHost();
 
-// A value cell child of an element, created when missing (the accessors' rule). The child must be registered
+// A value cell child of an element by its tag-table constant, created when missing (the accessors' rule). The child must be registered
 // as a cell by its parent's class: otherwise EIntfCastError.
-IXMLElementCoquillePtr CellOf(plat::TXMLNode& Parent, std::string_view Name);
+IXMLElementCoquillePtr CellOf(plat::TXMLNode& Parent, TXmlTag Name);
 // Readers with the defaults the Parts use (0, False, "").
-double CellAsDouble(plat::TXMLNode& Parent, const char* Name);
-double CellNumber(plat::TXMLNode& Parent, const char* Name);   // Get_ValueDouble
-int CellAsInteger(plat::TXMLNode& Parent, const char* Name);
-int CellAsId(plat::TXMLNode& Parent, const char* Name);
-bool CellAsBoolean(plat::TXMLNode& Parent, const char* Name);
-std::string CellAsString(plat::TXMLNode& Parent, const char* Name);
+double CellAsDouble(plat::TXMLNode& Parent, TXmlTag Name);
+double CellNumber(plat::TXMLNode& Parent, TXmlTag Name);   // Get_ValueDouble
+int CellAsInteger(plat::TXMLNode& Parent, TXmlTag Name);
+int CellAsId(plat::TXMLNode& Parent, TXmlTag Name);
+bool CellAsBoolean(plat::TXMLNode& Parent, TXmlTag Name);
+std::string CellAsString(plat::TXMLNode& Parent, TXmlTag Name);
 
 // A child's text read without adding the child: "" when it is missing or empty.
 std::string TextOf(const plat::TXMLNode& Node, std::string_view Name);

@@ -21,6 +21,7 @@
 #include "XJ.EE.VarConvert.h"
 #include "XJ.EE.XML.Building.Defaults.h"
 #include "XJ.EE.XML.Building.Repair.h"
+#include "XJ.EE.XML.Building.TagNames.h"
 #include "XJ.EE.XML.IdSource.h"
 #include "XJ.EE.XML.LegacyValues.h"
 #include "XJ.EE.XML.NewDocument.h"
@@ -646,17 +647,17 @@ void DriverCopyVocationFlags(IXMLVocation& Template, IXMLVocation& User)
     User.Set_EEWizard(Template.Get_EEWizard());
     User.Set_EE4(Template.Get_EE4());
     User.Set_DisplayName(Template.Get_DisplayName());
-    CellOf(*User.Get_Etude(), "Vocation")->Set_Value(Template.Get_DisplayName());
+    CellOf(*User.Get_Etude(), tags::etude::Vocation)->Set_Value(Template.Get_DisplayName());
 }
 
 // The wizard's consumptions were entered in another unit before 4.0: kWh equivalents now.
 void DriverConvertWizardConsumptions(IXMLVocation& First, IXMLVocation* Second)
 {
-    static constexpr std::pair<const char*, const char*> Cells[] = {
-        {"WizElectricityConsumption", "WizElectricityNormalizedConsumption"},
-        {"WizNaturalGasConsumption", "WizNaturalGasNormalizedConsumption"},
-        {"WizPropaneConsumption", "WizPropaneNormalizedConsumption"},
-        {"WizMazoutConsumption", "WizMazoutNormalizedConsumption"}};
+    static constexpr std::pair<TXmlTag, TXmlTag> Cells[] = {
+        {tags::etude::WizElectricityConsumption, tags::etude::WizElectricityNormalizedConsumption},
+        {tags::etude::WizNaturalGasConsumption, tags::etude::WizNaturalGasNormalizedConsumption},
+        {tags::etude::WizPropaneConsumption, tags::etude::WizPropaneNormalizedConsumption},
+        {tags::etude::WizMazoutConsumption, tags::etude::WizMazoutNormalizedConsumption}};
     auto study = First.Get_Etude();
     IXMLEtudeContainerPtr other = Second ? Second->Get_Etude() : nullptr;
     for (const auto& [consumption, normalized] : Cells) {
@@ -706,28 +707,34 @@ double DriverCounterClassRecovery(IXMLChilledCounterType& Class, const DriverCou
     for (const auto& w : Weights) {
         auto counter = list->FindCounterByClass(w.ClassId);
         if (!counter) continue;
-        const double length = CellAsDouble(*counter, "ChilledCounterLength");
+        const double length = CellAsDouble(*counter, tags::chilledCounter::ChilledCounterLength);
         weighted += w.Weight * length;
         loads += length *
-            (CellAsDouble(*counter, "ChilledCounterAirFlow") + CellAsDouble(*counter, "ChilledCounterLightingDensity") +
-             CellAsDouble(*counter, "ChilledCounterAntiCondensation"));
+            (CellAsDouble(*counter, tags::chilledCounter::ChilledCounterAirFlow) +
+             CellAsDouble(*counter, tags::chilledCounter::ChilledCounterLightingDensity) +
+             CellAsDouble(*counter, tags::chilledCounter::ChilledCounterAntiCondensation));
     }
     const double heat = weighted + DriverBtuPerWatt * loads;
-    return DriverRecoveryShare(CellAsInteger(Class, "CoolingRecoveryType"), heat, CellAsDouble(Class, "Efficiency"),
-                               CellAsDouble(Class, "CoolingRecoveryValue"), DriverBtuPerWatt);
+    return DriverRecoveryShare(CellAsInteger(Class, tags::chilledCounterType::CoolingRecoveryType), heat,
+                               CellAsDouble(Class, tags::chilledCounterType::Efficiency),
+                               CellAsDouble(Class, tags::chilledCounterType::CoolingRecoveryValue), DriverBtuPerWatt);
 }
 
 // Each class starts from zero; a negative area counts as none.
 double DriverCoolerClassRecovery(IXMLWalkInCoolerType& Class, double AreaFactor, double RootFactor,
                                  double ShareFactor25)
 {
-    double area = CellAsDouble(Class, "CoolerArea");
+    double area = CellAsDouble(Class, tags::walkInCoolerType::CoolerArea);
     if (area < 0) area = 0;
     const double base = AreaFactor * area + RootFactor * std::sqrt(area);
-    const double heat =
-        base + DriverBtuPerWatt * (CellAsDouble(Class, "CoolerLighting") + CellAsDouble(Class, "CoolerAirFlow")) * area;
-    return DriverRecoveryShare(CellAsInteger(Class, "CoolingRecoveryType"), heat, CellAsDouble(Class, "Efficiency"),
-                               CellAsDouble(Class, "CoolingRecoveryValue"), ShareFactor25);
+    const double heat = base +
+        DriverBtuPerWatt *
+            (CellAsDouble(Class, tags::walkInCoolerType::CoolerLighting) +
+             CellAsDouble(Class, tags::walkInCoolerType::CoolerAirFlow)) *
+            area;
+    return DriverRecoveryShare(CellAsInteger(Class, tags::walkInCoolerType::CoolingRecoveryType), heat,
+                               CellAsDouble(Class, tags::walkInCoolerType::Efficiency),
+                               CellAsDouble(Class, tags::walkInCoolerType::CoolingRecoveryValue), ShareFactor25);
 }
 
 // The zone's equipment is looked at only in a category that has it, so that no empty section is added.
@@ -752,8 +759,8 @@ void DriverRecomputeHeatRecovery(IXMLZoneContainer& Category, IXMLZone& Zone)
         const double r = DriverCounterClassRecovery(*counters->Get_LowTempChilledCounter(), DriverLowCounters) +
             DriverCounterClassRecovery(*counters->Get_MidTempChilledCounter(), DriverMidCounters) +
             DriverCounterClassRecovery(*counters->Get_HighTempChilledCounter(), DriverHighCounters);
-        DriverSetRecoveryKept(*CellOf(*counters, "CoolingRecoveryType"));
-        CellOf(*counters, "CoolingRecoveryValue")->Set_ValueDouble(r);
+        DriverSetRecoveryKept(*CellOf(*counters, tags::zonesChilledCounters::CoolingRecoveryType));
+        CellOf(*counters, tags::zonesChilledCounters::CoolingRecoveryValue)->Set_ValueDouble(r);
         if (plat::DebugSinkInstalled()) plat::DebugOutput(plat::Format("Comptoir : %f", {r}));
     }
     if (DriverCoolersRecover(Category, Zone)) {
@@ -761,8 +768,8 @@ void DriverRecomputeHeatRecovery(IXMLZoneContainer& Category, IXMLZone& Zone)
         const double r =
             DriverCoolerClassRecovery(*coolers->Get_LowTempWalkInCooler(), 1.949184, 129.6, DriverBtuPerWatt) +
             DriverCoolerClassRecovery(*coolers->Get_MidTempWalkInCooler(), 0.877133, 58.32, DriverBtuPerWattShort);
-        DriverSetRecoveryKept(*CellOf(*coolers, "CoolingRecoveryType"));
-        CellOf(*coolers, "CoolingRecoveryValue")->Set_ValueDouble(r);
+        DriverSetRecoveryKept(*CellOf(*coolers, tags::zonesWalkInCoolers::CoolingRecoveryType));
+        CellOf(*coolers, tags::zonesWalkInCoolers::CoolingRecoveryValue)->Set_ValueDouble(r);
         if (plat::DebugSinkInstalled()) plat::DebugOutput(plat::Format("Chambre froide : %f", {r}));
     }
 }
@@ -841,7 +848,7 @@ int UpdateVocationDocument(IXMLVocationContainer& TemplateRoot, IXMLVocationCont
         DriverCopyTextElements(*templ, *user);
         DriverCopyVocationFlags(*templ, *user);
         auto study = user->Get_Etude();
-        newConstruction = CellAsBoolean(*study, "New");
+        newConstruction = CellAsBoolean(*study, tags::etude::New);
         const std::string version = UserRoot.Get_Version();
         UpgradeStudy(*templ->Get_Etude(), *study, newConstruction, version);
         UpgradeZoneCategories(*templ->Get_Zones()->Get_ZoneCategoryData(), *user->Get_Zones()->Get_ZoneCategoryData(),
@@ -849,10 +856,10 @@ int UpdateVocationDocument(IXMLVocationContainer& TemplateRoot, IXMLVocationCont
         UpgradeHVACSystems(*user->Get_CVC(), version, newConstruction);
         UpgradeBoilerGroups(*user->Get_Chaudiere(), version);
         UpgradeChillerGroups(*user->Get_Refroidisseur(), version);
-        CellOf(*study, "MesuresGenerated")->Set_ValueBoolean(false);
-        CellOf(*study, "NoMesuresGenerated")->Set_ValueBoolean(false);
+        CellOf(*study, tags::etude::MesuresGenerated)->Set_ValueBoolean(false);
+        CellOf(*study, tags::etude::NoMesuresGenerated)->Set_ValueBoolean(false);
         user->Set_CanGenerateMeasures(false);
-        CellOf(*study, "AdmProjectPhase")->Set_Validated(0);
+        CellOf(*study, tags::etude::AdmProjectPhase)->Set_Validated(0);
     }
 
     auto first = vocations->Get_Item(0);

@@ -212,14 +212,14 @@ TEST_F(BoilerTest, DeletionIsRefusedSilentlyWhereTheRulesForbidIt)
     EXPECT_FALSE(Boilers(prop)->FindGroupById("b-1")->DeleteGroup(true, true));
     // The loop group while the building has the 1630 heat-pump loop.
     auto study = ref->Get_Etude();
-    CellOf(*study, "HeatPumpsType")->Set_ValueDouble(1630);
+    CellOf(*study, tags::etude::HeatPumpsType)->Set_ValueDouble(1630);
     ASSERT_TRUE(ref->HasHeatPumpType1630Loop());
     auto loop = Boilers(ref)->GetReadOnlyGroup();
     EXPECT_FALSE(loop->DeleteGroup(false, true));
     EXPECT_TRUE(inst.UI.Dialogs.empty());
     EXPECT_EQ(Boilers(ref)->GetReadOnlyGroup(), loop);
     // Without the loop it goes after the confirmation, with its companion the user left alone.
-    CellOf(*study, "HeatPumpsType")->Set_ValueDouble(1631);
+    CellOf(*study, tags::etude::HeatPumpsType)->Set_ValueDouble(1631);
     inst.UI.QueueButton(plat::mbYes);
     EXPECT_TRUE(loop->DeleteGroup(false, true));
     EXPECT_EQ(inst.UI.Dialogs.size(), 1u);

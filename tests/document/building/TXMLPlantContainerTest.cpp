@@ -96,9 +96,9 @@ TEST_F(ChilledWaterTest, ACentralSystemWithCoolingOrAWaterCooledZoneUsesChilledW
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.SystemType) + " " + std::to_string(c.ZoneEnergy));
         system->Get_SystemType()->Set_ValueDouble(c.SystemType);
-        CellOf(*system, "CVCCentralCoolingSystem")->Set_ValueDouble(c.Cooling);
-        CellOf(*zone, "ZonesCVCTerminalCoolingEnabled")->Set_ValueBoolean(c.ZoneCooling);
-        CellOf(*zone, "ZonesCVCTerminalHeatingEnergy")->Set_ValueDouble(c.ZoneEnergy);
+        CellOf(*system, tags::cvc::CVCCentralCoolingSystem)->Set_ValueDouble(c.Cooling);
+        CellOf(*zone, tags::zone::ZonesCVCTerminalCoolingEnabled)->Set_ValueBoolean(c.ZoneCooling);
+        CellOf(*zone, tags::zone::ZonesCVCTerminalHeatingEnergy)->Set_ValueDouble(c.ZoneEnergy);
         EXPECT_EQ(ref->UsesChilledWater(), c.Expected);
     }
 }
@@ -127,7 +127,7 @@ TEST_F(PlantServicesTest, TheServicesCreateTheGroupsWithoutADialogAndAnswerTheOi
     ASSERT_EQ(Variant(1)->Get_Chaudiere()->Get_Data()->Count(), 4);
 
     // Oil on the reference study's network: autonomous for 22, not for 21; the proposed group reads the same.
-    auto network = CellOf(*Variant(0)->Get_Etude(), "DistributionNetwork");
+    auto network = CellOf(*Variant(0)->Get_Etude(), tags::etude::DistributionNetwork);
     for (auto group : {boilers->Get_Item(2), Variant(1)->Get_Chaudiere()->Get_Data()->Get_Item(2)}) {
         auto energy = plat::IntfCast<IXMLEC_Boiler_Energy>(group->Get_BoilersEnergySource());
         energy->Set_ValueDouble(1533);

@@ -193,7 +193,7 @@ TEST_F(CounterTest, HeatRecoveryFallsBackByProjectKind)
         int Expected;
     };
     for (const Case& c : {Case{false, 2501}, Case{true, 0}}) {
-        CellOf(*ref->Get_Etude(), "New")->Set_ValueBoolean(c.New);
+        CellOf(*ref->Get_Etude(), tags::etude::New)->Set_ValueBoolean(c.New);
         auto counters = Counters(ref);
         for (auto cell :
              {counters->Get_CoolingRecoveryType(), counters->Get_LowTempChilledCounter()->Get_CoolingRecoveryType()})

@@ -81,7 +81,7 @@ TEST_F(CoolerTest, TheProposedClassEqualsItsCompanionAfterRepair)
 TEST_F(CoolerTest, TheZoneAndClassHeatRecoveryDefaultsDiffer)
 {
     // In a new construction the zone falls back to 0, the class to its list's default (2501).
-    CellOf(*ref->Get_Etude(), "New")->Set_ValueBoolean(true);
+    CellOf(*ref->Get_Etude(), tags::etude::New)->Set_ValueBoolean(true);
     auto coolers = Coolers(ref);
     coolers->Get_CoolingRecoveryType()->Set_ValueDouble(4444);
     coolers->Get_LowTempWalkInCooler()->Get_CoolingRecoveryType()->Set_ValueDouble(4444);
@@ -90,7 +90,7 @@ TEST_F(CoolerTest, TheZoneAndClassHeatRecoveryDefaultsDiffer)
     EXPECT_EQ(coolers->Get_LowTempWalkInCooler()->Get_CoolingRecoveryType()->ValueAsInteger(-1), 2501);
     EXPECT_EQ(coolers->Get_MidTempWalkInCooler()->Get_DefrostingControlType()->ValueAsInteger(-1), 2400);
     EXPECT_TRUE(inst.UI.Dialogs.empty());
-    CellOf(*ref->Get_Etude(), "New")->Set_ValueBoolean(false);
+    CellOf(*ref->Get_Etude(), tags::etude::New)->Set_ValueBoolean(false);
     coolers->Get_CoolingRecoveryType()->Set_ValueDouble(4444);
     coolers->Repair();
     EXPECT_EQ(coolers->Get_CoolingRecoveryType()->ValueAsInteger(-1), 2501);

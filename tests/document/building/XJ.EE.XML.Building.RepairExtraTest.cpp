@@ -222,11 +222,12 @@ TEST_F(RepairExtraTest, TheNetEnergyIsTheMeasuresSavingsLessTheExcludedPart)
     if (measures->Count() == 0) measures->Add();   // its model measure
     Put(measures->Add()->Get_ElectricityR(), 1000);
     auto study = ref->Get_Etude();
-    Put(CellOf(*study, "EEnergyElectricityR"), 5);   // a stale total
-    Put(CellOf(*study, "EEnergyElectricityX"), 250);
-    Put(CellOf(*study, "GeneratedNetElectricSaving"), 0);
+    Put(CellOf(*study, tags::etude::EEnergyElectricityR), 5);   // a stale total
+    Put(CellOf(*study, tags::etude::EEnergyElectricityX), 250);
+    Put(CellOf(*study, tags::etude::GeneratedNetElectricSaving), 0);
     RepairStudy(*study, flKAL);
-    EXPECT_DOUBLE_EQ(CellAsDouble(*study, "EEnergyElectricityR"), 1000);
-    for (const char* tag : {"EEnergyElectricityN", "EEnergyElectricityNCorrected", "TotalNetElectricSaving"})
-        EXPECT_DOUBLE_EQ(CellAsDouble(*study, tag), 750) << tag;
+    EXPECT_DOUBLE_EQ(CellAsDouble(*study, tags::etude::EEnergyElectricityR), 1000);
+    for (TXmlTag tag : {tags::etude::EEnergyElectricityN, tags::etude::EEnergyElectricityNCorrected,
+                        tags::etude::TotalNetElectricSaving})
+        EXPECT_DOUBLE_EQ(CellAsDouble(*study, tag), 750) << tag.Name();
 }

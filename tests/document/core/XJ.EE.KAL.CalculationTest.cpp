@@ -350,12 +350,12 @@ TEST_F(TKALCalculationTest, MeasuresAreGeneratedOnceAfterTheFirstSuccessfulRunTh
     EXPECT_EQ(calls, 0);
     calculate(true);   // nothing qualifies: marked as such, to be tried again
     EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(CellOf(*study, "NoMesuresGenerated")->ValueAsBoolean(false));
+    EXPECT_TRUE(CellOf(*study, tags::etude::NoMesuresGenerated)->ValueAsBoolean(false));
     EXPECT_FALSE(KALApplication().Project()->MesuresGenerated());
     created = 3;
     calculate(true);
     EXPECT_EQ(calls, 2);
-    EXPECT_FALSE(CellOf(*study, "NoMesuresGenerated")->ValueAsBoolean(true));
+    EXPECT_FALSE(CellOf(*study, tags::etude::NoMesuresGenerated)->ValueAsBoolean(true));
     EXPECT_TRUE(KALApplication().Project()->MesuresGenerated());
     calculate(true);   // once generated, never again
     EXPECT_EQ(calls, 2);

@@ -146,8 +146,9 @@ TEST_F(TEndToEndOpenTest, EveryOlderStepConfirmedIsUpgradedOpenedAndLockedWithIt
         {"e2e-3.0-new.xml", -1, 5,
          [](IXMLVocationContainer& r) {
              for (int b = 0; b < 2; ++b)
-                 EXPECT_DOUBLE_EQ(
-                     CellAsDouble(*r.Get_VocationItem()->Get_Item(b)->Get_Etude(), "WizElectricityConsumption"), 360);
+                 EXPECT_DOUBLE_EQ(CellAsDouble(*r.Get_VocationItem()->Get_Item(b)->Get_Etude(),
+                                               tags::etude::WizElectricityConsumption),
+                                  360);
          }},
         {"e2e-4.0-refrigeration.xml", -1, 100,
          [&](IXMLVocationContainer& r) {
@@ -297,7 +298,7 @@ TEST_F(TEndToEndOpenTest, DocumentsOfTheTemplatesVersionOrNewerOpenWithoutQuesti
 TEST_F(TEndToEndOpenTest, AValidatedOlderDocumentIsUpgradedIntoACopyAndAStreamIntoNoFile)
 {
     const std::string bytes = Project("e2e-2.6-voc8.xml", [](IXMLVocationContainer& r) {
-        CellOf(*r.Get_VocationItem()->Get_Item(0)->Get_Etude(), "AdmProjectPhase")->Set_Validated(1);
+        CellOf(*r.Get_VocationItem()->Get_Item(0)->Get_Etude(), tags::etude::AdmProjectPhase)->Set_Validated(1);
     });
     const std::string file = File("hotel.wqv", bytes);
     const std::string copy = dir + "hotel-maj.wqa";
@@ -318,7 +319,7 @@ TEST_F(TEndToEndOpenTest, AValidatedOlderDocumentIsUpgradedIntoACopyAndAStreamIn
     host.SaveAs.clear();
     inst.UI.QueueRadio(1);
     const std::string stream = Project("e2e-2.6-voc22.xml", [](IXMLVocationContainer& r) {
-        CellOf(*r.Get_VocationItem()->Get_Item(0)->Get_Etude(), "AdmProjectPhase")->Set_Validated(1);
+        CellOf(*r.Get_VocationItem()->Get_Item(0)->Get_Etude(), tags::etude::AdmProjectPhase)->Set_Validated(1);
     });
     TGUIRootContainer s(std::string_view(stream), true, UseApplicationKey, true);
     ASSERT_TRUE(s.Active()) << LastMessage();

@@ -49,7 +49,7 @@ protected:
     }
     static void Validate(IXMLVocationContainer& Root, int State)
     {
-        CellOf(*Root.Get_VocationItem()->Get_Item(0)->Get_Etude(), "AdmProjectPhase")->Set_Validated(State);
+        CellOf(*Root.Get_VocationItem()->Get_Item(0)->Get_Etude(), tags::etude::AdmProjectPhase)->Set_Validated(State);
     }
     static std::function<void(IXMLVocationContainer&)> Version(const std::string& V)
     {

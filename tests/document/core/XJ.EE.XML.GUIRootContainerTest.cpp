@@ -101,7 +101,7 @@ protected:
     TContainerTest() : TContainerTestBase("famille") {}
 };
 
-std::string Cell(plat::TXMLNode& Parent, const char* Name) { return CellAsString(Parent, Name); }
+std::string Cell(plat::TXMLNode& Parent, TXmlTag Name) { return CellAsString(Parent, Name); }
 
 }   // namespace
 
@@ -121,14 +121,14 @@ TEST_F(TContainerTest, The888ContainerIsMadeFromTheInstalledTemplateForBothKinds
         EXPECT_FALSE(list->Get_Item(0)->IsProposed());
         EXPECT_TRUE(list->Get_Item(1)->IsProposed());
         EXPECT_EQ(c.IsNew(), kind == pkNewConstruction);
-        EXPECT_EQ(CellAsBoolean(*list->Get_Item(1)->Get_Etude(), "New"), kind == pkNewConstruction);
-        EXPECT_EQ(Cell(*list->Get_Item(0)->Get_Etude(), "Vocation"), "Projet MOR");
+        EXPECT_EQ(CellAsBoolean(*list->Get_Item(1)->Get_Etude(), tags::etude::New), kind == pkNewConstruction);
+        EXPECT_EQ(Cell(*list->Get_Item(0)->Get_Etude(), tags::etude::Vocation), "Projet MOR");
         EXPECT_EQ(c.ProjectKind(), kind);
         EXPECT_EQ(host.Kinds, std::vector<TXJProjectKind>{kind});
         // The template-only sections are gone, the repair's last pass ran.
         for (const char* s : {"Mesures", "Moteur", "Ressources", "PrevalidationTemplates", "RequiredDocumentTemplates"})
             EXPECT_FALSE(c.XMLRoot()->HasChild(s)) << s;
-        EXPECT_TRUE(CellAsBoolean(*c.XMLRoot()->Get_Project()->Get_Velta(), "VeltaEnabled"));
+        EXPECT_TRUE(CellAsBoolean(*c.XMLRoot()->Get_Project()->Get_Velta(), tags::velta::VeltaEnabled));
         EXPECT_EQ(c.SimEngine(), seManual);   // "NoSim" 1
         EXPECT_EQ(c.FileName(), "");
         EXPECT_EQ(LockedFiles().Count(), 0);
@@ -177,9 +177,9 @@ TEST_F(TContainerTest, RepairGivesEveryVariantTheReferencesNewFlag)
 {
     TGUIRootContainer c(888, pkNewConstruction);
     auto proposed = c.GetVocation(1);
-    CellOf(*proposed->Get_Etude(), "New")->Set_ValueBoolean(false);
+    CellOf(*proposed->Get_Etude(), tags::etude::New)->Set_ValueBoolean(false);
     c.XMLRoot()->Repair();
-    EXPECT_TRUE(CellAsBoolean(*proposed->Get_Etude(), "New"));
+    EXPECT_TRUE(CellAsBoolean(*proposed->Get_Etude(), tags::etude::New));
     EXPECT_TRUE(c.IsNew());
 }
 
@@ -190,7 +190,7 @@ TEST_F(TContainerTest, AFamilyDocumentRoundTripsThroughFileAndStreamWithItsKey)
     const std::string file = dir + "projet.wqa";
     {
         TGUIRootContainer c(888, pkExistingBuilding);
-        CellOf(*c.GetVocation(0)->Get_Etude(), "ProjectTitle")->Set_Value("Tour A");
+        CellOf(*c.GetVocation(0)->Get_Etude(), tags::etude::ProjectTitle)->Set_Value("Tour A");
         ASSERT_TRUE(c.SaveVocationtoFile(file, false, false, false, UseApplicationKey));
         EXPECT_EQ(c.FileName(), file);
         EXPECT_TRUE(LockedFiles().IsHeld(file));   // kept locked after the save
@@ -322,7 +322,7 @@ TEST_F(TContainerTest, FailedSavesReportTheirRealCause)
             target = dir + "parti/copie.wqa";
         }
         if (c.cause == NoKey) GetVeltaApplication()->SetEncryptionKey("");
-        CellOf(*project->GetVocation(0)->Get_Etude(), "ProjectTitle")->Set_Value("changé");
+        CellOf(*project->GetVocation(0)->Get_Etude(), tags::etude::ProjectTitle)->Set_Value("changé");
         inst.UI.Dialogs.clear();
         inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
         bool saved;
@@ -376,9 +376,9 @@ TEST_F(TContainerTest, QueriesAnswerFromTheReferenceBuilding)
     TGUIRootContainer c(888, pkNewConstruction);
     auto study = c.GetVocation(0)->Get_Etude();
     EXPECT_EQ(c.GetProjectTitle(), "Projet sans titre");
-    CellOf(*study, "ProjectTitle")->Set_Value("Titre");
+    CellOf(*study, tags::etude::ProjectTitle)->Set_Value("Titre");
     EXPECT_EQ(c.GetProjectTitle(), "Titre");
-    CellOf(*study, "AdmProjectNo")->Set_Value("P-12");
+    CellOf(*study, tags::etude::AdmProjectNo)->Set_Value("P-12");
     EXPECT_EQ(c.GetProjectTitle(), "P-12");
 
     const struct {
@@ -386,7 +386,7 @@ TEST_F(TContainerTest, QueriesAnswerFromTheReferenceBuilding)
         bool validated;
     } states[] = {{0, false}, {1, true}, {2, true}, {3, true}, {4, false}};
     for (const auto& s : states) {
-        CellOf(*study, "AdmProjectPhase")->Set_Validated(s.state);
+        CellOf(*study, tags::etude::AdmProjectPhase)->Set_Validated(s.state);
         EXPECT_EQ(c.IsProjectValidated(), s.validated) << s.state;
     }
     c.SetProjectValidated();
@@ -398,9 +398,9 @@ TEST_F(TContainerTest, QueriesAnswerFromTheReferenceBuilding)
 
     EXPECT_TRUE(c.IsHistoryEmpty());
     auto gaz = c.XMLRoot()->Get_EnergyHistory()->Get_GazHistory();
-    CellOf(*gaz->AddItem(), "Quantity")->Set_Value("");
+    plat::IntfCast<IXMLHistory>(gaz->AddItem())->Get_Quantity()->Set_Value("");
     EXPECT_TRUE(c.IsHistoryEmpty());
-    CellOf(*gaz->AddItem(), "Quantity")->Set_Value("12");
+    plat::IntfCast<IXMLHistory>(gaz->AddItem())->Get_Quantity()->Set_Value("12");
     EXPECT_FALSE(c.IsHistoryEmpty());
 
     EXPECT_EQ(c.GetMesureCount(), 0);
@@ -437,14 +437,14 @@ TEST_F(TContainerTest, WaterHeatingZonesSkipsTheFirstCategoryAndNeedsHotWaterFor
     auto voc = c.GetVocation(0);
     auto categories = voc->Get_Zones()->Get_ZoneCategoryData();
     auto model = categories->Get_Item(0)->Get_Data()->Get_Item(0);
-    CellOf(*model, "ZonesCVCTerminalHeatingType")->Set_ValueDouble(1441);
+    CellOf(*model, tags::zone::ZonesCVCTerminalHeatingType)->Set_ValueDouble(1441);
     EXPECT_FALSE(c.WaterHeatingZones(voc));
     auto category = categories->Add();
     auto zone = category->Get_Data()->Add();
-    CellOf(*zone, "ZonesCVCTerminalHeatingType")->Set_ValueDouble(1444);
-    CellOf(*zone, "ZonesCVCTerminalHeatingEnergy")->Set_ValueDouble(1411);
+    CellOf(*zone, tags::zone::ZonesCVCTerminalHeatingType)->Set_ValueDouble(1444);
+    CellOf(*zone, tags::zone::ZonesCVCTerminalHeatingEnergy)->Set_ValueDouble(1411);
     EXPECT_FALSE(c.WaterHeatingZones(voc));
-    CellOf(*zone, "ZonesCVCTerminalHeatingEnergy")->Set_ValueDouble(1415);
+    CellOf(*zone, tags::zone::ZonesCVCTerminalHeatingEnergy)->Set_ValueDouble(1415);
     EXPECT_TRUE(c.WaterHeatingZones(voc));
 }
 
@@ -459,44 +459,45 @@ TEST_F(TContainerTest, BuildingOptionsReachEveryZoneAndOnlyTheCompanionsTheUserL
     auto refZones = c.GetVocation(0)->Get_Zones()->Get_ZoneCategoryData();
     auto propZones = c.GetVocation(1)->Get_Zones()->Get_ZoneCategoryData();
     auto model = refZones->Get_Item(0)->Get_Data()->Get_Item(0);
-    const std::string modelWall = Cell(*model, "ZonesWallIsolation");
+    const std::string modelWall = Cell(*model, tags::zone::ZonesWallIsolation);
 
-    CellOf(*refStudy, "cbxWallsIsolation")->Set_ValueBoolean(true);
-    CellOf(*refStudy, "WallsIsolation")->Set_ValueDouble(17.5);
-    CellOf(*refStudy, "WallsIsolation")->Set_Value("R-17,5");
-    CellOf(*refStudy, "cbxSlabOnGrade")->Set_ValueBoolean(true);
-    CellOf(*refStudy, "SlabOnGrade")->Set_ValueDouble(1685);
-    CellOf(*propStudy, "cbxSlabOnGrade")->Set_ValueBoolean(true);
-    auto kept = CellOf(*propZones->FindZoneById("Z2"), "ZonesWallIsolation");
+    CellOf(*refStudy, tags::etude::cbxWallsIsolation)->Set_ValueBoolean(true);
+    CellOf(*refStudy, tags::etude::WallsIsolation)->Set_ValueDouble(17.5);
+    CellOf(*refStudy, tags::etude::WallsIsolation)->Set_Value("R-17,5");
+    CellOf(*refStudy, tags::etude::cbxSlabOnGrade)->Set_ValueBoolean(true);
+    CellOf(*refStudy, tags::etude::SlabOnGrade)->Set_ValueDouble(1685);
+    CellOf(*propStudy, tags::etude::cbxSlabOnGrade)->Set_ValueBoolean(true);
+    auto kept = CellOf(*propZones->FindZoneById("Z2"), tags::zone::ZonesWallIsolation);
     kept->Set_ValueDouble(5);
     kept->Set_PropChanged(true);
 
     c.UpdateBuildingOptions(bkReference);
     for (const char* id : {"Z1", "Z2"}) {
         auto zone = refZones->FindZoneById(id);
-        EXPECT_DOUBLE_EQ(CellOf(*zone, "ZonesWallIsolation")->Get_ValueDouble(), 17.5) << id;
-        EXPECT_EQ(Cell(*zone, "ZonesWallIsolation"), "R-17,5") << id;
-        EXPECT_DOUBLE_EQ(CellOf(*zone, "ZonesSlabOnGradeIsolation")->Get_ValueDouble(), 1685) << id;
+        EXPECT_DOUBLE_EQ(CellOf(*zone, tags::zone::ZonesWallIsolation)->Get_ValueDouble(), 17.5) << id;
+        EXPECT_EQ(Cell(*zone, tags::zone::ZonesWallIsolation), "R-17,5") << id;
+        EXPECT_DOUBLE_EQ(CellOf(*zone, tags::zone::ZonesSlabOnGradeIsolation)->Get_ValueDouble(), 1685) << id;
         // The slab is offered whatever the proposed study says.
-        EXPECT_DOUBLE_EQ(CellOf(*propZones->FindZoneById(id), "ZonesSlabOnGradeIsolation")->Get_ValueDouble(), 1685)
+        EXPECT_DOUBLE_EQ(CellOf(*propZones->FindZoneById(id), tags::zone::ZonesSlabOnGradeIsolation)->Get_ValueDouble(),
+                         1685)
             << id;
     }
-    EXPECT_DOUBLE_EQ(CellOf(*propZones->FindZoneById("Z1"), "ZonesWallIsolation")->Get_ValueDouble(), 17.5);
+    EXPECT_DOUBLE_EQ(CellOf(*propZones->FindZoneById("Z1"), tags::zone::ZonesWallIsolation)->Get_ValueDouble(), 17.5);
     EXPECT_DOUBLE_EQ(kept->Get_ValueDouble(), 5);   // changed by the user in the proposed building
-    EXPECT_EQ(Cell(*model, "ZonesWallIsolation"), modelWall);   // the first category is the template's
+    EXPECT_EQ(Cell(*model, tags::zone::ZonesWallIsolation), modelWall);   // the first category is the template's
 
     // The proposed study's own option keeps the reference's walls out of its zones.
-    CellOf(*propStudy, "cbxWallsIsolation")->Set_ValueBoolean(true);
-    CellOf(*refStudy, "WallsIsolation")->Set_ValueDouble(20);
+    CellOf(*propStudy, tags::etude::cbxWallsIsolation)->Set_ValueBoolean(true);
+    CellOf(*refStudy, tags::etude::WallsIsolation)->Set_ValueDouble(20);
     c.UpdateBuildingOptions(bkReference);
-    EXPECT_DOUBLE_EQ(CellOf(*propZones->FindZoneById("Z1"), "ZonesWallIsolation")->Get_ValueDouble(), 17.5);
+    EXPECT_DOUBLE_EQ(CellOf(*propZones->FindZoneById("Z1"), tags::zone::ZonesWallIsolation)->Get_ValueDouble(), 17.5);
 
     // The proposed building's options never reach the reference building.
-    CellOf(*propStudy, "cbxRoofsIsolation")->Set_ValueBoolean(true);
-    CellOf(*propStudy, "RoofsIsolation")->Set_ValueDouble(30);
+    CellOf(*propStudy, tags::etude::cbxRoofsIsolation)->Set_ValueBoolean(true);
+    CellOf(*propStudy, tags::etude::RoofsIsolation)->Set_ValueDouble(30);
     c.UpdateBuildingOptions(bkProposed);
-    EXPECT_DOUBLE_EQ(CellOf(*propZones->FindZoneById("Z1"), "ZonesRoofIsolation")->Get_ValueDouble(), 30);
-    EXPECT_NE(CellOf(*refZones->FindZoneById("Z1"), "ZonesRoofIsolation")->Get_ValueDouble(), 30);
+    EXPECT_DOUBLE_EQ(CellOf(*propZones->FindZoneById("Z1"), tags::zone::ZonesRoofIsolation)->Get_ValueDouble(), 30);
+    EXPECT_NE(CellOf(*refZones->FindZoneById("Z1"), tags::zone::ZonesRoofIsolation)->Get_ValueDouble(), 30);
 }
 
 TEST_F(TContainerTest, ANewProjectHasNoGeneratedMeasure)
@@ -535,7 +536,7 @@ TEST_F(TContainerTest, ProjectClassFollowsAidAndSavings)
     } cases[] = {{15000, 50, 0}, {50000, 20, 1}, {50000.01, 10, 2}, {150000, 16, 3}, {150000.01, 0, 3}, {30000, 25, 3}};
     for (const auto& k : cases) {
         root->Set_AideFinanciere(k.aid);
-        CellOf(*study, "NetEnergySavingsPct")->Set_ValueDouble(k.pct);
+        CellOf(*study, tags::etude::NetEnergySavingsPct)->Set_ValueDouble(k.pct);
         EXPECT_EQ(root->GetProjectClass(), k.cls) << k.aid << " " << k.pct;
     }
     EXPECT_EQ(root->GetCompletedWorkClass(), 0);   // 888
@@ -550,7 +551,7 @@ TEST_F(TContainerTest, EngineHideAndProjectKindsOfAVariant)
     v->Set_EEWizard(true);
     v->Set_EE4(true);
     EXPECT_EQ(v->GetSimEngine(), seWizard);   // new construction
-    CellOf(*v->Get_Etude(), "New")->Set_ValueBoolean(false);
+    CellOf(*v->Get_Etude(), tags::etude::New)->Set_ValueBoolean(false);
     EXPECT_EQ(v->GetSimEngine(), seEE4);
     v->Set_EE4(false);
     EXPECT_EQ(v->GetSimEngine(), seManual);
@@ -576,7 +577,7 @@ TEST_F(TContainerTest, EngineHideAndProjectKindsOfAVariant)
 TEST_F(TContainerTest, AutoFillLeavesTheWeatherCellAsItWasWhenItsItemIsMissing)
 {
     TGUIRootContainer c(888, pkNewConstruction);
-    auto weather = CellOf(*c.GetVocation(0)->Get_Etude(), "WeatherData");
+    auto weather = CellOf(*c.GetVocation(0)->Get_Etude(), tags::etude::WeatherData);
     weather->Set_ValueDouble(4);
     weather->Set_Value("Québec");
     TXJItemList* list = host.GetList("WeatherData");
@@ -664,7 +665,7 @@ TEST_F(TContainerTest, SectionRefreshReadsTheTemplateOnlyAndKeepsProtectedCellsB
     auto ustudy = uroot->Get_VocationItem()->Get_Item(1)->Get_Etude();   // not the first: all four protected
 
     int fired = 0;
-    CellOf(*ustudy, "New")->Set_OnChange([&](plat::TXMLNode*) { ++fired; });
+    CellOf(*ustudy, tags::etude::New)->Set_OnChange([&](plat::TXMLNode*) { ++fired; });
     UpdateSection(tstudy.get(), ustudy.get(), true, true);
     EXPECT_EQ(templ.SaveToBytes(), templateBefore);   // the template is never changed
     EXPECT_EQ(fired, 0);
@@ -764,7 +765,7 @@ TEST(TDerogationsTest, ZeroDerogationsGoAndUsedOnesCount)
 TEST_F(TContainerTest, AChoiceRepairThatCannotFindItsTextLeavesTheCell)
 {
     TGUIRootContainer c(888, pkNewConstruction);
-    auto cell = CellOf(*c.GetVocation(0)->Get_Etude(), "WeatherData");
+    auto cell = CellOf(*c.GetVocation(0)->Get_Etude(), tags::etude::WeatherData);
     cell->Set_ValueDouble(77);
     cell->Set_Value("Inconnu");
     TXJItemList broken("Cassée");

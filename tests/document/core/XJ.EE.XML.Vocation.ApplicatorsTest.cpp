@@ -75,10 +75,10 @@ protected:
         return v->Get_Zones()->Get_ZoneCategoryData()->Get_Item(Category)->Get_Data()->Get_Item(I);
     }
     IXMLCVCPtr System(int I) { return v->Get_CVC()->Get_Data()->Get_Item(I); }
-    static double N(plat::TXMLNode& Item, const char* Cell) { return CellNumber(Item, Cell); }
-    static int Id(plat::TXMLNode& Item, const char* Cell) { return CellAsId(Item, Cell); }
+    static double N(plat::TXMLNode& Item, TXmlTag Cell) { return CellNumber(Item, Cell); }
+    static int Id(plat::TXMLNode& Item, TXmlTag Cell) { return CellAsId(Item, Cell); }
     // The template items were left alone.
-    void ExpectTemplatesUntouched(const char* Cell, double Number)
+    void ExpectTemplatesUntouched(TXmlTag Cell, double Number)
     {
         EXPECT_DOUBLE_EQ(N(*Zone(0), Cell), Number);
         EXPECT_DOUBLE_EQ(N(*Zone(1, 0), Cell), Number);
@@ -152,8 +152,8 @@ TEST_F(ApplicatorsTest, TemplateItemsOnlyGiveNothingAnywhere)
         EXPECT_EQ(r.Count, 0) << a;
         EXPECT_EQ(r.MeanChange, 0) << a;
     }
-    EXPECT_DOUBLE_EQ(N(*Zone(0), "ZonesWallIsolation"), 20);
-    EXPECT_DOUBLE_EQ(N(*System(0), "CVCCentralStaticPressure"), 2);
+    EXPECT_DOUBLE_EQ(N(*Zone(0), tags::zone::ZonesWallIsolation), 20);
+    EXPECT_DOUBLE_EQ(N(*System(0), tags::cvc::CVCCentralStaticPressure), 2);
     // The study is walked alone: an empty one has nothing above 0 to change.
     const ApplicatorResult study = v->ApplyExtLightingPowerChange(10);
     EXPECT_EQ(study.Count, 0);
@@ -163,28 +163,28 @@ TEST_F(ApplicatorsTest, PercentRowsKeepTheirBoundsAndReportTheMeanChange)
 {
     struct Case {
         TApplicator Which;
-        const char* Cell;
+        TXmlTag Cell;
         double Old, Pct, New, FromZero;   // FromZero: where a zone at 0 ends (the lower bound)
     };
     const Case cases[] = {
-        {apApplyWallIsolationChange, "ZonesWallIsolation", 65, 20, 70, 5},
-        {apApplyWallIsolationChange, "ZonesWallIsolation", 6, -50, 5, 5},
-        {apApplyRoofIsolationChange, "ZonesRoofIsolation", 10, 20, 12, 5},
-        {apApplyRoofAreaChange, "ZonesRoofArea", 400000, 50, 500000, 0},
-        {apApplyPeopleHeatGainSensChange, "ZonesPeopleHeatGainSens", 1900, 10, 2000, 0},
-        {apApplyPeopleHeatGainLatChange, "ZonesPeopleHeatGainLat", 100, -10, 90, 0},
-        {apApplyPlugsLoadChange, "ZonesPlugsLoad", 99990, 10, 99999, 0},
-        {apApplyLightingDensityChange, "ZonesLightingDensity", 9, 50, 10, 0},
+        {apApplyWallIsolationChange, tags::zone::ZonesWallIsolation, 65, 20, 70, 5},
+        {apApplyWallIsolationChange, tags::zone::ZonesWallIsolation, 6, -50, 5, 5},
+        {apApplyRoofIsolationChange, tags::zone::ZonesRoofIsolation, 10, 20, 12, 5},
+        {apApplyRoofAreaChange, tags::zone::ZonesRoofArea, 400000, 50, 500000, 0},
+        {apApplyPeopleHeatGainSensChange, tags::zone::ZonesPeopleHeatGainSens, 1900, 10, 2000, 0},
+        {apApplyPeopleHeatGainLatChange, tags::zone::ZonesPeopleHeatGainLat, 100, -10, 90, 0},
+        {apApplyPlugsLoadChange, tags::zone::ZonesPlugsLoad, 99990, 10, 99999, 0},
+        {apApplyLightingDensityChange, tags::zone::ZonesLightingDensity, 9, 50, 10, 0},
     };
     for (const Case& c : cases) {
         Load({{C(c.Cell, c.Old), C(c.Cell, 0)}});
         const ApplicatorResult r = RunApplicator(*v, c.Which, c.Pct);
-        EXPECT_DOUBLE_EQ(N(*Zone(1), c.Cell), c.New) << c.Cell;
+        EXPECT_DOUBLE_EQ(N(*Zone(1), c.Cell), c.New) << c.Cell.Name();
         // A zone at 0 moves only to a lower bound above 0: counted, adding nothing to the mean.
-        EXPECT_DOUBLE_EQ(N(*Zone(2), c.Cell), c.FromZero) << c.Cell;
+        EXPECT_DOUBLE_EQ(N(*Zone(2), c.Cell), c.FromZero) << c.Cell.Name();
         const int count = c.FromZero > 0 ? 2 : 1;
-        EXPECT_EQ(r.Count, count) << c.Cell;
-        EXPECT_NEAR(r.MeanChange, (c.New / c.Old - 1) / count, 1e-12) << c.Cell;
+        EXPECT_EQ(r.Count, count) << c.Cell.Name();
+        EXPECT_NEAR(r.MeanChange, (c.New / c.Old - 1) / count, 1e-12) << c.Cell.Name();
         ExpectTemplatesUntouched(c.Cell, c.Old);
     }
     // Through the vocation, with the "Mod" mark of a cell that has a default.
@@ -192,7 +192,7 @@ TEST_F(ApplicatorsTest, PercentRowsKeepTheirBoundsAndReportTheMeanChange)
     const ApplicatorResult r = v->ApplyWallIsolationChange(20);
     EXPECT_EQ(r.Count, 1);
     EXPECT_DOUBLE_EQ(r.MeanChange, 0.2);
-    EXPECT_TRUE(CellOf(*Zone(1), "ZonesWallIsolation")->Get_Modified());
+    EXPECT_TRUE(CellOf(*Zone(1), tags::zone::ZonesWallIsolation)->Get_Modified());
 }
 
 TEST_F(ApplicatorsTest, EachOrientationCountsAndWindowsStayUnder95PercentOfTheirWall)
@@ -203,15 +203,15 @@ TEST_F(ApplicatorsTest, EachOrientationCountsAndWindowsStayUnder95PercentOfTheir
     const ApplicatorResult walls = v->ApplyWallAreaChange(10);
     EXPECT_EQ(walls.Count, 3);   // W at 0 does not move
     EXPECT_NEAR(walls.MeanChange, 0.1, 1e-12);
-    EXPECT_DOUBLE_EQ(N(*Zone(1), "ZonesWallAreaN"), 110);
-    EXPECT_DOUBLE_EQ(N(*Zone(1), "ZonesWallAreaE"), 55);
+    EXPECT_DOUBLE_EQ(N(*Zone(1), tags::zone::ZonesWallAreaN), 110);
+    EXPECT_DOUBLE_EQ(N(*Zone(1), tags::zone::ZonesWallAreaE), 55);
 
     Load({{C("ZonesWallAreaN", 100) + C("ZonesWallAreaS", 1000) + C("ZonesWallAreW", 5) + C("ZonesWindowAreaN", 60) +
            C("ZonesWindowAreaS", 100) + C("ZonesWindowAreaW", 10)}});
     const ApplicatorResult windows = v->ApplyWindowAreaChange(75);
-    EXPECT_DOUBLE_EQ(N(*Zone(1), "ZonesWindowAreaN"), 95);   // floor(0.95 x 100)
-    EXPECT_DOUBLE_EQ(N(*Zone(1), "ZonesWindowAreaS"), 175);
-    EXPECT_DOUBLE_EQ(N(*Zone(1), "ZonesWindowAreaW"), 4);   // floor(4.75): a shrink
+    EXPECT_DOUBLE_EQ(N(*Zone(1), tags::zone::ZonesWindowAreaN), 95);   // floor(0.95 x 100)
+    EXPECT_DOUBLE_EQ(N(*Zone(1), tags::zone::ZonesWindowAreaS), 175);
+    EXPECT_DOUBLE_EQ(N(*Zone(1), tags::zone::ZonesWindowAreaW), 4);   // floor(4.75): a shrink
     EXPECT_EQ(windows.Count, 3);
     EXPECT_NEAR(windows.MeanChange, (95.0 / 60 - 1 + 0.75 + (4.0 / 10 - 1)) / 3, 1e-12);
 }
@@ -223,8 +223,8 @@ TEST_F(ApplicatorsTest, NewAirChangesOnlyTheCellOfTheZonesMode)
     const ApplicatorResult r = v->ApplyNewAirChange(20);
     EXPECT_EQ(r.Count, 2);
     // (The other cell of each zone follows the cells' own fresh-air rules.)
-    EXPECT_DOUBLE_EQ(N(*Zone(1), "ZonesNewAirPerOccupant"), 12);
-    EXPECT_DOUBLE_EQ(N(*Zone(2), "ZonesNewAirPerSurface"), 10000);   // its own bound
+    EXPECT_DOUBLE_EQ(N(*Zone(1), tags::zone::ZonesNewAirPerOccupant), 12);
+    EXPECT_DOUBLE_EQ(N(*Zone(2), tags::zone::ZonesNewAirPerSurface), 10000);   // its own bound
     EXPECT_NEAR(r.MeanChange, (0.2 + (10000.0 / 9000 - 1)) / 2, 1e-12);
 }
 
@@ -239,8 +239,8 @@ TEST_F(ApplicatorsTest, SetCountsOnlyChangesSetAlwaysCountsEverySystem)
     r = v->SetHeatingIntakeTemperature(0, 60);
     EXPECT_EQ(r.Count, 1);
     EXPECT_NEAR(r.MeanChange, 60.0 / 90 - 1, 1e-12);
-    for (int i = 1; i <= 3; ++i) EXPECT_DOUBLE_EQ(N(*System(i), "CVCCentralHeatingIntakeTemperature"), 60);
-    EXPECT_DOUBLE_EQ(N(*System(0), "CVCCentralHeatingIntakeTemperature"), 60);   // the template kept its own
+    for (int i = 1; i <= 3; ++i) EXPECT_DOUBLE_EQ(N(*System(i), tags::cvc::CVCCentralHeatingIntakeTemperature), 60);
+    EXPECT_DOUBLE_EQ(N(*System(0), tags::cvc::CVCCentralHeatingIntakeTemperature), 60);   // the template kept its own
 }
 
 TEST_F(ApplicatorsTest, SystemTypeFilterComparesTheLow16Bits)
@@ -252,50 +252,51 @@ TEST_F(ApplicatorsTest, SystemTypeFilterComparesTheLow16Bits)
     ApplicatorResult r = v->AverageStaticPressure(1213 + 0x20000, 0);
     EXPECT_EQ(r.Count, 2);
     EXPECT_DOUBLE_EQ(r.MeanChange, -0.5);
-    EXPECT_DOUBLE_EQ(N(*System(1), "CVCCentralStaticPressure"), 1);
-    EXPECT_DOUBLE_EQ(N(*System(2), "CVCCentralStaticPressure"), 4);
-    EXPECT_DOUBLE_EQ(N(*System(3), "CVCCentralStaticPressure"), 3);
+    EXPECT_DOUBLE_EQ(N(*System(1), tags::cvc::CVCCentralStaticPressure), 1);
+    EXPECT_DOUBLE_EQ(N(*System(2), tags::cvc::CVCCentralStaticPressure), 4);
+    EXPECT_DOUBLE_EQ(N(*System(3), tags::cvc::CVCCentralStaticPressure), 3);
     r = v->AverageStaticPressure(0, 4);
     EXPECT_EQ(r.Count, 2);   // the system already at 4 does not move
-    EXPECT_DOUBLE_EQ(N(*System(2), "CVCCentralStaticPressure"), 4);
-    EXPECT_DOUBLE_EQ(N(*System(0), "CVCCentralStaticPressure"), 2);
+    EXPECT_DOUBLE_EQ(N(*System(2), tags::cvc::CVCCentralStaticPressure), 4);
+    EXPECT_DOUBLE_EQ(N(*System(0), tags::cvc::CVCCentralStaticPressure), 2);
 }
 
 TEST_F(ApplicatorsTest, HvacConditionsChooseTheSystems)
 {
     struct Case {
         TApplicator Which;
-        const char* Cell;
+        TXmlTag Cell;
         std::string Takes, Skips;
         double Old, Value, New;
     };
     const Case cases[] = {
-        {apSetCoolingIntakeTemperature, "CVCCentralCoolingIntakeTemperature", C("CVCCentralCoolingSystem", 2),
+        {apSetCoolingIntakeTemperature, tags::cvc::CVCCentralCoolingIntakeTemperature, C("CVCCentralCoolingSystem", 2),
          C("CVCCentralCoolingSystem", 0), 55, 60, 60},
-        {apApplyHeatRecoveryEfficiencyChange, "CVCCentralAirHeatRecoveryEfficiency",
+        {apApplyHeatRecoveryEfficiencyChange, tags::cvc::CVCCentralAirHeatRecoveryEfficiency,
          C("CVCCentralAirHeatRecoveryType", 1167), C("CVCCentralAirHeatRecoveryType", 1166), 90, 20, 100},
-        {apApplyMinimumRelativeHumidityChange, "CVCCentralAirMinimumRelativeHumidity",
+        {apApplyMinimumRelativeHumidityChange, tags::cvc::CVCCentralAirMinimumRelativeHumidity,
          C("CVCCentralAirHumidifierEnergy", 1031), C("CVCCentralAirHumidifierEnergy", 1031) + C("SystemType", 2006), 30,
          -50, 20},
-        {apSetMinimumRelativeHumidity, "CVCCentralAirMinimumRelativeHumidity", C("CVCCentralAirHumidifierEnergy", 1030),
-         C("CVCCentralAirHumidifierEnergy", 0), 30, 40, 40},
-        {apApplyCoolingEfficiencyChange, "CVCCentralCoolingEfficiency", C("CVCCentralCoolingSystem", 1),
+        {apSetMinimumRelativeHumidity, tags::cvc::CVCCentralAirMinimumRelativeHumidity,
+         C("CVCCentralAirHumidifierEnergy", 1030), C("CVCCentralAirHumidifierEnergy", 0), 30, 40, 40},
+        {apApplyCoolingEfficiencyChange, tags::cvc::CVCCentralCoolingEfficiency, C("CVCCentralCoolingSystem", 1),
          C("CVCCentralCoolingSystem", 2), 10, 10, 11},
-        {apApplyPreheatingSetpointChange, "CVCCentralPreheatingSetpoint", C("CVCCentralPreheatingEnergy", 1030),
-         C("CVCCentralPreheatingEnergy", 1030) + C("CVCCentralCoolingSystem", 1), 50, 20, 55},
-        {apAveragePreheatingSetpoint, "CVCCentralPreheatingSetpoint", C("CVCCentralPreheatingEnergy", 1030),
+        {apApplyPreheatingSetpointChange, tags::cvc::CVCCentralPreheatingSetpoint,
+         C("CVCCentralPreheatingEnergy", 1030), C("CVCCentralPreheatingEnergy", 1030) + C("CVCCentralCoolingSystem", 1),
+         50, 20, 55},
+        {apAveragePreheatingSetpoint, tags::cvc::CVCCentralPreheatingSetpoint, C("CVCCentralPreheatingEnergy", 1030),
          C("CVCCentralPreheatingEnergy", 0), 40, 50, 45},
-        {apSetHeatRecoveryEfficiency, "CVCCentralAirHeatRecoveryEfficiency", C("CVCCentralAirHeatRecoveryType", 1167),
-         C("CVCCentralAirHeatRecoveryType", 1166), 50, 70, 70},
-        {apAverageCoolingIntakeTemperature, "CVCCentralCoolingIntakeTemperature", C("CVCCentralCoolingSystem", 1),
-         C("CVCCentralCoolingSystem", 0), 50, 60, 55},
+        {apSetHeatRecoveryEfficiency, tags::cvc::CVCCentralAirHeatRecoveryEfficiency,
+         C("CVCCentralAirHeatRecoveryType", 1167), C("CVCCentralAirHeatRecoveryType", 1166), 50, 70, 70},
+        {apAverageCoolingIntakeTemperature, tags::cvc::CVCCentralCoolingIntakeTemperature,
+         C("CVCCentralCoolingSystem", 1), C("CVCCentralCoolingSystem", 0), 50, 60, 55},
         // Set always: counted though the number does not move.
-        {apSetPreheatingSetpoint, "CVCCentralPreheatingSetpoint", C("CVCCentralPreheatingEnergy", 1030),
+        {apSetPreheatingSetpoint, tags::cvc::CVCCentralPreheatingSetpoint, C("CVCCentralPreheatingEnergy", 1030),
          C("CVCCentralPreheatingEnergy", 1030) + C("CVCCentralCoolingSystem", 1), 40, 40, 40},
-        {apApplyAirFlowRateChange, "CVCCentralAirFlowRate", C("SystemType", 1213), C("SystemType", 1216), 1000, 10,
-         1100},
-        {apApplyAirFlowRateChange, "CVCCentralAirFlowRate", C("SystemType", 1215), C("SystemType", 2002), 1000, -10,
-         900},
+        {apApplyAirFlowRateChange, tags::cvc::CVCCentralAirFlowRate, C("SystemType", 1213), C("SystemType", 1216), 1000,
+         10, 1100},
+        {apApplyAirFlowRateChange, tags::cvc::CVCCentralAirFlowRate, C("SystemType", 1215), C("SystemType", 2002), 1000,
+         -10, 900},
     };
     for (const Case& c : cases) {
         Load({{}, {c.Takes + C(c.Cell, c.Old), c.Skips + C(c.Cell, c.Old)}});
@@ -316,7 +317,7 @@ TEST_F(ApplicatorsTest, AirFlowStaysAboveTheExhaustOfTheZonesServed)
           {C("SystemType", 1213) + C("CVCCentralAirFlowRate", 1000)}});
     const ApplicatorResult r = v->ApplyAirFlowRateChange(0, -90);
     EXPECT_EQ(r.Count, 1);
-    EXPECT_DOUBLE_EQ(N(*System(1), "CVCCentralAirFlowRate"), 350);
+    EXPECT_DOUBLE_EQ(N(*System(1), tags::cvc::CVCCentralAirFlowRate), 350);
     EXPECT_DOUBLE_EQ(r.MeanChange, -0.65);
 }
 
@@ -331,11 +332,11 @@ TEST_F(ApplicatorsTest, HeatersThatBurnChangeButTheSystemCountsOnce)
            C("CVCCentralPreheatingEnergy", 1031) + C("CVCCentralPreheatingEfficiency", 0) +
                C("CVCCentralHeatingEnergy", 1032) + C("CVCCentralHeatingEfficiency", 90)}});
     const ApplicatorResult r = v->ApplyHeatingEfficiencyChange(0, 10);
-    EXPECT_DOUBLE_EQ(N(*System(1), "CVCCentralPreheatingEfficiency"), 88);
-    EXPECT_DOUBLE_EQ(N(*System(1), "CVCCentralHeatingEfficiency"), 88);
-    EXPECT_DOUBLE_EQ(N(*System(1), "CVCCentralAirHumidifierEfficiency"), 70);   // electric
-    EXPECT_DOUBLE_EQ(N(*System(2), "CVCCentralPreheatingEfficiency"), 50);   // from 0 to the bound
-    EXPECT_DOUBLE_EQ(N(*System(2), "CVCCentralHeatingEfficiency"), 99);
+    EXPECT_DOUBLE_EQ(N(*System(1), tags::cvc::CVCCentralPreheatingEfficiency), 88);
+    EXPECT_DOUBLE_EQ(N(*System(1), tags::cvc::CVCCentralHeatingEfficiency), 88);
+    EXPECT_DOUBLE_EQ(N(*System(1), tags::cvc::CVCCentralAirHumidifierEfficiency), 70);   // electric
+    EXPECT_DOUBLE_EQ(N(*System(2), tags::cvc::CVCCentralPreheatingEfficiency), 50);   // from 0 to the bound
+    EXPECT_DOUBLE_EQ(N(*System(2), tags::cvc::CVCCentralHeatingEfficiency), 99);
     EXPECT_EQ(r.Count, 2);
     EXPECT_NEAR(r.MeanChange, (0.1 + 0.1) / 2, 1e-12);
 }
@@ -349,14 +350,14 @@ TEST_F(ApplicatorsTest, PlantGroupsAndTheStudy)
           C("ExtLightingPower", 400)});
     ApplicatorResult r = v->ApplyBoilerEfficiencyChange(10);
     EXPECT_EQ(r.Count, 1);
-    EXPECT_DOUBLE_EQ(CellNumber(*v->Get_Chaudiere()->Get_Data()->Get_Item(1), "BoilersEfficiency"), 88);
-    EXPECT_DOUBLE_EQ(CellNumber(*v->Get_Chaudiere()->Get_Data()->Get_Item(2), "BoilersEfficiency"), 80);
+    EXPECT_DOUBLE_EQ(CellNumber(*v->Get_Chaudiere()->Get_Data()->Get_Item(1), tags::chaudiere::BoilersEfficiency), 88);
+    EXPECT_DOUBLE_EQ(CellNumber(*v->Get_Chaudiere()->Get_Data()->Get_Item(2), tags::chaudiere::BoilersEfficiency), 80);
     r = v->ApplyChillerEfficiencyChange(20);
     EXPECT_EQ(r.Count, 2);
     EXPECT_NEAR(r.MeanChange, (0.2 + 30.0 / 29 - 1) / 2, 1e-12);
     r = v->ApplyExtLightingPowerChange(50);
     EXPECT_EQ(r.Count, 1);
-    EXPECT_DOUBLE_EQ(CellNumber(*v->Get_Etude(), "ExtLightingPower"), 500);
+    EXPECT_DOUBLE_EQ(CellNumber(*v->Get_Etude(), tags::etude::ExtLightingPower), 500);
     EXPECT_DOUBLE_EQ(r.MeanChange, 0.25);
 }
 
@@ -369,10 +370,10 @@ TEST_F(ApplicatorsTest, TerminalEfficienciesFollowTheTerminalType)
     Load({{zone(1442, 0), zone(1444, 1416), zone(1444, 1411), zone(1443, 1416)}});
     ApplicatorResult r = v->ApplyTerminalHeatingEfficiencyChange(10);
     EXPECT_EQ(r.Count, 2);
-    EXPECT_DOUBLE_EQ(N(*Zone(3), "ZonesCVCTerminalHeatingEfficiency"), 3);
+    EXPECT_DOUBLE_EQ(N(*Zone(3), tags::zone::ZonesCVCTerminalHeatingEfficiency), 3);
     r = v->ApplyTerminalCoolingEfficiencyChange(10);
     EXPECT_EQ(r.Count, 3);
-    EXPECT_DOUBLE_EQ(N(*Zone(4), "ZonesCVCTerminalCoolingEfficiency"), 10);
+    EXPECT_DOUBLE_EQ(N(*Zone(4), tags::zone::ZonesCVCTerminalCoolingEfficiency), 10);
 }
 
 TEST_F(ApplicatorsTest, WindowTypeChoicesMoveToTheNearestNumber)
@@ -382,21 +383,21 @@ TEST_F(ApplicatorsTest, WindowTypeChoicesMoveToTheNearestNumber)
     };
     Load({{zone(1310, 10), zone(1322, 10), zone(1310, 0), zone(1399, 10)}});
     ApplicatorResult r = v->ApplyWindowSCChange(-30);
-    EXPECT_EQ(Id(*Zone(1), "ZonesWindowTypeN"), 1313);
-    EXPECT_EQ(Id(*Zone(2), "ZonesWindowTypeN"), 1322);   // alone in its group
-    EXPECT_EQ(Id(*Zone(3), "ZonesWindowTypeN"), 1310);   // no window
-    EXPECT_DOUBLE_EQ(N(*Zone(4), "ZonesWindowSCN"), 0.28);   // custom: the percent itself
+    EXPECT_EQ(Id(*Zone(1), tags::zone::ZonesWindowTypeN), 1313);
+    EXPECT_EQ(Id(*Zone(2), tags::zone::ZonesWindowTypeN), 1322);   // alone in its group
+    EXPECT_EQ(Id(*Zone(3), tags::zone::ZonesWindowTypeN), 1310);   // no window
+    EXPECT_DOUBLE_EQ(N(*Zone(4), tags::zone::ZonesWindowSCN), 0.28);   // custom: the percent itself
     EXPECT_EQ(r.Count, 2);
     EXPECT_NEAR(r.MeanChange, ((0.55 / 0.81 - 1) + (0.28 / 0.4 - 1)) / 2, 1e-12);
-    EXPECT_EQ(Id(*Zone(0), "ZonesWindowTypeN"), 1310);
+    EXPECT_EQ(Id(*Zone(0), tags::zone::ZonesWindowTypeN), 1310);
 
     // The U change stays in the group; the type change takes all fourteen types.
     Load({{zone(1310, 10)}});
     r = v->ApplyWindowUChange(-20);   // 3.16 x 0.8 = 2.528: 1312 (2.56) in the group
-    EXPECT_EQ(Id(*Zone(1), "ZonesWindowTypeN"), 1312);
+    EXPECT_EQ(Id(*Zone(1), tags::zone::ZonesWindowTypeN), 1312);
     EXPECT_NEAR(r.MeanChange, 2.56 / 3.16 - 1, 1e-12);
     r = v->ApplyWindowTypeChange(-50);   // 2.65 x 0.5 = 1.325: 1318 (1.32)
-    EXPECT_EQ(Id(*Zone(1), "ZonesWindowTypeN"), 1318);
+    EXPECT_EQ(Id(*Zone(1), tags::zone::ZonesWindowTypeN), 1318);
     EXPECT_EQ(r.Count, 1);
     EXPECT_NEAR(r.MeanChange, 1.32 / 2.65 - 1, 1e-12);
 }
@@ -414,8 +415,8 @@ TEST_F(ApplicatorsTest, UnknownWindowTypeRaisesBeforeAnyChange)
         } catch (const plat::Exception& e) {
             EXPECT_STREQ(e.what(), "Type de fenetre inconnu");
         }
-        EXPECT_DOUBLE_EQ(N(*Zone(1), "ZonesWindowUN"), 2);
-        EXPECT_EQ(Id(*Zone(1), "ZonesWindowTypeE"), 1310);
+        EXPECT_DOUBLE_EQ(N(*Zone(1), tags::zone::ZonesWindowUN), 2);
+        EXPECT_EQ(Id(*Zone(1), tags::zone::ZonesWindowTypeE), 1310);
     }
     // Without a window area the type is not looked at.
     Load({{good, C("ZonesWindowTypeS", 1400)}});
@@ -435,21 +436,21 @@ TEST_F(ApplicatorsTest, GroundContactRows)
     Load({{basement, noWall, noBasement}});
     ApplicatorResult r = v->ApplyBasementWallThermalFactorChange(10);
     EXPECT_EQ(r.Count, 1);
-    EXPECT_EQ(Id(*Zone(1), "ZonesBasementWallIsolation"), 1599);
-    EXPECT_EQ(CellOf(*Zone(1), "ZonesBasementWallIsolation")->Get_Value(), "");
-    EXPECT_DOUBLE_EQ(N(*Zone(1), "ZonesBasementWallThermalFactor"), 1.375);   // 1.25 of index 5, then +10 %
+    EXPECT_EQ(Id(*Zone(1), tags::zone::ZonesBasementWallIsolation), 1599);
+    EXPECT_EQ(CellOf(*Zone(1), tags::zone::ZonesBasementWallIsolation)->Get_Value(), "");
+    EXPECT_DOUBLE_EQ(N(*Zone(1), tags::zone::ZonesBasementWallThermalFactor), 1.375);   // 1.25 of index 5, then +10 %
     EXPECT_NEAR(r.MeanChange, 0.1, 1e-12);
-    EXPECT_EQ(Id(*Zone(2), "ZonesBasementWallIsolation"), 1575);
+    EXPECT_EQ(Id(*Zone(2), tags::zone::ZonesBasementWallIsolation), 1575);
     EXPECT_EQ(v->ApplyBasementFloorAreaChange(10).Count, 1);   // the second basement has no floor area
-    EXPECT_DOUBLE_EQ(N(*Zone(1), "ZonesBasementFloorArea"), 110);
-    EXPECT_DOUBLE_EQ(N(*Zone(3), "ZonesBasementFloorArea"), 100);
+    EXPECT_DOUBLE_EQ(N(*Zone(1), tags::zone::ZonesBasementFloorArea), 110);
+    EXPECT_DOUBLE_EQ(N(*Zone(3), tags::zone::ZonesBasementFloorArea), 100);
 
     Load({{basement, noBasement}});
     r = v->ApplyBasementWallIsolationChange(-20);   // 0.63 x 0.8 = 0.504: 1576 (0.56)
-    EXPECT_EQ(Id(*Zone(1), "ZonesBasementWallIsolation"), 1576);
+    EXPECT_EQ(Id(*Zone(1), tags::zone::ZonesBasementWallIsolation), 1576);
     EXPECT_EQ(r.Count, 1);
     EXPECT_NEAR(r.MeanChange, 0.56 / 0.63 - 1, 1e-12);
-    EXPECT_EQ(Id(*Zone(2), "ZonesBasementWallIsolation"), 1575);
+    EXPECT_EQ(Id(*Zone(2), tags::zone::ZonesBasementWallIsolation), 1575);
 
     const std::string slab = C("ZonesSoilContactSlab", 1) + C("ZonesSlabOnGradeArea", 100) +
         C("ZonesSlabOnGradeIsolation", 1682) + C("ZonesSlabOnGradeThermalFactor", 0.3);
@@ -457,16 +458,16 @@ TEST_F(ApplicatorsTest, GroundContactRows)
         C("ZonesSoilContactSlab", 1) + C("ZonesSlabOnGradeIsolation", 1699) + C("ZonesSlabOnGradeThermalFactor", 1);
     Load({{slab, custom}});
     r = v->ApplySlabOnGradeThermalFactorChange(20);
-    EXPECT_EQ(Id(*Zone(1), "ZonesSlabOnGradeIsolation"), 1699);
-    EXPECT_DOUBLE_EQ(N(*Zone(1), "ZonesSlabOnGradeThermalFactor"), 0.6);   // 0.5 of index 2, then +20 %
-    EXPECT_DOUBLE_EQ(N(*Zone(2), "ZonesSlabOnGradeThermalFactor"), 1.1);   // already custom: the bound
+    EXPECT_EQ(Id(*Zone(1), tags::zone::ZonesSlabOnGradeIsolation), 1699);
+    EXPECT_DOUBLE_EQ(N(*Zone(1), tags::zone::ZonesSlabOnGradeThermalFactor), 0.6);   // 0.5 of index 2, then +20 %
+    EXPECT_DOUBLE_EQ(N(*Zone(2), tags::zone::ZonesSlabOnGradeThermalFactor), 1.1);   // already custom: the bound
     EXPECT_EQ(r.Count, 2);
 
     Load({{slab, custom}});
     r = v->ApplySlabOnGradeIsolationChange(50);   // 0.65 x 1.5 = 0.975: 1684 (0.89) is nearest
-    EXPECT_EQ(Id(*Zone(1), "ZonesSlabOnGradeIsolation"), 1684);
+    EXPECT_EQ(Id(*Zone(1), tags::zone::ZonesSlabOnGradeIsolation), 1684);
     EXPECT_EQ(r.Count, 1);   // the custom item has no line: left alone
     EXPECT_NEAR(r.MeanChange, 0.89 / 0.65 - 1, 1e-12);
-    EXPECT_EQ(Id(*Zone(2), "ZonesSlabOnGradeIsolation"), 1699);
+    EXPECT_EQ(Id(*Zone(2), tags::zone::ZonesSlabOnGradeIsolation), 1699);
     EXPECT_EQ(v->ApplySlabOnGradeAreaChange(10).Count, 1);
 }

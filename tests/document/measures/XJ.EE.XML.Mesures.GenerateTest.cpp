@@ -108,14 +108,15 @@ TEST_F(GenerateMesureTest, ValuesFromTheModel)
         EXPECT_NEAR(Number(Generate(c.ID, system, "CVCID", "s-1")->Get_SpecFieldEffect1()), c.Expected, 1e-9) << c.ID;
 
     EXPECT_NEAR(Number(Generate(7111, zone, "ZoneID", "z-bureau")->Get_SpecFieldEffect1()), 0, 1e-9);
-    CellOf(*zone, "ZonesLightingCtrlsType")->Set_ValueDouble(1483);   // natural light, levels: LIGHT_REG index 3
+    CellOf(*zone, tags::zone::ZonesLightingCtrlsType)
+        ->Set_ValueDouble(1483);   // natural light, levels: LIGHT_REG index 3
     EXPECT_NEAR(Number(Generate(7130, zone, "ZoneID", "z-bureau")->Get_SpecFieldEffect1()), 40, 1e-9);
     EXPECT_NEAR(Number(Generate(9101, nullptr, "", "")->Get_SpecFieldEffect1()), 37.5, 1e-9);
     EXPECT_NEAR(Number(Generate(9201, nullptr, "", "")->Get_SpecFieldEffect1()), 20, 1e-9);
 
     auto study = prop->Get_Etude();
-    CellOf(*study, "ExitLightQuantity")->Set_ValueDouble(12.7);
-    CellOf(*study, "ExtLightingPct")->Set_ValueDouble(35);
+    CellOf(*study, tags::etude::ExitLightQuantity)->Set_ValueDouble(12.7);
+    CellOf(*study, tags::etude::ExtLightingPct)->Set_ValueDouble(35);
     auto exit = Generate(7116, study, "", "");
     EXPECT_EQ(Text(exit->Get_SpecFieldEffect1()), "12 puis [exitlightnb]");   // the first occurrence only
     EXPECT_NEAR(Number(exit->Get_EconoFieldEffect1()), 87.5, 1e-9);
@@ -132,8 +133,8 @@ TEST_F(GenerateMesureTest, ValuesFromTheBuildingWithoutAModel)
 
     auto companion = System(ref, "s-1");
     ASSERT_TRUE(companion);
-    const std::string oldType = CellAsString(*companion, "SystemType");
-    const std::string newType = CellAsString(*system, "SystemType");
+    const std::string oldType = CellAsString(*companion, tags::cvc::SystemType);
+    const std::string newType = CellAsString(*system, tags::cvc::SystemType);
     auto change = Generate(5153, system, "CVCID", "s-1");
     EXPECT_EQ(change->Get_SpecSubject(), "Remplacer Toit ([oldsystem])");
     EXPECT_EQ(change->Get_SpecFieldCaption1(), "Ancien : " + oldType + " [oldsystem]");
@@ -150,8 +151,8 @@ TEST_F(GenerateMesureTest, ValuesFromTheBuildingWithoutAModel)
     served->SetChildValue("CVC", std::string());
     EXPECT_EQ(Generate(5155, served, "ZoneID", "z-bureau")->Get_SpecFieldCaption1(), "Vers Aucun");
 
-    CellOf(*served, "ZonesWindowTypeN")->Set_Value("Double");
-    CellOf(*served, "ZonesWindowTypeS")->Set_Value("Triple");
+    CellOf(*served, tags::zone::ZonesWindowTypeN)->Set_Value("Double");
+    CellOf(*served, tags::zone::ZonesWindowTypeS)->Set_Value("Triple");
     auto windows = Generate(6001, served, "ZoneID", "z-bureau");
     EXPECT_EQ(windows->Get_SpecFieldCaption1(), "Types");
     EXPECT_EQ(Text(windows->Get_SpecFieldEffect1()), "N Double, S Triple [windowtypestext]");

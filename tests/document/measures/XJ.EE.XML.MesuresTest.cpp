@@ -280,20 +280,20 @@ TEST_F(MeasureRulesTest, AutomaticCountAndTotalsIntoTheStudy)
     data->Get_Item(2)->Set_Auto(true);
 
     auto study = voc->Get_Etude();
-    CellOf(*study, "EEMesureOtherCosts")->Set_ValueDouble(1);
+    CellOf(*study, tags::etude::EEMesureOtherCosts)->Set_ValueDouble(1);
     voc->UpdateMeasureTotals();
-    EXPECT_DOUBLE_EQ(CellAsDouble(*study, "EEMesureInstallationCosts"), 157);
-    EXPECT_DOUBLE_EQ(CellAsDouble(*study, "EEMesureEquipmentCosts"), 18);
-    EXPECT_DOUBLE_EQ(CellAsDouble(*study, "EEMesureTotalCosts"), 176);
-    EXPECT_DOUBLE_EQ(CellAsDouble(*study, "EEnergyElectricityR"), 1002.5);
-    EXPECT_DOUBLE_EQ(CellAsDouble(*study, "EEnergyNaturalGasR"), 21);
+    EXPECT_DOUBLE_EQ(CellAsDouble(*study, tags::etude::EEMesureInstallationCosts), 157);
+    EXPECT_DOUBLE_EQ(CellAsDouble(*study, tags::etude::EEMesureEquipmentCosts), 18);
+    EXPECT_DOUBLE_EQ(CellAsDouble(*study, tags::etude::EEMesureTotalCosts), 176);
+    EXPECT_DOUBLE_EQ(CellAsDouble(*study, tags::etude::EEnergyElectricityR), 1002.5);
+    EXPECT_DOUBLE_EQ(CellAsDouble(*study, tags::etude::EEnergyNaturalGasR), 21);
     // An existing building also gets the MJ: 1002.5 kWh is 3609 MJ, 21 kWh 75.6 rounded to 76.
-    EXPECT_DOUBLE_EQ(CellOf(*study, "EEnergyElectricityR")->Get_PEBCValueDouble(), 3609);
-    EXPECT_DOUBLE_EQ(CellOf(*study, "EEnergyNaturalGasR")->Get_PEBCValueDouble(), 76);
-    CellOf(*study, "New")->Set_ValueBoolean(true);
-    CellOf(*study, "EEnergyNaturalGasR")->Set_PEBCValueDouble(0);
+    EXPECT_DOUBLE_EQ(CellOf(*study, tags::etude::EEnergyElectricityR)->Get_PEBCValueDouble(), 3609);
+    EXPECT_DOUBLE_EQ(CellOf(*study, tags::etude::EEnergyNaturalGasR)->Get_PEBCValueDouble(), 76);
+    CellOf(*study, tags::etude::New)->Set_ValueBoolean(true);
+    CellOf(*study, tags::etude::EEnergyNaturalGasR)->Set_PEBCValueDouble(0);
     voc->UpdateMeasureTotals();
-    EXPECT_DOUBLE_EQ(CellOf(*study, "EEnergyNaturalGasR")->Get_PEBCValueDouble(), 0);
+    EXPECT_DOUBLE_EQ(CellOf(*study, tags::etude::EEnergyNaturalGasR)->Get_PEBCValueDouble(), 0);
 }
 
 }   // namespace

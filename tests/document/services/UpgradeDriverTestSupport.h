@@ -41,7 +41,7 @@ protected:
         debug.clear();
     }
 
-    bool Repaired() { return CellAsBoolean(*root->Get_Project()->Get_Velta(), "VeltaEnabled"); }
+    bool Repaired() { return CellAsBoolean(*root->Get_Project()->Get_Velta(), tags::velta::VeltaEnabled); }
     std::string IIEEnabled() { return root->Get_Project()->Get_IIE()->Get_IIEEnabled()->ValueAsString(""); }
     bool Shown(const std::string& Text) const { return inst.Shown(Text); }
 

@@ -59,7 +59,7 @@ protected:
 
     void SetNew(bool Value)
     {
-        for (auto v : {ref, prop}) CellOf(*v->Get_Etude(), "New")->Set_ValueBoolean(Value);
+        for (auto v : {ref, prop}) CellOf(*v->Get_Etude(), tags::etude::New)->Set_ValueBoolean(Value);
     }
     IXMLZonePtr Grocery(const IXMLVocationPtr& Vocation)
     {
@@ -115,15 +115,15 @@ TEST_F(TDriverTest, AnUpToDateDocumentOnlyLosesItsRefusedDerogationsAndIsRepaire
 TEST_F(TDriverTest, ForcedTheTemplatesOwnVersionGoesThroughTheRefreshAndTheLastStepsOnly)
 {
     root->Set_Version("4.2.0");
-    CellOf(*root->Get_Project()->Get_IIE(), "IIEEnabled")->Set_ValueBoolean(true);
+    root->Get_Project()->Get_IIE()->Get_IIEEnabled()->Set_ValueBoolean(true);
     root->AddChild("Validation");
     SetNew(true);
-    CellOf(*ref->Get_Etude(), "WizElectricityConsumption")->Set_ValueDouble(100);
+    CellOf(*ref->Get_Etude(), tags::etude::WizElectricityConsumption)->Set_ValueDouble(100);
     for (auto v : {ref, prop}) {
         v->Set_SimOk(true);
         v->Set_CanGenerateMeasures(true);
-        CellOf(*v->Get_Etude(), "AdmProjectPhase")->Set_Validated(1);
-        CellOf(*v->Get_Etude(), "MesuresGenerated")->Set_ValueBoolean(true);
+        CellOf(*v->Get_Etude(), tags::etude::AdmProjectPhase)->Set_Validated(1);
+        CellOf(*v->Get_Etude(), tags::etude::MesuresGenerated)->Set_ValueBoolean(true);
     }
     // One automatic measure and one of the user's in the reference building.
     auto category = ref->Get_Mesures()->Get_MesureCategoryData();
@@ -139,10 +139,10 @@ TEST_F(TDriverTest, ForcedTheTemplatesOwnVersionGoesThroughTheRefreshAndTheLastS
         EXPECT_FALSE(v->Get_SimOk());
         EXPECT_EQ(v->Get_DisplayName(), "Épicerie du modèle");
         EXPECT_TRUE(v->Get_Hide());
-        EXPECT_EQ(CellAsString(*v->Get_Etude(), "Vocation"), "Épicerie du modèle");
+        EXPECT_EQ(CellAsString(*v->Get_Etude(), tags::etude::Vocation), "Épicerie du modèle");
         EXPECT_FALSE(v->Get_CanGenerateMeasures());
-        EXPECT_EQ(CellOf(*v->Get_Etude(), "AdmProjectPhase")->Get_Validated(), 0);
-        EXPECT_FALSE(CellAsBoolean(*v->Get_Etude(), "MesuresGenerated"));
+        EXPECT_EQ(CellOf(*v->Get_Etude(), tags::etude::AdmProjectPhase)->Get_Validated(), 0);
+        EXPECT_FALSE(CellAsBoolean(*v->Get_Etude(), tags::etude::MesuresGenerated));
     }
     EXPECT_EQ(measures->Count(), 2);   // the model and the user's own measure
     EXPECT_EQ(root->Get_Version(), "4.2");
@@ -150,7 +150,7 @@ TEST_F(TDriverTest, ForcedTheTemplatesOwnVersionGoesThroughTheRefreshAndTheLastS
     EXPECT_FALSE(Repaired());
     // No step that tests for an older version ran.
     EXPECT_TRUE(root->HasChild("Validation"));
-    EXPECT_DOUBLE_EQ(CellAsDouble(*ref->Get_Etude(), "WizElectricityConsumption"), 100);
+    EXPECT_DOUBLE_EQ(CellAsDouble(*ref->Get_Etude(), tags::etude::WizElectricityConsumption), 100);
     EXPECT_TRUE(debug.empty());
 }
 
@@ -227,19 +227,19 @@ TEST_F(TDriverTest, WizardConsumptionsAreMultipliedOnceOnlyBelow40InNewConstruct
         root->Set_Version(c.Version);
         SetNew(c.New);
         auto study = ref->Get_Etude();
-        CellOf(*study, "WizElectricityConsumption")->Set_ValueDouble(100);
-        CellOf(*study, "WizMazoutConsumption")->Set_ValueDouble(10);
+        CellOf(*study, tags::etude::WizElectricityConsumption)->Set_ValueDouble(100);
+        CellOf(*study, tags::etude::WizMazoutConsumption)->Set_ValueDouble(10);
         EXPECT_EQ(Run(), 0);
-        EXPECT_DOUBLE_EQ(CellAsDouble(*study, "WizElectricityConsumption"), c.Expected);
+        EXPECT_DOUBLE_EQ(CellAsDouble(*study, tags::etude::WizElectricityConsumption), c.Expected);
         if (c.Expected != 100) {
-            EXPECT_DOUBLE_EQ(CellAsDouble(*study, "WizElectricityNormalizedConsumption"), 360);
-            EXPECT_DOUBLE_EQ(CellAsDouble(*study, "WizMazoutConsumption"), 36);
-            EXPECT_DOUBLE_EQ(CellAsDouble(*study, "WizMazoutNormalizedConsumption"), 36);
+            EXPECT_DOUBLE_EQ(CellAsDouble(*study, tags::etude::WizElectricityNormalizedConsumption), 360);
+            EXPECT_DOUBLE_EQ(CellAsDouble(*study, tags::etude::WizMazoutConsumption), 36);
+            EXPECT_DOUBLE_EQ(CellAsDouble(*study, tags::etude::WizMazoutNormalizedConsumption), 36);
             // The proposed building takes the same eight numbers.
             auto other = prop->Get_Etude();
-            EXPECT_DOUBLE_EQ(CellAsDouble(*other, "WizElectricityConsumption"), 360);
-            EXPECT_DOUBLE_EQ(CellAsDouble(*other, "WizElectricityNormalizedConsumption"), 360);
-            EXPECT_DOUBLE_EQ(CellAsDouble(*other, "WizPropaneConsumption"), 0);
+            EXPECT_DOUBLE_EQ(CellAsDouble(*other, tags::etude::WizElectricityConsumption), 360);
+            EXPECT_DOUBLE_EQ(CellAsDouble(*other, tags::etude::WizElectricityNormalizedConsumption), 360);
+            EXPECT_DOUBLE_EQ(CellAsDouble(*other, tags::etude::WizPropaneConsumption), 0);
         }
     }
 }

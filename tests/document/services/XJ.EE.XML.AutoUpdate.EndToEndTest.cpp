@@ -60,10 +60,10 @@ protected:
             auto v = Building(b);
             EXPECT_EQ(v->Get_Index(), Number);
             EXPECT_EQ(v->Get_DisplayName(), Name);
-            EXPECT_EQ(CellAsString(*v->Get_Etude(), "Vocation"), Name);
+            EXPECT_EQ(CellAsString(*v->Get_Etude(), tags::etude::Vocation), Name);
             EXPECT_FALSE(v->Get_SimOk());
             EXPECT_FALSE(v->Get_CanGenerateMeasures());
-            EXPECT_EQ(CellOf(*v->Get_Etude(), "AdmProjectPhase")->Get_Validated(), 0);
+            EXPECT_EQ(CellOf(*v->Get_Etude(), tags::etude::AdmProjectPhase)->Get_Validated(), 0);
             // The template's model categories are numbered 0: the user's categories are still the vocation's
             // own, refreshed under their names, not taken for categories moved in from another vocation.
             auto categories = v->Get_Zones()->Get_ZoneCategoryData();
@@ -279,17 +279,17 @@ TEST_F(TEndToEndUpgradeTest, A30NewConstructionTakesTheWizardsConsumptionsInTheN
     Load("e2e-3.0-new.xml");
     ASSERT_EQ(Run(), 0);
     ExpectUpgradedInto(5, "Entrepôt");
-    const std::pair<const char*, double> expected[] = {
-        {"WizElectricityConsumption", 360},    {"WizElectricityNormalizedConsumption", 360},
-        {"WizNaturalGasConsumption", 180},     {"WizNaturalGasNormalizedConsumption", 180},
-        {"WizPropaneConsumption", 0},          {"WizMazoutConsumption", 36},
-        {"WizMazoutNormalizedConsumption", 36}};
+    const std::pair<TXmlTag, double> expected[] = {
+        {tags::etude::WizElectricityConsumption, 360},    {tags::etude::WizElectricityNormalizedConsumption, 360},
+        {tags::etude::WizNaturalGasConsumption, 180},     {tags::etude::WizNaturalGasNormalizedConsumption, 180},
+        {tags::etude::WizPropaneConsumption, 0},          {tags::etude::WizMazoutConsumption, 36},
+        {tags::etude::WizMazoutNormalizedConsumption, 36}};
     for (int b = 0; b < 2; ++b)
         for (const auto& [cell, value] : expected)
-            EXPECT_DOUBLE_EQ(CellAsDouble(*Building(b)->Get_Etude(), cell), value) << b << " " << cell;
+            EXPECT_DOUBLE_EQ(CellAsDouble(*Building(b)->Get_Etude(), cell), value) << b << " " << cell.Name();
     // Upgraded again as a document of the template's version: no second conversion.
     EXPECT_EQ(Run(true), 0);
-    EXPECT_DOUBLE_EQ(CellAsDouble(*Building(0)->Get_Etude(), "WizElectricityConsumption"), 360);
+    EXPECT_DOUBLE_EQ(CellAsDouble(*Building(0)->Get_Etude(), tags::etude::WizElectricityConsumption), 360);
 }
 
 TEST_F(TEndToEndUpgradeTest, A40DocumentRecomputesTheHeatRecoveryOfItsCountersAndColdRooms)
