@@ -229,7 +229,7 @@ void TXJObjectList::Execute()
     }
 }
 
-void TXJObjectList::Vlist(TXJvarList& sl)
+void TXJObjectList::VlistItems(TXJvarList& sl)
 {
     sl.AddNodeAndTitle(ObjectTitle(), GetNbActives());
     for (int i = 0; i < Count(); ++i) {
@@ -238,6 +238,11 @@ void TXJObjectList::Vlist(TXJvarList& sl)
         item->Vlist(sl);
         sl.DecLevel(1);
     }
+}
+
+void TXJObjectList::Vlist(TXJvarList& sl)
+{
+    VlistItems(sl);
     sl.DecLevel(1);
 }
 

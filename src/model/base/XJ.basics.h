@@ -340,6 +340,11 @@ public:
     virtual void Execute();
     virtual void Vlist(TXJvarList& sl);
 
+protected:
+    // The list's node and title, then each enabled item's variables; the caller closes the node, after a
+    // total of its own where it has one.
+    void VlistItems(TXJvarList& sl);
+
 private:
     std::string FObjectTitle;
     std::string FTag0;

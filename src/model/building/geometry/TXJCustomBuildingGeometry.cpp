@@ -1009,13 +1009,7 @@ void TXJBuildingSurfaces::ExecuteOutsideBoundary()
 
 void TXJBuildingSurfaces::Vlist(TXJvarList& sl)
 {
-    sl.AddNodeAndTitle(ObjectTitle(), GetNbActives());
-    for (int i = 0; i < Count(); ++i) {
-        TXJObject0* item = Get(i);
-        if (!item->Enabled()) continue;
-        item->Vlist(sl);
-        sl.DecLevel(1);
-    }
+    VlistItems(sl);
     sl.AddNodeAndTitle("*Total*");
     sl.SetGoSort(true);
     WritePoint(sl, "VminAbs", VminAbs);

@@ -303,13 +303,7 @@ int TXJGeometricVertices::FindXYverticeNo(const rTXJxyzValues& pt1, const rTXJxy
 
 void TXJGeometricVertices::Vlist(TXJvarList& sl)
 {
-    sl.AddNodeAndTitle(ObjectTitle(), GetNbActives());
-    for (int i = 0; i < Count(); ++i) {
-        TXJObject0* item = Get(i);
-        if (!item->Enabled()) continue;
-        item->Vlist(sl);
-        sl.DecLevel(1);
-    }
+    VlistItems(sl);
     sl.AddNodeAndTitle("*Total*");
     sl.SetGoSort(false);
     VlistTotal(sl);
