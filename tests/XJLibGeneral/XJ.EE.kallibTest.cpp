@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -545,12 +547,16 @@ TEST_F(TrashTest, FailuresGiveFalse)
 
 // A file on another file system than the home trash goes to that file system's own trash, at its top. The
 // shared memory file system stands for it: a folder at its top that anybody may create. Skipped when it is
-// not another file system here, or when its trash folders are in use.
+// not another file system here, or when its trash folders are in use. The trash folders at the top are one
+// per user for the whole machine: the cases (run as processes side by side by CTest, or by another checkout's
+// suite) take turns through a lock beside them.
 class TopTrashTest : public TrashTest {
 protected:
     void SetUp() override
     {
         TrashTest::SetUp();
+        Turn = ::open((Top + ".kallib-trash-test.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (Turn >= 0) ::flock(Turn, LOCK_EX);
         struct stat shm, home;
         if (::stat(Top.c_str(), &shm) != 0 || ::stat(Root.c_str(), &home) != 0 || shm.st_dev == home.st_dev)
             GTEST_SKIP() << Top << " is not another file system";
@@ -566,8 +572,10 @@ protected:
             plat::DeleteTree(Own);
             plat::DeleteTree(Top + ".Trash");
         }
+        if (Turn >= 0) ::close(Turn);   // the lock goes with its descriptor
         TrashTest::TearDown();
     }
+    int Turn = -1;
     const std::string Top = "/dev/shm/";
     const std::string Own = Top + ".Trash-" + std::to_string(::getuid());
     std::string Work;
