@@ -7,12 +7,11 @@
 #include <memory>
 #include <string>
 
-#include <cryptopp/blowfish.h>
-#include <cryptopp/modes.h>
 #include <fcntl.h>
 #include <pugixml.hpp>
 #include <unistd.h>
 
+#include "BenchFloors.h"
 #include "BenchSupport.h"
 #include "Plat.Files.h"
 #include "Plat.XmlDocument.h"
@@ -60,30 +59,13 @@ Fixture& FixtureOf(std::size_t bytes)
 // The floors, straight on the libraries.
 void FloorDecipherAndParse(const std::string& cipher)
 {
-    std::string plain(cipher.size(), '\0');
-    CryptoPP::ECB_Mode<CryptoPP::Blowfish>::Decryption ecb(reinterpret_cast<const CryptoPP::byte*>(kKey.data()), 16);
-    ecb.ProcessData(reinterpret_cast<CryptoPP::byte*>(plain.data()),
-                    reinterpret_cast<const CryptoPP::byte*>(cipher.data()), cipher.size());
-    plain.resize(plain.size() - std::size_t(static_cast<unsigned char>(plain.back())));
+    std::string plain = bench::Decipher(cipher, kKey);
     pugi::xml_document doc;   // parsed in place: no copy of the text
     doc.load_buffer_inplace(plain.data(), plain.size(), pugi::parse_full, pugi::encoding_utf8);
     benchmark::DoNotOptimize(doc.first_child());
 }
 
-std::string FloorSerialiseAndEncipher(const pugi::xml_document& doc)
-{
-    struct W : pugi::xml_writer {
-        std::string s;
-        void write(const void* d, std::size_t n) override { s.append(static_cast<const char*>(d), n); }
-    } w;
-    doc.save(w, "\t", pugi::format_default, pugi::encoding_utf8);
-    const std::size_t pad = 8 - w.s.size() % 8;
-    w.s.append(pad, char(pad));
-    CryptoPP::ECB_Mode<CryptoPP::Blowfish>::Encryption ecb(reinterpret_cast<const CryptoPP::byte*>(kKey.data()), 16);
-    ecb.ProcessData(reinterpret_cast<CryptoPP::byte*>(w.s.data()), reinterpret_cast<const CryptoPP::byte*>(w.s.data()),
-                    w.s.size());
-    return std::move(w.s);
-}
+std::string FloorSerialiseAndEncipher(const pugi::xml_document& doc) { return bench::SerialiseAndEncipher(doc, kKey); }
 
 void FloorWrite(const std::string& name, const std::string& bytes)
 {

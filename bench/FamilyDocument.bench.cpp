@@ -14,8 +14,6 @@
 // Counters: "ratio", "work_ms", "floor_ms", "us_per_zone", "addzone_us", "mb" (the enciphered file).
 #include <benchmark/benchmark.h>
 
-#include <cryptopp/blowfish.h>
-#include <cryptopp/modes.h>
 #include <pugixml.hpp>
 
 #include <chrono>
@@ -23,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchFloors.h"
 #include "BenchSupport.h"
 #include "Brel.App.h"
 #include "Brel.ProgramInfo.h"
@@ -213,25 +212,11 @@ std::size_t WalkElements(pugi::xml_node n)
 
 void FloorOpenSave(const std::string& File, const std::string& Target, const std::string& Key)
 {
-    std::string cipher = plat::ReadFileBytes(File);
-    CryptoPP::ECB_Mode<CryptoPP::Blowfish>::Decryption de(reinterpret_cast<const CryptoPP::byte*>(Key.data()), 16);
-    de.ProcessData(reinterpret_cast<CryptoPP::byte*>(cipher.data()),
-                   reinterpret_cast<const CryptoPP::byte*>(cipher.data()), cipher.size());
-    cipher.resize(cipher.size() - std::size_t(static_cast<unsigned char>(cipher.back())));
+    std::string plain = bench::Decipher(plat::ReadFileBytes(File), Key);
     pugi::xml_document doc;
-    doc.load_buffer_inplace(cipher.data(), cipher.size(), pugi::parse_full, pugi::encoding_utf8);
+    doc.load_buffer_inplace(plain.data(), plain.size(), pugi::parse_full, pugi::encoding_utf8);
     benchmark::DoNotOptimize(WalkElements(doc.document_element()));
-    struct W : pugi::xml_writer {
-        std::string s;
-        void write(const void* d, std::size_t n) override { s.append(static_cast<const char*>(d), n); }
-    } w;
-    doc.save(w, "\t", pugi::format_default, pugi::encoding_utf8);
-    const std::size_t pad = 8 - w.s.size() % 8;
-    w.s.append(pad, char(pad));
-    CryptoPP::ECB_Mode<CryptoPP::Blowfish>::Encryption en(reinterpret_cast<const CryptoPP::byte*>(Key.data()), 16);
-    en.ProcessData(reinterpret_cast<CryptoPP::byte*>(w.s.data()), reinterpret_cast<const CryptoPP::byte*>(w.s.data()),
-                   w.s.size());
-    plat::AtomicWriteFile(Target, w.s);
+    plat::AtomicWriteFile(Target, bench::SerialiseAndEncipher(doc, Key));
 }
 
 // Every value cell read as a number and as a text through its binding.

@@ -5,13 +5,12 @@
 // entry over the floor), "us_per_site". Goal: ratio at most 2, time linear in sites.
 #include <benchmark/benchmark.h>
 
-#include <cryptopp/blowfish.h>
-#include <cryptopp/modes.h>
 #include <pugixml.hpp>
 
 #include <memory>
 #include <string>
 
+#include "BenchFloors.h"
 #include "BenchSupport.h"
 #include "Brel.ProgramInfo.h"
 #include "Plat.Files.h"
@@ -96,29 +95,16 @@ Fixture& FixtureOf(int sites)
 
 void FloorReadDecipherParse(const std::string& file, const std::string& key)
 {
-    std::string cipher = plat::ReadFileBytes(file);
-    CryptoPP::ECB_Mode<CryptoPP::Blowfish>::Decryption ecb(reinterpret_cast<const CryptoPP::byte*>(key.data()), 16);
-    ecb.ProcessData(reinterpret_cast<CryptoPP::byte*>(cipher.data()),
-                    reinterpret_cast<const CryptoPP::byte*>(cipher.data()), cipher.size());
-    cipher.resize(cipher.size() - std::size_t(static_cast<unsigned char>(cipher.back())));
+    std::string plain = bench::Decipher(plat::ReadFileBytes(file), key);
     pugi::xml_document doc;
-    doc.load_buffer_inplace(cipher.data(), cipher.size(), pugi::parse_full, pugi::encoding_utf8);
+    doc.load_buffer_inplace(plain.data(), plain.size(), pugi::parse_full, pugi::encoding_utf8);
     benchmark::DoNotOptimize(doc.first_child());
 }
 
 void FloorSerialiseEncipherWrite(const pugi::xml_document& doc, const std::string& key, const std::string& file)
 {
-    struct W : pugi::xml_writer {
-        std::string s;
-        void write(const void* d, std::size_t n) override { s.append(static_cast<const char*>(d), n); }
-    } w;
-    doc.save(w, "", pugi::format_raw, pugi::encoding_utf8);
-    const std::size_t pad = 8 - w.s.size() % 8;
-    w.s.append(pad, char(pad));
-    CryptoPP::ECB_Mode<CryptoPP::Blowfish>::Encryption ecb(reinterpret_cast<const CryptoPP::byte*>(key.data()), 16);
-    ecb.ProcessData(reinterpret_cast<CryptoPP::byte*>(w.s.data()), reinterpret_cast<const CryptoPP::byte*>(w.s.data()),
-                    w.s.size());
-    plat::AtomicWriteFile(file, w.s);   // temporary file, flush, rename: the safe write's own cost
+    // temporary file, flush, rename: the safe write's own cost
+    plat::AtomicWriteFile(file, bench::SerialiseAndEncipher(doc, key, true));
 }
 
 void Report(benchmark::State& state, const bench::TFloorTimes& t, int sites)
