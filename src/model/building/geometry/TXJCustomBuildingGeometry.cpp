@@ -13,11 +13,14 @@
 #include "TXJCustomBuildingSpace.h"
 #include "TXJCustomCalculation.h"
 #include "TXJCustomInputFile.h"
+#include "TXJCustomOutsideSurface.h"
 #include "TXJCustomThermalSpace.h"
 #include "TXJInputExpandFile.h"
 #include "TXJProject.h"
 #include "TXJvarList.h"
 #include "XJ.EE.Sim.Abstract.h"
+#include "XJ.EE.Sim.Doe2.Types.h"
+#include "XJ.EE.Sim.Eplus.Types.h"
 #include "XJ.EE.Sim.Links.h"
 #include "XJ.EE.Sim.Utils.h"
 #include "XJ.typesunit.h"
@@ -2006,6 +2009,201 @@ void TXJCustomBuildingGeometry::Vlist(TXJvarList& sl)
     FGeometricSpaces->Vlist(sl);
     Fsurfaces->Vlist(sl);
     sl.DecLevel(1);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Engine fields of the surfaces
+
+namespace {
+
+constexpr double FeetPerMetre = 3.280839895013;
+
+TXJCustomInputFile& Input() { return TXJCustomBuilding::InputFile(); }
+
+bool ImportsMaterials(const TXJCustomBuildingGeometry* g) { return g && g->ImportMaterials(); }
+
+}   // namespace
+
+std::string TXJFenestrationSurface::GetConstructionName() const
+{
+    std::string n = TXJCustomBuildingSurface::GetConstructionName();
+    const TXJCustomBuildingSpace* bs = BuildingSpace();
+    if (!n.empty() || ImportsMaterials(Geometry()) || !bs) return n;
+    const TXJCustomBuilding* b = Building();
+    const TXJCustomCalculation* calc = b ? b->Calculation() : nullptr;
+    const std::string no = std::to_string(bs->RefNo());
+    const TXJOrientation o = DirectionNESW();
+    if (calc && calc->GetIsDoe())
+        return std::string(SurfaceTypeCodes[FTypeOfSurface]) + "-" + std::string(OrientationCodes[o]) + "." + no;
+    if (!calc || !calc->GetIsEplus()) return n;
+    TXJGlassType glass = gt2003;
+    if (o != oUndefined)
+        if (const TXJOutsideWindow* w = bs->OutsideWindows().WindowOfOrientation(o)) glass = w->GlassType();
+    if (glass != gtUndefined) return std::string(EplusWindowConstructionNames[glass]);
+    return (b ? b->TagConst() : std::string()) + "-" + std::string(SurfaceTypeShortCodes[FTypeOfSurface]) + "-" +
+        std::string(OrientationCodes[o]) + "." + no;
+}
+
+void TXJCustomBuildingSurface::ExecuteEnvelop()
+{
+    TXJCustomInputFile& input = Input();
+    const std::string t(SurfaceTypeShortCodes[FTypeOfSurface]);
+    const TXJCustomBuildingGeometry* g = Geometry();
+    TXJCustomBuilding* b = Building();
+    const TXJCustomCalculation* calc = b ? b->Calculation() : nullptr;
+    int mode = -1;
+    if (g && g->Mode22() == 1) {
+        if (GetIsHorizontal() && !IsWindow()) {
+            if (b) b->AddPolygon(CleanEngineText(GetTag()), FVertices->Points22);
+            mode = 3;
+        } else if (GetIsVertical() && IsIndoors()) {
+            mode = 1;
+        }
+    }
+    input.addText("TAGSU", t);
+    input.addText("NAME_" + t, CleanEngineText(GetTag()));
+    input.addText("CONS_" + t, CleanEngineText(GetConstructionName()));
+    input.addText("TYPE_" + t, std::string(DOE2SurfaceTypeNames[FTypeOfSurface]));
+    input.addValue("GEOM_" + t, mode);
+    if (FOutsideBoundaryObject && FOutsideBoundaryObject->GeometricSpace())
+        input.addText("NEXT_" + t, CleanEngineText(FOutsideBoundaryObject->GeometricSpace()->GetTag()));
+    else if (FNextToSpace)
+        input.addText("NEXT_" + t, CleanEngineText(FNextToSpace->GetTag()));
+    input.addValue("VX_" + t, static_cast<int>(FVertexNo));
+    input.addValue("A_" + t, FVertices->Azimuth22());
+    input.addValue("T_" + t, FTilt, 2);
+    input.addValue("HOR_" + t, GetIsHorizontal());
+    if (!(FTypeOfSurface == estRoof && calc && calc->GetIsDoe21())) {
+        input.addValue("H_" + t, (GetIsVertical() ? FHeight : FWidth) * FeetPerMetre, 2);
+        input.addValue("W_" + t, FLength * FeetPerMetre, 2);
+    }
+    input.addValue("X_" + t, FVertices->Origin22.x * FeetPerMetre, 2);
+    input.addValue("Y_" + t, FVertices->Origin22.y * FeetPerMetre, 2);
+    input.addValue("Z_" + t, FVertices->Origin22.z * FeetPerMetre, 2);
+    input.addText("LOC_" + t, IsWall() ? "SPACE-V" + std::to_string(FVertexNo) : (IsTop() ? "TOP" : "BOTTOM"));
+    input.AddSection(t + "1");
+}
+
+void TXJCustomBuildingSurface::ExecuteLayers()
+{
+    TXJCustomInputFile& input = Input();
+    const std::string t(SurfaceTypeShortCodes[FTypeOfSurface]);
+    const std::string cons = CleanEngineText(GetConstructionName());
+    if (FTypeOfSurface == estFloor || FTypeOfSurface == estCeiling || FTypeOfSurface == estIntWall) {
+        input.addText("LAY_2", cons);
+        input.addSectionOnce("LAY2" + t + (cons.empty() ? std::string() : cons.substr(cons.size() - 1)));
+        return;
+    }
+    if (FTypeOfSurface != estSoilFloor || FIsAdiabatic) return;
+    TXJCustomBuildingSpace* bs = BuildingSpace();
+    const double f = bs ? bs->Floor().GetThermTransFac() : 0;
+    const double k = f * FExternalPerimeter * 1.730734666371327;
+    double area = FloorArea();
+    // A floor small against its exposed edge is written at the least area the method accepts.
+    if (k != 0 && area / k <= 0.242) area = 0.242 * k;
+    input.addText("LAY_3", cons);
+    input.addValue("TTF", f);
+    input.addValue("SAREA", area, 2);
+    input.addValue("PERIM", FExternalPerimeter, 2);
+    input.AddSection("LAY3" + t + ".2");
+}
+
+void TXJCustomBuildingSurface::ExecuteLoad()
+{
+    TXJCustomInputFile& input = Input();
+    const TXJBoundaryConditionType bc = OutsideBoundaryCondition();
+    input.addText("TAG", CleanEngineText(Name()));
+    input.addText("ALTNAME", CleanEngineText(AltName()));
+    input.addText("TYPE", std::string(EplusSurfaceTypeNames[FTypeOfSurface]));
+    input.addText("CONST", CleanEngineText(GetConstructionName()));
+    input.addText("ZNAME", CleanEngineText(FGeometricSpace ? FGeometricSpace->GetTag() : std::string()));
+    input.addValue("REFNO", static_cast<int>(GetRefNo()));
+    input.addValue("VIEWFAC", ViewFactor());
+    input.addValue("NBVERT", FVertices->NbPointsEP());
+    input.addText("OBCOND", std::string(BoundaryConditionKeywords[bc]));
+    input.addText("OBCOBJ", CleanEngineText(GetOutsideBoundaryName()));
+    input.addText("SUNEX", bc == bctOutDoors ? "SunExposed" : "NoSun");
+    input.addText("WINDEX", bc == bctOutDoors ? "WindExposed" : "NoWind");
+}
+
+void TXJFenestrationSurface::ExecuteLoad()
+{
+    TXJCustomBuildingSurface::ExecuteLoad();
+    TXJCustomInputFile& input = Input();
+    input.addText("SNAME", CleanEngineText(FWall ? FWall->GetTag() : std::string()));
+    if (ImportsMaterials(Geometry())) return;
+    const TXJCustomBuildingSpace* bs = BuildingSpace();
+    TXJGlassType glass = gt2003;
+    if (FDirection != oUndefined) {
+        const TXJOutsideWindow* w = bs ? bs->OutsideWindows().WindowOfOrientation(DirectionNESW()) : nullptr;
+        glass = w ? w->GlassType() : gtUndefined;
+    }
+    if (glass == gtUndefined) return;
+    const std::string prefix = bs ? bs->OutsideWindows().SurfaceTag() : std::string(SurfaceTypeCodes[estWindow]);
+    const std::string section = prefix + "." + std::string(GlassTypeCodes[glass]);
+    if (input.SectionExists(input.PrefixSection() + section)) input.addSectionOnce(section);
+}
+
+void TXJBuildingSurfaces::ExecuteLoad()
+{
+    TXJCustomInputFile& input = Input();
+    const bool layers =
+        !ImportsMaterials(FGeometry ? FGeometry : (FGeometricSpace ? FGeometricSpace->Geometry() : nullptr));
+    for (int i = 0; i < Count(); ++i) {
+        TXJCustomBuildingSurface* s = Items(i);
+        if (layers) s->ExecuteLayers();
+        s->ExecuteLoad();
+        input.AddSection(std::string(SpaceSurfaceCodes[s->TypeOf()]));
+        const TXJGeometricVertices& v = s->Vertices();
+        const int n = std::min(v.NbPointsEP(), static_cast<int>(v.PointsEP.size()));
+        input.addText("SEP", ",");
+        for (int k = 0; k < n; ++k) {
+            if (k == n - 1) input.addText("SEP", ";");
+            const rTXJxyzValues& p = v.PointsEP[static_cast<std::size_t>(k)];
+            input.addValue("VTX", p.x, 3);
+            input.addValue("VTY", p.y, 3);
+            input.addValue("VTZ", p.z, 3);
+            input.addValue("VNO", k);
+            input.AddSection("VERTI");
+        }
+    }
+}
+
+void TXJGeometricSpace::Execute()
+{
+    TXJCustomInputFile& input = Input();
+    input.addValue("plenum", FIsPlenum);
+    input.addValue("underground", FIsUnderGround);
+    input.addValue("addarea", !FIsPlenum && !FIsUnderGround);
+    // A space not bound to its level is placed by its own polygon alone.
+    const rTXJxyzValues level = FLevel ? FLevel->Origin : rTXJxyzValues{};
+    input.addValue("XORIG", FVertices->Origin.x + level.x, 3);
+    input.addValue("YORIG", FVertices->Origin.y + level.y, 3);
+    input.addValue("ZORIG", FVertices->Origin.z + level.z, 3);
+    input.addValue("MULTI", 1);
+    input.addValue("DIREC", FAzimuth);
+    input.addValue("AREA", GetArea());
+    if (!HaveWalls() || FSurfaces->HaveSlopingRoof()) {
+        input.addValue("HEIGHT", 0.0);
+        input.addValue("VOLUME", 0.0);
+    }
+    input.AddSection("ZONE");
+    ExecuteMat();
+    FSurfaces->ExecuteLoad();
+}
+
+void TXJGeometricSpace::ExecuteMat()
+{
+    if (ImportsMaterials(FGeometry)) return;
+    const TXJCustomBuildingSurface* wall = nullptr;
+    for (int i = 0; i < FSurfaces->Count() && !wall; ++i)
+        if (FSurfaces->Items(i)->TypeOfSurface() == estUgWall) wall = FSurfaces->Items(i);
+    if (!wall || wall->IsAdiabatic()) return;
+    TXJCustomInputFile& input = Input();
+    TXJCustomBuildingSpace* bs = BuildingSpace();
+    input.addText("LAY_3", CleanEngineText(wall->GetConstructionName()));
+    input.addValue("TTU", bs ? bs->UnderGround().GetThermTransFac() : 0.0);
+    input.AddSection("LAY3" + std::string(SurfaceTypeShortCodes[estUgWall]) + ".2");
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -186,6 +186,10 @@ public:
     void AddWallsAndWindows();
     // Area, height, zone type, orientation and sums by orientation, from zero; the surfaces' local frames.
     void ExecuteSum();
+    // The EnergyPlus zone, its underground wall layer and its surfaces.
+    void Execute() override;
+    // The layer of the first underground wall, unless materials are imported.
+    void ExecuteMat();
     using TXJObjectOfList::Vlist;
     void Vlist(TXJvarList& sl) override;
 
@@ -377,6 +381,12 @@ public:
     virtual bool GetIsVertical() const;
     // The surface on the other side, looked for once every surface exists.
     virtual void ExecuteOutsideBoundary();
+    // The DOE-2 envelope fields of this surface and its section.
+    void ExecuteEnvelop();
+    // The layer fields of an indoor surface or a soil floor (EnergyPlus).
+    void ExecuteLayers();
+    // The EnergyPlus fields of this surface.
+    virtual void ExecuteLoad();
     std::int32_t GetRefNo() const override;
     using TXJObjectOfList::Vlist;
     void Vlist(TXJvarList& sl) override;
@@ -434,6 +444,10 @@ public:
     // Those of the host.
     bool GetIsHorizontal() const override;
     bool GetIsVertical() const override;
+    // Given, else by engine: the DOE-2 glass name, the EnergyPlus construction of its glass type.
+    std::string GetConstructionName() const override;
+    // Those of a surface, the host's tag, and the glass section of its glass type once.
+    void ExecuteLoad() override;
 
 protected:
     void VlistValues(TXJvarList& sl) override;
@@ -486,6 +500,8 @@ public:
     // World extents, flags, and counts and areas by type recomputed from zero.
     void ExecuteSum();
     void ExecuteOutsideBoundary();
+    // Each surface's layers (unless materials are imported), EnergyPlus fields, section and vertices.
+    void ExecuteLoad();
     using TXJObjectList::Vlist;
     void Vlist(TXJvarList& sl) override;
 
