@@ -6,6 +6,7 @@
 #include <span>
 
 #include "Plat.Chart.h"
+#include "Plat.Debug.h"
 #include "Plat.Files.h"
 #include "Plat.Format.h"
 #include "Plat.Text.h"
@@ -44,6 +45,48 @@ std::string DirKey(const char* key, int o)
 void WriteNumber(TXJvarList& sl, const std::string& key, double v) { sl.addFmt(key, v, 4, 15); }
 
 void WritePoint(TXJvarList& sl, const std::string& key, const rTXJxyzValues& p) { sl.addFmt(key, p, 2, " | "); }
+
+// The objects of the first count lines whose class is a material, construction or glass one; comments and
+// blank lines between them. The text comes from outside (a document's variables or a read input): any other
+// object would run in the engine as if the user had written it, so it is dropped.
+std::vector<std::string> ImportedMaterialLines(const plat::TStringList& text, int count, bool bdl)
+{
+    auto kept = [bdl](std::string head) {
+        head = plat::UpperCase(plat::Trim(head));
+        if (bdl) return head == "MATERIAL" || head == "LAYERS" || head == "CONSTRUCTION" || head == "GLASS-TYPE";
+        for (const char* prefix : {"WINDOWMATERIAL", "MATERIAL", "CONSTRUCTION"})
+            if (head.starts_with(prefix)) return true;
+        return false;
+    };
+    const char comment = bdl ? '$' : '!';
+    std::vector<std::string> result;
+    std::vector<std::string> object;
+    std::string head;
+    for (int i = 0; i < count; ++i) {
+        const std::string& line = text.Get(i);
+        const std::string code = plat::Trim(line.substr(0, std::min(line.find(comment), line.size())));
+        if (object.empty() && code.empty()) {
+            result.push_back(line);
+            continue;
+        }
+        if (object.empty()) {
+            // BDL: "name = KEYWORD ...", EnergyPlus: "Class, field...".
+            const std::size_t eq = code.find('=');
+            const std::string rest = bdl && eq != std::string::npos ? plat::Trim(code.substr(eq + 1)) : code;
+            head = rest.substr(0, rest.find_first_of(bdl ? " \t" : ",;"));
+        }
+        object.push_back(line);
+        const bool closed = bdl ? code.find("..") != std::string::npos : code.find(';') != std::string::npos;
+        if (!closed) continue;
+        if (kept(head))
+            result.insert(result.end(), object.begin(), object.end());
+        else
+            plat::DebugOutput("Objet importé non repris (ni matériau ni construction) : " + head);
+        object.clear();
+    }
+    if (!object.empty()) plat::DebugOutput("Objet importé incomplet, non repris : " + head);
+    return result;
+}
 
 }   // namespace
 
@@ -1648,7 +1691,7 @@ void TXJCustomBuildingGeometry::ExecuteMaterials()
         if (slOutIdf.Get(i) == "!***EOF MAT") end = i;
     if (end < 0) return;
     plat::TStringList& input = TXJCustomBuilding::InputFile().ListInput;
-    for (int i = 0; i < end; ++i) input.Add(slOutIdf.Get(i));
+    for (const std::string& line : ImportedMaterialLines(slOutIdf, end, FTypeOf == bgtDoe22)) input.Add(line);
 }
 
 void TXJCustomBuildingGeometry::ClearAll()
