@@ -685,6 +685,8 @@ void TXJCustomBuilding::AddRunError(const std::string& ErrMsg)
     if (FCalculation) XJ_LINK(CalculationSetRunOK)(FCalculation, false);
 }
 
+void TXJCustomBuilding::AddPolygon(const std::string& /*cTag*/, const std::vector<rTXJxyzValues>& /*Points*/) {}
+
 void TXJCustomBuilding::ExecuteGeometry()
 {
     if (!FGeometry) return;

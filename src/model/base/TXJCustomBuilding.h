@@ -13,6 +13,7 @@
 #include "Plat.Exceptions.h"
 #include "TXJMsgValidationList.h"
 #include "XJ.EE.Sim.Types.h"
+#include "XJ.Geometry.h"
 #include "XJ.basics.h"
 
 namespace plat {
@@ -206,6 +207,8 @@ public:
     void AddRunError(const TXJCustomExtractor& Ex);
     void AddRunError(const std::string& ErrMsg);
     void ExecuteGeometry();
+    // A polygon the engine names and the surfaces refer to; only engines that take polygons write it.
+    virtual void AddPolygon(const std::string& cTag, const std::vector<rTXJxyzValues>& Points);
     void ExecuteTitle();
     void ExecuteModeAndRule();
     void ExecuteConstruction(const std::string& name, int index);

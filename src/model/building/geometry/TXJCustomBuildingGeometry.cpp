@@ -5,6 +5,8 @@
 #include <numbers>
 #include <span>
 
+#include "Plat.Chart.h"
+#include "Plat.Debug.h"
 #include "Plat.Files.h"
 #include "Plat.Format.h"
 #include "Plat.Text.h"
@@ -12,11 +14,15 @@
 #include "TXJCustomBuildingSpace.h"
 #include "TXJCustomCalculation.h"
 #include "TXJCustomInputFile.h"
+#include "TXJCustomOutsideSurface.h"
 #include "TXJCustomThermalSpace.h"
 #include "TXJInputExpandFile.h"
 #include "TXJProject.h"
 #include "TXJvarList.h"
 #include "XJ.EE.Sim.Abstract.h"
+#include "XJ.EE.Sim.Doe2.Types.h"
+#include "XJ.EE.Sim.Eplus.Types.h"
+#include "XJ.EE.Sim.Links.h"
 #include "XJ.EE.Sim.Utils.h"
 #include "XJ.typesunit.h"
 #include "XJ.utils.h"
@@ -39,6 +45,48 @@ std::string DirKey(const char* key, int o)
 void WriteNumber(TXJvarList& sl, const std::string& key, double v) { sl.addFmt(key, v, 4, 15); }
 
 void WritePoint(TXJvarList& sl, const std::string& key, const rTXJxyzValues& p) { sl.addFmt(key, p, 2, " | "); }
+
+// The objects of the first count lines whose class is a material, construction or glass one; comments and
+// blank lines between them. The text comes from outside (a document's variables or a read input): any other
+// object would run in the engine as if the user had written it, so it is dropped.
+std::vector<std::string> ImportedMaterialLines(const plat::TStringList& text, int count, bool bdl)
+{
+    auto kept = [bdl](std::string head) {
+        head = plat::UpperCase(plat::Trim(head));
+        if (bdl) return head == "MATERIAL" || head == "LAYERS" || head == "CONSTRUCTION" || head == "GLASS-TYPE";
+        for (const char* prefix : {"WINDOWMATERIAL", "MATERIAL", "CONSTRUCTION"})
+            if (head.starts_with(prefix)) return true;
+        return false;
+    };
+    const char comment = bdl ? '$' : '!';
+    std::vector<std::string> result;
+    std::vector<std::string> object;
+    std::string head;
+    for (int i = 0; i < count; ++i) {
+        const std::string& line = text.Get(i);
+        const std::string code = plat::Trim(line.substr(0, std::min(line.find(comment), line.size())));
+        if (object.empty() && code.empty()) {
+            result.push_back(line);
+            continue;
+        }
+        if (object.empty()) {
+            // BDL: "name = KEYWORD ...", EnergyPlus: "Class, field...".
+            const std::size_t eq = code.find('=');
+            const std::string rest = bdl && eq != std::string::npos ? plat::Trim(code.substr(eq + 1)) : code;
+            head = rest.substr(0, rest.find_first_of(bdl ? " \t" : ",;"));
+        }
+        object.push_back(line);
+        const bool closed = bdl ? code.find("..") != std::string::npos : code.find(';') != std::string::npos;
+        if (!closed) continue;
+        if (kept(head))
+            result.insert(result.end(), object.begin(), object.end());
+        else
+            plat::DebugOutput("Objet importé non repris (ni matériau ni construction) : " + head);
+        object.clear();
+    }
+    if (!object.empty()) plat::DebugOutput("Objet importé incomplet, non repris : " + head);
+    return result;
+}
 
 }   // namespace
 
@@ -249,7 +297,316 @@ TXJCustomBuildingSurface* TXJGeometricSpace::NewFloorOrCeiling(TXJEnveloppeSurfa
     return s;
 }
 
-void TXJGeometricSpace::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJGeometricSpace, Vlist); }
+void TXJGeometricSpace::AddWallsAndWindows()
+{
+    if (!FGeometry) return;
+    const double hei = FIsPlenum ? FGeometry->PlenumHeight()
+                                 : (FIsUnderGround ? FGeometry->UnderGroundHeight() : FGeometry->WallsHeight());
+    for (int i = 0; i < FVertices->Count(); ++i) {
+        if (FVertices->Items(i)->Module() <= 0) continue;
+        // An edge without a code is an exterior edge without window.
+        const int code = i < static_cast<int>(Boundary.size()) ? Boundary[static_cast<std::size_t>(i)] : 0;
+        const TXJEnveloppeSurfaceType type = code > 0 ? estIntWall : (FIsUnderGround ? estUgWall : estExtWall);
+        TXJCustomBuildingSurface* wall = NewWall(type);
+        wall->SetOutsideBoundaryIndex(code);
+        wall->AddVertices(i + 1, hei);
+        wall->ExecuteSum();
+        if (code >= 0 || FIsPlenum || FIsUnderGround) continue;
+        double area = 0;
+        for (int o = oNorth; o <= oWest; ++o)
+            area += FGeometry->GetWindowToWallRatio(o) * wall->RatioDir()[static_cast<std::size_t>(o)] * wall->Area();
+        wall->NewWindow(area);
+    }
+}
+
+void TXJGeometricSpace::RebuildFloorPolygon()
+{
+    const double floorLevel = GetFloorLevel();
+    auto count = [&](TXJEnveloppeSurfaceType t) { return FSurfaces->NbOfItems(t); };
+    auto first = [&](TXJEnveloppeSurfaceType t) -> TXJCustomBuildingSurface* {
+        for (int i = 0; i < FSurfaces->Count(); ++i)
+            if (FSurfaces->Items(i)->TypeOfSurface() == t) return FSurfaces->Items(i);
+        return nullptr;
+    };
+    for (int mode = 0; mode <= 3 && FVertices->Count() == 0; ++mode) {
+        std::vector<const TXJCustomBuildingSurface*> whole;   // every edge of these surfaces
+        TXJVerticesPolygon edges;
+        edges.Origin = FVertices->Origin;
+        edges.SetRotation(FVertices->Rotation());
+        if (mode == 0) {
+            for (int i = 0; i < FSurfaces->Count(); ++i) {
+                const TXJCustomBuildingSurface* s = FSurfaces->Items(i);
+                if (!s->IsWall() && !(s->TypeOfSurface() == estRoof && s->IsSlopingRoof())) continue;
+                const TXJGeometricVertices& v = s->Vertices();
+                for (int k = 0; k < v.Count(); ++k) {
+                    const TXJGeometricVertice* a = v.Items(k);
+                    const TXJGeometricVertice* b = v.Items((k + 1) % v.Count());
+                    if (std::fabs(a->PtAbs.Start.z - floorLevel) <= 0.1 &&
+                        std::fabs(b->PtAbs.Start.z - floorLevel) <= 0.1) {
+                        edges.AddNew(a->Pt.Start, b->Pt.Start);
+                        break;
+                    }
+                }
+            }
+        } else if (mode == 1) {
+            if (count(estFloor) == 1 || count(estSoilFloor) == 1) {
+                const TXJCustomBuildingSurface* s = first(estFloor);
+                if (!s) s = first(estSoilFloor);
+                if (s) whole.push_back(s);
+            }
+        } else if (mode == 2) {
+            if (count(estCeiling) == 1 || count(estRoof) == 1) {
+                const TXJCustomBuildingSurface* s = first(estCeiling);
+                if (!s) s = first(estRoof);
+                if (s) whole.push_back(s);
+            }
+        } else {
+            for (TXJEnveloppeSurfaceType t : {estFloor, estCeiling, estRoof, estSoilFloor}) {
+                if (count(t) == 0) continue;
+                for (int i = 0; i < FSurfaces->Count(); ++i)
+                    if (FSurfaces->Items(i)->TypeOfSurface() == t) whole.push_back(FSurfaces->Items(i));
+                break;
+            }
+        }
+        for (const TXJCustomBuildingSurface* s : whole) {
+            const TXJGeometricVertices& v = s->Vertices();
+            for (int k = 0; k < v.Count(); ++k)
+                edges.AddNew(v.Items(k)->Pt.Start, v.Items((k + 1) % v.Count())->Pt.Start);
+        }
+        if (edges.Count() == 0) continue;
+        edges.FindPoints(false, FIsPlenum, IsInternal(), 0.075);
+        if (edges.NbPoints() < 3) edges.FindPoints(false, FIsPlenum, IsInternal(), 0.2);
+        if (edges.NbPoints() <= 2) continue;
+        for (int k = 0; k < edges.NbPoints(); ++k) FVertices->AddNew(edges.PerimeterXY[static_cast<std::size_t>(k)]);
+    }
+}
+
+void TXJGeometricSpace::ExternalPerimeterFromWalls(TXJEnveloppeSurfaceType cTypeOf)
+{
+    // The bottom edge of a wall (its second corner) meets a soil floor; the top one (its fourth) a roof.
+    const int corner = cTypeOf == estSoilFloor ? 1 : 3;
+    std::vector<TXJCustomBuildingSurface*> targets;
+    for (int i = 0; i < FSurfaces->Count(); ++i)
+        if (FSurfaces->Items(i)->TypeOfSurface() == cTypeOf) {
+            targets.push_back(FSurfaces->Items(i));
+            FSurfaces->Items(i)->SetExternalPerimeter(0);
+        }
+    for (int i = 0; i < FSurfaces->Count(); ++i) {
+        const TXJCustomBuildingSurface* wall = FSurfaces->Items(i);
+        if (wall->TypeOfSurface() != estExtWall || wall->Vertices().Count() <= corner) continue;
+        const TXJGeometricVertice& edge = *wall->Vertices().Items(corner);
+        // A wall along several floors counts on each, once per floor.
+        for (TXJCustomBuildingSurface* t : targets) {
+            const TXJGeometricVertices& v = t->Vertices();
+            for (int k = 0; k < v.Count(); ++k)
+                if (TXJCustomBuildingGeometry::EdgeOnEdge(edge, *v.Items(k))) {
+                    t->SetExternalPerimeter(t->ExternalPerimeter() + std::min(edge.Module(), v.Items(k)->Module()));
+                    break;
+                }
+        }
+    }
+}
+
+void TXJGeometricSpace::ExecuteSum22(double z0)
+{
+    for (int i = 0; i < FSurfaces->Count(); ++i) {
+        TXJCustomBuildingSurface* s = FSurfaces->Items(i);
+        TXJGeometricVertices& v = s->Vertices();
+        if (s->IsWindow()) {
+            static_cast<TXJFenestrationSurface*>(s)->ExecuteSum22();
+        } else if (s->IsWall()) {
+            v.SetAzimuth22(NormalizeAngle(s->Azimuth() + 90));
+            const auto k = static_cast<std::size_t>(s->VertexNoOrigin());
+            if (k < v.PerimeterPt.size()) {
+                v.Origin22 = v.PerimeterPt[k];
+                v.Origin22.z -= z0;
+            }
+        } else if (s->IsTop() || s->IsBottom()) {
+            aTXJxyzValues& pts = v.Points22;
+            if (pts.size() < 2) continue;
+            double rad, normalized, a;
+            SegmentAngles(pts[0], pts[1], rad, normalized, a);
+            const rTXJxyzValues p0 = pts[0];
+            v.Origin22 = p0;
+            v.Origin22.z = s->Height() == 0 ? p0.z - z0 : 0;
+            v.SetAzimuth22(NormalizeAngle((s->IsBottom() ? 180 : 0) + a + 90));
+            // The first edge laid along +x, from the first point.
+            for (rTXJxyzValues& p : pts) {
+                rTXJxyzValues r;
+                RotatePointZ(p, p0, r, false, true, 90 - a);
+                p = r;
+            }
+            if (s->IsBottom())
+                MirrorPolygonX(pts, 0);
+            else if (s->Height() > 0)
+                s->ExecuteRoof();
+        }
+    }
+}
+
+void TXJGeometricSpace::ExecuteSum()
+{
+    if (FVertices->Count() == 0 && FVertices->NbPoints() == 0 && !IsNonGeometric()) RebuildFloorPolygon();
+    FVertices->ExecuteSum();
+    FSurfaces->ExecuteSum();
+    SetHeight();
+    FIsConvex = IsConvexPolygon(FVertices->PerimeterPt);
+
+    for (int i = 0; i < FSurfaces->Count(); ++i) {
+        TXJCustomBuildingSurface* wall = FSurfaces->Items(i);
+        if (!wall->IsWall()) continue;
+        const TXJGeometricVertices& v = wall->Vertices();
+        for (int k = 0; k < v.Count(); ++k) {
+            const int no = FVertices->FindVerticeNo(v.Items(k)->PtAbs.Start, v.Items(k)->PtAbs.Zend);
+            if (no >= 0) {
+                wall->SetVertexNo(no + 1);
+                break;
+            }
+        }
+    }
+
+    const bool onTable = FGeometry && FLevelNo >= 0 && FLevelNo < static_cast<int>(FGeometry->FloorsDim.size());
+    const rFloorDimValues dims = onTable ? FGeometry->FloorsDim[static_cast<std::size_t>(FLevelNo)] : rFloorDimValues{};
+    if (FVertices->Count() > 0) {
+        if (!FVertices->Points22.empty()) FVertices->Origin22.z = FVertices->Points22[0].z - dims.Level;
+        FVertices->SetAzimuth22(0);
+    }
+    ExecuteSum22(FIsPlenum ? dims.PlenumLevel : dims.Level);
+
+    if (GetArea() == 0) Farea = FVertices->Area();
+    if (GetArea() == 0) {
+        for (int i = 0; i < FSurfaces->Count(); ++i)
+            if (FSurfaces->Items(i)->IsBottom()) Farea += FSurfaces->Items(i)->Area();
+    }
+
+    FOutsideWallsArea = {};
+    FOutsideWindowsArea = {};
+    FWallLengthDir = {};
+    FUnderGroundWallArea = 0;
+
+    if (FIsUnderGround) {
+        bool retyped = false;
+        for (int i = 0; i < FSurfaces->Count(); ++i)
+            if (FSurfaces->Items(i)->TypeOfSurface() == estExtWall) {
+                FSurfaces->Items(i)->SetTypeOfSurface(estUgWall);
+                retyped = true;
+            }
+        // The counts by type follow the walls' new type.
+        if (retyped) FSurfaces->ExecuteSum();
+    }
+
+    TXJCustomBuildingSurface* soil = nullptr;
+    TXJCustomBuildingSurface* roof = nullptr;
+    int nS = 0;
+    int nR = 0;
+    for (int i = 0; i < FSurfaces->Count(); ++i) {
+        TXJCustomBuildingSurface* s = FSurfaces->Items(i);
+        if (s->TypeOfSurface() == estSoilFloor && nS++ == 0) soil = s;
+        if (s->TypeOfSurface() == estRoof && nR++ == 0) roof = s;
+    }
+    if (nS == 1) soil->SetExternalPerimeter(0);
+    if (nR == 1) roof->SetExternalPerimeter(0);
+
+    if (FLevelNo == 0)
+        FTypeOfZone = FGeometry && FGeometry->NbOfFloors() == 0 ? tstSplitUnderGround : tstUnderGround;
+    else if (nS > 0)
+        FTypeOfZone = nR > 0 ? tstWithFloorRoof : tstWithFloor;
+    else
+        FTypeOfZone = nR > 0 ? tstWithRoof : tstNoFloorRoof;
+
+    for (int i = 0; i < FSurfaces->Count(); ++i) {
+        const TXJCustomBuildingSurface* s = FSurfaces->Items(i);
+        const TXJOrientation nesw = s->DirectionNESW();
+        const auto o = static_cast<std::size_t>(nesw <= oWest ? nesw : oUndefined);
+        const TXJEnveloppeSurfaceType t = s->TypeOfSurface();
+        if (t == estExtWall) {
+            FOutsideWallsArea[o] += s->Area();
+            if (!s->IsAdiabatic()) {
+                if (nS == 1) soil->SetExternalPerimeter(soil->ExternalPerimeter() + s->Length());
+                if (nR == 1) roof->SetExternalPerimeter(roof->ExternalPerimeter() + s->Length());
+            }
+        }
+        if (t == estExtWall || t == estUgWall) {
+            FWallLengthDir[o] += s->Length();
+            if (FIsUnderGround) FUnderGroundWallArea += s->Area();
+        }
+        if (s->IsWindow()) FOutsideWindowsArea[o] += s->Area();
+    }
+    if (nS > 1) ExternalPerimeterFromWalls(estSoilFloor);
+
+    FOrientation = oInternal;
+    FOrientationNESW = oInternal;
+    int cardinal = 0;
+    for (int i = 0; i < FSurfaces->Count(); ++i) {
+        const TXJCustomBuildingSurface* s = FSurfaces->Items(i);
+        if (s->TypeOfSurface() != estExtWall || s->IsAdiabatic()) continue;
+        FOrientation = s->Direction();
+        FOrientationNESW = s->DirectionNESW();
+        if (FOrientation >= oNE && FOrientation <= oNW) break;
+        ++cardinal;
+    }
+    if (cardinal > 1) {
+        FOrientation = oNESW;
+        FOrientationNESW = oNESW;
+    }
+}
+
+void TXJGeometricSpace::Vlist(TXJvarList& sl)
+{
+    TXJObject::Vlist(sl, std::to_string(GetRefNo()) + ". " + GetTag());
+    sl.addFmt("IsNonGeometric", IsNonGeometric(), "", "");
+    sl.addFmt("LevelNo", static_cast<int>(FLevelNo));
+    sl.addFmt("SectionNo", static_cast<int>(FSectionNo));
+    WriteNumber(sl, "Width", Width());
+    WriteNumber(sl, "Length", Length());
+    WriteNumber(sl, "Height", FHeight);
+    WriteNumber(sl, "WallHeight", FWallHeight);
+    sl.addFmt("IdxSpace", static_cast<int>(FidxSpace));
+    sl.addFmt("IsPlenum", FIsPlenum, "", "");
+    sl.addFmt("IsUnderGround", FIsUnderGround, "", "");
+    sl.addFmt("IsConvex", FIsConvex, "", "");
+    sl.addFmt("TypeOfZone", std::string(ThermalSpaceTypeNames(FTypeOfZone)));
+    sl.addFmt("HaveRoof", HaveRoof(), "", "");
+    sl.addFmt("HaveSoilFloor", HaveSoilFloor(), "", "");
+    WriteNumber(sl, "SoilFloorArea", SoilFloorArea());
+    WriteNumber(sl, "RoofArea", RoofArea());
+    WriteNumber(sl, "UnderGroundArea", UnderGroundArea());
+    WriteNumber(sl, "UnderGroundWallArea", FUnderGroundWallArea);
+    sl.addFmt("Suffix", GetSuffix());
+    WriteNumber(sl, "Area", GetArea());
+    WriteNumber(sl, "AreaIP", AreaIP());
+    sl.addFmt("Orientation", std::string(OrientationCodes[FOrientation]));
+    sl.addFmt("OrientationNESW", std::string(OrientationCodes[FOrientationNESW]));
+    sl.addFmt("RefNo", static_cast<int>(GetRefNo()));
+    sl.addFmt("TypeZ", static_cast<int>(FTypeZ));
+    sl.addFmt("AltName", GetAltName());
+    sl.addFmt("Name", FName.empty() ? GetTag() : FName);
+    sl.addFmt("VertexNo", static_cast<int>(FVertexNo));
+    WriteNumber(sl, "Volume", Volume());
+    WriteNumber(sl, "Multiplier", FMultiplier);
+    WriteNumber(sl, "FloorLevel", GetFloorLevel());
+    sl.addFmt("HaveWalls", HaveWalls(), "", "");
+    sl.addFmt("HaveSoilFloorOrFloor", HaveSoilFloorOrFloor(), "", "");
+    sl.addFmt("HaveRoofOrCeiling", HaveRoofOrCeiling(), "", "");
+    sl.addFmt("NbOfWalls", GetNbOfWalls());
+    WriteNumber(sl, "SpaceHeight", SpaceHeight());
+    WriteNumber(sl, "Direction", Direction());
+    sl.addFmt("IsInternal", IsInternal(), "", "");
+    sl.addFmt("SortNumber", SortNumber());
+    WriteNumber(sl, "FloorHeight", GetFloorHeight());
+    sl.addFmt("DrawPolygonNo", DrawPolygonNo());
+    WriteNumber(sl, "Azimuth", FAzimuth);
+    if (FLevel) sl.addFmt("Level.LevelNo", static_cast<int>(FLevel->LevelNo()));
+    for (int o = oNorth; o <= oWest; ++o) {
+        WriteNumber(sl, DirKey("OutsideWallsArea", o), OutsideWallsArea(o));
+        WriteNumber(sl, DirKey("WallLengthDir", o), WallLengthDir(o));
+        WriteNumber(sl, DirKey("WindowToWallRatio", o), WindowToWallRatio(o));
+    }
+    for (int o = oUndefined; o <= oWest; ++o) WriteNumber(sl, DirKey("OutsideWindowsArea", o), OutsideWindowsArea(o));
+    sl.SetGoSort(false);
+    FVertices->Vlist(sl);
+    FSurfaces->Vlist(sl);
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJGeometricSpaces
@@ -304,7 +661,49 @@ TXJGeometricSpace* TXJGeometricSpaces::FindSpaceFromXY(int cLevelNo, const rTXJx
     return nullptr;
 }
 
-void TXJGeometricSpaces::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJGeometricSpaces, Vlist); }
+void TXJGeometricSpaces::ExecuteSum()
+{
+    Farea = 0;
+    FVolume = 0;
+    for (int i = 0; i < Count(); ++i) {
+        TXJGeometricSpace* g = Items(i);
+        g->ExecuteSum();
+        Farea += g->Area();
+        FVolume += g->Volume();
+    }
+    VminAbs = {};
+    VmaxAbs = {};
+    Delta = {};
+    if (Count() == 0) return;
+    VminAbs = {BigValue, BigValue, BigValue};
+    VmaxAbs = {-BigValue, -BigValue, -BigValue};
+    for (int i = 0; i < Count(); ++i) {
+        const TXJGeometricVertices& v = Items(i)->Vertices();
+        VminAbs = {std::min(VminAbs.x, v.VminAbs.x), std::min(VminAbs.y, v.VminAbs.y),
+                   std::min(VminAbs.z, v.VminAbs.z)};
+        VmaxAbs = {std::max(VmaxAbs.x, v.VmaxAbs.x), std::max(VmaxAbs.y, v.VmaxAbs.y),
+                   std::max(VmaxAbs.z, v.VmaxAbs.z)};
+    }
+    Delta = {VmaxAbs.x - VminAbs.x, VmaxAbs.y - VminAbs.y, VmaxAbs.z - VminAbs.z};
+}
+
+void TXJGeometricSpaces::Vlist(TXJvarList& sl)
+{
+    VlistItems(sl);
+    sl.AddNodeAndTitle("*Total*");
+    sl.SetGoSort(true);
+    WritePoint(sl, "VminAbs", VminAbs);
+    WritePoint(sl, "VmaxAbs", VmaxAbs);
+    WritePoint(sl, "Delta", Delta);
+    WriteNumber(sl, "Length", Length());
+    WriteNumber(sl, "Width", Width());
+    WriteNumber(sl, "Height", Height());
+    WriteNumber(sl, "Area", Farea);
+    WriteNumber(sl, "Volume", FVolume);
+    sl.SetGoSort(false);
+    sl.DecLevel(1);
+    sl.DecLevel(1);
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJCustomBuildingSurface
@@ -1292,7 +1691,7 @@ void TXJCustomBuildingGeometry::ExecuteMaterials()
         if (slOutIdf.Get(i) == "!***EOF MAT") end = i;
     if (end < 0) return;
     plat::TStringList& input = TXJCustomBuilding::InputFile().ListInput;
-    for (int i = 0; i < end; ++i) input.Add(slOutIdf.Get(i));
+    for (const std::string& line : ImportedMaterialLines(slOutIdf, end, FTypeOf == bgtDoe22)) input.Add(line);
 }
 
 void TXJCustomBuildingGeometry::ClearAll()
@@ -1352,7 +1751,30 @@ void TXJCustomBuildingGeometry::LoadVar(const plat::TStringList& sl)
         if (FProject) FProject->SetAzimuth(number("GAZIM"));
 }
 
-void TXJCustomBuildingGeometry::ExecuteGeom() { XJ_ABSTRACT(TXJCustomBuildingGeometry, ExecuteGeom); }
+void TXJCustomBuildingGeometry::ExecuteGeom()
+{
+    FMinDepth = 3.0;
+    // A whole number of feet (10 ft) when the dimensions were given in feet.
+    if (FDimensionsIP) {
+        const long double feet = std::nearbyint(static_cast<long double>(FMinDepth) * 3.280839895013L);
+        FMinDepth = static_cast<double>(feet * 0.30480000000001145L);
+    }
+    FAzimuth = FProject ? FProject->Azimuth() : 0;
+    FWorldCoordinates = false;
+}
+
+void TXJCustomBuildingGeometry::AfterExecuteGeom() {}
+
+void TXJCustomBuildingGeometry::Execute0() {}
+
+void TXJCustomBuildingGeometry::GetVertexFromCoefs(const TXJCoefRow& /*row*/, rTXJxyzValues& pt) const { pt = {}; }
+
+rTXJxyzValues TXJCustomBuildingGeometry::GetVertexFromCoefsAt(const TXJCoefRow& row, const rTXJxyzValues& origin) const
+{
+    rTXJxyzValues p;
+    GetVertexFromCoefs(row, p);
+    return {p.x + origin.x, p.y + origin.y, p.z + origin.z};
+}
 
 void TXJCustomBuildingGeometry::ExecuteSum0()
 {
@@ -1409,7 +1831,13 @@ void TXJCustomBuildingGeometry::ExecuteSum()
     }
 }
 
-void TXJCustomBuildingGeometry::ExecuteInput() { XJ_ABSTRACT(TXJCustomBuildingGeometry, ExecuteInput); }
+void TXJCustomBuildingGeometry::ExecuteInput()
+{
+    TXJCustomInputFile& input = TXJCustomBuilding::InputFile();
+    input.addValue(GetTag0(), static_cast<int>(FMode22));
+    input.addText(GetTag() + "TAG", GetTag0());
+    input.addValue(GetTag() + "LVNO", 0);
+}
 
 double TXJCustomBuildingGeometry::GetArea() const { return 0; }
 
@@ -1417,19 +1845,409 @@ double TXJCustomBuildingGeometry::GetFloorsArea() const { return GetArea() * FNb
 
 double TXJCustomBuildingGeometry::GetVolume() const { return GetFloorsArea() * FWallsHeight; }
 
-double TXJCustomBuildingGeometry::GetLength1() const { return FLength1; }
-
-double TXJCustomBuildingGeometry::GetWidth1() const { return FWidth1; }
-
 double TXJCustomBuildingGeometry::GetUnderGroundArea() const { return HaveUnderGround() ? GetArea() : 0; }
 
-bool TXJCustomBuildingGeometry::GetOKLoad() const { return FOKLoad; }
+// Only a geometry read from a file can fail to load.
+bool TXJCustomBuildingGeometry::GetOKLoad() const { return true; }
 
-void TXJCustomBuildingGeometry::Load() { XJ_ABSTRACT(TXJCustomBuildingGeometry, Load); }
+void TXJCustomBuildingGeometry::Load() { FOKLoad = false; }
 
-void TXJCustomBuildingGeometry::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJCustomBuildingGeometry, Vlist); }
+void TXJCustomBuildingGeometry::Load(const std::string& fileName)
+{
+    FFileName = fileName;
+    Load();
+}
 
-void TXJCustomBuildingGeometry::Execute() { XJ_ABSTRACT(TXJCustomBuildingGeometry, Execute); }
+TXJCalculationType TXJCustomBuildingGeometry::TypeOfCalc() const
+{
+    if (FBuilding) return XJBuildingCalculationType(FBuilding);
+    return IsFromFile() ? FTypeOfCalc : ctEPlus;
+}
+
+bool TXJCustomBuildingGeometry::GetDimensionEnabled(int index) const
+{
+    // Length1, Width1, Length2, Width2, End1, End2, OffSet1, OffSet2, OffSet3 by footprint type.
+    static constexpr std::array<std::array<bool, 9>, plat::EnumCount<TXJBuildingGeometryType>> Used{{
+        {1, 1, 0, 0, 0, 0, 0, 0, 0},   // undefined
+        {1, 1, 0, 0, 0, 0, 0, 0, 0},   // rectangle
+        {1, 1, 1, 1, 0, 0, 0, 0, 0},   // court yard
+        {1, 1, 0, 1, 1, 1, 1, 1, 1},   // H
+        {1, 1, 0, 0, 1, 1, 0, 0, 0},   // L
+        {1, 1, 0, 0, 1, 1, 1, 1, 0},   // S
+        {1, 1, 0, 0, 1, 1, 1, 0, 0},   // T
+        {1, 1, 0, 1, 1, 1, 1, 0, 0},   // U
+        {1, 1, 0, 0, 1, 1, 1, 1, 0},   // W
+        {1, 1, 1, 1, 1, 1, 1, 1, 1},   // Y
+        {1, 1, 0, 0, 1, 1, 0, 0, 0},   // plus
+        {1, 1, 0, 0, 1, 1, 0, 0, 0},   // cut rectangle
+        {1, 1, 0, 1, 0, 0, 0, 0, 0},   // trapeze
+        {0, 0, 0, 0, 0, 0, 0, 0, 0},   // EnergyPlus input
+        {0, 0, 0, 0, 0, 0, 0, 0, 0},   // DOE-2.2 input
+    }};
+    if (index < 0 || index >= 9) return false;
+    return Used[FTypeOf][static_cast<std::size_t>(index)];
+}
+
+double TXJCustomBuildingGeometry::BaseValue(int index, double field) const
+{
+    if (!GetDimensionEnabled(index)) return 0;
+    // The ends are never shallower than a zone (three zones in the perimeter-and-core layout).
+    if (index == 4 || index == 5) return std::max(field, IsMax() ? 3 * FMinDepth : FMinDepth);
+    return field;
+}
+
+double TXJCustomBuildingGeometry::GetLength1() const { return BaseValue(0, FLength1); }
+
+double TXJCustomBuildingGeometry::GetWidth1() const { return BaseValue(1, FWidth1); }
+
+double TXJCustomBuildingGeometry::GetLength2() const { return BaseValue(2, FLength2); }
+
+double TXJCustomBuildingGeometry::GetWidth2() const { return BaseValue(3, FWidth2); }
+
+double TXJCustomBuildingGeometry::GetEnd1() const { return BaseValue(4, FEnd1); }
+
+double TXJCustomBuildingGeometry::GetEnd2() const { return BaseValue(5, FEnd2); }
+
+double TXJCustomBuildingGeometry::GetOffSet1() const { return BaseValue(6, FOffSet1); }
+
+double TXJCustomBuildingGeometry::GetOffSet2() const { return BaseValue(7, FOffSet2); }
+
+double TXJCustomBuildingGeometry::GetOffSet3() const { return BaseValue(8, FOffSet3); }
+
+double TXJCustomBuildingGeometry::GetAxisBound(int index) const
+{
+    auto bound = [index](const rTXJxyzValues& vmin, const rTXJxyzValues& vmax, const rTXJxyzValues& delta) {
+        switch (index) {
+        case 0: return vmin.x - delta.x / 10;
+        case 1: return vmax.x + delta.x / 10;
+        case 2: return vmin.y - delta.y / 10;
+        case 3: return vmax.y + delta.y / 10;
+        default: return 0.0;
+        }
+    };
+    const double v = bound(Fsurfaces->VminAbs, Fsurfaces->VmaxAbs, Fsurfaces->Delta);
+    if (v != 0) return v;
+    return bound(FGeometricSpaces->VminAbs, FGeometricSpaces->VmaxAbs, FGeometricSpaces->Delta);
+}
+
+void TXJCustomBuildingGeometry::DrawInit()
+{
+    if (!FGraf) return;
+    FSpaceClicked = nullptr;
+    FSpaceDrawn = nullptr;
+}
+
+void TXJCustomBuildingGeometry::ExecuteGraph()
+{
+    if (!FGraf) return;
+}
+
+void TXJCustomBuildingGeometry::Execute()
+{
+    if (!GetIsDefined())
+        FMode22 = 0;
+    else if (FMode22 == -1)
+        FMode22 = IsFromFile() ? 1 : 2;
+    ClearAll();
+    ExecuteGeom();
+    if (!GetOKLoad()) return;
+    AfterExecuteGeom();
+    ExecuteSum0();
+    FGeometricSpaces->ExecuteSum();
+    ExecuteSum();
+    ExecuteGraph();
+}
+
+void TXJCustomBuildingGeometry::Vlist(TXJvarList& sl)
+{
+    TXJObject::Vlist(sl, GetTag0());
+    sl.addFmt("TypeOf", std::string(BuildingGeometryNames(FTypeOf)));
+    WriteNumber(sl, "Area", GetArea());
+    sl.addFmt("IsValid", GetIsValid(), "", "");
+    WriteNumber(sl, "NormDepth", NormDepth());
+    WriteNumber(sl, "WallsHeight", FWallsHeight);
+    WriteNumber(sl, "PlenumHeight", FPlenumHeight);
+    WriteNumber(sl, "LevelHeight", LevelHeight());
+    WriteNumber(sl, "UnderGroundHeight", FUnderGroundHeight);
+    sl.addFmt("ZoneLayout", std::string(ZoneLayoutCodes[FZoneLayout]));
+    sl.addFmt("NbOfFloors", static_cast<int>(FNbOfFloors));
+    WriteNumber(sl, "Length1", GetLength1());
+    WriteNumber(sl, "Length2", GetLength2());
+    WriteNumber(sl, "Width1", GetWidth1());
+    WriteNumber(sl, "Width2", GetWidth2());
+    WriteNumber(sl, "End1", GetEnd1());
+    WriteNumber(sl, "End2", GetEnd2());
+    WriteNumber(sl, "OffSet1", GetOffSet1());
+    WriteNumber(sl, "OffSet2", GetOffSet2());
+    WriteNumber(sl, "OffSet3", GetOffSet3());
+    WriteNumber(sl, "Length", Fsurfaces->Length());
+    WriteNumber(sl, "Width", Fsurfaces->Width());
+    WriteNumber(sl, "Height", Fsurfaces->Height());
+    sl.addFmt("Ismax", IsMax(), "", "");
+    sl.addFmt("HavePlenum", HavePlenum(), "", "");
+    sl.addFmt("HaveBottomPlenum", HaveBottomPlenum(), "", "");
+    sl.addFmt("HaveUnderGround", HaveUnderGround(), "", "");
+    sl.addFmt("TypeOfCalc", std::string(CalculationTypeCodes[TypeOfCalc()]));
+    sl.addFmt("FileName", FFileName);
+    WriteNumber(sl, "FloorsArea", GetFloorsArea());
+    WriteNumber(sl, "Volume", GetVolume());
+    sl.addFmt("IsNonGeometric", FIsNonGeometric, "", "");
+    sl.addFmt("ImportMaterials", ImportMaterials(), "", "");
+    sl.addFmt("IsFromFile", IsFromFile(), "", "");
+    sl.addFmt("IsTemplate", IsTemplate(), "", "");
+    const char* axes[] = {"BottomAxisMin", "BottomAxisMax", "LeftAxisMin", "LeftAxisMax"};
+    for (int i = 0; i < 4; ++i) WriteNumber(sl, axes[i], GetAxisBound(i));
+    WriteNumber(sl, "TotalWallsArea", TotalWallsArea());
+    WriteNumber(sl, "TotalWindowsArea", TotalWindowsArea());
+    WriteNumber(sl, "TotalWallsLength", TotalWallsLength());
+    WriteNumber(sl, "TotalWindowToWallRatio", TotalWindowToWallRatio());
+    sl.addFmt("GraphLevel", static_cast<int>(FDrawLevel));
+    sl.addFmt("DimensionsIP", FDimensionsIP, "", "");
+    WriteNumber(sl, "MinDepth", FMinDepth);
+    sl.addFmt("Mode22", static_cast<int>(FMode22));
+    sl.addFmt("DrawBeginSeries", static_cast<int>(FDrawBeginSeries));
+    sl.addFmt("DrawEndSeries", static_cast<int>(FDrawEndSeries));
+    WriteNumber(sl, "UnderGroundArea", GetUnderGroundArea());
+    WriteNumber(sl, "TotalArea", TotalArea());
+    WriteNumber(sl, "Azimuth", FAzimuth);
+    sl.addFmt("WorldCoordinates", FWorldCoordinates, "", "");
+    WritePoint(sl, "VerticesTranslation", VerticesTranslation);
+    WritePoint(sl, "VerticesScale", VerticesScale);
+    WriteNumber(sl, "VerticesRotationXY", FVerticesRotationXY);
+    sl.addFmt("GoPelkor", FGoPelkor, "", "");
+    sl.addFmt("DrawOrtho", FDrawOrtho, "", "");
+    sl.addFmt("DrawPerim", FDrawPerim, "", "");
+    if (FSpaceClicked) sl.addFmt("SpaceClicked", FSpaceClicked->GetTag());
+    if (FSpaceDrawn) sl.addFmt("SpaceDrawn", FSpaceDrawn->GetTag());
+    for (int o = oNorth; o <= oWest; ++o) WriteNumber(sl, DirKey("WallsLength", o), GetWallsLength(o));
+    for (int o = oUndefined; o <= oWest; ++o) {
+        WriteNumber(sl, DirKey("WindowToWallRatio", o), GetWindowToWallRatio(o));
+        WriteNumber(sl, DirKey("WallsArea", o), GetWallsArea(o));
+        WriteNumber(sl, DirKey("WindowsArea", o), GetWindowsArea(o));
+    }
+    if (GetIsDefined()) {
+        const int first = HaveUnderGround() ? 0 : 1;
+        for (int n = first; n < first + FNbOfFloors; ++n) {
+            const std::string at = "[" + std::to_string(n) + "]";
+            const bool known = n < static_cast<int>(NbOfSections.size());
+            const auto k = static_cast<std::size_t>(n);
+            sl.addFmt("NbOfSections" + at, known ? NbOfSections[k] : 0);
+            sl.addFmt("NbOfPlenumSections" + at, known ? NbOfPlenumSections[k] : 0);
+            sl.addFmt("NbOfTotalSections" + at, GetNbOfTotalSections(n));
+            sl.addFmt("HavePlenumOnLevel" + at, known && HavePlenumOnLevel[k], "", "");
+            sl.addFmt("HavePlenumSections" + at, HavePlenumSections(n), "", "");
+            sl.addFmt("PlenumSectionNo" + at, GetPlenumSectionNo(n));
+            sl.addFmt("SectionBeginNo" + at, GetSectionBeginNo(n));
+            const rFloorDimValues f = n < static_cast<int>(FloorsDim.size()) ? FloorsDim[k] : rFloorDimValues{};
+            const std::string dim = "FloorsDim[" + std::to_string(n);
+            WriteNumber(sl, dim + "].Level", f.Level);
+            WriteNumber(sl, dim + "].PlenumLevel", f.PlenumLevel);
+            WriteNumber(sl, dim + "].Height", f.Height);
+            WriteNumber(sl, dim + "].PlenumHeight", f.PlenumHeight);
+        }
+    }
+    sl.SetGoSort(false);
+    FLevels->Vlist(sl);
+    FLevels2->Vlist(sl);
+    FGeometricSpaces->Vlist(sl);
+    Fsurfaces->Vlist(sl);
+    sl.DecLevel(1);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Engine fields of the surfaces
+
+namespace {
+
+constexpr double FeetPerMetre = 3.280839895013;
+
+TXJCustomInputFile& Input() { return TXJCustomBuilding::InputFile(); }
+
+bool ImportsMaterials(const TXJCustomBuildingGeometry* g) { return g && g->ImportMaterials(); }
+
+}   // namespace
+
+std::string TXJFenestrationSurface::GetConstructionName() const
+{
+    std::string n = TXJCustomBuildingSurface::GetConstructionName();
+    const TXJCustomBuildingSpace* bs = BuildingSpace();
+    if (!n.empty() || ImportsMaterials(Geometry()) || !bs) return n;
+    const TXJCustomBuilding* b = Building();
+    const TXJCustomCalculation* calc = b ? b->Calculation() : nullptr;
+    const std::string no = std::to_string(bs->RefNo());
+    const TXJOrientation o = DirectionNESW();
+    if (calc && calc->GetIsDoe())
+        return std::string(SurfaceTypeCodes[FTypeOfSurface]) + "-" + std::string(OrientationCodes[o]) + "." + no;
+    if (!calc || !calc->GetIsEplus()) return n;
+    TXJGlassType glass = gt2003;
+    if (o != oUndefined)
+        if (const TXJOutsideWindow* w = bs->OutsideWindows().WindowOfOrientation(o)) glass = w->GlassType();
+    if (glass != gtUndefined) return std::string(EplusWindowConstructionNames[glass]);
+    return (b ? b->TagConst() : std::string()) + "-" + std::string(SurfaceTypeShortCodes[FTypeOfSurface]) + "-" +
+        std::string(OrientationCodes[o]) + "." + no;
+}
+
+void TXJCustomBuildingSurface::ExecuteEnvelop()
+{
+    TXJCustomInputFile& input = Input();
+    const std::string t(SurfaceTypeShortCodes[FTypeOfSurface]);
+    const TXJCustomBuildingGeometry* g = Geometry();
+    TXJCustomBuilding* b = Building();
+    const TXJCustomCalculation* calc = b ? b->Calculation() : nullptr;
+    int mode = -1;
+    if (g && g->Mode22() == 1) {
+        if (GetIsHorizontal() && !IsWindow()) {
+            if (b) b->AddPolygon(CleanEngineText(GetTag()), FVertices->Points22);
+            mode = 3;
+        } else if (GetIsVertical() && IsIndoors()) {
+            mode = 1;
+        }
+    }
+    input.addText("TAGSU", t);
+    input.addText("NAME_" + t, CleanEngineText(GetTag()));
+    input.addText("CONS_" + t, CleanEngineText(GetConstructionName()));
+    input.addText("TYPE_" + t, std::string(DOE2SurfaceTypeNames[FTypeOfSurface]));
+    input.addValue("GEOM_" + t, mode);
+    if (FOutsideBoundaryObject && FOutsideBoundaryObject->GeometricSpace())
+        input.addText("NEXT_" + t, CleanEngineText(FOutsideBoundaryObject->GeometricSpace()->GetTag()));
+    else if (FNextToSpace)
+        input.addText("NEXT_" + t, CleanEngineText(FNextToSpace->GetTag()));
+    input.addValue("VX_" + t, static_cast<int>(FVertexNo));
+    input.addValue("A_" + t, FVertices->Azimuth22());
+    input.addValue("T_" + t, FTilt, 2);
+    input.addValue("HOR_" + t, GetIsHorizontal());
+    if (!(FTypeOfSurface == estRoof && calc && calc->GetIsDoe21())) {
+        input.addValue("H_" + t, (GetIsVertical() ? FHeight : FWidth) * FeetPerMetre, 2);
+        input.addValue("W_" + t, FLength * FeetPerMetre, 2);
+    }
+    input.addValue("X_" + t, FVertices->Origin22.x * FeetPerMetre, 2);
+    input.addValue("Y_" + t, FVertices->Origin22.y * FeetPerMetre, 2);
+    input.addValue("Z_" + t, FVertices->Origin22.z * FeetPerMetre, 2);
+    input.addText("LOC_" + t, IsWall() ? "SPACE-V" + std::to_string(FVertexNo) : (IsTop() ? "TOP" : "BOTTOM"));
+    input.AddSection(t + "1");
+}
+
+void TXJCustomBuildingSurface::ExecuteLayers()
+{
+    TXJCustomInputFile& input = Input();
+    const std::string t(SurfaceTypeShortCodes[FTypeOfSurface]);
+    const std::string cons = CleanEngineText(GetConstructionName());
+    if (FTypeOfSurface == estFloor || FTypeOfSurface == estCeiling || FTypeOfSurface == estIntWall) {
+        input.addText("LAY_2", cons);
+        input.addSectionOnce("LAY2" + t + (cons.empty() ? std::string() : cons.substr(cons.size() - 1)));
+        return;
+    }
+    if (FTypeOfSurface != estSoilFloor || FIsAdiabatic) return;
+    TXJCustomBuildingSpace* bs = BuildingSpace();
+    const double f = bs ? bs->Floor().GetThermTransFac() : 0;
+    const double k = f * FExternalPerimeter * 1.730734666371327;
+    double area = FloorArea();
+    // A floor small against its exposed edge is written at the least area the method accepts.
+    if (k != 0 && area / k <= 0.242) area = 0.242 * k;
+    input.addText("LAY_3", cons);
+    input.addValue("TTF", f);
+    input.addValue("SAREA", area, 2);
+    input.addValue("PERIM", FExternalPerimeter, 2);
+    input.AddSection("LAY3" + t + ".2");
+}
+
+void TXJCustomBuildingSurface::ExecuteLoad()
+{
+    TXJCustomInputFile& input = Input();
+    const TXJBoundaryConditionType bc = OutsideBoundaryCondition();
+    input.addText("TAG", CleanEngineText(Name()));
+    input.addText("ALTNAME", CleanEngineText(AltName()));
+    input.addText("TYPE", std::string(EplusSurfaceTypeNames[FTypeOfSurface]));
+    input.addText("CONST", CleanEngineText(GetConstructionName()));
+    input.addText("ZNAME", CleanEngineText(FGeometricSpace ? FGeometricSpace->GetTag() : std::string()));
+    input.addValue("REFNO", static_cast<int>(GetRefNo()));
+    input.addValue("VIEWFAC", ViewFactor());
+    input.addValue("NBVERT", FVertices->NbPointsEP());
+    input.addText("OBCOND", std::string(BoundaryConditionKeywords[bc]));
+    input.addText("OBCOBJ", CleanEngineText(GetOutsideBoundaryName()));
+    input.addText("SUNEX", bc == bctOutDoors ? "SunExposed" : "NoSun");
+    input.addText("WINDEX", bc == bctOutDoors ? "WindExposed" : "NoWind");
+}
+
+void TXJFenestrationSurface::ExecuteLoad()
+{
+    TXJCustomBuildingSurface::ExecuteLoad();
+    TXJCustomInputFile& input = Input();
+    input.addText("SNAME", CleanEngineText(FWall ? FWall->GetTag() : std::string()));
+    if (ImportsMaterials(Geometry())) return;
+    const TXJCustomBuildingSpace* bs = BuildingSpace();
+    TXJGlassType glass = gt2003;
+    if (FDirection != oUndefined) {
+        const TXJOutsideWindow* w = bs ? bs->OutsideWindows().WindowOfOrientation(DirectionNESW()) : nullptr;
+        glass = w ? w->GlassType() : gtUndefined;
+    }
+    if (glass == gtUndefined) return;
+    const std::string prefix = bs ? bs->OutsideWindows().SurfaceTag() : std::string(SurfaceTypeCodes[estWindow]);
+    const std::string section = prefix + "." + std::string(GlassTypeCodes[glass]);
+    if (input.SectionExists(input.PrefixSection() + section)) input.addSectionOnce(section);
+}
+
+void TXJBuildingSurfaces::ExecuteLoad()
+{
+    TXJCustomInputFile& input = Input();
+    const bool layers =
+        !ImportsMaterials(FGeometry ? FGeometry : (FGeometricSpace ? FGeometricSpace->Geometry() : nullptr));
+    for (int i = 0; i < Count(); ++i) {
+        TXJCustomBuildingSurface* s = Items(i);
+        if (layers) s->ExecuteLayers();
+        s->ExecuteLoad();
+        input.AddSection(std::string(SpaceSurfaceCodes[s->TypeOf()]));
+        const TXJGeometricVertices& v = s->Vertices();
+        const int n = std::min(v.NbPointsEP(), static_cast<int>(v.PointsEP.size()));
+        input.addText("SEP", ",");
+        for (int k = 0; k < n; ++k) {
+            if (k == n - 1) input.addText("SEP", ";");
+            const rTXJxyzValues& p = v.PointsEP[static_cast<std::size_t>(k)];
+            input.addValue("VTX", p.x, 3);
+            input.addValue("VTY", p.y, 3);
+            input.addValue("VTZ", p.z, 3);
+            input.addValue("VNO", k);
+            input.AddSection("VERTI");
+        }
+    }
+}
+
+void TXJGeometricSpace::Execute()
+{
+    TXJCustomInputFile& input = Input();
+    input.addValue("plenum", FIsPlenum);
+    input.addValue("underground", FIsUnderGround);
+    input.addValue("addarea", !FIsPlenum && !FIsUnderGround);
+    // A space not bound to its level is placed by its own polygon alone.
+    const rTXJxyzValues level = FLevel ? FLevel->Origin : rTXJxyzValues{};
+    input.addValue("XORIG", FVertices->Origin.x + level.x, 3);
+    input.addValue("YORIG", FVertices->Origin.y + level.y, 3);
+    input.addValue("ZORIG", FVertices->Origin.z + level.z, 3);
+    input.addValue("MULTI", 1);
+    input.addValue("DIREC", FAzimuth);
+    input.addValue("AREA", GetArea());
+    if (!HaveWalls() || FSurfaces->HaveSlopingRoof()) {
+        input.addValue("HEIGHT", 0.0);
+        input.addValue("VOLUME", 0.0);
+    }
+    input.AddSection("ZONE");
+    ExecuteMat();
+    FSurfaces->ExecuteLoad();
+}
+
+void TXJGeometricSpace::ExecuteMat()
+{
+    if (ImportsMaterials(FGeometry)) return;
+    const TXJCustomBuildingSurface* wall = nullptr;
+    for (int i = 0; i < FSurfaces->Count() && !wall; ++i)
+        if (FSurfaces->Items(i)->TypeOfSurface() == estUgWall) wall = FSurfaces->Items(i);
+    if (!wall || wall->IsAdiabatic()) return;
+    TXJCustomInputFile& input = Input();
+    TXJCustomBuildingSpace* bs = BuildingSpace();
+    input.addText("LAY_3", CleanEngineText(wall->GetConstructionName()));
+    input.addValue("TTU", bs ? bs->UnderGround().GetThermTransFac() : 0.0);
+    input.AddSection("LAY3" + std::string(SurfaceTypeShortCodes[estUgWall]) + ".2");
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJFileBuildingGeometry

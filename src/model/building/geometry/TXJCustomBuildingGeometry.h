@@ -25,6 +25,12 @@ class TXJCustomBuildingSurface;
 class TXJFenestrationSurface;
 class TXJCustomThermalSpace;
 class TXJCustomBuildingSpace;
+namespace plat {
+class IChart;
+}   // namespace plat
+
+// A row of footprint coefficients: x from c0..c5 times X0..X5, y from c6..c11 times Y0..Y5.
+using TXJCoefRow = std::array<std::int32_t, 12>;
 
 // One entry per level of a geometry's floor table: heights of the plenum floor and of the zones' floor, and
 // of the plenum and the zones.
@@ -175,10 +181,25 @@ public:
     // others. Fewer points than cNbWalls give as many vertices as there are points.
     TXJCustomBuildingSurface* NewFloorOrCeiling(TXJEnveloppeSurfaceType TypeOf, double cHeight, int cNbWalls,
                                                 const aTXJxyzValues& cPoints);
+    // One wall per edge of the floor polygon, interior, underground or exterior by its boundary code; the
+    // exterior walls of occupied spaces above ground get a window from the geometry's ratios.
+    void AddWallsAndWindows();
+    // Area, height, zone type, orientation and sums by orientation, from zero; the surfaces' local frames.
+    void ExecuteSum();
+    // The EnergyPlus zone, its underground wall layer and its surfaces.
+    void Execute() override;
+    // The layer of the first underground wall, unless materials are imported.
+    void ExecuteMat();
     using TXJObjectOfList::Vlist;
     void Vlist(TXJvarList& sl) override;
 
 protected:
+    // The floor polygon chained from the surfaces' edges when it was given none.
+    void RebuildFloorPolygon();
+    // Each soil floor's (or roof's) exposed perimeter from the exterior walls standing on its edges.
+    void ExternalPerimeterFromWalls(TXJEnveloppeSurfaceType cTypeOf);
+    void ExecuteSum22(double z0);
+
     TXJCustomBuildingGeometry* FGeometry = nullptr;
     std::int32_t FLevelNo = 0;
     std::int32_t FSectionNo = 0;
@@ -217,8 +238,17 @@ public:
     TXJCustomBuildingGeometry* Geometry() const { return FGeometry; }
     double Volume() const { return FVolume; }
     double Area() const { return Farea; }
+    double Length() const { return Delta.x; }
+    double Width() const { return Delta.y; }
+    double Height() const { return Delta.z; }
+
+    rTXJxyzValues VminAbs;
+    rTXJxyzValues VmaxAbs;
+    rTXJxyzValues Delta;
 
     TXJGeometricSpace* Items(int i) const;
+    // Each space summed in order; area, volume and the floor polygons' extent.
+    void ExecuteSum();
     // The first space whose Name (AltName) equals the text, case ignored; none otherwise.
     TXJGeometricSpace* FindSpaceFromName(const std::string& cName) const;
     TXJGeometricSpace* FindSpaceFromAltNAme(const std::string& cAltName) const;
@@ -295,6 +325,7 @@ public:
     double AzimuthRad() const { return FAzimuthRad; }
     bool AzimuthIs45() const { return IsMultipleOf45(FAzimuth); }
     std::int32_t VertexNo() const { return FVertexNo; }
+    void SetVertexNo(std::int32_t v) { FVertexNo = v; }
     std::int32_t VertexNoOrigin() const { return FVertexNoOrigin; }
     double ExternalPerimeter() const { return FExternalPerimeter; }
     void SetExternalPerimeter(double v) { FExternalPerimeter = v; }
@@ -350,6 +381,12 @@ public:
     virtual bool GetIsVertical() const;
     // The surface on the other side, looked for once every surface exists.
     virtual void ExecuteOutsideBoundary();
+    // The DOE-2 envelope fields of this surface and its section.
+    void ExecuteEnvelop();
+    // The layer fields of an indoor surface or a soil floor (EnergyPlus).
+    void ExecuteLayers();
+    // The EnergyPlus fields of this surface.
+    virtual void ExecuteLoad();
     std::int32_t GetRefNo() const override;
     using TXJObjectOfList::Vlist;
     void Vlist(TXJvarList& sl) override;
@@ -407,6 +444,10 @@ public:
     // Those of the host.
     bool GetIsHorizontal() const override;
     bool GetIsVertical() const override;
+    // Given, else by engine: the DOE-2 glass name, the EnergyPlus construction of its glass type.
+    std::string GetConstructionName() const override;
+    // Those of a surface, the host's tag, and the glass section of its glass type once.
+    void ExecuteLoad() override;
 
 protected:
     void VlistValues(TXJvarList& sl) override;
@@ -459,6 +500,8 @@ public:
     // World extents, flags, and counts and areas by type recomputed from zero.
     void ExecuteSum();
     void ExecuteOutsideBoundary();
+    // Each surface's layers (unless materials are imported), EnergyPlus fields, section and vertices.
+    void ExecuteLoad();
     using TXJObjectList::Vlist;
     void Vlist(TXJvarList& sl) override;
 
@@ -516,7 +559,8 @@ public:
     void SetNbOfFloors(std::int32_t v) { FNbOfFloors = v; }
     const std::string& FileName() const { return FFileName; }
     void SetFileName(const std::string& v) { FFileName = v; }
-    TXJCalculationType TypeOfCalc() const { return FTypeOfCalc; }
+    // The engine of the building's calculation; without a building, the field for a geometry from a file.
+    TXJCalculationType TypeOfCalc() const;
     void SetTypeOfCalc(TXJCalculationType v) { FTypeOfCalc = v; }
     bool GoPelkor() const { return FGoPelkor; }
     void SetGoPelkor(bool v) { FGoPelkor = v; }
@@ -541,6 +585,19 @@ public:
     void SetUnderGroundHeight(double v) { FUnderGroundHeight = v; }
     bool DimensionsIP() const { return FDimensionsIP; }
     std::int32_t Mode22() const { return FMode22; }
+    void SetMode22(std::int32_t v) { FMode22 = v; }
+    // The chart the plan is drawn on (not owned); none draws nothing.
+    plat::IChart* Graf() const { return FGraf; }
+    void SetGraf(plat::IChart* v) { FGraf = v; }
+    std::int32_t DrawLevel() const { return FDrawLevel; }
+    std::int32_t DrawBeginSeries() const { return FDrawBeginSeries; }
+    std::int32_t DrawEndSeries() const { return FDrawEndSeries; }
+    bool DrawOrtho() const { return FDrawOrtho; }
+    bool DrawPerim() const { return FDrawPerim; }
+    TXJGeometricSpace* SpaceClicked() const { return FSpaceClicked; }
+    TXJGeometricSpace* SpaceDrawn() const { return FSpaceDrawn; }
+    // Whether the footprint type uses dimension index (Length1, Width1, Length2, Width2, End1, End2, OffSet1 to 3).
+    bool GetDimensionEnabled(int index) const;
     double MinDepth() const { return FMinDepth; }
     double Azimuth() const { return FAzimuth; }
     // The field, for a geometry from a file only.
@@ -596,6 +653,25 @@ public:
     double GetWindowToWallRatio(int Entry) const;
     void SetWindowToWallRatio(int Entry, double Value);
     virtual double GetTotals(int Index) const;
+    // Minimum x, maximum x, minimum y, maximum y (0 to 3) of the surfaces' extent widened by a tenth of it;
+    // from the spaces' extent while the surfaces give exactly 0.
+    double GetAxisBound(int index) const;
+    // Stores the file name and loads it.
+    void Load(const std::string& fileName);
+    // The plan: emptied, drawn; without a chart nothing.
+    void DrawInit();
+    void ExecuteGraph();
+    virtual void GetVertexFromCoefs(const TXJCoefRow& row, rTXJxyzValues& pt) const;
+    rTXJxyzValues GetVertexFromCoefsAt(const TXJCoefRow& row, const rTXJxyzValues& origin) const;
+    virtual void AfterExecuteGeom();
+    virtual void Execute0();
+    virtual double GetLength2() const;
+    virtual double GetWidth2() const;
+    virtual double GetEnd1() const;
+    virtual double GetEnd2() const;
+    virtual double GetOffSet1() const;
+    virtual double GetOffSet2() const;
+    virtual double GetOffSet3() const;
     virtual void ClearAll();
     virtual void LoadVar(const plat::TStringList& sl);
     virtual void ExecuteGeom();
@@ -651,6 +727,16 @@ protected:
     bool FWorldCoordinates = false;
     bool FOKLoad = false;
     bool FGoPelkor = false;
+    plat::IChart* FGraf = nullptr;
+    std::int32_t FDrawBeginSeries = 1;
+    std::int32_t FDrawEndSeries = 0;
+    bool FDrawOrtho = true;
+    bool FDrawPerim = true;
+    TXJGeometricSpace* FSpaceClicked = nullptr;
+    TXJGeometricSpace* FSpaceDrawn = nullptr;
+
+    // A used dimension's field, else 0.
+    double BaseValue(int index, double field) const;
 };
 
 // A geometry read from an engine input: the engine adapter gives it the block file of the input.
@@ -671,6 +757,7 @@ public:
     double GetWidth1() const override;
     double GetUnderGroundArea() const override;
     bool GetOKLoad() const override;
+    using TXJCustomBuildingGeometry::Load;
     void Load() override;
     virtual void Load(const plat::TStringList& sl);
 

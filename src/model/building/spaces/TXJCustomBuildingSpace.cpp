@@ -106,13 +106,19 @@ bool TXJCustomBuildingSpace::IsOk() const { return GetIsReal() && GetArea() > 0;
 bool TXJCustomBuildingSpace::IsPlenum() const
 {
     if (!FBuilding || !GetIsReal()) return false;
-    // The geometric space at the space's own position in a drawn geometry.
     const TXJCustomBuildingGeometry* geometry = FBuilding->Geometry();
     if (!geometry || !geometry->GetIsDefined()) return false;
+    const TXJGeometricSpace* g = GeometricSpace();
+    return g && g->IsPlenum();
+}
+
+TXJGeometricSpace* TXJCustomBuildingSpace::GeometricSpace() const
+{
+    const TXJCustomBuildingGeometry* geometry = FBuilding ? FBuilding->Geometry() : nullptr;
+    if (!geometry) return nullptr;
     const TXJGeometricSpaces& gs = geometry->GeometricSpaces();
     const int index = RefNo() - 1;
-    if (index < 0 || index >= gs.Count()) return false;
-    return gs.Items(index)->IsPlenum();
+    return index >= 0 && index < gs.Count() ? gs.Items(index) : nullptr;
 }
 
 bool TXJCustomBuildingSpace::HasCooking() const { return FCookingSpec->Enabled(); }
@@ -208,9 +214,17 @@ bool TXJCustomBuildingSpace::ProcessUsesLoop(TXJWaterLoopType LoopType) const
     }
 }
 
-double TXJCustomBuildingSpace::GetLength() const { XJ_ABSTRACT(TXJCustomBuildingSpace, GetLength); }
+double TXJCustomBuildingSpace::GetLength() const
+{
+    const TXJGeometricSpace* g = GeometricSpace();
+    return g ? g->Length() : 0;
+}
 
-double TXJCustomBuildingSpace::GetWidth() const { XJ_ABSTRACT(TXJCustomBuildingSpace, GetWidth); }
+double TXJCustomBuildingSpace::GetWidth() const
+{
+    const TXJGeometricSpace* g = GeometricSpace();
+    return g ? g->Width() : 0;
+}
 
 double TXJCustomBuildingSpace::GetCoolingSetPoint() const { return FCoolingSetPoint; }
 

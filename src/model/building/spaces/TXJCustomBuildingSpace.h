@@ -24,6 +24,7 @@ class TXJElectricalLoad;
 class TXJProcessEquipment;
 class TXJExhaustSpec;
 class TXJFloor;
+class TXJGeometricSpace;
 class TXJRoof;
 class TXJUnderGround;
 class TXJOutsideWalls;
@@ -171,6 +172,8 @@ public:
     virtual double GetArea() const;
     virtual double GetUnderSizingHours(TXJEnergyTransfertMode Mode) const;
     virtual bool ProcessUsesLoop(TXJWaterLoopType LoopType) const;
+    // The geometric space at the space's own position in a drawn geometry; none otherwise.
+    TXJGeometricSpace* GeometricSpace() const;
     virtual double GetLength() const;
     virtual double GetWidth() const;
     virtual double GetCoolingSetPoint() const;

@@ -83,7 +83,7 @@ public:
     std::vector<bool> FloorDefined;
 
     // A POLYGON command named cTag through the given points (metres).
-    void AddPolygon(const std::string& cTag, const std::vector<rTXJxyzValues>& Points);
+    void AddPolygon(const std::string& cTag, const std::vector<rTXJxyzValues>& Points) override;
 
     void ExecuteSectionHead(TXJDoe2SectionType Section) override;
     void ExecuteRun() override;

@@ -240,6 +240,47 @@ TEST_F(TGeometryTest, ImportedMaterialsUpToTheirEnd)
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(TGeometryTest, ImportedTextKeepsOnlyMaterialsAndConstructions)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+        ("xj-geom-imported-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "lib.txt") << "[==HEAD.3==]\nEND\n";
+    TXJInputFile& input = SimulationGlobals().LoadTemplateLibrary((dir / "lib.txt").string());
+    struct TCase {
+        TXJBuildingGeometryType Type;
+        std::vector<const char*> Text;
+        std::vector<const char*> Written;
+    };
+    const std::vector<TCase> cases = {
+        {bgtEplus,
+         {"! walls", "Material,", "  Brique, 0.2;", "Output:Variable, *, Zone Temp, hourly;",
+          "Construction, Mur,  ! outer first", "  Brique;", "WindowMaterial:Glazing, V;", "Zone, Z1,", "  0;",
+          "Material:NoMass, Isolant", "!***EOF MAT"},
+         {"! walls", "Material,", "  Brique, 0.2;", "Construction, Mur,  ! outer first", "  Brique;",
+          "WindowMaterial:Glazing, V;"}},
+        {bgtDoe22,
+         {"$ layers", "\"Brique\" = MATERIAL THICKNESS = 0.3 ..", "\"M\" = LAYERS", "  MATERIAL = (\"Brique\") ..",
+          "\"R1\" = REPORT-BLOCK ..", "\"G\" = GLASS-TYPE ..", "!***EOF MAT"},
+         {"$ layers", "\"Brique\" = MATERIAL THICKNESS = 0.3 ..", "\"M\" = LAYERS", "  MATERIAL = (\"Brique\") ..",
+          "\"G\" = GLASS-TYPE .."}},
+    };
+    for (const TCase& c : cases) {
+        plat::TStringList sl;
+        sl.Add(c.Type == bgtEplus ? "GTYP=EPLUS" : "GTYP=DOE22");
+        sl.Add("GMAT=1");
+        sl.Add("GIDF=1");
+        for (const char* l : c.Text) sl.Add(l);
+        Geometry->LoadVar(sl);
+        const int before = input.ListInput.Count();
+        Geometry->ExecuteMaterials();
+        ASSERT_EQ(input.ListInput.Count(), before + static_cast<int>(c.Written.size())) << c.Type;
+        for (std::size_t i = 0; i < c.Written.size(); ++i)
+            EXPECT_EQ(input.ListInput.Get(before + static_cast<int>(i)), c.Written[i]) << c.Type;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(TGeometryTest, SpacesFoundByNumbersAndPoints)
 {
     Geometry->SetNbOfFloors(2);

@@ -128,4 +128,16 @@ TEST_F(TSurfaceNamesTest, ConstructionNames)
     EXPECT_EQ(alone->GetConstructionName(), "") << "no building space";
 }
 
+TEST_F(TSurfaceNamesTest, BuildingSpaceExtentIsItsGeometricSpace)
+{
+    TXJGeometricSpace* g = Space(1, 1, false);
+    TXJCustomBuildingSpace* bs = Building->BuildingSpaces().Items(0);
+    EXPECT_EQ(bs->GeometricSpace(), g);
+    EXPECT_DOUBLE_EQ(bs->GetLength(), 10);
+    EXPECT_DOUBLE_EQ(bs->GetWidth(), 10);
+    bs->SetRefNo(5);
+    EXPECT_EQ(bs->GeometricSpace(), nullptr);
+    EXPECT_DOUBLE_EQ(bs->GetLength(), 0) << "no geometric space at its position";
+}
+
 }   // namespace
