@@ -2060,6 +2060,7 @@ void TXJCustomBuildingGeometry::Vlist(TXJvarList& sl)
 namespace {
 
 constexpr double FeetPerMetre = 3.280839895013;
+constexpr double SquareFeetPerSquareMetre = 10.763910416708912862;
 
 TXJCustomInputFile& Input() { return TXJCustomBuilding::InputFile(); }
 
@@ -2210,6 +2211,60 @@ void TXJBuildingSurfaces::ExecuteLoad()
             input.AddSection("VERTI");
         }
     }
+}
+
+void TXJGeometricSpace::SetBuildingSpace(int no)
+{
+    TXJCustomBuilding* b = Building();
+    if (!b || no < 0 || no >= b->BuildingSpaces().Count()) return;
+    TXJCustomBuildingSpace* bs = b->BuildingSpaces().Items(no);
+    if (bs->IsDummy()) return;
+    bs->SetForceSingleZone(true);
+    bs->SetZoneArea(GetArea() * SquareFeetPerSquareMetre);
+    bs->Roof().SetArea(RoofArea() * SquareFeetPerSquareMetre);
+    bs->Floor().SetArea(SoilFloorArea() * SquareFeetPerSquareMetre);
+    bs->UnderGround().SetArea(UnderGroundArea() * SquareFeetPerSquareMetre);
+    bs->UnderGround().SetWallArea(FUnderGroundWallArea * SquareFeetPerSquareMetre);
+    bs->SetHeight(FHeight * FeetPerMetre);
+    for (TXJOrientation o : {oNorth, oEast, oSouth, oWest}) {
+        TXJOutsideWall* wall = bs->OutsideWalls().WallOfOrientation(o);
+        TXJOutsideWindow* window = bs->OutsideWindows().WindowOfOrientation(o);
+        if (wall) wall->SetArea(FIsUnderGround ? 0 : OutsideWallsArea(o) * SquareFeetPerSquareMetre);
+        if (window) window->SetArea(FIsUnderGround ? 0 : OutsideWindowsArea(o) * SquareFeetPerSquareMetre);
+    }
+    if (FIsUnderGround) {
+        bs->OutsideWalls().SetHeight(0);
+        bs->UnderGround().SetWallHeight(bs->Height());
+    } else {
+        bs->UnderGround().SetWallHeight(0);
+        bs->OutsideWalls().SetHeight(bs->Height());
+    }
+    if (FSurfaces->HaveRoofWithWindows())
+        if (TXJOutsideWindow* skylight = bs->OutsideWindows().WindowOfOrientation(oUndefined)) {
+            skylight->SetArea(OutsideWindowsArea(oUndefined) * SquareFeetPerSquareMetre);
+            skylight->SetGlassType(gt2003);
+        }
+}
+
+void TXJGeometricSpace::SetThermalSpace(TXJCustomThermalSpace* ts)
+{
+    if (!ts) return;
+    for (TXJOrientation o : {oNorth, oEast, oSouth, oWest}) {
+        ts->SetWallLengthDir(o, WallLengthDir(o) * FeetPerMetre);
+        ts->SetOutsideWindowsArea(o, OutsideWindowsArea(o) * SquareFeetPerSquareMetre);
+    }
+    ts->SetArea(GetArea() * SquareFeetPerSquareMetre);
+    ts->SetTypeOfZone(FTypeOfZone);
+    ts->SetTypeOf(FOrientation);
+}
+
+void TXJGeometricSpace::AddThermalSpace()
+{
+    TXJCustomBuilding* b = Building();
+    const int no = FSpaces ? FSpaces->IndexOf(this) : -1;
+    if (!b || no < 0 || no >= b->BuildingSpaces().Count()) return;
+    SetBuildingSpace(no);
+    SetThermalSpace(b->BuildingSpaces().Items(no)->NewThermalSpace());
 }
 
 void TXJGeometricSpace::Execute()

@@ -186,6 +186,13 @@ public:
     void AddWallsAndWindows();
     // Area, height, zone type, orientation and sums by orientation, from zero; the surfaces' local frames.
     void ExecuteSum();
+    // Hands the space's areas (ft²), heights (ft) and envelope to building space number no of the building;
+    // nothing for a dummy space or a number beyond the list.
+    void SetBuildingSpace(int no);
+    // Hands the wall lengths (ft), window areas, area (ft²), zone type and orientation to the thermal space.
+    void SetThermalSpace(TXJCustomThermalSpace* ts);
+    // The building space at this space's position gets the values and a new thermal space that gets its own.
+    void AddThermalSpace();
     // The EnergyPlus zone, its underground wall layer and its surfaces.
     void Execute() override;
     // The layer of the first underground wall, unless materials are imported.

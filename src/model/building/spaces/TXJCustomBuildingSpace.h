@@ -137,6 +137,7 @@ public:
     void SetOtherBuildingSpace(TXJCustomBuildingSpace* v) { FOtherBuildingSpace = v; }
     TXJBuildingSpaceType TypeOf() const { return FTypeOf; }
     void SetTypeOf(TXJBuildingSpaceType v) { FTypeOf = v; }
+    bool IsDummy() const { return FTypeOf == bstDummy; }
     TXJMnecbHeatingSource MainSource() const { return FMainSource; }
     void SetMainSource(TXJMnecbHeatingSource v) { FMainSource = v; }
     const std::string& Name() const { return FName; }

@@ -46,6 +46,8 @@ public:
     void SetTypeOfZone(TXJThermalSpaceType v) { FTypeOfZone = v; }
     const std::string& AltName() const { return FAltName; }
     void SetAltName(const std::string& v) { FAltName = v; }
+    void SetWallLengthDir(TXJOrientation o, double v) { FWallLengthDir.at(o) = v; }
+    void SetOutsideWindowsArea(TXJOrientation o, double v) { FOutsideWindowsArea.at(o) = v; }
 
     virtual double GetArea() const;
     virtual double GetAreaIP() const;

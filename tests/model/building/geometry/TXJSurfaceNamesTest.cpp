@@ -7,6 +7,7 @@
 #include "TXJCustomBuilding.h"
 #include "TXJCustomBuildingGeometry.h"
 #include "TXJCustomBuildingSpace.h"
+#include "TXJCustomOutsideSurface.h"
 #include "TXJCustomThermalSpace.h"
 #include "TXJSimulationGlobals.h"
 #include "XJ.EE.Sim.Factory.h"
@@ -138,6 +139,48 @@ TEST_F(TSurfaceNamesTest, BuildingSpaceExtentIsItsGeometricSpace)
     bs->SetRefNo(5);
     EXPECT_EQ(bs->GeometricSpace(), nullptr);
     EXPECT_DOUBLE_EQ(bs->GetLength(), 0) << "no geometric space at its position";
+}
+
+TEST_F(TSurfaceNamesTest, SpaceValuesHandedOverInFeet)
+{
+    constexpr double ft = 3.280839895013, ft2 = 10.763910416708912862;
+    Geometry->SetWallsHeight(3);
+    Geometry->SetUnderGroundHeight(2);
+    Geometry->SetWindowToWallRatio(oSouth, 0.5);
+    const aTXJxyzValues square = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    for (bool underGround : {false, true}) {
+        TXJGeometricSpace* g = Space(underGround ? 0 : 1, 1, false);
+        g->SetIsUnderGround(underGround);
+        g->Boundary = {-3, -2, -1, -4};
+        g->AddWallsAndWindows();
+        g->NewFloorOrCeiling(estSoilFloor, 0, 4, square);
+        g->NewFloorOrCeiling(estRoof, underGround ? 2 : 3, 4, square);
+        g->ExecuteSum();
+        const int no = Building->BuildingSpaces().Count() - 1;
+        TXJCustomBuildingSpace* bs = Building->BuildingSpaces().Items(no);
+        g->SetBuildingSpace(no);
+        EXPECT_TRUE(bs->ForceSingleZone());
+        EXPECT_DOUBLE_EQ(bs->ZoneArea(), 100 * ft2);
+        EXPECT_DOUBLE_EQ(bs->Height(), (underGround ? 2 : 3) * ft);
+        EXPECT_DOUBLE_EQ(bs->UnderGround().Area(), underGround ? 100 * ft2 : 0);
+        EXPECT_DOUBLE_EQ(bs->UnderGround().WallArea(), underGround ? 80 * ft2 : 0);
+        EXPECT_DOUBLE_EQ(bs->UnderGround().WallHeight(), underGround ? bs->Height() : 0);
+        EXPECT_DOUBLE_EQ(bs->OutsideWalls().Height(), underGround ? 0 : bs->Height());
+        EXPECT_DOUBLE_EQ(bs->OutsideWalls().WallOfOrientation(oSouth)->Area(), underGround ? 0 : 30 * ft2);
+        EXPECT_NEAR(bs->OutsideWindows().WindowOfOrientation(oSouth)->Area(), underGround ? 0 : 15 * ft2, 1e-9);
+
+        TXJCustomThermalSpace* ts = Building->ThermalSpaces().Items(no);
+        g->SetThermalSpace(ts);
+        EXPECT_EQ(ts->TypeOfZone(), g->TypeOfZone());
+        EXPECT_EQ(ts->TypeOf(), underGround ? oInternal : oNESW);
+    }
+    // A dummy space takes nothing; a number beyond the list does nothing.
+    TXJCustomBuildingSpace* dummy = Building->BuildingSpaces().Items(0);
+    dummy->SetTypeOf(bstDummy);
+    dummy->SetZoneArea(1);
+    Geometry->GeometricSpaces().Items(0)->SetBuildingSpace(0);
+    EXPECT_DOUBLE_EQ(dummy->ZoneArea(), 1);
+    Geometry->GeometricSpaces().Items(0)->SetBuildingSpace(7);
 }
 
 }   // namespace
