@@ -98,9 +98,9 @@ bool TXJDoe2Extractor::MessOK() const { return FMess && FMess->Defined(); }
 
 double TXJDoe2Extractor::FacteurUtilisation(TXJEnergyType Energie, TXJMonth Mois) const
 {
-    if (!FPSB) return -1;
+    if (!FPSB || Mois > mTot) return -1;
     if (Mois != mTot) {
-        const double hours = 24.0 * DaysOfMonth.at(Mois);
+        const double hours = 24.0 * DaysOfMonth[Mois];
         const double demand = FPSB->GetPeakDemand(Energie, Mois) * hours;
         return demand > 0 ? FPSB->GetEnergyConsumption(Energie, Mois) / demand : -1;
     }
