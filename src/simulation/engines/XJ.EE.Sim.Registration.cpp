@@ -82,6 +82,8 @@ void RegisterEngineFactories()
     Engine<TXJDoe2Building, TXJDOE2Calculation>(f, ctDOE2);
     Engine<TXJEplusBuilding, TXJEplusCalculation>(f, ctEPlus);
     Engine<TXJDoe22Building, TXJDOE22Calculation>(f, ctDOE22);
+    for (TXJCalculationType engine : {ctDOE2, ctDOE22})
+        f.SetExtractor(engine, [](TXJCustomBuilding* b) { return XJCreate<TXJDoe2Extractor>(b); });
 }
 
 void RegisterSimulationModel()

@@ -1,9 +1,11 @@
 #include "XJ.EE.Sim.DOE2.Basics.h"
 
+#include "Plat.Debug.h"
 #include "Plat.Files.h"
 #include "Plat.StringList.h"
 #include "TXJProject.h"
 #include "XJ.EE.Sim.Abstract.h"
+#include "XJ.EE.Sim.Doe2.ExtractClass.h"
 #include "XJ.EE.Sim.Utils.h"
 #include "XJ.utils.h"
 
@@ -74,11 +76,117 @@ void TXJDoe2HvacHeatingSystem::Execute() { XJ_ABSTRACT(TXJDoe2HvacHeatingSystem,
 // ---------------------------------------------------------------------------------------------------------
 // TXJDoe2Extractor
 
+namespace {
+
+// A reader of key Key, read as soon as it exists.
+template <class R>
+R* CreateReader(std::unique_ptr<R>& Field, TXJCustomExtractor* Extractor, const char* Key)
+{
+    Field = XJCreate<R>(Extractor, Key);
+    Field->ReadReport();
+    return Field.get();
+}
+
+}   // namespace
+
 TXJDoe2Extractor::TXJDoe2Extractor(TXJCustomBuilding* cBuilding) : TXJCustomExtractor(cBuilding) {}
 
-void TXJDoe2Extractor::Execute() { XJ_ABSTRACT(TXJDoe2Extractor, Execute); }
+// The base destructor cannot reach this class's readers.
+TXJDoe2Extractor::~TXJDoe2Extractor() { TXJDoe2Extractor::FreeReports(); }
 
-void TXJDoe2Extractor::FreeReports() { XJ_ABSTRACT(TXJDoe2Extractor, FreeReports); }
+bool TXJDoe2Extractor::MessOK() const { return FMess && FMess->Defined(); }
+
+double TXJDoe2Extractor::FacteurUtilisation(TXJEnergyType Energie, TXJMonth Mois) const
+{
+    if (!FPSB || Mois > mTot) return -1;
+    if (Mois != mTot) {
+        const double hours = 24.0 * DaysOfMonth[Mois];
+        const double demand = FPSB->GetPeakDemand(Energie, Mois) * hours;
+        return demand > 0 ? FPSB->GetEnergyConsumption(Energie, Mois) / demand : -1;
+    }
+    double sum = 0;
+    for (int m = mJan; m <= mDec; ++m) sum += FacteurUtilisation(Energie, static_cast<TXJMonth>(m));
+    return sum > 0 ? sum / 12 : -1;
+}
+
+void TXJDoe2Extractor::Execute()
+{
+    FreeReports();
+    TXJCustomExtractor::Execute();
+    if (FSimReport && FSimReport->Defined()) {
+        if (Fmode < 0 || Fmode >= static_cast<std::int32_t>(DOE2ExtractionModes.size()))
+            plat::DebugOutput("Mode d'extraction inconnu : " + std::to_string(Fmode));
+        else {
+            const auto& wanted = DOE2ExtractionModes[static_cast<std::size_t>(Fmode)];
+            for (int bit = 2; bit < DOE2ReportBits; ++bit) {
+                if (wanted[static_cast<std::size_t>(bit)] != 1) continue;
+                const TXJCustomReport* r = nullptr;
+                switch (bit) {
+                case 2: r = CreateReader(FPSB, this, "PS-B"); break;
+                case 3: r = CreateReader(FPSE, this, "PS-E"); break;
+                case 4: r = CreateReader(FBEPS, this, "BEPS"); break;
+                case 5: r = CreateReader(FBEPU, this, "BEPU"); break;
+                case 6: r = CreateReader(FLVB, this, "LV-B"); break;
+                case 7: r = CreateReader(FLSB, this, "LS-B"); break;
+                case 8: r = CreateReader(FLSA, this, "LS-A"); break;
+                case 9: r = CreateReader(FInfo, this, ""); break;   // the whole listing
+                case 10: r = CreateReader(FMess, this, ""); break;   // the message lists
+                case 11: r = CreateReader(FSSF, this, "SS-F"); break;
+                case 12: r = CreateReader(FPSD, this, "PS-D"); break;
+                case 13: r = CreateReader(FSVA, this, "SV-A"); break;
+                case 14: r = CreateReader(FPVA, this, "PV-A"); break;
+                case 15: r = CreateReader(FSSP, this, "SS-P"); break;
+                case 16: r = CreateReader(FSSD, this, "SS-D"); break;
+                case 17: r = CreateReader(FESE, this, "ES-E"); break;
+                case 18: r = CreateReader(FESD, this, "ES-D"); break;
+                case 19: r = CreateReader(FHR, this, "HR"); break;   // its sections' pages
+                case 20: r = CreateReader(FLVD, this, "LV-D"); break;
+                case 21: r = CreateReader(FSSB, this, "SS-B"); break;
+                case 22: r = CreateReader(FPSF, this, "PS-F"); break;
+                case 23: r = CreateReader(FSSA, this, "SS-A"); break;
+                case 24: r = CreateReader(FLSC, this, "LS-C"); break;
+                case 25: r = CreateReader(FREFG, this, "REFG"); break;
+                case 26: r = CreateReader(FSSH, this, "SS-H"); break;
+                case 27: r = CreateReader(FPSH, this, "PS-H"); break;
+                default: break;
+                }
+                AddErr(bit, r && r->Defined());
+            }
+            FDefined = true;
+        }
+    }
+    AddErr(0, FDefined);
+}
+
+void TXJDoe2Extractor::FreeReports()
+{
+    FInfo.reset();
+    FMess.reset();
+    FLSA.reset();
+    FLSB.reset();
+    FLSC.reset();
+    FLVB.reset();
+    FLVD.reset();
+    FPSB.reset();
+    FPSD.reset();
+    FPSE.reset();
+    FPSF.reset();
+    FPSH.reset();
+    FSVA.reset();
+    FPVA.reset();
+    FSSA.reset();
+    FSSB.reset();
+    FSSD.reset();
+    FSSF.reset();
+    FSSH.reset();
+    FSSP.reset();
+    FESD.reset();
+    FESE.reset();
+    FHR.reset();
+    FBEPS.reset();
+    FBEPU.reset();
+    FREFG.reset();
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDOE2Calculation

@@ -2,6 +2,7 @@
 // The DOE-2.1E classes of the model: calculation, building, building space, thermal space, HVAC system and
 // coils, extractor.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "TXJCustomBuilding.h"
@@ -11,6 +12,32 @@
 #include "TXJCustomThermalSpace.h"
 #include "XJ.EE.Sim.Basics.CoilSpecs.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
+
+class TXJDOE2Info;
+class TXJDOE2messages;
+class TXJDOE2rapportLSA;
+class TXJDOE2rapportLSB;
+class TXJDOE2rapportLSC;
+class TXJDOE2rapportLVB;
+class TXJDOE2rapportLVD;
+class TXJDOE2rapportPSB;
+class TXJDOE2rapportPSD;
+class TXJDOE2rapportPSE;
+class TXJDOE2rapportPSF;
+class TXJDOE2rapportPSH;
+class TXJDOE2rapportSVA;
+class TXJDOE2rapportPVA;
+class TXJDOE2rapportSSA;
+class TXJDOE2rapportSSB;
+class TXJDOE2rapportSSD;
+class TXJDOE2rapportSSF;
+class TXJDOE2rapportSSH;
+class TXJDOE2rapportSSP;
+class TXJDOE2rapportESD;
+class TXJDOE2rapportESE;
+class TXJDOE2rapportHR;
+class TXJDOE2rapportBEP;
+class TXJDOE2rapportREFG;
 
 // The building space of the DOE-2 engines.
 class TXJDoe2BuildingSpace : public TXJCustomBuildingSpace {
@@ -59,13 +86,77 @@ public:
     void Execute() override;
 };
 
-// The result extractor of the DOE-2 engines.
+// The result extractor of the DOE-2 engines: the readers an extraction mode asks for, each none until that
+// mode creates it; they live until the next extraction.
 class TXJDoe2Extractor : public TXJCustomExtractor {
 public:
     explicit TXJDoe2Extractor(TXJCustomBuilding* cBuilding);
+    ~TXJDoe2Extractor() override;
 
+    TXJDOE2Info* Info() const { return FInfo.get(); }
+    TXJDOE2messages* Mess() const { return FMess.get(); }
+    TXJDOE2rapportLSA* LSA() const { return FLSA.get(); }
+    TXJDOE2rapportLSB* LSB() const { return FLSB.get(); }
+    TXJDOE2rapportLSC* LSC() const { return FLSC.get(); }
+    TXJDOE2rapportLVB* LVB() const { return FLVB.get(); }
+    TXJDOE2rapportLVD* LVD() const { return FLVD.get(); }
+    TXJDOE2rapportPSB* PSB() const { return FPSB.get(); }
+    TXJDOE2rapportPSD* PSD() const { return FPSD.get(); }
+    TXJDOE2rapportPSE* PSE() const { return FPSE.get(); }
+    TXJDOE2rapportPSF* PSF() const { return FPSF.get(); }
+    TXJDOE2rapportPSH* PSH() const { return FPSH.get(); }
+    TXJDOE2rapportSVA* SVA() const { return FSVA.get(); }
+    TXJDOE2rapportPVA* PVA() const { return FPVA.get(); }
+    TXJDOE2rapportSSA* SSA() const { return FSSA.get(); }
+    TXJDOE2rapportSSB* SSB() const { return FSSB.get(); }
+    TXJDOE2rapportSSD* SSD() const { return FSSD.get(); }
+    TXJDOE2rapportSSF* SSF() const { return FSSF.get(); }
+    TXJDOE2rapportSSH* SSH() const { return FSSH.get(); }
+    TXJDOE2rapportSSP* SSP() const { return FSSP.get(); }
+    TXJDOE2rapportESD* ESD() const { return FESD.get(); }
+    TXJDOE2rapportESE* ESE() const { return FESE.get(); }
+    TXJDOE2rapportHR* HR() const { return FHR.get(); }
+    TXJDOE2rapportBEP* BEPS() const { return FBEPS.get(); }
+    TXJDOE2rapportBEP* BEPU() const { return FBEPU.get(); }
+    TXJDOE2rapportREFG* REFG() const { return FREFG.get(); }
+
+    // The messages reader exists and read the run's messages.
+    bool MessOK() const;
+    // The monthly load factor of an energy from PS-B (consumption over peak demand times the month's hours);
+    // mTot averages the twelve months, -1 counting for a month without demand. -1 without a PS-B reader.
+    double FacteurUtilisation(TXJEnergyType Energie, TXJMonth Mois) const;
+
+    // The readers of the mode, each read as it is created, its bit added when it is not defined.
     void Execute() override;
     void FreeReports() override;
+
+private:
+    std::unique_ptr<TXJDOE2Info> FInfo;
+    std::unique_ptr<TXJDOE2messages> FMess;
+    std::unique_ptr<TXJDOE2rapportLSA> FLSA;
+    std::unique_ptr<TXJDOE2rapportLSB> FLSB;
+    std::unique_ptr<TXJDOE2rapportLSC> FLSC;
+    std::unique_ptr<TXJDOE2rapportLVB> FLVB;
+    std::unique_ptr<TXJDOE2rapportLVD> FLVD;
+    std::unique_ptr<TXJDOE2rapportPSB> FPSB;
+    std::unique_ptr<TXJDOE2rapportPSD> FPSD;
+    std::unique_ptr<TXJDOE2rapportPSE> FPSE;
+    std::unique_ptr<TXJDOE2rapportPSF> FPSF;
+    std::unique_ptr<TXJDOE2rapportPSH> FPSH;
+    std::unique_ptr<TXJDOE2rapportSVA> FSVA;
+    std::unique_ptr<TXJDOE2rapportPVA> FPVA;
+    std::unique_ptr<TXJDOE2rapportSSA> FSSA;
+    std::unique_ptr<TXJDOE2rapportSSB> FSSB;
+    std::unique_ptr<TXJDOE2rapportSSD> FSSD;
+    std::unique_ptr<TXJDOE2rapportSSF> FSSF;
+    std::unique_ptr<TXJDOE2rapportSSH> FSSH;
+    std::unique_ptr<TXJDOE2rapportSSP> FSSP;
+    std::unique_ptr<TXJDOE2rapportESD> FESD;
+    std::unique_ptr<TXJDOE2rapportESE> FESE;
+    std::unique_ptr<TXJDOE2rapportHR> FHR;
+    std::unique_ptr<TXJDOE2rapportBEP> FBEPS;
+    std::unique_ptr<TXJDOE2rapportBEP> FBEPU;
+    std::unique_ptr<TXJDOE2rapportREFG> FREFG;
 };
 
 // How the run files of a DOE-2 calculation are named: "Moteur" and "AutoSize" names, or a unique code.

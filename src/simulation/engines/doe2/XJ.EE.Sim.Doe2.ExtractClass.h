@@ -33,3 +33,253 @@ public:
 TXJEnergyType EnergyTypeOfDOE2Name(std::string_view Name);
 // The end use of a DOE-2 name (any case), TOTAL down to AREA LIGHTS; ueUnknown when none matches.
 TXJUsageID UsageIDOfDOE2Name(std::string_view Name);
+
+// Energy reports: PS-B, PS-D, PS-E, PS-F, PS-H, BEPS, BEPU.
+
+// Two values by TXJEnergyTransfertMode (heating, cooling).
+using TXJEnergyValue = std::array<double, 2>;
+// Two values by mode: [mode][0..1].
+using TXJEnergyGainValue = std::array<std::array<double, 2>, 2>;
+// The twelve months and the year.
+using TXJMonthlyValue = std::array<double, 13>;
+
+// The end uses of the DOE-2.2 columns, in column order.
+inline constexpr std::array<TXJUsageID, 13> DOE22PSEEndUses{
+    ueAreaLights, ueTaskLights,    ueMiscEquipmt, ueSpaceHeat,   ueSpaceCool, ueHeatReject, uePumpsMisc,
+    ueVentFans,   ueRefrigeration, ueSupplmtHeat, ueDomHotWater, ueExtLights, ueTotal};
+
+inline constexpr std::size_t DOE2Energies = plat::EnumCount<TXJEnergyType>;
+inline constexpr std::size_t DOE2EndUses = plat::EnumCount<TXJUsageID>;
+
+// PS-B: consumption, peak demand and its day and hour of each energy (meter) by month.
+class TXJDOE2rapportPSB : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+
+    // The stored value when the energy is listed, else -1.
+    double GetEnergyConsumption(TXJEnergyType Energy, TXJMonth Month) const;
+    double GetPeakDemand(TXJEnergyType Energy, TXJMonth Month) const;
+    // The day (0) or hour (1) of the peak; -1 when the energy is not listed.
+    double GetPeakDayHour(TXJEnergyType Energy, TXJMonth Month, int Index) const;
+    bool FuelDefined(TXJEnergyType Energy) const;
+    // The energy of a column; etOther outside the columns.
+    TXJEnergyType GetListFuel(int Column) const;
+    std::int32_t NbOfFuels() const { return FNbOfFuels; }
+    std::string GetMeter(TXJEnergyType Energy) const;
+    // The unit of the consumption (0) or of the demand (1).
+    std::string GetUnit(TXJEnergyType Energy, int Index) const;
+
+    void Execute21() override;
+    void Execute22() override;
+
+private:
+    std::array<TXJMonthlyValue, DOE2Energies> FEnergyConsumption{};
+    std::array<bool, DOE2Energies> FFuelsDefined{};
+    std::array<TXJEnergyType, 11> FListFuels{};
+    std::array<std::string, DOE2Energies> FMeters;
+    std::int32_t FNbOfFuels = 0;
+    std::array<std::array<std::array<double, 2>, 13>, DOE2Energies> FPeakDayHour{};
+    std::array<TXJMonthlyValue, DOE2Energies> FPeakDemand{};
+    std::array<std::array<std::string, 2>, DOE2Energies> FUnits;
+};
+
+// PS-D: the plant's loads by mode and the overloaded hours by mode (DOE-2.1E) or by water loop (DOE-2.2).
+class TXJDOE2rapportPSD : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+
+    // The value of the entry "HEATING." or "COOLING." + Label; 0 when absent or not a number.
+    double GetLoadValue(const std::string& Label, TXJEnergyTransfertMode Mode) const;
+    double GetLoopOverLoad(TXJWaterLoopType Loop) const;
+    double GetOverLoaded(TXJEnergyTransfertMode Mode) const;
+
+    void Execute21() override;
+    void Execute22() override;
+
+private:
+    TXJEnergyValue FOverLoaded{};
+    std::array<double, plat::EnumCount<TXJWaterLoopType>> FLoopOverLoad{};
+};
+
+// PS-E: energy, peak and its day and hour by end use and month, for the electric and the fuel meters.
+class TXJDOE2rapportPSE : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+
+    bool EndUseDefined(TXJElectricalOrFuel Kind, TXJUsageID EndUse) const;
+    // The stored value when the end use is defined, else 0.
+    double GetEnergyEndUse(TXJElectricalOrFuel Kind, TXJUsageID EndUse, TXJMonth Month) const;
+    double GetPeakUsage(TXJElectricalOrFuel Kind, TXJUsageID EndUse, TXJMonth Month) const;
+    // The day (0) or hour (1) of the peak, when defined, else 0.
+    double GetPeakDayHour(TXJElectricalOrFuel Kind, TXJUsageID EndUse, TXJMonth Month, int Index) const;
+    std::int32_t GetNbOfEndUses(TXJElectricalOrFuel Kind) const;
+    // The end use of a row; ueUnknown outside the rows.
+    TXJUsageID GetListEndUse(TXJElectricalOrFuel Kind, int Row) const;
+
+    void Execute21() override;
+    void Execute22() override;
+
+private:
+    static constexpr std::size_t Kinds = 2;   // electrical and fuel
+    std::array<std::array<bool, DOE2EndUses>, Kinds> FEndUsesDefined{};
+    std::array<std::array<TXJMonthlyValue, DOE2EndUses>, Kinds> FEnergyEndUses{};
+    std::array<std::array<TXJUsageID, 16>, Kinds> FListEndUses{};
+    std::array<std::int32_t, Kinds> FNbOfEndUses{};
+    std::array<std::array<std::array<std::array<double, 2>, 13>, DOE2EndUses>, Kinds> FPeakDayHour{};
+    std::array<std::array<TXJMonthlyValue, DOE2EndUses>, Kinds> FPeakUsage{};
+};
+
+// PS-F: three values by end use and month, and the peak demand with its day and hour, of the energies
+// etOther to etMazoutOil.
+class TXJDOE2rapportPSF : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+
+    // The stored value (Index 0 to 2); 0 outside the table.
+    double GetEndUseValue(TXJEnergyType Energy, TXJUsageID EndUse, int Index, TXJMonth Month) const;
+    double GetPeakDemand(TXJEnergyType Energy, TXJMonth Month) const;
+    double GetPeakDayHour(TXJEnergyType Energy, TXJMonth Month, int Index) const;
+
+    void Execute21() override;
+    void Execute22() override;
+
+private:
+    static constexpr std::size_t Energies = etMazoutOil + 1;
+    std::array<std::array<std::array<std::array<double, 3>, 13>, DOE2EndUses>, Energies> FEnergyEndUses{};
+    std::array<std::array<std::array<double, 2>, 13>, Energies> FPeakDayHour{};
+    std::array<TXJMonthlyValue, Energies> FPeakDemand{};
+};
+
+// PS-H: the loads of each plant equipment (DOE-2.2), one row per name of slNames.
+class TXJDOE2rapportPSH : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+
+    // Column 0 or 1 of the equipment's row; 0 when absent.
+    double GetUnitLoad(const std::string& Name, int Column) const;
+
+    void Execute22() override;
+
+private:
+    std::vector<std::array<double, 2>> FUnitLoad;
+};
+
+// BEPS and BEPU (the key tells which): the year's energy by fuel and end use, the totals by energy.
+class TXJDOE2rapportBEP : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+
+    // The stored value when defined, else -1.
+    double GetAnnualEnergy(TXJEnergyType Energy, TXJUsageID EndUse) const;
+    bool EnergyDefined(TXJEnergyType Energy, TXJUsageID EndUse) const;
+    TXJEnergyType GetListFuel(int Column) const;
+    TXJUsageID GetListEndUse(int Row) const;
+    TXJEnergyType GetListTotalEnergy(int Row) const;
+    std::int32_t NbOfFuels() const { return FNbOfFuels; }
+    std::int32_t NBOfEndUses() const { return FNBOfEndUses; }
+    std::int32_t NbOfTotalEnergy() const { return FNbOfTotalEnergy; }
+    // The three values of the energy's "TOTAL" line; 0 outside.
+    double GetTotalEnergy(TXJEnergyType Energy, int Index) const;
+    double GetPercent(int Index) const;   // 0 outside 0..1
+    double GetHours(int Index) const;   // 0 outside 0..1
+    std::string GetUnit(TXJEnergyType Energy) const;
+
+    void Execute21() override;
+    void Execute22() override;
+
+private:
+    std::array<std::array<double, DOE2EndUses>, DOE2Energies> FAnnualBuildingEnergy{};
+    std::array<std::array<bool, DOE2EndUses>, DOE2Energies> FEnergyDefined{};
+    std::array<TXJUsageID, 16> FListEndUses{};
+    std::array<TXJEnergyType, 10> FListFuels{};
+    std::array<TXJEnergyType, 11> FListTotalEnergy{};
+    std::int32_t FNBOfEndUses = 0;
+    std::int32_t FNbOfFuels = 0;
+    std::int32_t FNbOfTotalEnergy = 0;
+    std::array<double, 2> FPercent{};
+    std::array<double, 2> FHours{};
+    std::int32_t FNbPercent = 0;
+    std::int32_t FNbHours = 0;
+    std::array<std::array<double, 3>, DOE2Energies> FTotalEnergy{};
+    std::array<std::string, DOE2Energies> FUnits;
+
+    void ReadTotalLine();
+};
+
+// Readers declared here until their layouts land.
+class TXJDOE2Info : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+};
+class TXJDOE2messages : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+};
+class TXJDOE2rapportLSA : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+};
+class TXJDOE2rapportLSB : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+};
+class TXJDOE2rapportLSC : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+};
+class TXJDOE2rapportLVB : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+};
+class TXJDOE2rapportLVD : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+};
+class TXJDOE2rapportSVA : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+};
+class TXJDOE2rapportPVA : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+};
+class TXJDOE2rapportSSA : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+};
+class TXJDOE2rapportSSB : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+};
+class TXJDOE2rapportSSD : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+};
+class TXJDOE2rapportSSF : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+};
+class TXJDOE2rapportSSH : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+};
+class TXJDOE2rapportSSP : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+};
+class TXJDOE2rapportESD : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+};
+class TXJDOE2rapportESE : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+};
+class TXJDOE2rapportHR : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+};
+class TXJDOE2rapportREFG : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+};

@@ -1,0 +1,353 @@
+// The DOE-2 energy report readers (PS-B, PS-D, PS-E, PS-F, PS-H, BEPS, BEPU) on hand-written listings of
+// both engines.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Plat.Debug.h"
+#include "Plat.StringList.h"
+#include "TXJCustomReport.h"
+#include "XJ.EE.Sim.Doe2.ExtractClass.h"
+#include "XJ.EE.Sim.Links.h"
+#include "XJ.basics.h"
+
+namespace {
+
+std::string Fixture(const std::string& Name) { return std::string(MOR_TEST_FIXTURES) + "/simulation/doe2/" + Name; }
+
+class TEnergyReportsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModelLinks().BuildingCalculationType = [this](const TXJCustomBuilding*) { return Engine; };
+    }
+    TXJCustomBuilding* Building() { return reinterpret_cast<TXJCustomBuilding*>(&FStorage); }
+
+    // The reader of Key over the listing's lines, indexed by the engine's own index.
+    template <class R>
+    std::unique_ptr<R> ReadLines(TXJCalculationType engine, const plat::TStringList& lines, const std::string& Key)
+    {
+        Engine = engine;
+        Ex = std::make_unique<TXJCustomExtractor>(Building());
+        Ex->Extract(lines, 0, "", false);
+        auto r = XJCreate<R>(Ex.get(), Key);
+        r->ReadReport();
+        return r;
+    }
+    template <class R>
+    std::unique_ptr<R> Read(TXJCalculationType engine, const std::string& File, const std::string& Key)
+    {
+        plat::TStringList lines;
+        lines.LoadFromFile(Fixture(File));
+        return ReadLines<R>(engine, lines, Key);
+    }
+
+    TXJScopedModelLinks Links;
+    TXJCalculationType Engine = ctDOE2;
+    std::unique_ptr<TXJCustomExtractor> Ex;
+
+private:
+    alignas(16) unsigned char FStorage[16] = {};
+};
+
+const char* EngineName(TXJCalculationType e) { return e == ctDOE2 ? "DOE-2.1E" : "DOE-2.2"; }
+
+TEST_F(TEnergyReportsTest, PsbMetersByMonthAndTheYear)
+{
+    struct TCase {
+        TXJCalculationType Engine;
+        const char* File;
+        int Months;   // months the listing prints
+        double ElecJan, ElecPeakJan, ElecDayJan, ElecHourJan;
+        double GasFeb, GasPeakFeb, GasDayFeb, GasHourFeb;
+        const char* GasUnits[2];
+        bool PropaneListed;
+    };
+    const TCase cases[] = {
+        {ctDOE2, "h35a-psb-21.txt", 3, 1000, 12, 15, 9, 30, 0.4, 4, 8, {"MBTU", "MBTUH"}, false},
+        {ctDOE22, "h35a-psb-22.txt", 12, 29760, 10, 1, 14, 2, 2, 3, 6, {"THERM", "MBTUH"}, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(EngineName(c.Engine));
+        auto psb = Read<TXJDOE2rapportPSB>(c.Engine, c.File, "PS-B");
+        ASSERT_TRUE(psb->Defined());
+        EXPECT_EQ(psb->GetEnergyConsumption(etElectricity, mJan), c.ElecJan);
+        EXPECT_EQ(psb->GetPeakDemand(etElectricity, mJan), c.ElecPeakJan);
+        EXPECT_EQ(psb->GetPeakDayHour(etElectricity, mJan, 0), c.ElecDayJan);
+        EXPECT_EQ(psb->GetPeakDayHour(etElectricity, mJan, 1), c.ElecHourJan);
+        EXPECT_EQ(psb->GetEnergyConsumption(etNaturalGas, mFeb), c.GasFeb);
+        EXPECT_EQ(psb->GetPeakDemand(etNaturalGas, mFeb), c.GasPeakFeb);
+        EXPECT_EQ(psb->GetPeakDayHour(etNaturalGas, mFeb, 0), c.GasDayFeb);
+        EXPECT_EQ(psb->GetPeakDayHour(etNaturalGas, mFeb, 1), c.GasHourFeb);
+        // The year is the sum of the months, whether printed or summed by the reader.
+        for (TXJEnergyType e : {etElectricity, etNaturalGas}) {
+            double sum = 0;
+            for (int m = 0; m < c.Months; ++m) sum += psb->GetEnergyConsumption(e, static_cast<TXJMonth>(m));
+            EXPECT_DOUBLE_EQ(psb->GetEnergyConsumption(e, mTot), sum) << int(e);
+        }
+        EXPECT_EQ(psb->GetMeter(etElectricity), "EM1");
+        EXPECT_EQ(psb->GetMeter(etNaturalGas), "GM1");
+        EXPECT_EQ(psb->GetUnit(etElectricity, 0), "KWH");
+        EXPECT_EQ(psb->GetUnit(etElectricity, 1), "KW");
+        EXPECT_EQ(psb->GetUnit(etNaturalGas, 0), c.GasUnits[0]);
+        EXPECT_EQ(psb->GetUnit(etNaturalGas, 1), c.GasUnits[1]);
+        EXPECT_EQ(psb->GetListFuel(0), etElectricity);
+        EXPECT_EQ(psb->GetListFuel(1), etNaturalGas);
+        EXPECT_EQ(psb->FuelDefined(etPropane), c.PropaneListed);
+        EXPECT_EQ(psb->GetEnergyConsumption(etPropane, mJan), c.PropaneListed ? 0 : -1);
+        EXPECT_EQ(psb->GetPeakDemand(etCoal, mJan), -1);
+    }
+}
+
+TEST_F(TEnergyReportsTest, PseEndUsesByKindAndMonth)
+{
+    // DOE-2.1E: rows of fixed widths, a field of asterisks reads 0; the fuel block's total is the rows' sum.
+    auto pse = Read<TXJDOE2rapportPSE>(ctDOE2, "h35a-pse-21.txt", "PS-E");
+    ASSERT_TRUE(pse->Defined());
+    EXPECT_EQ(pse->GetNbOfEndUses(uElectrical), 2);
+    EXPECT_EQ(pse->GetListEndUse(uElectrical, 1), ueSpaceHeat);
+    EXPECT_EQ(pse->GetListEndUse(uFuel, 1), ueDomHotWater);
+    EXPECT_EQ(pse->GetEnergyEndUse(uElectrical, ueAreaLights, mJan), 10);
+    EXPECT_EQ(pse->GetEnergyEndUse(uElectrical, ueAreaLights, mTot), 186);
+    EXPECT_EQ(pse->GetPeakUsage(uElectrical, ueAreaLights, mTot), 2.5);
+    EXPECT_EQ(pse->GetPeakDayHour(uElectrical, ueAreaLights, mMar, 0), 3);
+    EXPECT_EQ(pse->GetPeakDayHour(uElectrical, ueAreaLights, mMar, 1), 10);
+    EXPECT_EQ(pse->GetEnergyEndUse(uElectrical, ueSpaceHeat, mApr), 0);   // asterisks
+    EXPECT_EQ(pse->GetEnergyEndUse(uElectrical, ueTotal, mApr), 13);
+    EXPECT_EQ(pse->GetEnergyEndUse(uFuel, ueTotal, mJan), 110);
+    EXPECT_FALSE(pse->EndUseDefined(uElectrical, ueTaskLights));
+    EXPECT_EQ(pse->GetEnergyEndUse(uElectrical, ueTaskLights, mJan), 0);
+
+    // DOE-2.2: two electric meters add their energies and keep the larger peak with its day and hour.
+    auto pse22 = Read<TXJDOE2rapportPSE>(ctDOE22, "h35a-pse-22.txt", "PS-E");
+    ASSERT_TRUE(pse22->Defined());
+    EXPECT_EQ(pse22->GetNbOfEndUses(uFuel), 13);
+    EXPECT_EQ(pse22->GetListEndUse(uFuel, 11), ueExtLights);
+    EXPECT_EQ(pse22->GetEnergyEndUse(uElectrical, ueMiscEquipmt, mJan), 70);
+    EXPECT_EQ(pse22->GetEnergyEndUse(uElectrical, ueMiscEquipmt, mTot), 130);
+    struct TPeak {
+        TXJMonth Month;
+        double Peak, Day, Hour;
+    };
+    const TPeak peaks[] = {
+        {mJan, 6, 1, 10},   // the first meter's
+        {mFeb, 5, 9, 15},   // the second meter's
+        {mTot, 6, 1, 10},   // the second meter's year is lower: the first meter's day and hour stay
+    };
+    for (const TPeak& p : peaks) {
+        EXPECT_EQ(pse22->GetPeakUsage(uElectrical, ueMiscEquipmt, p.Month), p.Peak) << int(p.Month);
+        EXPECT_EQ(pse22->GetPeakDayHour(uElectrical, ueMiscEquipmt, p.Month, 0), p.Day) << int(p.Month);
+        EXPECT_EQ(pse22->GetPeakDayHour(uElectrical, ueMiscEquipmt, p.Month, 1), p.Hour) << int(p.Month);
+    }
+    // Lights only on the first meter: still defined after the second, which has none.
+    EXPECT_TRUE(pse22->EndUseDefined(uElectrical, ueAreaLights));
+    EXPECT_EQ(pse22->GetEnergyEndUse(uElectrical, ueAreaLights, mTot), 200);
+    EXPECT_EQ(pse22->GetPeakUsage(uElectrical, ueSpaceHeat, mJan), 12);
+    EXPECT_FALSE(pse22->EndUseDefined(uElectrical, ueTaskLights));   // 0 on every meter
+    EXPECT_EQ(pse22->GetEnergyEndUse(uElectrical, ueTaskLights, mTot), 0);
+    EXPECT_EQ(pse22->GetEnergyEndUse(uFuel, ueSpaceHeat, mJan), 400);
+    EXPECT_EQ(pse22->GetPeakDayHour(uFuel, ueSpaceHeat, mJan, 0), 4);
+    EXPECT_FALSE(pse22->EndUseDefined(uFuel, ueAreaLights));
+
+    // Either layout: the electric year total is the sum of the end uses' years.
+    for (const TXJDOE2rapportPSE* r : {pse.get(), pse22.get()}) {
+        double sum = 0;
+        for (int u = ueAreaLights; u < ueTotal; ++u)
+            sum += r->GetEnergyEndUse(uElectrical, static_cast<TXJUsageID>(u), mTot);
+        EXPECT_EQ(r->GetEnergyEndUse(uElectrical, ueTotal, mTot), sum);
+    }
+}
+
+TEST_F(TEnergyReportsTest, PsfEndUsesOfEachEnergy)
+{
+    auto psf = Read<TXJDOE2rapportPSF>(ctDOE2, "h35a-psf-21.txt", "PS-F");
+    ASSERT_TRUE(psf->Defined());
+    struct TValue {
+        TXJUsageID Use;
+        TXJMonth Month;
+        double V0, V1, V2;
+    };
+    for (const TValue& v : {TValue{ueAreaLights, mJan, 0, 100, 1}, TValue{ueAreaLights, mDec, 0, 111, 12},
+                            TValue{ueSpaceHeat, mApr, 0, 0, 7}, TValue{ueSpaceHeat, mMay, 0, 50, 7}}) {
+        EXPECT_EQ(psf->GetEndUseValue(etElectricity, v.Use, 0, v.Month), v.V0);
+        EXPECT_EQ(psf->GetEndUseValue(etElectricity, v.Use, 1, v.Month), v.V1);
+        EXPECT_EQ(psf->GetEndUseValue(etElectricity, v.Use, 2, v.Month), v.V2);
+    }
+    EXPECT_EQ(psf->GetPeakDemand(etElectricity, mMar), 22);
+    EXPECT_EQ(psf->GetPeakDayHour(etElectricity, mMar, 0), 3);
+    EXPECT_EQ(psf->GetPeakDayHour(etElectricity, mMar, 1), 12);
+    EXPECT_EQ(psf->GetEndUseValue(etSteam, ueSpaceHeat, 1, mJan), 0);   // beyond the table: not read
+
+    auto psf22 = Read<TXJDOE2rapportPSF>(ctDOE22, "h35a-psf-22.txt", "PS-F");
+    ASSERT_TRUE(psf22->Defined());
+    struct TValue22 {
+        TXJEnergyType Energy;
+        TXJUsageID Use;
+        TXJMonth Month;
+        double V0, V1, V2;
+    };
+    for (const TValue22& v : {TValue22{etElectricity, ueAreaLights, mJan, 100, 10, 8},
+                              TValue22{etElectricity, ueAreaLights, mFeb, 90, 9, 7},
+                              TValue22{etElectricity, ueAreaLights, mTot, 190, 10, 8},
+                              TValue22{etMazoutOil, ueSpaceHeat, mJan, 60, 2, 1}}) {
+        EXPECT_EQ(psf22->GetEndUseValue(v.Energy, v.Use, 0, v.Month), v.V0) << int(v.Energy) << " " << int(v.Month);
+        EXPECT_EQ(psf22->GetEndUseValue(v.Energy, v.Use, 1, v.Month), v.V1) << int(v.Energy) << " " << int(v.Month);
+        EXPECT_EQ(psf22->GetEndUseValue(v.Energy, v.Use, 2, v.Month), v.V2) << int(v.Energy) << " " << int(v.Month);
+    }
+    // A later meter keeps the earlier meters' peak days and hours.
+    EXPECT_EQ(psf22->GetPeakDayHour(etElectricity, mJan, 0), 3);
+    EXPECT_EQ(psf22->GetPeakDayHour(etElectricity, mFeb, 1), 12);
+    EXPECT_EQ(psf22->GetPeakDayHour(etMazoutOil, mJan, 0), 5);
+
+    // Either layout: a year is the sum of its months where the listing prints them all.
+    EXPECT_EQ(psf22->GetEndUseValue(etElectricity, ueAreaLights, 0, mTot),
+              psf22->GetEndUseValue(etElectricity, ueAreaLights, 0, mJan) +
+                  psf22->GetEndUseValue(etElectricity, ueAreaLights, 0, mFeb));
+}
+
+TEST_F(TEnergyReportsTest, PsdLoadsAndOverloads)
+{
+    auto psd = Read<TXJDOE2rapportPSD>(ctDOE2, "h35a-psd-21.txt", "PS-D");
+    ASSERT_TRUE(psd->Defined());
+    struct TLoad {
+        const char* Label;
+        TXJEnergyTransfertMode Mode;
+        double Value;
+    };
+    for (const TLoad& l :
+         {TLoad{"BOILER", etmHeating, 120.5}, TLoad{"hot-water", etmHeating, 8.5}, TLoad{"CHILLER", etmCooling, 300},
+          TLoad{"TOTAL", etmCooling, 400}, TLoad{"AFTER-TOTAL", etmCooling, 0}, TLoad{"BOILER", etmCooling, 0}})
+        EXPECT_EQ(psd->GetLoadValue(l.Label, l.Mode), l.Value) << l.Label;
+    EXPECT_EQ(psd->GetOverLoaded(etmHeating), 55);
+    EXPECT_EQ(psd->GetOverLoaded(etmCooling), 66);
+
+    auto psd22 = Read<TXJDOE2rapportPSD>(ctDOE22, "h35a-psd-22.txt", "PS-D");
+    ASSERT_TRUE(psd22->Defined());
+    EXPECT_EQ(psd22->slNames.ToVector(), (std::vector<std::string>{"EC-LOOP=12.5", "EF-LOOP=3.5"}));
+    EXPECT_EQ(psd22->GetLoopOverLoad(wltHot), 7);
+    EXPECT_EQ(psd22->GetLoopOverLoad(wltChilled), 9);
+    EXPECT_EQ(psd22->GetLoopOverLoad(wltHeatPump), 0);
+    EXPECT_EQ(psd22->GetOverLoaded(etmHeating), 0);
+}
+
+TEST_F(TEnergyReportsTest, PshReadsTheYearLineOfEachEquipmentOnlyInDoe22)
+{
+    auto psh = Read<TXJDOE2rapportPSH>(ctDOE22, "h35a-psh-22.txt", "PS-H");
+    ASSERT_TRUE(psh->Defined());
+    EXPECT_EQ(psh->GetUnitLoad("BOILER-1", 0), 1234.5);
+    EXPECT_EQ(psh->GetUnitLoad("BOILER-1", 1), 567.8);
+    EXPECT_EQ(psh->GetUnitLoad("chiller-1", 0), 40);   // the first "YR" line with numbers
+    EXPECT_EQ(psh->GetUnitLoad("CHILLER-1", 1), 20);
+    EXPECT_EQ(psh->GetUnitLoad("PUMP-1", 0), 0);
+    EXPECT_EQ(psh->GetUnitLoad("BOILER-1", 2), 0);
+
+    auto psh21 = Read<TXJDOE2rapportPSH>(ctDOE2, "h35a-psh-22.txt", "PS-H");
+    EXPECT_TRUE(psh21->Defined());
+    EXPECT_EQ(psh21->slNames.Count(), 0);
+    EXPECT_EQ(psh21->GetUnitLoad("BOILER-1", 0), 0);
+}
+
+TEST_F(TEnergyReportsTest, BepsAndBepuAreReadApart)
+{
+    struct TCase {
+        TXJCalculationType Engine;
+        const char* File;
+        double Lights, Heat, GasHeat, ElecTotal;
+        int Fuels, EndUses;
+        const char* ElecUnit;
+        double Percent[2], Hours[2];
+        double ElecTotals[3];
+        double BepuLights;
+        const char* BepuUnit;
+    };
+    const TCase cases[] = {
+        {ctDOE2, "h35a-bep-21.txt", 100, 50, 80, 160, 2, 3, "MBTU", {1.5, 2.5}, {0, 0}, {160, 46.9, 1.5}, 29300, "KWH"},
+        {ctDOE22, "h35a-bep-22.txt", 10, 20, 40, 65, 4, 13, "MBTU", {1.5, 0}, {12, 30}, {65, 1.2, 0}, 2930, "KWH"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(EngineName(c.Engine));
+        auto beps = Read<TXJDOE2rapportBEP>(c.Engine, c.File, "BEPS");
+        ASSERT_TRUE(beps->Defined());
+        EXPECT_EQ(beps->GetAnnualEnergy(etElectricity, ueAreaLights), c.Lights);
+        EXPECT_EQ(beps->GetAnnualEnergy(etElectricity, ueSpaceHeat), c.Heat);
+        EXPECT_EQ(beps->GetAnnualEnergy(etNaturalGas, ueSpaceHeat), c.GasHeat);
+        EXPECT_EQ(beps->GetAnnualEnergy(etElectricity, ueTotal), c.ElecTotal);
+        EXPECT_EQ(beps->GetAnnualEnergy(etElectricity, ueTaskLights), -1);
+        EXPECT_EQ(beps->NbOfFuels(), c.Fuels);
+        EXPECT_EQ(beps->NBOfEndUses(), c.EndUses);
+        EXPECT_EQ(beps->GetListFuel(1), etNaturalGas);
+        EXPECT_EQ(beps->GetUnit(etElectricity), c.ElecUnit);
+        EXPECT_EQ(beps->NbOfTotalEnergy(), 2);
+        EXPECT_EQ(beps->GetListTotalEnergy(1), etNaturalGas);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(beps->GetTotalEnergy(etElectricity, k), c.ElecTotals[k]) << k;
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(beps->GetPercent(k), c.Percent[k]) << k;
+            EXPECT_EQ(beps->GetHours(k), c.Hours[k]) << k;
+        }
+        // Either layout: the electric total is the sum of the electric end uses.
+        double sum = 0;
+        for (int u = ueAreaLights; u < ueTotal; ++u)
+            if (beps->EnergyDefined(etElectricity, static_cast<TXJUsageID>(u)))
+                sum += beps->GetAnnualEnergy(etElectricity, static_cast<TXJUsageID>(u));
+        EXPECT_EQ(beps->GetAnnualEnergy(etElectricity, ueTotal), sum);
+
+        auto bepu = Read<TXJDOE2rapportBEP>(c.Engine, c.File, "BEPU");
+        ASSERT_TRUE(bepu->Defined());
+        EXPECT_EQ(bepu->GetAnnualEnergy(etElectricity, ueAreaLights), c.BepuLights);
+        EXPECT_EQ(bepu->GetAnnualEnergy(etElectricity, ueSpaceHeat), -1);
+        EXPECT_EQ(bepu->GetAnnualEnergy(etNaturalGas, ueSpaceHeat), -1);
+        EXPECT_EQ(bepu->GetUnit(etElectricity), c.BepuUnit);
+    }
+}
+
+// Listings wider or longer than the fixed tables: the extra is left aside with a debug line.
+TEST_F(TEnergyReportsTest, OverlongTablesRunClean)
+{
+    std::vector<std::string> debug;
+    const plat::TDebugSink old = plat::SetDebugSink([&](const std::string& s) { debug.push_back(s); });
+    const auto lines = [](const std::string& text) {
+        plat::TStringList sl;
+        sl.SetText("test data, hand-written for this project\n" + text);
+        return sl;
+    };
+    std::string fuels, numbers;
+    for (int i = 0; i < 14; ++i) {
+        fuels += " ELECTRICITY";
+        numbers += " 1";
+    }
+    // BEPS: 14 columns, 20 end-use rows, 14 totals, 3 "PERCENT" lines.
+    std::string beps = "REPORT- BEPS X\n head\n ENERGY TYPE" + fuels + "\n SITE" + fuels + "\n c\n c\n";
+    for (int r = 0; r < 20; ++r) beps += " AREA LIGHTS" + numbers + "\n";
+    beps += " ----\n" + numbers + "\n";
+    for (int r = 0; r < 14; ++r) beps += " TOTAL ELECTRICITY 1 2 3\n";
+    for (int r = 0; r < 3; ++r) beps += " PERCENT = 4\n";
+    auto bep = ReadLines<TXJDOE2rapportBEP>(ctDOE2, lines(beps), "BEPS");
+    EXPECT_TRUE(bep->Defined());
+    EXPECT_EQ(bep->NbOfFuels(), 10);
+    EXPECT_EQ(bep->NBOfEndUses(), 16);
+    EXPECT_EQ(bep->NbOfTotalEnergy(), 11);
+    EXPECT_EQ(bep->GetPercent(1), 4);
+
+    // PS-B: 14 meters.
+    std::string psb = "REPORT- PS-B X\n head\n" + fuels + "\n" + fuels + "\n U N I" + fuels + fuels +
+        "\n MONTH\n JAN\n" + numbers + "\n" + numbers + "\n" + numbers + numbers + "\n";
+    auto b = ReadLines<TXJDOE2rapportPSB>(ctDOE2, lines(psb), "PS-B");
+    EXPECT_TRUE(b->Defined());
+    EXPECT_EQ(b->NbOfFuels(), 11);
+    EXPECT_EQ(b->GetEnergyConsumption(etElectricity, mJan), 1);
+
+    // PS-E: 20 rows of one kind.
+    std::string pse = "REPORT- PS-E X\n head\n ELECTRICAL\n c\n c\n";
+    for (int r = 0; r < 20; ++r) pse += "AREA LIGHTS           1        1\n              1 1\n              1/1 1/1\n";
+    auto e = ReadLines<TXJDOE2rapportPSE>(ctDOE2, lines(pse), "PS-E");
+    EXPECT_TRUE(e->Defined());
+    EXPECT_EQ(e->GetNbOfEndUses(uElectrical), 16);
+    EXPECT_EQ(e->GetEnergyEndUse(uElectrical, ueAreaLights, mJan), 1);
+
+    plat::SetDebugSink(old);
+    EXPECT_GE(debug.size(), 5u);   // columns, rows, totals, "PERCENT" of BEPS; PS-B columns; PS-E rows
+}
+
+}   // namespace
