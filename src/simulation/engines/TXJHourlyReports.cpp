@@ -12,8 +12,11 @@
 #include "TXJBillingDates.h"
 #include "TXJBuildingLinks.h"
 #include "TXJCustomBuilding.h"
+#include "TXJCustomCalculation.h"
 #include "TXJCustomThermalSpace.h"
+#include "TXJvarList.h"
 #include "XJ.EE.Sim.Basics.HvacSystems.h"
+#include "XJ.EE.Sim.Doe2.ExtractType.h"
 #include "XJ.EE.Sim.Links.h"
 #include "XJ.typesunit.h"
 
@@ -243,6 +246,8 @@ void TXJHourlyReports::WriteTable(plat::TStringList& Lines) const
 void TXJHourlyReports::ResetResults(bool ResetTitle)
 {
     FNbValues = 0;
+    FHaveDesignDays = false;
+    FDDdate = {};
     for (auto& r : Results) {
         r.nbValues = 0;
         if (ResetTitle) {
@@ -387,4 +392,283 @@ void TXJHourlyReports::Execute()
     SaveMonthlyFile();
     for (int i = 0; i < FStatsDates->Count(); ++i) FStatsDates->Items(i)->Execute();
     FStatsDates->SaveFiles();
+}
+
+std::string TXJHourlyReports::DesignDaysFilename() const { return XJBuildingFileName(FBuilding) + GetTag() + "DD.xls"; }
+
+namespace {
+
+constexpr std::array<int, 13> DaysOfPeriod{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 365};
+constexpr double BtuPerKWh = 3412.14163312794;
+
+double FahrenheitToCelsius(double v) { return std::nearbyint((v - 32) / 1.8 * 100) / 100; }
+
+}   // namespace
+
+double TXJHourlyReports::ConvertReportValue(int Code, double Hours, double Value)
+{
+    switch (Code) {
+    case 1: return FahrenheitToCelsius(Value);
+    case 2:
+    case 3:
+    case 4:
+    case 12:
+    case 13:
+    case 14: return Value / EnergyHeatContents[static_cast<TXJEnergyType>(Code % 10)];
+    case 6:
+    case 16: return std::fabs(Value) / BtuPerKWh;
+    case 7:
+    case 17: return Value / 1000000 / 3.6;
+    case 8:
+    case 18: return Value / 1000;
+    // A sum of temperatures: converted as the mean of its hours (without hours, as one temperature).
+    case 11: return Hours > 0 ? Hours * FahrenheitToCelsius(Value / Hours) : FahrenheitToCelsius(Value);
+    case 22:
+    case 23:
+    case 24:
+    case 32:
+    case 33:
+    case 34:
+        return Value / 1000000 / 3.6 * 1000 * 3.41214163312794 /
+            EnergyHeatContents[static_cast<TXJEnergyType>(Code % 10)];
+    default: return Value;
+    }
+}
+
+void TXJHourlyReports::ConvertValues(int idx, int no, bool StatsOnly, const std::string& untg)
+{
+    if (idx < 0 || idx >= static_cast<int>(Results.size())) return;
+    rHourlyReportResults& r = Results[static_cast<std::size_t>(idx)];
+    if (!StatsOnly) {
+        if (const int titles = NbTitles(); titles > 0) r.title[static_cast<std::size_t>(titles - 1)] = "[" + untg + "]";
+        if (no == 0) return;
+        for (double& v : r.values) v = ConvertReportValue(no, 0, v);
+        if (FHaveDesignDays)
+            for (auto& day : r.DDvalues)
+                for (double& v : day) v = ConvertReportValue(no, 0, v);
+    }
+    for (std::size_t p = 0; p < 13; ++p)
+        for (std::size_t k = 0; k < 4; ++k)
+            r.vStats[k][p] = ConvertReportValue(k == 3 ? no + 10 : no, DaysOfPeriod[p] * 24.0, r.vStats[k][p]);
+}
+
+int TXJHourlyReports::FindItem(const std::string& info1, const std::string& info2, const std::string& info3,
+                               const std::string& info4) const
+{
+    const std::array<const std::string*, 4> infos{&info1, &info2, &info3, &info4};
+    const int count = std::min<int>(FNbResults, static_cast<int>(Results.size()));
+    for (int k = 0; k < count; ++k) {
+        const auto& title = Results[static_cast<std::size_t>(k)].title;
+        bool same = true;
+        // Only the four first title lines are compared, whatever the texts given.
+        for (std::size_t i = 0; i < infos.size() && same; ++i)
+            same = infos[i]->empty() || plat::SameText(title[i], *infos[i]);
+        if (same) return k;
+    }
+    return -1;
+}
+
+int TXJHourlyReports::FindItem(const plat::TStringList& sl) const
+{
+    const int n = sl.Count();
+    const int size = n % 4 == 0 ? 4 : n % 3 == 0 ? 3 : n;
+    if (size < 2 || size > 4) return -1;
+    for (int g = 0; g + size <= n; g += size) {
+        std::array<std::string, 4> t;
+        for (int i = 0; i < size; ++i) t[static_cast<std::size_t>(i)] = sl.Get(g + i);
+        if (const int k = FindItem(t[0], t[1], t[2], t[3]); k >= 0) return k;
+    }
+    return -1;
+}
+
+int TXJHourlyReports::FindItem(const std::string& slist) const
+{
+    plat::TStringList sl;
+    for (const std::string& t : plat::SplitText(slist, "|")) sl.Add(t);
+    return FindItem(sl);
+}
+
+int TXJHourlyReports::FindItem(TXJUsageID EndUse) const
+{
+    const TXJCustomCalculation* calc = FBuilding ? FBuilding->Calculation() : nullptr;
+    return calc ? FindItem(calc->GetUsageItemKeyword(EndUse)) : -1;
+}
+
+int TXJHourlyReports::FindItem(TXJEnergyType Energy) const
+{
+    const TXJCustomCalculation* calc = FBuilding ? FBuilding->Calculation() : nullptr;
+    return calc ? FindItem(calc->GetTotalItemKeyword(Energy)) : -1;
+}
+
+int TXJHourlyReports::FindItem(TXJHourlyReportsItem Item) const
+{
+    const TXJCustomCalculation* calc = FBuilding ? FBuilding->Calculation() : nullptr;
+    return calc ? FindItem(calc->GetHourlyItemKeyword(Item)) : -1;
+}
+
+std::unique_ptr<plat::TStringList> TXJHourlyReports::GetTitleLines() const
+{
+    auto sl = std::make_unique<plat::TStringList>();
+    const int count = std::min<int>(FNbResults, static_cast<int>(Results.size()));
+    for (int i = 0; i < NbTitles(); ++i) {
+        std::string line;
+        for (int k = 0; k < count; ++k)
+            line += Results[static_cast<std::size_t>(k)].title[static_cast<std::size_t>(i)] + "\t";
+        sl->Add(line);
+    }
+    return sl;
+}
+
+const rHourlyReportResults* TXJHourlyReports::Series(int idx) const
+{
+    return idx >= 0 && idx < static_cast<int>(Results.size()) ? &Results[static_cast<std::size_t>(idx)] : nullptr;
+}
+
+double TXJHourlyReports::GetStat(int idx, int Period, int Kind) const
+{
+    const rHourlyReportResults* r = Series(idx);
+    if (!r || Period < 0 || Period > 12 || Kind < 0 || Kind > 3) return -1.0;
+    return r->vStats[static_cast<std::size_t>(Kind)][static_cast<std::size_t>(Period)];
+}
+
+double TXJHourlyReports::GetEndUseStat(TXJUsageID EndUse, int Period, int Kind) const
+{
+    return GetStat(FindItem(EndUse), Period, Kind);
+}
+
+double TXJHourlyReports::GetPeriodicStat(int idx, TXJEnergyType Energy, int Period, int Kind) const
+{
+    if (!Series(idx) || Kind < 0 || Kind > 3) return -1.0;
+    for (int i = 0; i < FStatsDates->Count(); ++i) {
+        const TXJHourlyReportsDate* d = FStatsDates->Items(i);
+        if (d->TypeOf() != Energy) continue;
+        const int no = d->FindNoValr(idx);
+        if (no < 0 || Period < 0 || Period >= static_cast<int>(d->Values.size())) return -1.0;
+        const auto& row = d->Values[static_cast<std::size_t>(Period)];
+        if (no >= static_cast<int>(row.size())) return -1.0;
+        const TXJStatsValue& v = row[static_cast<std::size_t>(no)];
+        return std::array<double, 4>{v.Min, v.Max, v.Avg, v.Sum}[static_cast<std::size_t>(Kind)];
+    }
+    return -1.0;
+}
+
+double TXJHourlyReports::GetPeriodicEndUseStat(TXJUsageID EndUse, TXJEnergyType Energy, int Period, int Kind) const
+{
+    return GetPeriodicStat(FindItem(EndUse), Energy, Period, Kind);
+}
+
+double TXJHourlyReports::GetMonthlyExtTemp(int Period) const { return GetStat(FindItem(hriExtTemp), Period, 2); }
+
+double TXJHourlyReports::GetPeriodicExtTemp(TXJEnergyType Energy, int Period) const
+{
+    return GetPeriodicStat(FindItem(hriExtTemp), Energy, Period, 2);
+}
+
+std::uint8_t TXJHourlyReports::Frequency(int Section) const
+{
+    return Section >= 0 && Section < 3 ? FFrequency[static_cast<std::size_t>(Section)] : 0;
+}
+
+void TXJHourlyReports::SetFrequency(int Section, std::uint8_t Value)
+{
+    if (Section >= 0 && Section < 3) FFrequency[static_cast<std::size_t>(Section)] = Value;
+}
+
+std::int32_t TXJHourlyReports::nbPts(int Section) const
+{
+    return Section >= 0 && Section < 3 ? FnbPts[static_cast<std::size_t>(Section)] : 0;
+}
+
+void TXJHourlyReports::SetnbPts(int Section, std::int32_t Value)
+{
+    if (Section >= 0 && Section < 3) FnbPts[static_cast<std::size_t>(Section)] = Value;
+}
+
+int TXJHourlyReports::NbBlocks(TXJDoe2SectionType Section) const
+{
+    if (Section == dstECONOMICS) return 0;
+    return static_cast<int>(std::count_if(ListRep.begin(), ListRep.end(), [&](const rHourlyReport& r) {
+        return r.TypeOf == Section && r.VarNb > 0 && IsNeeded(r);
+    }));
+}
+
+int TXJHourlyReports::TotalBlocks() const { return NbBlocks(dstLOADS) + NbBlocks(dstSYSTEMS) + NbBlocks(dstPLANT); }
+
+void TXJHourlyReports::SetDDdate(int i, double v)
+{
+    if (i >= 0 && i < 2) FDDdate[static_cast<std::size_t>(i)] = v;
+}
+
+std::int32_t TXJHourlyReports::GetMonth(int Hour) const
+{
+    return Hour >= 0 && Hour < static_cast<int>(Months.size()) ? Months[static_cast<std::size_t>(Hour)] : 12;
+}
+
+int TXJHourlyReports::NbOfDays() const
+{
+    std::int32_t most = 0;
+    for (const auto& r : Results) most = std::max(most, r.nbValues);
+    return most / 24;
+}
+
+bool TXJHourlyReports::HaveDates() const
+{
+    for (int i = 0; i < FStatsDates->Count(); ++i)
+        if (FStatsDates->Items(i)->HaveDates()) return true;
+    return false;
+}
+
+void TXJHourlyReports::Vlist(TXJvarList& sl)
+{
+    TXJObject::Vlist(sl, ClassName());
+    auto yesNo = [](bool b) { return std::string(YesNoTexts(b ? 1 : 0)); };
+    sl.addFmt("TotalVar", static_cast<int>(TotalVar()));
+    sl.addFmt("TotalBlocks", TotalBlocks());
+    sl.addFmt("NbTitles", NbTitles());
+    sl.addFmt("NbResults", static_cast<int>(FNbResults));
+    sl.addFmt("NbValues", static_cast<int>(FNbValues));
+    sl.addFmt("HaveDesignDays", yesNo(FHaveDesignDays));
+    sl.addFmt("NbOfDays", NbOfDays());
+    sl.addFmt("HaveDates", yesNo(HaveDates()));
+    sl.addFmt("MonthlyStatsFilename", MonthlyStatsFilename());
+    sl.addFmt("DesignDaysFilename", DesignDaysFilename());
+    sl.addFmt("ResultsFilename.0", GetHourlyFilename(false));
+    sl.addFmt("ResultsFilename.1", GetHourlyFilename(true));
+    for (int s = 0; s < 3; ++s) {
+        const auto section = static_cast<TXJDoe2SectionType>(s);
+        const std::string tag = "[" + std::string(Doe2SectionKeywords[section]).substr(0, 1) + "]";
+        sl.addFmt("nbPts" + tag, static_cast<int>(nbPts(s)));
+        sl.addFmt("Frequency" + tag, static_cast<int>(Frequency(s)));
+        sl.addFmt("DoReport" + tag, yesNo(HasSectionReports(section)));
+        sl.addFmt("NbBlocks" + tag, NbBlocks(section));
+        sl.addFmt("nbVar" + tag, NbVar(section));
+    }
+    auto item = [&](const std::string& label, int k) {
+        if (k >= 0) sl.addFmt("FindItem[" + label + "]", k);
+    };
+    for (TXJUsageID u : ReportedEndUses) item(std::string(EndUseCaptions(u)), FindItem(u));
+    for (int e = etElectricity; e <= etMazoutOil; ++e)
+        item(std::string(EnergyTypeCodes[static_cast<std::size_t>(e)]), FindItem(static_cast<TXJEnergyType>(e)));
+    for (int i = hriYear; i <= hriExtTemp; ++i)
+        item(std::string(HourlyReportsItemNames(static_cast<std::size_t>(i))),
+             FindItem(static_cast<TXJHourlyReportsItem>(i)));
+    for (int i = 0; i < FStatsDates->Count(); ++i) {
+        const TXJHourlyReportsDate* d = FStatsDates->Items(i);
+        if (d->TypeOf() < etElectricity || d->TypeOf() > etMazoutOil) continue;
+        const std::string code(EnergyTypeCodes[d->TypeOf()]);
+        for (int j = 0; j < d->NbDates(); ++j) {
+            const std::string key = "[" + std::to_string(j) + "." + code + "]";
+            sl.addFmt("PeriodicDemand" + key, GetPeriodicDemand(d->TypeOf(), j), 4, 15);
+            sl.addFmt("PeriodicConsumption" + key, GetPeriodicConsumption(d->TypeOf(), j), 4, 15);
+            sl.addFmt("PeriodicExtTemp" + key, GetPeriodicExtTemp(d->TypeOf(), j), 4, 15);
+        }
+    }
+    for (std::size_t p = 0; p < 13; ++p) {
+        const std::string key = "[" + std::string(PeriodNames[p][static_cast<std::size_t>(Language())]) + "]";
+        sl.addFmt("MonthlyElectricDemand" + key, GetMonthlyElectricDemand(static_cast<int>(p)), 4, 15);
+        sl.addFmt("MonthlyElectricConsumption" + key, GetMonthlyElectricConsumption(static_cast<int>(p)), 4, 15);
+        sl.addFmt("MonthlyExtTemp" + key, GetMonthlyExtTemp(static_cast<int>(p)), 4, 15);
+    }
+    sl.SetGoSort(false);
+    sl.DecLevel(1);
 }

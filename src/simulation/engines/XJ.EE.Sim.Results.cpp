@@ -9,6 +9,7 @@
 #include "Plat.Text.h"
 #include "TXJBuildingLinks.h"
 #include "TXJCustomBuilding.h"
+#include "TXJHourlyReports.h"
 #include "TXJSimulationGlobals.h"
 #include "TXJvarFile.h"
 #include "TXJvarList.h"
@@ -258,9 +259,69 @@ TXJHourlyReportAnalysisFile::TXJHourlyReportAnalysisFile(TXJCustomBuilding* cBui
     : TXJObject("ASH"), FBuilding(cBuilding)
 {}
 
-void TXJHourlyReportAnalysisFile::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJHourlyReportAnalysisFile, Vlist); }
+void TXJHourlyReportAnalysisFile::Vlist(TXJvarList& sl)
+{
+    TXJObject::Vlist(sl, ClassName());
+    sl.addFmt("Separator", FSeparator);
+    sl.addFmt("FileName", FFileName);
+    sl.SetGoSort(false);
+    sl.DecLevel(1);
+}
 
-void TXJHourlyReportAnalysisFile::Execute() { XJ_ABSTRACT(TXJHourlyReportAnalysisFile, Execute); }
+namespace {
+
+// A file of the results folder: no folder part, not the folder itself or its parent.
+bool IsPlainFileName(const std::string& s)
+{
+    return !s.empty() && s != "." && s != ".." && s.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+}
+
+}   // namespace
+
+void TXJHourlyReportAnalysisFile::Execute()
+{
+    FFileName.clear();
+    FSeparator.clear();
+    Titles.Clear();
+    ItemIndx.clear();
+    const TXJvarFile* view = SimulationGlobals().BuildingView.Get();
+    if (!FBuilding || !view) return;
+    const std::string tag = GetTag();
+    const std::string name = plat::Trim(view->GetLine(tag + "FIC"));
+    if (!IsPlainFileName(name)) {
+        plat::DebugOutput("Analyse horaire non écrite : nom de fichier invalide « " + name + " »");
+        return;
+    }
+    FFileName = FBuilding->PathRES() + name;
+    const int code = view->GetVarI(tag + "SEP", 0);
+    // A character of the code page; anything else (absent, 0, negative, too large) is a tab.
+    FSeparator = code >= 1 && code <= 255 ? plat::Cp1252ToUtf8(std::string(1, static_cast<char>(code))) : "\t";
+    if (const std::string titles = view->GetLine(tag + "TIT"); !titles.empty())
+        for (const std::string& t : plat::SplitText(titles, "|")) Titles.Add(t);
+
+    const TXJHourlyReports& reports = FBuilding->HourlyReports();
+    const std::array<int, 6> columns{reports.FindItem(hriYear),       reports.FindItem(hriMonth),
+                                     reports.FindItem(hriDay),        reports.FindItem(hriHour),
+                                     reports.FindItem(etElectricity), reports.FindItem(hriExtTemp)};
+    for (int j = 0; j < Titles.Count(); ++j)
+        ItemIndx.push_back(j < static_cast<int>(columns.size()) ? columns[static_cast<std::size_t>(j)] : -1);
+
+    if (plat::FileExists(FFileName)) plat::DeleteFile(FFileName);
+    if (Titles.Count() == 0 || reports.NbResults() == 0) return;
+    std::string text = plat::JoinText(Titles.ToVector(), FSeparator) + "\r\n";
+    for (int h = 0; h < reports.NbValues(); ++h) {
+        for (std::size_t j = 0; j < ItemIndx.size(); ++j) {
+            double v = -1;
+            if (const int k = ItemIndx[j]; k >= 0 && k < static_cast<int>(reports.Results.size())) {
+                const auto& values = reports.Results[static_cast<std::size_t>(k)].values;
+                if (h < static_cast<int>(values.size())) v = values[static_cast<std::size_t>(h)];
+            }
+            text += (j == 0 ? "" : FSeparator) + plat::FloatToStrF(v, plat::ffGeneral, 12, 0, FileFormatSettings);
+        }
+        text += "\r\n";
+    }
+    plat::AtomicWriteFile(FFileName, text);
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJInfluenceResults

@@ -3,9 +3,13 @@
 // readers an extraction mode creates, and the look-up of DOE-2 energy and end-use names.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "Plat.StringList.h"
 #include "TXJCustomReport.h"
+#include "TXJHourlyReports.h"
 #include "XJ.EE.Sim.Types.h"
 
 // The days of each month (February 28) and of the year.
@@ -207,14 +211,6 @@ private:
 };
 
 // Readers declared here until their layouts land.
-class TXJDOE2Info : public TXJCustomReport {
-public:
-    using TXJCustomReport::TXJCustomReport;
-};
-class TXJDOE2messages : public TXJCustomReport {
-public:
-    using TXJCustomReport::TXJCustomReport;
-};
 class TXJDOE2rapportLSA : public TXJCustomReport {
 public:
     using TXJCustomReport::TXJCustomReport;
@@ -235,51 +231,238 @@ class TXJDOE2rapportLVD : public TXJCustomReport {
 public:
     using TXJCustomReport::TXJCustomReport;
 };
+
+// System, plant and economics reports, hourly report titles, listing header and messages: SV-A, PV-A, SS-A,
+// SS-B, SS-D, SS-F, SS-H, SS-P, REFG, ES-D, ES-E, HR, header, messages.
+
+// The title of an SS-P occurrence: DOE-2.2, then DOE-2.1E.
+inline constexpr std::array<std::string_view, 2> DOE22PerformanceTitles{"Performance Summary of", "PART LOAD"};
+// Message kinds 1 to 5: warnings, errors, cautions, internal messages, function errors.
+inline constexpr std::array<std::string_view, 5> DOE2MessageTitles{"**WARNING**", "**ERROR**", "**CAUTION**",
+                                                                   "CURINV:", "*** FUNCTION ERROR"};
+
+// System design parameters, one row of 12 columns (year slots) per system; a system may span pages.
 class TXJDOE2rapportSVA : public TXJCustomReport {
 public:
     using TXJCustomReport::TXJCustomReport;
+
+    void ReadReport() override;
+
+    std::int32_t NbOfSystems() const { return FNbOfSystems; }
+    double GetSystemValue(const std::string& Name, int Column) const;
+    // |design capacity| x 1000: column 4 heating, 3 cooling.
+    double GetSystemCapacity(const std::string& Name, TXJEnergyTransfertMode Mode) const;
+    // |zone capacities summed| x 1000: column 11 heating, 10 cooling.
+    double GetZoneCapacity(const std::string& Name, TXJEnergyTransfertMode Mode) const;
+    std::string GetSystemType(const std::string& Name) const;
+    double TotalPeople() const { return GetTotalValue(1, mTot); }
+    double TotalSupply() const { return GetTotalValue(5, mTot); }
+    double TotalReturn() const { return GetTotalValue(6, mTot); }
+    double TotalOutsideAir() const { return GetTotalValue(7, mTot); }
+    double TotalExhaustAir() const { return GetTotalValue(8, mTot); }
+    double TotalFan() const { return GetTotalValue(9, mTot); }
+    double TotalOutsideAirRatio() const;   // 0 without supply
+    double TotalOutsideAirByPers() const;   // 0 without people
+
+protected:
+    std::int32_t FNbOfSystems = 0;
+    std::vector<std::string> FTypeOf;
 };
-class TXJDOE2rapportPVA : public TXJCustomReport {
-public:
-    using TXJCustomReport::TXJCustomReport;
-};
+
+// System loads by month: column 0 heating (lowest), 1 cooling (highest).
 class TXJDOE2rapportSSA : public TXJCustomReport {
 public:
     using TXJCustomReport::TXJCustomReport;
+    void ReadReport() override;
+    double GetTotalLoad(int Column, int Month) const { return GetTotalValue(Column, Month); }
 };
+
+// System energy by month, 3 columns.
 class TXJDOE2rapportSSB : public TXJCustomReport {
 public:
     using TXJCustomReport::TXJCustomReport;
+    void ReadReport() override;
+    // Index 2, 3 or 4 is column 0, 1 or 2; 0 for any other.
+    double GetSystemLoad(const std::string& Name, int Index, int Month) const;
 };
-class TXJDOE2rapportSSD : public TXJCustomReport {
-public:
-    using TXJCustomReport::TXJCustomReport;
-};
-class TXJDOE2rapportSSF : public TXJCustomReport {
-public:
-    using TXJCustomReport::TXJCustomReport;
-};
+
+// System fan and auxiliary values by month, 2 columns.
 class TXJDOE2rapportSSH : public TXJCustomReport {
 public:
     using TXJCustomReport::TXJCustomReport;
+    void ReadReport() override;
+    double GetSystemValue(const std::string& Name, int Column, int Month) const
+    {
+        return GetValue(Name, Column, Month);
+    }
 };
+
+// Zone values by month, one row of 2 columns per zone or space.
+class TXJDOE2rapportSSF : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+    void ReadReport() override;
+    std::int32_t NbOfSpaces() const { return FNbOfSpaces; }
+    double GetSpaceValue(const std::string& Name, int Column) const { return GetValue(Name, Column, mTot); }
+
+protected:
+    std::int32_t FNbOfSpaces = 0;
+};
+
+// The building's peak loads, from the "MAX" line of the last occurrence.
+class TXJDOE2rapportSSD : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+    void ReadReport() override;
+    double GetMaxLoad(TXJEnergyTransfertMode Mode) const;
+
+protected:
+    std::array<double, 2> FMaxLoad{};   // by mode: heating, cooling
+};
+
+// Heating and cooling performance: per occurrence 5 size values and a unit load; slNames holds
+// "system=mode" (DOE-2.1E) or "system=mode" from the DOE-2.2 title.
 class TXJDOE2rapportSSP : public TXJCustomReport {
 public:
     using TXJCustomReport::TXJCustomReport;
+    void Execute21() override;
+    void Execute22() override { Execute21(); }
+    double GetSizeValue(const std::string& Name, int Column) const;
+    double GetUnitLoad(const std::string& Name) const;
+    double GetModeUnitLoad(const std::string& Name, TXJEnergyTransfertMode Mode) const;
+
+protected:
+    std::vector<std::array<double, 5>> FsizeValues;
+    std::vector<double> FUnitLoad;
 };
-class TXJDOE2rapportESD : public TXJCustomReport {
+
+// Plant design parameters: rated values by water loop (DOE-2.2), a table by equipment name (DOE-2.1E).
+class TXJDOE2rapportPVA : public TXJCustomReport {
 public:
     using TXJCustomReport::TXJCustomReport;
+    void Execute21() override;
+    void Execute22() override;
+    double GetLoopRatedValue(TXJWaterLoopType Loop, int Index) const;
+    // Year slot of a column of the DOE-2.1E table; 0 when absent.
+    double GetEquipmentValue(const std::string& Name, int Column) const { return GetValue(Name, Column, mTot); }
+
+protected:
+    std::array<std::array<double, 2>, plat::EnumCount<TXJWaterLoopType>> FLoopRatedValues{};
 };
-class TXJDOE2rapportESE : public TXJCustomReport {
-public:
-    using TXJCustomReport::TXJCustomReport;
-};
-class TXJDOE2rapportHR : public TXJCustomReport {
-public:
-    using TXJCustomReport::TXJCustomReport;
-};
+
+// Refrigeration systems: one row of 2 columns per system, rows in the order of FListSystems. Defined even
+// when the listing has no such report.
 class TXJDOE2rapportREFG : public TXJCustomReport {
 public:
     using TXJCustomReport::TXJCustomReport;
+    void ReadReport() override;
+    std::int32_t NbOfSystems() const { return FNbOfSystems; }
+    const plat::TStringList& ListSystems() const { return FListSystems; }
+    double GetSystemValue(const std::string& Name, int Month, int Column) const;
+
+protected:
+    std::int32_t FNbOfSystems = 0;
+    plat::TStringList FListSystems;
+};
+
+// Utility charges by energy (at most 11 energy lines).
+class TXJDOE2rapportESD : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+    void ReadReport() override;
+    std::int32_t NbOfFuels() const { return FNbOfFuels; }
+    TXJEnergyType ListFuels(int i) const { return FListFuels.at(static_cast<std::size_t>(i)); }
+    bool FuelDefined(TXJEnergyType Energy) const { return FFuelsDefined[Energy]; }
+    double GetMeteredEnergy(TXJEnergyType Energy) const { return FMeteredEnergy[Energy]; }
+    double GetVirtualRate(TXJEnergyType Energy) const { return FVirtualRate[Energy]; }
+    // -1 for an energy the report does not list.
+    double GetTotalCharge(TXJEnergyType Energy) const;
+
+protected:
+    static constexpr std::size_t NbEnergies = plat::EnumCount<TXJEnergyType>;
+    std::array<double, NbEnergies> FMeteredEnergy{};
+    std::array<double, NbEnergies> FTotalCharge{};
+    std::array<double, NbEnergies> FVirtualRate{};
+    std::array<bool, NbEnergies> FFuelsDefined{};
+    std::array<TXJEnergyType, 11> FListFuels{};
+    std::int32_t FNbOfFuels = 0;
+};
+
+// Monthly utility-rate values of electricity to fuel oil: 13 columns per month, month 12 the column sums.
+class TXJDOE2rapportESE : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+    void Execute21() override;
+    void Execute22() override { Execute21(); }
+    // 0 outside electricity .. fuel oil, the months and the columns.
+    double GetRateValue(TXJEnergyType Energy, int Month, int Column) const;
+    double GetAnnualRateValue(TXJEnergyType Energy, int Column) const { return GetRateValue(Energy, mTot, Column); }
+    double GetTotalRateValue(int Column) const;
+    bool EnergyDefined(TXJEnergyType Energy) const;
+
+protected:
+    std::array<bool, 4> FEnergyDefined{};
+    std::array<std::array<std::array<double, 13>, 13>, 4> FValues{};   // [energy - 1][month][column]
+};
+
+// The column titles of the hourly reports of the loads, systems and plant sections (keys "HR0" .. "HR2").
+class TXJDOE2rapportHR : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+    void ReadReport() override;
+    bool HasValues(int Section) const { return GetNbOfValues(Section) > 0; }
+    int GetNbOfValues(int Section) const;
+    void SetNbOfValues(int Section, int Count);
+    std::int32_t NbTitles() const { return FNbTitles; }
+
+    std::array<std::vector<rHourlyReportResults>, 3> Values;   // by section, one per variable
+
+protected:
+    std::array<std::int32_t, 3> FNbOfValues{};
+    std::int32_t FNbTitles = 0;
+
+private:
+    void ReadPage(int Section);
+};
+
+// The listing header: engine shell, version, run date and time, weather file.
+class TXJDOE2Info : public TXJCustomReport {
+public:
+    using TXJCustomReport::TXJCustomReport;
+    void ReadReport() override;
+    const std::string& Coquille() const { return FCoquille; }
+    const std::string& Date() const { return FDate; }
+    const std::string& Meteo() const { return FMeteo; }
+    const std::string& Heure() const { return FHeure; }
+    const std::string& Version() const { return FVersion; }
+    const std::string& Calcul() const { return FCalcul; }
+
+protected:
+    std::string FCoquille, FDate, FMeteo, FHeure, FVersion, FCalcul;
+};
+
+// The engine's messages by kind. The five lists shown keep 20 messages each and then one entry counting
+// the rest; every message is also kept in full (AllMessages) for the run's checks.
+class TXJDOE2messages : public TXJCustomReport {
+public:
+    static constexpr int MaxShown = 20;
+
+    using TXJCustomReport::TXJCustomReport;
+    void ReadReport() override;
+    void Execute21() override;
+    void Execute22() override;
+    // Kind 1 to 5; an empty text or another kind is dropped.
+    void AddMessage(int Kind, const std::string& Text);
+    // Every message of a kind (1 to 5); an empty list for another kind.
+    const plat::TStringList& AllMessages(int Kind) const;
+
+    plat::TStringList Warnings, Errors, Cautions, Internals, FunctErr;
+
+protected:
+    std::array<std::int32_t, 5> FlgList{11, 9, 11, 7, 18};
+
+private:
+    plat::TStringList* ListOfKind(int Kind);
+    std::array<plat::TStringList, 5> FAll;
+    plat::TStringList FNone;
 };

@@ -1,0 +1,331 @@
+// The DOE-2 readers of the systems, plant and economics reports, the hourly report titles, the listing header
+// and the engine messages, each over a hand-written listing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Plat.Debug.h"
+#include "Plat.StringList.h"
+#include "TXJCustomReport.h"
+#include "TXJSimulationGlobals.h"
+#include "XJ.EE.Sim.Doe2.ExtractClass.h"
+#include "XJ.EE.Sim.Links.h"
+
+namespace {
+
+class TDoe2ReadersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModelLinks().BuildingCalculationType = [this](const TXJCustomBuilding*) { return Engine; };
+    }
+    void TearDown() override { InitSimulationGlobals(); }
+
+    // The listing of a fixture, indexed for the engine.
+    void Load(const std::string& Fixture, TXJCalculationType cEngine = ctDOE2)
+    {
+        Engine = cEngine;
+        plat::TStringList lines;
+        lines.LoadFromFile(std::string(MOR_TEST_FIXTURES) + "/simulation/doe2/" + Fixture);
+        LoadText(lines.Text(), cEngine);
+    }
+    void LoadText(const std::string& Text, TXJCalculationType cEngine = ctDOE2)
+    {
+        Engine = cEngine;
+        plat::TStringList lines;
+        lines.SetText(Text);
+        Ex = std::make_unique<TXJCustomExtractor>(Building());
+        Ex->Extract(lines, 2, "", false);
+        ASSERT_TRUE(Ex->SimReport()->Defined());
+    }
+    // A reader as the extractor's factory makes it.
+    template <class R>
+    std::unique_ptr<R> Read(const std::string& Key)
+    {
+        auto r = std::make_unique<R>(Ex.get(), Key);
+        r->ReadReport();
+        return r;
+    }
+    TXJCustomBuilding* Building() { return reinterpret_cast<TXJCustomBuilding*>(&FStorage); }
+
+    TXJScopedModelLinks Links;
+    TXJCalculationType Engine = ctDOE2;
+    std::unique_ptr<TXJCustomExtractor> Ex;
+
+private:
+    alignas(16) unsigned char FStorage[16] = {};
+};
+
+TEST_F(TDoe2ReadersTest, SystemDesignParametersCountASystemOnTwoPagesOnce)
+{
+    Load("h50-systems21.txt");
+    auto sva = Read<TXJDOE2rapportSVA>("SV-A");
+    ASSERT_TRUE(sva->Defined());
+    EXPECT_EQ(sva->NbOfSystems(), 2);
+    EXPECT_EQ(sva->GetSystemType("SYST-1"), "PSZ");
+    EXPECT_EQ(sva->GetSystemType("SYST-9"), "");
+    struct TCase {
+        const char* Name;
+        int Column;
+        double Value;
+    };
+    const TCase cases[] = {
+        {"SYST-1", 0, 1200}, {"SYST-1", 1, 12},   {"SYST-1", 2, 0.2}, {"SYST-1", 3, -50.5}, {"SYST-1", 4, 80.2},
+        {"SYST-1", 5, 4000}, {"SYST-1", 6, 3600}, {"SYST-1", 7, 800}, {"SYST-1", 8, 150},   // both pages' zones
+        {"SYST-1", 9, 0.5},   // 0.005 is not a fan
+        {"SYST-1", 10, -30}, {"SYST-1", 11, 45},  {"SYST-2", 6, 0},   {"SYST-2", 7, 200},   {"SYST-9", 0, 0},
+    };
+    for (const TCase& c : cases) EXPECT_DOUBLE_EQ(sva->GetSystemValue(c.Name, c.Column), c.Value) << c.Name << c.Column;
+    EXPECT_DOUBLE_EQ(sva->GetSystemCapacity("SYST-1", etmHeating), 80200);
+    EXPECT_DOUBLE_EQ(sva->GetSystemCapacity("SYST-1", etmCooling), 50500);
+    EXPECT_DOUBLE_EQ(sva->GetZoneCapacity("SYST-1", etmHeating), 45000);
+    EXPECT_DOUBLE_EQ(sva->GetZoneCapacity("SYST-1", etmCooling), 30000);
+    EXPECT_DOUBLE_EQ(sva->TotalPeople(), 20);
+    EXPECT_DOUBLE_EQ(sva->TotalSupply(), 6000);
+    EXPECT_DOUBLE_EQ(sva->TotalOutsideAir(), 1000);
+    EXPECT_DOUBLE_EQ(sva->TotalOutsideAirRatio(), 1000.0 / 6000);
+    EXPECT_DOUBLE_EQ(sva->TotalOutsideAirByPers(), 50);
+    EXPECT_DOUBLE_EQ(sva->TotalExhaustAir(), 170);
+    EXPECT_DOUBLE_EQ(sva->TotalFan(), 0.8);
+}
+
+TEST_F(TDoe2ReadersTest, MonthlySystemReports)
+{
+    Load("h50-systems21.txt");
+    auto ssa = Read<TXJDOE2rapportSSA>("SS-A");
+    auto ssb = Read<TXJDOE2rapportSSB>("SS-B");
+    auto ssh = Read<TXJDOE2rapportSSH>("SS-H");
+    auto ssf = Read<TXJDOE2rapportSSF>("SS-F");
+    for (const TXJCustomReport* r : std::vector<const TXJCustomReport*>{ssa.get(), ssb.get(), ssh.get(), ssf.get()})
+        EXPECT_TRUE(r->Defined()) << r->ID();
+    struct TCase {
+        const char* What;
+        double Got, Expected;
+    };
+    const TCase cases[] = {
+        // SS-A: 8 numbers, cooling when the first is not 0, else heating; 10 numbers both; else neither
+        {"SS-A cooling January", ssa->GetTotalLoad(1, mJan), 50},
+        {"SS-A heating January", ssa->GetTotalLoad(0, mJan), 0},
+        {"SS-A heating February", ssa->GetTotalLoad(0, mFeb), -60},
+        {"SS-A cooling March", ssa->GetTotalLoad(1, mMar), 90},
+        {"SS-A heating March", ssa->GetTotalLoad(0, mMar), -20},
+        {"SS-A April, 9 numbers", ssa->GetTotalLoad(1, mApr), 0},
+        {"SS-A cooling year", ssa->GetTotalLoad(1, mTot), 100},
+        {"SS-A heating year", ssa->GetTotalLoad(0, mTot), -60},
+        {"SS-B index 2", ssb->GetSystemLoad("SYST-1", 2, mJan), 10},
+        {"SS-B index 3", ssb->GetSystemLoad("SYST-1", 3, mFeb), 21},
+        {"SS-B year line", ssb->GetSystemLoad("SYST-1", 4, mTot), 300},
+        {"SS-B index 5", ssb->GetSystemLoad("SYST-1", 5, mJan), 0},
+        {"SS-H column 0", ssh->GetSystemValue("SYST-1", 0, mJan), 16},
+        {"SS-H column 1", ssh->GetSystemValue("SYST-1", 1, mJan), 26},
+        {"SS-H year line", ssh->GetSystemValue("SYST-1", 1, mTot), 260},
+        {"SS-F year, not the TOTAL line", ssf->GetSpaceValue("ZC-1", 0), 8},
+        {"SS-F column 1", ssf->GetSpaceValue("ZC-1", 1), 10},
+        {"SS-F second zone", ssf->GetSpaceValue("ZC-2", 1), 5},
+        {"SS-F unknown zone", ssf->GetSpaceValue("ZC-9", 1), 0},
+    };
+    for (const TCase& c : cases) EXPECT_DOUBLE_EQ(c.Got, c.Expected) << c.What;
+    EXPECT_EQ(ssf->NbOfSpaces(), 2);
+}
+
+TEST_F(TDoe2ReadersTest, PeaksPerformancePlantAndRefrigeration)
+{
+    Load("h50-systems21.txt");
+    auto ssd = Read<TXJDOE2rapportSSD>("SS-D");
+    ASSERT_TRUE(ssd->Defined());
+    EXPECT_EQ(ssd->GetMaxLoad(etmHeating), -120);
+    EXPECT_EQ(ssd->GetMaxLoad(etmCooling), 350);
+
+    auto ssp = Read<TXJDOE2rapportSSP>("SS-P");
+    ASSERT_TRUE(ssp->Defined());
+    EXPECT_EQ(ssp->slNames.ToVector(), (std::vector<std::string>{"SYST-1=HEATING", "SYST-1=COOLING", "2"}));
+    EXPECT_EQ(ssp->GetSizeValue("SYST-1=HEATING", 4), 50);
+    EXPECT_EQ(ssp->GetSizeValue("SYST-1=COOLING", 2), 0);
+    EXPECT_EQ(ssp->GetUnitLoad("SYST-1"), 75.5);   // the first entry of that name
+    EXPECT_EQ(ssp->GetModeUnitLoad("SYST-1", etmCooling), 60);   // past a YR line without a number
+    EXPECT_EQ(ssp->GetModeUnitLoad("SYST-2", etmCooling), 0);
+
+    auto pva = Read<TXJDOE2rapportPVA>("PV-A");
+    ASSERT_TRUE(pva->Defined());
+    EXPECT_EQ(pva->GetEquipmentValue("CHILLER", 0), 2.25);
+    EXPECT_EQ(pva->GetEquipmentValue("BOILER", 1), 2);
+
+    auto refg = Read<TXJDOE2rapportREFG>("REFG");
+    ASSERT_TRUE(refg->Defined());
+    EXPECT_EQ(refg->ListSystems().ToVector(), (std::vector<std::string>{"RS-1"}));
+    EXPECT_EQ(refg->GetSystemValue("RS-1", mJan, 0), 5.5);
+    EXPECT_EQ(refg->GetSystemValue("RS-1", mFeb, 1), 2);
+    EXPECT_EQ(refg->GetSystemValue("RS-1", mTot, 1), 80);
+    EXPECT_EQ(refg->GetSystemValue("RS-2", mJan, 0), 0);
+}
+
+TEST_F(TDoe2ReadersTest, UtilityCharges)
+{
+    Load("h50-systems21.txt");
+    auto esd = Read<TXJDOE2rapportESD>("ES-D");
+    ASSERT_TRUE(esd->Defined());
+    ASSERT_EQ(esd->NbOfFuels(), 2);   // WOOD is no energy
+    EXPECT_EQ(esd->ListFuels(1), etNaturalGas);
+    EXPECT_EQ(esd->GetTotalCharge(etElectricity), 150);
+    EXPECT_EQ(esd->GetMeteredEnergy(etNaturalGas), 500);
+    EXPECT_EQ(esd->GetVirtualRate(etNaturalGas), 0.18);
+    EXPECT_EQ(esd->GetTotalCharge(etPropane), -1);
+
+    // ELEC read; STEA is not kept and NGAS has no table: neither adds anything.
+    auto ese = Read<TXJDOE2rapportESE>("ES-E");
+    ASSERT_TRUE(ese->Defined());
+    EXPECT_TRUE(ese->EnergyDefined(etElectricity));
+    EXPECT_FALSE(ese->EnergyDefined(etNaturalGas));
+    EXPECT_EQ(ese->GetRateValue(etElectricity, mMar, 0), 3);
+    EXPECT_EQ(ese->GetRateValue(etElectricity, mDec, 12), 120);
+    EXPECT_EQ(ese->GetAnnualRateValue(etElectricity, 0), 78);
+    EXPECT_EQ(ese->GetTotalRateValue(12), 780);
+    EXPECT_EQ(ese->GetRateValue(etSteam, mJan, 0), 0);
+}
+
+TEST_F(TDoe2ReadersTest, EconomicsLineBeyondElevenEnergiesIsDropped)
+{
+    std::string text = "test data, hand-written for this project\nREPORT- ES-D COSTS\na\nb\nc\nd\ne\n";
+    for (int i = 0; i < 12; ++i)
+        text += "E" + std::to_string(i) + "  ELECTRICITY  KWH  1.0  " + std::to_string(i) + "  0.1\n";
+    LoadText(text);
+    auto esd = Read<TXJDOE2rapportESD>("ES-D");
+    EXPECT_TRUE(esd->Defined());
+    EXPECT_EQ(esd->NbOfFuels(), 11);
+    EXPECT_EQ(esd->GetTotalCharge(etElectricity), 10);
+}
+
+TEST_F(TDoe2ReadersTest, HourlyTitlesIndexesAndUnits)
+{
+    Load("h50-hourly21.txt");
+    auto hr = Read<TXJDOE2rapportHR>("HR");
+    ASSERT_TRUE(hr->Defined());
+    EXPECT_FALSE(hr->HasValues(0));
+    ASSERT_EQ(hr->GetNbOfValues(1), 3);   // the page 11 without its data-file line is passed
+    ASSERT_EQ(hr->GetNbOfValues(2), 1);
+    EXPECT_EQ(hr->NbTitles(), 5);
+    const auto& elec = hr->Values[1][0];
+    EXPECT_EQ(elec.index, 1);
+    EXPECT_EQ(std::vector<std::string>(elec.title.begin(), elec.title.begin() + 5),
+              (std::vector<std::string>{"ELEC", "TOTAL", "SITE", "(1)", "[KW]"}));
+    EXPECT_EQ(elec.titles, "ELEC TOTAL SITE (1) ");
+    EXPECT_EQ(hr->Values[1][2].index, 5);
+    EXPECT_EQ(hr->Values[1][2].title[4], "[DEG-F]");
+    EXPECT_EQ(hr->Values[1][2].vStats[0][mTot], 999999999);
+    // A shorter header: its unit moves down to the last title row.
+    const auto& pump = hr->Values[2][0];
+    EXPECT_EQ(pump.index, 7);
+    EXPECT_EQ(pump.title[1], "(7)");
+    EXPECT_EQ(pump.title[2], "");
+    EXPECT_EQ(pump.title[4], "[KWHR]");
+    EXPECT_EQ(pump.titles, "PUMP (7)   ");
+}
+
+TEST_F(TDoe2ReadersTest, HourlyHeaderOfMoreThanTenRowsKeepsTen)
+{
+    std::string text = "test data, hand-written for this project\n\nHOURLY DATA FILE   HR10\n\n\n"
+                       "HOURLY REPORT- REPORT-HR0  PAGE   1\ncaption\nMMDDHH   VAR1\n";
+    for (int r = 1; r <= 12; ++r) text += "         R" + std::to_string(r) + (r < 10 ? "  " : " ") + "\n";
+    text += "------   ---(3)\n0101 1   1.0\n";
+    LoadText(text);
+    std::vector<std::string> debug;
+    const plat::TDebugSink saved = plat::SetDebugSink([&](const std::string& t) { debug.push_back(t); });
+    auto hr = Read<TXJDOE2rapportHR>("HR");
+    plat::SetDebugSink(saved);
+    ASSERT_TRUE(hr->Defined());
+    ASSERT_EQ(hr->GetNbOfValues(0), 1);
+    EXPECT_EQ(hr->NbTitles(), 10);
+    const auto& v = hr->Values[0][0];
+    EXPECT_EQ(v.title[7], "R7");
+    EXPECT_EQ(v.title[8], "(3)");
+    EXPECT_EQ(v.title[9], "[R8]");
+    EXPECT_EQ(debug.size(), 1u);
+}
+
+TEST_F(TDoe2ReadersTest, ListingHeader)
+{
+    Load("h50-systems21.txt");
+    auto info = Read<TXJDOE2Info>("");
+    ASSERT_TRUE(info->Defined());
+    EXPECT_EQ(info->Date(), "17-12-2009");
+    EXPECT_EQ(info->Coquille(), "BATIMENT-ESSAI");
+    EXPECT_EQ(info->Calcul(), "BATIMENT-ESSAI");
+    EXPECT_EQ(info->Version(), "V1.0");
+    EXPECT_EQ(info->Meteo(), "MONTREAL CWEC");
+
+    LoadText("test data, hand-written for this project\nno engine line\nREPORT- PS-B X\n");
+    auto none = Read<TXJDOE2Info>("");
+    EXPECT_TRUE(none->Defined());
+    for (const std::string& s : {none->Date(), none->Heure(), none->Coquille(), none->Version(), none->Meteo()})
+        EXPECT_EQ(s, "");
+}
+
+TEST_F(TDoe2ReadersTest, Doe21MessagesKeepTwentyShownAndEveryOne)
+{
+    SimulationGlobals().Strings = std::make_unique<plat::TStringList>();
+    SimulationGlobals().Strings->SetText("0\n1\n2\n3\n...\n");
+    Load("h50-messages21.txt");
+    auto mess = Read<TXJDOE2messages>("");
+    ASSERT_TRUE(mess->Defined());
+    ASSERT_EQ(mess->Warnings.Count(), 21);
+    EXPECT_EQ(mess->Warnings.Get(0), "suite du message");   // the asterisks are dropped
+    EXPECT_EQ(mess->Warnings.Get(19), "W20 texte");
+    EXPECT_EQ(mess->Warnings.Get(20), "...=5");
+    ASSERT_EQ(mess->AllMessages(1).Count(), 25);
+    EXPECT_EQ(mess->AllMessages(1).Get(24), "W25 texte");
+    EXPECT_EQ(mess->Errors.ToVector(), (std::vector<std::string>{"E1 manque"}));
+    EXPECT_EQ(mess->Internals.ToVector(), (std::vector<std::string>{"CURINV: COURBE C1 HORS LIMITES"}));
+    EXPECT_EQ(mess->FunctErr.ToVector(), (std::vector<std::string>{"IN F1 ***\nligne de F1"}));
+    EXPECT_EQ(mess->Cautions.Count(), 0);
+    EXPECT_EQ(mess->AllMessages(6).Count(), 0);
+
+    // Empty texts and unknown kinds are dropped.
+    mess->AddMessage(3, "");
+    mess->AddMessage(0, "x");
+    mess->AddMessage(6, "x");
+    EXPECT_EQ(mess->Cautions.Count(), 0);
+}
+
+TEST_F(TDoe2ReadersTest, Doe22MessagesPerformanceAndPlantLoops)
+{
+    Load("h50-doe22.txt", ctDOE22);
+    auto mess = Read<TXJDOE2messages>("");
+    ASSERT_TRUE(mess->Defined());
+    EXPECT_EQ(mess->Warnings.ToVector(), (std::vector<std::string>{"mots qui suivent "}));
+    EXPECT_EQ(mess->FunctErr.ToVector(), (std::vector<std::string>{"FATAL DESIGN ERROR in system X\nplus "}));
+    EXPECT_EQ(mess->Errors.Count(), 0);
+
+    auto ssp = Read<TXJDOE2rapportSSP>("SS-P");
+    EXPECT_EQ(ssp->slNames.ToVector(), (std::vector<std::string>{"SYS-A=HEATING"}));
+    EXPECT_EQ(ssp->GetModeUnitLoad("SYS-A", etmHeating), 12.5);
+    EXPECT_EQ(ssp->GetSizeValue("SYS-A", 2), 5);
+
+    auto pva = Read<TXJDOE2rapportPVA>("PV-A");
+    ASSERT_TRUE(pva->Defined());
+    EXPECT_EQ(pva->GetLoopRatedValue(wltHot, 0), 2.0);
+    EXPECT_EQ(pva->GetLoopRatedValue(wltHot, 1), 2.0);   // the same first number, as written
+    EXPECT_EQ(pva->GetLoopRatedValue(wltChilled, 0), 2.0);
+    EXPECT_EQ(pva->GetLoopRatedValue(wltHeatPump, 0), 0);   // after the end of the table
+
+    // A DOE-2.2 reader of the base reading counts as defined without its report; the others do not.
+    EXPECT_TRUE(Read<TXJDOE2rapportESD>("ES-D")->Defined());
+    EXPECT_FALSE(Read<TXJDOE2rapportSVA>("SV-A")->Defined());
+    EXPECT_TRUE(Read<TXJDOE2rapportREFG>("REFG")->Defined());
+}
+
+TEST_F(TDoe2ReadersTest, ListingWithoutTitlesDefinesOnlyMessagesAndRefrigeration)
+{
+    LoadText("test data, hand-written for this project\nsecond line\n");
+    EXPECT_TRUE(Read<TXJDOE2messages>("")->Defined());
+    EXPECT_TRUE(Read<TXJDOE2rapportREFG>("REFG")->Defined());
+    EXPECT_EQ(Read<TXJDOE2rapportSVA>("SV-A")->TotalOutsideAirRatio(), 0);
+    EXPECT_FALSE(Read<TXJDOE2rapportSVA>("SV-A")->Defined());
+    EXPECT_FALSE(Read<TXJDOE2rapportSSA>("SS-A")->Defined());
+    EXPECT_FALSE(Read<TXJDOE2rapportSSH>("SS-H")->Defined());
+    EXPECT_FALSE(Read<TXJDOE2rapportSSD>("SS-D")->Defined());
+    EXPECT_FALSE(Read<TXJDOE2rapportPVA>("PV-A")->Defined());
+}
+
+}   // namespace
