@@ -58,6 +58,7 @@ public:
     TXJscheduleList* Owner() const { return FOwner; }
 
     int NbOfPeriods() const;
+    void Clear();
     virtual std::unique_ptr<plat::TStringList> PeriodsDates() const;
 
 protected:
@@ -67,11 +68,25 @@ protected:
     TXJscheduleList* FOwner;
 };
 
+class TXJCustomCalculation;
+
 // One engine schedule: its day profiles, weeks and periods, its text (stFinal) and its expansion.
-// FID holds the schedule's type id; the tag its own name within the library.
+// FID holds the schedule's type id; the tag its own name within the library. The text is DOE-2 schedule text:
+// BuildFinal writes it, ParseFinal (through LoadText, LoadStrings, LoadSch) reads it back.
 class TXJscheduleList : public TXJCustomReport {
 public:
+    // The full form: FID is the type's id, FsTag2 "00", FsTag3 the id; no profile, a new expansion.
+    TXJscheduleList(TXJHvacCustomSystem* cHvacSystem, TXJPlantAssignment* cPlantAssign, TXJScheduleType cTypeOf,
+                    std::int32_t cDigits, std::int32_t cMode, std::int32_t cLines);
+    // The type of the id (stOC for an id that is none).
+    TXJscheduleList(TXJHvacCustomSystem* cHvacSystem, const std::string& cID, std::int32_t cDigits, std::int32_t cMode,
+                    std::int32_t cLines);
+    TXJscheduleList(const std::string& cID, std::int32_t cDigits, std::int32_t cMode, std::int32_t cLines);
+    // 2 digits, mode 1, 3 lines.
+    explicit TXJscheduleList(const std::string& cID);
     TXJscheduleList();
+    TXJscheduleList(TXJPlantAssignment* cPlantAssign, std::int32_t cDigits, std::int32_t cMode, std::int32_t cLines,
+                    TXJScheduleType cTypeOf);
     ~TXJscheduleList() override;
 
     TXJScheduleExpand& Expand() const { return *FExpand; }
@@ -79,6 +94,8 @@ public:
     void SetTypeOf(TXJScheduleType v) { FtypeOf = v; }
     const std::string& Title() const { return Ftitle; }
     void SetTitle(const std::string& v) { Ftitle = v; }
+    const std::string& Title2() const { return Ftitle2; }
+    void SetTitle2(const std::string& v) { Ftitle2 = v; }
     std::int32_t NbDigits() const { return FnbDigits; }
     void SetNbDigits(std::int32_t v) { FnbDigits = v; }
     std::int32_t Mode() const { return Fmode; }
@@ -97,27 +114,112 @@ public:
     void SetModifDate(double v) { FModifDate = v; }
     std::int32_t StripHoursMode() const { return FStripHoursMode; }
     void SetStripHoursMode(std::int32_t v) { FStripHoursMode = v; }
+    bool GoStripHours() const { return FGoStripHours; }
+    bool GoCO2sensor() const { return FGoCO2sensor; }
     const std::string& Name() const { return FName; }
     TXJscheduleList* LinkedSchedule() const { return FLinkedSchedule; }
     void SetLinkedSchedule(TXJscheduleList* v) { FLinkedSchedule = v; }
     TXJHvacCustomSystem* HvacSystem() const { return FHvacSystem; }
     TXJCustomBuildingSpace* BuildingSpace() const { return FBuildingSpace; }
     TXJPlantAssignment* PlantAssign() const { return FPlantAssign; }
+    bool IsCustom() const { return GetIsCustom(); }
 
     const plat::TStringList& stFinal() const { return FstFinal; }
     plat::TStringList& stFinal() { return FstFinal; }
+
+    // The profiles, as read or built.
+    const std::vector<rSchDay>& DaysList() const { return Days; }
+    const std::vector<rSchWeek>& WeeksList() const { return Weeks; }
+    const std::vector<rSchPeriod>& PeriodsList() const { return Periods; }
+    std::int32_t NbDays() const { return nbDays; }
+    std::int32_t NbWeeks() const { return nbWeeks; }
+    std::int32_t NbPeriods() const { return nbPeriods; }
+    // An enabled day profile (24 values), an enabled week (shared profile or none, all day types unset); their
+    // index.
+    int AddDay(const std::string& cId, const tSchValues& cValues);
+    int AddWeek(const std::string& cId, std::int32_t cSameDaysIdx);
+    // Sets a week's profile of a day type and a period's week, day profile and value; out-of-range indexes
+    // are ignored.
+    void SetWeekDay(int iWeek, int DayType, std::int32_t iDay);
+    void SetPeriodContent(int iPer, std::int32_t cWeekIdx, std::int32_t cDayIdx, double cValue);
+
+    // The type of a two-letter id (any case); stOC for an id that is none.
+    static TXJScheduleType ScheduleTypeOfId(const std::string& cID);
+    // The short id of a day or week name: "SD-01-OC" gives 01, "SD0100OC" (compressed form) 00.
+    static std::string ExtractShortId(const std::string& Name);
+
+    // Naming: "SY-" + tag + "-" + id (empty when either is), the type that of the id.
+    void SetName(const std::string& cTag, const std::string& cID);
+    // A full name: the id from its end, the tag from its middle (SY-01-OC: tag 01, id OC).
     virtual void SetName(const std::string& Value);
-    virtual void LoadExpand(const std::string& ScheduleName);
-    virtual void Condense();
+    // Whether the template library, else the custom schedule library, holds the section.
+    static bool Exists(const std::string& sName);
+    // The section of the name from the template library, else from the custom library; without one the
+    // schedule keeps what it holds.
+    void LoadSch(const std::string& cTag);
+    void LoadSch(const std::string& cTag, const std::string& cID);
+    // The profiles emptied, the text replaced and parsed.
+    void LoadText(const std::string& Text);
+    void LoadStrings(const plat::TStringList& Lines);
+    // Profiles, expansion, titles and text emptied, no date.
+    void Clear();
+    void ClearProfiles();
+    // The calculation of the owner's building: through the system, else the space, else the plant assignment.
+    TXJCustomCalculation* GetCalculation() const;
+    // The owning system's number as a two-character code; empty without a system.
+    virtual std::string GetTagSys() const;
+    // Whether the first space the owning system serves has a custom schedule of this type.
+    virtual bool GetIsCustom() const;
+
+    // Periods. NewPeriod appends without sorting; the others keep the periods sorted by their code (MMDD).
+    int NewPeriod(std::int32_t Month, std::int32_t Day, double Value);
+    void SetPeriodDate(int Index, std::int32_t Month, std::int32_t Day);
+    void SortPeriods();
+    int AddPeriod(std::int32_t newMonth, std::int32_t newDay);
+    int PeriodIndex(std::int32_t Month, std::int32_t Day) const;
+    bool PeriodExists(std::int32_t Month, std::int32_t Day) const { return PeriodIndex(Month, Day) >= 0; }
+    // -1 and nothing changed for a date already used, an index outside the periods or above 255.
+    int ModifPeriodDate(int iPer, std::int32_t NewMonth, std::int32_t NewDay);
+    int ModifPeriodDate(std::int32_t Month, std::int32_t Day, std::int32_t NewMonth, std::int32_t NewDay);
+    // The last period is never deleted.
+    void DeletePeriod(int iPer);
+    void DeletePeriod(std::int32_t Month, std::int32_t Day);
+    // One entry per period: its end date in 2007, "d mmmm" in the user's locale (the caller's list).
+    std::unique_ptr<plat::TStringList> PeriodsDates() const;
+
+    // The value of an hour (0 .. 23) of a day type (0 .. 7) in a period; 0 for a period or profile that is none.
+    double GetHourValue(int Period, int DayType, int Hour) const;
+    // Extremes over the constant periods and the 24 values of every day profile (999999999 and -999999999
+    // without any).
     virtual double MaxV() const;
     virtual double MinV() const;
-    virtual std::string GetTagSys() const;
-    virtual bool GetIsCustom() const;
+
+    // The text read into the profiles (the text list is kept).
+    void ParseFinal();
+    // The text list rebuilt from the profiles; convert writes Fahrenheit temperatures in Celsius.
+    void BuildFinal(bool convert);
+    // One value of a day profile as BuildFinal writes it.
+    std::string FormatDayValue(int Day, int Hour) const;
+
+    // Writing into the engine input under the field "SY_" + tag3: by name when the template library holds
+    // the schedule, else through the calculation (the custom library's section, else the text list).
+    void Save(const std::string& tag1);
+    void Save(const std::string& tag1, const std::string& tag2);
+    void Save(const std::string& tag1, const std::string& tag2, const std::string& tag3);
+    // A library schedule expanded through the page producer.
+    void SaveLibrary(const std::string& name);
+    // The library schedule "SY-OFF".
+    void ExecuteOFF();
+    // The built text under the name "SY" + system tag + tag2 + tag3, written once per input.
+    void Save2();
+    void Save2(const std::string& Field, const std::string& Sname);
+    void Save2(const std::string& Field, const std::string& Sname, const std::string& AddTitle);
+
+    virtual void LoadExpand(const std::string& ScheduleName);
+    virtual void Condense();
     using TXJCustomReport::Vlist;
     void Vlist(TXJvarList& sl) override;
     void Execute() override;
-    // The type id (FID) and, for the subclasses, their construction settings.
-    void InitSchedule(const std::string& cID, std::int32_t cDigits, std::int32_t cMode, std::int32_t cLines);
 
 protected:
     TXJScheduleType FtypeOf = stOC;
@@ -150,6 +252,17 @@ protected:
     double FLim = 0;
     double Fniv1 = 0;
     double Fniv2 = 0;
+
+private:
+    // Set by BuildFinal for the values FormatDayValue writes.
+    bool FConvert = false;
+
+    std::string Picture() const;
+    // The value lines of a day profile (FormatDayValue, or the picture alone for a period's profile).
+    void AddValueLines(int Day, bool PeriodProfile);
+    int DayOfShortId(const std::string& Id) const;
+    int WeekOfShortId(const std::string& Id) const;
+    void SyncCounts();
 };
 
 // The ventilation schedule of an HVAC system.
