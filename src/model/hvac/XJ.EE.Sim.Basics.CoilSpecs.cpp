@@ -12,6 +12,7 @@
 #include "TXJSimulationGlobals.h"
 #include "TXJscheduleList.h"
 #include "TXJvarFile.h"
+#include "TXJvarList.h"
 #include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
@@ -181,7 +182,33 @@ void TXJHvacCustomSpec::InitVar()
     GetCurves(std::string());
 }
 
-void TXJHvacCustomSpec::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJHvacCustomSpec, Vlist); }
+void TXJHvacCustomSpec::Vlist(TXJvarList& sl)
+{
+    // The stored values: reading the efficiency or the source through their getters would change them.
+    TXJObject::Vlist(sl, ClassName());
+    sl.addFmt("Efficiency", FEfficiency, 4, 0);
+    sl.addFmt("CoilCapacity", FCoilCapacity, 0, 0);
+    sl.addFmt("Capacity", FCapacity, 0, 0);
+    sl.addFmt("AutoSizedCoilCapacity", FAutoSizedCoilCapacity, 0, 0);
+    sl.addFmt("AutoSize", TXJBool(FAutoSize), "", "");
+    sl.addFmt("GoAutoSize", TXJBool(GetGoAutoSize()), "", "");
+    sl.addFmt("SetTemp", GetSetTemp(), 2, 0);
+    sl.addFmt("LimitTemp", FLimitTemp, 2, 0);
+    sl.addFmt("DefaultLimitTemp", FDefaultLimitTemp, 2, 0);
+    sl.addFmt("SupplyTemp", FSupplyTemp, 2, 0);
+    sl.addFmt("ControlMinTemp", FControlMinTemp, 2, 0);
+    sl.addFmt("ControlMaxTemp", FControlMaxTemp, 2, 0);
+    sl.addFmt("LimitMode", GetLimitMode());
+    sl.addFmt("TemperatureControl", GetTemperatureControl());
+    sl.addFmt("SizingRatio", FSizingRatio, 4, 0);
+    sl.addFmt("SimulatedCoilCapacity", SimulatedCoilCapacity(), 0, 0);
+    sl.addFmt("CoilPower", CoilPower());
+    for (int i = 0; i < static_cast<int>(CurveKindNames.size()); ++i)
+        if (!FCurves->PeekCurve(i).empty())
+            sl.addFmt(std::string(CurveKindNames[static_cast<std::size_t>(i)]), FCurves->PeekCurve(i));
+    sl.addFmt("AirMixing", TXJBool(FAirMixing->Enabled()), "", "");
+    sl.SetGoSort(false);
+}
 
 void TXJHvacCustomSpec::Execute() { XJ_ABSTRACT(TXJHvacCustomSpec, Execute); }
 

@@ -10,6 +10,7 @@
 #include "TXJInputFile.h"
 #include "TXJProject.h"
 #include "TXJSimulationGlobals.h"
+#include "TXJvarList.h"
 #include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Basics.CoilSpecs.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
@@ -98,7 +99,19 @@ bool TXJCustomSource::MustHave100pcEfficiency() const
     return project && project->GetMustHave100pcEfficiency(FTypeOf);
 }
 
-void TXJCustomSource::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJCustomSource, Vlist); }
+void TXJCustomSource::Vlist(TXJvarList& sl)
+{
+    TXJObject::Vlist(sl, ClassName());
+    sl.addFmt("TypeOf", std::string(HeatingSourceCodes.at(FTypeOf)));
+    sl.addFmt("NominalPower", NominalPower(), 4, 0);
+    sl.addFmt("FuelEfficiency", FuelEfficiency(), 4, 0);
+    sl.addFmt("IsFuel", TXJBool(IsFuel()), "", "");
+    sl.addFmt("IsHotWater", TXJBool(IsHotWater()), "", "");
+    sl.addFmt("MustHave100pcEfficiency", TXJBool(MustHave100pcEfficiency()), "", "");
+    sl.addFmt("MnecbType", std::string(MnecbHeatingSourceNames(MnecbType())));
+    sl.addFmt("LoopName", LoopName());
+    sl.SetGoSort(false);
+}
 
 void TXJCustomSource::Execute()
 {
@@ -180,7 +193,17 @@ bool TXJCustomHeating::GetEnabled() const
     return FSource->TypeOf() != hsNone;
 }
 
-void TXJCustomHeating::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJCustomHeating, Vlist); }
+void TXJCustomHeating::Vlist(TXJvarList& sl)
+{
+    TXJObjectOfList::Vlist(sl);
+    sl.addFmt("AjustmentFactor", FAjustmentFactor, 2, 0);
+    sl.addFmt("TypeOf", std::string(HeatingItemCodes.at(FtypeOf)));
+    sl.addFmt("MaximumLoad", GetMaximumLoad(), 0, 0);
+    sl.addFmt("TypeOfLoop", std::string(LoopUtilizationNames(GetTypeOfLoop())));
+    sl.SetGoSort(false);
+    FSource->Vlist(sl);
+    sl.DecLevel(1);
+}
 
 void TXJCustomHeating::Execute() { FSource->Execute(); }
 

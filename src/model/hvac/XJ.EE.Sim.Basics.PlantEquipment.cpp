@@ -111,6 +111,8 @@ TXJChiller::TXJChiller(TXJCustomBuilding* cBuilding, TXJCustomWaterLoop* cLoop, 
     : TXJPlantEquipment(cBuilding, peChiller, cLoop, cRefNo, std::string(), std::to_string(cRefNo))
 {
     FTypeOfETM = etmCooling;
+    // a chiller runs on electricity: its power reads through its source
+    FSource->SetTypeOf(hsElectricity);
 }
 
 std::string LoopTag0(const TXJCustomWaterLoop* Loop) { return Loop ? Loop->GetTag0() : std::string(); }

@@ -7,6 +7,7 @@
 #include "TXJProject.h"
 #include "TXJscheduleList.h"
 #include "TXJvarFile.h"
+#include "TXJvarList.h"
 #include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Basics.CoilSpecs.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
@@ -231,7 +232,41 @@ TXJHumidifyingSystem* TXJHvacVentilationSystem::HumidifyingSystem() const
     return heating ? heating->Humidifier() : nullptr;
 }
 
-void TXJHvacVentilationSystem::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJHvacVentilationSystem, Vlist); }
+void TXJHvacVentilationSystem::Vlist(TXJvarList& sl)
+{
+    TXJObject::Vlist(sl, ClassName());
+    sl.addFmt("Supply", FSupply, 0, 0);
+    sl.addFmt("Flow", FFlow, 0, 0);
+    sl.addFmt("FlowAutoSized", FFlowAutoSized, 0, 0);
+    sl.addFmt("Autosize", TXJBool(Autosize()), "", "");
+    sl.addFmt("InputAirTemperatureMode", static_cast<int>(FInputAirTemperatureMode), "[]");
+    sl.addFmt("MechEfficiency", FMechEfficiency, 4, 0);
+    sl.addFmt("MotorEfficiency", FMotorEfficiency, 4, 0);
+    sl.addFmt("Efficiency", Efficiency(), 4, 0);
+    sl.addFmt("StaticPressure", FStaticPressure, 4, 0);
+    sl.addFmt("MaxStaticPressure", FMaxStaticPressure, 4, 0);
+    sl.addFmt("DeltaT", FDeltaT, 2, 0);
+    sl.addFmt("MotorPlacement", FMotorPlacement);
+    sl.addFmt("CrankcaseHeat", FCrankcaseHeat, 2, 0);
+    sl.addFmt("FanControl", static_cast<int>(FFanControl), "[]");
+    sl.addFmt("LowSpeedRatios", static_cast<int>(FLowSpeedRatios), "[]");
+    sl.addFmt("FanCurve", static_cast<int>(FFanCurve), "[]");
+    sl.addFmt("FanCurveTag", FanCurveTag());
+    sl.addFmt("SetPointReset", TXJBool(FSetPointReset), "", "");
+    sl.addFmt("NightCycleTag", NightCycleTag());
+    sl.addFmt("CentralizedControl", TXJBool(FCentralizedControl), "", "");
+    sl.addFmt("AreaMinFlow", FAreaMinFlow, 4, 0);
+    sl.addFmt("VavBoxMinAperture", FVavBoxMinAperture, 4, 0);
+    sl.addFmt("SizingRatio", FSizingRatio, 4, 0);
+    sl.SetGoSort(false);
+    for (TXJObject* part :
+         {static_cast<TXJObject*>(FRecoverySystem.get()), static_cast<TXJObject*>(FReturnAirSystem.get()),
+          static_cast<TXJObject*>(FExhaustSystem.get()), static_cast<TXJObject*>(FOutsideAirSystem.get())}) {
+        part->TXJObject::Vlist(sl, part->ClassName());
+        sl.SetGoSort(false);
+        sl.DecLevel(1);
+    }
+}
 
 void TXJHvacVentilationSystem::Execute() { XJ_ABSTRACT(TXJHvacVentilationSystem, Execute); }
 

@@ -7,7 +7,10 @@
 #include "TXJInputFile.h"
 #include "TXJProject.h"
 #include "TXJvarFile.h"
+#include "TXJvarList.h"
+#include "XJ.EE.Sim.Basics.Heatings.h"
 #include "XJ.EE.Sim.Basics.PlantEquipment.h"
+#include "XJ.EE.Sim.Basics.Ventilation.h"
 
 namespace {
 
@@ -193,6 +196,27 @@ TEST_F(TCoilSpecsTest, CoilPowerIsWrittenOnlyForAGivenCapacity)
     c.SetAutoSize(false);
     c.SetCoilCapacity(0);
     EXPECT_EQ(c.CoilPower(), "autosize");
+}
+
+TEST_F(TCoilSpecsTest, DumpsLeaveTheStoredValuesAsTheyWere)
+{
+    LoadSystemView(sysNil, "RF_EIR=0.31|0.42");
+    auto project = XJCreate<TXJProject>(ptNewConstruction, TXJCalcTypes{}, TXJRuleTypes{});
+    TXJCustomBuilding building(project.get(), nullptr, nullptr);
+    TXJHvacCustomSystem* s = AddSystemTo(building, sys1);
+    TXJHvacCustomCoolingSystem& cooling = *s->CoolingSystem();
+    cooling.SetTypeOfSource(cstHeatPump);
+    cooling.Curves().SetCapFt("SYS1-RF");
+    s->HeatingSystem()->Ventilation()->Source().SetTypeOf(hsPropane);
+    TXJvarList sl;
+    cooling.Vlist(sl);
+    s->HeatingSystem()->Ventilation()->Vlist(sl);
+    s->VentilationSystem().Vlist(sl);
+    EXPECT_EQ(cooling.PeekEfficiency(), 0) << "the project default is not stored by a dump";
+    EXPECT_EQ(cooling.PeekTypeOfSource(), cstHeatPump);
+    EXPECT_NE(sl.Text().find("CAP_FT=SYS1-RF"), std::string::npos);
+    EXPECT_NE(sl.Text().find("PROP"), std::string::npos);
+    EXPECT_NE(sl.Text().find("NightCycleTag"), std::string::npos);
 }
 
 }   // namespace
