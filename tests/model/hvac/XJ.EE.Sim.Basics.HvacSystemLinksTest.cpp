@@ -212,6 +212,34 @@ TEST_F(THvacSystemLinksTest, InternalZonesAndExhaustAgainstSupply)
     EXPECT_FALSE(s->IsUnderFlow()) << "an auto-sized fan follows the exhaust";
 }
 
+TEST_F(THvacSystemLinksTest, KindSettersKeepMakeUpAirIndirectAndVariableExclusive)
+{
+    using TSetter = void (TXJHvacCustomSystem::*)(bool);
+    struct TCase {
+        TSetter Set;
+        bool MakeUp, Indirect, Variable;
+    };
+    const TCase cases[] = {{&TXJHvacCustomSystem::SetsysMakeUpAir, true, false, false},
+                           {&TXJHvacCustomSystem::SetsysIndirect, false, true, false},
+                           {&TXJHvacCustomSystem::SetsysVariable, false, false, true},
+                           {&TXJHvacCustomSystem::SetsysConstant, false, false, false}};
+    TXJHvacCustomSystem* s = AddSystem(sys11);   // variable to start with
+    for (const TCase& c : cases) {
+        s->SetsysMakeUpAir(true);
+        s->SetsysVariable(true);
+        (s->*c.Set)(true);
+        EXPECT_EQ(s->sysMakeUpAir(), c.MakeUp);
+        EXPECT_EQ(s->sysIndirect(), c.Indirect);
+        EXPECT_EQ(s->sysVariable(), c.Variable);
+    }
+    EXPECT_TRUE(s->sysConstant());
+    s->SetsysZonal(true);
+    EXPECT_FALSE(s->sysCentral());
+    EXPECT_FALSE(s->sysConstant()) << "only a central system is constant";
+    s->SetsysPackaged(true);
+    EXPECT_FALSE(s->sysBuiltUp());
+}
+
 TEST_F(THvacSystemLinksTest, DeletingALinkedSystemLeavesNothingPointingAtIt)
 {
     TXJHvacCustomSystem* makeUp = AddSystem(sys0, sys4);
