@@ -19,6 +19,7 @@ class TXJTerminalHeating;
 class TXJBaseBoardHeating;
 class TXJHumidifyingSystem;
 class TXJHvacDehumidificationSystem;
+class TXJCurveFit;
 
 // A coil specification of an HVAC system: heating ("CH") or cooling ("RF").
 class TXJHvacCustomSpec : public TXJObject {
@@ -29,6 +30,17 @@ public:
     TXJEnergyTransfertMode TypeOf() const { return FTypeOf; }
     TXJHvacCustomSystem* HvacSystem() const { return FHvacSystem; }
     TXJHvacAirMixing& AirMixing() const { return *FAirMixing; }
+    TXJCurveFit& Curves() const { return *FCurves; }
+    TXJscheduleList& Schedule() const { return *Fschedule; }
+    double ControlMinTemp() const { return FControlMinTemp; }
+    void SetControlMinTemp(double v) { FControlMinTemp = v; }
+    double ControlMaxTemp() const { return FControlMaxTemp; }
+    void SetControlMaxTemp(double v) { FControlMaxTemp = v; }
+    double SupplyTemp() const { return FSupplyTemp; }
+    void SetSupplyTemp(double v) { FSupplyTemp = v; }
+    double DefaultLimitTemp() const { return FDefaultLimitTemp; }
+    void SetDefaultLimitTemp(double v) { FDefaultLimitTemp = v; }
+    double PeekEfficiency() const { return FEfficiency; }
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool v) { FAutoSize = v; }
     double CoilCapacity() const { return FCoilCapacity; }
@@ -46,8 +58,20 @@ public:
     void SetCoilCapacity(double v);
     void SetEfficiency(double v);
     double Efficiency();
+    // 1 / efficiency; an efficiency of 0 gives 1.
+    double COP();
+    // The building auto-sizes its systems and the coil asks for it.
+    bool GoAutoSize() const { return GetGoAutoSize(); }
+    // The power written for the coil (W), or "autosize".
+    std::string CoilPower() const;
+    std::string TemperatureControlTag() const;
+    // Names the coil's curves from the library sections of the system type, else from its variables;
+    // a suffix names a variant (SYS3-RF-suffix).
+    void GetCurves(const std::string& suf);
+    // The logic field ch_havcap or rf_havcap: a capacity is given.
+    void HavCapLogic() const;
     std::string GetTag() const override;
-    virtual void AssignTo(TXJHvacCustomSpec* Dest) const;
+    virtual void AssignTo(TXJHvacCustomSpec* Dest);
     virtual int GetTemperatureControl() const;
     virtual double GetSetTemp() const;
     virtual bool UsesLoop(TXJWaterLoopType LoopType, TXJLoopUtilizationType Utilization) const;
@@ -65,8 +89,9 @@ protected:
     TXJEnergyTransfertMode FTypeOf;
     double FEfficiency = 0;
     double FCoilCapacity = 0;
+    std::unique_ptr<TXJCurveFit> FCurves;
     TXJHvacCustomSystem* FHvacSystem;
-    TXJscheduleList* Fschedule = nullptr;
+    std::unique_ptr<TXJscheduleList> Fschedule;
     double FSetTemp = 0;
     double FLimitTemp = 0;
     std::unique_ptr<TXJHvacAirMixing> FAirMixing;
@@ -77,7 +102,7 @@ protected:
     double FDefaultLimitTemp = 0;
     double FAutoSizedCoilCapacity = 0;
     double FCapacity = 0;
-    double FSizingRatio = 0;
+    double FSizingRatio = 1.0;
 };
 
 // The air-mixing temperatures of a coil specification.
@@ -95,6 +120,13 @@ public:
     void SetOutsideLoTemp(double v) { FOutsideLoTemp = v; }
     TXJHvacCustomSpec* HvacSpec() const { return FHvacSpec; }
 
+    // Never under EnergyPlus; else for a reset temperature control of a multi-zone system that is not a
+    // make-up air system.
+    bool GetEnabled() const override;
+    void InitVar();
+    // Supply high above supply low and outside high above outside low; else error 100094 naming the duct.
+    bool IsValid() const;
+
 protected:
     double FSupplyHiTemp = 0;
     double FSupplyLoTemp = 0;
@@ -111,8 +143,15 @@ public:
     TXJDehumificatorType TypeOf() const { return FTypeOf; }
     void SetTypeOf(TXJDehumificatorType v) { FTypeOf = v; }
     TXJHvacCustomCoolingSystem* CoolingSystem() const { return FCoolingSystem; }
-    double SetPoint() const { return FSetPoint; }
+    double PeekSetPoint() const { return FSetPoint; }
     void SetSetPoint(double v) { FSetPoint = v; }
+
+    // The stored set point, else the library's DESH_MAX of the type.
+    double SetPoint() const;
+    // Only EnergyPlus has words for the type.
+    std::string TypeOfDehumTag() const;
+    // Enabling the dehumidification enables the cooling coil.
+    void SetEnabled(bool Value) override;
 
 protected:
     TXJDehumificatorType FTypeOf = dhtUndefined;
@@ -127,9 +166,13 @@ public:
     ~TXJHvacCustomCoolingSystem() override;
 
     TXJHvacDehumidificationSystem& DehumidificationSystem() const { return *FDehumidificationSystem; }
-    TXJCoolingSourceType TypeOfSource() const { return FTypeOfSource; }
+    TXJHvacDehumidificationSystem& DeHumidificationSystem() const { return *FDehumidificationSystem; }
+    // By system type: none for types 1 and 13, the stored source for type 2, DX for the others (stored).
+    TXJCoolingSourceType TypeOfSource() const;
     void SetTypeOfSource(TXJCoolingSourceType v) { FTypeOfSource = v; }
+    TXJCoolingSourceType PeekTypeOfSource() const { return FTypeOfSource; }
 
+    void AssignTo(TXJHvacCustomSpec* Dest) override;
     double GetSetTemp() const override;
     bool UsesLoop(TXJWaterLoopType LoopType, TXJLoopUtilizationType Utilization) const override;
     double GetEfficiency() override;
@@ -137,7 +180,7 @@ public:
 
 protected:
     std::unique_ptr<TXJHvacDehumidificationSystem> FDehumidificationSystem;
-    TXJCoolingSourceType FTypeOfSource = cstNone;
+    mutable TXJCoolingSourceType FTypeOfSource = cstNone;
 };
 
 // The heating specification with its five heating items.
@@ -153,6 +196,10 @@ public:
     TXJTerminalHeating* Terminal() const;
     TXJBaseBoardHeating* BaseBoard() const;
     TXJHumidifyingSystem* Humidifier() const;
+    bool HasHotWater() const;
+    bool HasHotLtWater() const;
+    bool VentIsHeatPump() const;
+    void AssignTo(TXJHvacCustomSpec* Dest) override;
     bool GetEnabled() const override;
     double GetSetTemp() const override;
     bool UsesLoop(TXJWaterLoopType LoopType, TXJLoopUtilizationType Utilization) const override;

@@ -10,23 +10,41 @@
 class TXJCustomBuilding;
 class TXJCustomHeating;
 class TXJHvacCustomSpec;
+class TXJHvacCustomSystem;
+class TXJCustomWaterLoop;
+class TXJSimulatedHvacSystem;
 
 // The energy source of a heating item or of a piece of plant equipment.
 class TXJCustomSource : public TXJObject {
 public:
     TXJCustomSource(TXJCustomHeating* cHeating, const std::string& cTag);
+    explicit TXJCustomSource(const std::string& cTag, TXJCustomBuilding* cBuilding = nullptr,
+                             TXJCustomHeating* cHeating = nullptr);
 
-    double NominalPower() const { return FNominalPower; }
+    // The stored power when the source is enabled, else 0.
+    double NominalPower() const { return Enabled() ? FNominalPower : 0; }
+    double PeekNominalPower() const { return FNominalPower; }
     void SetNominalPower(double v) { FNominalPower = v; }
     TXJHeatingSource TypeOf() const { return FTypeOf; }
     void SetTypeOf(TXJHeatingSource v) { FTypeOf = v; }
-    double FuelEfficiency() const { return FFuelEfficiency; }
+    // 0 without heating type, 1 for electricity or a fuel the project takes at 100 %, else the entered one.
+    double FuelEfficiency() const;
+    double PeekFuelEfficiency() const { return FFuelEfficiency; }
     void SetFuelEfficiency(double v) { FFuelEfficiency = v; }
     TXJCustomHeating* Heating() const { return FHeating; }
-    TXJCustomBuilding* Building() const { return FBuilding; }
+    // The building given, else the building of the item's system.
+    TXJCustomBuilding* Building() const;
     void SetBuilding(TXJCustomBuilding* v) { FBuilding = v; }
 
+    bool GetEnabled() const override { return FTypeOf != hsNone; }
+    bool IsFuel() const { return FTypeOf == hsNaturalGas || FTypeOf == hsPropane || FTypeOf == hsMazoutOil; }
     bool IsHotWater() const;
+    TXJHeatingType HeatType() const { return HeatingSourceToHeatingType(FTypeOf); }
+    // The building's hot-water or low-temperature loop of a hot-water source.
+    TXJCustomWaterLoop* Loop() const;
+    std::string LoopName() const;
+    // A hot-water source of an item takes the type of the rule's boiler source.
+    TXJMnecbHeatingSource MnecbType() const;
     virtual bool MustHave100pcEfficiency() const;
     using TXJObject::Vlist;
     void Vlist(TXJvarList& sl) override;
@@ -52,8 +70,18 @@ public:
     void SetAjustmentFactor(double v) { FAjustmentFactor = v; }
     TXJCustomSource& Source() const { return *FSource; }
     TXJHvacCustomSpec* HeatingSystem() const { return FHeatingSystem; }
-    TXJLoopUtilizationType TypeOfLoop() const { return FTypeOfLoop; }
+    TXJLoopUtilizationType TypeOfLoop() const { return GetTypeOfLoop(); }
+    TXJLoopUtilizationType PeekTypeOfLoop() const { return FTypeOfLoop; }
+    // The HVAC system of the heating specification, and its simulated results.
+    TXJHvacCustomSystem* System() const;
+    TXJSimulatedHvacSystem* SimulatedSystem() const;
+    double MaximumLoad() const { return GetMaximumLoad(); }
 
+    // Copies the item's settings into the item of the same type of another specification; each keeps its
+    // own specification and source.
+    virtual void AssignTo(TXJCustomHeating* Dest) const;
+    virtual double GetMaximumLoad() const;
+    virtual TXJLoopUtilizationType GetTypeOfLoop() const;
     bool GetEnabled() const override;
     using TXJObjectOfList::Vlist;
     void Vlist(TXJvarList& sl) override;
@@ -70,6 +98,9 @@ protected:
 class TXJVentilationHeating : public TXJCustomHeating {
 public:
     explicit TXJVentilationHeating(TXJHvacCustomSpec* cHeatingSystem);
+
+    double GetMaximumLoad() const override;
+    TXJLoopUtilizationType GetTypeOfLoop() const override;
 };
 
 class TXJTerminalHeating : public TXJCustomHeating {
@@ -78,6 +109,10 @@ public:
 
     double DeltaT() const { return FDeltaT; }
     void SetDeltaT(double v) { FDeltaT = v; }
+
+    void AssignTo(TXJCustomHeating* Dest) const override;
+    double GetMaximumLoad() const override;
+    void Execute() override;
 
 protected:
     double FDeltaT = 0;
@@ -94,6 +129,8 @@ public:
     double MultFactor() const { return FMultFactor; }
     void SetMultFactor(double v) { FMultFactor = v; }
 
+    void Execute() override;
+
 protected:
     TXJBaseBoardControlType FControlType = bbcUndefined;
     std::string FResetSchedule;
@@ -104,8 +141,13 @@ class TXJPreHeating : public TXJCustomHeating {
 public:
     explicit TXJPreHeating(TXJHvacCustomSpec* cHeatingSystem);
 
-    double SetPoint() const { return FSetPoint; }
+    // Kept within [-50, 70].
+    double SetPoint() const;
+    double PeekSetPoint() const { return FSetPoint; }
     void SetSetPoint(double v) { FSetPoint = v; }
+
+    void AssignTo(TXJCustomHeating* Dest) const override;
+    void Execute() override;
 
 protected:
     double FSetPoint = 0;
@@ -117,6 +159,8 @@ public:
 
     double MinSetPoint() const { return FMinSetPoint; }
     void SetMinSetPoint(double v) { FMinSetPoint = v; }
+
+    void Execute() override;
 
 protected:
     double FMinSetPoint = 0;
@@ -131,8 +175,12 @@ public:
 
     TXJCustomHeating* Items(int i) const;
     TXJCustomHeating* ItemOfType(TXJHeatingItemType Type) const;
+    // Some item is enabled.
     bool IsValid() const;
-    void Assign(const TXJHeatings& Source);
+    // Each item into the item of the same type of Dest.
+    void Assign(TXJHeatings& Dest) const;
+    // Every item writes itself, enabled or not.
+    void Execute() override;
 
 protected:
     TXJHvacCustomSpec* FHeatingSystem;

@@ -6,16 +6,21 @@
 #include "Plat.Format.h"
 #include "TXJBuildingLinks.h"
 #include "TXJCustomBuilding.h"
+#include "TXJCustomBuildingGeometry.h"
 #include "TXJCustomBuildingSpace.h"
 #include "TXJCustomEquipment.h"
 #include "TXJCustomRefrigerationEquipment.h"
 #include "TXJCustomThermalSpace.h"
 #include "TXJSimulationGlobals.h"
+#include "TXJscheduleList.h"
+#include "TXJvarFile.h"
 #include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Basics.CoilSpecs.h"
+#include "XJ.EE.Sim.Basics.HeatPumps.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
 #include "XJ.EE.Sim.Basics.HvacSystems.h"
 #include "XJ.EE.Sim.Basics.Ventilation.h"
+#include "XJ.EE.Sim.Basics.WaterLoops.h"
 #include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Links.h"
 #include "XJ.EE.Sim.Results.h"
@@ -85,12 +90,82 @@ bool TXJHvacCustomSystem::MatchesLoopUtilization(TXJLoopUtilizationType Utilizat
 
 bool TXJHvacCustomSystem::HasCooling() const { return FCoolingSystem && FCoolingSystem->Enabled(); }
 
-bool TXJHvacCustomSystem::IsAirSupplierAndHasRecovery() const
+void TXJHvacCustomSystem::SetsysMakeUpAir(bool v)
 {
-    XJ_ABSTRACT(TXJHvacCustomSystem, GetIsAirSupplierAndHasRecovery);
+    FsysMakeUpAir = v;
+    FsysIndirect = false;
+    FsysVariable = false;
 }
 
-bool TXJHvacCustomSystem::HasPool() const { XJ_ABSTRACT(TXJHvacCustomSystem, GetHasPool); }
+void TXJHvacCustomSystem::SetsysIndirect(bool v)
+{
+    FsysIndirect = v;
+    FsysMakeUpAir = false;
+    FsysVariable = false;
+}
+
+void TXJHvacCustomSystem::SetsysVariable(bool v)
+{
+    FsysVariable = v;
+    FsysIndirect = false;
+    FsysMakeUpAir = false;
+}
+
+void TXJHvacCustomSystem::SetsysConstant(bool v)
+{
+    FsysVariable = !v;
+    FsysIndirect = false;
+    FsysMakeUpAir = false;
+}
+
+namespace {
+
+bool ItemEnabled(const TXJCustomHeating* Item) { return Item && Item->Enabled(); }
+
+}   // namespace
+
+bool TXJHvacCustomSystem::HasHeating() const { return FHeatingSystem && ItemEnabled(FHeatingSystem->Ventilation()); }
+
+bool TXJHvacCustomSystem::HasBaseboardHeating() const
+{
+    return FHeatingSystem && ItemEnabled(FHeatingSystem->BaseBoard());
+}
+
+bool TXJHvacCustomSystem::HasZoneHeat() const { return FHeatingSystem && ItemEnabled(FHeatingSystem->Terminal()); }
+
+bool TXJHvacCustomSystem::HasPreheat() const { return FHeatingSystem && ItemEnabled(FHeatingSystem->PreHeat()); }
+
+bool TXJHvacCustomSystem::HasHumidification() const
+{
+    return FHeatingSystem && ItemEnabled(FHeatingSystem->Humidifier());
+}
+
+bool TXJHvacCustomSystem::HasDehumidification() const
+{
+    return FCoolingSystem && FCoolingSystem->DehumidificationSystem().Enabled();
+}
+
+bool TXJHvacCustomSystem::HasRecovery() const { return FVentilationSystem->RecoverySystem().Enabled(); }
+
+bool TXJHvacCustomSystem::HasReturnAir() const { return FVentilationSystem->ReturnAirSystem().Enabled(); }
+
+bool TXJHvacCustomSystem::HasExhaust() const { return FVentilationSystem->ExhaustSystem().Enabled(); }
+
+bool TXJHvacCustomSystem::HasHotWater() const
+{
+    if (!FHeatingSystem) return false;
+    const TXJCustomWaterLoop* loop = FHeatingSystem->GetWaterLoop();
+    return loop && loop->Enabled();
+}
+
+bool TXJHvacCustomSystem::IsAirSupplierAndHasRecovery() const { return IsAirSupplier() && HasRecovery(); }
+
+bool TXJHvacCustomSystem::HasPool() const { return FBuilding && FBuilding->Pools().EquipmentOfSystem(this); }
+
+bool TXJHvacCustomSystem::HasPoolOA() const
+{
+    return FCoolingSystem && FCoolingSystem->DehumidificationSystem().TypeOf() == dhtOutsideAir && HasPool();
+}
 
 bool TXJHvacCustomSystem::HasRefrigeratedCounter() const
 {
@@ -99,12 +174,190 @@ bool TXJHvacCustomSystem::HasRefrigeratedCounter() const
 
 bool TXJHvacCustomSystem::HasColdRoom() const { return FBuilding && FBuilding->ColdRooms().EquipmentOfSystem(this); }
 
-TXJHeatingSource TXJHvacCustomSystem::CommonSourceTypeOf() const
+TXJCustomEquipment* TXJHvacCustomSystem::RefrigerationEquipment() const
 {
-    XJ_ABSTRACT(TXJHvacCustomSystem, GetCommonSourceTypeOf);
+    if (!FBuilding) return nullptr;
+    if (TXJCustomEquipment* e = FBuilding->RefrigeratedCounters().EquipmentOfSystem(this)) return e;
+    return FBuilding->ColdRooms().EquipmentOfSystem(this);
 }
 
-TXJHvacCustomSystem* TXJHvacCustomSystem::OtherSystem() const { XJ_ABSTRACT(TXJHvacCustomSystem, GetOtherSystem); }
+bool TXJHvacCustomSystem::HasWaterCooledRefrigeration() const
+{
+    const auto* e = static_cast<const TXJCustomRefrigerationEquipment*>(RefrigerationEquipment());
+    return e && e->TypeOfCondenser() == rctWaterCooled;
+}
+
+bool TXJHvacCustomSystem::NeedAntiFoggingFunction() const
+{
+    if (!HasRefrigeratedCounter()) return false;
+    // The counters' levels decide; their function test belongs to the refrigeration unit.
+    XJ_ABSTRACT(TXJHvacCustomSystem, NeedAntiFoggingFunction);
+}
+
+TXJCustomSource* TXJHvacCustomSystem::CommonSource() const
+{
+    if (!FHeatingSystem) return nullptr;
+    for (TXJCustomHeating* item : {static_cast<TXJCustomHeating*>(FHeatingSystem->Ventilation()),
+                                   static_cast<TXJCustomHeating*>(FHeatingSystem->PreHeat()),
+                                   static_cast<TXJCustomHeating*>(FHeatingSystem->Humidifier())})
+        if (item && item->Source().IsFuel()) return &item->Source();
+    return nullptr;
+}
+
+TXJHeatingSource TXJHvacCustomSystem::CommonSourceTypeOf() const
+{
+    const TXJCustomSource* source = CommonSource();
+    return source ? source->TypeOf() : hsNone;
+}
+
+double TXJHvacCustomSystem::FuelEfficiency() const
+{
+    const TXJCustomSource* source = CommonSource();
+    return source ? source->FuelEfficiency() : 0;
+}
+
+TXJWaterPumpControlType TXJHvacCustomSystem::WaterPumpControl() const
+{
+    const TXJHvacSystems* systems = FHvacSystems ? FHvacSystems : (FBuilding ? &FBuilding->HvacSystems() : nullptr);
+    for (TXJWaterLoopType type : {wltHot, wltChilled}) {
+        const TXJCustomWaterLoop* loop = XJBuildingWaterLoop(FBuilding, type);
+        if (loop && loop->GetVariableSpeedDrive() && systems && systems->LoopInUse(type)) return wpcVariable;
+    }
+    return wpcConstant;
+}
+
+int TXJHvacCustomSystem::WaterControlType() const
+{
+    const TXJVentilationHeating* vent = FHeatingSystem ? FHeatingSystem->Ventilation() : nullptr;
+    return (HasCooling() && FSubType == sys5 ? 1 : 0) + (vent && vent->Source().TypeOf() == hsHotWater ? 2 : 0);
+}
+
+double TXJHvacCustomSystem::SupplyCorrection() const
+{
+    if (FTypeOf != sys2) return 1;
+    const TXJVentilationHeating* vent = FHeatingSystem ? FHeatingSystem->Ventilation() : nullptr;
+    const bool cooling = HasCooling();
+    const bool heatPump = vent && vent->Source().TypeOf() == hsHeatPump;
+    if (cooling && heatPump) return 0;
+    return cooling || heatPump ? 0.5 : 1;
+}
+
+double TXJHvacCustomSystem::ExhaustToSupplyRatio() const
+{
+    const double supply = FVentilationSystem->Supply();
+    if (supply == 0) return 0;
+    double exhaust = 0;
+    for (int i = 0; i < FBuildingSpaces->Count(); ++i) exhaust += FBuildingSpaces->Items(i)->ExhaustFlow();
+    return exhaust / supply;
+}
+
+bool TXJHvacCustomSystem::HasNoFlow() const
+{
+    return FsysCentral && !IsAirSupplier() && FVentilationSystem->Supply() == 0 && !FVentilationSystem->Autosize();
+}
+
+bool TXJHvacCustomSystem::IsUnderFlow() const
+{
+    return FsysCentral && !IsAirSupplier() && !FVentilationSystem->Autosize() && ExhaustToSupplyRatio() > 1;
+}
+
+bool TXJHvacCustomSystem::HasHotWaterHeating() const
+{
+    if (!FHeatingSystem) return false;
+    const TXJHeatings& items = FHeatingSystem->Heatings();
+    for (int i = 0; i < items.Count(); ++i) {
+        const TXJCustomHeating* item = items.Items(i);
+        if (item->TypeOf() != hitHumidifier && item->Source().IsHotWater()) return true;
+    }
+    return false;
+}
+
+bool TXJHvacCustomSystem::HasInternalZones() const
+{
+    for (int i = 0; i < FThermalSpaces->Count(); ++i)
+        if (FThermalSpaces->Items(i)->IsInternal()) return true;
+    return false;
+}
+
+TXJHvacCustomSystem* TXJHvacCustomSystem::OtherSystem() const
+{
+    const TXJCustomBuilding* other = FBuilding ? FBuilding->OtherBuilding() : nullptr;
+    return other ? other->HvacSystems().ItemByXMLID(FXMLID) : nullptr;
+}
+
+bool TXJHvacCustomSystem::HasSameSpaces() const
+{
+    const TXJHvacCustomSystem* other = OtherSystem();
+    if (!other || other->BuildingSpaces().Count() != FBuildingSpaces->Count()) return false;
+    for (int i = 0; i < FBuildingSpaces->Count(); ++i) {
+        const TXJCustomBuildingSpace* twin = FBuildingSpaces->Items(i)->OtherBuildingSpace();
+        if (!twin || !twin->HvacSystem() || twin->HvacSystem()->XMLID() != FXMLID) return false;
+    }
+    return true;
+}
+
+TXJHeatPump* TXJHvacCustomSystem::HeatPump() const
+{
+    if (!FBuilding || FBuilding->HeatPumpsAA().Count() == 0) return nullptr;
+    return FBuilding->HeatPumpsAA().Items(0);
+}
+
+double TXJHvacCustomSystem::HeatingCapacity() const
+{
+    return FSimulatedSystem ? FSimulatedSystem->GetHCcapacity(etmHeating) : 0;
+}
+
+double TXJHvacCustomSystem::SizingRatio() const
+{
+    if (FsysCentral || IsBaseBoard() || !FsysAirMakeUp) return FSizingRatio;
+    return FvSyst ? FvSyst->GetVarF("DIM_RAT", FsysAirMakeUp->IsSysAm() ? 0 : 1) : -1;
+}
+
+void TXJHvacCustomSystem::DetachLinks()
+{
+    for (int i = 0; i < FBuildingSpaces->Count(); ++i)
+        if (FBuildingSpaces->Items(i)->HvacSystem() == this) FBuildingSpaces->Items(i)->SetHvacSystem(nullptr);
+    for (int i = 0; i < FThermalSpaces->Count(); ++i)
+        if (FThermalSpaces->Items(i)->Spaces() == FThermalSpaces.get()) FThermalSpaces->Items(i)->SetSpaces(nullptr);
+    if (FsysAirMakeUp)
+        while (FsysAirMakeUp->sysOutsideAirTo().Remove(this) >= 0) {
+        }
+    FsysAirMakeUp = nullptr;
+    for (int i = 0; i < FsysOutsideAirTo->Count(); ++i)
+        if (FsysOutsideAirTo->Items(i)->sysAirMakeUp() == this) FsysOutsideAirTo->Items(i)->SetsysAirMakeUp(nullptr);
+    FsysOutsideAirTo->Clear();
+    if (FSimulatedSystem && FSimulatedSystem->HvacSystem() == this) FSimulatedSystem->SetHvacSystem(nullptr);
+    FSimulatedSystem = nullptr;
+    if (!FBuilding) return;
+    // Whatever else of the building refers to the system or to one of its schedules.
+    const TXJBuildingSpaces& spaces = FBuilding->BuildingSpaces();
+    for (int i = 0; i < spaces.Count(); ++i) {
+        TXJCustomBuildingSpace* space = spaces.Items(i);
+        if (space->HvacSystem() == this) space->SetHvacSystem(nullptr);
+        for (TXJscheduleList* sch : {static_cast<TXJscheduleList*>(&space->HeatingSchedule()),
+                                     static_cast<TXJscheduleList*>(&space->CoolingSchedule())})
+            if (sch->LinkedSchedule() && sch->LinkedSchedule()->HvacSystem() == this) sch->SetLinkedSchedule(nullptr);
+    }
+    const TXJThermalSpaces& thermal = FBuilding->ThermalSpaces();
+    for (int i = 0; i < thermal.Count(); ++i)
+        if (thermal.Items(i)->Spaces() == FThermalSpaces.get()) thermal.Items(i)->SetSpaces(nullptr);
+    const TXJHvacSystems& systems = FBuilding->HvacSystems();
+    for (int i = 0; i < systems.Count(); ++i) {
+        TXJHvacCustomSystem* other = systems.Items(i);
+        if (other == this) continue;
+        if (other->sysAirMakeUp() == this) other->SetsysAirMakeUp(nullptr);
+        while (other->sysOutsideAirTo().Remove(this) >= 0) {
+        }
+        const TXJHvacVentilationSystem& vent = other->VentilationSystem();
+        for (TXJscheduleList* sch : {static_cast<TXJscheduleList*>(&vent.Schedule()),
+                                     static_cast<TXJscheduleList*>(&vent.OutsideAirSystem().ScheduleAN()),
+                                     static_cast<TXJscheduleList*>(&vent.OutsideAirSystem().ScheduleDA())})
+            if (sch->LinkedSchedule() && sch->LinkedSchedule()->HvacSystem() == this) sch->SetLinkedSchedule(nullptr);
+    }
+    const TXJSimulatedHvacSystems& simulated = FBuilding->SimulatedHvacSystems();
+    for (int i = 0; i < simulated.Count(); ++i)
+        if (simulated.Items(i)->HvacSystem() == this) simulated.Items(i)->SetHvacSystem(nullptr);
+}
 
 void TXJHvacCustomSystem::SetSystemFlags()
 {
@@ -182,11 +435,42 @@ bool TXJHvacCustomSystem::HasNoBuildingSpaces() const
     return IsSysAm() ? FsysOutsideAirTo->Count() == 0 : FBuildingSpaces->Count() == 0;
 }
 
-void TXJHvacCustomSystem::AddBuildingSpace(int /*Index*/) { XJ_ABSTRACT(TXJHvacCustomSystem, AddBuildingSpace); }
-
-void TXJHvacCustomSystem::Assign(TXJHvacCustomSystem* /*Ptr*/, bool /*Links*/) const
+void TXJHvacCustomSystem::AddBuildingSpace(int Index)
 {
-    XJ_ABSTRACT(TXJHvacCustomSystem, Assign);
+    if (!FBuilding) return;
+    TXJBuildingSpaces& spaces = FBuilding->BuildingSpaces();
+    auto serve = [this](TXJCustomBuildingSpace* space) {
+        FBuildingSpaces->AddRef(space);
+        space->SetHvacSystem(this);
+    };
+    const TXJCustomBuildingGeometry* geometry = FBuilding->Geometry();
+    if (!geometry || !geometry->GetIsDefined()) {
+        serve(spaces.Items(Index));
+        return;
+    }
+    // Drawn geometry: the building spaces follow the geometric spaces position by position; the first
+    // plenum of the level numbered like the system is its return plenum.
+    const TXJGeometricSpaces& geometric = geometry->GeometricSpaces();
+    for (int i = 0; i < geometric.Count(); ++i) {
+        const TXJGeometricSpace* gs = geometric.Items(i);
+        if (gs->IsPlenum()) {
+            if (!FPlenumBuildingSpace && gs->LevelNo() == RefNo()) FPlenumBuildingSpace = spaces.Items(i);
+        } else if (gs->IdxSpace() == Index)
+            serve(spaces.Items(i));
+    }
+}
+
+void TXJHvacCustomSystem::Assign(TXJHvacCustomSystem* Ptr, bool Links) const
+{
+    if (!Ptr) return;
+    Ptr->SetXMLID(FXMLID);
+    if (Links) {
+        Ptr->SetsysAirMakeUp(FsysAirMakeUp);
+        for (int i = 0; i < FsysOutsideAirTo->Count(); ++i) Ptr->sysOutsideAirTo().AddRef(FsysOutsideAirTo->Items(i));
+    }
+    FVentilationSystem->AssignTo(Ptr->VentilationSystem());
+    if (FCoolingSystem && Ptr->CoolingSystem()) FCoolingSystem->AssignTo(Ptr->CoolingSystem());
+    if (FHeatingSystem && Ptr->HeatingSystem()) FHeatingSystem->AssignTo(Ptr->HeatingSystem());
 }
 
 bool TXJHvacCustomSystem::UsesLoop(TXJWaterLoopType LoopType, TXJLoopUtilizationType Utilization) const
@@ -321,7 +605,7 @@ bool TXJHvacCustomSystem::GetGoAutoSize() const { return true; }
 
 TXJZoneThermostatType TXJHvacCustomSystem::GetThermostatType() const
 {
-    XJ_ABSTRACT(TXJHvacCustomSystem, GetThermostatType);
+    return HasBaseboardHeating() || !HasZoneHeat() ? ztProportional : ztReserveAction;
 }
 
 TXJCustomBuildingSpace* TXJHvacCustomSystem::NewAirMakeUpSpace() { return nullptr; }

@@ -19,6 +19,9 @@ class TXJHvacVentilationSystem;
 class TXJvarFile;
 class TXJSimulatedHvacSystem;
 class TXJCustomBuildingSpace;
+class TXJCustomEquipment;
+class TXJCustomSource;
+class TXJHeatPump;
 
 // One HVAC system of a simulated building. Its Create takes (building, sub-type, type) in the order the
 // building's NewHvac passes them; its reference number is the object's RefNo, set by the building.
@@ -58,6 +61,33 @@ public:
     bool HasHeatingSpec() const;
     void SetName(const std::string& Value);
     std::string SystemTag() const;
+
+    // The kind flags; each setter of a derived kind keeps the flags exclusive.
+    bool sysCentral() const { return FsysCentral; }
+    void SetsysCentral(bool v) { FsysCentral = v; }
+    bool sysMultiZone() const { return FsysMultiZone; }
+    void SetsysMultiZone(bool v) { FsysMultiZone = v; }
+    bool sysBuiltUp() const { return FsysBuiltUp; }
+    void SetsysBuiltUp(bool v) { FsysBuiltUp = v; }
+    bool sysDualDuct() const { return FsysDualDuct; }
+    void SetsysDualDuct(bool v) { FsysDualDuct = v; }
+    bool sysMakeUpAir() const { return FsysMakeUpAir; }
+    void SetsysMakeUpAir(bool v);
+    bool sysIndirect() const { return FsysIndirect; }
+    void SetsysIndirect(bool v);
+    bool sysVariable() const { return FsysVariable; }
+    void SetsysVariable(bool v);
+    bool sysZonal() const { return !FsysCentral; }
+    void SetsysZonal(bool v) { FsysCentral = !v; }
+    bool sysSingleZone() const { return FsysCentral && !FsysMultiZone; }
+    void SetsysSingleZone(bool v) { FsysMultiZone = !v; }
+    bool sysPackaged() const { return FsysCentral && !FsysBuiltUp; }
+    void SetsysPackaged(bool v) { FsysBuiltUp = !v; }
+    bool sysSimpleDuct() const { return FsysCentral && !FsysDualDuct; }
+    void SetsysSimpleDuct(bool v) { FsysDualDuct = !v; }
+    bool sysConstant() const { return FsysCentral && !FsysVariable && !FsysIndirect && !FsysMakeUpAir; }
+    void SetsysConstant(bool v);
+
     bool IsBaseBoard() const;
     bool IsHP() const;
     bool IsPTAC() const;
@@ -65,17 +95,68 @@ public:
     bool IsSingleZone() const;
     bool IsSysAm() const;
     bool IsSysAmMonoZone() const;
+    bool IsPolyzone() const { return FsysMultiZone && !FsysMakeUpAir; }
     bool HasOutsideAirTo() const;
     bool IsIndirectSupplier() const;
     bool IsAirSupplier() const;
+    bool IsSysAmAndHasRecovery() const { return IsSysAm() && HasRecovery(); }
+    bool HasAirMakeUp() const { return FsysAirMakeUp != nullptr; }
+    bool HasAirMakeUpAndRecovery() const { return FsysAirMakeUp && FsysAirMakeUp->IsSysAmAndHasRecovery(); }
+    bool IsConnectedToPolyAirMakeUp() const { return FsysAirMakeUp && FsysAirMakeUp->IsSysAm(); }
+    bool IsConnectedToMonoAirMakeUp() const { return FsysAirMakeUp && FsysAirMakeUp->IsSingleZone(); }
+    bool IsConnectedToMonoIndirect() const { return FsysAirMakeUp && FsysAirMakeUp->IsIndirectSupplier(); }
     bool MatchesLoopUtilization(TXJLoopUtilizationType Utilization) const;
+
+    // The enabled state of each component; no heating item is enabled without coil specifications.
+    bool HasHeating() const;
+    bool HasBaseboardHeating() const;
+    bool HasZoneHeat() const;
+    bool HasPreheat() const;
+    bool HasHumidification() const;
     bool HasCooling() const;
+    bool HasDehumidification() const;
+    bool HasRecovery() const;
+    bool HasReturnAir() const;
+    bool HasExhaust() const;
+    bool HasHotWater() const;
+
     bool IsAirSupplierAndHasRecovery() const;
     bool HasPool() const;
+    // Tests the dehumidification type before the building's pools.
+    bool HasPoolOA() const;
     bool HasRefrigeratedCounter() const;
     bool HasColdRoom() const;
+    bool HasRefrigeration() const { return HasRefrigeratedCounter() || HasColdRoom(); }
+    // The counters served, else the cold rooms served, else none.
+    TXJCustomEquipment* RefrigerationEquipment() const;
+    bool HasWaterCooledRefrigeration() const;
+    bool NeedAntiFoggingFunction() const;
+    // The first fuel source of the ventilation heating, the preheat and the humidifier, in that order.
+    TXJCustomSource* CommonSource() const;
     TXJHeatingSource CommonSourceTypeOf() const;
+    double FuelEfficiency() const;
+    TXJWaterPumpControlType WaterPumpControl() const;
+    int WaterControlType() const;
+    TXJZoneThermostatType ThermostatType() const { return GetThermostatType(); }
+    std::string NameSection() const { return GetNameSection(); }
+    bool GoAutoSize() const { return GetGoAutoSize(); }
+    double SupplyCorrection() const;
+    double ExhaustToSupplyRatio() const;
+    bool HasNoFlow() const;
+    bool IsUnderFlow() const;
+    bool HasHotWaterHeating() const;
+    bool HasInternalZones() const;
+    // The twin of the system (same XMLID in any case) in the building's other building.
     TXJHvacCustomSystem* OtherSystem() const;
+    bool IsNew() const { return OtherSystem() == nullptr; }
+    bool HasSameSpaces() const;
+    TXJHeatPump* HeatPump() const;
+    double HeatingCapacity() const;
+    double SizingRatio() const;
+    void SetSizingRatio(double v) { FSizingRatio = v; }
+    // Takes the system out of every object that refers to it: spaces, thermal spaces, make-up links,
+    // schedules and simulated results. The owning list calls it before it frees the system.
+    void DetachLinks();
     // The kind flags from the type (and the sub-type, the ventilation supply and the outside-air links),
     // and the variable view of the type.
     void SetSystemFlags();

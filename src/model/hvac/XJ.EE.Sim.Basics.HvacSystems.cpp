@@ -1,5 +1,6 @@
 #include "XJ.EE.Sim.Basics.HvacSystems.h"
 
+#include "Plat.Text.h"
 #include "TXJCustomBuildingSpace.h"
 #include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
@@ -17,8 +18,17 @@ TXJHvacCustomSystem* TXJHvacSystems::Items(int i) const { return static_cast<TXJ
 
 void TXJHvacSystems::DeleteAt(int Index)
 {
+    if (OwnsObjects()) Items(Index)->DetachLinks();
     Delete(Index);
     ++FofsNo;
+}
+
+int TXJHvacSystems::Remove(TXJHvacCustomSystem* HvacSystem)
+{
+    const int index = IndexOf(HvacSystem);
+    if (index < 0) return -1;
+    DeleteAt(index);
+    return index;
 }
 
 void TXJHvacSystems::SetCorrRefgKwh(int Month, double Value)
@@ -62,7 +72,7 @@ double TXJHvacSystems::Supply() const
 TXJHvacCustomSystem* TXJHvacSystems::ItemByXMLID(const std::string& XMLID) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (Items(i)->XMLID() == XMLID) return Items(i);
+        if (plat::SameText(Items(i)->XMLID(), XMLID)) return Items(i);
     return nullptr;
 }
 

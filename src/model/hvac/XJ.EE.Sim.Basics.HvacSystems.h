@@ -21,7 +21,11 @@ public:
     TXJCustomBuilding* Building() const { return FBuilding; }
 
     TXJHvacCustomSystem* Items(int i) const;
+    // Both count the removal for the numbering of new systems. The building's list first takes the
+    // system out of everything that refers to it, then frees it; a list of references only drops it.
     void DeleteAt(int Index);
+    // The system's former position, -1 when the list does not hold it.
+    int Remove(TXJHvacCustomSystem* HvacSystem);
     void SetCorrRefgKwh(int Month, double Value);
     void SetCorrSpaceHeat(int Month, double Value);
     double GetCorrRefgKwh(int Month) const;

@@ -11,7 +11,14 @@
 
 TXJCurveFit::TXJCurveFit(const std::string& cTag) { SetTag(cTag); }
 
-const std::string& TXJCurveFit::Curve(int Index) const { return Flist.at(static_cast<std::size_t>(Index)); }
+std::string TXJCurveFit::Curve(int Index) const
+{
+    const std::string& name = PeekCurve(Index);
+    if (name.empty() || name.starts_with("SDL")) return name;
+    return name + std::string(CurveKindSuffixes.at(static_cast<std::size_t>(Index)));
+}
+
+const std::string& TXJCurveFit::PeekCurve(int Index) const { return Flist.at(static_cast<std::size_t>(Index)); }
 
 void TXJCurveFit::SetCurve(int Index, const std::string& Name) { Flist.at(static_cast<std::size_t>(Index)) = Name; }
 
@@ -46,7 +53,7 @@ bool TXJPlantEquipment::GetIsValid()
 {
     if (FTypeOfEqu != peBoiler && FTypeOfEqu != peChiller) XJ_ABSTRACT(TXJPlantEquipment, GetIsValid);
     // Enabled without a power and not sized by the engine.
-    if (!Enabled() || FSource->NominalPower() != 0 || FAutosize) return true;
+    if (!Enabled() || FSource->PeekNominalPower() != 0 || FAutosize) return true;
     if (FBuilding) {
         const bool boiler = FTypeOfEqu == peBoiler;
         FBuilding->Errors().AddError(
@@ -104,6 +111,8 @@ TXJChiller::TXJChiller(TXJCustomBuilding* cBuilding, TXJCustomWaterLoop* cLoop, 
     : TXJPlantEquipment(cBuilding, peChiller, cLoop, cRefNo, std::string(), std::to_string(cRefNo))
 {
     FTypeOfETM = etmCooling;
+    // a chiller runs on electricity: its power reads through its source
+    FSource->SetTypeOf(hsElectricity);
 }
 
 std::string LoopTag0(const TXJCustomWaterLoop* Loop) { return Loop ? Loop->GetTag0() : std::string(); }

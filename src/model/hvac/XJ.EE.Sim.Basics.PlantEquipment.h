@@ -18,8 +18,36 @@ class TXJCurveFit : public TXJObject {
 public:
     explicit TXJCurveFit(const std::string& cTag);
 
-    const std::string& Curve(int Index) const;
+    // The name of curve Index followed by its suffix (SYS3-RF-CAP-FT); the name alone when it is empty or
+    // names a library curve ("SDL", case kept).
+    std::string Curve(int Index) const;
+    const std::string& PeekCurve(int Index) const;
     void SetCurve(int Index, const std::string& Name);
+
+    std::string ShFt() const { return Curve(0); }
+    void SetShFt(const std::string& v) { SetCurve(0, v); }
+    std::string CapFt() const { return Curve(1); }
+    void SetCapFt(const std::string& v) { SetCurve(1, v); }
+    std::string EirFt() const { return Curve(2); }
+    void SetEirFt(const std::string& v) { SetCurve(2, v); }
+    std::string EirFplr() const { return Curve(3); }
+    void SetEirFplr(const std::string& v) { SetCurve(3, v); }
+    std::string HirFplr() const { return Curve(4); }
+    void SetHirFplr(const std::string& v) { SetCurve(4, v); }
+    std::string CapFtrise() const { return Curve(5); }
+    void SetCapFtrise(const std::string& v) { SetCurve(5, v); }
+    std::string EirFtrise() const { return Curve(6); }
+    void SetEirFtrise(const std::string& v) { SetCurve(6, v); }
+    std::string CoilFlow() const { return Curve(7); }
+    void SetCoilFlow(const std::string& v) { SetCurve(7, v); }
+    std::string CoilFt() const { return Curve(8); }
+    void SetCoilFt(const std::string& v) { SetCurve(8, v); }
+    std::string CapFra() const { return Curve(9); }
+    void SetCapFra(const std::string& v) { SetCurve(9, v); }
+    std::string CapFwb() const { return Curve(10); }
+    void SetCapFwb(const std::string& v) { SetCurve(10, v); }
+    std::string CapFlow() const { return Curve(11); }
+    void SetCapFlow(const std::string& v) { SetCurve(11, v); }
 
 protected:
     std::array<std::string, 12> Flist;

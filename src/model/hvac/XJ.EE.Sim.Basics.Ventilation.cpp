@@ -2,10 +2,31 @@
 
 #include <algorithm>
 
+#include "TXJCustomBuilding.h"
+#include "TXJCustomBuildingSpace.h"
+#include "TXJProject.h"
 #include "TXJscheduleList.h"
+#include "TXJvarFile.h"
+#include "TXJvarList.h"
 #include "XJ.EE.Sim.Abstract.h"
+#include "XJ.EE.Sim.Basics.CoilSpecs.h"
+#include "XJ.EE.Sim.Basics.Heatings.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
+#include "XJ.EE.Sim.Basics.HvacSystems.h"
+#include "XJ.EE.Sim.Keywords.h"
 #include "XJ.EE.Sim.Links.h"
+#include "XJ.EE.Sim.Results.h"
+
+namespace {
+
+// The engine of the building whose system owns the ventilation; ctUndefined without one.
+TXJCalculationType EngineOf(const TXJHvacVentilationSystem* Ventilation)
+{
+    const TXJHvacCustomSystem* sys = Ventilation ? Ventilation->HvacSystem() : nullptr;
+    return XJBuildingCalculationType(sys ? sys->Building() : nullptr);
+}
+
+}   // namespace
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJHvacVentilationExhaustSystem
@@ -21,6 +42,24 @@ TXJHvacVentilationRecoverySystem::TXJHvacVentilationRecoverySystem(TXJHvacVentil
     : TXJObject("RECUP"), FVentilationSystem(cVentilationSystem)
 {
     SetEnabled(false);
+}
+
+bool TXJHvacVentilationRecoverySystem::GetEnabled() const
+{
+    return PeekEnabled() && FVentilationSystem && FVentilationSystem->ReturnAirSystem().Enabled();
+}
+
+double TXJHvacVentilationRecoverySystem::Efficiency() const
+{
+    if (FTypeOf == hrtOther) return Fefficiency;
+    const TXJHvacCustomSystem* sys = FVentilationSystem ? FVentilationSystem->HvacSystem() : nullptr;
+    const TXJProject* project = sys && sys->Building() ? sys->Building()->Project() : nullptr;
+    return project ? project->GetRecoverySystemEfficiency(FTypeOf) : 0;
+}
+
+std::string TXJHvacVentilationRecoverySystem::ModeTag() const
+{
+    return std::string(RecoveryModeKeyword(EngineOf(FVentilationSystem), FMode));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -47,6 +86,11 @@ TXJHvacVentilationOutsideAirSystem::TXJHvacVentilationOutsideAirSystem(TXJHvacVe
 
 TXJHvacVentilationOutsideAirSystem::~TXJHvacVentilationOutsideAirSystem() = default;
 
+std::string TXJHvacVentilationOutsideAirSystem::ControlTag() const
+{
+    return std::string(EconomizerKeyword(EngineOf(FVentilationSystem), FControl));
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // TXJHvacVentilationSystem
 
@@ -68,27 +112,161 @@ void TXJHvacVentilationSystem::SetSupply(double Value)
 
 bool TXJHvacVentilationSystem::Autosize() const { return (FHvacSystem && FHvacSystem->IsAirSupplier()) || FAutosize; }
 
-bool TXJHvacVentilationSystem::GoAutosize() const { XJ_ABSTRACT(TXJHvacVentilationSystem, GoAutosize); }
+bool TXJHvacVentilationSystem::GoAutosize() const
+{
+    const TXJCustomBuilding* building = FHvacSystem ? FHvacSystem->Building() : nullptr;
+    return building && building->GetAutoSize(dstSYSTEMS) && Autosize();
+}
 
-double TXJHvacVentilationSystem::SimulatedFlow() const { XJ_ABSTRACT(TXJHvacVentilationSystem, SimulatedFlow); }
+double TXJHvacVentilationSystem::SimulatedFlow() const
+{
+    const TXJSimulatedHvacSystem* simulated = FHvacSystem ? FHvacSystem->SimulatedSystem() : nullptr;
+    return simulated ? simulated->GetVentilationFlow() : 0;
+}
 
 double TXJHvacVentilationSystem::Flow() const
 {
-    // An air supplier runs with the outside air of the spaces it feeds; their flows are not in the model yet.
-    if (FHvacSystem && FHvacSystem->IsAirSupplier()) {
-        if (FHvacSystem->IsSysAm() && FRecoverySystem->Enabled() && FReturnAirSystem->Enabled())
-            XJ_ABSTRACT(TXJHvacVentilationSystem, FlowToRec);
-        XJ_ABSTRACT(TXJHvacVentilationSystem, FlowTo);
-    }
-    return std::clamp(FFlow, 10.0, 9999999.0);
+    double flow = FFlow;
+    if (FHvacSystem && FHvacSystem->IsAirSupplier())
+        flow = FHvacSystem->IsSysAmAndHasRecovery() ? FlowToRec() : FlowTo();
+    return std::clamp(flow, 10.0, 9999999.0);
+}
+
+namespace {
+
+// The outside air of the spaces a system feeds, through one of the spaces' flows.
+double FedOutsideAir(const TXJHvacCustomSystem* System, double (TXJCustomBuildingSpace::*SpaceFlow)() const)
+{
+    if (!System) return 10;
+    auto sum = [SpaceFlow](const TXJBuildingSpaces& spaces) {
+        double v = 0;
+        for (int i = 0; i < spaces.Count(); ++i) v += (spaces.Items(i)->*SpaceFlow)();
+        return v;
+    };
+    double flow = System->IsSysAm() ? 0 : sum(System->BuildingSpaces());
+    const TXJHvacSystems& fed = System->sysOutsideAirTo();
+    for (int i = 0; i < fed.Count(); ++i) flow += sum(fed.Items(i)->BuildingSpaces());
+    return std::max(flow + 0.05, 10.0);
+}
+
+}   // namespace
+
+double TXJHvacVentilationSystem::FlowTo() const
+{
+    return FedOutsideAir(FHvacSystem, &TXJCustomBuildingSpace::OutsideAirFlow);
+}
+
+double TXJHvacVentilationSystem::FlowToRec() const
+{
+    return FedOutsideAir(FHvacSystem, &TXJCustomBuildingSpace::OutsideAirFlowRec);
+}
+
+double TXJHvacVentilationSystem::FlowAmRatio() const { return FlowTo() / FlowToRec(); }
+
+double TXJHvacVentilationSystem::ComputedStaticPressure() const
+{
+    return std::min(CorrectedStaticPressure(), FMaxStaticPressure);
+}
+
+double TXJHvacVentilationSystem::ComputedDeltaT() const
+{
+    const double efficiency = Efficiency();
+    return efficiency == 0 ? 0 : CorrectedStaticPressure() / efficiency * 0.363;
+}
+
+double TXJHvacVentilationSystem::DeltaT() const
+{
+    return (FHvacSystem ? FHvacSystem->SupplyCorrection() : 1) * FDeltaT;
+}
+
+double TXJHvacVentilationSystem::PowerFlowRatio() const
+{
+    if (!FHvacSystem) return -1;
+    // The reference building reads index 0, the proposed one 1; an undefined building reads as missing.
+    const TXJCustomBuilding* building = FHvacSystem->Building();
+    const int index = building ? static_cast<int>(building->TypeOf()) - 1 : -1;
+    const TXJvarFile* view = FHvacSystem->vSyst();
+    const double ratio = index >= 0 && view ? view->GetVarF("RATIO_KW_CFM", index) : -1;
+    return ratio * FHvacSystem->SupplyCorrection();
+}
+
+double TXJHvacVentilationSystem::MinFanRatio() const
+{
+    const TXJvarFile* view = FHvacSystem ? FHvacSystem->vSyst() : nullptr;
+    return view ? view->GetVarF(GetTag() + "RATIO_MIN", FFanCurve) : -1;
+}
+
+std::string TXJHvacVentilationSystem::NightCycleTag() const
+{
+    return std::string(NightCycleKeyword(EngineOf(this), NightCycle()));
+}
+
+std::string TXJHvacVentilationSystem::FanCurveTag() const
+{
+    return std::string(FanControlKeyword(EngineOf(this), FFanCurve));
+}
+
+void TXJHvacVentilationSystem::AssignTo(TXJHvacVentilationSystem& Dest) const
+{
+    Dest.FInputAirTemperatureMode = FInputAirTemperatureMode;
+    Dest.FFanCurve = FFanCurve;
+    Dest.FSupply = FSupply;
+    Dest.FFlow = FFlow;
+    Dest.FSetPointReset = FSetPointReset;
+    Dest.FCentralizedControl = FCentralizedControl;
+    TXJHvacVentilationOutsideAirSystem& oa = *Dest.FOutsideAirSystem;
+    oa.SetCO2Sensor(FOutsideAirSystem->CO2Sensor());
+    oa.SetControl(FOutsideAirSystem->Control());
+    oa.SetNoLocalOutsideAir(FOutsideAirSystem->NoLocalOutsideAir());
+    TXJHvacVentilationRecoverySystem& rec = *Dest.FRecoverySystem;
+    rec.SetEnabled(FRecoverySystem->PeekEnabled());
+    rec.SetTypeOf(FRecoverySystem->TypeOf());
+    rec.SetMode(FRecoverySystem->Mode());
+    Dest.FReturnAirSystem->SetEnabled(FReturnAirSystem->Enabled());
+    Dest.FExhaustSystem->SetEnabled(FExhaustSystem->Enabled());
 }
 
 TXJHumidifyingSystem* TXJHvacVentilationSystem::HumidifyingSystem() const
 {
-    XJ_ABSTRACT(TXJHvacVentilationSystem, HumidifyingSystem);
+    const TXJHvacCustomHeatingSystem* heating = FHvacSystem ? FHvacSystem->HeatingSystem() : nullptr;
+    return heating ? heating->Humidifier() : nullptr;
 }
 
-void TXJHvacVentilationSystem::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJHvacVentilationSystem, Vlist); }
+void TXJHvacVentilationSystem::Vlist(TXJvarList& sl)
+{
+    TXJObject::Vlist(sl, ClassName());
+    sl.addFmt("Supply", FSupply, 0, 0);
+    sl.addFmt("Flow", FFlow, 0, 0);
+    sl.addFmt("FlowAutoSized", FFlowAutoSized, 0, 0);
+    sl.addFmt("Autosize", TXJBool(Autosize()), "", "");
+    sl.addFmt("InputAirTemperatureMode", static_cast<int>(FInputAirTemperatureMode), "[]");
+    sl.addFmt("MechEfficiency", FMechEfficiency, 4, 0);
+    sl.addFmt("MotorEfficiency", FMotorEfficiency, 4, 0);
+    sl.addFmt("Efficiency", Efficiency(), 4, 0);
+    sl.addFmt("StaticPressure", FStaticPressure, 4, 0);
+    sl.addFmt("MaxStaticPressure", FMaxStaticPressure, 4, 0);
+    sl.addFmt("DeltaT", FDeltaT, 2, 0);
+    sl.addFmt("MotorPlacement", FMotorPlacement);
+    sl.addFmt("CrankcaseHeat", FCrankcaseHeat, 2, 0);
+    sl.addFmt("FanControl", static_cast<int>(FFanControl), "[]");
+    sl.addFmt("LowSpeedRatios", static_cast<int>(FLowSpeedRatios), "[]");
+    sl.addFmt("FanCurve", static_cast<int>(FFanCurve), "[]");
+    sl.addFmt("FanCurveTag", FanCurveTag());
+    sl.addFmt("SetPointReset", TXJBool(FSetPointReset), "", "");
+    sl.addFmt("NightCycleTag", NightCycleTag());
+    sl.addFmt("CentralizedControl", TXJBool(FCentralizedControl), "", "");
+    sl.addFmt("AreaMinFlow", FAreaMinFlow, 4, 0);
+    sl.addFmt("VavBoxMinAperture", FVavBoxMinAperture, 4, 0);
+    sl.addFmt("SizingRatio", FSizingRatio, 4, 0);
+    sl.SetGoSort(false);
+    for (TXJObject* part :
+         {static_cast<TXJObject*>(FRecoverySystem.get()), static_cast<TXJObject*>(FReturnAirSystem.get()),
+          static_cast<TXJObject*>(FExhaustSystem.get()), static_cast<TXJObject*>(FOutsideAirSystem.get())}) {
+        part->TXJObject::Vlist(sl, part->ClassName());
+        sl.SetGoSort(false);
+        sl.DecLevel(1);
+    }
+}
 
 void TXJHvacVentilationSystem::Execute() { XJ_ABSTRACT(TXJHvacVentilationSystem, Execute); }
 
@@ -105,9 +283,7 @@ double ResolvedPressure(double Entered, const TXJHvacCustomSystem* System, bool 
 
 double Corrected(double Pressure, const TXJHvacCustomSystem* System)
 {
-    // The make-up air flow ratio of a multi-zone make-up air system with recovery needs its flows.
-    if (System && System->IsSysAm() && System->VentilationSystem().RecoverySystem().Enabled())
-        XJ_ABSTRACT(TXJHvacVentilationSystem, FlowAmRatio);
+    if (System && System->IsSysAmAndHasRecovery()) return Pressure * System->VentilationSystem().FlowAmRatio();
     return Pressure;
 }
 
@@ -128,4 +304,9 @@ double TXJHvacVentilationReturnAirSystem::GetStaticPressure() const
 double TXJHvacVentilationReturnAirSystem::CorrectedStaticPressure() const
 {
     return Corrected(GetStaticPressure(), FVentilationSystem ? FVentilationSystem->HvacSystem() : nullptr);
+}
+
+double TXJHvacVentilationReturnAirSystem::ComputedStaticPressure() const
+{
+    return std::min(CorrectedStaticPressure(), FMaxStaticPressure);
 }

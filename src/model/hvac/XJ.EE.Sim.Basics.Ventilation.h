@@ -39,6 +39,14 @@ public:
     TXJHvacRecoveryModeType Mode() const { return FMode; }
     void SetMode(TXJHvacRecoveryModeType v) { FMode = v; }
     TXJHvacVentilationSystem* VentilationSystem() const { return FVentilationSystem; }
+    // The recovery's own flag, whatever the return fan does.
+    bool PeekEnabled() const { return TXJObject::GetEnabled(); }
+
+    // Its own flag, and only while the return fan runs.
+    bool GetEnabled() const override;
+    // The entered efficiency for hrtOther, else the project's default of the type.
+    double Efficiency() const;
+    std::string ModeTag() const;
 
 protected:
     TXJHvacRecoveryType FTypeOf = hrtUndefined;
@@ -64,6 +72,8 @@ public:
     // The entered pressure when >= 0, else the project's default return pressure of the system.
     double GetStaticPressure() const;
     double CorrectedStaticPressure() const;
+    double ComputedStaticPressure() const;
+    double Efficiency() const { return FMechEfficiency * FMotorEfficiency; }
 
 protected:
     double FMechEfficiency = 0;
@@ -89,7 +99,12 @@ public:
     void SetCO2Sensor(bool v) { FCO2Sensor = v; }
     bool NoLocalOutsideAir() const { return FNoLocalOutsideAir; }
     void SetNoLocalOutsideAir(bool v) { FNoLocalOutsideAir = v; }
+    double OutsideMaximumTemp() const { return FOutsideMaximumTemp; }
+    void SetOutsideMaximumTemp(double v) { FOutsideMaximumTemp = v; }
+    double OutsideMinimumTemp() const { return FOutsideMinimumTemp; }
+    void SetOutsideMinimumTemp(double v) { FOutsideMinimumTemp = v; }
     TXJHvacVentilationSystem* VentilationSystem() const { return FVentilationSystem; }
+    std::string ControlTag() const;
 
 protected:
     double FMaxFraction = 0;
@@ -99,6 +114,8 @@ protected:
     bool FCO2Sensor = false;
     TXJHvacVentilationSystem* FVentilationSystem;
     bool FNoLocalOutsideAir = false;
+    double FOutsideMaximumTemp = 0;
+    double FOutsideMinimumTemp = 0;
 };
 
 // The ventilation of an HVAC system: supply fan, exhaust, heat recovery, return air and outside air.
@@ -115,7 +132,28 @@ public:
     TXJHvacCustomSystem* HvacSystem() const { return FHvacSystem; }
     // Writes the stored flow; Flow reads the flow the system runs with.
     void SetFlow(double v) { FFlow = v; }
+    double PeekFlow() const { return FFlow; }
     double Supply() const { return FSupply; }
+    double MechEfficiency() const { return FMechEfficiency; }
+    void SetMechEfficiency(double v) { FMechEfficiency = v; }
+    double MotorEfficiency() const { return FMotorEfficiency; }
+    void SetMotorEfficiency(double v) { FMotorEfficiency = v; }
+    double PeekDeltaT() const { return FDeltaT; }
+    void SetDeltaT(double v) { FDeltaT = v; }
+    const std::string& MotorPlacement() const { return FMotorPlacement; }
+    void SetMotorPlacement(const std::string& v) { FMotorPlacement = v; }
+    double PeekStaticPressure() const { return FStaticPressure; }
+    double CrankcaseHeat() const { return FCrankcaseHeat; }
+    void SetCrankcaseHeat(double v) { FCrankcaseHeat = v; }
+    TXJVentilationFanControlType FanControl() const { return FFanControl; }
+    void SetFanControl(TXJVentilationFanControlType v) { FFanControl = v; }
+    TXJVentilationLowSpeedRatiosType LowSpeedRatios() const { return FLowSpeedRatios; }
+    void SetLowSpeedRatios(TXJVentilationLowSpeedRatiosType v) { FLowSpeedRatios = v; }
+    double AreaMinFlow() const { return FAreaMinFlow; }
+    void SetAreaMinFlow(double v) { FAreaMinFlow = v; }
+    double VavBoxMinAperture() const { return FVavBoxMinAperture; }
+    void SetVavBoxMinAperture(double v) { FVavBoxMinAperture = v; }
+    bool PeekAutosize() const { return FAutosize; }
     TXJInputAirTemperatureMode InputAirTemperatureMode() const { return FInputAirTemperatureMode; }
     void SetInputAirTemperatureMode(TXJInputAirTemperatureMode v) { FInputAirTemperatureMode = v; }
     double FlowAutoSized() const { return FFlowAutoSized; }
@@ -136,14 +174,36 @@ public:
     double GetStaticPressure() const;
     // Scaled by the make-up air flow ratio for a multi-zone make-up air system with recovery.
     double CorrectedStaticPressure() const;
+    double ComputedStaticPressure() const;
+    double Efficiency() const { return FMechEfficiency * FMotorEfficiency; }
+    // The fan heat; none without efficiency.
+    double ComputedDeltaT() const;
+    double DeltaT() const;
+    double PowerFlowRatio() const;
+    double MinFanRatio() const;
+    int NightCycle() const { return FSetPointReset ? 1 : 2; }
+    std::string NightCycleTag() const;
+    std::string FanCurveTag() const;
+    // The outside air of the spaces the system feeds (its own unless it is a multi-zone make-up air
+    // system, and those of the systems it supplies), plus a margin, at least 10 cfm.
+    double FlowTo() const;
+    // The same with the spaces' outside air under recovery.
+    double FlowToRec() const;
+    double FlowAmRatio() const;
+    // Copies the settings another system's ventilation takes over (HVAC system Assign).
+    void AssignTo(TXJHvacVentilationSystem& Dest) const;
 
     // Sets the supply and the stored flow together.
     void SetSupply(double Value);
     // An air supplier always sizes its flow; other systems when asked to.
     bool Autosize() const;
+    bool GetAutosize() const { return Autosize(); }
     virtual bool GoAutosize() const;
+    bool GetGoAutosize() const { return GoAutosize(); }
     virtual double SimulatedFlow() const;
+    // The stored flow, or the outside air a supplier feeds, kept within [10, 9999999].
     virtual double Flow() const;
+    double GetFlow() const { return Flow(); }
     TXJHumidifyingSystem* HumidifyingSystem() const;
     using TXJObject::Vlist;
     void Vlist(TXJvarList& sl) override;
@@ -172,7 +232,7 @@ protected:
     bool FCentralizedControl = false;
     double FAreaMinFlow = 0;
     double FVavBoxMinAperture = 0;
-    double FSizingRatio = 0;
+    double FSizingRatio = 1.0;
     bool FAutosize = false;
     double FMaxStaticPressure = 0;
     double FFlowAutoSized = 0;

@@ -70,7 +70,7 @@ TEST_F(THvacTest, HeatingSpecificationHoldsItsFiveItemsWithTheirTags)
     EXPECT_EQ(h.PreHeat()->GetTag(), "CHPH_");
     EXPECT_EQ(h.Humidifier()->GetTag(), "HUMD_");
     EXPECT_EQ(h.Ventilation()->Source().GetTag(), "CHVN_");
-    EXPECT_EQ(h.Humidifier()->Source().NominalPower(), 1.0);
+    EXPECT_EQ(h.Humidifier()->Source().PeekNominalPower(), 1.0);
     EXPECT_EQ(h.Ventilation()->TypeOfLoop(), lutCentral);
     EXPECT_EQ(h.Terminal()->TypeOfLoop(), lutPeripheral);
 }
@@ -189,7 +189,7 @@ TEST_F(THvacTest, OnlyFuelSourcesAskTheProjectForFullEfficiency)
         EXPECT_TRUE(source.MustHave100pcEfficiency()) << int(s);
     }
     source.SetTypeOf(hsNaturalGas);
-    EXPECT_THROW(source.MustHave100pcEfficiency(), plat::EAbstractError);
+    EXPECT_FALSE(source.MustHave100pcEfficiency()) << "no project to ask";
     source.SetTypeOf(hsHotLtWater);
     EXPECT_TRUE(source.IsHotWater());
 }

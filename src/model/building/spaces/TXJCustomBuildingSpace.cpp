@@ -228,6 +228,11 @@ double TXJCustomBuildingSpace::GetWidth() const
 
 double TXJCustomBuildingSpace::GetCoolingSetPoint() const { return FCoolingSetPoint; }
 
+// Air flows the serving HVAC system sums.
+double TXJCustomBuildingSpace::OutsideAirFlow() const { XJ_ABSTRACT(TXJCustomBuildingSpace, OutsideAirFlow); }
+double TXJCustomBuildingSpace::OutsideAirFlowRec() const { XJ_ABSTRACT(TXJCustomBuildingSpace, OutsideAirFlowRec); }
+double TXJCustomBuildingSpace::ExhaustFlow() const { XJ_ABSTRACT(TXJCustomBuildingSpace, ExhaustFlow); }
+
 void TXJCustomBuildingSpace::ExecuteSystem2()
 {
     // a hook for the engine spaces

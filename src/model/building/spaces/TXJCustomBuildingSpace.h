@@ -183,6 +183,10 @@ public:
     virtual void InitVar();
     virtual void loadVar(const plat::TStringList& sl);
     virtual void AddSchedule(TXJScheduleType TypeOf);
+    // Air flows the serving HVAC system sums (cfm): outside air, outside air with recovery, exhaust.
+    virtual double OutsideAirFlow() const;
+    virtual double OutsideAirFlowRec() const;
+    virtual double ExhaustFlow() const;
 
 protected:
     std::unique_ptr<TXJRair> FAirFilmRes;

@@ -90,6 +90,9 @@ void TXJCustomThermalSpace::ExecuteSystem() { XJ_ABSTRACT(TXJCustomThermalSpace,
 
 bool TXJCustomThermalSpace::IsPlenum() const { XJ_ABSTRACT(TXJCustomThermalSpace, IsPlenum); }
 
+// The space has no outside wall.
+bool TXJCustomThermalSpace::IsInternal() const { XJ_ABSTRACT(TXJCustomThermalSpace, IsInternal); }
+
 void TXJCustomThermalSpace::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJCustomThermalSpace, Vlist); }
 
 // ---------------------------------------------------------------------------------------------------------

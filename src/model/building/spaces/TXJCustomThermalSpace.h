@@ -84,6 +84,8 @@ public:
     virtual void ExecuteLoad();
     virtual void ExecuteSystem();
     bool IsPlenum() const;
+    // The space has no outside wall.
+    virtual bool IsInternal() const;
     using TXJObjectOfList::Vlist;
     void Vlist(TXJvarList& sl) override;
 

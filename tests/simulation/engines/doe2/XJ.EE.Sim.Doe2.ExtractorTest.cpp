@@ -116,6 +116,26 @@ TEST_F(TDoe2ExtractorTest, MissingReportsSetTheirBitsOnlyInDoe21)
     EXPECT_EQ(ex.PSB(), nullptr);
 }
 
+TEST_F(TDoe2ExtractorTest, AListingWithoutTitlesDefinesOnlyTheMessagesAndRefrigeration)
+{
+    TXJDoe2Extractor ex(Building());
+    plat::TStringList two;
+    two.Add("test data, hand-written for this project");
+    two.Add("no report in this run");
+    ex.Extract(two, 2, "", true);
+    ASSERT_NE(ex.Mess(), nullptr);
+    ASSERT_NE(ex.REFG(), nullptr);
+    EXPECT_TRUE(ex.Mess()->Defined());
+    EXPECT_TRUE(ex.REFG()->Defined());
+    EXPECT_TRUE(ex.MessOK());
+    EXPECT_FALSE(ex.PSB()->Defined());
+    EXPECT_EQ(ex.ErrMsg(), "PSB PSE BEPS BEPU SSF PSD SVA PVA SSP SSD SSB PSF SSA ");
+    // SS-H and PS-H have no code but count.
+    EXPECT_NE(ex.ErrCode() & (1u << 26), 0u);
+    EXPECT_NE(ex.ErrCode() & (1u << 27), 0u);
+    EXPECT_EQ(ex.ErrCode() & ((1u << 10) | (1u << 25) | 3u), 0u);
+}
+
 TEST_F(TDoe2ExtractorTest, ErrMsgNamesTheCodedBitsOnly)
 {
     TXJDoe2Extractor ex(Building());
