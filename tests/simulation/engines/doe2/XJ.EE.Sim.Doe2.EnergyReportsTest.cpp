@@ -66,8 +66,8 @@ TEST_F(TEnergyReportsTest, PsbMetersByMonthAndTheYear)
         bool PropaneListed;
     };
     const TCase cases[] = {
-        {ctDOE2, "h35a-psb-21.txt", 3, 1000, 12, 15, 9, 30, 0.4, 4, 8, {"MBTU", "MBTUH"}, false},
-        {ctDOE22, "h35a-psb-22.txt", 12, 29760, 10, 1, 14, 2, 2, 3, 6, {"THERM", "MBTUH"}, true},
+        {ctDOE2, "energy-psb-21.txt", 3, 1000, 12, 15, 9, 30, 0.4, 4, 8, {"MBTU", "MBTUH"}, false},
+        {ctDOE22, "energy-psb-22.txt", 12, 29760, 10, 1, 14, 2, 2, 3, 6, {"THERM", "MBTUH"}, true},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(EngineName(c.Engine));
@@ -104,7 +104,7 @@ TEST_F(TEnergyReportsTest, PsbMetersByMonthAndTheYear)
 TEST_F(TEnergyReportsTest, PseEndUsesByKindAndMonth)
 {
     // DOE-2.1E: rows of fixed widths, a field of asterisks reads 0; the fuel block's total is the rows' sum.
-    auto pse = Read<TXJDOE2rapportPSE>(ctDOE2, "h35a-pse-21.txt", "PS-E");
+    auto pse = Read<TXJDOE2rapportPSE>(ctDOE2, "energy-pse-21.txt", "PS-E");
     ASSERT_TRUE(pse->Defined());
     EXPECT_EQ(pse->GetNbOfEndUses(uElectrical), 2);
     EXPECT_EQ(pse->GetListEndUse(uElectrical, 1), ueSpaceHeat);
@@ -121,7 +121,7 @@ TEST_F(TEnergyReportsTest, PseEndUsesByKindAndMonth)
     EXPECT_EQ(pse->GetEnergyEndUse(uElectrical, ueTaskLights, mJan), 0);
 
     // DOE-2.2: two electric meters add their energies and keep the larger peak with its day and hour.
-    auto pse22 = Read<TXJDOE2rapportPSE>(ctDOE22, "h35a-pse-22.txt", "PS-E");
+    auto pse22 = Read<TXJDOE2rapportPSE>(ctDOE22, "energy-pse-22.txt", "PS-E");
     ASSERT_TRUE(pse22->Defined());
     EXPECT_EQ(pse22->GetNbOfEndUses(uFuel), 13);
     EXPECT_EQ(pse22->GetListEndUse(uFuel, 11), ueExtLights);
@@ -162,7 +162,7 @@ TEST_F(TEnergyReportsTest, PseEndUsesByKindAndMonth)
 
 TEST_F(TEnergyReportsTest, PsfEndUsesOfEachEnergy)
 {
-    auto psf = Read<TXJDOE2rapportPSF>(ctDOE2, "h35a-psf-21.txt", "PS-F");
+    auto psf = Read<TXJDOE2rapportPSF>(ctDOE2, "energy-psf-21.txt", "PS-F");
     ASSERT_TRUE(psf->Defined());
     struct TValue {
         TXJUsageID Use;
@@ -180,7 +180,7 @@ TEST_F(TEnergyReportsTest, PsfEndUsesOfEachEnergy)
     EXPECT_EQ(psf->GetPeakDayHour(etElectricity, mMar, 1), 12);
     EXPECT_EQ(psf->GetEndUseValue(etSteam, ueSpaceHeat, 1, mJan), 0);   // beyond the table: not read
 
-    auto psf22 = Read<TXJDOE2rapportPSF>(ctDOE22, "h35a-psf-22.txt", "PS-F");
+    auto psf22 = Read<TXJDOE2rapportPSF>(ctDOE22, "energy-psf-22.txt", "PS-F");
     ASSERT_TRUE(psf22->Defined());
     struct TValue22 {
         TXJEnergyType Energy;
@@ -209,7 +209,7 @@ TEST_F(TEnergyReportsTest, PsfEndUsesOfEachEnergy)
 
 TEST_F(TEnergyReportsTest, PsdLoadsAndOverloads)
 {
-    auto psd = Read<TXJDOE2rapportPSD>(ctDOE2, "h35a-psd-21.txt", "PS-D");
+    auto psd = Read<TXJDOE2rapportPSD>(ctDOE2, "energy-psd-21.txt", "PS-D");
     ASSERT_TRUE(psd->Defined());
     struct TLoad {
         const char* Label;
@@ -223,7 +223,7 @@ TEST_F(TEnergyReportsTest, PsdLoadsAndOverloads)
     EXPECT_EQ(psd->GetOverLoaded(etmHeating), 55);
     EXPECT_EQ(psd->GetOverLoaded(etmCooling), 66);
 
-    auto psd22 = Read<TXJDOE2rapportPSD>(ctDOE22, "h35a-psd-22.txt", "PS-D");
+    auto psd22 = Read<TXJDOE2rapportPSD>(ctDOE22, "energy-psd-22.txt", "PS-D");
     ASSERT_TRUE(psd22->Defined());
     EXPECT_EQ(psd22->slNames.ToVector(), (std::vector<std::string>{"EC-LOOP=12.5", "EF-LOOP=3.5"}));
     EXPECT_EQ(psd22->GetLoopOverLoad(wltHot), 7);
@@ -234,7 +234,7 @@ TEST_F(TEnergyReportsTest, PsdLoadsAndOverloads)
 
 TEST_F(TEnergyReportsTest, PshReadsTheYearLineOfEachEquipmentOnlyInDoe22)
 {
-    auto psh = Read<TXJDOE2rapportPSH>(ctDOE22, "h35a-psh-22.txt", "PS-H");
+    auto psh = Read<TXJDOE2rapportPSH>(ctDOE22, "energy-psh-22.txt", "PS-H");
     ASSERT_TRUE(psh->Defined());
     EXPECT_EQ(psh->GetUnitLoad("BOILER-1", 0), 1234.5);
     EXPECT_EQ(psh->GetUnitLoad("BOILER-1", 1), 567.8);
@@ -243,7 +243,7 @@ TEST_F(TEnergyReportsTest, PshReadsTheYearLineOfEachEquipmentOnlyInDoe22)
     EXPECT_EQ(psh->GetUnitLoad("PUMP-1", 0), 0);
     EXPECT_EQ(psh->GetUnitLoad("BOILER-1", 2), 0);
 
-    auto psh21 = Read<TXJDOE2rapportPSH>(ctDOE2, "h35a-psh-22.txt", "PS-H");
+    auto psh21 = Read<TXJDOE2rapportPSH>(ctDOE2, "energy-psh-22.txt", "PS-H");
     EXPECT_TRUE(psh21->Defined());
     EXPECT_EQ(psh21->slNames.Count(), 0);
     EXPECT_EQ(psh21->GetUnitLoad("BOILER-1", 0), 0);
@@ -263,8 +263,8 @@ TEST_F(TEnergyReportsTest, BepsAndBepuAreReadApart)
         const char* BepuUnit;
     };
     const TCase cases[] = {
-        {ctDOE2, "h35a-bep-21.txt", 100, 50, 80, 160, 2, 3, "MBTU", {1.5, 2.5}, {0, 0}, {160, 46.9, 1.5}, 29300, "KWH"},
-        {ctDOE22, "h35a-bep-22.txt", 10, 20, 40, 65, 4, 13, "MBTU", {1.5, 0}, {12, 30}, {65, 1.2, 0}, 2930, "KWH"},
+        {ctDOE2, "energy-bep-21.txt", 100, 50, 80, 160, 2, 3, "MBTU", {1.5, 2.5}, {0, 0}, {160, 46.9, 1.5}, 29300, "KWH"},
+        {ctDOE22, "energy-bep-22.txt", 10, 20, 40, 65, 4, 13, "MBTU", {1.5, 0}, {12, 30}, {65, 1.2, 0}, 2930, "KWH"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(EngineName(c.Engine));

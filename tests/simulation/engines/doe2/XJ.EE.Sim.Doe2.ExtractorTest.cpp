@@ -72,7 +72,7 @@ TEST_F(TDoe2ExtractorTest, EachModeCreatesExactlyItsReaders)
         {[](const TXJDoe2Extractor& x) { return x.PSH(); }, "10101010101"},
     };
     TXJDoe2Extractor ex(Building());
-    const plat::TStringList listing = Lines("h35a-psb-21.txt");
+    const plat::TStringList listing = Lines("energy-psb-21.txt");
     for (int mode = 0; mode <= 10; ++mode) {
         ex.Extract(listing, mode, "", true);
         EXPECT_TRUE(ex.Defined()) << mode;
@@ -92,7 +92,7 @@ TEST_F(TDoe2ExtractorTest, MissingReportsSetTheirBitsOnlyInDoe21)
     for (TXJCalculationType engine : {ctDOE2, ctDOE22}) {
         Engine = engine;
         TXJDoe2Extractor ex(Building());
-        ex.Extract(Lines(engine == ctDOE2 ? "h35a-psb-21.txt" : "h35a-psb-22.txt"), 2, "", true);
+        ex.Extract(Lines(engine == ctDOE2 ? "energy-psb-21.txt" : "energy-psb-22.txt"), 2, "", true);
         ASSERT_NE(ex.PSB(), nullptr);
         EXPECT_TRUE(ex.PSB()->Defined());
         const std::uint32_t mine = (1u << 2) | (1u << 3) | (1u << 4) | (1u << 5) | (1u << 12) | (1u << 22) | (1u << 27);
@@ -110,7 +110,7 @@ TEST_F(TDoe2ExtractorTest, MissingReportsSetTheirBitsOnlyInDoe21)
     EXPECT_EQ(ex.PSB(), nullptr);
     EXPECT_EQ(ex.ErrMsg(), "gen0 gen1 ");
     // A mode outside the table creates nothing and the extraction fails.
-    ex.Extract(Lines("h35a-psb-21.txt"), 11, "", true);
+    ex.Extract(Lines("energy-psb-21.txt"), 11, "", true);
     EXPECT_FALSE(ex.Defined());
     EXPECT_EQ(ex.ErrCode(), 1u);
     EXPECT_EQ(ex.PSB(), nullptr);
@@ -151,7 +151,7 @@ TEST_F(TDoe2ExtractorTest, LoadFactorOfEachMonthAndOfTheYear)
     Engine = ctDOE22;
     TXJDoe2Extractor ex(Building());
     EXPECT_EQ(ex.FacteurUtilisation(etElectricity, mJan), -1);   // no extraction yet
-    ex.Extract(Lines("h35a-psb-22.txt"), 2, "", true);
+    ex.Extract(Lines("energy-psb-22.txt"), 2, "", true);
     ASSERT_NE(ex.PSB(), nullptr);
     struct TCase {
         TXJEnergyType Energy;
@@ -172,7 +172,7 @@ TEST_F(TDoe2ExtractorTest, LoadFactorOfEachMonthAndOfTheYear)
     for (const TCase& c : cases)
         EXPECT_DOUBLE_EQ(ex.FacteurUtilisation(c.Energy, c.Month), c.Factor) << int(c.Energy) << " " << int(c.Month);
     // A loads extraction creates no PS-B reader.
-    ex.Extract(Lines("h35a-psb-22.txt"), 1, "", true);
+    ex.Extract(Lines("energy-psb-22.txt"), 1, "", true);
     EXPECT_EQ(ex.PSB(), nullptr);
     EXPECT_EQ(ex.FacteurUtilisation(etElectricity, mJan), -1);
     EXPECT_EQ(ex.FacteurUtilisation(etElectricity, mTot), -1);

@@ -60,7 +60,7 @@ private:
 
 TEST_F(TDoe2ReadersTest, SystemDesignParametersCountASystemOnTwoPagesOnce)
 {
-    Load("h50-systems21.txt");
+    Load("systems-systems21.txt");
     auto sva = Read<TXJDOE2rapportSVA>("SV-A");
     ASSERT_TRUE(sva->Defined());
     EXPECT_EQ(sva->NbOfSystems(), 2);
@@ -93,7 +93,7 @@ TEST_F(TDoe2ReadersTest, SystemDesignParametersCountASystemOnTwoPagesOnce)
 
 TEST_F(TDoe2ReadersTest, MonthlySystemReports)
 {
-    Load("h50-systems21.txt");
+    Load("systems-systems21.txt");
     auto ssa = Read<TXJDOE2rapportSSA>("SS-A");
     auto ssb = Read<TXJDOE2rapportSSB>("SS-B");
     auto ssh = Read<TXJDOE2rapportSSH>("SS-H");
@@ -132,7 +132,7 @@ TEST_F(TDoe2ReadersTest, MonthlySystemReports)
 
 TEST_F(TDoe2ReadersTest, PeaksPerformancePlantAndRefrigeration)
 {
-    Load("h50-systems21.txt");
+    Load("systems-systems21.txt");
     auto ssd = Read<TXJDOE2rapportSSD>("SS-D");
     ASSERT_TRUE(ssd->Defined());
     EXPECT_EQ(ssd->GetMaxLoad(etmHeating), -120);
@@ -163,7 +163,7 @@ TEST_F(TDoe2ReadersTest, PeaksPerformancePlantAndRefrigeration)
 
 TEST_F(TDoe2ReadersTest, UtilityCharges)
 {
-    Load("h50-systems21.txt");
+    Load("systems-systems21.txt");
     auto esd = Read<TXJDOE2rapportESD>("ES-D");
     ASSERT_TRUE(esd->Defined());
     ASSERT_EQ(esd->NbOfFuels(), 2);   // WOOD is no energy
@@ -199,7 +199,7 @@ TEST_F(TDoe2ReadersTest, EconomicsLineBeyondElevenEnergiesIsDropped)
 
 TEST_F(TDoe2ReadersTest, HourlyTitlesIndexesAndUnits)
 {
-    Load("h50-hourly21.txt");
+    Load("systems-hourly21.txt");
     auto hr = Read<TXJDOE2rapportHR>("HR");
     ASSERT_TRUE(hr->Defined());
     EXPECT_FALSE(hr->HasValues(0));
@@ -246,7 +246,7 @@ TEST_F(TDoe2ReadersTest, HourlyHeaderOfMoreThanTenRowsKeepsTen)
 
 TEST_F(TDoe2ReadersTest, ListingHeader)
 {
-    Load("h50-systems21.txt");
+    Load("systems-systems21.txt");
     auto info = Read<TXJDOE2Info>("");
     ASSERT_TRUE(info->Defined());
     EXPECT_EQ(info->Date(), "17-12-2009");
@@ -266,7 +266,7 @@ TEST_F(TDoe2ReadersTest, Doe21MessagesKeepTwentyShownAndEveryOne)
 {
     SimulationGlobals().Strings = std::make_unique<plat::TStringList>();
     SimulationGlobals().Strings->SetText("0\n1\n2\n3\n...\n");
-    Load("h50-messages21.txt");
+    Load("systems-messages21.txt");
     auto mess = Read<TXJDOE2messages>("");
     ASSERT_TRUE(mess->Defined());
     ASSERT_EQ(mess->Warnings.Count(), 21);
@@ -290,7 +290,7 @@ TEST_F(TDoe2ReadersTest, Doe21MessagesKeepTwentyShownAndEveryOne)
 
 TEST_F(TDoe2ReadersTest, Doe22MessagesPerformanceAndPlantLoops)
 {
-    Load("h50-doe22.txt", ctDOE22);
+    Load("systems-doe22.txt", ctDOE22);
     auto mess = Read<TXJDOE2messages>("");
     ASSERT_TRUE(mess->Defined());
     EXPECT_EQ(mess->Warnings.ToVector(), (std::vector<std::string>{"mots qui suivent "}));
