@@ -187,7 +187,21 @@ void SetListValue(plat::TStringList& List, const std::string& Name, const std::s
         List.Put(i, List.Names(i) + "=" + Value);
 }
 
-std::string CleanObjectName(const std::string& S) { return plat::LeftStr(plat::StringReplace(S, "$", "_"), 70); }
+std::string CleanEngineText(std::string_view s)
+{
+    // Byte-wise: every byte replaced is ASCII, so the UTF-8 sequences of accented letters pass untouched.
+    static constexpr std::string_view separators = "$,;!\"'=<>{}";
+    std::string r(s);
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const bool control = c < 0x20 || c == 0x7F;
+        const bool secondDot = c == '.' && i > 0 && s[i - 1] == '.';
+        if (control || secondDot || separators.find(s[i]) != std::string_view::npos) r[i] = '_';
+    }
+    return r;
+}
+
+std::string CleanObjectName(const std::string& S) { return plat::LeftStr(CleanEngineText(S), 70); }
 
 std::string SplitLineComment(const std::string& Line, bool Comment)
 {

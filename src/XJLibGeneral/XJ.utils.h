@@ -46,7 +46,11 @@ std::string GetNameOfPair(const std::string& S, char Separator, bool TrimParts, 
 std::string GetValueOfPair(const std::string& S, char Separator, bool TrimParts);
 // Replaces the value of the first line named Name, or appends "Name=Value".
 void SetListValue(plat::TStringList& List, const std::string& Name, const std::string& Value);
-// "$" becomes "_", cut to 70 characters: a name for engine input.
+// A text from outside the model made safe for an engine field: each of $ , ; ! " ' = < > { }, every control
+// character and a "." that follows a "." becomes "_"; everything else (accents, blanks, "-", "#") is kept.
+// Cleaning a clean text changes nothing.
+std::string CleanEngineText(std::string_view s);
+// The engine text cut to 70 characters: a name for engine input.
 std::string CleanObjectName(const std::string& S);
 // The code before the "!" of an engine-input line, or with Comment the comment after it.
 std::string SplitLineComment(const std::string& Line, bool Comment);

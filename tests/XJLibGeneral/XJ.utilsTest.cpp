@@ -223,8 +223,44 @@ TEST(XJUtils, SetListValue)
     EXPECT_EQ(Items(list), (std::vector<std::string>{"a=", "b=9", "b=3", "c=4"}));
 }
 
+TEST(XJUtils, CleanEngineText)
+{
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a,b", "a_b"},
+        {"a;b", "a_b"},
+        {"a!b", "a_b"},
+        {"a\"b", "a_b"},
+        {"a'b", "a_b"},
+        {"a\nb", "a_b"},
+        {"a\r\tb", "a__b"},
+        {"a\x7F"
+         "b",
+         "a_b"},
+        {"$=<>{}", "______"},
+        {"a..b", "a._b"},
+        {"a...b", "a.__b"},
+        {"..", "._"},
+        {"1.5 m", "1.5 m"},
+        {"{{TAG}}", "__TAG__"},
+        {"\xC3\x89lectricit\xC3\xA9", "\xC3\x89lectricit\xC3\xA9"},
+        {"Zone A-1 #2 (sud)", "Zone A-1 #2 (sud)"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string once = CleanEngineText(c.text);
+        EXPECT_EQ(once, c.expected) << c.text;
+        EXPECT_EQ(CleanEngineText(once), once) << c.text;
+    }
+    EXPECT_EQ(CleanEngineText(std::string_view("a\0b", 3)), "a_b");
+}
+
 TEST(XJUtils, CleanObjectName)
 {
+    EXPECT_EQ(CleanObjectName("Zone;1,A"), "Zone_1_A");
     EXPECT_EQ(CleanObjectName("Zone$1$A"), "Zone_1_A");
     EXPECT_EQ(CleanObjectName(std::string(80, 'x')), std::string(70, 'x'));
     std::string accents;
