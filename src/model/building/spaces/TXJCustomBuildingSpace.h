@@ -17,6 +17,7 @@ class TXJCustomBuilding;
 class TXJHvacCustomSystem;
 class TXJCustomThermalSpace;
 class TXJCustomThermalZone;
+class TXJGeometricSpace;
 class TXJThermalSpaces;
 class TXJThermalZones;
 class TXJCookingSpec;
@@ -105,7 +106,8 @@ public:
     double Height() const { return FHeight; }
     void SetHeight(double v) { FHeight = v; }
     const std::string& ScheduleIdx() const { return FScheduleIdx; }
-    void SetScheduleIdx(const std::string& v) { FScheduleIdx = v; }
+    // Cleaned for engine input: every schedule name is built from it.
+    void SetScheduleIdx(const std::string& v);
     double MinOutsideAir() const { return FMinOutsideAir; }
     void SetMinOutsideAir(double v) { FMinOutsideAir = v; }
     bool MinOutsideAirByArea() const { return FMinOutsideAirByArea; }
@@ -145,6 +147,8 @@ public:
     void SetHVAC(TXJHvacCustomSystem* HvacSys);
     std::string Suffix() const;
     bool GetKindOf() const;
+    // The geometric space at the space's own position in the building's geometry; none without one.
+    TXJGeometricSpace* GeometricSpace() const;
     bool IsOk() const;
     bool IsPlenum() const;
     bool HasCooking() const;
