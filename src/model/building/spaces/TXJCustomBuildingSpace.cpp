@@ -288,6 +288,8 @@ void TXJCustomBuildingSpace::AddSchedule(TXJScheduleType TypeOf)
         const std::string name = GetScheduleSectionName(TypeOf);
         const TXJScheduleEdit* editor = SimulationGlobals().ScheduleEdit.Get();
         TXJCustomCalculation* calculation = FBuilding ? FBuilding->Calculation() : nullptr;
+        if (!calculation)
+            if (TXJInputFile* library = SimulationGlobals().TemplateLibrary.Get()) calculation = library->Calculation();
         if (calculation) calculation->TransformSchedule(name, editor ? editor->GetSection(name) : std::string());
         return;
     }

@@ -422,11 +422,16 @@ void TXJOutsideWalls::SetInfiltrationFactor(double v)
     for (int i = 0; i < Count(); ++i) static_cast<TXJOutsideWall*>(Get(i))->SetInfiltrationFactor(v);
 }
 
-TXJOutsideWall* TXJOutsideWalls::WallOfOrientation(TXJOrientation Orientation) const
+TXJCustomOutsideSurface* TXJCustomOutsideSurfaces::SurfaceOfOrientation(TXJOrientation Orientation) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (Items(i)->Orientation() == Orientation) return static_cast<TXJOutsideWall*>(Get(i));
+        if (Items(i)->Orientation() == Orientation) return Items(i);
     return nullptr;
+}
+
+TXJOutsideWall* TXJOutsideWalls::WallOfOrientation(TXJOrientation Orientation) const
+{
+    return static_cast<TXJOutsideWall*>(SurfaceOfOrientation(Orientation));
 }
 
 double TXJOutsideWalls::Length() const
@@ -455,9 +460,7 @@ TXJOutsideWindows::TXJOutsideWindows(TXJCustomBuildingSpace* cBuildingSpace)
 
 TXJOutsideWindow* TXJOutsideWindows::WindowOfOrientation(TXJOrientation Orientation) const
 {
-    for (int i = 0; i < Count(); ++i)
-        if (Items(i)->Orientation() == Orientation) return Items(i);
-    return nullptr;
+    return static_cast<TXJOutsideWindow*>(SurfaceOfOrientation(Orientation));
 }
 
 void TXJOutsideWindows::Vlist(TXJvarList& sl)

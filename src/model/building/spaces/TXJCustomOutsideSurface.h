@@ -151,6 +151,7 @@ public:
     void SetMaterialResistance(double v) { FMaterialResistance = v; }
     const std::string& TagDir() const { return FTagDir; }
     void SetTagDir(const std::string& v) { FTagDir = v; }
+    double InsideFilmRes() const { return GetInsideFilmRes(); }
     virtual double GetInsideFilmRes() const;
     virtual double GetMaterialResistance() const;
     std::string GetTagMat() const override;
@@ -192,6 +193,8 @@ public:
     TXJEnveloppeSurfaceType SurfaceType() const { return FSurfaceType; }
     const std::string& SurfaceTag() const { return FSurfaceTag; }
     TXJCustomOutsideSurface* Items(int i) const { return static_cast<TXJCustomOutsideSurface*>(Get(i)); }
+    // The first surface of that orientation; none when there is none.
+    TXJCustomOutsideSurface* SurfaceOfOrientation(TXJOrientation Orientation) const;
     double Area() const;
     // Each surface decides by its own Enabled.
     void ExecuteMat();

@@ -180,16 +180,28 @@ double TXJCookingSpec::GetPower(int Index) const
     return Index == 0 ? Frepartition[0] * BtuhPerKwCooking : GetRepartition(Index);
 }
 
-double TXJCookingSpec::GetPowerW(int Index) const
+double TXJCookingSpec::GetPowerW(int Index)
+{
+    if (Index == 0) FOriginalDensity = FDensity;
+    return PeekPowerW(Index);
+}
+
+double TXJCookingSpec::PeekPowerW(int Index) const
 {
     return Index == 0 ? PeekComputedElectricalPower() * 1000 : GetRepartition(Index) / BtuhPerKwCooking * 1000;
 }
 
-double TXJCookingSpec::GetPowerWef(TXJHeatingType HeatingType) const
+double TXJCookingSpec::GetPowerWef(TXJHeatingType HeatingType)
+{
+    if (HeatingType == htElectric) FOriginalDensity = FDensity;
+    return PeekPowerWef(HeatingType);
+}
+
+double TXJCookingSpec::PeekPowerWef(TXJHeatingType HeatingType) const
 {
     switch (HeatingType) {
-    case htElectric: return GetPowerW(0);
-    case htFuel: return GetPowerW(1) + GetPowerW(2);
+    case htElectric: return PeekPowerW(0);
+    case htFuel: return PeekPowerW(1) + PeekPowerW(2);
     default: return 0;
     }
 }
@@ -245,12 +257,12 @@ void TXJCookingSpec::Vlist(TXJvarList& sl)
         const std::string n = "." + std::to_string(i);
         WriteNumber(sl, "Repartition" + n, GetRepartition(i));
         WriteNumber(sl, "Power" + n, GetPower(i));
-        WriteNumber(sl, "PowerW" + n, GetPowerW(i));
+        WriteNumber(sl, "PowerW" + n, PeekPowerW(i));
         sl.addFmt("HeatingSource" + n, std::string(HeatingSourceCodes[GetHeatingSource(i)]));
         sl.addFmt("HeatingTypeSource" + n, std::string(HeatingTypeFuelNames[GetHeatingTypeSource(i)]));
     }
     for (int i = 1; i <= 2; ++i)
-        WriteNumber(sl, "PowerWef." + std::to_string(i), GetPowerWef(static_cast<TXJHeatingType>(i)));
+        WriteNumber(sl, "PowerWef." + std::to_string(i), PeekPowerWef(static_cast<TXJHeatingType>(i)));
     sl.SetGoSort(false);
     FRangeHoods->Vlist(sl);
     sl.DecLevel(1);

@@ -54,6 +54,7 @@ public:
     double PowerBTUH() const { return GetPowerBTUH(); }
     void SetPowerBTUH(double v) { FPowerBTUH = v; }
     TXJHeatingType HeatingType() const;
+    double NominalPower() const { return GetNominalPower(); }
 
     std::string GetTag() const override;
     virtual double GetNominalPower() const;
@@ -126,10 +127,13 @@ public:
     void SetRepartition(int Index, double Value) { Frepartition.at(static_cast<std::size_t>(Index)) = Value; }
     // The power of a source in BTU/h (electricity converted from kW).
     double GetPower(int Index) const;
-    // In W: electricity from the computed electrical power.
-    double GetPowerW(int Index) const;
+    // In W: electricity from the computed electrical power (which copies the density, as that getter does).
+    double GetPowerW(int Index);
     // The W of the electric source (htElectric) or of both fuels (htFuel); 0 otherwise.
-    double GetPowerWef(TXJHeatingType HeatingType) const;
+    double GetPowerWef(TXJHeatingType HeatingType);
+    // The same values without copying anything (dumps).
+    double PeekPowerW(int Index) const;
+    double PeekPowerWef(TXJHeatingType HeatingType) const;
     static TXJHeatingSource GetHeatingSource(int Index);
     static TXJHeatingType GetHeatingTypeSource(int Index);
     // 0 electricity, 1 natural gas, 2 otherwise.

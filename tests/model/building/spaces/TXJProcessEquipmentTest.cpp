@@ -377,7 +377,11 @@ TEST_F(TLoadWritersTest, CookingPowersBySource)
     cooking.SetRepartition(0, 2);
     cooking.SetRepartition(1, 3412.969);
     cooking.SetRepartition(2, 2 * 3412.969);
+    cooking.SetDensity(6);
+    EXPECT_DOUBLE_EQ(cooking.PeekPowerW(0), 2000);
+    EXPECT_EQ(cooking.OriginalDensity(), 0);
     EXPECT_DOUBLE_EQ(cooking.GetPowerW(0), 2000);
+    EXPECT_EQ(cooking.OriginalDensity(), 6) << "through the computed electrical power";
     EXPECT_DOUBLE_EQ(cooking.GetPowerW(1), 1000);
     EXPECT_DOUBLE_EQ(cooking.GetPowerWef(htElectric), 2000);
     EXPECT_DOUBLE_EQ(cooking.GetPowerWef(htFuel), 3000);
