@@ -12,6 +12,7 @@
 
 #include "Plat.Exceptions.h"
 #include "TXJMsgValidationList.h"
+#include "XJ.EE.Sim.Constants.h"
 #include "XJ.EE.Sim.Types.h"
 #include "XJ.Geometry.h"
 #include "XJ.basics.h"
@@ -78,7 +79,7 @@ public:
     // From this step on, a heating or cooling plant is overloaded, or a space undersized (hours).
     static constexpr double OverLoadLimit = 100.0;
     static constexpr double UnderSizingLimit = 100.0;
-    static constexpr double BtuhPerKw = 3412.969;
+    static constexpr double BtuhPerKw = BtuhPerKwCooking;
     static constexpr double MJPerKwh = 3.6;
 
     // cProject, cCalculation, cRule: not owned; any may be absent in a building built for inspection.

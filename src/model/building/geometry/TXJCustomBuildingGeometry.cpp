@@ -20,6 +20,7 @@
 #include "TXJProject.h"
 #include "TXJvarList.h"
 #include "XJ.EE.Sim.Abstract.h"
+#include "XJ.EE.Sim.Constants.h"
 #include "XJ.EE.Sim.Doe2.Types.h"
 #include "XJ.EE.Sim.Eplus.Types.h"
 #include "XJ.EE.Sim.Links.h"
@@ -209,13 +210,13 @@ bool TXJGeometricSpace::IsInternal() const
 
 double TXJGeometricSpace::Length() const
 {
-    if (IsNonGeometric()) return std::max(FWallLengthDir[oNorth], FWallLengthDir[oSouth]) * 0.30480000000001145;
+    if (IsNonGeometric()) return std::max(FWallLengthDir[oNorth], FWallLengthDir[oSouth]) * MetresPerFoot;
     return FVertices->Delta.x;
 }
 
 double TXJGeometricSpace::Width() const
 {
-    if (IsNonGeometric()) return std::max(FWallLengthDir[oEast], FWallLengthDir[oWest]) * 0.30480000000001145;
+    if (IsNonGeometric()) return std::max(FWallLengthDir[oEast], FWallLengthDir[oWest]) * MetresPerFoot;
     return FVertices->Delta.y;
 }
 
@@ -1710,7 +1711,7 @@ void TXJCustomBuildingGeometry::LoadVar(const plat::TStringList& sl)
     auto text = [&](const char* name) { return plat::Trim(sl.Values(name)); };
     auto number = [&](const char* name) { return plat::StrToFloatDef(text(name), 0, FileFormatSettings); };
     FDimensionsIP = text("GIP") == "1";
-    const double f = FDimensionsIP ? 0.30480000000001145 : 1.0;
+    const double f = FDimensionsIP ? MetresPerFoot : 1.0;
     FTypeOf = static_cast<TXJBuildingGeometryType>(
         IndexOfText(std::span<const std::string_view>(BuildingGeometryCodes), text("GTYP"), 0));
     FZoneLayout = static_cast<TXJBuildingZoneLayoutType>(
@@ -1756,8 +1757,9 @@ void TXJCustomBuildingGeometry::ExecuteGeom()
     FMinDepth = 3.0;
     // A whole number of feet (10 ft) when the dimensions were given in feet.
     if (FDimensionsIP) {
-        const long double feet = std::nearbyint(static_cast<long double>(FMinDepth) * 3.280839895013L);
-        FMinDepth = static_cast<double>(feet * 0.30480000000001145L);
+        const long double feet =
+            std::nearbyint(static_cast<long double>(FMinDepth) * static_cast<long double>(FeetPerMetre));
+        FMinDepth = static_cast<double>(feet * static_cast<long double>(MetresPerFoot));
     }
     FAzimuth = FProject ? FProject->Azimuth() : 0;
     FWorldCoordinates = false;
@@ -2059,9 +2061,6 @@ void TXJCustomBuildingGeometry::Vlist(TXJvarList& sl)
 
 namespace {
 
-constexpr double FeetPerMetre = 3.280839895013;
-constexpr double SquareFeetPerSquareMetre = 10.763910416708912862;
-
 TXJCustomInputFile& Input() { return TXJCustomBuilding::InputFile(); }
 
 bool ImportsMaterials(const TXJCustomBuildingGeometry* g) { return g && g->ImportMaterials(); }
@@ -2141,7 +2140,7 @@ void TXJCustomBuildingSurface::ExecuteLayers()
     if (FTypeOfSurface != estSoilFloor || FIsAdiabatic) return;
     TXJCustomBuildingSpace* bs = BuildingSpace();
     const double f = bs ? bs->Floor().GetThermTransFac() : 0;
-    const double k = f * FExternalPerimeter * 1.730734666371327;
+    const double k = f * FExternalPerimeter * WPerMKPerBtuhFtF;
     double area = FloorArea();
     // A floor small against its exposed edge is written at the least area the method accepts.
     if (k != 0 && area / k <= 0.242) area = 0.242 * k;
@@ -2220,17 +2219,17 @@ void TXJGeometricSpace::SetBuildingSpace(int no)
     TXJCustomBuildingSpace* bs = b->BuildingSpaces().Items(no);
     if (bs->IsDummy()) return;
     bs->SetForceSingleZone(true);
-    bs->SetZoneArea(GetArea() * SquareFeetPerSquareMetre);
-    bs->Roof().SetArea(RoofArea() * SquareFeetPerSquareMetre);
-    bs->Floor().SetArea(SoilFloorArea() * SquareFeetPerSquareMetre);
-    bs->UnderGround().SetArea(UnderGroundArea() * SquareFeetPerSquareMetre);
-    bs->UnderGround().SetWallArea(FUnderGroundWallArea * SquareFeetPerSquareMetre);
+    bs->SetZoneArea(GetArea() * SquareFeetPerM2);
+    bs->Roof().SetArea(RoofArea() * SquareFeetPerM2);
+    bs->Floor().SetArea(SoilFloorArea() * SquareFeetPerM2);
+    bs->UnderGround().SetArea(UnderGroundArea() * SquareFeetPerM2);
+    bs->UnderGround().SetWallArea(FUnderGroundWallArea * SquareFeetPerM2);
     bs->SetHeight(FHeight * FeetPerMetre);
     for (TXJOrientation o : {oNorth, oEast, oSouth, oWest}) {
         TXJOutsideWall* wall = bs->OutsideWalls().WallOfOrientation(o);
         TXJOutsideWindow* window = bs->OutsideWindows().WindowOfOrientation(o);
-        if (wall) wall->SetArea(FIsUnderGround ? 0 : OutsideWallsArea(o) * SquareFeetPerSquareMetre);
-        if (window) window->SetArea(FIsUnderGround ? 0 : OutsideWindowsArea(o) * SquareFeetPerSquareMetre);
+        if (wall) wall->SetArea(FIsUnderGround ? 0 : OutsideWallsArea(o) * SquareFeetPerM2);
+        if (window) window->SetArea(FIsUnderGround ? 0 : OutsideWindowsArea(o) * SquareFeetPerM2);
     }
     if (FIsUnderGround) {
         bs->OutsideWalls().SetHeight(0);
@@ -2241,7 +2240,7 @@ void TXJGeometricSpace::SetBuildingSpace(int no)
     }
     if (FSurfaces->HaveRoofWithWindows())
         if (TXJOutsideWindow* skylight = bs->OutsideWindows().WindowOfOrientation(oUndefined)) {
-            skylight->SetArea(OutsideWindowsArea(oUndefined) * SquareFeetPerSquareMetre);
+            skylight->SetArea(OutsideWindowsArea(oUndefined) * SquareFeetPerM2);
             skylight->SetGlassType(gt2003);
         }
 }
@@ -2251,9 +2250,9 @@ void TXJGeometricSpace::SetThermalSpace(TXJCustomThermalSpace* ts)
     if (!ts) return;
     for (TXJOrientation o : {oNorth, oEast, oSouth, oWest}) {
         ts->SetWallLengthDir(o, WallLengthDir(o) * FeetPerMetre);
-        ts->SetOutsideWindowsArea(o, OutsideWindowsArea(o) * SquareFeetPerSquareMetre);
+        ts->SetOutsideWindowsArea(o, OutsideWindowsArea(o) * SquareFeetPerM2);
     }
-    ts->SetArea(GetArea() * SquareFeetPerSquareMetre);
+    ts->SetArea(GetArea() * SquareFeetPerM2);
     ts->SetTypeOfZone(FTypeOfZone);
     ts->SetTypeOf(FOrientation);
 }

@@ -10,6 +10,7 @@
 #include "Plat.StringList.h"
 #include "TXJDirValues.h"
 #include "TXJGeometricVertices.h"
+#include "XJ.EE.Sim.Constants.h"
 #include "XJ.EE.Sim.Types.h"
 #include "XJ.Geometry.h"
 #include "XJ.basics.h"
@@ -116,7 +117,7 @@ public:
     void SetWallLengthDir(int o, double v) { FWallLengthDir.at(static_cast<std::size_t>(o)) = v; }
     // Windows area over walls area of that orientation; 0 without walls.
     double WindowToWallRatio(int o) const;
-    double AreaIP() const { return GetArea() * 10.763910416708912862; }
+    double AreaIP() const { return GetArea() * SquareFeetPerM2; }
     double Volume() const { return GetArea() * FHeight; }
     bool HaveRoof() const;
     bool HaveSoilFloor() const;

@@ -4,14 +4,19 @@
 
 #include "TXJCustomBuilding.h"
 #include "TXJCustomBuildingGeometry.h"
+#include "TXJCustomCalculation.h"
 #include "TXJCustomOutsideSurface.h"
 #include "TXJCustomThermalSpace.h"
+#include "TXJInputFile.h"
 #include "TXJProcessEquipment.h"
+#include "TXJScheduleEdit.h"
 #include "TXJSimulationGlobals.h"
 #include "TXJscheduleList.h"
 #include "TXJvarFile.h"
+#include "TXJvarList.h"
 #include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
+#include "XJ.EE.Sim.Constants.h"
 #include "XJ.EE.Sim.Utils.h"
 #include "XJ.utils.h"
 
@@ -26,7 +31,12 @@ void TXJRair::SetValues(double cHorizontal, double cVertical)
     FVertical = cVertical;
 }
 
-void TXJRair::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJRair, Vlist); }
+void TXJRair::Vlist(TXJvarList& sl)
+{
+    sl.AddNodeAndTitle(ClassName());
+    sl.addFmt("Horizontal", FHorizontal, 4, 15);
+    sl.addFmt("Vertical", FVertical, 4, 15);
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJRMaterial
@@ -40,7 +50,13 @@ void TXJRMaterial::SetValues(double cWall12inCon, double cFloor4inCon, double cS
     FSoil12in = cSoil12in;
 }
 
-void TXJRMaterial::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJRMaterial, Vlist); }
+void TXJRMaterial::Vlist(TXJvarList& sl)
+{
+    sl.AddNodeAndTitle(ClassName());
+    sl.addFmt("Floor4inCon", FFloor4inCon, 4, 15);
+    sl.addFmt("Soil12in", FSoil12in, 4, 15);
+    sl.addFmt("Wall12inCon", FWall12inCon, 4, 15);
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJCustomBuildingSpace
@@ -103,15 +119,6 @@ bool TXJCustomBuildingSpace::GetKindOf() const { return FIdentity != 0; }
 
 bool TXJCustomBuildingSpace::IsOk() const { return GetIsReal() && GetArea() > 0; }
 
-bool TXJCustomBuildingSpace::IsPlenum() const
-{
-    if (!FBuilding || !GetIsReal()) return false;
-    const TXJCustomBuildingGeometry* geometry = FBuilding->Geometry();
-    if (!geometry || !geometry->GetIsDefined()) return false;
-    const TXJGeometricSpace* g = GeometricSpace();
-    return g && g->IsPlenum();
-}
-
 TXJGeometricSpace* TXJCustomBuildingSpace::GeometricSpace() const
 {
     const TXJCustomBuildingGeometry* geometry = FBuilding ? FBuilding->Geometry() : nullptr;
@@ -119,6 +126,16 @@ TXJGeometricSpace* TXJCustomBuildingSpace::GeometricSpace() const
     const TXJGeometricSpaces& gs = geometry->GeometricSpaces();
     const int index = RefNo() - 1;
     return index >= 0 && index < gs.Count() ? gs.Items(index) : nullptr;
+}
+
+bool TXJCustomBuildingSpace::IsPlenum() const
+{
+    if (!FBuilding || !GetIsReal()) return false;
+    // Only a drawn geometry has plenums.
+    const TXJCustomBuildingGeometry* geometry = FBuilding->Geometry();
+    if (!geometry || !geometry->GetIsDefined()) return false;
+    const TXJGeometricSpace* gs = GeometricSpace();
+    return gs && gs->IsPlenum();
 }
 
 bool TXJCustomBuildingSpace::HasCooking() const { return FCookingSpec->Enabled(); }
@@ -138,9 +155,11 @@ std::string TXJCustomBuildingSpace::GetOverrideScheduleIdx(TXJScheduleType TypeO
     return FOverrideScheduleIdx.at(TypeOf);
 }
 
+void TXJCustomBuildingSpace::SetScheduleIdx(const std::string& v) { FScheduleIdx = CleanEngineText(v); }
+
 void TXJCustomBuildingSpace::SetOverrideScheduleIdx(TXJScheduleType TypeOf, const std::string& Index)
 {
-    FOverrideScheduleIdx.at(TypeOf) = Index;
+    FOverrideScheduleIdx.at(TypeOf) = CleanEngineText(Index);
 }
 
 bool TXJCustomBuildingSpace::GetHaveOverrideSchedule(TXJScheduleType TypeOf) const
@@ -158,14 +177,19 @@ std::string TXJCustomBuildingSpace::GetScheduleSectionName(TXJScheduleType TypeO
     return SystemScheduleName(GetIndScheduleIdx(TypeOf), std::string(ScheduleTypeCodes[TypeOf]));
 }
 
-bool TXJCustomBuildingSpace::GetHaveCustomSchedule(TXJScheduleType /*TypeOf*/) const
+bool TXJCustomBuildingSpace::GetHaveCustomSchedule(TXJScheduleType TypeOf) const
 {
-    XJ_ABSTRACT(TXJCustomBuildingSpace, GetHaveCustomSchedule);
+    // A schedule the engine templates lack was drawn in the project's schedule editor.
+    const std::string name = GetScheduleSectionName(TypeOf);
+    if (name.empty()) return false;
+    const TXJInputFile* library = SimulationGlobals().TemplateLibrary.Get();
+    return !library || !library->SectionExists(name);
 }
 
-bool TXJCustomBuildingSpace::GetCustomScheduleExists(TXJScheduleType /*TypeOf*/) const
+bool TXJCustomBuildingSpace::GetCustomScheduleExists(TXJScheduleType TypeOf) const
 {
-    XJ_ABSTRACT(TXJCustomBuildingSpace, GetCustomScheduleExists);
+    const TXJScheduleEdit* editor = SimulationGlobals().ScheduleEdit.Get();
+    return editor && editor->SectionExists(GetScheduleSectionName(TypeOf));
 }
 
 TXJCustomThermalZone* TXJCustomBuildingSpace::NewThermalZone(TXJOrientation /*Dir*/)
@@ -252,7 +276,7 @@ void TXJCustomBuildingSpace::InitVar()
     const double d = var("MAT_SH");
     FOutsideWalls->SetInfiltrationFactor(var(FOutsideWalls->SurfaceTag() + "_INF"));
     // The variable holds an RSI value: the factor gives the inch-pound resistance.
-    FOutsideWindows->SetAirFilmRes(var(FOutsideWindows->SurfaceTag() + "_RSIAIR") * 5.6782633411130639715);
+    FOutsideWindows->SetAirFilmRes(var(FOutsideWindows->SurfaceTag() + "_RSIAIR") * RPerRsi);
     FOutsideWindows->SetShadingCoefFactor(var(FOutsideWindows->SurfaceTag() + "_CARSF"));
     for (int i = 0; i < FOutsideWalls->Count(); ++i) FOutsideWalls->Items(i)->SetMaterial(a, b, c, d);
     FRoof->SetMaterial(var("RES_" + FRoof->SurfaceTag()), b, c, d);
@@ -270,9 +294,20 @@ void TXJCustomBuildingSpace::InitVar()
 
 void TXJCustomBuildingSpace::loadVar(const plat::TStringList& /*sl*/) { XJ_ABSTRACT(TXJCustomBuildingSpace, loadVar); }
 
-void TXJCustomBuildingSpace::AddSchedule(TXJScheduleType /*TypeOf*/)
+void TXJCustomBuildingSpace::AddSchedule(TXJScheduleType TypeOf)
 {
-    XJ_ABSTRACT(TXJCustomBuildingSpace, AddSchedule);
+    if (GetHaveCustomSchedule(TypeOf)) {
+        // The editor's schedule, written in the engine's form by the calculation.
+        const std::string name = GetScheduleSectionName(TypeOf);
+        const TXJScheduleEdit* editor = SimulationGlobals().ScheduleEdit.Get();
+        TXJCustomCalculation* calculation = FBuilding ? FBuilding->Calculation() : nullptr;
+        if (!calculation)
+            if (TXJInputFile* library = SimulationGlobals().TemplateLibrary.Get()) calculation = library->Calculation();
+        if (calculation) calculation->TransformSchedule(name, editor ? editor->GetSection(name) : std::string());
+        return;
+    }
+    TXJCustomBuilding::InputFile().AddScheduleIdx(SystemTag(std::string(ScheduleTypeCodes[TypeOf])),
+                                                  GetIndScheduleIdx(TypeOf), true);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -17,6 +17,7 @@ class TXJCustomBuilding;
 class TXJHvacCustomSystem;
 class TXJCustomThermalSpace;
 class TXJCustomThermalZone;
+class TXJGeometricSpace;
 class TXJThermalSpaces;
 class TXJThermalZones;
 class TXJCookingSpec;
@@ -106,7 +107,8 @@ public:
     double Height() const { return FHeight; }
     void SetHeight(double v) { FHeight = v; }
     const std::string& ScheduleIdx() const { return FScheduleIdx; }
-    void SetScheduleIdx(const std::string& v) { FScheduleIdx = v; }
+    // Cleaned for engine input: every schedule name is built from it.
+    void SetScheduleIdx(const std::string& v);
     double MinOutsideAir() const { return FMinOutsideAir; }
     void SetMinOutsideAir(double v) { FMinOutsideAir = v; }
     bool MinOutsideAirByArea() const { return FMinOutsideAirByArea; }
@@ -147,6 +149,8 @@ public:
     void SetHVAC(TXJHvacCustomSystem* HvacSys);
     std::string Suffix() const;
     bool GetKindOf() const;
+    // The geometric space at the space's own position in the building's geometry; none without one.
+    TXJGeometricSpace* GeometricSpace() const;
     bool IsOk() const;
     bool IsPlenum() const;
     bool HasCooking() const;
@@ -173,8 +177,6 @@ public:
     virtual double GetArea() const;
     virtual double GetUnderSizingHours(TXJEnergyTransfertMode Mode) const;
     virtual bool ProcessUsesLoop(TXJWaterLoopType LoopType) const;
-    // The geometric space at the space's own position in a drawn geometry; none otherwise.
-    TXJGeometricSpace* GeometricSpace() const;
     virtual double GetLength() const;
     virtual double GetWidth() const;
     virtual double GetCoolingSetPoint() const;

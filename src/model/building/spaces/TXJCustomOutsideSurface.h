@@ -32,12 +32,17 @@ public:
     TXJOrientation Orientation() const { return FOrientation; }
     void SetOrientation(TXJOrientation v) { FOrientation = v; }
     TXJEnveloppeSurfaceType SurfaceType() const { return FSurfaceType; }
+    double ThermTransFac() { return GetThermTransFac(); }
     void SetThermTransFac(double v) { FThermTransFac = v; }
     std::int32_t IsolationType() const { return FIsolationType; }
     void SetIsolationType(std::int32_t v) { FIsolationType = v; }
     std::string SurfaceTag() const { return GetSurfaceTag(); }
     std::string GetSurfaceTag() const;
     std::string SurfaceTag2() const;
+    double IsolationTickness() const { return GetIsolationTickness(); }
+    std::string TagMat() const { return GetTagMat(); }
+    // Area over the list's area, else over the space's zone area; 0 without either.
+    double AreaRatio() const;
 
     // Building description behaviour.
     // The transmittance, its default fetched from the project and kept when none was set.
@@ -48,6 +53,10 @@ public:
     virtual double GetArea() const;
     virtual std::string GetTagMat() const;
     virtual void ExecuteMat(bool OverrideEnabled, bool GoSecondForm);
+    // The construction named by the material tag, when enabled.
+    void ExecuteConst();
+    // The surface section of the DOE-2 envelope.
+    void ExecuteSection(const std::string& TagSect);
 
     bool GetEnabled() const override;
     // The orientation code.
@@ -56,6 +65,12 @@ public:
     void Vlist(TXJvarList& sl) override;
 
 protected:
+    // The building's layer and construction tags ("LAY", "CST" without building).
+    std::string TagLayer() const;
+    std::string TagConst() const;
+    // "Enabled", then the common values sorted.
+    void VlistValues(TXJvarList& sl) const;
+
     TXJCustomBuildingSpace* FBuildingSpace = nullptr;
     double FArea = 0;
     double FInclination = 90;
@@ -100,6 +115,9 @@ public:
     void SetGlassConductance(double v) { FGlassConductance = v; }
     double CarsCoeff() const { return FCarsCoeff; }
     void SetCarsCoeff(double v) { FCarsCoeff = v; }
+    // The glazing's conductance without its air films; 0 when a resistance on the way is 0.
+    double GetComputedGlassConductance() const;
+    double GetShadingCoeff() const;
     double GetArea() const override;
     void ExecuteMat(bool OverrideEnabled, bool GoSecondForm) override;
     using TXJCustomOutsideSurface::Vlist;
@@ -133,6 +151,7 @@ public:
     void SetMaterialResistance(double v) { FMaterialResistance = v; }
     const std::string& TagDir() const { return FTagDir; }
     void SetTagDir(const std::string& v) { FTagDir = v; }
+    double InsideFilmRes() const { return GetInsideFilmRes(); }
     virtual double GetInsideFilmRes() const;
     virtual double GetMaterialResistance() const;
     std::string GetTagMat() const override;
@@ -174,10 +193,18 @@ public:
     TXJEnveloppeSurfaceType SurfaceType() const { return FSurfaceType; }
     const std::string& SurfaceTag() const { return FSurfaceTag; }
     TXJCustomOutsideSurface* Items(int i) const { return static_cast<TXJCustomOutsideSurface*>(Get(i)); }
+    // The first surface of that orientation; none when there is none.
+    TXJCustomOutsideSurface* SurfaceOfOrientation(TXJOrientation Orientation) const;
     double Area() const;
+    // Each surface decides by its own Enabled.
+    void ExecuteMat();
+    void ExecuteConst();
     void Vlist(TXJvarList& sl) override;
 
 protected:
+    // The items, then the "*Total*" node with the list's own values; the node stays open.
+    void VlistTotal(TXJvarList& sl);
+
     TXJCustomBuildingSpace* FBuildingSpace;
     TXJEnveloppeSurfaceType FSurfaceType;
     std::string FSurfaceTag;

@@ -54,10 +54,13 @@ public:
     double PowerBTUH() const { return GetPowerBTUH(); }
     void SetPowerBTUH(double v) { FPowerBTUH = v; }
     TXJHeatingType HeatingType() const;
+    double NominalPower() const { return GetNominalPower(); }
 
     std::string GetTag() const override;
     virtual double GetNominalPower() const;
     virtual TXJHeatingSource GetEnergySource() const;
+    // The source GetEnergySource answers, without keeping anything (dumps).
+    virtual TXJHeatingSource PeekEnergySource() const;
     virtual double GetPowerBTUH() const;
 
     bool GetEnabled() const override;
@@ -66,6 +69,9 @@ public:
     void Execute() override;
 
 protected:
+    // The engine's keyword of a source: the calculation of the template library, else the building's.
+    std::string FuelKeyword(TXJHeatingSource Source) const;
+
     // The cooking's source getter keeps the dominant source it finds.
     mutable TXJHeatingSource FEnergySource = hsNone;
     double FDensity = 0;
@@ -89,8 +95,11 @@ public:
     double FudgeFactor() const { return FFudgeFactor; }
     void SetFudgeFactor(double v) { FFudgeFactor = v; }
     TXJCookingSpec* Spec() const { return FSpec; }
-    // The hoods' flow recomputed from their type.
+    // The other space's raw flow recomputed for this type; 0 without other space.
     virtual double GetComputedFlow() const;
+    double ComputedFlow() const { return GetComputedFlow(); }
+    using TXJObject::Vlist;
+    void Vlist(TXJvarList& sl) override;
 
 private:
     double FFlow = 0;
@@ -118,10 +127,28 @@ public:
     void SetRepartition(int Index, double Value) { Frepartition.at(static_cast<std::size_t>(Index)) = Value; }
     // The power of a source in BTU/h (electricity converted from kW).
     double GetPower(int Index) const;
+    // In W: electricity from the computed electrical power (which copies the density, as that getter does).
+    double GetPowerW(int Index);
+    // The W of the electric source (htElectric) or of both fuels (htFuel); 0 otherwise.
+    double GetPowerWef(TXJHeatingType HeatingType);
+    // The same values without copying anything (dumps).
+    double PeekPowerW(int Index) const;
+    double PeekPowerWef(TXJHeatingType HeatingType) const;
+    static TXJHeatingSource GetHeatingSource(int Index);
+    static TXJHeatingType GetHeatingTypeSource(int Index);
+    // 0 electricity, 1 natural gas, 2 otherwise.
+    int GetCookingSource() const;
 
+    // Copies the density into the original density, then the power (kW) from the other space when there is
+    // one, else the own electric power.
     virtual double GetComputedElectricalPower();
+    double ComputedElectricalPower() { return GetComputedElectricalPower(); }
+    // The same power without copying anything (dumps).
+    double PeekComputedElectricalPower() const;
     double GetNominalPower() const override;
+    // The dominant source, kept; a process source stays.
     TXJHeatingSource GetEnergySource() const override;
+    TXJHeatingSource PeekEnergySource() const override;
     using TXJProcessEquipment::Vlist;
     void Vlist(TXJvarList& sl) override;
 
@@ -163,8 +190,13 @@ public:
     void SetGoRepartition(bool v) { FGoRepartition = v; }
     TXJInteriorLighting Repartition{};
 
+    // Copies the density into the original density, then the density through the replacement table.
     virtual double GetComputedDensity();
-    virtual void ResetRepartition(int Index);
+    double ComputedDensity() { return GetComputedDensity(); }
+    // The same density without copying anything (dumps).
+    double PeekComputedDensity() const;
+    // A set flag also clears the type repartition.
+    virtual void ResetRepartition(bool Flag);
     void Execute() override;
 
 private:
@@ -182,6 +214,9 @@ public:
     ~TXJElectricalLoad() override;
     TXJLightingSpec& LightingSpec() const { return *FLightingSpec; }
     TXJProcessEquipment& OutletsSpec() const { return *FOutletsSpec; }
+    using TXJObject::Vlist;
+    void Vlist(TXJvarList& sl) override;
+    void Execute() override;
 
 private:
     std::unique_ptr<TXJLightingSpec> FLightingSpec;
@@ -196,6 +231,8 @@ public:
     const std::string& Schedule() const { return FSchedule; }
     void SetSchedule(const std::string& v) { FSchedule = v; }
     TXJCustomBuildingSpace* BuildingSpace() const { return FBuildingSpace; }
+    using TXJObject::Vlist;
+    void Vlist(TXJvarList& sl) override;
 
 private:
     double FFlow = 0;
@@ -219,7 +256,11 @@ public:
     double ReplacementPourcentage() const { return FReplacementPourcentage; }
     void SetReplacementPourcentage(double v) { FReplacementPourcentage = v; }
 
+    // The other building's power recomputed for this type; 0 without other building.
     virtual double GetComputedPower() const;
+    double ComputedPower() const { return GetComputedPower(); }
+    // SY-01-EX, or SY-02-EX under centralised control.
+    std::string OperationSchedule() const;
     bool GetEnabled() const override;
     using TXJObject::Vlist;
     void Vlist(TXJvarList& sl) override;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Plat.StringList.h"
+#include "SpaceWritersTestSupport.h"
 #include "TXJCustomBuildingSpace.h"
 #include "TXJCustomOutsideSurface.h"
 #include "TXJCustomThermalSpace.h"
@@ -236,6 +237,83 @@ TEST_F(TBuildingSpaceTest, UndergroundWallsAndResistances)
     EXPECT_EQ(space->Floor().GetInsideFilmRes(), 0.61);
     ug.SetThermTransFac(1000);
     EXPECT_EQ(ug.MaterialResistance(), 0.01);
+}
+
+}   // namespace
+
+namespace {
+
+// Schedule choices and names as they reach the engine fields.
+class TSpaceSchedulesTest : public TSpaceWritersTest {};
+
+TEST_F(TSpaceSchedulesTest, FactorySpaceHoldsItsObjectsAndIsFreedWithItsBuilding)
+{
+    TXJCustomBuildingSpace* made = Building->NewSpace(false);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Building(), Building.get());
+    EXPECT_EQ(made->OutsideWalls().BuildingSpace(), made);
+    EXPECT_EQ(made->Roof().BuildingSpace(), made);
+    EXPECT_EQ(made->UnderGround().BuildingSpace(), made);
+    EXPECT_EQ(made->CookingSpec().RangeHoods().Spec(), &made->CookingSpec());
+    EXPECT_EQ(made->ElectricalLoad().LightingSpec().BuildingSpace(), made);
+    EXPECT_EQ(made->Process().ProcessID(), pidProcess);
+    Building.reset();   // the sanitiser build sees any leak or double free
+}
+
+TEST_F(TSpaceSchedulesTest, CustomSchedulesComeFromTheEditor)
+{
+    SimulationGlobals().LoadScheduleEdit(ListOf({"[==SY-77-OC==]", "jour 1", "[==SY-77-EC==]", "jour 2"}));
+    struct TCase {
+        const char* Index;
+        TXJScheduleType Type;
+        bool Custom, Exists;
+    };
+    const TCase cases[] = {
+        {"12", stOC, false, false},   // in the engine templates
+        {"77", stOC, true, true},   {"77", stEC, true, true}, {"77", stEQ, true, false},   // drawn nowhere
+        {"", stOC, false, false},   // no index, no schedule
+    };
+    for (const TCase& c : cases) {
+        Space->SetScheduleIdx(c.Index);
+        EXPECT_EQ(Space->GetHaveCustomSchedule(c.Type), c.Custom) << c.Index << " " << c.Type;
+        EXPECT_EQ(Space->GetCustomScheduleExists(c.Type), c.Exists) << c.Index << " " << c.Type;
+    }
+}
+
+TEST_F(TSpaceSchedulesTest, AddScheduleFromTheLibraryOrThroughTheCalculation)
+{
+    SimulationGlobals().LoadScheduleEdit(ListOf({"[==SY-77-OC==]", "jour 1"}));
+    Space->SetScheduleIdx("12");
+    Space->SetOverrideScheduleIdx(stOC, "77");
+    ClearRecord();
+    Space->AddSchedule(stEC);
+    EXPECT_EQ(Field("SY_EC"), "SY-12-EC");
+    EXPECT_EQ(Input().ListSCH.Values("SY-12-EC"), "1");
+    Space->AddSchedule(stOC);
+    EXPECT_EQ(Field("SY_OC"), "SY-77-OC");
+    EXPECT_GE(Input().ListSCH2input.IndexOf("SY-77-OC"), 0) << "handed over with the editor's text";
+    EXPECT_GE(Input().ListSCH2.IndexOf("jour 1"), 0);
+    EXPECT_LT(Input().ListSCH.IndexOfName("SY-77-OC"), 0);
+}
+
+TEST_F(TSpaceSchedulesTest, HostileNamesAndIndexesCannotSplitAField)
+{
+    const std::string hostile[] = {"a,b", "a;b", "a!b", "a\"b", "a\nb", "a\r\nb", "a..b", "<#BZNAME>", "a=b$c"};
+    for (const std::string& text : hostile) {
+        Space->SetName(text);
+        Space->SetScheduleIdx(text);
+        ClearRecord();
+        Space->AddSchedule(stOC);
+        for (const std::string& written : {Space->Name(), Field("SY_OC")}) {
+            EXPECT_EQ(written.find_first_of(",;!\"'\r\n<>=$"), std::string::npos) << text << " -> " << written;
+            EXPECT_EQ(written.find(".."), std::string::npos) << text << " -> " << written;
+        }
+        EXPECT_EQ(Input().ListVal.Count(), 1) << text;
+    }
+    Space->SetName("\xC3\x89lectricit\xC3\xA9 - #2");
+    EXPECT_EQ(Space->Name(), "\xC3\x89lectricit\xC3\xA9 - #2");
+    Space->SetOverrideScheduleIdx(stEC, "a;b");
+    EXPECT_EQ(Space->GetScheduleSectionName(stEC), "SY-a_b-EC");
 }
 
 }   // namespace

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "SpaceWritersTestSupport.h"
 #include "TXJBuildingLinks.h"
 #include "TXJCustomBuilding.h"
 #include "TXJCustomBuildingGeometry.h"
@@ -11,6 +12,7 @@
 #include "TXJProcessEquipment.h"
 #include "TXJSimulationGlobals.h"
 #include "TXJvarList.h"
+#include "XJ.EE.Sim.Basics.PlantAssignment.h"
 #include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Links.h"
 
@@ -295,6 +297,163 @@ TEST_F(TLoadsTest, ProcessServedByAHotWaterLoop)
     space.Process().SetEnergySource(hsHotWater);
     space.Process().SetPowerBTUH(0);
     EXPECT_FALSE(space.ProcessUsesLoop(wltHot)) << "a disabled process uses no loop";
+}
+
+}   // namespace
+
+namespace {
+
+// The loads' fields, computed values and dumps, with the project's tables.
+class TLoadWritersTest : public TSpaceWritersTest {};
+
+TEST_F(TLoadWritersTest, ProcessLoadFieldsAndSchedule)
+{
+    Space->SetScheduleIdx("12");
+    TXJProcessEquipment& outlets = Space->ElectricalLoad().OutletsSpec();
+    outlets.SetDensity(1.5);
+    outlets.SetPowerBTUH(3412.5);
+    outlets.SetEnergySource(hsElectricity);
+    outlets.HeatGain().Setsensible(3);
+    outlets.HeatGain().Setlatent(1);
+    ClearRecord();
+    outlets.Execute();
+    const std::pair<const char*, std::string> fields[] = {
+        {"DENS_EQ", "1.5"},  {"PUIS_EQ", "3412.5"}, {"TYPE_EQ", Calc->GetFuelKeyword(hsElectricity)},
+        {"CH_SENS_EQ", "3"}, {"CH_LAT_EQ", "1"},    {"CH_SHF_EQ", "0.75"},
+        {"CH_TOT_EQ", "4"},  {"SY_EQ", "SY-12-EQ"},
+    };
+    for (const auto& [name, value] : fields) EXPECT_EQ(Field(name), value) << name;
+    EXPECT_FALSE(Field("TYPE_EQ").empty());
+    EXPECT_EQ(Input().ListSCH.Values("SY-12-EQ"), "1") << "the library schedule counts in the totals";
+
+    outlets.HeatGain().Setsensible(0);
+    outlets.HeatGain().Setlatent(0);
+    outlets.Execute();
+    EXPECT_EQ(Field("CH_SHF_EQ"), "0") << "no total, no fraction";
+}
+
+TEST_F(TLoadWritersTest, LightingEndsWithTheFixtureKeyword)
+{
+    Space->SetScheduleIdx("12");
+    TXJLightingSpec& lighting = Space->ElectricalLoad().LightingSpec();
+    lighting.SetEnergySource(hsElectricity);
+    lighting.SetTypeOf(ilIncand);
+    lighting.SetPowerFraction(0.8);
+    ClearRecord();
+    Space->ElectricalLoad().Execute();
+    EXPECT_EQ(Field("TYPE_EC"), "INCAND");
+    EXPECT_EQ(Field("FRAC_EC"), "0.8");
+    EXPECT_EQ(Field("SY_EC"), "SY-12-EC");
+    EXPECT_TRUE(HasField("DENS_EQ")) << "then the outlets";
+
+    lighting.SetDensity(10);
+    lighting.SetRegulationType(ilrCentral);   // the table's 0.4
+    lighting.SetPctControled(50);
+    EXPECT_DOUBLE_EQ(lighting.PeekComputedDensity(), 8);
+    EXPECT_EQ(lighting.OriginalDensity(), 0) << "a peek copies nothing";
+    EXPECT_DOUBLE_EQ(lighting.ComputedDensity(), 8);
+    EXPECT_EQ(lighting.OriginalDensity(), 10);
+    lighting.SetGoRepartition(false);
+    EXPECT_DOUBLE_EQ(lighting.ComputedDensity(), 10);
+}
+
+TEST_F(TLoadWritersTest, RangeHoodsFromTheOtherSpacesRawFlow)
+{
+    TXJRangeHoods& hoods = Space->CookingSpec().RangeHoods();
+    hoods.SetTypeOf(rhtDualSpeed);   // the table's 0.5
+    EXPECT_EQ(hoods.ComputedFlow(), 0) << "no other space";
+    TXJCustomBuildingSpace other(Building.get());
+    other.CookingSpec().RangeHoods().SetFlow(500);
+    other.CookingSpec().RangeHoods().SetFudgeFactor(2);
+    other.CookingSpec().RangeHoods().SetTypeOf(rhtStandard);   // 0.2
+    Space->SetOtherBuildingSpace(&other);
+    EXPECT_EQ(other.CookingSpec().RangeHoods().Flow(), 1000);
+    EXPECT_DOUBLE_EQ(hoods.ComputedFlow(), 0.5 * 500 / 0.8);
+}
+
+TEST_F(TLoadWritersTest, CookingPowersBySource)
+{
+    TXJCookingSpec& cooking = Space->CookingSpec();
+    cooking.SetRepartition(0, 2);
+    cooking.SetRepartition(1, 3412.969);
+    cooking.SetRepartition(2, 2 * 3412.969);
+    cooking.SetDensity(6);
+    EXPECT_DOUBLE_EQ(cooking.PeekPowerW(0), 2000);
+    EXPECT_EQ(cooking.OriginalDensity(), 0);
+    EXPECT_DOUBLE_EQ(cooking.GetPowerW(0), 2000);
+    EXPECT_EQ(cooking.OriginalDensity(), 6) << "through the computed electrical power";
+    EXPECT_DOUBLE_EQ(cooking.GetPowerW(1), 1000);
+    EXPECT_DOUBLE_EQ(cooking.GetPowerWef(htElectric), 2000);
+    EXPECT_DOUBLE_EQ(cooking.GetPowerWef(htFuel), 3000);
+    EXPECT_EQ(cooking.GetPowerWef(htNone), 0);
+    EXPECT_EQ(cooking.GetCookingSource(), 0) << "electricity wins its tie with propane";
+    EXPECT_EQ(TXJCookingSpec::GetHeatingSource(2), hsPropane);
+    EXPECT_EQ(TXJCookingSpec::GetHeatingTypeSource(1), htFuel);
+}
+
+TEST_F(TLoadWritersTest, ExteriorLighting)
+{
+    struct TCase {
+        double Regulation;
+        bool Centralized;
+        const char *Cc, *Schedule;
+    };
+    const TCase cases[] = {
+        {25, true, "0.75", "SY-02-EX"}, {0, false, "1.00", "SY-01-EX"}, {100, false, "0.00", "SY-01-EX"}};
+    TXJExteriorLighting light(&Building->PlantAssign());
+    EXPECT_FALSE(light.Enabled());
+    light.SetNominalPower(2.5);
+    EXPECT_TRUE(light.Enabled());
+    for (const TCase& c : cases) {
+        light.SetRegulationPourcentage(c.Regulation);
+        light.SetCentralizedControl(c.Centralized);
+        ClearRecord();
+        light.Execute();
+        EXPECT_EQ(Field("EX_TAG"), "EX-1");
+        EXPECT_EQ(Field("EX_KW"), "2.5");
+        EXPECT_EQ(Field("EX_W"), "2500");
+        EXPECT_EQ(Field("EX_CC"), c.Cc) << c.Regulation;
+        EXPECT_EQ(Field("SY_EX"), c.Schedule);
+        EXPECT_EQ(light.OperationSchedule(), c.Schedule);
+    }
+    EXPECT_EQ(light.ComputedPower(), 0) << "no other building";
+    TXJCustomBuilding reference(Project.get(), Calc.get(), nullptr);
+    reference.PlantAssign().ExteriorLighting().SetNominalPower(10);
+    reference.PlantAssign().ExteriorLighting().SetTypeOf(elMercuryVapor);
+    Building->SetOtherBuilding(&reference);
+    light.SetTypeOf(elHighPressureSodium);   // the table's 0.3 for 1 x 3
+    light.SetReplacementPourcentage(50);
+    EXPECT_DOUBLE_EQ(light.ComputedPower(), 10 * (1 - 0.3 * 0.5));
+    Building->SetOtherBuilding(nullptr);
+}
+
+TEST_F(TLoadWritersTest, DumpsKeepWhatTheGettersWouldStore)
+{
+    TXJCookingSpec& cooking = Space->CookingSpec();
+    cooking.SetRepartition(0, 10);   // electricity dominates
+    cooking.SetDensity(4);
+    TXJLightingSpec& lighting = Space->ElectricalLoad().LightingSpec();
+    lighting.SetDensity(7);
+    TXJvarList sl;
+    cooking.Vlist(sl);
+    Space->ElectricalLoad().Vlist(sl);
+    Space->Occupancy().Vlist(sl);
+    Space->ExhaustSpec().Vlist(sl);
+    EXPECT_EQ(sl.GetVarS("HeatingSource.2", ""), "PROP");
+    EXPECT_EQ(sl.GetVarS("EnergySource", ""), Calc->GetFuelKeyword(hsElectricity));
+    EXPECT_EQ(sl.GetVarS("CookingSource", ""), "0");
+    EXPECT_EQ(cooking.OriginalDensity(), 0);
+    EXPECT_EQ(lighting.OriginalDensity(), 0);
+    TXJvarList again;
+    cooking.Vlist(again);
+    Space->ElectricalLoad().Vlist(again);
+    Space->Occupancy().Vlist(again);
+    Space->ExhaustSpec().Vlist(again);
+    EXPECT_EQ(again.Text(), sl.Text());
+    // The getters keep their stated effects for their callers.
+    EXPECT_EQ(cooking.EnergySource(), hsElectricity);
+    EXPECT_DOUBLE_EQ(cooking.ComputedElectricalPower(), 10);
+    EXPECT_EQ(cooking.OriginalDensity(), 4);
 }
 
 }   // namespace

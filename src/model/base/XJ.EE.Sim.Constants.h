@@ -1,0 +1,18 @@
+#pragma once
+// The conversion factors of the model, written once with the digits the engines' inputs were checked
+// against. None is derived from another: the digits are the values.
+
+// BTU/h in one kW as the cooking powers and the billed electricity count it.
+inline constexpr double BtuhPerKwCooking = 3412.969;
+// BTU/h in one kW, for the other loads.
+inline constexpr double BtuhPerKwExact = 3412.14163312794;
+// Feet in one metre.
+inline constexpr double FeetPerMetre = 3.280839895013;
+// Square feet in one square metre.
+inline constexpr double SquareFeetPerM2 = 10.763910416708912862;
+// Metres in one foot.
+inline constexpr double MetresPerFoot = 0.30480000000001145;
+// Inch-pound thermal resistance (h·ft²·°F/BTU) of one RSI (m²·K/W); also W/m²·K per BTU/h·ft²·°F.
+inline constexpr double RPerRsi = 5.6782633411130639715;
+// W/m·K in one BTU/h·ft·°F (conductivity).
+inline constexpr double WPerMKPerBtuhFtF = 1.730734666371327;
