@@ -5,18 +5,23 @@
 // - 250 tags registered on one class, read on 1,000 elements: parse, bind every child by the class's
 //   table and read its text, against pugixml's parse and walk reading the same texts.
 // - the first recompute of the submission project after an open, 1,000 / 10,000 / 100,000 sites: open,
-//   bind, recompute, against pugixml's parse and the same reads and writes.
+//   bind, recompute, against pugixml's parse and the same reads and writes; "us_per_site" (wall),
+//   "cpu_us_per_site" (this thread's processor time) and "faults_per_site" (minor page faults) show linearity.
 // Counters: "work_ms", "floor_ms", "ratio" (work over floor), and the per-unit figures named below.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -250,23 +255,48 @@ std::string MakeProject(int sites)
     return bytes;
 }
 
+// Made on first use: running one size does not make the others.
 const std::string& Project(int sites)
 {
-    static const std::string p1k = MakeProject(1000), p10k = MakeProject(10000), p100k = MakeProject(100000);
-    return sites == 1000 ? p1k : sites == 10000 ? p10k : p100k;
+    static std::map<int, std::string> made;
+    auto it = made.find(sites);
+    if (it == made.end()) it = made.emplace(sites, MakeProject(sites)).first;
+    return it->second;
+}
+
+// The processor time of this thread and its minor page faults so far: on a loaded machine the processor
+// time of a turn varies less than its wall time, and the faults show what fresh memory costs.
+struct TThreadUse {
+    double cpuSec;
+    long faults;
+};
+TThreadUse ThreadUse()
+{
+    timespec ts{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    rusage ru{};
+    ::getrusage(RUSAGE_THREAD, &ru);
+    return {double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9, ru.ru_minflt};
 }
 
 void BM_FirstRecomputeAfterOpen(benchmark::State& state)
 {
     const int sites = int(state.range(0));
     const std::string& bytes = Project(sites);
+    std::vector<double> cpu, faults;
     const bench::TFloorTimes t = bench::WithFloor(
         state,
         [&] {
-            plat::XmlDocument doc;
-            doc.LoadFromBytes(std::string_view(bytes));
-            TXJMORProject project(GetMOR(doc));
-            project.RecalculateAid();
+            const TThreadUse before = ThreadUse();
+            {
+                plat::XmlDocument doc;
+                doc.LoadFromBytes(std::string_view(bytes));
+                TXJMORProject project(GetMOR(doc));
+                project.RecalculateAid();
+            }
+            const TThreadUse after = ThreadUse();
+            cpu.push_back(after.cpuSec - before.cpuSec);
+            faults.push_back(double(after.faults - before.faults));
         },
         [&] {
             pugi::xml_document raw;
@@ -274,6 +304,8 @@ void BM_FirstRecomputeAfterOpen(benchmark::State& state)
             bench::FloorRecompute(raw);
         });
     state.counters["us_per_site"] = t.workSec * 1e6 / sites;
+    state.counters["cpu_us_per_site"] = bench::Median(cpu) * 1e6 / sites;
+    state.counters["faults_per_site"] = bench::Median(faults) / sites;
 }
 
 }   // namespace

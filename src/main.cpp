@@ -19,6 +19,7 @@
 #include "Brel.ProgramInfo.h"
 #include "Plat.Download.h"
 #include "Plat.QtHttpsOnDemand.h"
+#include "Plat.QtPrintOnDemand.h"
 #include "Plat.QtTranslations.h"
 #include "Plat.QtUI.h"
 #include "Plat.Startup.h"
@@ -162,6 +163,9 @@ int main(int argc, char** argv)
     // Loaded on the first download, from beside the program.
     TQtHttpsOnDemand https(ProgramFolder() + "mor-https.so");
     plat::SetHttpsTransport(&https);
+    // Loaded on the first print, from beside the program.
+    TQtPrintOnDemand printing(ProgramFolder() + "mor-print.so");
+    SetQtPrinting(&printing);
     LoadUserLocaleFromEnvironment();
     // Qt's own dialogs speak the language of the program's texts.
     InstallQtTranslations(qapp, GetDefaultLanguage() == blEN ? "en" : "fr");
@@ -181,6 +185,7 @@ int main(int argc, char** argv)
         std::cerr << "MOR : " << e.what() << '\n';
         rc = 1;
     }
+    SetQtPrinting(nullptr);
     plat::SetHttpsTransport(nullptr);
     plat::SetUI(nullptr);
     return rc;

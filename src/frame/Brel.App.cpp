@@ -3,6 +3,8 @@
 #include "Plat.UIServices.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "Brel.Debug.h"
 #include "Brel.ProgramInfo.h"
@@ -10,7 +12,6 @@
 #include "Brel.Versions.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
-#include "Plat.Regex.h"
 #include "Plat.StringList.h"
 #include "Plat.Text.h"
 
@@ -144,20 +145,18 @@ void TBrelApplication::LoadConfigOptions()
 
 void TBrelApplication::ParseCommandLine()
 {
-    // Lazy repetitions: the name ends at the first colon, the value is everything after it.
-    static const plat::TRegex switchPattern("^[-/](.*)$", plat::roIgnoreCase | plat::roUngreedy);
-    static const plat::TRegex valuePattern("^[-/](.*):(.*)$", plat::roIgnoreCase | plat::roUngreedy);
+    // "-name" or "/name", "-name:value": the name ends at the first colon, the value is everything after it.
+    // One line break that ends the argument is not part of it; an argument holding another is no option.
     for (const std::string& arg : ProgramArguments()) {
         if (IsPathArgument(arg)) continue;   // a file or folder name (a project to open) is not an option
-        const plat::TRegexMatch sw = switchPattern.Match(arg);
-        if (!sw.Success()) continue;
-        const plat::TRegexMatch withValue = valuePattern.Match(arg);
-        if (withValue.Success()) {
-            FParamOptions->SetSwitchState(withValue.Group(1), true);
-            FParamOptions->SetParamValue(withValue.Group(1), withValue.Group(2));
-        } else {
-            FParamOptions->SetSwitchState(sw.Group(1), true);
-        }
+        std::string_view s = arg;
+        if (!s.empty() && s.back() == '\n') s.remove_suffix(1);
+        if (s.empty() || (s[0] != '-' && s[0] != '/') || s.find('\n') != std::string_view::npos) continue;
+        s.remove_prefix(1);
+        const std::size_t colon = s.find(':');
+        const std::string name(s.substr(0, colon));
+        FParamOptions->SetSwitchState(name, true);
+        if (colon != std::string_view::npos) FParamOptions->SetParamValue(name, std::string(s.substr(colon + 1)));
     }
 }
 

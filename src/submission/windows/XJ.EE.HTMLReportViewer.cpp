@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -13,6 +12,7 @@
 #include "Brel.App.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
+#include "Plat.QtPrintOnDemand.h"
 #include "Plat.StringList.h"
 #include "Plat.UIServices.h"
 #include "XJ.EE.CaptionsRes.h"
@@ -159,16 +159,11 @@ void TfrmHTMLReportView::PrintTo(QPrinter& Printer) { WB_Preview->document()->pr
 void TfrmHTMLReportView::Btn_PrintClick()
 {
     if (!FHasDocument) return;
-    QPrinter printer(QPrinter::HighResolution);
-    bool accepted = false;
-    if (OnPrintDialog) {
-        accepted = OnPrintDialog(printer);
-    } else {
-        QPrintDialog dialog(&printer, this);
-        dialog.setWindowTitle("Imprimer");
-        accepted = dialog.exec() == QDialog::Accepted;
-    }
-    if (accepted) PrintTo(printer);
+    // Qt's print support comes with the print module, on the first print.
+    TQtPrintOnDemand* printing = QtPrinting();
+    std::string error = "L'impression n'est pas disponible.";
+    if (printing) printing->Print(*WB_Preview->document(), this, OnPrintDialog, error);
+    if (!error.empty()) PlainMessage(error);
 }
 
 plat::TFileDialogRequest TfrmHTMLReportView::SD_Report()

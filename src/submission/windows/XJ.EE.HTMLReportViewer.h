@@ -40,8 +40,9 @@ public:
     const std::string& PageText() const { return FPage; }
     bool HasDocument() const { return FHasDocument; }
 
-    // The print command: the print dialog, then the page on the chosen printer. A refused or cancelled
-    // dialog prints nothing and the viewer stays open.
+    // The print command: the print dialog, then the page on the chosen printer, through the program's print
+    // module (QtPrinting). A refused or cancelled dialog prints nothing and the viewer stays open; a module
+    // missing or that cannot be loaded is said.
     void Btn_PrintClick();
     // The save command: the save dialog, then the page written to the chosen file (".html" added to a name
     // without extension). A failure is said; the viewer stays open and a previous file is left whole.

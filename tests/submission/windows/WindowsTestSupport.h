@@ -1,6 +1,7 @@
 #pragma once
 // Shared ground of the widget tests (offscreen): the application object, a fresh control-parameters hub,
-// scripted dialogs, English (Canada) numbers, and key presses sent as the keyboard would.
+// scripted dialogs, English (Canada) numbers, printing through the print module as the program loads it, and
+// key presses sent as the keyboard would.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,12 +9,20 @@
 #include <QWidget>
 
 #include "Plat.FormatSettings.h"
+#include "Plat.QtPrintOnDemand.h"
 #include "Plat.UIServices.h"
 #include "QtTestApp.h"
 #include "XJ.EE.CaptionsRes.h"
 #include "XJ.EE.Ctrl.Base.h"
 #include "XJ.EE.Ctrl.Looks.h"
 #include "XJ.typesunit.h"
+
+// Printing through the print module the build puts beside the program.
+inline TQtPrintOnDemand& ProgramPrinting()
+{
+    static TQtPrintOnDemand printing(MOR_PRINT_MODULE);
+    return printing;
+}
 
 class WidgetFixture : public ::testing::Test {
 protected:
@@ -28,6 +37,7 @@ protected:
         (void)captions;
         InitializeCtrlBase();
         plat::SetUI(&UI);
+        SetQtPrinting(&ProgramPrinting());
         FOldHandler = SetControlExceptionHandler([this](std::exception_ptr e) {
             try {
                 std::rethrow_exception(e);
@@ -39,6 +49,7 @@ protected:
     void TearDown() override
     {
         SetControlExceptionHandler(FOldHandler);
+        SetQtPrinting(nullptr);
         plat::SetUI(nullptr);
         FinalizeCtrlBase();
     }

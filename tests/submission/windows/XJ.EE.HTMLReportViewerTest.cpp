@@ -175,6 +175,28 @@ TEST_F(ReportViewerTest, PrintingGoesToThePrinterChosenAndACancelledDialogPrints
     });
     EXPECT_FALSE(plat::FileExists(none));
     EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(UI.Dialogs.empty());
+
+    // Without the print module, the print is said impossible and the viewer stays open.
+    v.OnPrintDialog = [&](QPrinter&) { return true; };
+    TQtPrintOnDemand missing("/nulle/part/mor-print.so");
+    for (TQtPrintOnDemand* printing : {static_cast<TQtPrintOnDemand*>(nullptr), &missing}) {
+        SetQtPrinting(printing);
+        UI.Dialogs.clear();
+        stillOpen = false;
+        Show(v, Page(), [&] {
+            v.PrintButton()->click();
+            stillOpen = v.isVisible();
+        });
+        ASSERT_EQ(UI.Dialogs.size(), 1u);
+        EXPECT_EQ(UI.Dialogs[0].Instruction.rfind(printing ? "Le module d'impression « /nulle/part/mor-print.so » "
+                                                             "n'a pas pu être chargé"
+                                                           : "L'impression n'est pas disponible.",
+                                                  0),
+                  0u)
+            << UI.Dialogs[0].Instruction;
+        EXPECT_TRUE(stillOpen);
+    }
 }
 
 TEST_F(ReportViewerTest, ARightClickInThePageOpensTheViewersMenuOnly)

@@ -106,6 +106,7 @@ protected:
         GetMORApplication()->SetApp(vaaTIV_Evoluation_MOR);
         GetMORApplication()->SetAppVersion(2);
         InstallGUIRootContainerFactory();
+        SetQtPrinting(&ProgramPrinting());
         FPrevious = SetControlExceptionHandler([this](std::exception_ptr e) {
             try {
                 std::rethrow_exception(e);
@@ -120,6 +121,7 @@ protected:
         services.reset();
         FreeKALApplication();
         SetProjectContainerFactory(nullptr);
+        SetQtPrinting(nullptr);
         SetControlExceptionHandler(FPrevious);
         EXPECT_EQ(Reported, std::vector<std::string>{});
         FinalizeLockedFiles();
