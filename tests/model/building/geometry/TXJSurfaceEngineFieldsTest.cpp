@@ -10,7 +10,10 @@
 #include "TXJBuildingLinks.h"
 #include "TXJCustomBuilding.h"
 #include "TXJCustomBuildingGeometry.h"
+#include "TXJCustomBuildingSpace.h"
 #include "TXJCustomCalculation.h"
+#include "TXJCustomOutsideSurface.h"
+#include "TXJCustomThermalSpace.h"
 #include "TXJInputFile.h"
 #include "TXJProject.h"
 #include "TXJSimulationGlobals.h"
@@ -69,6 +72,19 @@ protected:
         g->NewFloorOrCeiling(estRoof, 3, 4, Square);
         g->ExecuteSum();
         return g;
+    }
+
+    // The building space and thermal space at the first space's position.
+    TXJCustomBuildingSpace* AddBuildingSpace()
+    {
+        auto bs = XJCreate<TXJCustomBuildingSpace>(Building.get());
+        TXJCustomBuildingSpace* space = bs.get();
+        Building->BuildingSpaces().Add(std::move(bs));
+        space->SetRefNo(1);
+        auto ts = XJCreate<TXJCustomThermalSpace>();
+        ts->SetBuildingSpace(space);
+        Building->ThermalSpaces().Add(std::move(ts));
+        return space;
     }
 
     TXJInputFile& Library(const std::string& text)
@@ -184,6 +200,56 @@ TEST_F(TSurfaceEngineFieldsTest, DoeEnvelopeFieldsByEngineAndMode)
         Building.reset();
         Calculation.reset();
     }
+}
+
+TEST_F(TSurfaceEngineFieldsTest, WindowConstructionsByEngineAndGlass)
+{
+    struct TCase {
+        TXJCalculationType Engine;
+        TXJGlassType Glass;
+        std::string Expected;
+    };
+    for (const TCase& c : {TCase{ctEPlus, gt2004, "Dbl Clr 6mm/13mm Air"},
+                           {ctEPlus, gtUndefined, "CST-WD-S.1"},
+                           {ctDOE22, gt2004, "GLA-S.1"},
+                           {ctDOE2, gtUndefined, "GLA-S.1"}}) {
+        Make(c.Engine, -1);
+        Geometry->SetWindowToWallRatio(oSouth, 0.3);
+        TXJGeometricSpace* g = Geometry->GeometricSpaces().Items(0);
+        TXJCustomBuildingSpace* bs = AddBuildingSpace();
+        bs->OutsideWindows().WindowOfOrientation(oSouth)->SetGlassType(c.Glass);
+        TXJCustomBuildingSurface* window = First(g, estExtWall)->NewWindow(6.0);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->GetConstructionName(), c.Expected) << c.Engine << " " << c.Glass;
+        window->SetConstructionName("Vitrage, clair");
+        EXPECT_EQ(window->GetConstructionName(), "Vitrage, clair") << "a name given is kept";
+        Building.reset();
+        Calculation.reset();
+    }
+}
+
+TEST_F(TSurfaceEngineFieldsTest, SoilFloorLayerAtTheLeastAreaTheMethodAccepts)
+{
+    TXJInputFile& input = Library("[==LAY3UF.2==]\nL3 <#LAY_3> <#SAREA> <#PERIM>\n");
+    TXJGeometricSpace* g = Make(ctEPlus, -1);
+    TXJCustomBuildingSpace* bs = AddBuildingSpace();
+    TXJCustomBuildingSurface* soil = g->NewFloorOrCeiling(estSoilFloor, 0, 4, Square);
+    g->ExecuteSum();
+    ASSERT_DOUBLE_EQ(soil->ExternalPerimeter(), 30) << "the interior wall is not exposed";
+    struct TCase {
+        double Transmittance;
+        const char* Line;
+    };
+    // k = F x 30 x 1.730734666371327: 0.5 gives 25.96 (area kept), 10 gives 519.22 (area raised to 0.242 k).
+    for (const TCase& c : {TCase{0.5, "L3 CST-UF-1.1 100.00 30.00"}, {10, "L3 CST-UF-1.1 125.65 30.00"}}) {
+        bs->Floor().SetThermTransFac(c.Transmittance);
+        soil->ExecuteLayers();
+        EXPECT_EQ(input.ListInput.Get(input.ListInput.Count() - 1), c.Line);
+    }
+    soil->SetIsAdiabatic(true);
+    const int before = input.ListInput.Count();
+    soil->ExecuteLayers();
+    EXPECT_EQ(input.ListInput.Count(), before) << "an adiabatic soil floor has no layer";
 }
 
 }   // namespace
