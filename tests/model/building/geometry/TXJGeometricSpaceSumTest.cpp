@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -239,6 +240,32 @@ TEST_F(TGeometricSpaceSumTest, ListTotalsAndDumps)
     TXJvarList again;
     list.Vlist(again);
     EXPECT_EQ(again.Count(), all.Count()) << "dumping changes nothing";
+}
+
+TEST_F(TGeometricSpaceSumTest, LocalFramesOfTheSurfaces)
+{
+    Geometry->SetNbOfFloors(2);
+    Geometry->SetWallsHeight(3);
+    Geometry->FloorsDim = std::vector<rFloorDimValues>(3, rFloorDimValues{0, 3, 0, 3});
+    TXJGeometricSpace* g =
+        Geometry->CreateGeometricSpace(1, 0, 4, false, false, {0, 0, 3}, 0, Rect20x10, {-3, -2, -1, -4});
+    g->AddWallsAndWindows();
+    TXJCustomBuildingSurface* floor = g->NewFloorOrCeiling(estFloor, 0, 4, Rect20x10);
+    g->ExecuteSum();
+    EXPECT_DOUBLE_EQ(g->Vertices().Origin22.z, 0) << "the floor polygon on its level";
+
+    // Walls face outward: the south wall's frame turns to the south.
+    const TXJCustomBuildingSurface* south = g->Surfaces().Items(0);
+    EXPECT_NEAR(south->Vertices().Azimuth22(), 180, 1e-9);
+    EXPECT_NEAR(south->Vertices().Origin22.z, 0, 1e-9) << "measured from the level's floor";
+
+    // A floor: laid from its first point, seen from below (mirrored, counter-clockwise).
+    const aTXJxyzValues& pts = floor->Vertices().Points22;
+    ASSERT_EQ(pts.size(), 4u);
+    EXPECT_NEAR(pts[0].x, 0, 1e-9);
+    EXPECT_NEAR(pts[0].y, 0, 1e-9);
+    EXPECT_NEAR(PolygonArea(pts, false), 200, 1e-9) << "counter-clockwise";
+    EXPECT_NEAR(floor->Vertices().Origin22.z, 0, 1e-9);
 }
 
 class TGeometryExecuteTest : public TGeometricSpaceSumTest {
