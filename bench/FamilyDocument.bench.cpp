@@ -11,12 +11,21 @@
 //   layer. Goal: ratio ≤ 3.
 // - the open of the older document (the upgrade runs): floor = the open of the current one. Goal: ratio ≤ 3.
 // - making the document: "addzone_us" per zone added (both buildings), from the build; flat across sizes.
-// Counters: "ratio", "work_ms", "floor_ms", "us_per_zone", "addzone_us", "mb" (the enciphered file).
+// - the peak memory of a process holding the document open, beside one holding it parsed by pugixml alone
+//   (BM_FamilyMemory below). Goal: ratio ≤ 1.5.
+// Counters: "ratio", "work_ms", "floor_ms", "us_per_zone", "addzone_us", "mb" (the enciphered file), "load"
+// (the machine's one-minute load average when the figure was taken: the machine is shared).
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <pugixml.hpp>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +34,7 @@
 #include "BenchSupport.h"
 #include "Brel.App.h"
 #include "Brel.ProgramInfo.h"
+#include "FamilyBenchSupport.h"
 #include "Plat.Files.h"
 #include "Plat.FormatSettings.h"
 #include "Plat.UIServices.h"
@@ -50,77 +60,10 @@
 
 namespace {
 
+using bench::Environment;
+using bench::TEnvironment;
+
 constexpr int kCategories = 10;
-
-// The template's lists, the model for the defaults, upgrades agreed to, nothing asked.
-class TFamilyHost : public TTemplateRootHost {
-public:
-    TXJProject* SimulationProject() override { return Model.get(); }
-    bool ConfirmUpgrade(bool) override { return true; }
-    bool SilentMode() override { return true; }
-    std::unique_ptr<TXJProject> Model;
-};
-
-// Bench data: a variable library written for this benchmark.
-const char* const VariableLibrary = "; Bench data: a variable library written for the family benchmark.\n"
-                                    "[== V.BUILDING ==]\n"
-                                    "EFF_DEFO=0|1|1|1.6|1.25|3|0.3\n"
-                                    "[== V.SYS3 ==]\n"
-                                    "CH_EIR=0.3|0.25\n"
-                                    "RF_EIR=0.28|0.22\n"
-                                    "[== V.MNECB-A ==]\n"
-                                    "OL-A.ROF1=0.5|0.4\n"
-                                    "OL-A.EWALL=0.25|0.2\n"
-                                    "[== V.LOAD ==]\n"
-                                    "LIGHT_REG=0|0.5|0.5\n";
-
-struct TEnvironment {
-    std::string Folder;
-    plat::ScriptedUI UI;
-    TFamilyHost Host;
-    std::string Key;   // the application's, its first 16 characters for Blowfish
-    bool OwnsApplication = false;   // released here, before the captions it listens to go
-
-    TEnvironment()
-    {
-        Folder = plat::CreateUniqueTempFolder("bench-family");
-        if (!AppInstance()) {
-            plat::AtomicWriteFile(Folder + "XJKeys.ini",
-                                  plat::ReadFileBytes(plat::ExtractFilePath(__FILE__) + "../install/XJKeys.ini"));
-            plat::AtomicWriteFile(Folder + "mor", "");
-            SetProgramFileName(Folder + "mor");
-            OwnsApplication = CreateApplicationObject<TXJAppMOR>();
-            GetMORApplication()->SetAppVersion(2);
-        }
-        plat::SetUI(&UI);
-        UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
-        InitTypesUnit(plat::TFormatSettings::ForLocale("fr_CA"));
-        InitSimulationGlobals();
-        InitCaptionsRes();
-        RegisterSimulationModel();
-        RegisterBuildingDocumentClasses();
-        plat::AtomicWriteFile(Folder + "varlib.txt", VariableLibrary);
-        SimulationGlobals().LoadVariableLibrary(Folder + "varlib.txt");
-        Host.Model = XJCreate<TXJProject>(ptExistingBuilding, TXJCalcTypes{}, TXJRuleTypes{});
-        Host.Model->InitVar();
-        Host.LoadTemplate(plat::ExtractFilePath(__FILE__) + "../install/Vocation.xml");
-        SetRootContainerHost(&Host);
-        Key = ResolveEncryptionKey(UseApplicationKey).substr(0, 16);
-    }
-    ~TEnvironment()
-    {
-        SetRootContainerHost(nullptr);
-        plat::SetUI(nullptr);
-        if (OwnsApplication) FreeApplicationObject();
-        plat::DeleteTree(Folder);
-    }
-};
-
-TEnvironment& Environment()
-{
-    static TEnvironment e;
-    return e;
-}
 
 // One document of N zones per building, its files and what its making cost.
 struct TFamilyDocument {
@@ -240,11 +183,18 @@ bool OpenAndClose(const std::string& File)
     return c.Active();
 }
 
+void ReportLoad(benchmark::State& state)
+{
+    double load[1] = {0};
+    if (getloadavg(load, 1) == 1) state.counters["load"] = load[0];
+}
+
 void Report(benchmark::State& state, const TFamilyDocument& d, const bench::TFloorTimes& t)
 {
     state.counters["us_per_zone"] = t.workSec * 1e6 / d.Zones;
     state.counters["addzone_us"] = d.AddZoneUs;
     state.counters["mb"] = d.Megabytes;
+    ReportLoad(state);
 }
 
 void BM_FamilyOpenRepairSave(benchmark::State& state)
@@ -284,8 +234,70 @@ void BM_FamilyUpgrade(benchmark::State& state)
     Report(state, d, t);
 }
 
+// The peak resident size of a process of its own (bench_family_memory beside this program) that holds the
+// document open as the program does, beside one that holds the same document parsed by pugixml alone (the
+// plain text of the open document as saved, written once); each child tells its own peak. Counters "peak_mib", "floor_mib", "ratio" and
+// "elements" (both children must count the same). Goal: ratio ≤ 1.5.
+struct TPeak {
+    double MiB = 0;
+    std::string Elements;
+};
+
+TPeak PeakOf(const char* Mode, const std::string& File)
+{
+    std::string probe =
+        plat::ExtractFilePath(std::filesystem::read_symlink("/proc/self/exe").string()) + "bench_family_memory";
+    const std::string out = File + "." + Mode + ".out";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::string mode = Mode, file = File;
+    char* argv[] = {probe.data(), mode.data(), file.data(), nullptr};
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, probe.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) throw plat::EInvalidOperation("bench: " + probe + " not started");
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw plat::EInvalidOperation(std::string("bench: memory probe failed (") + Mode + ")");
+    // The element count, then the peak in KiB.
+    const std::string text = plat::ReadFileBytes(out);
+    plat::DeleteFile(out);
+    TPeak peak;
+    const std::size_t eol = text.find('\n');
+    peak.Elements = text.substr(0, eol);
+    peak.MiB = std::stod(text.substr(eol + 1)) / 1024;
+    return peak;
+}
+
+void BM_FamilyMemory(benchmark::State& state)
+{
+    TFamilyDocument& d = DocumentOf(int(state.range(0)));
+    // The floor holds the document as the open leaves it (the update adds cells): the open's own save of it.
+    {
+        TGUIRootContainer c(d.File, true, UseApplicationKey, false);
+        if (!c.Active() || !c.SaveVocationtoFile(d.Saved, false, false, false, UseApplicationKey))
+            state.SkipWithError("ouverture ou enregistrement refusé");
+    }
+    const std::string plain = d.File + ".plain";
+    plat::AtomicWriteFile(plain, bench::Decipher(plat::ReadFileBytes(d.Saved), Environment().Key));
+    TPeak work, floor;
+    for (auto _ : state) {
+        work = PeakOf("document", d.File);
+        floor = PeakOf("pugixml", plain);
+    }
+    plat::DeleteFile(plain);
+    if (work.Elements != floor.Elements) state.SkipWithError("les deux processus ne tiennent pas le même document");
+    state.counters["peak_mib"] = work.MiB;
+    state.counters["floor_mib"] = floor.MiB;
+    state.counters["ratio"] = work.MiB / floor.MiB;
+    state.counters["elements"] = std::stod(floor.Elements);
+    ReportLoad(state);
+}
+
 }   // namespace
 
 BENCHMARK(BM_FamilyOpenRepairSave)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FamilyRootRepair)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FamilyUpgrade)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FamilyMemory)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);

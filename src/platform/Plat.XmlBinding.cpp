@@ -924,39 +924,87 @@ struct XmlBindingState {
     struct Watch {
         int depth;
         std::uint64_t stamp;
+        std::vector<std::weak_ptr<TXMLKeyJournal>> journals;   // the indexes kept current on appends
     };
     std::unordered_map<NodePtr, Watch> watched;
     int deepestWatch = 0;
 
-    std::uint64_t KeyStamp(pugi::xml_node n, int depth)
+    Watch& WatchOf(pugi::xml_node n, int depth)
     {
-        auto [it, added] = watched.try_emplace(n.internal_object(), Watch{depth, 0});
+        auto [it, added] = watched.try_emplace(n.internal_object(), Watch{depth, 0, {}});
         if (added || it->second.depth < depth) {
             it->second.depth = std::max(it->second.depth, depth);
             it->second.stamp = NextXmlKeyStamp();
             deepestWatch = std::max(deepestWatch, depth);
         }
-        return std::max(it->second.stamp, LastXmlKeysChange());
+        return it->second;
     }
-    // The children of n changed (Children), or the text of n, a key, was written: every watched element above
-    // within its depth gets a new stamp.
-    void KeysChangedAt(pugi::xml_node n, bool Children)
+    std::uint64_t KeyStamp(pugi::xml_node n, int depth)
+    {
+        return std::max(WatchOf(n, depth).stamp, LastXmlKeysChange());
+    }
+    std::uint64_t KeyWatch(pugi::xml_node n, const std::shared_ptr<TXMLKeyJournal>& journal)
+    {
+        Watch& w = WatchOf(n, journal->Depth);
+        const auto same = [&](const std::weak_ptr<TXMLKeyJournal>& j) {
+            return !j.owner_before(journal) && !journal.owner_before(j);
+        };
+        if (std::none_of(w.journals.begin(), w.journals.end(), same)) {
+            journal->Broken = true;   // what happened before it was registered is not in it
+            journal->Events.clear();
+            w.journals.push_back(journal);
+        }
+        return LastXmlKeysChange();
+    }
+    static void Break(Watch& w, int level)
+    {
+        for (const auto& weak : w.journals)
+            if (const auto j = weak.lock(); j && level <= j->Depth) {
+                j->Broken = true;
+                j->Events.clear();
+            }
+    }
+    // Something changed at n (Children: among its children) otherwise than by an append with content or a
+    // key written (`event` names the element then): every watched element above within its depth gets a new
+    // stamp; its journals within their depth get the event, or break.
+    void KeysChangedAt(pugi::xml_node n, bool Children, pugi::xml_node event = {})
     {
         if (watched.empty()) return;
         int level = Children ? 1 : 0;   // the level of what changed, below the ancestor looked at
         for (pugi::xml_node a = n; a && a.type() == pugi::node_element && level <= deepestWatch;
              a = a.parent(), ++level) {
             const auto it = watched.find(a.internal_object());
-            if (it != watched.end() && level <= it->second.depth) it->second.stamp = NextXmlKeyStamp();
+            if (it == watched.end() || level > it->second.depth) continue;
+            Watch& w = it->second;
+            w.stamp = NextXmlKeyStamp();
+            if (!event) {
+                Break(w, level);
+                continue;
+            }
+            std::erase_if(w.journals, [](const std::weak_ptr<TXMLKeyJournal>& j) { return j.expired(); });
+            for (const auto& weak : w.journals)
+                if (const auto j = weak.lock(); j && level <= j->Depth && !j->Broken)
+                    j->Events.push_back(TXMLKeyEvent{Opaque(event.internal_object()), level});
         }
     }
     void KeyTextWritten(pugi::xml_node n)
     {
-        if (!watched.empty() && IsXmlKeyTag(n.name())) KeysChangedAt(n, false);
+        if (!watched.empty() && IsXmlKeyTag(n.name())) KeysChangedAt(n, false, n);
     }
+    // A copy with its content appended last under parent.
+    void CopyAppended(pugi::xml_node parent, pugi::xml_node copy) { KeysChangedAt(parent, true, copy); }
     void Unwatch(pugi::xml_node n)
     {
-        if (!watched.empty()) watched.erase(n.internal_object());
+        if (watched.empty()) return;
+        const auto it = watched.find(n.internal_object());
+        if (it == watched.end()) return;
+        Break(it->second, 0);
+        watched.erase(it);
+    }
+    void UnwatchAll()
+    {
+        for (auto& [node, w] : watched) Break(w, 0);
+        watched.clear();
     }
 
     // `child` was just appended as the last child of `parent`.
@@ -1231,7 +1279,7 @@ struct XmlBindingState {
         BindingMap old = std::move(map);
         map.clear();
         ClearIndex();
-        watched.clear();
+        UnwatchAll();
         XmlKeysChanged();
         // Every object reads as detached from here on (`closing`), before the first hook runs; one pass over
         // the map, in its own order, then unbinds each, runs its hook and lets it go.
@@ -1634,7 +1682,7 @@ std::shared_ptr<TXMLNode> PlaceNode(XmlBindingState& state, TXMLNode& parentBind
         state.Touch(parent);
     } else {
         state.Appended(parent, copy);
-        state.KeysChangedAt(parent, true);   // a copy brings its content, keys included
+        state.CopyAppended(parent, copy);   // a copy brings its content, keys included
     }
     if (!sameState && !fragment) return state.Bind(copy, &parentBinding);
     // Between a tree and a copy outside it (of this document or of another): the bindings travel with the
@@ -2023,6 +2071,30 @@ std::shared_ptr<TXMLNode> GetDocBinding(XmlDocument& doc, std::string_view tag, 
 std::uint64_t XmlKeyStamp(const TXMLNode& Element, int Depth)
 {
     return XmlBindingState::Of(Element).KeyStamp(N(Element), Depth);
+}
+
+std::uint64_t XmlKeyWatch(const TXMLNode& Element, const std::shared_ptr<TXMLKeyJournal>& Journal)
+{
+    return XmlBindingState::Of(Element).KeyWatch(N(Element), Journal);
+}
+
+std::shared_ptr<TXMLNode> XmlKeyEventElement(const TXMLNode& Owner, const TXMLKeyEvent& Event)
+{
+    return XmlBindingState::Of(Owner).Bind(pugi::xml_node(Raw(Event.Element)), nullptr);
+}
+
+bool XmlKeyEventItem(const TXMLNode& Owner, const TXMLKeyEvent& Event, int KeyLevel, std::string_view Tag,
+                     std::shared_ptr<TXMLNode>& Item)
+{
+    Item = nullptr;
+    if (Event.Level < KeyLevel - 1) return false;
+    pugi::xml_node n(Raw(Event.Element));
+    if (Event.Level == KeyLevel) {
+        if (!NameIs(n.name(), Tag)) return true;   // beside the key: the item's key stays
+        n = n.parent();
+    }
+    Item = XmlBindingState::Of(Owner).Bind(n, nullptr);
+    return static_cast<bool>(Item);
 }
 
 std::shared_ptr<TXMLNode> DocumentElement(XmlDocument& doc)

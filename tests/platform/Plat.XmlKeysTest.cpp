@@ -67,6 +67,46 @@ TEST_F(KeyStampTest, MovesForChangesWithinItsDepthOnly)
     }
 }
 
+TEST_F(KeyStampTest, AJournalGetsAppendsWithContentAndKeyWritesAndBreaksOnAnythingElse)
+{
+    struct Case {
+        const char* Change;
+        int Level;   // of the one event journaled; 0: none
+        bool Breaks;
+        void (*Do)(KeyStampTest&);
+    };
+    const Case cases[] = {
+        {"a value beside the keys written", 0, false, [](KeyStampTest& t) { t.Item(0)->SetChildValue("Name", "n"); }},
+        {"an empty element appended", 0, false, [](KeyStampTest& t) { t.list->AddChild("Item"); }},
+        {"a key below the depth written", 0, false,
+         [](KeyStampTest& t) { t.Item(0)->FindChildNode("Deep")->SetChildValue("Key", "y"); }},
+        {"a key written", 2, false, [](KeyStampTest& t) { t.Item(1)->SetChildValue("Key", "c"); }},
+        {"a copy appended", 1, false, [](KeyStampTest& t) { t.list->AppendNode(t.Item(0)->CloneNode(true)); }},
+        {"an element inserted before", 0, true, [](KeyStampTest& t) { t.list->AddChild("Item", 0); }},
+        {"an item moved", 0, true, [](KeyStampTest& t) { t.list->AppendNode(t.Item(0)); }},
+        {"a key removed", 0, true, [](KeyStampTest& t) { t.Item(0)->RemoveChildNamed("Key"); }},
+        {"the watched element removed", 0, true, [](KeyStampTest& t) { t.root->RemoveChild(*t.list); }},
+        {"the document reloaded", 0, true, [](KeyStampTest& t) { t.Load(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Change);
+        Load();
+        auto journal = std::make_shared<TXMLKeyJournal>(2);
+        XmlKeyWatch(*list, journal);
+        EXPECT_TRUE(journal->Broken);   // registered now: what came before is not in it
+        journal->Broken = false;
+        auto watched = list;
+        c.Do(*this);
+        EXPECT_EQ(journal->Broken, c.Breaks);
+        ASSERT_EQ(journal->Events.size(), c.Level ? 1u : 0u);
+        if (!c.Level) continue;
+        EXPECT_EQ(journal->Events[0].Level, c.Level);
+        const auto element = XmlKeyEventElement(*watched, journal->Events[0]);
+        EXPECT_EQ(element->NodeName(), c.Level == 1 ? "Item" : "Key");
+        EXPECT_EQ(c.Level == 1 ? element->ParentNode() : element->ParentNode()->ParentNode(), watched);
+    }
+}
+
 TEST(XmlChildrenByName, TheFirstOfANameInALongListThroughEveryChange)
 {
     std::string xml = "<Zone>";

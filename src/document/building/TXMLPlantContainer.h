@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Plat.Text.h"
@@ -154,13 +155,23 @@ protected:
     std::shared_ptr<IItem> FindItemById(const std::string& Id)
     {
         if (Id.empty()) return nullptr;
-        return FById.Find(*this, 2, "Id", Id, [&](auto Add) {
-            const int count = this->Count();
-            for (int i = 1; i < count; ++i) {
-                auto item = Get_Item(i);
-                if (std::string id = ElementId(*item); !id.empty()) Add(std::move(id), std::move(item));
-            }
-        });
+        return FById.Find(
+            *this, 2, "Id", Id,
+            [&](auto Visit) {
+                const int count = this->Count();
+                for (int i = 1; i < count; ++i) Visit(Get_Item(i));
+            },
+            [&](plat::TXMLNode& Element) -> std::shared_ptr<IItem> {
+                if (Element.ParentNode().get() != this || Element.NodeName() != this->ItemTag() ||
+                    this->Nodes(0).get() == &Element)
+                    return nullptr;
+                return std::dynamic_pointer_cast<IItem>(Element.shared_from_this());
+            },
+            [](IItem& Item) -> std::optional<std::string> {
+                std::string id = ElementId(Item);
+                if (id.empty()) return std::nullopt;
+                return id;
+            });
     }
     // The first item from position 1 whose "DisplayName" equals Name, every "§ " dropped and ASCII case
     // ignored; none for an empty Name. Adds nothing.

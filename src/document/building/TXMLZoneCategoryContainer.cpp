@@ -1,6 +1,7 @@
 #include "TXMLZoneCategoryContainer.h"
 
 #include <cmath>
+#include <optional>
 
 #include "Plat.UIServices.h"
 #include "TXJKALApplication.h"
@@ -63,14 +64,32 @@ IXMLZonePtr TXMLZoneCategoryDataContainer::FindZoneById(const std::string& Id)
 {
     if (Id.empty()) return nullptr;
     // Category, its "Data", the zone and its "Id": four levels.
-    return FZonesById.Find(*this, 4, "Id", Id, [&](auto Add) {
-        for (int c = 1; c < Count(); ++c)
-            FirstZone(*Get_Item(c), [&](IXMLZone& z) {
-                if (std::string id = ElementId(z); !id.empty())
-                    Add(std::move(id), IntfCast<IXMLZone>(z.shared_from_this()));
-                return false;
-            });
-    });
+    return FZonesById.Find(
+        *this, 4, "Id", Id,
+        [&](auto Visit) {
+            for (int c = 1; c < Count(); ++c)
+                FirstZone(*Get_Item(c), [&](IXMLZone& z) {
+                    Visit(IntfCast<IXMLZone>(z.shared_from_this()));
+                    return false;
+                });
+        },
+        [&](plat::TXMLNode& Element) -> IXMLZonePtr {
+            // A zone of a category's first "Data", neither the first zone nor in the first category.
+            auto zone = std::dynamic_pointer_cast<IXMLZone>(Element.shared_from_this());
+            auto data = zone ? std::dynamic_pointer_cast<IXMLDataContainer>(zone->ParentNode()) : nullptr;
+            if (!data || zone->NodeName() != data->ItemTag() || data->Count() == 0 || data->Nodes(0) == zone)
+                return nullptr;
+            auto category = std::dynamic_pointer_cast<IXMLZoneContainer>(data->ParentNode());
+            if (!category || category->FindChildNode("Data") != data || category->ParentNode().get() != this ||
+                category->NodeName() != ItemTag() || Count() == 0 || Nodes(0) == category)
+                return nullptr;
+            return zone;
+        },
+        [](IXMLZone& Zone) -> std::optional<std::string> {
+            std::string id = ElementId(Zone);
+            if (id.empty()) return std::nullopt;
+            return id;
+        });
 }
 
 IXMLZonePtr TXMLZoneCategoryDataContainer::FindZoneByName(const std::string& Name)
@@ -87,12 +106,16 @@ IXMLZonePtr TXMLZoneCategoryDataContainer::FindZoneByName(const std::string& Nam
 IXMLZoneContainerPtr TXMLZoneCategoryDataContainer::FindCategoryByIndex(int Index)
 {
     if (Index == 0) return nullptr;
-    return FCategoriesByIndex.Find(*this, 2, "Index", Index, [&](auto Add) {
-        for (int c = 0; c < Count(); ++c) {
-            auto category = Get_Item(c);
-            Add(category->Get_Index(), category);
-        }
-    });
+    return FCategoriesByIndex.Find(
+        *this, 2, "Index", Index,
+        [&](auto Visit) {
+            for (int c = 0; c < Count(); ++c) Visit(Get_Item(c));
+        },
+        [&](plat::TXMLNode& Element) -> IXMLZoneContainerPtr {
+            if (Element.ParentNode().get() != this || Element.NodeName() != ItemTag()) return nullptr;
+            return std::dynamic_pointer_cast<IXMLZoneContainer>(Element.shared_from_this());
+        },
+        [](IXMLZoneContainer& Category) -> std::optional<int> { return Category.Get_Index(); });
 }
 
 int TXMLZoneCategoryDataContainer::GetZoneCount()

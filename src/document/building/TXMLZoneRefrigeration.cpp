@@ -54,13 +54,20 @@ bool TXMLZoneRefrigeration<Intf, ClassIntf>::ServedBySystem()
 template <class Intf, class ClassIntf>
 void TXMLZoneRefrigeration<Intf, ClassIntf>::Repair()
 {
+    TXJCompanionZone companion(ZoneAbove());
+    Repair(companion);
+}
+
+template <class Intf, class ClassIntf>
+void TXMLZoneRefrigeration<Intf, ClassIntf>::Repair(TXJCompanionZone& Companion)
+{
     RepairChoiceCell(*this->Get_CompressorCondensingType(), "CompressorCondensingType", false);
     RepairChoiceCell(*this->Get_PressureControl(), "PressureControl", false);
     RepairOwnChoices();
     RepairChoiceCellWithMessage(*this->Get_CoolingRecoveryType(), "CoolingRecoveryType",
                                 plant::RefrigerationRecoveryDefault(ZoneAbove()), "");
     RepairNumberCell(*this->Get_CoolingRecoveryValue(), false, 0, 0, 40000000);
-    for (const char* tag : ClassTags()) this->template ChildAs<ClassIntf>(tag)->Repair();
+    for (const char* tag : ClassTags()) this->template ChildAs<ClassIntf>(tag)->Repair(Companion);
 }
 
 template <class Intf>

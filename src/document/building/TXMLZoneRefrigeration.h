@@ -19,6 +19,7 @@ public:
     // The plant's choices (the kind's own between), the heat recovery (default 0 in a new construction,
     // 2501 in an existing building), then each class.
     void Repair() override;
+    void Repair(TXJCompanionZone& Companion) override;
 
 protected:
     // The classes' tags, low temperature first.

@@ -97,6 +97,12 @@ double TXMLChilledCounterType::GetTotalLength()
 
 void TXMLChilledCounterType::Repair()
 {
+    TXJCompanionZone companion(ZoneOfClass(*this));
+    Repair(companion);
+}
+
+void TXMLChilledCounterType::Repair(TXJCompanionZone& Companion)
+{
     RepairChoiceCell(*Get_DefrostingType(), "DefrostingType", false);
     RepairChoiceCell(*Get_AntiCondensationControlType(), "AntiCondensationControlType", false);
     RepairChoiceCellWithMessage(*Get_DefrostingControlType(), "DefrostingControlType", 2400, "");
@@ -105,7 +111,7 @@ void TXMLChilledCounterType::Repair()
                                 plant::RefrigerationRecoveryDefault(ZoneOfClass(*this)), "");
     RepairNumberCell(*Get_CoolingRecoveryValue(), false, 0, 0, 30000000);
     RepairBooleanCell(*Get_CoolingLightingRegulation(), false);
-    Get_ChilledCounter()->Get_Data()->RepairCounters();
+    Get_ChilledCounter()->Get_Data()->RepairCounters(Companion);
 }
 
 IXMLChilledCounterPtr TXMLChilledCounterType::CounterOfClass(int ClassId)
@@ -204,6 +210,13 @@ IXMLChilledCounterPtr TXMLChilledCounterContainerData::AddCounter(const std::str
 void TXMLChilledCounterContainerData::RepairCounters()
 {
     auto cls = ClassOfList(*this);
+    TXJCompanionZone companion(cls ? ZoneOfClass(*cls) : nullptr);
+    RepairCounters(companion);
+}
+
+void TXMLChilledCounterContainerData::RepairCounters(TXJCompanionZone& Companion)
+{
+    auto cls = ClassOfList(*this);
     const int level = cls ? cls->GetLevel() : -1;
     if (level < 0 || level > 2) return;
     const std::string listName = ClassLists[level];
@@ -224,7 +237,7 @@ void TXMLChilledCounterContainerData::RepairCounters()
         if (counter->Get_ChilledCounterClass()->Get_ValueDouble() == 0)
             Delete(i);
         else
-            counter->Repair();
+            counter->Repair(Companion);
     }
 }
 
@@ -271,6 +284,12 @@ bool TXMLChilledCounter::DeleteCounter(bool DeleteCompanion, bool Ask)
 
 void TXMLChilledCounter::Repair()
 {
+    TXJCompanionZone companion(GetZone());
+    Repair(companion);
+}
+
+void TXMLChilledCounter::Repair(TXJCompanionZone& Companion)
+{
     auto zone = GetZone();
     if (zone && IsReferenceZone(*zone)) {
         RepairNumberCell(*Get_ChilledCounterLength(), false, 0, 0, 10000);
@@ -291,7 +310,7 @@ void TXMLChilledCounter::Repair()
         }
         return;
     }
-    if (auto companion = FindCompanionChilledCounter(IntfCast<IXMLChilledCounter>(shared_from_this()))) {
+    if (auto companion = FindCompanionChilledCounter(IntfCast<IXMLChilledCounter>(shared_from_this()), Companion)) {
         Get_ChilledCounterLength()->Assign(*companion->Get_ChilledCounterLength());
         Get_ChilledCounterAirFlow()->Assign(*companion->Get_ChilledCounterAirFlow());
         Get_ChilledCounterLightingDensity()->Assign(*companion->Get_ChilledCounterLightingDensity());

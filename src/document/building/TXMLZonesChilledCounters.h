@@ -31,6 +31,7 @@ public:
     double GetTotalLength() override;
     // The class's cells, then its counters (RepairCounters).
     void Repair() override;
+    void Repair(TXJCompanionZone& Companion) override;
 
 protected:
     void RegisterChildClasses(plat::TXMLRegistrations& r) const override;
@@ -99,6 +100,7 @@ public:
     // then from the last position down: counters without a class go, the others are repaired. A missing
     // choice list raises "Liste <name> non existante".
     void RepairCounters() override;
+    void RepairCounters(TXJCompanionZone& Companion) override;
 
 protected:
     void AfterConstruction() override;
@@ -117,6 +119,7 @@ public:
     // Reference: the length bounded, air flow, lighting and anti-condensation from the model's constants of
     // the cabinet class as recorded defaults. Proposed: the companion's four cells; none, nothing changes.
     void Repair() override;
+    void Repair(TXJCompanionZone& Companion) override;
 
 protected:
     void RegisterChildClasses(plat::TXMLRegistrations& r) const override;

@@ -53,6 +53,13 @@ std::string TXMLWalkInCoolerType::GetCaption()
 
 void TXMLWalkInCoolerType::Repair()
 {
+    auto coolers = ParentNode();
+    TXJCompanionZone companion(coolers ? ZoneAbove(*coolers) : nullptr);
+    Repair(companion);
+}
+
+void TXMLWalkInCoolerType::Repair(TXJCompanionZone& Companion)
+{
     const int level = GetLevel();
     RepairChoiceCell(*Get_DefrostingType(), "DefrostingType", false);
     if (level == 0 || level == 1)
@@ -84,7 +91,8 @@ void TXMLWalkInCoolerType::Repair()
         }
         return;
     }
-    if (auto companion = FindCompanionWalkInCoolerType(plat::IntfCast<IXMLWalkInCoolerType>(shared_from_this()))) {
+    if (auto companion =
+            FindCompanionWalkInCoolerType(plat::IntfCast<IXMLWalkInCoolerType>(shared_from_this()), Companion)) {
         Get_CoolerArea()->Assign(*companion->Get_CoolerArea());
         Get_CoolerLighting()->Assign(*companion->Get_CoolerLighting());
         Get_CoolerAirFlow()->Assign(*companion->Get_CoolerAirFlow());

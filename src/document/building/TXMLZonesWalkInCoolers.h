@@ -26,6 +26,7 @@ public:
     // and air flow from the model's cold-room constants as recorded defaults; in the proposed building the
     // companion's area, lighting and air flow (none: they stay).
     void Repair() override;
+    void Repair(TXJCompanionZone& Companion) override;
 
 protected:
     void RegisterChildClasses(plat::TXMLRegistrations& r) const override;

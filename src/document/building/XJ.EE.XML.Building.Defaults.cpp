@@ -494,9 +494,9 @@ bool SetTerminalEfficiencyDefaults(const IXMLZonePtr& Zone)
 namespace {
 
 // The reference and the proposed zone of a pair; false when the zone has no companion.
-bool ZonePair(const IXMLZonePtr& Zone, IXMLZonePtr& Reference, IXMLZonePtr& Proposed)
+bool ZonePair(const IXMLZonePtr& Zone, TXJCompanionZone& Companion, IXMLZonePtr& Reference, IXMLZonePtr& Proposed)
 {
-    IXMLZonePtr other = FindCompanionZone(Zone);
+    const IXMLZonePtr& other = Companion.Get();
     if (!other) return false;
     if (IsReferenceZone(*Zone)) {
         Reference = Zone;
@@ -512,9 +512,15 @@ bool ZonePair(const IXMLZonePtr& Zone, IXMLZonePtr& Reference, IXMLZonePtr& Prop
 
 bool UpdateProposedCookingPower(const IXMLZonePtr& Zone)
 {
+    TXJCompanionZone companion(Zone);
+    return UpdateProposedCookingPower(Zone, companion);
+}
+
+bool UpdateProposedCookingPower(const IXMLZonePtr& Zone, TXJCompanionZone& Companion)
+{
     if (IsNewConstructionOf(Zone->GetVocation())) return false;
     IXMLZonePtr r, p;
-    if (!ZonePair(Zone, r, p)) return false;
+    if (!ZonePair(Zone, Companion, r, p)) return false;
     TXJProject* model = DefaultsModel();
     const double power = NumberOf(*r, tags::zone::ZonesCookingElectricPower);
     // The model keeps the power when the old shares removed the whole load (no division by zero).
@@ -619,9 +625,15 @@ void UpdateLightingOf(const IXMLZonePtr& Zone, bool Reference, double Density, T
 
 bool UpdateProposedLightingDensity(const IXMLZonePtr& Zone)
 {
+    TXJCompanionZone companion(Zone);
+    return UpdateProposedLightingDensity(Zone, companion);
+}
+
+bool UpdateProposedLightingDensity(const IXMLZonePtr& Zone, TXJCompanionZone& Companion)
+{
     if (IsNewConstructionOf(Zone->GetVocation())) return false;
     IXMLZonePtr r, p;
-    if (!ZonePair(Zone, r, p)) return false;
+    if (!ZonePair(Zone, Companion, r, p)) return false;
     TXJProject* model = DefaultsModel();
     if (!model) return false;
     const double d = r->Get_ZonesLightingDensity()->Get_DefValueDouble();

@@ -685,7 +685,7 @@ class TZonePass final : public TPass {
 public:
     TZonePass(IXMLZone& Zone, TXJFlavour Flavour)
         : TPass(Zone), Z(Zone), FSelf(std::dynamic_pointer_cast<IXMLZone>(Zone.shared_from_this())), FFlavour(Flavour),
-          FCategory(Zone.GetZoneCategory())
+          FCategory(Zone.GetZoneCategory()), FCompanion(FSelf)
     {
         if (IXMLVocationPtr v = Zone.GetVocation()) {
             FStudy = v->Get_Etude();
@@ -735,6 +735,8 @@ private:
     IXMLZonePtr FSelf;
     TXJFlavour FFlavour;
     IXMLZoneContainerPtr FCategory;
+    // Looked up once for the refrigeration and the proposed loads: the pass changes no zone's "Id".
+    TXJCompanionZone FCompanion;
     IXMLEtudeContainerPtr FStudy;
     bool FNew = false;
 };
@@ -883,15 +885,15 @@ void TZonePass::RunStep(TXJRepairStep Step)
                                     "");
         break;
     case stRefrigeration:
-        Z.Get_ZonesChilledCounters()->Repair();
-        Z.Get_ZonesWalkInCoolers()->Repair();
+        Z.Get_ZonesChilledCounters()->Repair(FCompanion);
+        Z.Get_ZonesWalkInCoolers()->Repair(FCompanion);
         break;
     case stNewAir: NewAir(); break;
     case stZoneSchedules: Schedules(); break;
     case stProposedLoads:
         if (!FNew) {
-            UpdateProposedCookingPower(FSelf);
-            UpdateProposedLightingDensity(FSelf);
+            UpdateProposedCookingPower(FSelf, FCompanion);
+            UpdateProposedLightingDensity(FSelf, FCompanion);
         }
         break;
     default: break;

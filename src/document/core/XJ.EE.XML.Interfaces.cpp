@@ -254,16 +254,14 @@ IXMLZonesChilledCountersPtr FindCompanionZonesChilledCounters(const IXMLZonesChi
     return zone ? zone->Get_ZonesChilledCounters() : nullptr;
 }
 
-IXMLChilledCounterTypePtr FindCompanionChilledCounterType(const IXMLChilledCounterTypePtr& CounterClass,
-                                                          const IXMLVocationPtr& Vocation)
+namespace {
+
+// The class of Class's level in a companion zone, its counters' element added when missing (as the class is).
+IXMLChilledCounterTypePtr CounterClassOf(const IXMLZonePtr& Zone, IXMLChilledCounterType& Class)
 {
-    if (!CounterClass) return nullptr;
-    auto counters = Up<IXMLZonesChilledCounters>(*CounterClass);
-    if (!counters) return nullptr;
-    auto zone = FindCompanionZone(ZoneOf(*counters), Vocation);
-    if (!zone) return nullptr;
-    auto other = zone->Get_ZonesChilledCounters();
-    switch (CounterClass->GetLevel()) {
+    if (!Zone) return nullptr;
+    auto other = Zone->Get_ZonesChilledCounters();
+    switch (Class.GetLevel()) {
     case 0: return other->Get_LowTempChilledCounter();
     case 1: return other->Get_MidTempChilledCounter();
     case 2: return other->Get_HighTempChilledCounter();
@@ -271,18 +269,66 @@ IXMLChilledCounterTypePtr FindCompanionChilledCounterType(const IXMLChilledCount
     }
 }
 
+IXMLWalkInCoolerTypePtr CoolerClassOf(const IXMLZonePtr& Zone, IXMLWalkInCoolerType& Class)
+{
+    if (!Zone) return nullptr;
+    auto other = Zone->Get_ZonesWalkInCoolers();
+    switch (Class.GetLevel()) {
+    case 0: return other->Get_LowTempWalkInCooler();
+    case 1: return other->Get_MidTempWalkInCooler();
+    default: return nullptr;
+    }
+}
+
+// The counter's class ("DataItem" in "Data" in "ChilledCounter" in its temperature class).
+IXMLChilledCounterTypePtr ClassOfCounter(const IXMLChilledCounter& Counter)
+{
+    auto data = Up<IXMLChilledCounterContainerData>(Counter);
+    auto container = data ? Up<IXMLChilledCounterContainer>(*data) : nullptr;
+    return container ? Up<IXMLChilledCounterType>(*container) : nullptr;
+}
+
+IXMLChilledCounterPtr CounterOfClassIn(const IXMLChilledCounterTypePtr& CompanionClass,
+                                       const IXMLChilledCounter& Counter)
+{
+    if (!CompanionClass) return nullptr;
+    const auto cell = Counter.FindChildNode(tags::chilledCounter::ChilledCounterClass);   // read, not added
+    return CompanionClass->Get_ChilledCounter()->Get_Data()->FindCounterByClass(cell ? CellIntegerOrDefault(*cell, 0)
+                                                                                     : 0);
+}
+
+}   // namespace
+
+const IXMLZonePtr& TXJCompanionZone::Get()
+{
+    if (!FResolved) {
+        FCompanion = FindCompanionZone(FZone);
+        FResolved = true;
+    }
+    return FCompanion;
+}
+
+IXMLChilledCounterTypePtr FindCompanionChilledCounterType(const IXMLChilledCounterTypePtr& CounterClass,
+                                                          const IXMLVocationPtr& Vocation)
+{
+    if (!CounterClass) return nullptr;
+    auto counters = Up<IXMLZonesChilledCounters>(*CounterClass);
+    if (!counters) return nullptr;
+    return CounterClassOf(FindCompanionZone(ZoneOf(*counters), Vocation), *CounterClass);
+}
+
 IXMLChilledCounterPtr FindCompanionChilledCounter(const IXMLChilledCounterPtr& Counter, const IXMLVocationPtr& Vocation)
 {
     if (!Counter) return nullptr;
-    // "DataItem" in "Data" in "ChilledCounter" in its temperature class.
-    auto data = Up<IXMLChilledCounterContainerData>(*Counter);
-    auto container = data ? Up<IXMLChilledCounterContainer>(*data) : nullptr;
-    auto counterClass = container ? Up<IXMLChilledCounterType>(*container) : nullptr;
-    auto companionClass = FindCompanionChilledCounterType(counterClass, Vocation);
-    if (!companionClass) return nullptr;
-    const auto cell = Counter->FindChildNode(tags::chilledCounter::ChilledCounterClass);   // read, not added
-    return companionClass->Get_ChilledCounter()->Get_Data()->FindCounterByClass(cell ? CellIntegerOrDefault(*cell, 0)
-                                                                                     : 0);
+    return CounterOfClassIn(FindCompanionChilledCounterType(ClassOfCounter(*Counter), Vocation), *Counter);
+}
+
+IXMLChilledCounterPtr FindCompanionChilledCounter(const IXMLChilledCounterPtr& Counter, TXJCompanionZone& Companion)
+{
+    if (!Counter) return nullptr;
+    auto counterClass = ClassOfCounter(*Counter);
+    if (!counterClass || !Up<IXMLZonesChilledCounters>(*counterClass)) return nullptr;
+    return CounterOfClassIn(CounterClassOf(Companion.Get(), *counterClass), *Counter);
 }
 
 IXMLZonesWalkInCoolersPtr FindCompanionZonesWalkInCoolers(const IXMLZonesWalkInCoolersPtr& Coolers,
@@ -299,14 +345,14 @@ IXMLWalkInCoolerTypePtr FindCompanionWalkInCoolerType(const IXMLWalkInCoolerType
     if (!CoolerClass) return nullptr;
     auto coolers = Up<IXMLZonesWalkInCoolers>(*CoolerClass);
     if (!coolers) return nullptr;
-    auto zone = FindCompanionZone(ZoneOf(*coolers), Vocation);
-    if (!zone) return nullptr;
-    auto other = zone->Get_ZonesWalkInCoolers();
-    switch (CoolerClass->GetLevel()) {
-    case 0: return other->Get_LowTempWalkInCooler();
-    case 1: return other->Get_MidTempWalkInCooler();
-    default: return nullptr;
-    }
+    return CoolerClassOf(FindCompanionZone(ZoneOf(*coolers), Vocation), *CoolerClass);
+}
+
+IXMLWalkInCoolerTypePtr FindCompanionWalkInCoolerType(const IXMLWalkInCoolerTypePtr& CoolerClass,
+                                                      TXJCompanionZone& Companion)
+{
+    if (!CoolerClass || !Up<IXMLZonesWalkInCoolers>(*CoolerClass)) return nullptr;
+    return CoolerClassOf(Companion.Get(), *CoolerClass);
 }
 
 IXMLWaterTowerPtr FindCompanionWaterTower(const IXMLWaterTowerPtr& Tower, const IXMLVocationPtr& Vocation)

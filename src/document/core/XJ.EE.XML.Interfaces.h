@@ -832,6 +832,18 @@ public:
     virtual void Repair() = 0;
 };
 
+// A zone's companion (FindCompanionZone), looked up on first need and kept: one look-up for the zone's
+// repair pass and the sub-passes it hands it to. Nothing is looked up for a pass that never asks.
+class TXJCompanionZone {
+public:
+    explicit TXJCompanionZone(IXMLZonePtr Zone) : FZone(std::move(Zone)) {}
+    const IXMLZonePtr& Get();
+
+private:
+    IXMLZonePtr FZone, FCompanion;
+    bool FResolved = false;
+};
+
 // "ZonesChilledCounters" of a zone: three temperature classes.
 class IXMLZonesChilledCounters : public virtual plat::TXMLNode {
 public:
@@ -846,6 +858,8 @@ public:
     virtual int CountServedClasses() = 0;
     virtual bool CountersServedBySystem() = 0;
     virtual void Repair() = 0;
+    // The same pass with the zone's companion resolved once for every class and counter.
+    virtual void Repair(TXJCompanionZone& Companion) = 0;
 };
 
 // A temperature class of refrigerated counters: level 0 low, 1 mid, 2 high.
@@ -859,6 +873,7 @@ public:
     virtual bool ApplyDefaultEfficiency() = 0;
     virtual double GetDefaultEfficiency() = 0;
     virtual void Repair() = 0;
+    virtual void Repair(TXJCompanionZone& Companion) = 0;   // Companion: the zone's, resolved once
 };
 
 // The own readers of the three classes: the counter of that cabinet class, none when absent.
@@ -903,6 +918,7 @@ public:
     virtual IXMLChilledCounterPtr AddCounter(const std::string& Name, bool ReadOnly, bool Mirror) = 0;
     virtual bool CanAddCounter() = 0;
     virtual void RepairCounters() = 0;
+    virtual void RepairCounters(TXJCompanionZone& Companion) = 0;   // Companion: the zone's, resolved once
 };
 
 class IXMLChilledCounter : public virtual plat::TXMLNode {
@@ -916,6 +932,7 @@ public:
     virtual bool RenameCounter(const std::string& NewName) = 0;
     virtual bool DeleteCounter(bool DeleteCompanion, bool Ask) = 0;
     virtual void Repair() = 0;
+    virtual void Repair(TXJCompanionZone& Companion) = 0;   // Companion: the zone's, resolved once
 };
 
 // "ZonesWalkInCoolers" of a zone: two temperature classes.
@@ -929,6 +946,8 @@ public:
     virtual IXMLWalkInCoolerTypePtr GetUsedClass(int Index) = 0;
     virtual bool CoolersServedBySystem() = 0;
     virtual void Repair() = 0;
+    // The same pass with the zone's companion resolved once for both classes.
+    virtual void Repair(TXJCompanionZone& Companion) = 0;
 };
 
 // A class of walk-in coolers, told by its own tag: level 0 low, 1 mid, -1 any other tag.
@@ -940,6 +959,7 @@ public:
     virtual bool ApplyDefaultEfficiency() = 0;
     virtual double GetDefaultEfficiency() = 0;
     virtual void Repair() = 0;
+    virtual void Repair(TXJCompanionZone& Companion) = 0;   // Companion: the zone's, resolved once
 };
 
 // "CVCCentralDuct1" / "CVCCentralDuct2" of an HVAC system.
@@ -1750,10 +1770,14 @@ IXMLChilledCounterTypePtr FindCompanionChilledCounterType(const IXMLChilledCount
                                                           const IXMLVocationPtr& Vocation = {});
 IXMLChilledCounterPtr FindCompanionChilledCounter(const IXMLChilledCounterPtr& Counter,
                                                   const IXMLVocationPtr& Vocation = {});
+// The same, the counter's zone's companion given (Companion.Get(): the counter's zone's).
+IXMLChilledCounterPtr FindCompanionChilledCounter(const IXMLChilledCounterPtr& Counter, TXJCompanionZone& Companion);
 IXMLZonesWalkInCoolersPtr FindCompanionZonesWalkInCoolers(const IXMLZonesWalkInCoolersPtr& Coolers,
                                                           const IXMLVocationPtr& Vocation = {});
 IXMLWalkInCoolerTypePtr FindCompanionWalkInCoolerType(const IXMLWalkInCoolerTypePtr& CoolerClass,
                                                       const IXMLVocationPtr& Vocation = {});
+IXMLWalkInCoolerTypePtr FindCompanionWalkInCoolerType(const IXMLWalkInCoolerTypePtr& CoolerClass,
+                                                      TXJCompanionZone& Companion);
 IXMLWaterTowerPtr FindCompanionWaterTower(const IXMLWaterTowerPtr& Tower, const IXMLVocationPtr& Vocation = {});
 
 // The same-named cell of the companion of the cell's element (created empty when that element lacks it);

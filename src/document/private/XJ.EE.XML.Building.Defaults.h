@@ -65,6 +65,9 @@ bool SetTerminalEfficiencyDefaults(const IXMLZonePtr& Zone);
 bool UpdateProposedCookingPower(const IXMLZonePtr& Zone);
 bool UpdateProposedRangeHoodFlow(const IXMLZonePtr& Zone);
 bool UpdateProposedLightingDensity(const IXMLZonePtr& Zone);
+// The same with Zone's companion resolved once by the caller's pass (Companion: Zone's).
+bool UpdateProposedCookingPower(const IXMLZonePtr& Zone, TXJCompanionZone& Companion);
+bool UpdateProposedLightingDensity(const IXMLZonePtr& Zone, TXJCompanionZone& Companion);
 double GetLightingControlReduction(const IXMLZonePtr& Zone);
 double GetReferenceWindowU(const IXMLZonePtr& Zone);
 double GetWindowUN(const IXMLZonePtr& Zone);

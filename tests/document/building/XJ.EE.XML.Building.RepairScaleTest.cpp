@@ -169,9 +169,9 @@ IXMLZoneContainerPtr ScanCategory(IXMLZoneCategoryDataContainer& Categories, int
 
 TEST_F(RepairScaleTest, LookUpsByKeyAnswerAsTheScansThroughEveryKindOfChange)
 {
-    std::vector<std::string> zoneIds = {"", "z-7", "absent", "p-1", "r-96", "moved"};
+    std::vector<std::string> zoneIds = {"", "z-7", "absent", "p-1", "r-96", "moved", "fresh", "z-7b", "model-zone"};
     for (int z = 0; z < 100; z += 3) zoneIds.push_back("z-" + std::to_string(z));
-    const std::vector<std::string> systemIds = {"", "model", "s-1", "s-3", "s-9", "s-p", "s-10", "renamed"};
+    const std::vector<std::string> systemIds = {"", "model", "s-1", "s-3", "s-9", "s-p", "s-10", "renamed", "added"};
     const std::vector<int> indexes = {0, 101, 102, 104, 105, 888};
     auto check = [&](const char* Step) {
         SCOPED_TRACE(Step);
@@ -202,6 +202,30 @@ TEST_F(RepairScaleTest, LookUpsByKeyAnswerAsTheScansThroughEveryKindOfChange)
     check("copy appended");
     appended->Set_Id("moved");
     check("Id set");
+    // Copies appended whose Id a zone holds already: after the holder (it stays the answer), or before it
+    // in document order (the copy becomes the answer), then given their own Ids, with and without a look-up
+    // between.
+    zones(4)->InsertItem(-1, ScanZone(*categories, "z-10")->CloneNode(true));
+    check("copy of an earlier zone appended");
+    auto before = plat::IntfCast<IXMLZone>(zones(1)->InsertItem(-1, ScanZone(*categories, "z-80")->CloneNode(true)));
+    check("copy of a later zone appended");
+    before->Set_Id("fresh");
+    check("that copy given its own Id");
+    plat::IntfCast<IXMLZone>(zones(1)->InsertItem(-1, ScanZone(*categories, "z-90")->CloneNode(true)))->Set_Id("z-3");
+    zones(2)->AddItem(-1)->SetChildValue("Id", "z-12");
+    check("copies appended and renamed to held Ids without a look-up between");
+    ScanZone(*categories, "z-7")->Set_Id("z-7b");
+    check("the first of two holders renamed");
+    zones(2)->Get_Item(0)->SetChildValue("Id", "model-zone");
+    check("the model zone given an Id");
+    categories->InsertItem(-1, categories->Get_Item(2)->CloneNode(true));
+    check("category copy appended");
+    plat::IntfCast<IXMLZoneContainer>(categories->Get_Item(categories->Count() - 1))->Set_Index(888);
+    check("its index set");
+    auto system = plat::IntfCast<IXMLCVC>(systems->InsertItem(-1, systems->Get_Item(4)->CloneNode(true)));
+    check("system copy appended");
+    system->Set_Id("added");
+    check("system copy given its own Id");
     zones(3)->Get_Item(2)->ChildRef("Id").SetText("absent");
     check("Id text written");
     zones(1)->Remove(*zones(1)->Get_Item(1));
