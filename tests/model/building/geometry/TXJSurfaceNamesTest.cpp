@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -9,6 +12,7 @@
 #include "TXJCustomBuildingSpace.h"
 #include "TXJCustomOutsideSurface.h"
 #include "TXJCustomThermalSpace.h"
+#include "TXJInputFile.h"
 #include "TXJSimulationGlobals.h"
 #include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Links.h"
@@ -181,6 +185,25 @@ TEST_F(TSurfaceNamesTest, SpaceValuesHandedOverInFeet)
     Geometry->GeometricSpaces().Items(0)->SetBuildingSpace(0);
     EXPECT_DOUBLE_EQ(dummy->ZoneArea(), 1);
     Geometry->GeometricSpaces().Items(0)->SetBuildingSpace(7);
+}
+
+TEST_F(TSurfaceNamesTest, EnvelopeSectionNamedAfterTheDrawnSurface)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+        ("xj-envelope-section-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "lib.txt") << "[==RO1==]\nR <#NAME_RO> <#TYPE_RO> <#GEOM_RO>\n";
+    TXJInputFile& input = SimulationGlobals().LoadTemplateLibrary((dir / "lib.txt").string());
+    const aTXJxyzValues square = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    TXJGeometricSpace* g = Space(1, 1, false);
+    Space(1, 2, false);
+    g->NewFloorOrCeiling(estRoof, 3, 4, square);
+    // The drawn roof names the section; a space whose geometric space has no roof falls back on the tag.
+    Building->BuildingSpaces().Items(0)->Roof().ExecuteSection("-x");
+    EXPECT_EQ(input.ListInput.Get(input.ListInput.Count() - 1), "R ZC-1-1-RO-1 ROOF 0");
+    Building->BuildingSpaces().Items(1)->Roof().ExecuteSection("-x");
+    EXPECT_EQ(input.ListInput.Get(input.ListInput.Count() - 1), "R RO-x ROOF 0");
+    std::filesystem::remove_all(dir);
 }
 
 }   // namespace
