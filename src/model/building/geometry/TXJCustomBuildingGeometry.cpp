@@ -47,6 +47,17 @@ void WriteNumber(TXJvarList& sl, const std::string& key, double v) { sl.addFmt(k
 
 void WritePoint(TXJvarList& sl, const std::string& key, const rTXJxyzValues& p) { sl.addFmt(key, p, 2, " | "); }
 
+// The extent of a list: its corners, their difference and the three sizes.
+void WriteExtent(TXJvarList& sl, const rTXJxyzValues& vmin, const rTXJxyzValues& vmax, const rTXJxyzValues& delta)
+{
+    WritePoint(sl, "VminAbs", vmin);
+    WritePoint(sl, "VmaxAbs", vmax);
+    WritePoint(sl, "Delta", delta);
+    WriteNumber(sl, "Length", delta.x);
+    WriteNumber(sl, "Width", delta.y);
+    WriteNumber(sl, "Height", delta.z);
+}
+
 // The objects of the first count lines whose class is a material, construction or glass one; comments and
 // blank lines between them. The text comes from outside (a document's variables or a read input): any other
 // object would run in the engine as if the user had written it, so it is dropped.
@@ -693,12 +704,7 @@ void TXJGeometricSpaces::Vlist(TXJvarList& sl)
     VlistItems(sl);
     sl.AddNodeAndTitle("*Total*");
     sl.SetGoSort(true);
-    WritePoint(sl, "VminAbs", VminAbs);
-    WritePoint(sl, "VmaxAbs", VmaxAbs);
-    WritePoint(sl, "Delta", Delta);
-    WriteNumber(sl, "Length", Length());
-    WriteNumber(sl, "Width", Width());
-    WriteNumber(sl, "Height", Height());
+    WriteExtent(sl, VminAbs, VmaxAbs, Delta);
     WriteNumber(sl, "Area", Farea);
     WriteNumber(sl, "Volume", FVolume);
     sl.SetGoSort(false);
@@ -1412,12 +1418,7 @@ void TXJBuildingSurfaces::Vlist(TXJvarList& sl)
     VlistItems(sl);
     sl.AddNodeAndTitle("*Total*");
     sl.SetGoSort(true);
-    WritePoint(sl, "VminAbs", VminAbs);
-    WritePoint(sl, "VmaxAbs", VmaxAbs);
-    WritePoint(sl, "Delta", Delta);
-    WriteNumber(sl, "Length", Length());
-    WriteNumber(sl, "Width", Width());
-    WriteNumber(sl, "Height", Height());
+    WriteExtent(sl, VminAbs, VmaxAbs, Delta);
     sl.addFmt("NbOfWalls", NbOfWalls());
     sl.addFmt("NbOfWindows", NbOfWindows());
     sl.addFmt("HaveRoofWithWindows", FHaveRoofWithWindows, "", "");

@@ -657,6 +657,18 @@ using TColumns = std::vector<std::array<double, 13>>;
 
 bool HasText(const std::string& S, std::string_view Sub) { return S.find(Sub) != std::string::npos; }
 
+// The month lines of a table up to its "----" line, column k summed from value first + 2k, then the year
+// line, column k from value total + k.
+void ReadMonthColumns(TXJCustomReport& R, TColumns& c, int columns, int first, int total)
+{
+    while (R.GetLine() && !HasText(R.StringAt(0), "----")) {
+        const auto m = static_cast<std::size_t>(MonthIndexOfCode(R.StringAt(0)));
+        for (int k = 0; k < columns; ++k) c[static_cast<std::size_t>(k)][m] += R.ValueAt(first + 2 * k);
+    }
+    if (R.GetLine())
+        for (int k = 0; k < columns; ++k) c[static_cast<std::size_t>(k)][mTot] = R.ValueAt(total + k);
+}
+
 }   // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -784,12 +796,7 @@ void TXJDOE2rapportSSB::ReadReport()
             Values.emplace_back(3);
             TColumns& c = Values.back();
             TrashLine(8);
-            while (GetLine() && !HasText(StringAt(0), "----")) {
-                const auto m = static_cast<std::size_t>(MonthIndexOfCode(StringAt(0)));
-                for (int k = 0; k < 3; ++k) c[static_cast<std::size_t>(k)][m] += ValueAt(2 * k + 2);
-            }
-            if (GetLine())
-                for (int k = 0; k < 3; ++k) c[static_cast<std::size_t>(k)][mTot] = ValueAt(k + 1);
+            ReadMonthColumns(*this, c, 3, 2, 1);
         });
     } catch (const EXJReportError&) {
         FDefined = false;
@@ -810,12 +817,7 @@ void TXJDOE2rapportSSH::ReadReport()
             Values.emplace_back(2);
             TColumns& c = Values.back();
             TrashLine(7);
-            while (GetLine() && !HasText(StringAt(0), "----")) {
-                const auto m = static_cast<std::size_t>(MonthIndexOfCode(StringAt(0)));
-                for (int k = 0; k < 2; ++k) c[static_cast<std::size_t>(k)][m] += ValueAt(2 * k + 6);
-            }
-            if (GetLine())
-                for (int k = 0; k < 2; ++k) c[static_cast<std::size_t>(k)][mTot] = ValueAt(k + 3);
+            ReadMonthColumns(*this, c, 2, 6, 3);
         });
     } catch (const EXJReportError&) {
         FDefined = false;
