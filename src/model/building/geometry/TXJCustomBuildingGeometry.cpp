@@ -1470,10 +1470,7 @@ TXJCustomBuildingGeometry::TXJCustomBuildingGeometry()
 TXJCustomBuildingGeometry::~TXJCustomBuildingGeometry()
 {
     // The chart may outlive the geometry: its series and events that call back here go first.
-    if (FGraf) {
-        if (FDrawBeginSeries >= 0) FGraf->FreeSeriesFrom(FDrawBeginSeries);
-        FGraf->SetOnResize(nullptr);
-    }
+    SetGraf(nullptr);
     Fsurfaces->Clear();
     FGeometricSpaces->Clear();
 }
@@ -2040,6 +2037,18 @@ void TXJGeometricSpace::DrawInfo(plat::IChart* cGraf, int cSeries, int cShapeNo)
         cGraf->TextAt(PixelOf(*cGraf, (v.PtAbs.Start.x + v.PtAbs.Zend.x) / 2, (v.PtAbs.Start.y + v.PtAbs.Zend.y) / 2),
                       v.ModuleFmt());
     }
+}
+
+void TXJCustomBuildingGeometry::SetGraf(plat::IChart* v)
+{
+    if (v == FGraf) return;
+    if (FGraf) {
+        if (FDrawBeginSeries >= 0) FGraf->FreeSeriesFrom(FDrawBeginSeries);
+        FGraf->SetOnResize(nullptr);
+    }
+    FSpaceClicked = nullptr;
+    FSpaceDrawn = nullptr;
+    FGraf = v;
 }
 
 bool TXJCustomBuildingGeometry::SerieExists(int index) const

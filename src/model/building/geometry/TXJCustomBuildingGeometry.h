@@ -606,7 +606,8 @@ public:
     void SetMode22(std::int32_t v) { FMode22 = v; }
     // The chart the plan is drawn on (not owned); none draws nothing.
     plat::IChart* Graf() const { return FGraf; }
-    void SetGraf(plat::IChart* v) { FGraf = v; }
+    // The chart left behind loses the plan's series and events.
+    void SetGraf(plat::IChart* v);
     std::int32_t DrawLevel() const { return FDrawLevel; }
     std::int32_t DrawBeginSeries() const { return FDrawBeginSeries; }
     std::int32_t DrawEndSeries() const { return FDrawEndSeries; }

@@ -440,6 +440,16 @@ TEST_F(TGeometryDrawingTest, NothingWithoutAChartOrAPlan)
     other.reset();
     EXPECT_EQ(Chart.SeriesCount(), 1);
     EXPECT_FALSE(Chart.Resize);
+
+    // So does a geometry handed another chart.
+    Geometry->SetIsNonGeometric(false);
+    Geometry->Execute();
+    ASSERT_GT(Chart.SeriesCount(), 1);
+    TRecordingChart next;
+    Geometry->SetGraf(&next);
+    EXPECT_EQ(Chart.SeriesCount(), 1);
+    EXPECT_FALSE(Chart.Resize);
+    Geometry->SetGraf(nullptr);
 }
 
 }   // namespace
