@@ -15,6 +15,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "Plat.Color.h"
 #include "Plat.Set.h"
 #include "XJ.EE.KAL.Types.h"   // TXJUnitMode, TXJFileType, TXJApplicationEvent
 #include "XJ.EE.StaticDeclaration.h"
@@ -53,19 +54,18 @@ PLAT_ENUM_HIGH(TXJConditionListMode, clmAnd)
 
 // ---- Colours and font styles ----------------------------------------------------------------------------
 
-// A colour: 0x00BBGGRR for an explicit one, or a system colour (high byte 0xFF) that the skin resolves.
-using TColor = std::uint32_t;
-constexpr TColor RGBColor(unsigned r, unsigned g, unsigned b) { return (b << 16) | (g << 8) | r; }
-constexpr TColor clSystemColor = 0xFF000000u;
+using plat::clGreen;
+using plat::clOrange;
+using plat::clRed;
+using plat::clSystemColor;
+using plat::IsSystemColor;
+using plat::RGBColor;
+using plat::TColor;
 constexpr TColor clBtnFace = clSystemColor | 15u;
 constexpr TColor clWindow = clSystemColor | 5u;
 constexpr TColor clWindowText = clSystemColor | 8u;
 constexpr TColor clInactiveCaption = clSystemColor | 3u;
 constexpr TColor clHotLight = clSystemColor | 26u;
-constexpr TColor clRed = RGBColor(255, 0, 0);
-constexpr TColor clGreen = RGBColor(0, 128, 0);
-constexpr TColor clOrange = RGBColor(255, 102, 0);
-constexpr bool IsSystemColor(TColor c) { return (c & 0xFF000000u) == clSystemColor; }
 
 enum TFontStyle : std::uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 PLAT_ENUM_HIGH(TFontStyle, fsStrikeOut)

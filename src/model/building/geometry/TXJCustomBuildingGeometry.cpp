@@ -1471,6 +1471,8 @@ TXJCustomBuildingGeometry::TXJCustomBuildingGeometry()
 // The spaces go while the list of all surfaces, which only refers to theirs, still exists.
 TXJCustomBuildingGeometry::~TXJCustomBuildingGeometry()
 {
+    // The chart may outlive the geometry: its series and events that call back here go first.
+    SetGraf(nullptr);
     Fsurfaces->Clear();
     FGeometricSpaces->Clear();
 }
@@ -1704,6 +1706,7 @@ void TXJCustomBuildingGeometry::ClearAll()
     FGeometricSpaces->Clear();
     FLevels->ClearAll();
     FLevels2->ClearAll();
+    DrawInit();
     if (FBuilding) FBuilding->ThermalSpaces().Clear();
 }
 
@@ -1933,17 +1936,522 @@ double TXJCustomBuildingGeometry::GetAxisBound(int index) const
     return bound(FGeometricSpaces->VminAbs, FGeometricSpaces->VmaxAbs, FGeometricSpaces->Delta);
 }
 
-void TXJCustomBuildingGeometry::DrawInit()
+// ---- Plan drawing ------------------------------------------------------------------------------------------
+
+namespace {
+
+plat::TChartPoint PlanPoint(const rTXJxyzValues& p) { return {p.x, p.y}; }
+
+std::vector<plat::TChartPoint> PlanPoints(const aTXJxyzValues& pts)
 {
-    if (!FGraf) return;
+    std::vector<plat::TChartPoint> r;
+    r.reserve(pts.size());
+    for (const auto& p : pts) r.push_back(PlanPoint(p));
+    return r;
+}
+
+plat::TChartPoint PixelOf(const plat::IChart& c, double x, double y)
+{
+    return {c.ToPixel(plat::caBottom, x), c.ToPixel(plat::caLeft, y)};
+}
+
+bool FacesViewer(TXJOrientation d, TXJOrientation o)
+{
+    if (d == o) return true;
+    switch (o) {
+    case oNorth: return d == oNE || d == oNW;
+    case oEast: return d == oNE || d == oSE;
+    case oSouth: return d == oSE || d == oSW;
+    case oWest: return d == oSW || d == oNW;
+    default: return false;
+    }
+}
+
+constexpr double ClipEps = 0.01;
+
+bool Within(double v, double lo, double hi)
+{
+    return (v >= lo && v <= hi) || std::fabs(v - lo) <= ClipEps || std::fabs(v - hi) <= ClipEps;
+}
+
+}   // namespace
+
+void TXJGeometricSpace::Draw(plat::IChart* cGraf, bool cDrawAltName)
+{
+    if (!cGraf || !FGeometry) return;
+    cGraf->FreeSeriesFrom(0);
+    const int s = FGeometry->NewPlanSeries(cGraf, false);
+    cGraf->SetSeriesActive(s, true);
+    const std::string text = cDrawAltName ? GetAltName() : std::to_string(FSectionNo);
+    cGraf->AddPolygon(s, PlanPoints(FVertices->PerimeterPt), text, FGeometry->FDrawSpaceClr);
+    const rTXJxyzValues& lo = FVertices->VminAbs;
+    const rTXJxyzValues& hi = FVertices->VmaxAbs;
+    const rTXJxyzValues& d = FVertices->Delta;
+    cGraf->SetAxis(plat::caLeft, lo.y - d.y / 10, hi.y + d.y / 10);
+    cGraf->SetAxis(plat::caBottom, lo.x - d.x / 10, hi.x + d.x / 10);
+}
+
+void TXJGeometricSpace::Draw(plat::TColor cColor, bool cUnDraw)
+{
+    if (!FGeometry) return;
+    TXJCustomBuildingGeometry& g = *FGeometry;
+    plat::IChart* c = g.FGraf;
+    if (TXJGeometricSpace* before = g.FSpaceDrawn; before && c) {
+        const int s = g.DrawGetSerie(before->FLevelNo, before->FIsPlenum);
+        const int p = before->DrawPolygonNo();
+        if (s >= 0 && p >= 0 && p < c->PolygonCount(s)) {
+            c->SetPolygonColor(s, p, g.FDrawSpaceClr);
+            c->SetPolygonMarkColor(s, p, g.FDrawMarksClr);
+        }
+    }
+    if (cColor != plat::clUnset) g.FDrawClickedClr = cColor;
+    if (cUnDraw) {
+        g.FSpaceDrawn = nullptr;
+        return;
+    }
+    if (c) {
+        const int s = g.DrawGetSerie(FLevelNo, FIsPlenum);
+        const int p = DrawPolygonNo();
+        if (s >= 0 && p >= 0 && p < c->PolygonCount(s)) {
+            c->SetPolygonColor(s, p, g.FDrawClickedClr);
+            c->SetPolygonMarkColor(s, p, g.FDrawMarkClickedClr);
+        }
+    }
+    g.FSpaceDrawn = this;
+}
+
+void TXJGeometricSpace::DrawInfo()
+{
+    if (!FGeometry || !FGeometry->DrawExistSerie(FLevelNo, FIsPlenum)) return;
+    DrawInfo(FGeometry->Graf(), FGeometry->DrawGetSerie(FLevelNo, FIsPlenum), DrawPolygonNo());
+}
+
+void TXJGeometricSpace::DrawInfo(plat::IChart* cGraf, int cSeries, int cShapeNo)
+{
+    if (!cGraf || cGraf->SeriesCount() == 0) return;
+    const int s = cSeries >= 0 && cSeries < cGraf->SeriesCount() ? cSeries : 0;
+    if (cShapeNo >= 0 && cShapeNo < cGraf->PolygonCount(s)) {
+        plat::TChartPoint at = cGraf->MarkPixel(s, cShapeNo);
+        at.y += 2;
+        cGraf->TextAt(at, FormatFloatUser(10, 1, false, GetArea()));
+    }
+    for (int i = 0; i < FVertices->Count(); ++i) {
+        const TXJGeometricVertice& v = *FVertices->Items(i);
+        cGraf->TextAt(PixelOf(*cGraf, (v.PtAbs.Start.x + v.PtAbs.Zend.x) / 2, (v.PtAbs.Start.y + v.PtAbs.Zend.y) / 2),
+                      v.ModuleFmt());
+    }
+}
+
+void TXJCustomBuildingGeometry::SetGraf(plat::IChart* v)
+{
+    if (v == FGraf) return;
+    if (FGraf) {
+        if (FDrawBeginSeries >= 0) FGraf->FreeSeriesFrom(FDrawBeginSeries);
+        FGraf->SetOnResize(nullptr);
+    }
     FSpaceClicked = nullptr;
     FSpaceDrawn = nullptr;
+    FGraf = v;
+}
+
+bool TXJCustomBuildingGeometry::SerieExists(int index) const
+{
+    return FGraf && FDrawBeginSeries >= 0 && index >= 0 && index < FGraf->SeriesCount();
+}
+
+int TXJCustomBuildingGeometry::DrawGetSerie() const { return SerieExists(FDrawBeginSeries) ? FDrawBeginSeries : -1; }
+
+int TXJCustomBuildingGeometry::DrawGetSerie(int cLevel, bool cPlenum) const
+{
+    if (cLevel < 0 || cLevel > FNbOfFloors) return -1;
+    const int i = FDrawBeginSeries + 1 + (cPlenum ? FNbOfFloors + 1 : 0) + cLevel;
+    return SerieExists(i) ? i : -1;
+}
+
+int TXJCustomBuildingGeometry::DrawGetSerie(int cLevel, TXJOrientation cOrientation) const
+{
+    if (cLevel < 0 || cLevel > FNbOfFloors || cOrientation < oNorth || cOrientation > oWest) return -1;
+    const int i = FDrawBeginSeries + 2 * FNbOfFloors + 2 + 4 * cLevel + cOrientation;
+    return SerieExists(i) ? i : -1;
+}
+
+bool TXJCustomBuildingGeometry::DrawExistSerie() const { return DrawGetSerie() >= 0; }
+
+bool TXJCustomBuildingGeometry::DrawExistSerie(int cLevel, bool cPlenum) const
+{
+    return DrawGetSerie(cLevel, cPlenum) >= 0;
+}
+
+bool TXJCustomBuildingGeometry::DrawExistSerie(int cLevel, TXJOrientation cOrientation) const
+{
+    return DrawGetSerie(cLevel, cOrientation) >= 0;
+}
+
+void TXJCustomBuildingGeometry::DrawInit()
+{
+    // The spaces go with every rebuild: the pointers are dropped with or without a chart.
+    FSpaceClicked = nullptr;
+    FSpaceDrawn = nullptr;
+    if (FGraf && FDrawBeginSeries >= 0) FGraf->FreeSeriesFrom(FDrawBeginSeries);
+    FDrawBeginSeries = 1;
+    FDrawEndSeries = 0;
+}
+
+int TXJCustomBuildingGeometry::NewPlanSeries(plat::IChart* cGraf, bool cCounted)
+{
+    if (cCounted) ++FDrawEndSeries;
+    const int s = cGraf->AddMapSeries();
+    cGraf->SetSeriesActive(s, false);
+    cGraf->SetMarksColor(s, FDrawMarksClr);
+    cGraf->SetSeriesCursor(s, plat::ccCross);
+    return s;
+}
+
+void TXJCustomBuildingGeometry::AddSpacePolygon(int cSeries, TXJGeometricSpace* cSpace)
+{
+    if (!cSpace) return;
+    const int p = FGraf->AddPolygon(cSeries, PlanPoints(cSpace->Vertices().PerimeterPt),
+                                    std::to_string(cSpace->SectionNo()), FDrawSpaceClr);
+    FGraf->SetPolygonMarkColor(cSeries, p, FGraf->MarksColor(cSeries));
+}
+
+TXJGeometricSpace* TXJCustomBuildingGeometry::PlanSpace(int cLevel, bool cPlenum, int cPolygon) const
+{
+    return FGeometricSpaces->FindSpaceFromNos(cLevel, cPlenum, cPolygon);
 }
 
 void TXJCustomBuildingGeometry::ExecuteGraph()
 {
     if (!FGraf) return;
+    FSpaceClicked = nullptr;
+    FSpaceDrawn = nullptr;
+    if (FDrawBeginSeries < 0) FDrawBeginSeries = 1;
+    FGraf->FreeSeriesFrom(FDrawBeginSeries);
+    if (FIsNonGeometric) return;
+    // The series below the plan's belong to the window; an empty chart gets idle ones so that the plan's
+    // indices stay where they are laid out.
+    while (FGraf->SeriesCount() < FDrawBeginSeries) NewPlanSeries(FGraf, false);
+    FGraf->SetOnResize([this] { OnChartResize(); });
+    FGraf->SetTitle("");
+    FDrawEndSeries = FDrawBeginSeries;
+    const auto click = [this](int s, int p) { return OnPlanPolygonClick(s, p); };
+    const bool haveLevel = FLevels->Count() > 0;
+    if (haveLevel) {
+        const int s = NewPlanSeries(FGraf, true);
+        TXJGeometricLevel* level = FLevels->Items(0);
+        const int p = FGraf->AddPolygon(s, PlanPoints(level->PerimeterPt), "", plat::clGray);
+        FGraf->SetPolygonMarkVisible(s, p, false);
+        FGraf->SetPolygonBrush(s, p, plat::cbsFDiagonal, plat::clSilver);
+    }
+    const auto count = [](const std::vector<int>& v, int n) {
+        return n < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(n)] : 0;
+    };
+    for (int n = 0; n <= FNbOfFloors; ++n) {
+        const int s = NewPlanSeries(FGraf, true);
+        FGraf->SetPolygonClick(s, click);
+        for (int k = 1; k <= count(NbOfSections, n); ++k) AddSpacePolygon(s, FGeometricSpaces->FindSpaceFromNos(n, k));
+    }
+    for (int n = 0; n <= FNbOfFloors; ++n) {
+        const int s = NewPlanSeries(FGraf, true);
+        FGraf->SetPolygonClick(s, click);
+        if (HavePlenumSections(n)) {
+            const int first = GetPlenumSectionNo(n);
+            for (int k = 0; k < count(NbOfPlenumSections, n); ++k)
+                AddSpacePolygon(s, FGeometricSpaces->FindSpaceFromNos(n, first + k));
+        } else if (n < static_cast<int>(HavePlenumOnLevel.size()) && HavePlenumOnLevel[static_cast<std::size_t>(n)]) {
+            AddSpacePolygon(s, FGeometricSpaces->FindSpaceFromNos(n, 0));
+        }
+    }
+    for (int n = 0; n <= FNbOfFloors; ++n)
+        for (int o = 0; o < 4; ++o) {
+            const int s = NewPlanSeries(FGraf, true);
+            FGraf->SetMarkText(s, [](int, int, std::string& text) { OnElevationMarkText(text); });
+        }
+    if (haveLevel) DrawElevations();
+    --FDrawEndSeries;
+    for (int i = 0; i < 2; ++i) {
+        const int s = FGraf->AddLineSeries(plat::clRed);
+        FGraf->SetSeriesActive(s, true);
+    }
 }
+
+void TXJCustomBuildingGeometry::DrawSeriesOff()
+{
+    if (!FGraf || FDrawBeginSeries < 0) return;
+    for (int i = FDrawBeginSeries; i <= FDrawEndSeries && i < FGraf->SeriesCount(); ++i)
+        FGraf->SetSeriesActive(i, false);
+}
+
+void TXJCustomBuildingGeometry::DrawSetCursor(plat::TChartCursor cCursor)
+{
+    if (!FGraf || FDrawBeginSeries < 0) return;
+    for (int i = FDrawBeginSeries; i <= FDrawEndSeries && i < FGraf->SeriesCount(); ++i)
+        FGraf->SetSeriesCursor(i, cCursor);
+}
+
+void TXJCustomBuildingGeometry::Draw(int cLevel, plat::TColor cColor, bool cAutoScale, bool cPlenum)
+{
+    DrawSeriesOff();
+    if (!FGraf || !GetOKLoad()) return;
+    if (cLevel == -1) cLevel = HaveUnderGround() ? 0 : 1;
+    if (cLevel < 0 || cLevel > FNbOfFloors) return;
+    if (cAutoScale || FDrawOrtho) FitChartToGeometry(FGraf, this, nullptr, FDrawOrtho, 0);
+    if (cColor != plat::clUnset && cColor != FDrawSpaceClr) {
+        for (int n = 0; n <= FNbOfFloors; ++n)
+            for (bool plenum : {false, true})
+                if (const int s = DrawGetSerie(n, plenum); s >= 0)
+                    for (int p = 0; p < FGraf->PolygonCount(s); ++p) FGraf->SetPolygonColor(s, p, cColor);
+        FDrawSpaceClr = cColor;
+    }
+    if (const int s = DrawGetSerie(); s >= 0) FGraf->SetSeriesActive(s, FDrawPerim);
+    if (const int s = DrawGetSerie(cLevel, cPlenum); s >= 0) FGraf->SetSeriesActive(s, true);
+    FDrawLevel = cLevel;
+    FDrawPlenum = cPlenum;
+    FGraf->SetTitle(std::to_string(cLevel) + (cPlenum ? "-PL" : ""));
+}
+
+void TXJCustomBuildingGeometry::DrawSection(int cSection, plat::TColor cColor)
+{
+    DrawSection(nullptr, cSection, cColor);
+}
+
+void TXJCustomBuildingGeometry::DrawSection(plat::IChart* cGraf, int cSection, plat::TColor cColor)
+{
+    TXJGeometricSpace* g = FGeometricSpaces->FindSpaceFromNos(FDrawLevel, cSection);
+    if (!g) return;
+    if (g->IsPlenum() != FDrawPlenum) Draw(FDrawLevel, plat::clUnset, true, g->IsPlenum());
+    if (cGraf)
+        g->Draw(cGraf, false);
+    else
+        g->Draw(cColor, false);
+    FSpaceClicked = g;
+}
+
+void TXJCustomBuildingGeometry::UnDrawSpace()
+{
+    if (FSpaceDrawn) FSpaceDrawn->Draw(plat::clUnset, true);
+    FSpaceClicked = nullptr;
+}
+
+void TXJCustomBuildingGeometry::DrawSetMarks(bool cAltNames)
+{
+    if (!FGraf) return;
+    for (int n = 0; n <= FNbOfFloors; ++n)
+        for (bool plenum : {false, true}) {
+            const int s = DrawGetSerie(n, plenum);
+            if (s < 0) continue;
+            for (int p = 0; p < FGraf->PolygonCount(s); ++p)
+                if (TXJGeometricSpace* g = PlanSpace(n, plenum, p))
+                    FGraf->SetPolygonText(s, p, cAltNames ? g->GetAltName() : std::to_string(g->SectionNo()));
+        }
+}
+
+void TXJCustomBuildingGeometry::DrawInfo()
+{
+    if (!FGraf || !GetOKLoad() || FLevels2->Count() == 0) return;
+    const TXJGeometricLevel& level = *FLevels2->Items(0);
+    for (int i = 0; i < level.Count(); ++i) {
+        const TXJGeometricVertice& v = *level.Items(i);
+        FGraf->TextAt(PixelOf(*FGraf, (v.PtAbs.Start.x + v.PtAbs.Zend.x) / 2, (v.PtAbs.Start.y + v.PtAbs.Zend.y) / 2),
+                      v.ModuleFmt());
+    }
+}
+
+bool TXJCustomBuildingGeometry::OnPlanPolygonClick(int /*cSeries*/, int cPolygon)
+{
+    if (cPolygon < 0) {
+        FSpaceClicked = nullptr;
+        return false;
+    }
+    TXJGeometricSpace* g = PlanSpace(FDrawLevel, FDrawPlenum, cPolygon);
+    FSpaceClicked = g;
+    if (!g) return false;
+    g->Draw(plat::clUnset, false);
+    return true;
+}
+
+void TXJCustomBuildingGeometry::OnChartResize()
+{
+    if (GetIsDefined() && FGraf) FitChartToGeometry(FGraf, this, nullptr, FDrawOrtho, FDrawMode);
+}
+
+void TXJCustomBuildingGeometry::OnElevationMarkText(std::string& text)
+{
+    if (text.find("WD") != std::string::npos) text.clear();
+}
+
+bool TXJCustomBuildingGeometry::FitChartToGeometry(plat::IChart* cGraf, const TXJCustomBuildingGeometry* cGeometry,
+                                                   const TXJGeometricSpace* cSpace, bool cKeepAspect, int cMode)
+{
+    if (!cGraf) return false;
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    if (cMode == 0 || cMode == 2) {
+        if (!cGeometry) return false;
+        xmin = cGeometry->GetAxisBound(0);
+        xmax = cGeometry->GetAxisBound(1);
+        ymin = cGeometry->GetAxisBound(2);
+        ymax = cGeometry->GetAxisBound(3);
+    } else if (cMode == 4) {
+        if (!cSpace) return false;
+        const TXJBuildingSurfaces& su = cSpace->Surfaces();
+        xmin = std::floor(su.VminAbs.x) - 2;
+        xmax = std::ceil(su.VmaxAbs.x) + 2;
+        ymin = std::floor(su.VminAbs.y) - 2;
+        ymax = std::ceil(su.VmaxAbs.y) + 2;
+    } else {
+        return false;
+    }
+    bool emptySpan = false;
+    if (cKeepAspect) {
+        const double px = cGraf->AxisPixelLength(plat::caBottom);
+        const double py = cGraf->AxisPixelLength(plat::caLeft);
+        emptySpan = cGraf->AxisMax(plat::caBottom) == cGraf->AxisMin(plat::caBottom) ||
+            cGraf->AxisMax(plat::caLeft) == cGraf->AxisMin(plat::caLeft);
+        const double dx = xmax - xmin;
+        const double dy = ymax - ymin;
+        if (px != 0 && py != 0 && dx != 0 && dy != 0) {
+            const double rx = dx / px;
+            const double ry = dy / py;
+            if (rx < ry)
+                xmax = xmin + ry * px;
+            else if (ry < rx)
+                ymax = ymin + rx * py;
+        }
+    }
+    if (xmin != xmax) cGraf->SetAxis(plat::caBottom, xmin, xmax);
+    if (ymin != ymax) cGraf->SetAxis(plat::caLeft, ymin, ymax);
+    return cKeepAspect && emptySpan;
+}
+
+void TXJCustomBuildingGeometry::DrawElevation(TXJOrientation cOrientation, int cLevel)
+{
+    DrawSeriesOff();
+    if (!FGraf || cLevel > FNbOfFloors || !GetOKLoad()) return;
+    if (cOrientation < oNorth || cOrientation > oWest) return;
+    FDrawLevel = cLevel;
+    const int first = cLevel == -1 ? (HaveUnderGround() ? 0 : 1) : cLevel;
+    const int last = cLevel == -1 ? FNbOfFloors : cLevel;
+    const bool ns = cOrientation == oNorth || cOrientation == oSouth;
+    FGraf->SetAxis(plat::caBottom, GetAxisBound(ns ? 0 : 2), GetAxisBound(ns ? 1 : 3));
+    FGraf->SetAxis(plat::caLeft, Fsurfaces->VminAbs.z - 1, Fsurfaces->VmaxAbs.z + 1);
+    for (int n = first; n <= last; ++n)
+        if (const int s = DrawGetSerie(n, cOrientation); s >= 0) FGraf->SetSeriesActive(s, true);
+    static const char* const letters[] = {"", "N", "E", "S", "W"};
+    FGraf->SetTitle(letters[cOrientation]);
+}
+
+void TXJCustomBuildingGeometry::CollectFacingSurfaces(TXJGeometricSpace* cSpace, TXJOrientation cOrientation,
+                                                      std::vector<rSurf>& list)
+{
+    if (!cSpace) return;
+    const bool ns = cOrientation == oNorth || cOrientation == oSouth;
+    const bool decreasing = cOrientation == oNorth || cOrientation == oEast;
+    for (int i = 0; i < cSpace->Surfaces().Count(); ++i) {
+        TXJCustomBuildingSurface* su = cSpace->Surfaces().Items(i);
+        if (!su->IsPerimeterWall() || !FacesViewer(su->Direction(), cOrientation)) continue;
+        const TXJGeometricVertices& v = su->Vertices();
+        rSurf e;
+        e.su = su;
+        e.vmin = ns ? v.VminAbs.x : v.VminAbs.y;
+        e.vmax = ns ? v.VmaxAbs.x : v.VmaxAbs.y;
+        e.depth = ns ? v.VmaxAbs.y : v.VmaxAbs.x;
+        e.ok = true;
+        // After the entries of equal depth, nearest to the viewer first.
+        auto at = std::find_if(list.begin(), list.end(),
+                               [&](const rSurf& r) { return decreasing ? r.depth < e.depth : r.depth > e.depth; });
+        list.insert(at, e);
+    }
+}
+
+void TXJCustomBuildingGeometry::ClipHiddenParts(std::vector<rSurf>& list)
+{
+    std::vector<rSide> sides;
+    for (rSurf& e : list) {
+        for (const rSide& c : sides)
+            if (c.ok && Within(e.vmin, c.vmin, c.vmax)) {
+                e.vmin = c.vmax;
+                break;
+            }
+        for (const rSide& c : sides)
+            if (c.ok && Within(e.vmax, c.vmin, c.vmax)) {
+                e.vmax = c.vmin;
+                break;
+            }
+        e.ok = e.vmax - e.vmin > ClipEps;
+        if (!e.ok) continue;
+        rSide* extended = nullptr;
+        for (rSide& c : sides)
+            if (c.ok && std::fabs(c.vmin - e.vmax) <= ClipEps) {
+                c.vmin = e.vmin;
+                extended = &c;
+                break;
+            }
+        for (rSide& c : sides)
+            if (c.ok && &c != extended && std::fabs(c.vmax - e.vmin) <= ClipEps) {
+                if (!extended) {
+                    c.vmax = e.vmax;
+                    extended = &c;
+                } else {
+                    extended->vmin = c.vmin;
+                    c.ok = false;
+                }
+                break;
+            }
+        if (!extended) sides.push_back({e.vmin, e.vmax, true});
+    }
+}
+
+void TXJCustomBuildingGeometry::AddElevationPolygon(int cLevel, TXJOrientation cOrientation, const rSurf& cEntry,
+                                                    TXJCustomBuildingSurface* cSurface)
+{
+    const int s = DrawGetSerie(cLevel, cOrientation);
+    if (s < 0 || !cSurface) return;
+    const bool ns = cOrientation == oNorth || cOrientation == oSouth;
+    const double lo = GetAxisBound(ns ? 0 : 2);
+    const double hi = GetAxisBound(ns ? 1 : 3);
+    std::vector<plat::TChartPoint> pts;
+    for (const rTXJxyzValues& p : cSurface->Vertices().PerimeterPt) {
+        double h = std::clamp(ns ? p.x : p.y, cEntry.vmin, cEntry.vmax);
+        // Each view reads as seen from outside.
+        if (cOrientation == oNorth || cOrientation == oWest) h = hi - h + lo;
+        pts.push_back({h, p.z});
+    }
+    const bool window = cSurface->IsWindow();
+    std::string text;
+    if (window)
+        text = cSurface->GetTag();
+    else if (TXJGeometricSpace* g = cSurface->GeometricSpace())
+        text = g->GetSuffix().substr(std::min<std::size_t>(1, g->GetSuffix().size()));
+    FGraf->AddPolygon(s, pts, text, window ? FDrawWindowClr : FDrawSpaceClr);
+}
+
+void TXJCustomBuildingGeometry::DrawElevations()
+{
+    const auto count = [](const std::vector<int>& v, int n) {
+        return n < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(n)] : 0;
+    };
+    for (int n = 0; n <= FNbOfFloors; ++n)
+        for (int oi = oNorth; oi <= oWest; ++oi) {
+            const auto o = static_cast<TXJOrientation>(oi);
+            std::vector<rSurf> list;
+            for (int k = 1; k <= count(NbOfSections, n); ++k)
+                CollectFacingSurfaces(FGeometricSpaces->FindSpaceFromNos(n, k), o, list);
+            ClipHiddenParts(list);
+            for (const rSurf& e : list) {
+                if (!e.ok) continue;
+                AddElevationPolygon(n, o, e, e.su);
+                for (int w = 0; w < e.su->Windows().Count(); ++w)
+                    AddElevationPolygon(n, o, e, e.su->Windows().Items(w));
+            }
+            std::vector<rSurf> plenum;
+            CollectFacingSurfaces(FGeometricSpaces->FindSpaceFromNos(n, 0), o, plenum);
+            ClipHiddenParts(plenum);
+            for (const rSurf& e : plenum)
+                if (e.ok) AddElevationPolygon(n, o, e, e.su);
+        }
+}
+
+// ---- End of plan drawing ------------------------------------------------------------------------------------
 
 void TXJCustomBuildingGeometry::Execute()
 {

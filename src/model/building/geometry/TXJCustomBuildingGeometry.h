@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Plat.Chart.h"
+#include "Plat.Color.h"
 #include "Plat.StringList.h"
 #include "TXJDirValues.h"
 #include "TXJGeometricVertices.h"
@@ -26,9 +28,6 @@ class TXJCustomBuildingSurface;
 class TXJFenestrationSurface;
 class TXJCustomThermalSpace;
 class TXJCustomBuildingSpace;
-namespace plat {
-class IChart;
-}   // namespace plat
 
 // A row of footprint coefficients: x from c0..c5 times X0..X5, y from c6..c11 times Y0..Y5.
 using TXJCoefRow = std::array<std::int32_t, 12>;
@@ -200,6 +199,18 @@ public:
     void ExecuteMat();
     using TXJObjectOfList::Vlist;
     void Vlist(TXJvarList& sl) override;
+
+    // ---- Plan drawing
+    // Empties the chart and shows this space alone, its mark the alternative name or the section number.
+    void Draw(plat::IChart* cGraf, bool cDrawAltName);
+    // Restores the space highlighted before, then highlights this one in cColor (clUnset: the geometry's
+    // clicked colour); with cUnDraw only the restoring.
+    void Draw(plat::TColor cColor, bool cUnDraw);
+    // Area and edge lengths on the geometry's plan series of this space.
+    void DrawInfo();
+    // Area under the mark of shape cShapeNo of series cSeries (-1: the first series), edge lengths at their
+    // middles.
+    void DrawInfo(plat::IChart* cGraf, int cSeries, int cShapeNo);
 
 protected:
     // The floor polygon chained from the surfaces' edges when it was given none.
@@ -596,7 +607,8 @@ public:
     void SetMode22(std::int32_t v) { FMode22 = v; }
     // The chart the plan is drawn on (not owned); none draws nothing.
     plat::IChart* Graf() const { return FGraf; }
-    void SetGraf(plat::IChart* v) { FGraf = v; }
+    // The chart left behind loses the plan's series and events.
+    void SetGraf(plat::IChart* v);
     std::int32_t DrawLevel() const { return FDrawLevel; }
     std::int32_t DrawBeginSeries() const { return FDrawBeginSeries; }
     std::int32_t DrawEndSeries() const { return FDrawEndSeries; }
@@ -666,9 +678,50 @@ public:
     double GetAxisBound(int index) const;
     // Stores the file name and loads it.
     void Load(const std::string& fileName);
-    // The plan: emptied, drawn; without a chart nothing.
+    // ---- Plan drawing
+    // Forgets the clicked and drawn spaces and frees the plan's series.
     void DrawInit();
+    // Rebuilds every series of the plan and the elevations; without a chart nothing.
     void ExecuteGraph();
+    // The plan of one level (-1: the first) or its plenum; cColor recolours the spaces unless clUnset.
+    void Draw(int cLevel, plat::TColor cColor, bool cAutoScale, bool cPlenum);
+    // The elevations seen from one orientation (north to west) of one level, or of all (-1).
+    void DrawElevation(TXJOrientation cOrientation, int cLevel);
+    // Highlights the space of a section of the shown level, or draws it alone on cGraf when given.
+    void DrawSection(int cSection, plat::TColor cColor);
+    void DrawSection(plat::IChart* cGraf, int cSection, plat::TColor cColor);
+    void UnDrawSpace();
+    // Marks of the space polygons: alternative names, or section numbers.
+    void DrawSetMarks(bool cAltNames);
+    void DrawSetCursor(plat::TChartCursor cCursor);
+    void DrawSeriesOff();
+    // The length of every outline edge at its middle.
+    void DrawInfo();
+    bool DrawExistSerie() const;
+    bool DrawExistSerie(int cLevel, bool cPlenum) const;
+    bool DrawExistSerie(int cLevel, TXJOrientation cOrientation) const;
+    // Series indices; -1 when the series does not exist.
+    int DrawGetSerie() const;
+    int DrawGetSerie(int cLevel, bool cPlenum) const;
+    int DrawGetSerie(int cLevel, TXJOrientation cOrientation) const;
+    // Axes to the geometry's extent (modes 0 and 2) or the space's (mode 4), with equal scales when asked;
+    // true when equal scales were asked while the chart had an empty span.
+    static bool FitChartToGeometry(plat::IChart* cGraf, const TXJCustomBuildingGeometry* cGeometry,
+                                   const TXJGeometricSpace* cSpace, bool cKeepAspect, int cMode);
+    bool DrawPlenum() const { return FDrawPlenum; }
+    std::int32_t DrawMode() const { return FDrawMode; }
+    void SetDrawMode(std::int32_t v) { FDrawMode = v; }
+    void SetDrawOrtho(bool v) { FDrawOrtho = v; }
+    void SetDrawPerim(bool v) { FDrawPerim = v; }
+    plat::TColor DrawClickedClr() const { return FDrawClickedClr; }
+    plat::TColor DrawMarksClr() const { return FDrawMarksClr; }
+    plat::TColor DrawSpaceClr() const { return FDrawSpaceClr; }
+    plat::TColor DrawMarkClickedClr() const { return FDrawMarkClickedClr; }
+    plat::TColor DrawWindowClr() const { return FDrawWindowClr; }
+    // Chart events of the plan.
+    bool OnPlanPolygonClick(int cSeries, int cPolygon);
+    void OnChartResize();
+    static void OnElevationMarkText(std::string& text);
     virtual void GetVertexFromCoefs(const TXJCoefRow& row, rTXJxyzValues& pt) const;
     rTXJxyzValues GetVertexFromCoefsAt(const TXJCoefRow& row, const rTXJxyzValues& origin) const;
     virtual void AfterExecuteGeom();
@@ -745,6 +798,40 @@ protected:
 
     // A used dimension's field, else 0.
     double BaseValue(int index, double field) const;
+
+    // ---- Plan drawing
+    friend class TXJGeometricSpace;
+    // A wall seen in an elevation, and the part of the horizontal axis it leaves visible.
+    struct rSurf {
+        TXJCustomBuildingSurface* su = nullptr;
+        double vmin = 0;
+        double vmax = 0;
+        double depth = 0;
+        bool ok = false;
+    };
+    // An interval of the elevation's horizontal axis already covered.
+    struct rSide {
+        double vmin = 0;
+        double vmax = 0;
+        bool ok = false;
+    };
+    int NewPlanSeries(plat::IChart* cGraf, bool cCounted);
+    void AddSpacePolygon(int cSeries, TXJGeometricSpace* cSpace);
+    void DrawElevations();
+    static void CollectFacingSurfaces(TXJGeometricSpace* cSpace, TXJOrientation cOrientation, std::vector<rSurf>& list);
+    static void ClipHiddenParts(std::vector<rSurf>& list);
+    void AddElevationPolygon(int cLevel, TXJOrientation cOrientation, const rSurf& cEntry,
+                             TXJCustomBuildingSurface* cSurface);
+    bool SerieExists(int index) const;
+    TXJGeometricSpace* PlanSpace(int cLevel, bool cPlenum, int cPolygon) const;
+
+    plat::TColor FDrawClickedClr = plat::clAqua;
+    plat::TColor FDrawMarksClr = plat::clSilver;
+    plat::TColor FDrawSpaceClr = plat::clMoneyGreen;
+    plat::TColor FDrawMarkClickedClr = plat::clYellow;
+    plat::TColor FDrawWindowClr = plat::clCream;
+    bool FDrawPlenum = false;
+    std::int32_t FDrawMode = 0;
 };
 
 // A geometry read from an engine input: the engine adapter gives it the block file of the input.
