@@ -2374,8 +2374,10 @@ void TXJFileBuildingGeometry::Load()
 
 void TXJFileBuildingGeometry::Load(const plat::TStringList& sl)
 {
-    // The text may be the kept output, which is emptied below.
-    const plat::TStringList text = sl;
+    // The text may be the kept output, which is emptied below: then it is split from a copy.
+    plat::TStringList copy;
+    if (&sl == &slOutIdf) copy.Assign(sl);
+    const plat::TStringList& text = &sl == &slOutIdf ? copy : sl;
     TXJCustomBuildingGeometry::Load();
     // A second load replaces the spaces of the first instead of adding to them.
     ClearAll();
