@@ -441,6 +441,36 @@ std::string ReadFileBytesInside(const std::string& folder, const std::string& fi
     return ReadAllFrom(fd.Get(), fileName);
 }
 
+std::string ReadRegularFileBytes(const std::string& fileName, std::size_t maxBytes)
+{
+    auto refuse = [&](const std::string& why) -> std::string {
+        throw EFOpenError("Impossible d'ouvrir le fichier \"" + fileName + "\". " + why);
+    };
+    auto tooLarge = [&] { return refuse("Il dépasse la taille admise (" + std::to_string(maxBytes) + " octets)."); };
+    // Non-blocking, so that a pipe or a device planted under the name cannot hold the open up.
+    TFileHandle fd(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!fd.Valid()) return refuse(SysMessage(errno));
+    struct stat st;
+    if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return refuse("Ce n'est pas un fichier.");
+    if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > maxBytes) return tooLarge();
+    std::string out;
+    out.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+        // One byte past the limit is enough to know the file grew beyond it.
+        const std::size_t room = std::min(sizeof buf, maxBytes - std::min(maxBytes, out.size()) + 1);
+        const ssize_t n = ::pread(fd.Get(), buf, room, static_cast<off_t>(out.size()));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return refuse(SysMessage(errno));
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<std::size_t>(n));
+        if (out.size() > maxBytes) return tooLarge();
+    }
+    return out;
+}
+
 std::string DecodeFileText(std::string_view bytes)
 {
     auto u16 = [&](bool bigEndian) {

@@ -104,6 +104,9 @@ std::string ReadAllFrom(int fd, const std::string& fileName);
 // checked, so a symbolic link that leads out of the folder is refused (EFOpenError), and the bytes are read
 // from that same open file.
 std::string ReadFileBytesInside(const std::string& folder, const std::string& fileName);
+// The bytes of a regular file of at most maxBytes. A folder, a device, a pipe or a larger file is refused
+// (EFOpenError) without waiting on it or reading past the limit, also when the file grows while it is read.
+std::string ReadRegularFileBytes(const std::string& fileName, std::size_t maxBytes);
 // Text of a file: UTF-8 (with or without byte-order mark), UTF-16 with byte-order mark, else Windows-1252.
 std::string ReadTextFile(const std::string& fileName);   // EFOpenError
 std::string DecodeFileText(std::string_view bytes);

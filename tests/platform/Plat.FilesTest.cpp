@@ -124,6 +124,26 @@ TEST(PlatFiles, EntriesCopyRenameDelete)
     EXPECT_THROW(plat::ReadFileBytes(t.path), plat::EFOpenError);
 }
 
+TEST(PlatFiles, ReadRegularFileBytesWithinALimit)
+{
+    TempDir t;
+    const std::string a = t.path + "a.txt";
+    plat::AtomicWriteFile(a, "hello");
+    EXPECT_EQ(plat::ReadRegularFileBytes(a, 5), "hello") << "exactly at the limit";
+    EXPECT_EQ(plat::ReadRegularFileBytes(a, 1000), "hello");
+    const std::string pipe = t.path + "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // Each refused at once: none of them waits on a writer or reads without end.
+    for (const std::string& refused : {t.path, t.path + "none", pipe, std::string("/dev/zero")})
+        EXPECT_THROW(plat::ReadRegularFileBytes(refused, 1000), plat::EFOpenError) << refused;
+    try {
+        plat::ReadRegularFileBytes(a, 4);
+        ADD_FAILURE() << "a file past the limit is refused";
+    } catch (const plat::EFOpenError& e) {
+        EXPECT_NE(std::string(e.what()).find("taille admise"), std::string::npos) << e.what();
+    }
+}
+
 TEST(PlatFiles, SameFileByDeviceAndInode)
 {
     TempDir t;
