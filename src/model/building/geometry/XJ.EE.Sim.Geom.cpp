@@ -10,6 +10,8 @@
 
 #include "Plat.Exceptions.h"
 #include "TXJGeometricVertices.h"
+#include "TXJvarList.h"
+#include "XJ.EE.Sim.Types.h"
 #include "XJ.Geometry.h"
 
 namespace {
@@ -545,6 +547,15 @@ void InitFootprintTables()
     for (const TFootprintText& t : FootprintTexts()) Tables()[t.Type] = MakeTables(t);
 }
 
+TXJCoefRow FootprintPointRow(std::string_view point, const std::array<std::string_view, 6>& X,
+                             const std::array<std::string_view, 6>& Y)
+{
+    TFootprintText t{};
+    t.X = X;
+    t.Y = Y;
+    return ParsePoint(point, t);
+}
+
 void FreeFootprintTables()
 {
     for (auto& t : Tables()) t.reset();
@@ -738,6 +749,15 @@ double Min(double a, double b) { return std::min(a, b); }
 
 // 0.785 rad, about 45 degrees: the cut or slope counts as north when it is closer to east-west.
 constexpr long double QuarterTurn = 0.785L;
+
+// The footprint's own values after the common dump, in a level of their own.
+void VlistOwn(TXJCustomBuildingGeometry& g, TXJvarList& sl,
+              std::initializer_list<std::pair<const char*, double>> values)
+{
+    sl.AddNodeAndTitle(std::string(BuildingGeometryNames(g.TypeOf())));
+    for (const auto& [key, value] : values) sl.addFmt(key, value, std::string_view(key) == "CutAngle" ? 2 : 4, 15);
+    sl.DecLevel(1);
+}
 
 }   // namespace
 
@@ -1128,6 +1148,12 @@ double TXJPlusShapeBuildingGeometry::GetEnd2() const
     return Max(Min(TCustom::GetEnd2(), GetWidth1() - K(4, 2) * FMinDepth), K(3, 1) * FMinDepth);
 }
 
+void TXJPlusShapeBuildingGeometry::Vlist(TXJvarList& sl)
+{
+    TXJCustomBuildingGeometry::Vlist(sl);
+    VlistOwn(*this, sl, {{"OffSet11", OffSet11()}, {"OffSet22", OffSet22()}});
+}
+
 double TXJPlusShapeBuildingGeometry::GetArea() const
 {
     return GetLength1() * GetWidth1() - (GetLength1() - GetEnd1()) * (GetWidth1() - GetEnd2());
@@ -1156,6 +1182,13 @@ double TXJCutRectangleBuildingGeometry::GetEnd1() const
 double TXJCutRectangleBuildingGeometry::GetEnd2() const
 {
     return Max(Min(TCustom::GetEnd2(), GetLength1() - FMinDepth), K(2, 1) * FMinDepth);
+}
+
+void TXJCutRectangleBuildingGeometry::Vlist(TXJvarList& sl)
+{
+    TXJCustomBuildingGeometry::Vlist(sl);
+    VlistOwn(*this, sl,
+             {{"CutAngle", FCutAngle * 180 / std::numbers::pi}, {"Xoffset", FXoffset}, {"Yoffset", FYoffset}});
 }
 
 double TXJCutRectangleBuildingGeometry::GetArea() const
@@ -1202,6 +1235,15 @@ double TXJTrapezeBuildingGeometry::GetWidth2() const
 {
     // Bound by the first width, not by the last build's extent: two builds give the same footprint.
     return Max(Min(TCustom::GetWidth2(), GetWidth1() - FMinDepth), K(3, 1) * FMinDepth);
+}
+
+void TXJTrapezeBuildingGeometry::Vlist(TXJvarList& sl)
+{
+    TXJCustomBuildingGeometry::Vlist(sl);
+    VlistOwn(*this, sl,
+             {{"CutAngle", FCutAngle * 180 / std::numbers::pi},
+              {"YoffsetLeft", FYoffsetLeft},
+              {"YoffsetRight", FYoffsetRight}});
 }
 
 double TXJTrapezeBuildingGeometry::GetArea() const { return (GetWidth1() + GetWidth2()) * GetLength1() / 2; }

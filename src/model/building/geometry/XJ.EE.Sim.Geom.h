@@ -1,6 +1,7 @@
 #pragma once
 // The twelve parametric footprint shapes.
 #include <array>
+#include <string_view>
 
 #include "TXJCustomBuildingGeometry.h"
 
@@ -8,6 +9,10 @@
 // raises until it ran. Raises on a symbol a footprint does not define.
 void InitFootprintTables();
 void FreeFootprintTables();
+// A point written "x, y" ("L1 - 2d, DH + L2") as a coefficient row over the symbols of the six x and six y
+// columns; raises on any other symbol.
+TXJCoefRow FootprintPointRow(std::string_view point, const std::array<std::string_view, 6>& X,
+                             const std::array<std::string_view, 6>& Y);
 
 // A footprint: clamped dimensions, derived values, and its tables handed to the footprint builder.
 class TXJFootprintBuildingGeometry : public TXJCustomBuildingGeometry {
@@ -189,6 +194,8 @@ public:
     // Half of what the bars leave beside each other, computed on every read.
     double OffSet11() const { return (GetLength1() - GetEnd1()) / 2; }
     double OffSet22() const { return (GetWidth1() - GetEnd2()) / 2; }
+    using TXJCustomBuildingGeometry::Vlist;
+    void Vlist(TXJvarList& sl) override;
     double GetArea() const override;
     double GetLength1() const override;
     double GetWidth1() const override;
@@ -208,6 +215,8 @@ public:
     double CutAngle() const { return FCutAngle; }
     double Xoffset() const { return FXoffset; }
     double Yoffset() const { return FYoffset; }
+    using TXJCustomBuildingGeometry::Vlist;
+    void Vlist(TXJvarList& sl) override;
     double GetArea() const override;
     double GetWallsLength(int o) const override;
     double GetLength1() const override;
@@ -232,6 +241,8 @@ public:
     double CutAngle() const { return FCutAngle; }
     double YoffsetLeft() const { return FYoffsetLeft; }
     double YoffsetRight() const { return FYoffsetRight; }
+    using TXJCustomBuildingGeometry::Vlist;
+    void Vlist(TXJvarList& sl) override;
     double GetArea() const override;
     double GetWallsLength(int o) const override;
     double GetLength1() const override;

@@ -16,6 +16,7 @@
 #include "TXJCustomThermalSpace.h"
 #include "TXJGeometricVertices.h"
 #include "TXJSimulationGlobals.h"
+#include "TXJvarList.h"
 #include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Geom.h"
 #include "XJ.EE.Sim.Links.h"
@@ -486,6 +487,49 @@ TEST_F(TFootprintTest, WithoutTheStartUpCallABuildRaises)
     auto g = Shape(bgtRectangle).Make();
     g->LoadVar(Vars(Shape(bgtRectangle), "MAX", {30, 20}));
     EXPECT_THROW(g->Execute(), plat::Exception);
+}
+
+TEST(TFootprintFormulaTest, PointsBecomeCoefficientRows)
+{
+    const std::array<std::string_view, 6> X = {"L1", "d", "DH", "L2", "", ""};
+    const std::array<std::string_view, 6> Y = {"W1", "d", "DV", "W2", "", ""};
+    struct TCase {
+        const char* Point;
+        TXJCoefRow Row;
+    };
+    const std::vector<TCase> cases = {
+        {"0, 0", {}},
+        {"L1 - 2d, DV", {1, -2, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}},
+        {"DH + L2, -DV", {0, 0, 1, 1, 0, 0, 0, 0, -1, 0, 0, 0}},
+        {"2d + DH + L2 - L1, 2d + DV + W2", {-1, 2, 1, 1, 0, 0, 0, 2, 1, 1, 0, 0}},
+        {"-d - L2, W1 - d - W1", {0, -1, 0, -1, 0, 0, 0, -1, 0, 0, 0, 0}},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(FootprintPointRow(c.Point, X, Y), c.Row) << c.Point;
+    // DH is an x symbol only; E1 belongs to no column; a length is never a constant; no operator between terms.
+    for (const char* bad : {"0, DH", "E1, 0", "L1 + 3, 0", "L1 d, 0", "L1", ", 0", "L1 -, 0"})
+        EXPECT_THROW(FootprintPointRow(bad, X, Y), plat::Exception) << bad;
+}
+
+TEST_F(TFootprintTest, CutTrapezeAndPlusDumpTheirOwnValues)
+{
+    struct TCase {
+        TXJBuildingGeometryType Type;
+        std::vector<const char*> Keys;
+    };
+    const std::vector<TCase> cases = {{bgtCutRect, {"CutAngle", "Xoffset", "Yoffset"}},
+                                      {bgtTrapeze, {"CutAngle", "YoffsetLeft", "YoffsetRight"}},
+                                      {bgtPlusShape, {"OffSet11", "OffSet22"}}};
+    for (const TCase& c : cases) {
+        auto g = Build(c.Type, "MAX", {40, 30, 0, 20, 10, 12});
+        TXJvarList sl;
+        g->Vlist(sl);
+        EXPECT_GE(sl.IndexOfKey("TypeOf"), 0);
+        for (const char* k : c.Keys) EXPECT_GE(sl.IndexOfKey(k), 0) << k;
+    }
+    auto plus = Build(bgtPlusShape, "MAX", {40, 30, 0, 0, 10, 12});
+    TXJvarList sl;
+    plus->Vlist(sl);
+    EXPECT_DOUBLE_EQ(sl.GetVarF("OffSet11", 0), 15);
 }
 
 // A building with a 30 × 20 footprint: levels, spaces and surfaces, handed over to its building spaces.
