@@ -35,6 +35,7 @@
 #include "XJ.EE.Ctrl.Looks.h"
 #include "XJ.EE.MOR.App.h"
 #include "XJ.EE.MOR.QtApplication.h"
+#include "XJ.EE.Sim.Geom.h"
 #include "XJ.EE.TIV.KAL.uTextDlg.h"
 #include "XJ.EE.TIV.MOR.KALServices.h"
 #include "XJ.EE.TIV.MOR.Main.h"
@@ -80,6 +81,7 @@ void RegisterUnits()
     plat::RegisterUnit("TFrmMergeDlg", InitializeMergeDlg, FinalizeMergeDlg);
     plat::RegisterUnit("TFrmMergeDlg.View", InstallMergeDlgView, UninstallMergeDlgView);
     RegisterSimulationGlobals();
+    plat::RegisterUnit("XJ.EE.Sim.Geom", InitFootprintTables, FreeFootprintTables);
     RegisterKALApplicationUnit();
     plat::RegisterUnit("XJ.EE.XML.Mesures.Generation", RegisterMeasureGeneration, UnregisterMeasureGeneration);
     plat::RegisterUnit("XJ.EE.XML.GUIRootContainer", InstallGUIRootContainerFactory,

@@ -311,6 +311,21 @@ TXJCustomBuildingSurface* TXJGeometricSpace::NewFloorOrCeiling(TXJEnveloppeSurfa
     return s;
 }
 
+namespace {
+
+bool RunsBack(const TXJGeometricVertices& v, int i)
+{
+    auto same = [](const rTXJxyzValues& a, const rTXJxyzValues& b) {
+        return std::fabs(a.x - b.x) <= 0.01 && std::fabs(a.y - b.y) <= 0.01;
+    };
+    const rTXJverticesValues& e = v.Items(i)->Pt;
+    for (int j = 0; j < v.Count(); ++j)
+        if (j != i && same(v.Items(j)->Pt.Start, e.Zend) && same(v.Items(j)->Pt.Zend, e.Start)) return true;
+    return false;
+}
+
+}   // namespace
+
 void TXJGeometricSpace::AddWallsAndWindows()
 {
     if (!FGeometry) return;
@@ -318,6 +333,8 @@ void TXJGeometricSpace::AddWallsAndWindows()
                                  : (FIsUnderGround ? FGeometry->UnderGroundHeight() : FGeometry->WallsHeight());
     for (int i = 0; i < FVertices->Count(); ++i) {
         if (FVertices->Items(i)->Module() <= 0) continue;
+        // A keyhole bridge: another edge of the polygon runs back along it.
+        if (RunsBack(*FVertices, i)) continue;
         // An edge without a code is an exterior edge without window.
         const int code = i < static_cast<int>(Boundary.size()) ? Boundary[static_cast<std::size_t>(i)] : 0;
         const TXJEnveloppeSurfaceType type = code > 0 ? estIntWall : (FIsUnderGround ? estUgWall : estExtWall);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -724,6 +725,20 @@ public:
     static void OnElevationMarkText(std::string& text);
     virtual void GetVertexFromCoefs(const TXJCoefRow& row, rTXJxyzValues& pt) const;
     rTXJxyzValues GetVertexFromCoefsAt(const TXJCoefRow& row, const rTXJxyzValues& origin) const;
+    // The level outline and, on every level, the plenum and the zones of a footprint's tables (the parametric
+    // footprints' unit builds them).
+    void BuildFootprint(int ZoneCount, int OutlinePointCount, int SectionCount, std::span<const int> ZonePointCounts,
+                        std::span<const int> SectionPointCounts, std::span<const int> ZoneEdges,
+                        std::span<const int> OutlineEdges, std::span<const TXJCoefRow> ZoneOrigins,
+                        std::span<const TXJCoefRow> SectionOrigins, std::span<const TXJCoefRow> ZonePoints,
+                        std::span<const TXJCoefRow> OutlinePoints, std::span<const TXJCoefRow> SectionPoints);
+    // A space with its walls, windows and, when asked, floors and ceilings; none below 1 m².
+    TXJGeometricSpace* AddFootprintSpace(int level, int section, int pointCount, int SectionCount,
+                                         const rTXJxyzValues& origin, const aTXJxyzValues& points,
+                                         std::span<const TXJCoefRow> SectionOrigins,
+                                         std::span<const TXJCoefRow> SectionPoints, const std::vector<int>& boundary,
+                                         std::span<const int> SectionPointCounts, bool isPlenum, bool isUnderGround,
+                                         bool withFloors);
     virtual void AfterExecuteGeom();
     virtual void Execute0();
     virtual double GetLength2() const;
