@@ -334,6 +334,20 @@ TEST_F(TSpaceChecksTest, ExecuteWritesTheLoadFields)
     EXPECT_EQ(Field("MAIN_SRC"), "Electricity");
 }
 
+TEST_F(TSpaceChecksTest, MissingLibraryValuesAreWrittenAsZero)
+{
+    Space->Occupancy().HeatGain().Setsensible(-1);
+    Space->Occupancy().HeatGain().Setlatent(-1);
+    Space->ElectricalLoad().LightingSpec().SetPowerFraction(-1);
+    ClearRecord();
+    Space->Occupancy().HeatGain().Execute();
+    Space->ElectricalLoad().LightingSpec().Execute();
+    for (const char* field : {"CH_SENS_OC", "CH_LAT_OC", "CH_TOT_OC", "CH_SHF_OC", "FRAC_EC"}) {
+        SCOPED_TRACE(field);
+        EXPECT_EQ(Field(field), "0");
+    }
+}
+
 TEST_F(TSpaceChecksTest, DumpsChangeNothing)
 {
     SetWindowLimit(true);
