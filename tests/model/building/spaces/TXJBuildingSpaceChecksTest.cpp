@@ -348,6 +348,20 @@ TEST_F(TSpaceChecksTest, MissingLibraryValuesAreWrittenAsZero)
     }
 }
 
+TEST_F(TSpaceChecksTest, EquipmentNeedsAServedSpaceAndWritesItsDehumidifier)
+{
+    TXJCustomEquipment equipment(Space.get());
+    EXPECT_FALSE(equipment.Enabled());
+    Space->SetHvacSystem(System.get());
+    EXPECT_TRUE(equipment.Enabled());
+    equipment.SetTypeOfDehum(dhtDual);
+    ClearRecord();
+    equipment.ExecuteSystem();
+    EXPECT_EQ(Field("deshum"), "6");
+    ASSERT_NE(System->CoolingSystem(), nullptr);
+    EXPECT_EQ(System->CoolingSystem()->DehumidificationSystem().TypeOf(), dhtDual);
+}
+
 TEST_F(TSpaceChecksTest, DumpsChangeNothing)
 {
     SetWindowLimit(true);
