@@ -1708,6 +1708,19 @@ void TXJCustomBuilding::LoadInfo(const std::string& cFileName)
     sl.LoadFromFile(file);
     TXJBuildingSpaces& spaces = *FBuildingSpaces;
 
+    // The spaces first: adding a space clears the list's totals, written back below.
+    const int zn = CountDef(sl, "ZN");
+    for (int n = 0, i = 0; n < zn; ++n) {
+        TXJCustomBuildingSpace* space = NewSpace(true);
+        for (; i < 2 * zn; ++i) {
+            const int k = sl.IndexOfName("Z" + std::to_string(i));
+            if (k >= 0) {
+                if (space) space->SetName(sl.ValueFromIndex(k));
+                ++i;
+                break;
+            }
+        }
+    }
     FExitSigns->SetConsumption(NumberDef(sl, "P0", 0));
     FCookingSimulation->LoadInfo(sl);
     for (int c = 0; c <= 2; ++c) {
@@ -1740,18 +1753,6 @@ void TXJCustomBuilding::LoadInfo(const std::string& cFileName)
     }
     FEstimatedDemand->LoadInfo(sl);
 
-    const int zn = CountDef(sl, "ZN");
-    for (int n = 0, i = 0; n < zn; ++n) {
-        TXJCustomBuildingSpace* space = NewSpace(true);
-        for (; i < 2 * zn; ++i) {
-            const int k = sl.IndexOfName("Z" + std::to_string(i));
-            if (k >= 0) {
-                if (space) space->SetName(sl.ValueFromIndex(k));
-                ++i;
-                break;
-            }
-        }
-    }
     const int sn = CountDef(sl, "SN");
     for (int j = 0; j < sn; ++j) {
         const int t = IntegerDef(sl, "T" + std::to_string(j), sysNil);

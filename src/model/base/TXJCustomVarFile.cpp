@@ -145,6 +145,11 @@ std::string TXJCustomVarFile::GetVar(const std::string& S, int Indx) const
     return std::string(SelectField(S, "|", Indx, 0));
 }
 
+bool TXJCustomVarFile::HasVar(std::string_view Name) const
+{
+    return !Name.empty() && Name.find('=') == std::string_view::npos && Fvl->IndexOfKey(Name) >= 0;
+}
+
 std::string TXJCustomVarFile::GetVarS(const std::string& Name, int Indx) const { return GetVar(GetLine(Name), Indx); }
 
 double TXJCustomVarFile::GetVarF(const std::string& Name, int Indx) const { return ToFloat(GetVarS(Name, Indx)); }

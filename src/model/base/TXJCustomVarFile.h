@@ -57,6 +57,8 @@ public:
     // The value of the first line named Name: before a "//" comment, trimmed; otherwise as written. Empty
     // when no line has that name.
     std::string GetLine(std::string_view Name) const;
+    // A line of that name exists (its value may be empty).
+    bool HasVar(std::string_view Name) const;
     // Item Indx of S ("|"-separated): S itself when it holds no "|", the last item beyond the last.
     std::string GetVar(const std::string& S, int Indx) const;
     std::string GetVarS(const std::string& Name, int Indx) const;

@@ -5,6 +5,7 @@
 
 #include "Brel.ValEdit.h"
 #include "Plat.DateTime.h"
+#include "Plat.Debug.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
 #include "Plat.Format.h"
@@ -24,6 +25,7 @@
 #include "TXJvarFile.h"
 #include "TXJvarList.h"
 #include "XJ.EE.Sim.Factory.h"
+#include "XJ.EE.Sim.LibraryCheck.h"
 #include "XJ.EE.Sim.Links.h"
 #include "XJ.EE.Sim.Utils.h"
 #include "XJ.typesunit.h"
@@ -347,6 +349,7 @@ void TXJProject::InitVar()
             open(g.SystemViews[static_cast<std::size_t>(i)], {"V.SYS", "V.SYS" + std::to_string(i)});
         if (!g.Strings) g.Strings = lib->GetStrings("V.STRG-" + std::string(LanguageLetters[Language()]));
     }
+    CheckLibraryVariables();
     if (TXJInputFile* rates = g.RatesLibrary.Get())
         if (!g.RatesView) g.RatesView.Fill(XJCreate<TXJvarFile>(rates, std::vector<std::string>{"XJ"}));
     SetLanguage(Language());
@@ -358,6 +361,25 @@ void TXJProject::InitVar()
     FDesignDays->LoadCustomValues(etmCooling, none);
     if (FInitLoadKAL > 0) LoadVar();
     FCalculations->InitSettings();
+}
+
+void TXJProject::CheckLibraryVariables()
+{
+    const TXJSimulationGlobals& g = SimulationGlobals();
+    for (const std::string& section : LibraryVariableSections()) {
+        const TXJCustomVarFile* view = section == "V.LOAD" ? g.LoadView.Get()
+            : section == "V.BUILDING"                      ? g.BuildingView.Get()
+            : section == "V.PROJECT"                       ? g.ProjectView.Get()
+            : section == "V.PLANT"                         ? g.PlantView.Get()
+                                                           : nullptr;
+        for (const std::string& name : MissingLibraryVariables(section, view)) {
+            const std::string entry = section + " " + name;
+            if (std::find(FMissingVariables.begin(), FMissingVariables.end(), entry) != FMissingVariables.end())
+                continue;
+            FMissingVariables.push_back(entry);
+            plat::DebugOutput("Variable absente de la bibliothèque : " + entry);
+        }
+    }
 }
 
 void TXJProject::LoadVar()

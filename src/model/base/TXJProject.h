@@ -179,6 +179,9 @@ public:
 
     // Initialisation and values
     void InitVar() override;
+    // The registered library variables the loaded library lacks, "section name", each once.
+    const std::vector<std::string>& MissingVariables() const { return FMissingVariables; }
+    void CheckLibraryVariables();
     // The value file "varPROJ.txt" of PathLIB, else the group "G.PROJECT" of the group library.
     void LoadVar() override;
     void LoadVar(const plat::TStringList& Lines);
@@ -264,6 +267,8 @@ public:
 
 private:
     void CreateCalculations();
+
+    std::vector<std::string> FMissingVariables;
 
     TXJCustomRule* FRule = nullptr;
     std::unique_ptr<TXJinfoKAL> FinfoKAL;

@@ -94,4 +94,5 @@ void RegisterSimulationModel()
     RegisterEngineFactories();
     RegisterBuildingModelLinks();
     RegisterProjectLinks();
+    RegisterSpaceLibraryVariables();
 }

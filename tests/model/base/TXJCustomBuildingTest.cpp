@@ -1221,7 +1221,8 @@ TEST_F(TBuildingTest, DumpHasNoSideEffects)
     EXPECT_EQ(b->BuildingSpaces().Count(), 1);
     EXPECT_DOUBLE_EQ(b->BuildingSpaces().StoredArea(), 0);
     EXPECT_NE(sl.Text().find("ClassName"), std::string::npos);
-    EXPECT_EQ(sl.Text().find("IsValid="), std::string::npos);
+    // The space's validity is shown, computed without a message.
+    EXPECT_NE(sl.Text().find("IsValid="), std::string::npos);
 }
 
 TEST_F(TBuildingTest, MonthlyTableHeadAndMonths)

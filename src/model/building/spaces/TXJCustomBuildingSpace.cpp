@@ -1,13 +1,23 @@
 #include "TXJCustomBuildingSpace.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "Plat.Format.h"
+#include "Plat.FormatSettings.h"
+#include "Plat.StringList.h"
+#include "Plat.Text.h"
 #include "TXJCustomBuilding.h"
 #include "TXJCustomBuildingGeometry.h"
 #include "TXJCustomCalculation.h"
+#include "TXJCustomEquipment.h"
 #include "TXJCustomOutsideSurface.h"
+#include "TXJCustomRule.h"
 #include "TXJCustomThermalSpace.h"
 #include "TXJInputFile.h"
+#include "TXJMsgValidationList.h"
 #include "TXJProcessEquipment.h"
 #include "TXJScheduleEdit.h"
 #include "TXJSimulationGlobals.h"
@@ -15,10 +25,23 @@
 #include "TXJvarFile.h"
 #include "TXJvarList.h"
 #include "XJ.EE.Sim.Abstract.h"
+#include "XJ.EE.Sim.Basics.CoilSpecs.h"
+#include "XJ.EE.Sim.Basics.Heatings.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
+#include "XJ.EE.Sim.Basics.Ventilation.h"
 #include "XJ.EE.Sim.Constants.h"
+#include "XJ.EE.Sim.LibraryCheck.h"
 #include "XJ.EE.Sim.Utils.h"
 #include "XJ.utils.h"
+
+void RegisterSpaceLibraryVariables()
+{
+    RegisterLibraryVariables("V.BUILDING", {"GLA_MAX"});
+    RegisterLibraryVariables("V.LOAD", {"RES_EWALL",  "MAT_CO",     "MAT_DE",    "MAT_SH",     "EWALL_INF",
+                                        "GLA_RSIAIR", "GLA_CARSF",  "RES_ROF",   "RES_FILM_H", "RES_FILM_V",
+                                        "RES_W_12",   "RES_FL_4",   "RES_SO_12", "CH_LAT_OC",  "CH_SENS_OC",
+                                        "CH_LAT_SR",  "CH_SENS_SR", "CH_LAT_EQ", "CH_SENS_EQ", "FRAC_EC"});
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJRair
@@ -109,8 +132,10 @@ void TXJCustomBuildingSpace::SetName(const std::string& Value) { FName = CleanOb
 
 void TXJCustomBuildingSpace::SetHVAC(TXJHvacCustomSystem* HvacSys)
 {
+    // A space is listed by one system only, and once.
+    if (FHvacSystem) FHvacSystem->BuildingSpaces().Remove(this);
     FHvacSystem = HvacSys;
-    if (HvacSys) HvacSys->BuildingSpaces().AddRef(this);
+    if (HvacSys && HvacSys->BuildingSpaces().IndexOf(this) < 0) HvacSys->BuildingSpaces().AddRef(this);
 }
 
 std::string TXJCustomBuildingSpace::Suffix() const { return "." + std::to_string(RefNo()); }
@@ -202,26 +227,344 @@ TXJCustomThermalSpace* TXJCustomBuildingSpace::NewThermalSpace()
     XJ_ABSTRACT(TXJCustomBuildingSpace, NewThermalSpace);
 }
 
-void TXJCustomBuildingSpace::LoadVarList(const plat::TStringList& /*sl*/)
+namespace {
+
+// A number of a variable list in the file format; 0 when empty or not a number.
+double VarNumber(const plat::TStringList& sl, const std::string& Name)
 {
-    XJ_ABSTRACT(TXJCustomBuildingSpace, LoadVarList);
+    return plat::StrToFloatDef(plat::Trim(sl.Values(Name)), 0, FileFormatSettings);
+}
+
+bool VarFlag(const plat::TStringList& sl, const std::string& Name) { return sl.Values(Name) == "1"; }
+
+constexpr std::array<TXJOrientation, 4> Orientations{oNorth, oEast, oSouth, oWest};
+
+// Unmet hours from which a space counts as under-sized, heating and cooling alike.
+constexpr double UnderSizingHoursLimit = 100.0;
+
+}   // namespace
+
+void TXJCustomBuildingSpace::LoadVarList(const plat::TStringList& sl)
+{
+    SetName(sl.Values("NAME"));
+    SetXMLID(sl.Values("XMLID"));
+    FZoneArea = VarNumber(sl, "ZONE_AREA");
+    FHeight = VarNumber(sl, "ZONE_HEIGHT");
+
+    const std::string fl = FFloor->SurfaceTag();
+    FFloor->SetArea(VarNumber(sl, fl + "_AREA"));
+    if (FFloor->Area() == 0) FFloor->SetArea(VarNumber(sl, "FLOR_AREA"));
+    int v = PickListValueIndex(sl, fl + "_ISO", 0);
+    FFloor->SetIsolationType(v - 1);
+    if (v == 0) FFloor->SetThermTransFac(VarNumber(sl, fl + "_TF"));
+
+    const std::string rf = FRoof->SurfaceTag();
+    FRoof->SetArea(VarNumber(sl, rf + "_AREA"));
+    FRoof->SetIsolation(VarNumber(sl, rf + "_RES"));
+    FRoof->SetTypeOf(static_cast<TXJRoofType>(PickListValueIndex(sl, rf + "_TYP", 1)));
+
+    const std::string gl = FOutsideWindows->SurfaceTag();
+    const std::string wl = FOutsideWalls->SurfaceTag();
+    const int frame = PickListValueIndex(sl, gl + "_FR", 1);
+    FOutsideWalls->SetHeight(VarNumber(sl, wl + "_HEIGHT"));
+    for (TXJOrientation o : Orientations) {
+        const std::string x(OrientationCodes[o]);
+        if (TXJOutsideWall* wall = FOutsideWalls->WallOfOrientation(o)) {
+            wall->SetArea(VarNumber(sl, wl + "_AREA_" + x));
+            wall->SetIsolation(VarNumber(sl, wl + "_RES_" + x));
+        }
+        if (TXJOutsideWindow* window = FOutsideWindows->WindowOfOrientation(o)) {
+            window->SetArea(VarNumber(sl, gl + "_AREA_" + x));
+            const int g = PickListValueIndex(sl, gl + "_TYP_" + x, 0);
+            window->SetGlassType(static_cast<TXJGlassType>(g));
+            if (g == 0) {
+                window->SetGlassConductance(VarNumber(sl, gl + "_U_" + x));
+                window->SetCarsCoeff(VarNumber(sl, gl + "_SC_" + x));
+            }
+            window->SetTypeOf(static_cast<TXJWindowType>(frame));
+        }
+    }
+
+    const std::string ug = FUnderGround->SurfaceTag();
+    FUnderGround->SetWallArea(VarNumber(sl, ug + "_WALL_AREA"));
+    FUnderGround->SetArea(VarNumber(sl, ug + "_AREA"));
+    FUnderGround->SetWallHeight(VarNumber(sl, ug + "_WALL_HEIGHT"));
+    v = PickListValueIndex(sl, ug + "_ISO", 0);
+    FUnderGround->SetIsolationType(v - 1);
+    if (v == 0) FUnderGround->SetThermTransFac(VarNumber(sl, ug + "_TF"));
+}
+
+double TXJCustomBuildingSpace::OAflow() const
+{
+    const double density = Foccupancy->Density();
+    return density == 0 ? 0 : GetArea() * (FMinOutsideAir / density);
+}
+
+bool TXJCustomBuildingSpace::IsUnderFlow() const { return ExhaustFlow() > OAflow(); }
+
+bool TXJCustomBuildingSpace::IsNonGeometric() const
+{
+    const TXJCustomBuildingGeometry* geometry = FBuilding ? FBuilding->Geometry() : nullptr;
+    return !geometry || geometry->IsNonGeometric();
+}
+
+bool TXJCustomBuildingSpace::IsUnderGround() const
+{
+    const TXJCustomBuildingGeometry* geometry = FBuilding ? FBuilding->Geometry() : nullptr;
+    if (geometry && geometry->GetIsDefined()) {
+        const TXJGeometricSpace* gs = GeometricSpace();
+        return gs && gs->IsUnderGround();
+    }
+    return FUnderGround->Enabled();
+}
+
+double TXJCustomBuildingSpace::GetDeltaT1() const
+{
+    const TXJHvacCustomCoolingSystem* cooling = FHvacSystem ? FHvacSystem->CoolingSystem() : nullptr;
+    return FHeatingSetPoint - (cooling ? cooling->GetSetTemp() : 0);
+}
+
+double TXJCustomBuildingSpace::GetDeltaT2() const
+{
+    const TXJHvacCustomHeatingSystem* heating = FHvacSystem ? FHvacSystem->HeatingSystem() : nullptr;
+    if (!heating || !heating->BaseBoard()) return 0;
+    return GetDeltaT1() + heating->BaseBoard()->AjustmentFactor();
+}
+
+double TXJCustomBuildingSpace::GetDeltaT3() const
+{
+    const TXJHvacCustomHeatingSystem* heating = FHvacSystem ? FHvacSystem->HeatingSystem() : nullptr;
+    if (!heating || !heating->Terminal()) return 0;
+    return GetDeltaT1() + heating->Terminal()->AjustmentFactor();
+}
+
+bool TXJCustomBuildingSpace::GetIsUnderSizing(TXJEnergyTransfertMode Mode) const
+{
+    return FHvacSystem && GetUnderSizingHours(Mode) >= UnderSizingHoursLimit;
 }
 
 bool TXJCustomBuildingSpace::GetEnabled() const { return IsPlenum() || (GetArea() > 0 && FHvacSystem); }
 
-void TXJCustomBuildingSpace::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJCustomBuildingSpace, Vlist); }
+void TXJCustomBuildingSpace::Vlist(TXJvarList& sl)
+{
+    auto num = [&sl](const std::string& key, double v) { sl.addFmt(key, v, 4, 15); };
+    auto flag = [&sl](const std::string& key, bool v) { sl.addFmt(key, std::string(YesNoTexts(v ? 1 : 0))); };
+    sl.AddNodeAndTitle(FName);
+    flag("IsValid", CheckValidity(false));
+    flag("KindOf", GetKindOf());
+    num("DeltaT1", GetDeltaT1());
+    num("DeltaT2", GetDeltaT2());
+    num("DeltaT3", GetDeltaT3());
+    for (TXJOrientation o : Orientations)
+        num("WindowToWallRatio " + std::string(OrientationCodes[o]), GetWindowToWallRatio(o));
+    num("Area", GetArea());
+    num("CoolingSetPoint", GetCoolingSetPoint());
+    flag("ElectronicThermostats", FElectronicThermostats);
+    num("ExhaustFlow", ExhaustFlow());
+    flag("ForceSingleZone", FForceSinglezone);
+    flag("IsNonGeometric", IsNonGeometric());
+    flag("HasCooking", HasCooking());
+    flag("HasProcess", HasProcess());
+    num("HeatingSetPoint", FHeatingSetPoint);
+    num("Height", FHeight);
+    sl.addFmt("Identity", static_cast<int>(FIdentity));
+    flag("IsDummy", IsDummy());
+    flag("IsOk", IsOk());
+    flag("IsPlenum", IsPlenum());
+    flag("IsReal", GetIsReal());
+    flag("IsUnderFlow", IsUnderFlow());
+    flag("IsUnderGround", IsUnderGround());
+    num("MinOutsideAir", FMinOutsideAir);
+    flag("MinOutsideAirByArea", FMinOutsideAirByArea);
+    sl.addFmt("Name", FName);
+    flag("NightSetBack", FNightSetBack);
+    num("OAflow", OAflow());
+    num("OutsideAirFlow", OutsideAirFlow());
+    num("OutsideAirFlowRec", OutsideAirFlowRec());
+    flag("RadiantFloor", FRadiantFloor);
+    sl.addFmt("RefNo", static_cast<int>(RefNo()));
+    sl.addFmt("ScheduleIdx", FScheduleIdx);
+    flag("SCRRegulators", FSCRRegulators);
+    num("THZ1MinArea", FTHZ1MinArea);
+    num("THZ2MinArea", FTHZ2MinArea);
+    num("THZMaxDepth", FTHZMaxDepth);
+    num("THZNormDepth", FTHZNormDepth);
+    sl.addFmt("XMLID", FXMLID);
+    num("ZoneArea", FZoneArea);
+    for (TXJEnergyTransfertMode mode : {etmHeating, etmCooling}) {
+        const std::string code = "[" + std::string(EnergyTransferModeCodes[mode]) + "]";
+        flag("IsUnderSizing" + code, GetIsUnderSizing(mode));
+        num("UnderSizingHours" + code, GetUnderSizingHours(mode));
+    }
+    sl.AddNodeAndTitle("Schedules");
+    for (int t = 0; t < static_cast<int>(FOverrideScheduleIdx.size()); ++t) {
+        const auto type = static_cast<TXJScheduleType>(t);
+        sl.AddNodeAndTitle(GetScheduleSectionName(type));
+        sl.addFmt("IndScheduleIdx", GetIndScheduleIdx(type));
+        flag("HaveOverrideSchedule", GetHaveOverrideSchedule(type));
+        sl.addFmt("OverrideScheduleIdx", GetOverrideScheduleIdx(type));
+        flag("HaveCustomSchedule", GetHaveCustomSchedule(type));
+        flag("CustomScheduleExists", GetCustomScheduleExists(type));
+        sl.DecLevel(1);
+    }
+    sl.DecLevel(1);
+    for (TXJObject* o : std::initializer_list<TXJObject*>{FMatRes.get(), FCookingSpec.get(), FProcess.get(),
+                                                          FExhaustSpec.get(), FElectricalLoad.get(), Foccupancy.get(),
+                                                          FInfiltration.get(), FAirFilmRes.get()}) {
+        o->Vlist(sl);
+        sl.DecLevel(1);
+    }
+    for (TXJObject* o : std::initializer_list<TXJObject*>{FRoof.get(), FFloor.get(), FUnderGround.get()})
+        if (o->Enabled()) {
+            o->Vlist(sl);
+            sl.DecLevel(1);
+        }
+    FOutsideWalls->Vlist(sl);
+    FOutsideWindows->Vlist(sl);
+    // Before the zoning both lists are empty and have nothing to show.
+    if (FThermalZones->Count() > 0)
+        FThermalZones->Vlist(sl);
+    else if (FThermalSpaces->Count() > 0)
+        FThermalSpaces->Vlist(sl);
+}
 
-void TXJCustomBuildingSpace::Execute() { XJ_ABSTRACT(TXJCustomBuildingSpace, Execute); }
+void TXJCustomBuildingSpace::Execute()
+{
+    TXJCustomInputFile& input = TXJCustomBuilding::InputFile();
+    FElectricalLoad->LightingSpec().ResetRepartition(true);
+    input.Setsuf(RefNo());
+    input.addText("BZNAME", CleanEngineText(FName));
+    input.addValue("REFNO", static_cast<int>(RefNo()));
+    input.addValue("PC_T_H", FHeatingSetPoint);
+    input.addValue("PC_T_C", GetCoolingSetPoint());
+    input.addText("MAIN_SRC", std::string(MnecbHeatingSourceNames(FMainSource)));
+    input.addText("ZONE_TYPE", std::string(BuildingSpaceKeywords[FTypeOf]));
+    input.addValue("outsideAirArea", FMinOutsideAirByArea);
+    input.addValue("FLOOR_W", FBuilding ? FBuilding->FloorWeightValue() : 0.0);
+    const TXJCustomBuildingGeometry* geometry = FBuilding ? FBuilding->Geometry() : nullptr;
+    if (!geometry || !geometry->ImportMaterials()) ExecuteMat();
+    FInfiltration->Execute();
+    Foccupancy->Execute();
+    FElectricalLoad->Execute();
+    if (FBuilding && !(FBuilding->Calculation() && FBuilding->Calculation()->TypeOf() == ctEPlus))
+        FBuilding->Pools().ExecuteLoad(this);
+    FProcess->Execute();
+}
+
+void TXJCustomBuildingSpace::ExecuteSystem()
+{
+    TXJCustomInputFile& input = TXJCustomBuilding::InputFile();
+    input.addValue("CH_T", FHeatingSetPoint);
+    input.addValue("RF_T", GetCoolingSetPoint());
+    FHeatingSchedule->Execute();
+    FCoolingSchedule->Execute();
+    ExecuteSystem2();
+    for (int i = 0; i < FThermalSpaces->Count(); ++i) FThermalSpaces->Items(i)->ExecuteSystem();
+}
 
 bool TXJCustomBuildingSpace::CheckUnderSizing()
 {
-    if (!GetIsReal()) return true;
-    XJ_ABSTRACT(TXJCustomBuildingSpace, CheckUnderSizing);
+    return !GetIsReal() || (CheckHeatingUnderSizing() && CheckCoolingUnderSizing());
+}
+
+bool TXJCustomBuildingSpace::CheckCoolingUnderSizing()
+{
+    if (GetIsUnderSizing(etmCooling) && !FHvacSystem->IsAirSupplier() && FBuilding)
+        FBuilding->Warnings().AddError(
+            200005,
+            {"SpaceName=" + FName, "NbHours=" + std::to_string(static_cast<long long>(GetUnderSizingHours(etmCooling))),
+             "XMLID=" + FXMLID},
+            FXMLID);
+    return true;
+}
+
+bool TXJCustomBuildingSpace::CheckHeatingUnderSizing()
+{
+    if (!GetIsUnderSizing(etmHeating)) return true;
+    const bool reset = FHvacSystem->VentilationSystem().SetPointReset();
+    int code = 0;
+    switch (FHvacSystem->TypeOf()) {
+    case sys4:
+    case sys5:
+        if (reset && !FHvacSystem->IsSysAmMonoZone())
+            code = FHvacSystem->HasRefrigeration() ? 0 : 51;
+        else
+            code = FHvacSystem->HasRefrigeration() ? 78 : 52;
+        break;
+    case sys6:
+    case sys7:
+    case sys8:
+    case sys9: code = FHvacSystem->HasZoneHeat() ? (reset ? 55 : 56) : (reset ? 53 : 54); break;
+    case sys10:
+    case sys11: code = reset ? 57 : 58; break;
+    default: break;
+    }
+    if (code == 0 || !FBuilding) return true;
+    const bool dov = FBuilding->Rule() && FBuilding->Rule()->IsDov();
+    const std::vector<std::string> values{
+        "SpaceName=" + FName, "NbHours=" + std::to_string(static_cast<long long>(GetUnderSizingHours(etmHeating))),
+        "XMLID=" + FXMLID};
+    if (dov) {
+        FBuilding->Warnings().AddError(200000 + code, values, FXMLID);
+        return true;
+    }
+    FBuilding->Errors().AddError(100000 + code, values, FXMLID);
+    return false;
 }
 
 void TXJCustomBuildingSpace::AddThermalSpaces() { XJ_ABSTRACT(TXJCustomBuildingSpace, AddThermalSpaces); }
 
-bool TXJCustomBuildingSpace::GetIsValid() { XJ_ABSTRACT(TXJCustomBuildingSpace, GetIsValid); }
+bool TXJCustomBuildingSpace::GetIsValid() { return CheckValidity(true); }
+
+bool TXJCustomBuildingSpace::CheckValidity(bool AddMessages)
+{
+    auto add = [this, AddMessages](bool error, int code, const std::vector<std::string>& values) {
+        if (!AddMessages || !FBuilding) return;
+        if (error)
+            FBuilding->Errors().AddError(code, values, FXMLID);
+        else
+            FBuilding->Warnings().AddError(code, values, FXMLID);
+    };
+    if (IsPlenum()) return true;
+    const std::string name = "SpaceName=" + FName;
+    const std::string id = "XMLID=" + FXMLID;
+    if (!FHvacSystem) {
+        add(true, 100006, {name, id});
+        return false;
+    }
+    bool result = true;
+    if (!GetIsReal()) return result;
+    if (FZoneArea <= 0 && FUnderGround->Area() <= 0) {
+        add(true, 100005, {name, id});
+        result = false;
+    }
+    const TXJvarFile* view = SimulationGlobals().BuildingView.Get();
+    const double limit = view ? view->GetVarF(FOutsideWindows->SurfaceTag() + "_MAX", 0) : -1.0;
+    // A library without the limit cannot fail the windows (the missing variable is reported at loading).
+    const bool haveLimit = limit >= 0;
+    for (TXJOrientation o : Orientations) {
+        const std::vector<std::string> values{name, "Orientation=" + std::string(OrientationNames(o)),
+                                              "WindowLimitPct=" + plat::FloatToStr(limit * 100, FileFormatSettings),
+                                              id};
+        if (haveLimit && GetWindowToWallRatio(o) > limit) {
+            add(true, 100012, values);
+            result = false;
+        }
+        const TXJOutsideWall* wall = FOutsideWalls->WallOfOrientation(o);
+        const TXJOutsideWindow* window = FOutsideWindows->WindowOfOrientation(o);
+        if (window && window->StoredArea() != 0 && (!wall || wall->Area() == 0)) add(false, 100012, values);
+    }
+    for (int t = stOC; t < stES; ++t) {
+        const auto type = static_cast<TXJScheduleType>(t);
+        if (GetHaveCustomSchedule(type) && !GetCustomScheduleExists(type)) {
+            add(true, 100092,
+                {name, "ScheduleName=" + std::string(ScheduleTypeNames(type)),
+                 "ScheduleID=" + GetOverrideScheduleIdx(type), id});
+            result = false;
+        }
+    }
+    return result;
+}
 
 bool TXJCustomBuildingSpace::GetIsReal() const { return true; }
 
@@ -252,17 +595,34 @@ double TXJCustomBuildingSpace::GetWidth() const
 
 double TXJCustomBuildingSpace::GetCoolingSetPoint() const { return FCoolingSetPoint; }
 
-// Air flows the serving HVAC system sums.
-double TXJCustomBuildingSpace::OutsideAirFlow() const { XJ_ABSTRACT(TXJCustomBuildingSpace, OutsideAirFlow); }
-double TXJCustomBuildingSpace::OutsideAirFlowRec() const { XJ_ABSTRACT(TXJCustomBuildingSpace, OutsideAirFlowRec); }
-double TXJCustomBuildingSpace::ExhaustFlow() const { XJ_ABSTRACT(TXJCustomBuildingSpace, ExhaustFlow); }
+double TXJCustomBuildingSpace::OutsideAirFlow() const { return std::max(ExhaustFlow(), OAflow()); }
+
+double TXJCustomBuildingSpace::OutsideAirFlowRec() const
+{
+    const TXJHvacCustomSystem* makeUp = FHvacSystem ? FHvacSystem->sysAirMakeUp() : nullptr;
+    if (!makeUp) return 0;
+    const double exhaust = ExhaustFlow();
+    const double efficiency = makeUp->VentilationSystem().RecoverySystem().Efficiency();
+    return (OutsideAirFlow() - exhaust) * (1 - efficiency) + exhaust;
+}
+
+double TXJCustomBuildingSpace::ExhaustFlow() const { return FCookingSpec->RangeHoods().Flow() + FExhaustSpec->Flow(); }
 
 void TXJCustomBuildingSpace::ExecuteSystem2()
 {
     // a hook for the engine spaces
 }
 
-void TXJCustomBuildingSpace::ExecuteMat() { XJ_ABSTRACT(TXJCustomBuildingSpace, ExecuteMat); }
+void TXJCustomBuildingSpace::ExecuteMat()
+{
+    const TXJCustomBuildingGeometry* geometry = FBuilding ? FBuilding->Geometry() : nullptr;
+    if (geometry && geometry->ImportMaterials()) return;
+    TXJCustomBuilding::InputFile().addSectionOnce("MATB");
+    FOutsideWalls->ExecuteMat();
+    const bool drawn = geometry && geometry->GetIsDefined();
+    const TXJGeometricSpace* gs = GeometricSpace();
+    if (!drawn || (gs && gs->HaveRoof())) FRoof->ExecuteMat(false, false);
+}
 
 void TXJCustomBuildingSpace::InitVar()
 {
@@ -292,7 +652,64 @@ void TXJCustomBuildingSpace::InitVar()
     lighting.SetPowerFraction(var("FRAC" + lighting.GetTag()));
 }
 
-void TXJCustomBuildingSpace::loadVar(const plat::TStringList& /*sl*/) { XJ_ABSTRACT(TXJCustomBuildingSpace, loadVar); }
+void TXJCustomBuildingSpace::loadVar(const plat::TStringList& sl)
+{
+    FForceSinglezone = VarFlag(sl, "SINGLE");
+    FTHZMaxDepth = VarNumber(sl, "MAX_AREA");
+    FTHZNormDepth = VarNumber(sl, "NORM_AREA");
+    FTHZ1MinArea = VarNumber(sl, "MIN_AREA_1");
+    FTHZ2MinArea = VarNumber(sl, "MIN_AREA_2");
+
+    const std::string oc = Foccupancy->GetTag();
+    Foccupancy->SetDensity(VarNumber(sl, "DENS" + oc));
+    Foccupancy->HeatGain().Setlatent(VarNumber(sl, "CH_LAT" + oc));
+    Foccupancy->HeatGain().Setsensible(VarNumber(sl, "CH_SENS" + oc));
+
+    const std::string sr = FProcess->GetTag();
+    const int source = IndexOfText(HeatingSourceCodes, plat::Trim(sl.Values("TYPE" + sr)), hsNone);
+    FProcess->SetEnergySource(static_cast<TXJHeatingSource>(source));
+    FProcess->SetPowerBTUH(VarNumber(sl, "PUIS" + sr));
+    FProcess->HeatGain().Setlatent(VarNumber(sl, "CH_LAT" + sr));
+    FProcess->HeatGain().Setsensible(VarNumber(sl, "CH_SENS" + sr));
+
+    FExhaustSpec->SetFlow(VarNumber(sl, "EVAC_CFM_Z_TOT"));
+
+    TXJLightingSpec& lighting = FElectricalLoad->LightingSpec();
+    const std::string ec = lighting.GetTag();
+    lighting.SetDensity(VarNumber(sl, "DENS" + ec));
+    lighting.SetPowerFraction(VarNumber(sl, "FRAC" + ec));
+    lighting.SetTypeOf(static_cast<TXJInteriorLightingType>(PickListValueIndex(sl, "TYPE" + ec, 0)));
+    lighting.SetRegulationType(static_cast<TXJInteriorLightingRegulationType>(PickListValueIndex(sl, "REGT" + ec, 0)));
+    lighting.SetPctControled(VarNumber(sl, "REGP" + ec));
+
+    TXJProcessEquipment& outlets = FElectricalLoad->OutletsSpec();
+    const std::string eq = outlets.GetTag();
+    outlets.SetDensity(VarNumber(sl, "DENS" + eq));
+    outlets.HeatGain().Setlatent(VarNumber(sl, "CH_LAT" + eq));
+    outlets.HeatGain().Setsensible(VarNumber(sl, "CH_SENS" + eq));
+
+    const double poolArea = VarNumber(sl, "POOL_AREA");
+    if (poolArea > 0 && FBuilding)
+        if (TXJPool* pool = FBuilding->NewPool(this)) {
+            pool->SetArea(poolArea);
+            pool->SetTypeOfDehum(static_cast<TXJDehumificatorType>(PickListValueIndex(sl, "POOL_TYPE", 1)));
+        }
+    if (FBuilding && VarFlag(sl, "COUNTERS")) FBuilding->NewRefrigeratedCounter(this);
+    if (FBuilding && VarFlag(sl, "COLDROOMS")) FBuilding->NewColdRoom(this);
+
+    SetScheduleIdx(sl.Values(SystemTag("SY")));
+    for (int t = 0; t < static_cast<int>(FOverrideScheduleIdx.size()); ++t)
+        SetOverrideScheduleIdx(static_cast<TXJScheduleType>(t), sl.Values("SY_" + std::string(ScheduleTypeCodes[t])));
+
+    FHeatingSetPoint = VarNumber(sl, "PC_T_H");
+    FCoolingSetPoint = VarNumber(sl, "PC_T_C");
+    FMinOutsideAir = VarNumber(sl, "Q_CFM_AN");
+    FMinOutsideAirByArea = VarFlag(sl, "U_CFM_AN");
+    FSCRRegulators = VarFlag(sl, "REG_SCR");
+    FRadiantFloor = VarFlag(sl, "RAD_FLR");
+    FElectronicThermostats = VarFlag(sl, "ELEC_THERM");
+    FNightSetBack = VarFlag(sl, "REC_NOC");
+}
 
 void TXJCustomBuildingSpace::AddSchedule(TXJScheduleType TypeOf)
 {
@@ -525,4 +942,154 @@ void TXJBuildingSpaces::AddThermalSpaces()
         if (Items(i)->Enabled()) Items(i)->AddThermalSpaces();
 }
 
-void TXJBuildingSpaces::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJBuildingSpaces, Vlist); }
+double TXJBuildingSpaces::ProcessFuelRatio(int Source)
+{
+    if (Source < hsNaturalGas || Source > hsMazoutOil) return 0;
+    const double p4 = GetProcessPower(hsPropane), p5 = GetProcessPower(hsMazoutOil);
+    const double t = GetProcessPower(hsNaturalGas) + p4 + p5;
+    if (t <= 0) return 0;
+    if (Source == hsNaturalGas) return -(p4 + p5) / t;
+    return (Source == hsPropane ? p4 : p5) / t;
+}
+
+double TXJBuildingSpaces::FloorToAreaRatio()
+{
+    const double r = AreaToFloorRatio();
+    return r > 0 ? 1 / r : 0;
+}
+
+double TXJBuildingSpaces::AreaToRoofRatio()
+{
+    const double roof = RoofArea();
+    return roof > 0 ? Area() / roof : 0;
+}
+
+double TXJBuildingSpaces::RoofToAreaRatio()
+{
+    const double r = AreaToRoofRatio();
+    return r > 0 ? 1 / r : 0;
+}
+
+double TXJBuildingSpaces::FloorToRoofRatio()
+{
+    const double r = RoofToFloorRatio();
+    return r > 0 ? 1 / r : 0;
+}
+
+double TXJBuildingSpaces::ExhaustFlow() const
+{
+    double f = 0;
+    for (int i = 0; i < Count(); ++i) f += Items(i)->ExhaustFlow();
+    return f;
+}
+
+double TXJBuildingSpaces::ExhaustFlowToAreaRatio()
+{
+    const double area = Area();
+    return area > 0 ? ExhaustFlow() / area : 0;
+}
+
+double TXJBuildingSpaces::GetAreaWaterLoop(TXJWaterLoopType LoopType) const
+{
+    double a = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (Items(i)->ProcessUsesLoop(LoopType)) a += Items(i)->GetArea();
+    return a;
+}
+
+int TXJBuildingSpaces::Add(std::unique_ptr<TXJCustomBuildingSpace> Item)
+{
+    ResetValues();
+    return TXJObjectList::Add(std::move(Item));
+}
+
+int TXJBuildingSpaces::AddRef(TXJCustomBuildingSpace* Item)
+{
+    ResetValues();
+    return TXJObjectList::AddRef(Item);
+}
+
+int TXJBuildingSpaces::Remove(const TXJCustomBuildingSpace* Item)
+{
+    ResetValues();
+    return TXJObjectList::Remove(Item);
+}
+
+void TXJBuildingSpaces::Delete(int Index)
+{
+    ResetValues();
+    TXJObjectList::Delete(Index);
+}
+
+TXJCustomBuildingSpace* TXJBuildingSpaces::FindSpaceFromName(const std::string& cName) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (plat::SameText(Items(i)->Name(), cName)) return Items(i);
+    return nullptr;
+}
+
+void TXJBuildingSpaces::ExecuteSystem()
+{
+    for (int i = 0; i < Count(); ++i) Items(i)->ExecuteSystem();
+}
+
+void TXJBuildingSpaces::Vlist(TXJvarList& sl)
+{
+    // A dump leaves the kept totals as it found them.
+    const TXJDirValues walls = FWallsArea, windows = FWindowsArea;
+    const std::array<double, 6> totals{FFloorArea, FRoofArea, FArea, FUgFloorArea, FUgWallsArea, FPlenumsArea};
+    const auto cooking = FCookingPower;
+    const auto process = FProcessPower;
+    TXJObjectList::Vlist(sl);
+    auto num = [&sl](const std::string& key, double v) { sl.addFmt(key, v, 4, 15); };
+    sl.IncLevel(1);
+    sl.AddNodeAndTitle("*Total*");
+    sl.SetGoSort(true);
+    num("Area", Area());
+    num("RoofArea", RoofArea());
+    num("WallsArea", WallsArea());
+    num("FloorArea", FloorArea());
+    num("TotalFloorArea", TotalFloorArea());
+    num("UGFloorArea", UGFloorArea());
+    num("UGWallsArea", UGWallsArea());
+    num("PlenumsArea", PlenumsArea());
+    num("WindowsArea", WindowsArea());
+    for (TXJOrientation o : Orientations) {
+        const std::string x = " " + std::string(OrientationCodes[o]);
+        num("DirWallsArea" + x, GetDirWallsArea(o));
+        num("DirWindowsArea" + x, GetDirWindowsArea(o));
+        num("DirWindowToWallRatio" + x, GetDirWindowToWallRatio(o));
+    }
+    num("WindowToWallRatio", WindowToWallRatio());
+    num("RoofToAreaRatio", RoofToAreaRatio());
+    num("AreaToRoofRatio", AreaToRoofRatio());
+    num("FloorToAreaRatio", FloorToAreaRatio());
+    num("AreaToFloorRatio", AreaToFloorRatio());
+    num("RoofToFloorRatio", RoofToFloorRatio());
+    num("FloorToRoofRatio", FloorToRoofRatio());
+    num("ExhaustFlow", ExhaustFlow());
+    num("ExhaustFlowToAreaRatio", ExhaustFlowToAreaRatio());
+    for (int c = 0; c <= 2; ++c)
+        num("CookingPower[" + std::string(CookingEnergyNames(static_cast<std::size_t>(c))) + "]", GetCookingPower(c));
+    for (int src = hsElectricity; src <= hsMazoutOil; ++src) {
+        const std::string key = "[" + std::string(HeatingSourceCodes[src]) + "]";
+        num("ProcessPower" + key, GetProcessPower(src));
+        num("ProcessEnergyTransfertRatio" + key, ProcessFuelRatio(src));
+    }
+    for (int l = 1; l <= 8; ++l)
+        num("AreaWaterLoop[" + std::string(WaterLoopTypeShortCodes[l]) + "]",
+            GetAreaWaterLoop(static_cast<TXJWaterLoopType>(l)));
+    num("TotalProcessPower", TotalProcessPower());
+    sl.SetGoSort(false);
+    sl.DecLevel(2);
+    FWallsArea = walls;
+    FWindowsArea = windows;
+    FFloorArea = totals[0];
+    FRoofArea = totals[1];
+    FArea = totals[2];
+    FUgFloorArea = totals[3];
+    FUgWallsArea = totals[4];
+    FPlenumsArea = totals[5];
+    FCookingPower = cooking;
+    FProcessPower = process;
+}

@@ -33,6 +33,9 @@ class TXJOutsideWindows;
 class TXJScheduleListSpaceHT;
 class TXJScheduleListSpaceCL;
 
+// Registers the library variables a building space reads by name (the completeness check's table).
+void RegisterSpaceLibraryVariables();
+
 // Air-film resistances of a space.
 class TXJRair : public TXJObject {
 public:
@@ -166,6 +169,19 @@ public:
     TXJCustomThermalZone* NewThermalZone(TXJOrientation Dir);
     TXJCustomThermalSpace* NewThermalSpace();
     virtual void LoadVarList(const plat::TStringList& sl);
+    // Outside air of the occupants (cfm); 0 without occupancy density.
+    double OAflow() const;
+    bool IsUnderFlow() const;
+    bool IsNonGeometric() const;
+    bool IsUnderGround() const;
+    double GetDeltaT1() const;
+    double GetDeltaT2() const;
+    double GetDeltaT3() const;
+    bool GetIsUnderSizing(TXJEnergyTransfertMode Mode) const;
+    bool CheckHeatingUnderSizing();
+    bool CheckCoolingUnderSizing();
+    // The system-side fields, written for the serving system.
+    void ExecuteSystem();
     bool GetEnabled() const override;
     using TXJObjectOfList::Vlist;
     void Vlist(TXJvarList& sl) override;
@@ -191,6 +207,9 @@ public:
     virtual double ExhaustFlow() const;
 
 protected:
+    // The checks of GetIsValid; messages only when asked (a dump computes validity silently).
+    bool CheckValidity(bool AddMessages);
+
     std::unique_ptr<TXJRair> FAirFilmRes;
     double FZoneArea = 0;
     TXJCustomBuilding* FBuilding;
@@ -270,6 +289,21 @@ public:
     double GetDirWindowToWallRatio(int Orientation);
     double AreaToFloorRatio();
     double RoofToFloorRatio();
+    double FloorToAreaRatio();
+    double AreaToRoofRatio();
+    double RoofToAreaRatio();
+    double FloorToRoofRatio();
+    double ExhaustFlow() const;
+    double ExhaustFlowToAreaRatio();
+    double GetAreaWaterLoop(TXJWaterLoopType LoopType) const;
+    // Lists that learn of a new or removed space forget their totals.
+    int Add(std::unique_ptr<TXJCustomBuildingSpace> Item);
+    int AddRef(TXJCustomBuildingSpace* Item);
+    int Remove(const TXJCustomBuildingSpace* Item);
+    void Delete(int Index);
+    // The first space of that name, any case; none otherwise.
+    TXJCustomBuildingSpace* FindSpaceFromName(const std::string& cName) const;
+    void ExecuteSystem();
     // Cooking source 0 electricity, 1 natural gas, 2 propane (BTU/h).
     double GetCookingPower(int Source);
     // Process source 1 to 5, by TXJHeatingSource (BTU/h).
@@ -286,6 +320,8 @@ public:
     void SetUGWallsArea(double Value) { FUgWallsArea = Value; }
     void SetPlenumsArea(double Value) { FPlenumsArea = Value; }
     double TotalProcessPower();
+    // The share of the process fuel use the engine reports under natural gas that goes to that fuel.
+    double ProcessFuelRatio(int Source);
     TXJCustomBuildingSpace* ItemByXMLID(const std::string& XMLID) const;
     bool ProcessUsesLoop(TXJWaterLoopType LoopType) const;
     void AddThermalSpaces();

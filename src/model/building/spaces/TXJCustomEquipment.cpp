@@ -1,8 +1,12 @@
 #include "TXJCustomEquipment.h"
 
+#include "TXJCustomBuilding.h"
 #include "TXJCustomBuildingSpace.h"
+#include "TXJCustomInputFile.h"
 #include "TXJCustomRefrigerationEquipment.h"
 #include "XJ.EE.Sim.Abstract.h"
+#include "XJ.EE.Sim.Basics.CoilSpecs.h"
+#include "XJ.EE.Sim.Basics.HvacSystem.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJCustomEquipment
@@ -16,13 +20,20 @@ TXJHvacCustomSystem* TXJCustomEquipment::HvacSystem() const
     return FBuildingSpace ? FBuildingSpace->HvacSystem() : nullptr;
 }
 
-bool TXJCustomEquipment::GetEnabled() const { XJ_ABSTRACT(TXJCustomEquipment, GetEnabled); }
+bool TXJCustomEquipment::GetEnabled() const { return HvacSystem() != nullptr; }
 
 void TXJCustomEquipment::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJCustomEquipment, Vlist); }
 
-void TXJCustomEquipment::ExecuteLoad() { XJ_ABSTRACT(TXJCustomEquipment, ExecuteLoad); }
+void TXJCustomEquipment::ExecuteLoad() { TXJCustomBuilding::InputFile().addText(TagLogic(), "1"); }
 
-void TXJCustomEquipment::ExecuteSystem() { XJ_ABSTRACT(TXJCustomEquipment, ExecuteSystem); }
+void TXJCustomEquipment::ExecuteSystem()
+{
+    TXJHvacCustomSystem* system = HvacSystem();
+    if (system && system->CoolingSystem()) system->CoolingSystem()->DehumidificationSystem().SetTypeOf(FTypeOfDehum);
+    TXJCustomInputFile& input = TXJCustomBuilding::InputFile();
+    input.addText(TagLogic(), "1");
+    input.addValue("deshum", static_cast<int>(FTypeOfDehum) + 1);
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJPool
@@ -54,6 +65,16 @@ bool TXJCustomEquipments::GetEnabledItems() const
     for (int i = 0; i < Count(); ++i)
         if (Items(i)->Enabled()) return true;
     return false;
+}
+
+void TXJCustomEquipments::ExecuteLoad(const TXJCustomBuildingSpace* Space) const
+{
+    if (TXJCustomEquipment* e = EquipmentOfSpace(Space)) e->ExecuteLoad();
+}
+
+void TXJCustomEquipments::ExecuteSystem(const TXJHvacCustomSystem* System) const
+{
+    if (TXJCustomEquipment* e = EquipmentOfSystem(System)) e->ExecuteSystem();
 }
 
 TXJCustomEquipment* TXJCustomEquipments::EquipmentOfSpace(const TXJCustomBuildingSpace* Space) const

@@ -78,6 +78,9 @@ public:
     bool GetEnabledItems() const;
     virtual TXJCustomEquipment* EquipmentOfSpace(const TXJCustomBuildingSpace* Space) const;
     virtual TXJCustomEquipment* EquipmentOfSystem(const TXJHvacCustomSystem* System) const;
+    // The writing of the equipment of that space, of that system, when there is one.
+    void ExecuteLoad(const TXJCustomBuildingSpace* Space) const;
+    void ExecuteSystem(const TXJHvacCustomSystem* System) const;
 
 protected:
     TXJCustomBuilding* FBuilding;

@@ -102,9 +102,10 @@ void TXJCustomOutsideSurface::ExecuteMat(bool OverrideEnabled, bool /*GoSecondFo
     input.addValue("MAT", "MAT-" + GetTagMat());
     // A surface already past its target resistance needs no insulation, not a negative layer.
     input.addValue("EP_MAT", std::max(0.0, GetIsolationTickness()), 4);
-    input.addValue("CO_MAT", FConductivity);
-    input.addValue("DE_MAT", FDensity);
-    input.addValue("SH_MAT", FSpecificHeat);
+    // A material value the library lacks reads -1 and is written as 0.
+    input.addValue("CO_MAT", std::max(0.0, FConductivity));
+    input.addValue("DE_MAT", std::max(0.0, FDensity));
+    input.addValue("SH_MAT", std::max(0.0, FSpecificHeat));
     input.AddSection("MAT2");
 }
 

@@ -19,6 +19,8 @@ public:
     TXJCustomBuildingSpace* BuildingSpace() const { return FBuildingSpace; }
     TXJCustomOutsideSurfaces* Surfaces() const { return FSurfaces; }
     double Area() const { return GetArea(); }
+    // The area as entered, before a window loses it to a wall without area.
+    double StoredArea() const { return FArea; }
     void SetArea(double v) { FArea = v; }
     double Inclination() const { return FInclination; }
     double Isolation() const { return FIsolation; }

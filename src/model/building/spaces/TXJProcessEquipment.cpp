@@ -49,10 +49,14 @@ void TXJHeatGain::Execute()
 {
     TXJCustomInputFile& input = TXJCustomBuilding::InputFile();
     const std::string process = FProcess ? FProcess->GetTag() : std::string();
-    input.addValue(GetTag() + "SENS" + process, Fsensible);
-    input.addValue(GetTag() + "LAT" + process, Flatent);
-    input.addValue(GetTag() + "SHF" + process, SensibleHeatFraction());
-    input.addValue(GetTag() + "TOT" + process, Total());
+    // A gain the library lacks reads -1: the engine gets no gain rather than a negative one.
+    const double sensible = std::max(0.0, Fsensible);
+    const double latent = std::max(0.0, Flatent);
+    const double total = sensible + latent;
+    input.addValue(GetTag() + "SENS" + process, sensible);
+    input.addValue(GetTag() + "LAT" + process, latent);
+    input.addValue(GetTag() + "SHF" + process, total > 0 ? sensible / total : 0.0);
+    input.addValue(GetTag() + "TOT" + process, total);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -294,7 +298,7 @@ void TXJLightingSpec::Execute()
 {
     TXJProcessEquipment::Execute();
     TXJCustomInputFile& input = TXJCustomBuilding::InputFile();
-    input.addValue("FRAC" + GetTag(), FPowerFraction);
+    input.addValue("FRAC" + GetTag(), std::max(0.0, FPowerFraction));
     // The fixture's keyword takes the place of the fuel's.
     input.addText("TYPE" + GetTag(), std::string(InteriorLightingKeywords[FTypeOf]));
 }
