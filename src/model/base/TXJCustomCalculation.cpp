@@ -114,6 +114,7 @@ TXJCustomCalculation::TXJCustomCalculation()
 
 TXJCustomCalculation::~TXJCustomCalculation()
 {
+    if (TXJInputFile* library = SimulationGlobals().TemplateLibrary.Get()) library->ForgetCalculation(this);
     FslInterm.reset();
     FslOutput.reset();
     FslInput.reset();

@@ -26,6 +26,11 @@ public:
 
     // The calculation the file writes for (not owned; absent for the process-wide libraries).
     TXJCustomCalculation* Calculation() const { return FCalculation; }
+    // A calculation going away lets go of the library it was bound to.
+    void ForgetCalculation(const TXJCustomCalculation* c)
+    {
+        if (FCalculation == c) FCalculation = nullptr;
+    }
 
     // The engine tables: section prefix ("?", none, "EP.", "22.") and delimiter ('x', none, '!', none).
     static std::string SectionPrefixOf(TXJCalculationType Type);
