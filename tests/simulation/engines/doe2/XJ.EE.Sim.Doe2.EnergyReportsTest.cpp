@@ -263,7 +263,20 @@ TEST_F(TEnergyReportsTest, BepsAndBepuAreReadApart)
         const char* BepuUnit;
     };
     const TCase cases[] = {
-        {ctDOE2, "energy-bep-21.txt", 100, 50, 80, 160, 2, 3, "MBTU", {1.5, 2.5}, {0, 0}, {160, 46.9, 1.5}, 29300, "KWH"},
+        {ctDOE2,
+         "energy-bep-21.txt",
+         100,
+         50,
+         80,
+         160,
+         2,
+         3,
+         "MBTU",
+         {1.5, 2.5},
+         {0, 0},
+         {160, 46.9, 1.5},
+         29300,
+         "KWH"},
         {ctDOE22, "energy-bep-22.txt", 10, 20, 40, 65, 4, 13, "MBTU", {1.5, 0}, {12, 30}, {65, 1.2, 0}, 2930, "KWH"},
     };
     for (const TCase& c : cases) {
