@@ -14,6 +14,8 @@
 #include "TXJvarList.h"
 #include "XJ.EE.Sim.Basics.PlantAssignment.h"
 #include "XJ.EE.Sim.Constants.h"
+#include "XJ.EE.Sim.Keywords.h"
+#include "XJ.EE.Sim.Links.h"
 #include "XJ.EE.Sim.Utils.h"
 #include "XJ.typesunit.h"
 
@@ -91,9 +93,12 @@ std::string TXJProcessEquipment::FuelKeyword(TXJHeatingSource Source) const
 {
     const TXJInputFile* library = SimulationGlobals().TemplateLibrary.Get();
     const TXJCustomCalculation* calculation = library ? library->Calculation() : nullptr;
-    if (!calculation && FBuildingSpace && FBuildingSpace->Building())
-        calculation = FBuildingSpace->Building()->Calculation();
-    return calculation ? calculation->GetFuelKeyword(Source) : std::string();
+    // The building's engine is asked through the model's links, as everything the building asks of its calculation.
+    const TXJCustomBuilding* building = FBuildingSpace ? FBuildingSpace->Building() : nullptr;
+    if (calculation) return std::string(::FuelKeyword(calculation->TypeOf(), Source));
+    if (building && building->Calculation())
+        return std::string(::FuelKeyword(XJBuildingCalculationType(building), Source));
+    return std::string();
 }
 
 double TXJProcessEquipment::GetPowerBTUH() const { return FPowerBTUH; }
