@@ -39,6 +39,12 @@ std::unique_ptr<TXJCustomThermalSpace> TXJModelFactories::NewThermalSpace(TXJCal
     XJ_FACTORY_CALL(FThermalSpace, Engine);
 }
 
+std::unique_ptr<TXJCustomThermalZone>
+TXJModelFactories::NewThermalZone(TXJCalculationType Engine, TXJCustomBuildingSpace* Space, TXJOrientation Dir) const
+{
+    XJ_FACTORY_CALL(FThermalZone, Engine, Space, Dir);
+}
+
 std::unique_ptr<TXJHvacCustomSystem> TXJModelFactories::NewHvac(TXJCalculationType Engine, TXJCustomBuilding* Building,
                                                                 TXJHvacSystemType TypeOfHvac,
                                                                 TXJHvacSystemType SubType) const
@@ -102,6 +108,7 @@ bool TXJModelFactories::Has(TXJFactoryRole Role, int Key) const
     case frSpace: return Find(FSpace, Key);
     case frPlenumSpace: return Find(FPlenumSpace, Key);
     case frThermalSpace: return Find(FThermalSpace, Key);
+    case frThermalZone: return Find(FThermalZone, Key);
     case frSystem: return Find(FSystem, Key);
     case frCoolingSpec: return Find(FCoolingSpec, Key);
     case frHeatingSpec: return Find(FHeatingSpec, Key);

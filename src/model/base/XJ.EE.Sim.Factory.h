@@ -18,6 +18,7 @@ class TXJCustomCalculation;
 class TXJCustomRule;
 class TXJCustomBuildingSpace;
 class TXJCustomThermalSpace;
+class TXJCustomThermalZone;
 class TXJHvacCustomSystem;
 class TXJHvacCustomCoolingSystem;
 class TXJHvacCustomHeatingSystem;
@@ -35,6 +36,7 @@ enum TXJFactoryRole : std::uint8_t {
     frSpace,
     frPlenumSpace,
     frThermalSpace,
+    frThermalZone,
     frSystem,
     frCoolingSpec,
     frHeatingSpec,
@@ -51,6 +53,8 @@ enum TXJFactoryRole : std::uint8_t {
 
 using TXJSpaceCreator = std::function<std::unique_ptr<TXJCustomBuildingSpace>(TXJCustomBuilding*)>;
 using TXJThermalSpaceCreator = std::function<std::unique_ptr<TXJCustomThermalSpace>()>;
+using TXJThermalZoneCreator =
+    std::function<std::unique_ptr<TXJCustomThermalZone>(TXJCustomBuildingSpace*, TXJOrientation)>;
 // The arguments in the order of the building's NewHvac: the system type, then the sub-type.
 using TXJSystemCreator = std::function<std::unique_ptr<TXJHvacCustomSystem>(
     TXJCustomBuilding*, TXJHvacSystemType TypeOfHvac, TXJHvacSystemType SubType)>;
@@ -78,6 +82,7 @@ public:
     {
         Put(FThermalSpace, Engine, std::move(f));
     }
+    void SetThermalZone(TXJCalculationType Engine, TXJThermalZoneCreator f) { Put(FThermalZone, Engine, std::move(f)); }
     void SetSystem(TXJCalculationType Engine, TXJSystemCreator f) { Put(FSystem, Engine, std::move(f)); }
     void SetCoolingSpec(TXJCalculationType Engine, TXJCoolingSpecCreator f) { Put(FCoolingSpec, Engine, std::move(f)); }
     void SetHeatingSpec(TXJCalculationType Engine, TXJHeatingSpecCreator f) { Put(FHeatingSpec, Engine, std::move(f)); }
@@ -100,6 +105,8 @@ public:
     std::unique_ptr<TXJCustomBuildingSpace> NewPlenumSpace(TXJCalculationType Engine,
                                                            TXJCustomBuilding* Building) const;
     std::unique_ptr<TXJCustomThermalSpace> NewThermalSpace(TXJCalculationType Engine) const;
+    std::unique_ptr<TXJCustomThermalZone> NewThermalZone(TXJCalculationType Engine, TXJCustomBuildingSpace* Space,
+                                                         TXJOrientation Dir) const;
     std::unique_ptr<TXJHvacCustomSystem> NewHvac(TXJCalculationType Engine, TXJCustomBuilding* Building,
                                                  TXJHvacSystemType TypeOfHvac, TXJHvacSystemType SubType) const;
     std::unique_ptr<TXJHvacCustomCoolingSystem> NewCoolingSpec(TXJCalculationType Engine,
@@ -147,6 +154,7 @@ private:
 
     std::map<int, TXJSpaceCreator> FSpace, FPlenumSpace;
     std::map<int, TXJThermalSpaceCreator> FThermalSpace;
+    std::map<int, TXJThermalZoneCreator> FThermalZone;
     std::map<int, TXJSystemCreator> FSystem;
     std::map<int, TXJCoolingSpecCreator> FCoolingSpec;
     std::map<int, TXJHeatingSpecCreator> FHeatingSpec;

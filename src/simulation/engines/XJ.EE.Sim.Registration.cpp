@@ -46,6 +46,8 @@ void RegisterModelFactories()
         f.SetSpace(engine, [](TXJCustomBuilding* b) { return XJCreate<TXJCustomBuildingSpace>(b); });
         f.SetPlenumSpace(engine, [](TXJCustomBuilding* b) { return XJCreate<TXJCustomBuildingSpace>(b); });
         f.SetThermalSpace(engine, [] { return XJCreate<TXJCustomThermalSpace>(); });
+        f.SetThermalZone(
+            engine, [](TXJCustomBuildingSpace* s, TXJOrientation o) { return XJCreate<TXJCustomThermalZone>(s, o); });
         // NewHvac's order (type, sub-type) becomes the system's (sub-type, type).
         f.SetSystem(engine, [](TXJCustomBuilding* b, TXJHvacSystemType TypeOfHvac, TXJHvacSystemType SubType) {
             return XJCreate<TXJHvacCustomSystem>(b, SubType, TypeOfHvac);

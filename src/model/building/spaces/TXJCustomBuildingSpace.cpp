@@ -30,7 +30,9 @@
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
 #include "XJ.EE.Sim.Basics.Ventilation.h"
 #include "XJ.EE.Sim.Constants.h"
+#include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.LibraryCheck.h"
+#include "XJ.EE.Sim.Links.h"
 #include "XJ.EE.Sim.Utils.h"
 #include "XJ.utils.h"
 
@@ -217,14 +219,35 @@ bool TXJCustomBuildingSpace::GetCustomScheduleExists(TXJScheduleType TypeOf) con
     return editor && editor->SectionExists(GetScheduleSectionName(TypeOf));
 }
 
-TXJCustomThermalZone* TXJCustomBuildingSpace::NewThermalZone(TXJOrientation /*Dir*/)
+TXJCustomThermalZone* TXJCustomBuildingSpace::NewThermalZone(TXJOrientation Dir)
 {
-    XJ_ABSTRACT(TXJCustomBuildingSpace, NewThermalZone);
+    std::unique_ptr<TXJCustomThermalZone> z =
+        ModelFactories().NewThermalZone(XJBuildingCalculationType(FBuilding), this, Dir);
+    if (!z) return nullptr;
+    TXJCustomThermalZone* raw = z.get();
+    FThermalZones->Add(std::move(z));
+    return raw;
 }
 
 TXJCustomThermalSpace* TXJCustomBuildingSpace::NewThermalSpace()
 {
-    XJ_ABSTRACT(TXJCustomBuildingSpace, NewThermalSpace);
+    // Only the building's list owns thermal spaces: without a building there is nothing to keep it.
+    if (!FBuilding) return nullptr;
+    // The project's factory: a thermal space of the building's engine class.
+    std::unique_ptr<TXJCustomThermalSpace> t = ModelFactories().NewThermalSpace(XJBuildingCalculationType(FBuilding));
+    if (!t) return nullptr;
+    TXJCustomThermalSpace* raw = t.get();
+    raw->SetRefNo(RefNo());
+    raw->SetBuildingSpace(this);
+    raw->SetBuilding(FBuilding);
+    FThermalSpaces->AddRef(raw);
+    FBuilding->ThermalSpaces().Add(std::move(t));
+    raw->SetSpaces(&FBuilding->ThermalSpaces());
+    if (FHvacSystem) {
+        FHvacSystem->ThermalSpaces().AddRef(raw);
+        raw->SetSpaces(&FHvacSystem->ThermalSpaces());
+    }
+    return raw;
 }
 
 namespace {

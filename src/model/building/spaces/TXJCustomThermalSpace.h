@@ -40,6 +40,8 @@ public:
     double AreaVavBoxRatio() const { return FAreaVavBoxRatio; }
     void SetAreaVavBoxRatio(double v) { FAreaVavBoxRatio = v; }
     std::int32_t CaseNo() const { return FCaseNo; }
+    void SetCaseNo(std::int32_t v) { FCaseNo = v; }
+    void SetRoofDim(double v) { FRoofDim = v; }
     double BaseBoardRating() const { return FBaseBoardRating; }
     void SetBaseBoardRating(double v) { FBaseBoardRating = v; }
     TXJThermalSpaceType TypeOfZone() const { return FTypeOfZone; }
