@@ -61,6 +61,8 @@ public:
     const std::string& FileName() const { return FFileName; }
     // The file's bytes, as read when it was locked.
     const std::string& Bytes() const { return FBytes; }
+    // Gives the bytes' memory back once the document is parsed: a large file is not held twice.
+    void ReleaseBytes() { std::string().swap(FBytes); }
     // The bytes deciphered with Key and parsed: EXmlError when that gives no document.
     std::shared_ptr<plat::XmlDocument> Parse(const std::string& Key) const;
     // The file stays locked and becomes File's (see TXJDocumentFile::Adopt).

@@ -818,6 +818,66 @@ private:
 
 using Batch = std::vector<std::shared_ptr<TXMLNode>>;
 
+// The first child element of each name under one parent, by a hash of the name: two arrays sorted by hash
+// (12 bytes per name, where a hashed map takes about 40), the names compared only on equal hashes. Long
+// lists of cells are where it is made, and a document holds hundreds of thousands of them.
+class NameTable {
+public:
+    static std::uint32_t Hash(std::string_view name)
+    {
+        return static_cast<std::uint32_t>(std::hash<std::string_view>{}(name));
+    }
+    // Records n for its name unless a child of that name is recorded already (the first stays).
+    void Add(std::string_view name, NodePtr n)
+    {
+        const std::uint32_t h = Hash(name);
+        auto it = std::lower_bound(FHashes.begin(), FHashes.end(), h);
+        std::size_t at = static_cast<std::size_t>(it - FHashes.begin());
+        for (; at < FHashes.size() && FHashes[at] == h; ++at)
+            if (pugi::xml_node(FNodes[at]).name() == name) return;
+        FHashes.insert(FHashes.begin() + static_cast<std::ptrdiff_t>(at), h);
+        FNodes.insert(FNodes.begin() + static_cast<std::ptrdiff_t>(at), n);
+    }
+    // Made at once from the children in document order: sorted once, later namesakes dropped.
+    template <class Children>
+    void Build(const Children& children)
+    {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> order;   // hash, position in document order
+        order.reserve(children.size());
+        for (std::size_t i = 0; i < children.size(); ++i)
+            order.emplace_back(Hash(pugi::xml_node(children[i]).name()), static_cast<std::uint32_t>(i));
+        std::sort(order.begin(), order.end());
+        FHashes.clear();
+        FNodes.clear();
+        FHashes.reserve(order.size());
+        FNodes.reserve(order.size());
+        std::size_t run = 0;   // first entry of the current hash
+        for (const auto& [h, i] : order) {
+            if (FHashes.empty() || FHashes.back() != h) run = FHashes.size();
+            const NodePtr n = children[i];
+            bool seen = false;
+            for (std::size_t k = run; k < FNodes.size() && !seen; ++k)
+                seen = std::strcmp(pugi::xml_node(FNodes[k]).name(), pugi::xml_node(n).name()) == 0;
+            if (seen) continue;
+            FHashes.push_back(h);
+            FNodes.push_back(n);
+        }
+    }
+    NodePtr Find(std::string_view name) const
+    {
+        const std::uint32_t h = Hash(name);
+        auto it = std::lower_bound(FHashes.begin(), FHashes.end(), h);
+        for (std::size_t at = static_cast<std::size_t>(it - FHashes.begin()); at < FHashes.size() && FHashes[at] == h;
+             ++at)
+            if (pugi::xml_node(FNodes[at]).name() == name) return FNodes[at];
+        return nullptr;
+    }
+
+private:
+    std::vector<std::uint32_t> FHashes;
+    std::vector<NodePtr> FNodes;
+};
+
 struct XmlBindingState {
     XmlDocument* doc = nullptr;
     BindingMap map;
@@ -839,7 +899,7 @@ struct XmlBindingState {
         bool namesBuilt = false;
         std::vector<NodePtr> elements;
         std::vector<Items> items;   // one per tag listed (usually one)
-        std::unordered_map<std::string_view, NodePtr> names;   // the first child element of each name
+        NameTable names;   // the first child element of each name
     };
     std::unordered_map<NodePtr, ChildIndex> index;
     // The parent last asked for (a list read item after item asks for the same one); dropped with any erase.
@@ -1015,7 +1075,7 @@ struct XmlBindingState {
         if (it == index.end()) return;
         ChildIndex& ci = it->second;
         if (ci.elementsBuilt) ci.elements.push_back(child.internal_object());
-        if (ci.namesBuilt) ci.names.try_emplace(std::string_view(child.name()), child.internal_object());
+        if (ci.namesBuilt) ci.names.Add(child.name(), child.internal_object());
         for (Items& items : ci.items)
             if (NameIs(child.name(), items.tag)) items.nodes.push_back(child.internal_object());
     }
@@ -1081,20 +1141,20 @@ struct XmlBindingState {
         if (!c) return {};
         ChildIndex& ci = IndexOf(parent.internal_object());
         if (!ci.namesBuilt) {
+            scratch.clear();
             SiblingPrefetch ahead;
             for (pugi::xml_node e = parent.first_child(); e; e = e.next_sibling()) {
                 ahead(e.internal_object());
-                if (e.type() == pugi::node_element)
-                    ci.names.try_emplace(std::string_view(e.name()), e.internal_object());
+                if (e.type() == pugi::node_element) scratch.push_back(e.internal_object());
             }
+            ci.names.Build(scratch);
             ci.namesBuilt = true;
         }
         return Named(ci, name);
     }
     static pugi::xml_node Named(const ChildIndex& ci, std::string_view name)
     {
-        const auto it = ci.names.find(name);
-        return it == ci.names.end() ? pugi::xml_node() : pugi::xml_node(it->second);
+        return pugi::xml_node(ci.names.Find(name));
     }
 
     // The first child element of that name, appended when missing.

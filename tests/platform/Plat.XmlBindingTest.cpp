@@ -495,6 +495,34 @@ TEST_F(Fixture, ChildReferencesReadAndWriteOneChild)
 
 // Many elements bound, removed, added and moved: every element keeps its one object, removed ones are
 // detached (the map of bindings grows, and closes the gaps its removals leave).
+// Look-ups by name in a long list of cells (past the first few children they answer from a table made
+// for the parent): always the first child of the name in document order, through appends and removals.
+TEST(XmlBindingMany, ChildByNameIsTheFirstOfItsNameInALongList)
+{
+    std::string xml = "<Cells>";
+    for (int i = 0; i < 40; ++i)
+        xml += "<C" + std::to_string(i) + ">" + std::to_string(i) + "</C" + std::to_string(i) + ">";
+    xml += "<C30>second</C30><Dup>a</Dup><Dup>b</Dup></Cells>";
+    XmlDocument doc;
+    doc.LoadFromBytes(xml);
+    auto root = GetDocBinding(doc, "Cells", XmlClass<TXMLNode>());
+    EXPECT_EQ(root->ChildValue("C30"), Variant(std::string("30")));
+    EXPECT_EQ(root->ChildValue("Dup"), Variant(std::string("a")));
+    EXPECT_EQ(root->ChildValue("C39"), Variant(std::string("39")));
+    EXPECT_FALSE(root->HasChild("C40"));
+
+    root->AddChild("New")->SetText("n");   // appended once the table exists
+    root->AddChild("Dup")->SetText("c");   // an appended namesake never hides the first
+    EXPECT_EQ(root->ChildValue("New"), Variant(std::string("n")));
+    EXPECT_EQ(root->ChildValue("Dup"), Variant(std::string("a")));
+
+    ASSERT_TRUE(root->RemoveChildNamed("C30"));   // the next namesake takes its place
+    EXPECT_EQ(root->ChildValue("C30"), Variant(std::string("second")));
+    ASSERT_TRUE(root->RemoveChildNamed("Dup"));
+    EXPECT_EQ(root->ChildValue("Dup"), Variant(std::string("b")));
+    EXPECT_EQ(root->ChildValue("C5"), Variant(std::string("5")));
+}
+
 TEST(XmlBindingMany, ObjectsSurviveGrowthRemovalsAndMoves)
 {
     XmlDocument doc;

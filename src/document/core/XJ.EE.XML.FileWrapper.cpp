@@ -197,6 +197,7 @@ bool TXMLFileWrapper::OpenFromFile(const std::string& afilename, bool /*Update*/
         return false;
     }
 
+    opening.ReleaseBytes();
     if (GServices) GServices->ClearUpdateFlags();
     opening.Keep(FFile);
     TakeOver(std::move(doc), std::move(root));
