@@ -12,6 +12,8 @@ class TXJCustomBuilding;
 class TXJCustomWaterLoop;
 class TXJCustomPlantEquipments;
 class TXJCustomSource;
+class TXJCustomPlant;
+class TXJPlantAssignment;
 
 // The twelve named performance curves of a piece of equipment.
 class TXJCurveFit : public TXJObject {
@@ -49,6 +51,10 @@ public:
     std::string CapFlow() const { return Curve(11); }
     void SetCapFlow(const std::string& v) { SetCurve(11, v); }
 
+    using TXJObject::Vlist;
+    void Vlist(TXJvarList& sl) override;
+    void Execute() override;
+
 protected:
     std::array<std::string, 12> Flist;
 };
@@ -64,9 +70,11 @@ public:
     void SetPlantEquipments(TXJCustomPlantEquipments* v) { FPlantEquipments = v; }
     std::int32_t Priority() const { return FPriority; }
     void SetPriority(std::int32_t v) { FPriority = v; }
-    std::int32_t Quantity() const { return FQuantity; }
+    // The computed number of units (0 when disabled); the setter keeps the entered one.
+    std::int32_t Quantity() const;
+    std::int32_t EnteredQuantity() const { return FQuantity; }
     void SetQuantity(std::int32_t v) { FQuantity = v; }
-    double ElectricEfficiency() const { return FElectricEfficiency; }
+    double ElectricEfficiency() const { return GetElectricEfficiency(); }
     void SetElectricEfficiency(double v) { FElectricEfficiency = v; }
     TXJCurveFit& Curves() const { return *FCurves; }
     const std::string& XMLID() const { return FXMLID; }
@@ -83,16 +91,49 @@ public:
     const std::string& Tag1() const { return Ftag1; }
     const std::string& Tag2() const { return FTag2; }
     TXJEnergyTransfertMode TypeOfETM() const { return FTypeOfETM; }
+    bool IsDummy() const { return FIsDummy; }
+    void SetIsDummy(bool v) { FIsDummy = v; }
+    bool IsFree() const { return FIsFree; }
+    void SetIsFree(bool v) { FIsFree = v; }
 
-    double OpeRatio() const { return FOpeRatio; }
+    double OpeRatio() const { return GetOpeRatio(); }
     void SetOpeRatio(double v) { FOpeRatio = v; }
-    double MaxRatio() const { return FMaxRatio; }
+    double MaxRatio() const { return GetMaxRatio(); }
     void SetMaxRatio(double v) { FMaxRatio = v; }
+
+    // Units and capacities (0 when disabled): a pair of units with a variable-speed drive is written as
+    // QuantityVSD units each, every one a fraction of a unit's capacity.
+    std::int32_t QuantityVSD() const;
+    double Size() const;
+    double TotalPower() const;
+    double COP() const;
+    double Temperature() const;
+    bool GoAutoSize() const;
+    std::int32_t IdTag() const { return GetIdTag(); }
+    std::string NameCode() const;
+    std::string FindNameCodeQ(int noQ) const;
+    std::string FindNameCodeQHP(int noQ) const;
+    std::string GetLoopName() const;
+    std::string TagCode() const { return GetTagCode(); }
+    std::string CurvePrefix() const { return GetCurvePrefix(); }
+    bool IsGeothermal() const { return GetIsGeothermal(); }
+    // Validity without a message (the dumps).
+    bool PeekIsValid() const;
 
     virtual std::string GetTagCode() const;
     virtual bool GetIsValid();
     virtual std::string GetName() const;
+    virtual double GetLosses() const;
+    virtual double GetElectricEfficiency() const;
+    virtual double GetMinRatio() const;
+    virtual double GetMaxRatio() const;
+    virtual double GetOpeRatio() const;
+    virtual std::string GetCurvePrefix() const;
+    virtual TXJCustomPlant* GetPlant() const;
+    virtual TXJPlantAssignment* GetPlantAssignment() const;
     virtual double GetSimulatedCapacity(TXJEnergyTransfertMode Mode) const;
+    virtual std::int32_t GetIdTag() const;
+    virtual bool GetIsGeothermal() const;
     virtual void AddLogic();
     using TXJObjectOfList::Vlist;
     void Vlist(TXJvarList& sl) override;
@@ -103,8 +144,8 @@ protected:
     std::int32_t FPriority = 0;
     std::int32_t FQuantity = 0;
     double FElectricEfficiency = 0;
-    double FMaxRatio = 0;
-    double FOpeRatio = 0;
+    double FMaxRatio = 1.0;
+    double FOpeRatio = 1.0;
     std::unique_ptr<TXJCurveFit> FCurves;
     std::string FXMLID;
     std::unique_ptr<TXJCustomSource> FSource;
@@ -132,6 +173,18 @@ public:
     void SetKindOf(TXJBoilerKind v) { FKindOf = v; }
     bool Modulation() const { return FModulation; }
     void SetModulation(bool v) { FModulation = v; }
+    bool IsElectric() const;
+
+    std::string GetTagCode() const override;
+    double GetElectricEfficiency() const override;
+    double GetMinRatio() const override;
+    double GetMaxRatio() const override;
+    std::string GetCurvePrefix() const override;
+    std::int32_t GetIdTag() const override;
+    bool GetIsGeothermal() const override;
+    void AddLogic() override;
+    void Vlist(TXJvarList& sl) override;
+    void Execute() override;
 
 protected:
     TXJBoilerType FTypeOf = btNone;
@@ -150,6 +203,14 @@ public:
     void SetAutoSizedPower(double v) { FAutoSizedPower = v; }
 
     bool GetEnabled() const override;
+    std::string GetTagCode() const override;
+    double GetElectricEfficiency() const override;
+    double GetMinRatio() const override;
+    double GetMaxRatio() const override;
+    TXJCustomPlant* GetPlant() const override;
+    TXJPlantAssignment* GetPlantAssignment() const override;
+    void AddLogic() override;
+    void Vlist(TXJvarList& sl) override;
 
 protected:
     double FAutoSizedPower = 0;
@@ -177,7 +238,37 @@ public:
         FRecupTmax = RecupTmax;
     }
     double DbunWaterFlow() const { return FDbunWaterFlow; }
+    double DbunInTemp() const { return FDbunInTemp; }
+    double DbunOutTemp() const { return FDbunOutTemp; }
+    double DbunRecoveryRatio() const { return FDbunRecoveryRatio; }
     double RecupTmax() const { return FRecupTmax; }
+    TXJWaterLoopType HotWaterLoopType() const { return GetHotWaterLoopType(); }
+    void SetHotWaterLoopType(TXJWaterLoopType v) { FHotWaterLoopType = v; }
+
+    bool GetHaveGeothermy() const { return FCondensationType == csctGeothermal; }
+    bool GetHaveTower() const { return FCondensationType == csctCoolingTower; }
+    bool GetHaveRecup() const { return FTypeOf == ctDbun; }
+    TXJCustomWaterLoop* GetCondenserLoop() const;
+    TXJWaterLoopType GetHotWaterLoopType() const;
+    TXJCustomWaterLoop* GetRecoveryLoop() const;
+    double GetHotGasRatio() const;
+    double GetDbunHotGasRatio() const;
+    double GetPowerRatio() const;
+    double GetCompressorEfficiency() const;
+    std::string GetCompressorTypeTag() const;
+    std::string GetCondensationTypeTag() const;
+    std::string GetCondensationTypeTag2() const;
+
+    std::string GetTagCode() const override;
+    double GetMinRatio() const override;
+    double GetMaxRatio() const override;
+    double GetOpeRatio() const override;
+    std::string GetCurvePrefix() const override;
+    std::int32_t GetIdTag() const override;
+    bool GetIsGeothermal() const override;
+    void AddLogic() override;
+    void Vlist(TXJvarList& sl) override;
+    void Execute() override;
 
 protected:
     TXJCoolingSystemCompressorType FCompressorType = cscUndefined;

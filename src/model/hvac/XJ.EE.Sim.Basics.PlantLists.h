@@ -26,13 +26,31 @@ public:
     double AirCondenserTemp() const { return FAirCondenserTemp; }
     void SetAirCondenserTemp(double v) { FAirCondenserTemp = v; }
 
+    TXJEnergyTransfertMode TypeOfETM() const { return FTypeOfETM; }
+
     TXJPlantEquipment* Items(int i) const;
     TXJPlantEquipment* ItemByXMLID(const std::string& XMLID) const;
+    bool HasEnabledOnLoopType(TXJWaterLoopType LoopType) const;
+    int GetNbEnabled() const;
     double GetTotalSizing() const;
+    int GetTotalQuantity() const;
+    int GetTotalQuantityVSD() const;
+    // Some equipment, enabled or not, is sized by the engine.
+    bool AutoSize() const;
+    double GetMeanTemperature() const;
     bool GetIsEnabled() const;
+    bool IsValid() const;
+    void AddLogic();
+    // The load assignment: the order in which the engine starts the units, by priority.
+    void ExecuteLA();
     using TXJObjectList::Vlist;
     void Vlist(TXJvarList& sl) override;
     void Execute() override;
+
+private:
+    void ExecuteLADoe2();
+    void ExecuteLAEplus();
+    void ExecuteLADoe22();
 
 protected:
     TXJPlantEquipmentType FTypeOf;
@@ -40,7 +58,7 @@ protected:
     TXJCustomPlant* FPlant;
     double FAirCondenserTemp = 0;
     double FThrottlingRange = 0;
-    double FSizingRatio = 0;
+    double FSizingRatio = 1.0;
     TXJEnergyTransfertMode FTypeOfETM = etmHeating;
     double FAutoSizedCapacity = 0;
 };
@@ -68,8 +86,16 @@ public:
 
     TXJCustomPlant* Plant() const { return FPlant; }
 
+    TXJCustomPlantEquipments* Items(int i) const;
+    // The list of that mode, none otherwise.
+    TXJCustomPlantEquipments* ListOfMode(TXJEnergyTransfertMode Mode) const;
+    void AddLogic();
+    void ExecuteLA();
     bool IsValid() const;
     bool HaveGeothermy() const;
+    using TXJObjectListList::Vlist;
+    void Vlist(TXJvarList& sl) override;
+    void Execute() override;
 
 protected:
     TXJCustomPlant* FPlant;
