@@ -116,3 +116,14 @@ double TXJHvacSystems::AreaServedByLoop(TXJWaterLoopType LoopType, TXJLoopUtiliz
 bool TXJHvacSystems::LoopInUse(TXJWaterLoopType LoopType) const { return AreaServedByLoop(LoopType, lutBoth) > 0; }
 
 void TXJHvacSystems::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJHvacSystems, Vlist); }
+
+std::string TXJHvacSystems::ListTags() const
+{
+    std::string text = " ";
+    for (int i = 0; i < Count(); ++i) {
+        if (i > 0 && i % 4 == 0) text += "\r\n" + std::string(16, ' ');
+        if (i > 0) text += " ";
+        text += Items(i)->GetTag();
+    }
+    return text + " ";
+}

@@ -40,6 +40,8 @@ public:
     // system's) and those of the systems it feeds.
     double AreaServedByLoop(TXJWaterLoopType LoopType, TXJLoopUtilizationType Utilization) const;
     bool LoopInUse(TXJWaterLoopType LoopType) const;
+    // The systems' tags in one text, four to a line (continuation lines indented by 16 blanks).
+    std::string ListTags() const;
     using TXJObjectList::Vlist;
     void Vlist(TXJvarList& sl) override;
 

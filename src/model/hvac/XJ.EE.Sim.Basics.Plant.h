@@ -51,8 +51,13 @@ public:
     virtual void ExecuteExpanded();
     virtual void Execute0();
     bool GetIsAutoSize() const;
+    double GetSimulatedBoilersCapacity(TXJElectricalOrFuel Group) const;
     double GetSimulatedBoilersCapacityRatio(int Group) const;
+    bool GetNeedAutoSizing() const;
     bool GetIsValid();
+    // The same verdict without messages and without disabling equipment (the dumps).
+    bool PeekIsValid() const;
+    void AddLogic();
     void InitVar();
     void LoadVarList(const plat::TStringList& sl);
     using TXJObject::Vlist;
@@ -66,3 +71,7 @@ protected:
     std::unique_ptr<TXJPlantEquipmentsList> FEquipments;
     std::unique_ptr<TXJHeatRejections> FHeatRejections;
 };
+
+// The number of a fuel meter value (M1 natural gas, M2 propane, M3 fuel oil): its last character, 1 to 3;
+// EConvertError for anything else.
+int MeterDigit(const std::string& Meter);

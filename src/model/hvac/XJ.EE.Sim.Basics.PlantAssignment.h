@@ -45,6 +45,8 @@ public:
     bool NeedAutoSizing() const;
     void AddLogic();
     bool GetIsValid();
+    // The same verdict without messages (the dumps).
+    bool PeekIsValid() const;
     void InitVar();
     void LoadVarList(const plat::TStringList& sl);
     using TXJObject::Vlist;
@@ -69,22 +71,34 @@ public:
     double Consumption() const { return FConsumption; }
     void SetConsumption(double v) { FConsumption = v; }
     const std::string& ScheduleIdx() const { return FScheduleIdx; }
-    void SetScheduleIdx(const std::string& v) { FScheduleIdx = v; }
+    // The code goes into schedule names of the engine input: cleaned like every engine name.
+    void SetScheduleIdx(const std::string& v);
     TXJCustomSource& Source() const { return *Fsource; }
     TXJCurveFit& Curves() const { return *FCurves; }
 
     double DeltaT() const;
+    double Capacity() const;
     std::string DemandScheduleName() const;
+    std::string Name() const;
+    std::string LoopName() const;
+    std::string GetSourceTag() const;
+    double GetElectricEfficiency() const;
+    TXJscheduleList& DemandSchedule() const { return *FDemandSchedule; }
+    // Variable-list values: the source type of DHW_TYPE and DHW_COMPTEUR, the schedule, consumption,
+    // efficiency.
+    void LoadVarList(const plat::TStringList& sl);
     // Temperatures, losses and temperature schedules from the plant-assignment view.
     void InitVar();
     double Losses() const { return FLosses; }
     const std::string& WaterTempInSchedule() const { return FWaterTempInSchedule; }
+    const std::string& WaterTempOutSchedule() const { return FWaterTempOutSchedule; }
     virtual double GetTankVolume() const;
     virtual double GetDemand() const;
     virtual double GetTemperatureIn() const;
     virtual double GetTemperatureOut() const;
     bool GetEnabled() const override;
     bool GetIsValid();
+    bool PeekIsValid() const;
     using TXJObject::Vlist;
     void Vlist(TXJvarList& sl) override;
     void Execute() override;
@@ -99,7 +113,7 @@ protected:
     std::unique_ptr<TXJCurveFit> FCurves;
     std::unique_ptr<TXJCustomSource> Fsource;
     std::string FScheduleIdx;
-    TXJscheduleList* FDemandSchedule = nullptr;
+    std::unique_ptr<TXJscheduleList> FDemandSchedule;
     std::string FWaterTempInSchedule;
     std::string FWaterTempOutSchedule;
 };

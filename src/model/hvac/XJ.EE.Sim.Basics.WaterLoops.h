@@ -29,6 +29,7 @@ public:
 
     double DeltaP() const { return FDeltaP; }
     double Temperature() const { return FTemperature; }
+    void SetTemperature(double v) { FTemperature = v; }
     double MotorEfficiency() const { return FMotorEfficiency; }
     TXJStartStopPumpControlType PumpStartingMode() const { return FPumpStartingMode; }
     double Tdesign(TXJEnergyTransfertMode Mode) const { return FTdesign.at(Mode); }
