@@ -67,6 +67,9 @@ TEST_F(TInputExpandFileTest, SectionBecomesTheCurrentBlockWithOrWithoutItsTags)
     ASSERT_TRUE(f->GetSection("SPC", true));
     EXPECT_EQ(f->NoBlok(), -1);
     EXPECT_EQ(f->slBlok.ToVector(), (std::vector<std::string>{"$ <#TITLE>", "<#NAME> = SPACE", "AREA = <#AREA>"}));
+    // a BDL line takes no title line of its own: read with its title, the section loses no line
+    ASSERT_TRUE(f->GetSection("SPC", false));
+    EXPECT_EQ(f->slBlok.ToVector(), (std::vector<std::string>{"$ <#TITLE>", "<#NAME> = SPACE", "AREA = <#AREA>"}));
 
     f->AddListVal("NAME", "Z1");
     f->AddListVal("AREA", 12);
