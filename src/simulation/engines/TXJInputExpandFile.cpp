@@ -15,3 +15,13 @@ void TXJInputExpandFile::AddStringsPP(const plat::TStringList& /*sl*/)
 {
     XJ_ABSTRACT(TXJInputExpandFile, AddStringsPP);
 }
+
+bool TXJInputExpandFile::GetSection(const std::string& /*SectionName*/, bool /*NoTitle*/)
+{
+    XJ_ABSTRACT(TXJInputExpandFile, GetSection);
+}
+
+void TXJInputExpandFile::AddStringsPP(const std::string& /*SectionName*/, bool /*Trimm*/)
+{
+    XJ_ABSTRACT(TXJInputExpandFile, AddStringsPP);
+}
