@@ -26,7 +26,7 @@ public:
     // The section becomes the current block: unless NoTitle its first non-blank line is the title line,
     // the other non-blank lines the items. False, the current block unchanged, when the section does not
     // exist or has no line.
-    bool GetSection(const std::string& SectionName, bool NoTitle);
+    virtual bool GetSection(const std::string& SectionName, bool NoTitle);
     // GetSection without title, then the block's template tags filled from the value list.
     bool GetSectionPP(const std::string& SectionName);
     // GetSection, then the block appended at the end of the text.
@@ -37,7 +37,7 @@ public:
     void AddStrings(const std::string& SectionName);
     // An empty line and the section's lines with their tags filled appended to the text; with Trimm the
     // lines left blank are left out.
-    void AddStringsPP(const std::string& SectionName, bool Trimm);
+    virtual void AddStringsPP(const std::string& SectionName, bool Trimm);
 
 protected:
     // The library section under the engine prefix; absent when the library or the section is.
