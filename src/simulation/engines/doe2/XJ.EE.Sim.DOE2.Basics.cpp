@@ -3,6 +3,7 @@
 #include "Plat.Debug.h"
 #include "Plat.Files.h"
 #include "Plat.StringList.h"
+#include "Plat.Text.h"
 #include "TXJProject.h"
 #include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Doe2.ExtractClass.h"
@@ -381,3 +382,142 @@ int TXJDoe2Building::Load(const std::string& /*cPath*/, const std::string& /*cFi
 }
 
 #undef XJ_DOE2B
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJDoe2ExpandFile
+
+namespace {
+
+bool IsBdlComment(const std::string& trimmed) { return trimmed.empty() || trimmed[0] == '$'; }
+
+// The name as written (quotes kept: BDL needs them for names with blanks) and the value of an item.
+bool SplitBdlItem(const std::string& item, std::string& name, std::string& value)
+{
+    if (item.find('=') == std::string::npos) return false;
+    SplitNameValue(item, '=', true, false, name, value);
+    return true;
+}
+
+}   // namespace
+
+TXJDoe2ExpandFile::TXJDoe2ExpandFile(TXJCustomCalculation* cCalculation) : TXJInputExpandFile(cCalculation) {}
+
+TXJDoe2ExpandFile::TXJDoe2ExpandFile(TXJCustomCalculation* cCalculation, const plat::TStringList& cStrings)
+    : TXJInputExpandFile(cCalculation, cStrings)
+{}
+
+std::string TXJDoe2ExpandFile::NormalizeLine(const std::string& line)
+{
+    const std::size_t eq = line.find('=');
+    if (eq == std::string::npos) return plat::Trim(line);
+    return plat::Trim(std::string_view(line).substr(0, eq)) + " = " + plat::Trim(std::string_view(line).substr(eq + 1));
+}
+
+int TXJDoe2ExpandFile::GetNamesLengthBlok()
+{
+    std::size_t longest = 0;
+    std::string name, value;
+    for (int i = 1; i < slBlok.Count(); ++i)
+        if (SplitBdlItem(slBlok.Get(i), name, value)) longest = std::max(longest, plat::CharLength(name));
+    return static_cast<int>(longest);
+}
+
+std::vector<std::string> TXJDoe2ExpandFile::GetBlockLines(bool /*withoutEnd*/)
+{
+    std::vector<std::string> lines;
+    FTitleBlok = GetInfoBlok();
+    if (!FTitleBlok.empty()) lines.push_back("$ " + FTitleBlok);
+    const std::size_t width = static_cast<std::size_t>(GetNamesLengthBlok());
+    std::string name, value;
+    for (int i = 0; i < slBlok.Count(); ++i) {
+        const std::string& item = slBlok.Get(i);
+        if (SplitBdlItem(item, name, value)) {
+            const std::size_t length = plat::CharLength(name);
+            lines.push_back(name + std::string(width > length ? width - length : 0, ' ') + " = " + value);
+        } else if (i < slBlok.Count() - 1) {
+            lines.push_back(std::string(width + 3, ' ') + item);
+        } else {
+            lines.push_back(item);
+        }
+    }
+    return lines;
+}
+
+void TXJDoe2ExpandFile::extract()
+{
+    TXJInputExpandFile::extract();
+    BegBlk.clear();
+    EndBlk.clear();
+    std::string suffix;   // "." + the section of the last "INPUT" command
+    bool open = false;   // inside a block that runs over several lines
+    for (int j = 0; j < slFile.Count(); ++j) {
+        std::string r = plat::Trim(slFile.Get(j));
+        if (IsBdlComment(r)) continue;
+        if (open) {
+            if (r == BlockEnd) {
+                EndBlk.back() = j;
+                open = false;
+            }
+            continue;
+        }
+        const std::size_t eq = r.find('=');
+        if (eq != std::string::npos)
+            r = plat::Trim(plat::StringReplace(r.substr(0, eq), "\"", "")) + "=" + plat::Trim(r.substr(eq + 1));
+        const bool oneLine = plat::EndsStr(BlockEnd, r);
+        if (oneLine) r = plat::Trim(std::string_view(r).substr(0, r.size() - BlockEnd.size()));
+        // The section command alone, or followed by a blank: a name such as "INPUT-ZONE" opens none.
+        const bool section = plat::StartsStr(SectionCommand, r) &&
+            (r.size() == SectionCommand.size() || r[SectionCommand.size()] == ' ' || r[SectionCommand.size()] == '\t');
+        if (section) {
+            const std::size_t blank = r.find_first_of(" \t");
+            suffix =
+                blank == std::string::npos ? std::string() : "." + plat::Trim(std::string_view(r).substr(blank + 1));
+            slList.Add(r);
+        } else {
+            slList.Add(r + suffix);
+        }
+        BegBlk.push_back(j);
+        EndBlk.push_back(j);
+        open = !oneLine;
+    }
+    // a block left open runs to the end of the text
+    if (open) EndBlk.back() = slFile.Count() - 1;
+}
+
+std::string TXJDoe2ExpandFile::GetInfoBlok()
+{
+    if (FNoBlok < 0 || static_cast<std::size_t>(FNoBlok) >= BegBlk.size()) return std::string();
+    const int first = BegBlk[static_cast<std::size_t>(FNoBlok)];
+    std::string title;
+    for (int line = first - 1; line >= first - 2; --line) {
+        if (line < 0 || line >= slFile.Count()) continue;
+        const std::string text = plat::Trim(slFile.Get(line));
+        if (!text.empty() && text[0] == '$') title = plat::Trim(plat::LeftStr(std::string_view(text).substr(1), 80));
+    }
+    return title;
+}
+
+int TXJDoe2ExpandFile::FindReferences(const std::string& BlockName)
+{
+    std::vector<TXJBlockReference> references;
+    return FindReferences(BlockName, references, 0);
+}
+
+int TXJDoe2ExpandFile::FindReferences(const std::string& BlockName, std::vector<TXJBlockReference>& References,
+                                      int MaxCount)
+{
+    References.clear();
+    int count = 0;
+    const std::size_t blocks = std::min(BegBlk.size(), EndBlk.size());
+    for (std::size_t b = 0; b < blocks; ++b) {
+        const int last = std::min(EndBlk[b], slFile.Count() - 1);
+        for (int line = std::max(BegBlk[b], 0); line <= last; ++line) {
+            const std::string& text = slFile.Get(line);
+            const std::size_t eq = text.find('=');
+            if (eq == std::string::npos || plat::Trim(std::string_view(text).substr(eq + 1)) != BlockName) continue;
+            ++count;
+            if (static_cast<int>(References.size()) < MaxCount) References.push_back({static_cast<int>(b), line});
+        }
+    }
+    return count;
+}

@@ -10,6 +10,7 @@
 #include "TXJCustomCalculation.h"
 #include "TXJCustomReport.h"
 #include "TXJCustomThermalSpace.h"
+#include "TXJInputExpandFile.h"
 #include "XJ.EE.Sim.Basics.CoilSpecs.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
 
@@ -287,4 +288,41 @@ public:
     using TXJCustomBuilding::Load;
     int Load(const std::string& cPath, const std::string& cFileName, bool CheckIni, std::string& oName,
              std::string& ErrMsg) override;
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// DOE-2 input (BDL) as a file of blocks: one block per command, from its first line to its ".." (on that line,
+// or alone on a later one). A block is entered as its name "=" its command, or as the command line of a
+// command without name, followed by "." and the section opened by the last "INPUT" command. Comment lines
+// ("$") belong to no block; the comment just above a block is its title.
+
+// A reference to a block name: the block that holds it and its line in the file.
+struct TXJBlockReference {
+    int Block = -1;
+    int Line = -1;
+};
+
+class TXJDoe2ExpandFile : public TXJInputExpandFile {
+public:
+    static constexpr std::string_view BlockEnd = "..";
+    static constexpr std::string_view SectionCommand = "INPUT";
+
+    explicit TXJDoe2ExpandFile(TXJCustomCalculation* cCalculation);
+    TXJDoe2ExpandFile(TXJCustomCalculation* cCalculation, const plat::TStringList& cStrings);
+
+    // "name = value" with the blanks around "=" made one, or the line trimmed.
+    std::string NormalizeLine(const std::string& line) override;
+    // The comment title ("$ " + title) and the items, names padded so that the values line up and the
+    // continuation lines under them; the last item (the "..") as it is.
+    std::vector<std::string> GetBlockLines(bool withoutEnd) override;
+    // The longest name among the items with a value, the command line (item 0) aside.
+    int GetNamesLengthBlok() override;
+    void extract() override;
+    // The comment title of the current block: of the two lines above it, the farther "$" line wins.
+    std::string GetInfoBlok() override;
+
+    // The lines, over all blocks, whose value (after the first "=") is BlockName.
+    int FindReferences(const std::string& BlockName);
+    // The same count; the places of the first MaxCount are stored in References (emptied first).
+    int FindReferences(const std::string& BlockName, std::vector<TXJBlockReference>& References, int MaxCount);
 };

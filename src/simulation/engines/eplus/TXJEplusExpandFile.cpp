@@ -1,7 +1,10 @@
 #include "TXJEplusExpandFile.h"
 
 #include "Plat.Text.h"
-#include "XJ.EE.Sim.Abstract.h"
+#include "TXJCustomBuilding.h"
+#include "TXJCustomCalculation.h"
+#include "XJ.EE.Sim.Eplus.Types.h"
+#include "XJ.utils.h"
 
 namespace {
 
@@ -136,16 +139,57 @@ int TXJEplusExpandFile::FindBlock(const std::string& Blkname, const std::string&
     return byName >= 0 ? byName : slList.IndexOf(Blkname);
 }
 
-std::string TXJEplusExpandFile::GetFileName() { XJ_ABSTRACT(TXJEplusExpandFile, GetFileName); }
-
-void TXJEplusExpandFile::SetBlockTitle(int /*index*/, const std::string& /*title*/)
+std::string TXJEplusExpandFile::GetFileName()
 {
-    XJ_ABSTRACT(TXJEplusExpandFile, SetBlockTitle);
+    if (!FBuilding) return TXJInputExpandFile::GetFileName();
+    const TXJCustomCalculation* calculation = FCalculation ? FCalculation : FBuilding->Calculation();
+    return FBuilding->PathRES() + std::string(rEplusFic.B[1]) +
+        (calculation ? calculation->InputFileExt() : std::string());
 }
 
-std::vector<std::string> TXJEplusExpandFile::GetBlockLines(bool /*withoutEnd*/)
+void TXJEplusExpandFile::SetBlockTitle(int index, const std::string& title)
 {
-    XJ_ABSTRACT(TXJEplusExpandFile, GetBlockLines);
+    if (index < 0 || index >= NbBlocks() || static_cast<std::size_t>(index) >= BegBlk.size()) return;
+    const std::string entry = slList.Get(index);
+    const std::size_t eq = entry.find('=');
+    const int first = BegBlk[static_cast<std::size_t>(index)];
+    if (eq != std::string::npos) {
+        slList.Put(index, entry.substr(0, eq + 1) + title);
+        if (first >= 0 && first < slFile.Count()) slFile.Put(first, title + ",");
+    } else {
+        // A one-line object keeps its value: only the class before its first comma changes.
+        slList.Put(index, title);
+        if (first >= 0 && first < slFile.Count()) {
+            const std::string line = plat::Trim(slFile.Get(first));
+            const std::size_t comma = line.find(',');
+            slFile.Put(first, title + (comma != std::string::npos ? line.substr(comma) : std::string(";")));
+        }
+    }
+    // The current block writes its title back: it must be the new one.
+    if (index == FNoBlok) FTitleBlok = title;
 }
 
-std::string TXJEplusExpandFile::GetInfoBlok() { XJ_ABSTRACT(TXJEplusExpandFile, GetInfoBlok); }
+std::vector<std::string> TXJEplusExpandFile::GetBlockLines(bool withoutEnd)
+{
+    std::vector<std::string> lines;
+    const std::size_t width = static_cast<std::size_t>(GetNamesLengthBlok()) + 5;
+    if (!FTitleBlok.empty()) lines.push_back(FTitleBlok + (slBlok.Count() == 0 ? ";" : ","));
+    for (int i = 0; i < slBlok.Count(); ++i) {
+        std::string name;
+        std::string value;
+        SplitNameValue(slBlok.Get(i), '=', true, true, name, value);
+        if (name == "Zitem") name.clear();
+        std::string line = value + (i == slBlok.Count() - 1 && !withoutEnd ? ";" : ",");
+        const std::size_t length = plat::CharLength(value);
+        if (width > length) line += std::string(width - length, ' ');
+        lines.push_back(line + "!- " + name);
+    }
+    return lines;
+}
+
+std::string TXJEplusExpandFile::GetInfoBlok()
+{
+    const std::string name = GetName(0);
+    const std::size_t close = name.find(']');
+    return close == std::string::npos ? std::string() : plat::Trim(std::string_view(name).substr(close + 1));
+}

@@ -19,9 +19,13 @@ public:
     void extract() override;
     int FindBlock(const std::string& Blkname, const std::string& TitleName) override;
 
-    // Writing back and the run's file name belong to the EnergyPlus adapter.
+    // Bound to a building: the intermediate input of its results folder; else the name given.
     std::string GetFileName() override;
+    // The class of a block: its entry's title and its class line.
     void SetBlockTitle(int index, const std::string& title) override;
+    // The class line ("," or, for a block without items, ";") and one line per field: the value, "," (";"
+    // for the last one unless withoutEnd), the comment "!- " + name in a column of its own.
     std::vector<std::string> GetBlockLines(bool withoutEnd) override;
+    // The text after the first "]" of the first field's name (a space's other name).
     std::string GetInfoBlok() override;
 };
