@@ -24,9 +24,9 @@ public:
     TXJEnergyTransfertMode Mode() const { return Fmode; }
     bool HavePump() const { return FHavePump; }
     void SetHavePump(bool v) { FHavePump = v; }
-    bool VariableSpeedDrive() const { return FVariableSpeedDrive; }
+    bool VariableSpeedDrive() const { return GetVariableSpeedDrive(); }
     void SetVariableSpeedDrive(bool v) { FVariableSpeedDrive = v; }
-    bool TempReset() const { return FTempReset; }
+    bool TempReset() const { return GetTempReset(); }
     void SetTempReset(bool v) { FTempReset = v; }
     const std::string& Name() const { return FName; }
     void SetName(const std::string& v) { FName = v; }
@@ -59,6 +59,10 @@ public:
     double MaxHead(int i) const { return FMaxHead.at(static_cast<std::size_t>(i)); }
 
     bool IsValid() const { return GetIsValid(); }
+    TXJCoolingTower* CoolingTower() const { return GetCoolingTower(); }
+    TXJGeothermalExchange* GeoThermalExchange() const { return GetGeoThermalExchange(); }
+    bool UseGeothermalExchange() const { return GetUseGeothermalExchange(); }
+    bool UseCoolingTower() const { return GetUseCoolingTower(); }
     double AutoSizedCapacity() const { return GetAutoSizedCapacity(); }
     double SimulatedPumpFlowRate() const { return GetSimulatedPumpFlowRate(); }
 

@@ -162,6 +162,7 @@ TEST_F(TWaterLoopsTest, CooledLoopResetsWithAVariableSpeedWetBulbTower)
         tower.SetRegulationMode(c.Regulation);
         tower.SetVariableSpeedDrive(c.Drive);
         EXPECT_EQ(Loop(wltCooled).GetTempReset(), c.Reset) << int(c.Regulation) << c.Drive;
+        EXPECT_EQ(Loop(wltCooled).TempReset(), c.Reset) << "the property reads the tower too";
         EXPECT_EQ(Loop(wltCooled).GetSupplyReset(), c.Reset ? 2 : 1);
     }
 }
