@@ -362,6 +362,15 @@ TEST_F(TWaterLoopsTest, AutoSizedCapacitiesAskTheBuilding)
     EXPECT_EQ(Building->WaterLoops().AutoSizedCapacity(), 330);
 }
 
+TEST_F(TWaterLoopsTest, ListIsValidWithOneLoopInUse)
+{
+    EXPECT_FALSE(Building->WaterLoops().IsValid());
+    AddHotWaterHeated(100, false, hsHotLtWater);
+    EXPECT_TRUE(Building->WaterLoops().IsValid());
+    EXPECT_TRUE(Building->GetEtmWaterLoops(etmHeating).IsValid());
+    EXPECT_FALSE(Building->GetEtmWaterLoops(etmCooling).IsValid());
+}
+
 TEST_F(TWaterLoopsTest, DumpsListTheLoopsAndChangeNothing)
 {
     AssignmentView({"EB_DELTA_P=0.5", "EM_T_MIN=5|10"});
