@@ -30,6 +30,14 @@ public:
     TXJHeatRejections* RejectionList() const { return FRejectionList; }
 
     void SetVariableSpeedDrive(bool v);
+    bool VariableSpeedDrive() const { return GetVariableSpeedDrive(); }
+    double MaxHead() const { return FMaxHead; }
+    // The building, from the list.
+    TXJCustomBuilding* Building() const;
+    // The loop's pump control: 2 with the loop's variable-speed drive, 1 without (1 without a loop).
+    int WaterPumpControl() const;
+    // The engine's flow-control word for the loop type and WaterPumpControl.
+    std::string WaterPumpFlowTag() const;
     virtual double GetHeadPressure() const;
     virtual double GetHeadPressureHP() const;
     virtual bool GetVariableSpeedDrive() const;
@@ -64,6 +72,8 @@ public:
     void SetDimFactor(double v) { FDimFactor = v; }
     TXJGeothermalLoopType TypeOf() const { return FTypeOf; }
     void SetTypeOf(TXJGeothermalLoopType v) { FTypeOf = v; }
+    // The loop temperature schedule: SY-GEO-V for a closed vertical loop.
+    std::string TempSchedule() const;
 
     double GetHeadPressure() const override;
     double GetHeadPressureHP() const override;
@@ -92,6 +102,15 @@ public:
     void InitVar();
     double ChillerMaxExitTemp() const { return FChillerMaxExitTemp; }
     double Efficiency() const { return FEfficiency; }
+    double ConvFactor() const { return FConvFactor; }
+    double MaxExteriorTemp() const { return FMaxExteriorTemp; }
+    // The tower's head times the conversion factor.
+    double PumpPowerRatio() const;
+    // The supply temperature of the building's chilled-water loop (0 without one).
+    double ChillerExitSetPoint() const;
+    using TXJObject::Vlist;
+    void Vlist(TXJvarList& sl) override;
+    void Execute() override;
 
 protected:
     std::string FCoolingMode;
@@ -118,6 +137,19 @@ public:
     void SetMotorEfficiency(double v) { FMotorEfficiency = v; }
     TXJFreeCooling& FreeCooling() const { return *FFreeCooling; }
     TXJCurveFit& Curves() const { return *FCurves; }
+    std::int32_t Priority() const { return FPriority; }
+
+    // Derived values.
+    double GetEfficiency() const;
+    // 1 / efficiency; an efficiency of 0 gives 1.
+    double GetCOP() const;
+    double GetMinExitTemp() const;
+    double GetVentMin() const;
+    std::string GetRegulationModeTag() const;
+    std::string GetTypeTag() const;
+    // 4 with a variable-speed drive, 2 without.
+    int GetCapControlMode() const { return GetVariableSpeedDrive() ? 4 : 2; }
+    std::string GetCapControlModeTag() const;
 
     double GetHeadPressure() const override;
     double GetHeadPressureHP() const override;
@@ -147,7 +179,7 @@ protected:
     double FImpellerEfficiency = 0;
     double FCondensorWaterFlow = 0;
     double FVentilationRatio = 0;
-    std::int32_t FPriority = 0;
+    std::int32_t FPriority = 1;
     std::unique_ptr<TXJCurveFit> FCurves;
     std::unique_ptr<TXJFreeCooling> FFreeCooling;
 };
