@@ -87,7 +87,6 @@ public:
     TXJCustomBuilding* Building() const { return FBuilding; }
     TXJEnergyTransfertMode Mode() const { return FMode; }
     TXJHeatPumpType TypeOf() const { return FTypeOf; }
-    std::int32_t NumberOf(int Kind) const { return FNumberOf.at(static_cast<std::size_t>(Kind)); }
     void SetNumberOf(int Kind, std::int32_t v) { FNumberOf.at(static_cast<std::size_t>(Kind)) = v; }
 
     TXJHeatPump* Items(int i) const;

@@ -229,8 +229,10 @@ void TXJPlantAssignment::Execute()
     TXJInputFile* input = Input();
     if (!input) return;
     input->addText("SYSTS", FBuilding ? FBuilding->HvacSystems().ListTags() : std::string("  "));
-    input->addText("AUTOSIZE", FBuilding && FBuilding->GetAutoSize(dstPLANT) ? "$" : " ");
     AddLogic();
+    // Field names ignore case: the logic flag "autosize" just written would stand in the section's
+    // AUTOSIZE, which comments its line out with "$" or leaves it with one blank.
+    input->addText("AUTOSIZE", FBuilding && FBuilding->GetAutoSize(dstPLANT) ? "$" : " ");
     if (FDomesticHotWater && FDomesticHotWater->Enabled()) FDomesticHotWater->Execute();
     if (FExteriorLighting->Enabled()) FExteriorLighting->Execute();
     for (int t = wltUndefined; t <= wltCooledGeo; ++t) {

@@ -70,6 +70,7 @@ protected:
         ModelFactories().SetPlant(ctUndefined, [](TXJCustomBuilding* b) { return XJCreate<TXJCustomPlant>(b); });
         ModelFactories().SetSpace(ctUndefined, [](TXJCustomBuilding* b) { return XJCreate<TAreaSpace>(b); });
         ModelLinks().BuildingCalculationType = [this](const TXJCustomBuilding*) { return Engine; };
+        ModelLinks().BuildingDefaultMotorEfficiency = [](const TXJCustomBuilding*) { return 0.9; };
         ModelLinks().BuildingIsLoopUsed = [this](const TXJCustomBuilding*, TXJWaterLoopType t) {
             return UsedLoops.contains(t);
         };

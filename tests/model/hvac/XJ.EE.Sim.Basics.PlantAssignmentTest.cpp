@@ -103,6 +103,9 @@ TEST_F(TCentralPlantTest, WritingOrderOfThePlantAndTheAssignment)
     EXPECT_EQ(Lines(), (std::vector<std::string>{"P", "LA0 RUN-NEEDED HEATING", "LA1 EQU-EC-1 1", "LA2", "LM"}));
 
     // Not auto-sized: one blank, never an empty text.
+    ModelFactories().SetSystem(ctUndefined, [](TXJCustomBuilding* b, TXJHvacSystemType Type, TXJHvacSystemType Sub) {
+        return XJCreate<TXJHvacCustomSystem>(b, Sub, Type);
+    });
     B->NewHvac(sys7, sysNil, false);
     B->NewHvac(sys7, sysNil, false);
     Clear();
@@ -262,10 +265,11 @@ TEST_F(TCentralPlantTest, DomesticHotWaterDemandAndWriting)
     dhw.Execute();
     EXPECT_EQ(Field("DHW_HIR_FPLR"), "");
     EXPECT_EQ(Field("DHW_EIR_FPLR"), "DHW1-EIR-FPLR");
-    // The loop's name only while the hot-water loop is in use.
+    // The loop's name only while the hot-water loop is in use, which follows the hot water.
+    EXPECT_EQ(dhw.LoopName(), "ES-LOOP");
+    dhw.Source().SetTypeOf(hsNone);
     EXPECT_EQ(dhw.LoopName(), "");
-    UsedLoops = {wltDHW};
-    EXPECT_EQ(dhw.LoopName(), B->WaterLoops().LoopOfType(wltDHW)->Name());
+    dhw.Source().SetTypeOf(hsElectricity);
 
     // No temperature rise, or no demand factor: no demand.
     AssignmentView({"DHW_TIN=60", "DHW_TOUT=60", "DHW_FDEM=8.33"});

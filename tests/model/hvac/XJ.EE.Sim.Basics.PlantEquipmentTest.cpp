@@ -307,9 +307,9 @@ TEST_F(TPlantEquipmentTest, Doe22LoadAssignmentPasses)
     std::vector<std::string> equip;
     for (const std::string& l : Lines())
         if (l.starts_with("EQ ")) equip.push_back(l);
-    EXPECT_EQ(
-        equip,
-        (std::vector<std::string>{"EQ  1 \"EQU-EC-1\", \"EQU-EC-2\"||1, 2 NO EC", "EQ  1 \"EQU-EB-3\"||1 YES EB"}));
+    EXPECT_EQ(equip,
+              (std::vector<std::string>{"EQ EC-LOOP 1 \"EQU-EC-1\", \"EQU-EC-2\"||1, 2 NO EC",
+                                        "EQ EB-LOOP 1 \"EQU-EB-3\"||1 YES EB"}));
 
     // Twelve units in one pass: three name groups, ten names listed.
     Make();

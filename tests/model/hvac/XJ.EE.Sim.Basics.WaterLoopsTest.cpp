@@ -310,7 +310,7 @@ TEST_F(TWaterLoopsTest, ChilledLoopsRunTheirTowerInUseOrNot)
     EXPECT_FALSE(HasField("TWR_NAME")) << "only chilled loops run the tower";
 }
 
-TEST_F(TWaterLoopsTest, HeatPumpLoopWritesUpToItsBoiler)
+TEST_F(TWaterLoopsTest, HeatPumpLoopWritesItsBoiler)
 {
     AssignmentView({"EM_T_MIN=5|10", "EM_VOLUME=500", "EM_DIM=3"});
     AddServed(sys3, 100);
@@ -318,8 +318,10 @@ TEST_F(TWaterLoopsTest, HeatPumpLoopWritesUpToItsBoiler)
     hp.InitVar();
     hp.SetCoolingLoopType(hwltCoolingTower);
     ASSERT_TRUE(hp.Enabled());
-    // The boiler's writing is the plant equipment's, not built yet: the loop's own fields come before it.
-    EXPECT_THROW(hp.Execute(), plat::EAbstractError);
+    // The loop writes its boiler with it.
+    hp.Execute();
+    EXPECT_EQ(Field("EM_BOIL_NAME"), "EQU-EM-0");
+    EXPECT_EQ(Field("EM_BOIL_LOOP"), "EM-LOOP");
     EXPECT_EQ(Field("EM_NAME"), "EM-LOOP");
     EXPECT_EQ(Field("em_twr"), "1");
     EXPECT_EQ(Field("em_boiler"), "1");
