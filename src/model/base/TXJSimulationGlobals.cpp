@@ -1,5 +1,6 @@
 #include "TXJSimulationGlobals.h"
 
+#include "Brel.ValEdit.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Startup.h"
 #include "Plat.StringList.h"
@@ -62,8 +63,18 @@ TXJScheduleEdit& TXJSimulationGlobals::LoadScheduleEdit(const plat::TStringList&
     return *ScheduleEdit.Get();
 }
 
+TBrelValueListEditor& TXJSimulationGlobals::LoadValueListConfig(const std::string& FileName)
+{
+    if (!ValueListEditor) ValueListEditor.Fill(std::make_unique<TBrelValueListEditor>());
+    ValueListEditor->SetConfigFileName(FileName);
+    SharedValueListEditor = ValueListEditor.Get();
+    return *ValueListEditor.Get();
+}
+
 void TXJSimulationGlobals::Free()
 {
+    if (ValueListEditor && SharedValueListEditor == ValueListEditor.Get()) SharedValueListEditor = nullptr;
+    ValueListEditor.Reset();
     TemplateLibrary.Reset();
     VariableLibrary.Reset();
     RatesLibrary.Reset();

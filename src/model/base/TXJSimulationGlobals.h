@@ -20,6 +20,7 @@
 namespace plat {
 class TStringList;
 }   // namespace plat
+class TBrelValueListEditor;
 class TXJCustomInputFile;
 class TXJInputFile;
 class TXJScheduleEdit;
@@ -79,6 +80,9 @@ public:
     // Nothing in this system creates it: every reader must take it as absent.
     TXJGlobalSlot<TXJCustomInputFile> ReportAnalysisLibrary;
     TXJGlobalSlot<TXJScheduleEdit> ScheduleEdit;
+    // The value-list editor whose configuration gives the variable groups their pick lists; the model reaches
+    // it through SharedValueListEditor while the slot holds it.
+    TXJGlobalSlot<TBrelValueListEditor> ValueListEditor;
 
     // Views on the variable library ("V.SYS" overridden by "V.SYS<n>", "V.PLANT_ASSIGNMENT", "V.PLANT",
     // "V.LOAD", "V.BUILDING", "V.PROJECT", "V.MNECB-A") and on the rates library ("XJ").
@@ -98,6 +102,10 @@ public:
     TXJInputFile& LoadTemplateLibrary(const std::string& FileName);
     TXJInputFile& LoadVariableLibrary(const std::string& FileName);
     TXJInputFile& LoadRatesLibrary(const std::string& FileName);
+    // The value-list configuration file ("ValuesEditor" XML) whose groups the project, buildings and spaces
+    // load before they read their variables: the editor is created on the first call and becomes the shared
+    // one; a later call only changes its file.
+    TBrelValueListEditor& LoadValueListConfig(const std::string& FileName);
     // The schedule library text of the project document, loaded and counted.
     TXJScheduleEdit& LoadScheduleEdit(const plat::TStringList& LibraryText);
 

@@ -260,6 +260,15 @@ double VarNumber(const plat::TStringList& sl, const std::string& Name)
 
 bool VarFlag(const plat::TStringList& sl, const std::string& Name) { return sl.Values(Name) == "1"; }
 
+// A pick-list choice as a value of E: a configured list longer than the enumeration gives E's first value
+// (the custom or undefined one) rather than a value E does not have.
+template <class E>
+E VarPick(const plat::TStringList& sl, const std::string& Name, int Offset)
+{
+    const int v = PickListValueIndex(sl, Name, Offset);
+    return v >= 0 && v <= static_cast<int>(plat::High<E>()) ? static_cast<E>(v) : E{};
+}
+
 constexpr std::array<TXJOrientation, 4> Orientations{oNorth, oEast, oSouth, oWest};
 
 // Unmet hours from which a space counts as under-sized, heating and cooling alike.
@@ -284,11 +293,11 @@ void TXJCustomBuildingSpace::LoadVarList(const plat::TStringList& sl)
     const std::string rf = FRoof->SurfaceTag();
     FRoof->SetArea(VarNumber(sl, rf + "_AREA"));
     FRoof->SetIsolation(VarNumber(sl, rf + "_RES"));
-    FRoof->SetTypeOf(static_cast<TXJRoofType>(PickListValueIndex(sl, rf + "_TYP", 1)));
+    FRoof->SetTypeOf(VarPick<TXJRoofType>(sl, rf + "_TYP", 1));
 
     const std::string gl = FOutsideWindows->SurfaceTag();
     const std::string wl = FOutsideWalls->SurfaceTag();
-    const int frame = PickListValueIndex(sl, gl + "_FR", 1);
+    const TXJWindowType frame = VarPick<TXJWindowType>(sl, gl + "_FR", 1);
     FOutsideWalls->SetHeight(VarNumber(sl, wl + "_HEIGHT"));
     for (TXJOrientation o : Orientations) {
         const std::string x(OrientationCodes[o]);
@@ -298,13 +307,13 @@ void TXJCustomBuildingSpace::LoadVarList(const plat::TStringList& sl)
         }
         if (TXJOutsideWindow* window = FOutsideWindows->WindowOfOrientation(o)) {
             window->SetArea(VarNumber(sl, gl + "_AREA_" + x));
-            const int g = PickListValueIndex(sl, gl + "_TYP_" + x, 0);
-            window->SetGlassType(static_cast<TXJGlassType>(g));
-            if (g == 0) {
+            const TXJGlassType g = VarPick<TXJGlassType>(sl, gl + "_TYP_" + x, 0);
+            window->SetGlassType(g);
+            if (g == gtUndefined) {
                 window->SetGlassConductance(VarNumber(sl, gl + "_U_" + x));
                 window->SetCarsCoeff(VarNumber(sl, gl + "_SC_" + x));
             }
-            window->SetTypeOf(static_cast<TXJWindowType>(frame));
+            window->SetTypeOf(frame);
         }
     }
 
@@ -701,8 +710,8 @@ void TXJCustomBuildingSpace::loadVar(const plat::TStringList& sl)
     const std::string ec = lighting.GetTag();
     lighting.SetDensity(VarNumber(sl, "DENS" + ec));
     lighting.SetPowerFraction(VarNumber(sl, "FRAC" + ec));
-    lighting.SetTypeOf(static_cast<TXJInteriorLightingType>(PickListValueIndex(sl, "TYPE" + ec, 0)));
-    lighting.SetRegulationType(static_cast<TXJInteriorLightingRegulationType>(PickListValueIndex(sl, "REGT" + ec, 0)));
+    lighting.SetTypeOf(VarPick<TXJInteriorLightingType>(sl, "TYPE" + ec, 0));
+    lighting.SetRegulationType(VarPick<TXJInteriorLightingRegulationType>(sl, "REGT" + ec, 0));
     lighting.SetPctControled(VarNumber(sl, "REGP" + ec));
 
     TXJProcessEquipment& outlets = FElectricalLoad->OutletsSpec();
@@ -715,7 +724,7 @@ void TXJCustomBuildingSpace::loadVar(const plat::TStringList& sl)
     if (poolArea > 0 && FBuilding)
         if (TXJPool* pool = FBuilding->NewPool(this)) {
             pool->SetArea(poolArea);
-            pool->SetTypeOfDehum(static_cast<TXJDehumificatorType>(PickListValueIndex(sl, "POOL_TYPE", 1)));
+            pool->SetTypeOfDehum(VarPick<TXJDehumificatorType>(sl, "POOL_TYPE", 1));
         }
     if (FBuilding && VarFlag(sl, "COUNTERS")) FBuilding->NewRefrigeratedCounter(this);
     if (FBuilding && VarFlag(sl, "COLDROOMS")) FBuilding->NewColdRoom(this);
