@@ -219,6 +219,11 @@ TEST_F(TThermalZoningTest, SingleZoneForcedBySizeOrSystem)
     EXPECT_DOUBLE_EQ(tiny->THZNormDepth(), 15) << "kept";
     EXPECT_EQ(EnabledZones(tiny), std::vector<TXJOrientation>{oNESWI});
     EXPECT_DOUBLE_EQ(Zone(tiny, oNESWI).Area(), 10);
+    // A space already forced stays so.
+    TXJCustomBuildingSpace* forced = NewSpace({.ZoneArea = 5000, .WallArea = {1000, 0, 1000, 0}});
+    forced->SetForceSingleZone(true);
+    forced->SplitThermalZones();
+    EXPECT_EQ(EnabledZones(forced), std::vector<TXJOrientation>{oNESWI});
 
     // A single-zone system forces one zone, except for a space from the project in the reference building
     // of a new construction.
@@ -475,6 +480,12 @@ TEST_F(TThermalZoningTest, DrawnFootprintGivesOneThermalSpacePerGeometricSpace)
     EXPECT_NEAR(s->ThermalSpaces().Items(0)->GetArea(), 100 * 10.763910416708912862, 1e-6);
     s->AddThermalSpaces();
     EXPECT_EQ(s->ThermalSpaces().Count(), 1);
+
+    // A geometry without a drawable plan leaves the spaces to the zoning.
+    geometry->SetIsNonGeometric(true);
+    TXJCustomBuildingSpace* boxed = NewSpace({.ZoneArea = 3000, .WallArea = {1000, 0, 0, 0}});
+    boxed->AddThermalSpaces();
+    EXPECT_EQ(boxed->ThermalZones().Count(), 14);
 }
 
 }   // namespace
