@@ -544,8 +544,6 @@ bool TXJCustomBuildingSpace::CheckHeatingUnderSizing()
     return false;
 }
 
-void TXJCustomBuildingSpace::AddThermalSpaces() { XJ_ABSTRACT(TXJCustomBuildingSpace, AddThermalSpaces); }
-
 bool TXJCustomBuildingSpace::GetIsValid() { return CheckValidity(true); }
 
 bool TXJCustomBuildingSpace::CheckValidity(bool AddMessages)
@@ -1124,4 +1122,154 @@ void TXJBuildingSpaces::Vlist(TXJvarList& sl)
     FPlenumsArea = totals[5];
     FCookingPower = cooking;
     FProcessPower = process;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Thermal zones and thermal spaces of a building space
+
+#include "TXJBuildingLinks.h"
+
+namespace {
+
+// A value of the zoning parameters that no area reaches: every zone merges and stays whole.
+constexpr double SingleZoneLimit = 999999999.0;
+
+}   // namespace
+
+void TXJCustomBuildingSpace::AddThermalSpaces()
+{
+    // Zoned once: a second run would add fourteen more zones and a second set of thermal spaces.
+    if (FThermalZones->Count() > 0 || FThermalSpaces->Count() > 0) return;
+    const TXJCustomBuildingGeometry* geometry = FBuilding ? FBuilding->Geometry() : nullptr;
+    const bool drawn = geometry && geometry->GetIsDefined() && !geometry->IsNonGeometric();
+    if (!drawn) {
+        SplitThermalZones();
+        FThermalZones->AddSpaces();
+    } else if (TXJGeometricSpace* gs = GeometricSpace()) {
+        gs->AddThermalSpace();
+    }
+}
+
+void TXJCustomBuildingSpace::SplitThermalZones()
+{
+    if (FThermalZones->Count() > 0) return;
+    // A single-zone system serves one zone, except the reference of a new construction for a space that
+    // came from the project (it keeps the zoning of the proposed building); a tiny space is one zone.
+    if (FHvacSystem && FHvacSystem->IsSingleZone()) {
+        const TXJCustomRule* rule = FBuilding ? FBuilding->Rule() : nullptr;
+        bool ncReference = false;
+        if (rule && FIdentity != 0) {
+            if (!BuildingLinks().RuleMode) plat::RaiseAbstractError("TXJBuildingLinks", "RuleMode");
+            ncReference = BuildingLinks().RuleMode(rule) == pNCref;
+        }
+        if (!ncReference) FForceSinglezone = true;
+    }
+    if (FZoneArea < 11.0) FForceSinglezone = true;
+    if (FForceSinglezone) {
+        FTHZ1MinArea = SingleZoneLimit;
+        FTHZ2MinArea = SingleZoneLimit;
+        FTHZMaxDepth = SingleZoneLimit;
+    }
+    for (int o = oUndefined; o <= oInternal; ++o) NewThermalZone(static_cast<TXJOrientation>(o));
+    // No zone class for the building's engine: nothing to zone.
+    if (FThermalZones->Count() <= oInternal) return;
+    auto zone = [this](TXJOrientation o) { return FThermalZones->Items(o); };
+
+    const double zoneArea = FZoneArea < 1.0 ? 0 : FZoneArea;
+    const double wallsArea = FOutsideWalls->Area();
+    const double roofArea = FRoof->Area();
+    const double floorArea = FFloor->Area();
+    TXJCustomThermalZone* core = zone(oInternal);
+    core->SetArea(zoneArea);
+    core->SetFloorArea(floorArea);
+    core->SetRoofArea(roofArea);
+    if (wallsArea > 0 && zoneArea > 0)
+        for (TXJOrientation o : {oNorth, oEast, oSouth, oWest}) {
+            const TXJOutsideWall* wall = FOutsideWalls->WallOfOrientation(o);
+            if (!wall) continue;
+            TXJCustomThermalZone* z = zone(o);
+            const double length = wall->Length();
+            z->SetArea(wall->AreaRatio() * zoneArea);
+            z->SetHeight(FHeight);
+            z->SetWallHeight(wall->Height());
+            z->SetWallLengthDir(o, length);
+            // Too deep a perimeter zone keeps the normal depth; the core takes the rest.
+            if (length > 0 && z->Area() / length > FTHZMaxDepth) z->SetArea(length * FTHZNormDepth);
+            z->SetRoofArea(roofArea * z->AreaRatio());
+            z->SetFloorArea(floorArea * z->AreaRatio());
+            core->SetArea(core->Area() - z->Area());
+            core->SetRoofArea(core->roofArea() - z->roofArea());
+            core->SetFloorArea(core->GetFloorArea() - z->GetFloorArea());
+        }
+    if (core->Area() < 1.0) core->SetArea(0);
+    // A small core goes back to the perimeter zones.
+    if (core->Area() > 0 && core->Area() < FTHZ1MinArea && wallsArea > 0) {
+        for (TXJOrientation o : {oNorth, oEast, oSouth, oWest})
+            if (const TXJOutsideWall* wall = FOutsideWalls->WallOfOrientation(o))
+                zone(o)->SetArea(wall->AreaRatio() * zoneArea);
+        core->SetArea(0);
+    }
+    if (core->Area() > 0) {
+        core->SetWallHeight(FOutsideWalls->Height());
+        core->SetHeight(FHeight);
+    } else {
+        core->SetRoofArea(0);
+        core->SetFloorArea(0);
+    }
+    if (FUnderGround->Area() > 0) {
+        TXJCustomThermalZone* ug = zone(oUG);
+        ug->SetArea(FUnderGround->Area());
+        ug->SetWallHeight(FUnderGround->WallHeight());
+        ug->SetHeight(FUnderGround->WallHeight());
+    }
+    MergeThermalZones(oNorth, oEast, oNE, true);
+    MergeThermalZones(oSouth, oWest, oSW, true);
+    MergeThermalZones(oNorth, oWest, oNW, true);
+    MergeThermalZones(oSouth, oEast, oSE, true);
+    MergeThermalZones(oNE, oSW, oNESW, true);
+    MergeThermalZones(oNorth, oSouth, oNESW, true);
+    MergeThermalZones(oEast, oWest, oNESW, true);
+    MergeThermalZones(oNESW, oInternal, oNESWI, true);
+    MergeThermalZones(oNESWI, oUG, oHUG, false);
+    // A space wholly underground with a roof or walls is one half-underground zone.
+    if (zoneArea == 0 && FUnderGround->Area() > 0 && (roofArea > 0 || wallsArea > 0)) {
+        TXJCustomThermalZone* ug = zone(oUG);
+        ug->SetRoofArea(roofArea);
+        for (TXJOrientation o : {oNorth, oEast, oSouth, oWest}) {
+            const TXJOutsideWall* wall = FOutsideWalls->WallOfOrientation(o);
+            ug->SetWallLengthDir(o, wall ? wall->Length() : 0);
+        }
+        MergeThermalZones(oUG, oHUG, oHUG, true);
+    }
+}
+
+void TXJCustomBuildingSpace::MergeThermalZones(TXJOrientation First, TXJOrientation Second, TXJOrientation Target,
+                                               bool Condition)
+{
+    const int count = FThermalZones->Count();
+    if (First >= count || Second >= count || Target >= count) return;
+    TXJCustomThermalZone* a = FThermalZones->Items(First);
+    TXJCustomThermalZone* b = FThermalZones->Items(Second);
+    TXJCustomThermalZone* t = FThermalZones->Items(Target);
+    if (a->Area() == 0 && b->Area() == 0) return;
+    auto small = [this](const TXJCustomThermalZone* z) { return z->Area() > 0 && z->Area() <= FTHZ1MinArea; };
+    const bool merge = Condition ? small(a) || small(b) || FForceSinglezone : small(a) && b->Area() > 0;
+    if (!merge) return;
+    // Read both before writing: the target may be one of them.
+    const double area = a->Area() + b->Area();
+    const double floorArea = a->GetFloorArea() + b->GetFloorArea();
+    const double roofArea = a->roofArea() + b->roofArea();
+    const double wallHeight = std::max(a->WallHeight(), b->WallHeight());
+    const double height = std::max(a->Height(), b->Height());
+    TXJDirValues lengths = {};
+    for (TXJOrientation o : {oNorth, oEast, oSouth, oWest})
+        lengths.at(o) = a->GetWallLengthDir(o) + b->GetWallLengthDir(o);
+    t->SetArea(area);
+    t->SetFloorArea(floorArea);
+    t->SetRoofArea(roofArea);
+    t->SetWallHeight(wallHeight);
+    t->SetHeight(height);
+    for (TXJOrientation o : {oNorth, oEast, oSouth, oWest}) t->SetWallLengthDir(o, lengths.at(o));
+    if (a != t) a->SetArea(0);
+    if (b != t) b->SetArea(0);
 }

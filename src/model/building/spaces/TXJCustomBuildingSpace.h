@@ -168,6 +168,11 @@ public:
     bool GetCustomScheduleExists(TXJScheduleType TypeOf) const;
     TXJCustomThermalZone* NewThermalZone(TXJOrientation Dir);
     TXJCustomThermalSpace* NewThermalSpace();
+    // The automatic zoning: the fourteen zones by orientation, sized from the envelope and merged.
+    void SplitThermalZones();
+    // Merges two zones into a target when one is small (or the space is a single zone), with Condition;
+    // without, when the first is small and the second has an area.
+    void MergeThermalZones(TXJOrientation First, TXJOrientation Second, TXJOrientation Target, bool Condition);
     virtual void LoadVarList(const plat::TStringList& sl);
     // Outside air of the occupants (cfm); 0 without occupancy density.
     double OAflow() const;

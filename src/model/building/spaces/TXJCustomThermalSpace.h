@@ -148,12 +148,32 @@ public:
     TXJThermalSpaces& ThermalSpaces() const { return *FThermalSpaces; }
     TXJOrientation TypeOf() const { return FTypeOf; }
     double Height() const { return FHeight; }
+    void SetHeight(double v) { FHeight = v; }
     double WallHeight() const { return FwallHeight; }
+    void SetWallHeight(double v) { FwallHeight = v; }
     double Area() const { return Farea; }
+    void SetArea(double v) { Farea = v; }
     double roofArea() const { return FroofArea; }
+    void SetRoofArea(double v) { FroofArea = v; }
+    double FloorArea() const { return GetFloorArea(); }
+    void SetFloorArea(double v) { FfloorArea = v; }
     TXJCustomBuildingSpace* BuildingSpace() const { return FBuildingSpace; }
 
+    // The orientation's display name in the current language.
+    std::string Name() const;
+    // Share of the space's above-ground area; 0 without space or area.
+    double AreaRatio() const;
+    bool IsUnderGround() const;
     double WallLength() const;
+    double GetRst1() const;
+    double GetRst2() const;
+    double GetVolume() const;
+    double GetWallLengthDir(TXJOrientation Orientation) const;
+    void SetWallLengthDir(TXJOrientation Orientation, double Value);
+    // A new thermal space of the space, numbered Number and listed by the zone; none when none comes.
+    TXJCustomThermalSpace* AddThermalSpace(std::int32_t Number);
+    // The vertical split of the zone into at most three thermal spaces.
+    void CreateThermalSpaces();
     bool GetEnabled() const override;
     std::string GetTag() const override;
     virtual double GetFloorArea() const;
@@ -173,7 +193,7 @@ protected:
     std::unique_ptr<TXJThermalSpaces> FThermalSpaces;
 };
 
-// The thermal zones of a building space (owned).
+// The thermal zones of a building space (owned), at the positions of their orientations.
 class TXJThermalZones : public TXJObjectList {
 public:
     explicit TXJThermalZones(TXJCustomBuildingSpace* cBuildingSpace);
@@ -181,6 +201,10 @@ public:
     TXJCustomBuildingSpace* BuildingSpace() const { return FBuildingSpace; }
 
     TXJCustomThermalZone* Items(int i) const;
+    // The thermal spaces of every enabled zone, in the engine's order.
+    void AddSpaces();
+    // The constructions of the space's walls that a zone lies behind.
+    void ExecuteWalls();
 
 protected:
     TXJCustomBuildingSpace* FBuildingSpace;
