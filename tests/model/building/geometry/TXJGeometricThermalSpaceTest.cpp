@@ -172,4 +172,29 @@ TEST_F(TGeometricThermalSpaceTest, EachSideForgetsTheOtherWhenFreed)
     EXPECT_EQ(core->GetGeometricSpace(), Gs(3)) << "back to the position rule";
 }
 
+TEST_F(TGeometricThermalSpaceTest, UndergroundZonesGiveUndergroundThermalSpaces)
+{
+    for (int i = 0; i < 5; ++i) Spaces.push_back(dynamic_cast<TDrawnSpace*>(Building->NewSpace(false)));
+    plat::TStringList sl;
+    for (const char* line : {"GTYP=RECT", "GLAY=MAX", "GLEN1=30", "GWID1=20", "GWALH=3", "GUDGH=2.5"}) sl.Add(line);
+    Geometry = Building->NewGeometry(sl);
+    Building->ExecuteGeometry();
+    ASSERT_EQ(Building->ThermalSpaces().Count(), 10);
+    int underground = 0;
+    for (int i = 0; i < 10; ++i) {
+        const TXJCustomThermalSpace* ts = Building->ThermalSpaces().Items(i);
+        const TXJGeometricSpace* gs = ts->GetGeometricSpace();
+        ASSERT_NE(gs, nullptr);
+        EXPECT_EQ(ts->IsUnderGround(), gs->IsUnderGround()) << i;
+        if (!gs->IsUnderGround()) continue;
+        ++underground;
+        EXPECT_EQ(ts->GetSuf(), "") << i;
+        EXPECT_NEAR(ts->GetUnderGroundArea(), ts->GetArea(), 1e-6) << i;
+        EXPECT_GT(ts->GetArea(), 0);
+        EXPECT_DOUBLE_EQ(ts->GetRoofArea(), 0);
+        EXPECT_EQ(ts->GetName(), "SP" + gs->GetSuffix());
+    }
+    EXPECT_EQ(underground, 5);
+}
+
 }   // namespace
