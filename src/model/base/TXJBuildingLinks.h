@@ -84,6 +84,9 @@ struct TXJBuildingLinks {
     std::function<std::string(const TXJCustomCalculation*)> CalculationTag;
     // The engine's meter keyword of a heat source (hourly report objects "METER-0" .. "METER-3").
     std::function<std::string(const TXJCustomCalculation*, TXJHeatingSource)> CalculationMeterKeyword;
+    // The prefixes of the engine's thermal-space and zone tags (TagSpace, TagZone).
+    std::function<std::string(const TXJCustomCalculation*)> CalculationTagSpace;
+    std::function<std::string(const TXJCustomCalculation*)> CalculationTagZone;
     std::function<TXJRunPeriodDate(const TXJCustomCalculation*, int)> CalculationRunPeriod;
     std::function<bool(const TXJCustomCalculation*)> CalculationRunPeriodSplit;
     std::function<plat::TStringList*(TXJCustomCalculation*, TXJRunListing)> CalculationListing;

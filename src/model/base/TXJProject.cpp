@@ -1174,6 +1174,8 @@ void RegisterProjectLinks()
     b.CalculationMeterKeyword = [](const TXJCustomCalculation* c, TXJHeatingSource s) {
         return c ? c->GetMeterKeyword(s) : std::string();
     };
+    b.CalculationTagSpace = [](const TXJCustomCalculation* c) { return c ? c->TagSpace() : std::string(); };
+    b.CalculationTagZone = [](const TXJCustomCalculation* c) { return c ? c->TagZone() : std::string(); };
     b.CalculationTag = [](const TXJCustomCalculation* c) {
         return c ? std::string(EngineTags[c->TypeOf()]) : std::string();
     };

@@ -119,6 +119,7 @@ TXJGeometricSpace::TXJGeometricSpace(TXJGeometricSpaces* cSpaces)
 // The geometry's list of all surfaces refers to this space's: they leave it with the space.
 TXJGeometricSpace::~TXJGeometricSpace()
 {
+    if (FLinkedThermalSpace) FLinkedThermalSpace->SetGeometricSpace(nullptr);
     if (!FGeometry) return;
     TXJBuildingSurfaces& all = FGeometry->Surfaces();
     for (int i = 0; i < FSurfaces->Count() && all.Count() > 0; ++i) all.Remove(FSurfaces->Items(i));
@@ -150,6 +151,7 @@ std::string TXJGeometricSpace::GetTag() const
 
 TXJCustomThermalSpace* TXJGeometricSpace::ThermalSpace() const
 {
+    if (FLinkedThermalSpace) return FLinkedThermalSpace;
     const TXJCustomBuilding* b = Building();
     if (!b || !FSpaces) return nullptr;
     const int i = FSpaces->IndexOf(this);
@@ -2791,7 +2793,18 @@ void TXJGeometricSpace::AddThermalSpace()
     const int no = FSpaces ? FSpaces->IndexOf(this) : -1;
     if (!b || no < 0 || no >= b->BuildingSpaces().Count()) return;
     SetBuildingSpace(no);
-    SetThermalSpace(b->BuildingSpaces().Items(no)->NewThermalSpace());
+    TXJCustomThermalSpace* ts = b->BuildingSpaces().Items(no)->NewThermalSpace();
+    SetThermalSpace(ts);
+    // Linked both ways: a building space the zoning skipped must not shift the pairs by position.
+    if (!ts) return;
+    if (FLinkedThermalSpace) FLinkedThermalSpace->SetGeometricSpace(nullptr);
+    FLinkedThermalSpace = ts;
+    ts->SetGeometricSpace(this);
+}
+
+void TXJGeometricSpace::ForgetThermalSpace(const TXJCustomThermalSpace* ts)
+{
+    if (FLinkedThermalSpace == ts) FLinkedThermalSpace = nullptr;
 }
 
 void TXJGeometricSpace::Execute()

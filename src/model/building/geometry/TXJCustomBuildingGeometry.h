@@ -158,8 +158,11 @@ public:
     // Without a drawn plan, the load tag of the thermal space (or the name); otherwise the calculation's space
     // prefix and the suffix ("ZC" without a building).
     std::string GetTag() const override;
-    // The building's thermal space at this space's index in its list, when there is one.
+    // The thermal space made for this space; else the building's one at this space's index in its list,
+    // when there is one.
     TXJCustomThermalSpace* ThermalSpace() const;
+    // The thermal space is being freed: the link to it goes.
+    void ForgetThermalSpace(const TXJCustomThermalSpace* ts);
     TXJCustomBuildingSpace* BuildingSpace() const;
     bool IsNonGeometric() const;
     // Origin z of the first floor or soil floor plus its first vertex's z; 0 without one.
@@ -192,7 +195,8 @@ public:
     void SetBuildingSpace(int no);
     // Hands the wall lengths (ft), window areas, area (ft²), zone type and orientation to the thermal space.
     void SetThermalSpace(TXJCustomThermalSpace* ts);
-    // The building space at this space's position gets the values and a new thermal space that gets its own.
+    // The building space at this space's position gets the values and a new thermal space that gets its own;
+    // the two are linked.
     void AddThermalSpace();
     // The EnergyPlus zone, its underground wall layer and its surfaces.
     void Execute() override;
@@ -248,6 +252,8 @@ protected:
     std::unique_ptr<TXJBuildingSurfaces> FSurfaces;
     std::unique_ptr<TXJGeometricVertices> FVertices;
     TXJGeometricLevel* FLevel = nullptr;
+    // Not owned: the building's list owns it; each side forgets the other when freed.
+    TXJCustomThermalSpace* FLinkedThermalSpace = nullptr;
 };
 
 // The geometric spaces of all levels of a geometry (owned).

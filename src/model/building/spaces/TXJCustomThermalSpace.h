@@ -17,9 +17,11 @@ class TXJThermalSpaces;
 
 // A simulated zone of an engine input: a part of a building space's thermal zone, or the whole space.
 // The building's list owns the thermal spaces; the lists of a space, a zone and a system refer to them.
+// Units are inch-pound; a drawn space's values are read from its geometric space and converted from metres.
 class TXJCustomThermalSpace : public TXJObjectOfList {
 public:
     TXJCustomThermalSpace();
+    ~TXJCustomThermalSpace() override;
 
     TXJCustomBuildingSpace* BuildingSpace() const { return FBuildingSpace; }
     void SetBuildingSpace(TXJCustomBuildingSpace* v) { FBuildingSpace = v; }
@@ -41,19 +43,62 @@ public:
     void SetAreaVavBoxRatio(double v) { FAreaVavBoxRatio = v; }
     std::int32_t CaseNo() const { return FCaseNo; }
     void SetCaseNo(std::int32_t v) { FCaseNo = v; }
+    double RoofDim() const { return GetRoofDim(); }
     void SetRoofDim(double v) { FRoofDim = v; }
-    double BaseBoardRating() const { return FBaseBoardRating; }
+    // The stored rating, capped at 99999999.0 (the engine field's width).
+    double BaseBoardRating() const;
     void SetBaseBoardRating(double v) { FBaseBoardRating = v; }
-    TXJThermalSpaceType TypeOfZone() const { return FTypeOfZone; }
+    // The explicit type, else the one the zone split's code gives.
+    TXJThermalSpaceType TypeOfZone() const;
     void SetTypeOfZone(TXJThermalSpaceType v) { FTypeOfZone = v; }
-    const std::string& AltName() const { return FAltName; }
+    // The alternative name when set, else the name.
+    std::string AltName() const;
     void SetAltName(const std::string& v) { FAltName = v; }
-    void SetWallLengthDir(TXJOrientation o, double v) { FWallLengthDir.at(o) = v; }
+    // A new length forgets the kept total wall length.
+    void SetWallLengthDir(TXJOrientation o, double v);
     void SetOutsideWindowsArea(TXJOrientation o, double v) { FOutsideWindowsArea.at(o) = v; }
+    double Area() const { return GetArea(); }
+    void SetArea(double v) { FArea = v; }
+    // The total wall length, kept once it is not 0.
+    double WallLength() const;
+    void SetWallLength(double v) { FWallLength = v; }
+    // The same total without keeping it (dumps).
+    double PeekWallLength() const;
+    TXJGeometricSpace* GeometricSpace() const { return GetGeometricSpace(); }
+
+    // Position in the building space's list, and in the building's list; -1 outside them.
+    int Idex() const;
+    int GlobalIdex() const;
+    // The building space has a drawn geometry (false without building space).
+    bool IsNonGeometric() const;
+    bool IsUnderGround() const;
+    bool IsPlenum() const;
+    double Volume() const { return GetArea() * GetHeight(); }
+    double WallHeight() const { return GetWallHeight(); }
+    double Height() const { return GetHeight(); }
+    bool HaveRoof() const;
+    bool HaveSoilFloor() const;
+    bool HaveUnderGround() const;
+    bool HaveNoWalls() const { return WallLength() == 0; }
+    bool HaveInfiltration() const { return !HaveNoWalls(); }
+    bool HaveWindows() const;
+    bool HaveExhaustFlow() const { return GetExhaustFlow() > 0; }
+    bool GetHaveOutsideWalls(TXJOrientation Orientation) const { return GetOutsideWallsArea(Orientation) > 0; }
+    // Windows over walls of the orientation; 0 without walls.
+    double GetWindowToWallRatio(TXJOrientation Orientation) const;
+    // 1 / PerimeterResistance held within 0.0001 and 20.
+    double FloorConductance() const;
+    // Air changes per hour through the walls; 0 without walls or volume, and below 0.001.
+    double Infiltration() const;
+    double OutsideAirFlow() const;
+    // The engine's meter of the process source: fuels, or electricity; "x" for another source.
+    std::string GetSourceFuelMeter() const;
+    std::string GetSourceElecMeter() const;
+    // The share of this space in its list's total peak load; the total (0) when it is 0 or without list.
+    double GetSimulatedLoadRatio(TXJEnergyTransfertMode Mode) const;
 
     virtual double GetArea() const;
     virtual double GetAreaIP() const;
-    void SetArea(double v) { FArea = v; }
     virtual double GetAreaRatio() const;
     virtual double GetExhaustFlow() const;
     virtual double GetfloorMaterialRes() const;
@@ -85,13 +130,24 @@ public:
     virtual double GetSoilFloorArea() const;
     virtual void ExecuteLoad();
     virtual void ExecuteSystem();
-    bool IsPlenum() const;
     // The space has no outside wall.
     virtual bool IsInternal() const;
     using TXJObjectOfList::Vlist;
     void Vlist(TXJvarList& sl) override;
 
 protected:
+    // The geometric space that makes this thermal space links the two, and unlinks them when it goes.
+    friend class TXJGeometricSpace;
+    void SetGeometricSpace(TXJGeometricSpace* v) { FGeometricSpace = v; }
+
+    // Values come from a geometric space: the building space has a drawn geometry and one stands here.
+    TXJGeometricSpace* DrawnSpace() const;
+    // "-" + building-space number + "-" + orientation keyword + suffix: the tag of a zone-split space.
+    std::string ZoneSuffix(bool Dash) const;
+    // The tag prefixes of the calculation's engine.
+    std::string CalculationTagSpace() const;
+    std::string CalculationTagZone() const;
+
     double FArea = 0;
     double FAreaVavBoxRatio = 0;
     double FBaseBoardRating = 0;
@@ -107,9 +163,13 @@ protected:
     TXJThermalSpaceType FTypeOfZone = tstUndefined;
     std::int32_t FTypeZ = -1;
     double FVavBoxRatio = 1.0;
-    double FWallLength = 0;
+    // A cache the getters fill.
+    mutable double FWallLength = 0;
     TXJDirValues FWallLengthDir = {};
     std::string FAltName;
+    // The geometric space this thermal space stands for, when one made it; else the position in the
+    // building's list decides. Not owned; each side forgets the other when it is freed.
+    TXJGeometricSpace* FGeometricSpace = nullptr;
 };
 
 // Thermal spaces: the building's list owns them (created with the building); the lists of a building space,
@@ -128,7 +188,19 @@ public:
     TXJCustomThermalZone* ThermalZone() const { return FThermalZone; }
 
     TXJCustomThermalSpace* Items(int i) const;
+    // The load fields, then the system fields, of every item in order, enabled or not.
+    void ExecuteLoad();
+    void ExecuteSystem();
+    // The first item whose load tag, or else system tag, is exactly Tag; none otherwise.
     virtual TXJCustomThermalSpace* FindSpaceFromTag(const std::string& Tag) const;
+    // The first item whose alternative name is exactly cAltNAme; none otherwise.
+    TXJCustomThermalSpace* FindSpaceFromAltNAme(const std::string& cAltNAme) const;
+    double GetTotalSimulatedPeakLoad(TXJEnergyTransfertMode Mode) const;
+    // The load tags for an engine list of zones: blank-separated, a new line and 14 blanks before every
+    // fourth item after the first, a blank at both ends.
+    std::string ListTags() const;
+    // Every item's baseboard rating: OverrideValue when it is 0 or more, else the item's heating peak.
+    void SetBaseBoardHeating(double OverrideValue);
     using TXJObjectList::Vlist;
     void Vlist(TXJvarList& sl) override;
 

@@ -102,7 +102,8 @@ void TXJEplusBuildingGeometry::Load() { XJ_ABSTRACT(TXJEplusBuildingGeometry, Lo
 // ---------------------------------------------------------------------------------------------------------
 // TXJKalBuildingGeometry
 
-TXJKalBuildingGeometry::TXJKalBuildingGeometry() {}
+// The box of a building without footprint: nothing of it is drawn, the spaces are zoned from their totals.
+TXJKalBuildingGeometry::TXJKalBuildingGeometry() { SetIsNonGeometric(true); }
 
 void TXJKalBuildingGeometry::ExecuteSum() { XJ_ABSTRACT(TXJKalBuildingGeometry, ExecuteSum); }
 
