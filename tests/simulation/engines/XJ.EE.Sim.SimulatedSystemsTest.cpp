@@ -12,6 +12,7 @@
 #include "TXJCustomBuildingSpace.h"
 #include "TXJCustomThermalSpace.h"
 #include "TXJSimulationGlobals.h"
+#include "TXJvarList.h"
 #include "TempDir.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
 #include "XJ.EE.Sim.Basics.HvacSystems.h"
@@ -303,6 +304,13 @@ TEST_F(TEplusSimulatedTest, FlowsAndCapacitiesFromSizingElseEquipmentSummary)
     };
     for (const TCase& c : cases) EXPECT_NEAR(c.Got, c.Expected, 1e-6) << c.What;
     EXPECT_EQ(s1->GetTypeOf(), "");
+
+    TXJvarList sl;
+    Simulated().Items(0)->Vlist(sl);
+    const std::string dump = sl.Text();
+    for (const char* key : {"SYST-1", "VentilationFlow=", "VentilationReturnFlow=", "RefgDefrostEnergy[mTot]=",
+                            "TypeOf=", "MaxPeople=", "UnitLoad[CH]=", "DesignHCcapacity[RF]=", "HCcapacity[RF]="})
+        EXPECT_NE(dump.find(key), std::string::npos) << key;
 
     // Without the extractor's readers the values are 0.
     Eplus->Ex1()->ClearReports();
