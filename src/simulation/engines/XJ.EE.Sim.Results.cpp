@@ -482,12 +482,13 @@ void TXJSimulatedHvacSystem::Vlist(TXJvarList& sl)
 
 TXJSimulatedHvacSystems::TXJSimulatedHvacSystems(TXJCustomBuilding* cBuilding) : FBuilding(cBuilding) {}
 
+// The building frees its simulated systems before its HVAC systems.
 TXJSimulatedHvacSystems::~TXJSimulatedHvacSystems()
 {
-    // The building's systems may be gone already: only those matched here are reached, and a system that
-    // goes first unmatches its simulated system.
-    for (int i = 0; i < Count(); ++i)
-        if (TXJHvacCustomSystem* sys = Items(i)->HvacSystem(); sys && IndexOf(sys->SimulatedSystem()) >= 0)
+    if (!FBuilding || Count() == 0) return;
+    const TXJHvacSystems& systems = FBuilding->HvacSystems();
+    for (int i = 0; i < systems.Count(); ++i)
+        if (TXJHvacCustomSystem* sys = systems.Items(i); IndexOf(sys->SimulatedSystem()) >= 0)
             sys->SetSimulatedSystem(nullptr);
 }
 

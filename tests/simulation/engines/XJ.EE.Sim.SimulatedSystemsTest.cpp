@@ -242,6 +242,15 @@ TEST_F(TDoe2SimulatedTest, ASecondExecuteLeavesNoStalePointer)
     EXPECT_EQ(s1->SimulatedSystem(), nullptr);
 }
 
+TEST_F(TDoe2SimulatedTest, ClearingTheBuildingDropsItsSimulatedSystems)
+{
+    AddSystem();
+    Execute({"SYST-1"});
+    ASSERT_EQ(Simulated().Count(), 1);
+    Building->Clear();
+    EXPECT_EQ(Simulated().Count(), 0);
+}
+
 TEST_F(TDoe2SimulatedTest, CountBeyondTheNamesStopsAtTheNames)
 {
     AddSystem();
