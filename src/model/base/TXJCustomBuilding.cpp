@@ -185,6 +185,8 @@ TXJCustomBuilding::~TXJCustomBuilding()
 {
     FExtractor1.reset();
     FExtractor2.reset();
+    // The simulated systems unmatch the HVAC systems while these still exist.
+    FSimulatedHvacSystems.reset();
     // The thermal spaces and equipment point at the spaces, the spaces at the systems: those go first.
     FPools.reset();
     FRefrigerationEquipments.reset();
@@ -208,7 +210,6 @@ TXJCustomBuilding::~TXJCustomBuilding()
     FEtmWaterLoops[0].reset();
     FEtmWaterLoops[1].reset();
     FWaterLoops.reset();
-    FSimulatedHvacSystems.reset();
     FGeometry.reset();
     FHeatPumpsWWH.reset();
     FHeatPumpsWWC.reset();
@@ -553,6 +554,8 @@ void TXJCustomBuilding::Clear()
 {
     // What points at the spaces goes before them: thermal spaces, systems, equipment.
     FThermalSpaces->Clear();
+    // The simulated systems are those of the systems that go.
+    FSimulatedHvacSystems->Clear();
     FHvacSystems->Clear();
     FPools->Clear();
     FRefrigeratedCounters->Clear();
@@ -1698,6 +1701,8 @@ void TXJCustomBuilding::LoadInfo(const std::string& cFileName)
     const std::string file = cFileName.empty() ? FileName() + ".ini" : cFileName;
     // What points at the spaces goes before them.
     FThermalSpaces->Clear();
+    // The simulated systems are those of the systems that go.
+    FSimulatedHvacSystems->Clear();
     FHvacSystems->Clear();
     FPools->Clear();
     FRefrigeratedCounters->Clear();

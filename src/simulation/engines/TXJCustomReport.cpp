@@ -7,6 +7,7 @@
 #include "Plat.Text.h"
 #include "XJ.EE.Sim.Doe2.ExtractClass.h"
 #include "XJ.EE.Sim.Doe2.ExtractType.h"
+#include "XJ.EE.Sim.Eplus.ExtractClass.h"
 #include "XJ.EE.Sim.Links.h"
 #include "XJ.typesunit.h"
 
@@ -401,7 +402,7 @@ TXJCustomExtractor::TXJCustomExtractor(TXJCustomBuilding* cBuilding, const std::
     switch (TypeOfCalc()) {
     case ctDOE2: FSimReport = XJCreate<TXJDoe2SimulationReport>(this); break;
     case ctDOE22: FSimReport = XJCreate<TXJDoe22SimulationReport>(this); break;
-    case ctEPlus: FSimReport = XJCreate<TXJCustomSimulationReport>(this); break;
+    case ctEPlus: FSimReport = XJCreate<TXJEplusSimulationReport>(this); break;
     default: break;
     }
 }

@@ -86,6 +86,7 @@ void RegisterEngineFactories()
     Engine<TXJDoe22Building, TXJDOE22Calculation>(f, ctDOE22);
     for (TXJCalculationType engine : {ctDOE2, ctDOE22})
         f.SetExtractor(engine, [](TXJCustomBuilding* b) { return XJCreate<TXJDoe2Extractor>(b); });
+    f.SetExtractor(ctEPlus, [](TXJCustomBuilding* b) { return XJCreate<TXJEplusExtractor>(b); });
 }
 
 void RegisterSimulationModel()

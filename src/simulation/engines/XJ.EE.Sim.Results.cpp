@@ -9,12 +9,18 @@
 #include "Plat.Text.h"
 #include "TXJBuildingLinks.h"
 #include "TXJCustomBuilding.h"
+#include "TXJCustomThermalSpace.h"
 #include "TXJHourlyReports.h"
 #include "TXJSimulationGlobals.h"
 #include "TXJvarFile.h"
 #include "TXJvarList.h"
 #include "XJ.EE.Sim.Abstract.h"
+#include "XJ.EE.Sim.Basics.HvacSystem.h"
+#include "XJ.EE.Sim.Basics.HvacSystems.h"
+#include "XJ.EE.Sim.DOE2.Basics.h"
 #include "XJ.EE.Sim.Doe2.ExtractType.h"
+#include "XJ.EE.Sim.Eplus.Basics.h"
+#include "XJ.EE.Sim.Links.h"
 #include "XJ.EE.Sim.Types.h"
 #include "XJ.typesunit.h"
 #include "XJ.utils.h"
@@ -408,20 +414,20 @@ void TXJInfluenceResults::Execute()
 // TXJSimulatedHvacSystem
 
 TXJSimulatedHvacSystem::TXJSimulatedHvacSystem(TXJSimulatedHvacSystems* cSystems, TXJCustomBuilding* cBuilding)
-    : TXJObjectOfList(nullptr), FBuilding(cBuilding), FSystems(cSystems)
+    : TXJObjectOfList(cSystems), FBuilding(cBuilding), FSystems(cSystems)
 {
     InitTags("SHS", true);
 }
 
-double TXJSimulatedHvacSystem::GetSystemLoad(int Index, int Month) const { return 0; }
+double TXJSimulatedHvacSystem::GetSystemLoad(int /*Index*/, int /*Month*/) const { return 0; }
 
-double TXJSimulatedHvacSystem::GetSystemUtility(int Index, int Month) const { return 0; }
+double TXJSimulatedHvacSystem::GetSystemUtility(int /*Index*/, int /*Month*/) const { return 0; }
 
 double TXJSimulatedHvacSystem::GetDeservedArea() const { return 0; }
 
-double TXJSimulatedHvacSystem::GetRefgDefrostEnergy(int Month) const { return 0; }
+double TXJSimulatedHvacSystem::GetRefgDefrostEnergy(int /*Month*/) const { return 0; }
 
-double TXJSimulatedHvacSystem::GetRefgTotalEnergy(int Month) const { return 0; }
+double TXJSimulatedHvacSystem::GetRefgTotalEnergy(int /*Month*/) const { return 0; }
 
 double TXJSimulatedHvacSystem::GetAnnualSystemLoad(int Index) const { return GetSystemLoad(Index, mTot); }
 
@@ -435,11 +441,11 @@ double TXJSimulatedHvacSystem::GetOutsideAirRatio() const { return 0; }
 
 std::string TXJSimulatedHvacSystem::GetTypeOf() const { return std::string(); }
 
-double TXJSimulatedHvacSystem::GetUnitLoad(TXJEnergyTransfertMode Mode) const { return 0; }
+double TXJSimulatedHvacSystem::GetUnitLoad(TXJEnergyTransfertMode /*Mode*/) const { return 0; }
 
-double TXJSimulatedHvacSystem::GetHCcapacity(TXJEnergyTransfertMode Mode) const { return 0; }
+double TXJSimulatedHvacSystem::GetHCcapacity(TXJEnergyTransfertMode /*Mode*/) const { return 0; }
 
-double TXJSimulatedHvacSystem::GetDesignHCcapacity(TXJEnergyTransfertMode Mode) const { return 0; }
+double TXJSimulatedHvacSystem::GetDesignHCcapacity(TXJEnergyTransfertMode /*Mode*/) const { return 0; }
 
 double TXJSimulatedHvacSystem::GetVentilationFlow() const { XJ_ABSTRACT(TXJSimulatedHvacSystem, GetVentilationFlow); }
 
@@ -448,14 +454,86 @@ double TXJSimulatedHvacSystem::GetVentilationReturnFlow() const
     XJ_ABSTRACT(TXJSimulatedHvacSystem, GetVentilationReturnFlow);
 }
 
+void TXJSimulatedHvacSystem::Vlist(TXJvarList& sl)
+{
+    TXJObject::Vlist(sl, GetTag());
+    sl.addFmt("VentilationFlow", GetVentilationFlow(), 4, 15);
+    sl.addFmt("VentilationReturnFlow", GetVentilationReturnFlow(), 4, 15);
+    sl.addFmt("DeservedArea", GetDeservedArea(), 4, 15);
+    sl.addFmt("RefgDefrostEnergy[mTot]", GetRefgDefrostEnergy(mTot), 4, 15);
+    sl.addFmt("RefgTotalEnergy[mTot]", GetRefgTotalEnergy(mTot), 4, 15);
+    sl.addFmt("TypeOf", GetTypeOf());
+    sl.addFmt("ExhaustAirFlow", GetExhaustAirFlow(), 4, 15);
+    sl.addFmt("OutsideAirRatio", GetOutsideAirRatio(), 4, 15);
+    sl.addFmt("MaxPeople", GetMaxPeople(), 4, 15);
+    sl.addFmt("FanValue", GetFanValue(), 4, 15);
+    for (TXJEnergyTransfertMode m : {etmHeating, etmCooling}) {
+        const std::string code = "[" + std::string(EnergyTransferModeCodes[m]) + "]";
+        sl.addFmt("UnitLoad" + code, GetUnitLoad(m), 4, 15);
+        sl.addFmt("DesignHCcapacity" + code, GetDesignHCcapacity(m), 4, 15);
+        sl.addFmt("HCcapacity" + code, GetHCcapacity(m), 4, 15);
+    }
+    sl.SetGoSort(false);
+    sl.DecLevel(1);
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // TXJSimulatedHvacSystems
 
 TXJSimulatedHvacSystems::TXJSimulatedHvacSystems(TXJCustomBuilding* cBuilding) : FBuilding(cBuilding) {}
+
+// The building frees its simulated systems before its HVAC systems.
+TXJSimulatedHvacSystems::~TXJSimulatedHvacSystems()
+{
+    if (!FBuilding || Count() == 0) return;
+    const TXJHvacSystems& systems = FBuilding->HvacSystems();
+    for (int i = 0; i < systems.Count(); ++i)
+        if (TXJHvacCustomSystem* sys = systems.Items(i); IndexOf(sys->SimulatedSystem()) >= 0)
+            sys->SetSimulatedSystem(nullptr);
+}
 
 TXJSimulatedHvacSystem* TXJSimulatedHvacSystems::Items(int i) const
 {
     return static_cast<TXJSimulatedHvacSystem*>(Get(i));
 }
 
-void TXJSimulatedHvacSystems::Execute() { XJ_ABSTRACT(TXJSimulatedHvacSystems, Execute); }
+void TXJSimulatedHvacSystems::ReleaseHvacSystems()
+{
+    if (!FBuilding) return;
+    const TXJHvacSystems& systems = FBuilding->HvacSystems();
+    for (int i = 0; i < systems.Count(); ++i) systems.Items(i)->SetSimulatedSystem(nullptr);
+}
+
+void TXJSimulatedHvacSystems::Execute()
+{
+    ReleaseHvacSystems();
+    Clear();
+    if (!FBuilding) return;
+    const TXJHvacSystems& systems = FBuilding->HvacSystems();
+    if (systems.Count() == 0) return;
+    const TXJCalculationType engine = XJBuildingCalculationType(FBuilding);
+    // A count beyond the names has no tag to read by.
+    const int count = std::min<int>(FNumberOf, FNames.Count());
+    for (int k = 0; k < count; ++k) {
+        std::unique_ptr<TXJSimulatedHvacSystem> created;
+        switch (engine) {
+        case ctDOE2:
+        case ctDOE22: created = XJCreate<TXJDoe2SimulatedHvacSystem>(this, FBuilding); break;
+        case ctEPlus: created = XJCreate<TXJEplusSimulatedHvacSystem>(this, FBuilding); break;
+        default: return;
+        }
+        TXJSimulatedHvacSystem* simulated = created.get();
+        simulated->SetTag(FNames.Get(k));
+        Add(std::move(created));
+        const std::string tag = simulated->GetTag();
+        for (int i = 0; i < systems.Count(); ++i) {
+            TXJHvacCustomSystem* sys = systems.Items(i);
+            const TXJThermalSpaces& spaces = sys->ThermalSpaces();
+            if (sys->GetTag() != tag && (spaces.Count() == 0 || spaces.Items(0)->GetTagSystems() != tag)) continue;
+            simulated->SetHvacSystem(sys);
+            simulated->SetName(sys->Name());
+            sys->SetSimulatedSystem(simulated);
+            break;
+        }
+    }
+}

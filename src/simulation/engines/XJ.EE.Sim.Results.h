@@ -114,16 +114,26 @@ protected:
     TXJCustomBuilding* FBuilding;
 };
 
-// The simulated results of one HVAC system.
+// The simulated results of one HVAC system, read from the engine's reports through its tag (the engine's name
+// of the system) and matched to the building's HVAC system of that tag.
 class TXJSimulatedHvacSystem : public TXJObjectOfList {
 public:
     TXJSimulatedHvacSystem(TXJSimulatedHvacSystems* cSystems, TXJCustomBuilding* cBuilding);
 
     TXJCustomBuilding* Building() const { return FBuilding; }
+    TXJSimulatedHvacSystems* Systems() const { return FSystems; }
     const std::string& Name() const { return FName; }
     void SetName(const std::string& v) { FName = v; }
     TXJHvacCustomSystem* HvacSystem() const { return FHvacSystem; }
     void SetHvacSystem(TXJHvacCustomSystem* v) { FHvacSystem = v; }
+    double DeservedArea() const { return GetDeservedArea(); }
+    double ExhaustAirFlow() const { return GetExhaustAirFlow(); }
+    double FanValue() const { return GetFanValue(); }
+    double MaxPeople() const { return GetMaxPeople(); }
+    double OutsideAirRatio() const { return GetOutsideAirRatio(); }
+    std::string TypeOf() const { return GetTypeOf(); }
+    double VentilationFlow() const { return GetVentilationFlow(); }
+    double VentilationReturnFlow() const { return GetVentilationReturnFlow(); }
 
     virtual double GetSystemLoad(int Index, int Month) const;
     virtual double GetSystemUtility(int Index, int Month) const;
@@ -142,6 +152,9 @@ public:
     virtual double GetVentilationFlow() const;
     virtual double GetVentilationReturnFlow() const;
 
+    using TXJObjectOfList::Vlist;
+    void Vlist(TXJvarList& sl) override;
+
 protected:
     TXJCustomBuilding* FBuilding;
     TXJSimulatedHvacSystems* FSystems;
@@ -149,19 +162,30 @@ protected:
     TXJHvacCustomSystem* FHvacSystem = nullptr;
 };
 
-// The simulated HVAC systems of a building (owned).
+// The simulated HVAC systems of a building (owned), rebuilt by each Execute from the engine's system names.
 class TXJSimulatedHvacSystems : public TXJObjectList {
 public:
     explicit TXJSimulatedHvacSystems(TXJCustomBuilding* cBuilding);
+    ~TXJSimulatedHvacSystems() override;
 
     TXJCustomBuilding* Building() const { return FBuilding; }
     std::int32_t NumberOf() const { return FNumberOf; }
+    void SetNumberOf(std::int32_t v) { FNumberOf = v; }
+    // A copy of the engine reader's names: the reader goes with the next extraction.
+    const plat::TStringList& Names() const { return FNames; }
+    void SetNames(const plat::TStringList& v) { FNames.Assign(v); }
 
     TXJSimulatedHvacSystem* Items(int i) const;
+    // One simulated system per name, matched to the HVAC system of its tag, or else of its first thermal
+    // space's system tag.
     void Execute() override;
 
 protected:
     TXJCustomBuilding* FBuilding;
     std::int32_t FNumberOf = 0;
-    const plat::TStringList* FNames = nullptr;
+    plat::TStringList FNames;
+
+private:
+    // No HVAC system keeps a pointer to a simulated system about to be freed.
+    void ReleaseHvacSystems();
 };

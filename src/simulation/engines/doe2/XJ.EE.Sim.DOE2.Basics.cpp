@@ -1,9 +1,12 @@
 #include "XJ.EE.Sim.DOE2.Basics.h"
 
+#include <cmath>
+
 #include "Plat.Debug.h"
 #include "Plat.Files.h"
 #include "Plat.StringList.h"
 #include "Plat.Text.h"
+#include "TXJCustomThermalSpace.h"
 #include "TXJProject.h"
 #include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Doe2.ExtractClass.h"
@@ -188,6 +191,90 @@ void TXJDoe2Extractor::FreeReports()
     FBEPU.reset();
     FREFG.reset();
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJDoe2SimulatedHvacSystem
+
+TXJDoe2SimulatedHvacSystem::TXJDoe2SimulatedHvacSystem(TXJSimulatedHvacSystems* cSystems, TXJCustomBuilding* cBuilding)
+    : TXJSimulatedHvacSystem(cSystems, cBuilding), FDoe2Building(dynamic_cast<TXJDoe2Building*>(cBuilding))
+{}
+
+TXJDoe2Extractor* TXJDoe2SimulatedHvacSystem::Extractor() const
+{
+    return FDoe2Building ? FDoe2Building->Ex2() : nullptr;
+}
+
+double TXJDoe2SimulatedHvacSystem::DesignValue(int Column) const
+{
+    const TXJDoe2Extractor* ex = Extractor();
+    return ex && ex->SVA() ? ex->SVA()->GetSystemValue(GetTag(), Column) : 0;
+}
+
+double TXJDoe2SimulatedHvacSystem::GetSystemLoad(int Index, int Month) const
+{
+    const TXJDoe2Extractor* ex = Extractor();
+    return ex && ex->SSB() ? std::fabs(ex->SSB()->GetSystemLoad(GetTag(), Index, Month)) : 0;
+}
+
+double TXJDoe2SimulatedHvacSystem::GetSystemUtility(int Index, int Month) const
+{
+    const TXJDoe2Extractor* ex = Extractor();
+    return ex && ex->SSH() ? ex->SSH()->GetSystemValue(GetTag(), Index, Month) : 0;
+}
+
+double TXJDoe2SimulatedHvacSystem::GetDeservedArea() const { return DesignValue(0); }
+
+double TXJDoe2SimulatedHvacSystem::GetRefgDefrostEnergy(int Month) const
+{
+    const TXJDoe2Extractor* ex = Extractor();
+    return ex && ex->REFG() ? ex->REFG()->GetSystemValue(GetTag(), Month, 0) : 0;
+}
+
+double TXJDoe2SimulatedHvacSystem::GetRefgTotalEnergy(int Month) const
+{
+    const TXJDoe2Extractor* ex = Extractor();
+    return ex && ex->REFG() ? ex->REFG()->GetSystemValue(GetTag(), Month, 1) : 0;
+}
+
+double TXJDoe2SimulatedHvacSystem::GetExhaustAirFlow() const { return DesignValue(8); }
+
+double TXJDoe2SimulatedHvacSystem::GetFanValue() const { return DesignValue(9); }
+
+double TXJDoe2SimulatedHvacSystem::GetMaxPeople() const { return DesignValue(1); }
+
+double TXJDoe2SimulatedHvacSystem::GetOutsideAirRatio() const { return DesignValue(2); }
+
+std::string TXJDoe2SimulatedHvacSystem::GetTypeOf() const
+{
+    const TXJDoe2Extractor* ex = Extractor();
+    return ex && ex->SVA() ? ex->SVA()->GetSystemType(GetTag()) : std::string();
+}
+
+double TXJDoe2SimulatedHvacSystem::GetUnitLoad(TXJEnergyTransfertMode Mode) const
+{
+    const TXJDoe2Extractor* ex = Extractor();
+    if (!FHvacSystem || !ex || !ex->SSP()) return 0;
+    double sum = 0;
+    const TXJThermalSpaces& spaces = FHvacSystem->ThermalSpaces();
+    for (int i = 0; i < spaces.Count(); ++i) sum += ex->SSP()->GetModeUnitLoad(spaces.Items(i)->GetTagSystems(), Mode);
+    return sum;
+}
+
+double TXJDoe2SimulatedHvacSystem::GetHCcapacity(TXJEnergyTransfertMode Mode) const
+{
+    const TXJDoe2Extractor* ex = Extractor();
+    return ex && ex->SVA() ? ex->SVA()->GetZoneCapacity(GetTag(), Mode) : 0;
+}
+
+double TXJDoe2SimulatedHvacSystem::GetDesignHCcapacity(TXJEnergyTransfertMode Mode) const
+{
+    const TXJDoe2Extractor* ex = Extractor();
+    return ex && ex->SVA() ? ex->SVA()->GetSystemCapacity(GetTag(), Mode) : 0;
+}
+
+double TXJDoe2SimulatedHvacSystem::GetVentilationFlow() const { return DesignValue(5); }
+
+double TXJDoe2SimulatedHvacSystem::GetVentilationReturnFlow() const { return DesignValue(6); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDOE2Calculation

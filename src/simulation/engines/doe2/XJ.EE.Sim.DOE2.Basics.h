@@ -13,6 +13,7 @@
 #include "TXJInputExpandFile.h"
 #include "XJ.EE.Sim.Basics.CoilSpecs.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
+#include "XJ.EE.Sim.Results.h"
 
 class TXJDOE2Info;
 class TXJDOE2messages;
@@ -159,6 +160,47 @@ private:
     std::unique_ptr<TXJDOE2rapportBEP> FBEPU;
     std::unique_ptr<TXJDOE2rapportREFG> FREFG;
 };
+
+// ---------------------------------------------------------------------------------------------------------
+// The simulated HVAC system of the DOE-2 engines.
+
+class TXJDoe2Building;
+
+// A system of a DOE-2 run, read by its tag from the reports of the building's second extractor (design
+// parameters, system loads and utilities, refrigeration, performance); 0 ("" for its type) without them.
+class TXJDoe2SimulatedHvacSystem : public TXJSimulatedHvacSystem {
+public:
+    TXJDoe2SimulatedHvacSystem(TXJSimulatedHvacSystems* cSystems, TXJCustomBuilding* cBuilding);
+
+    // None when the building is not a DOE-2 building.
+    TXJDoe2Building* Doe2Building() const { return FDoe2Building; }
+
+    double GetSystemLoad(int Index, int Month) const override;
+    double GetSystemUtility(int Index, int Month) const override;
+    double GetDeservedArea() const override;
+    double GetRefgDefrostEnergy(int Month) const override;
+    double GetRefgTotalEnergy(int Month) const override;
+    double GetExhaustAirFlow() const override;
+    double GetFanValue() const override;
+    double GetMaxPeople() const override;
+    double GetOutsideAirRatio() const override;
+    std::string GetTypeOf() const override;
+    double GetUnitLoad(TXJEnergyTransfertMode Mode) const override;
+    double GetHCcapacity(TXJEnergyTransfertMode Mode) const override;
+    double GetDesignHCcapacity(TXJEnergyTransfertMode Mode) const override;
+    double GetVentilationFlow() const override;
+    double GetVentilationReturnFlow() const override;
+
+protected:
+    TXJDoe2Building* FDoe2Building;
+
+private:
+    TXJDoe2Extractor* Extractor() const;
+    // A column of the system's design parameters; 0 without them.
+    double DesignValue(int Column) const;
+};
+
+// ---------------------------------------------------------------------------------------------------------
 
 // How the run files of a DOE-2 calculation are named: "Moteur" and "AutoSize" names, or a unique code.
 enum TXJDoeFileNameType : std::uint8_t { dfnKAL, dfnCode };

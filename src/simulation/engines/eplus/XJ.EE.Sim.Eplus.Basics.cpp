@@ -1,7 +1,12 @@
 #include "XJ.EE.Sim.Eplus.Basics.h"
 
+#include "Plat.Exceptions.h"
+#include "Plat.Files.h"
+#include "TXJBuildingLinks.h"
 #include "TXJEplusExpandFile.h"
 #include "XJ.EE.Sim.Abstract.h"
+#include "XJ.EE.Sim.Eplus.ExtractClass.h"
+#include "XJ.EE.Sim.Links.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJEplusBuildingSpace
@@ -88,9 +93,113 @@ void TXJEplusDomesticHotWater::Execute() { XJ_ABSTRACT(TXJEplusDomesticHotWater,
 
 TXJEplusExtractor::TXJEplusExtractor(TXJCustomBuilding* cBuilding) : TXJCustomExtractor(cBuilding) {}
 
-void TXJEplusExtractor::Execute() { XJ_ABSTRACT(TXJEplusExtractor, Execute); }
+// The base destructor cannot reach this class's readers.
+TXJEplusExtractor::~TXJEplusExtractor() { TXJEplusExtractor::FreeReports(); }
 
-void TXJEplusExtractor::FreeReports() { XJ_ABSTRACT(TXJEplusExtractor, FreeReports); }
+bool TXJEplusExtractor::ExtractFile(const std::string& cFileName)
+{
+    FSimFile = cFileName;
+    if (!FSimReport) return false;
+    FSimReport->Clear();
+    if (!plat::FileExists(cFileName)) return false;
+    FSimReport->slFile.LoadFromFile(cFileName);
+    FSimReport->Execute();
+    return true;
+}
+
+namespace {
+
+// A reader, read as soon as it exists.
+template <class R, class... A>
+void CreateEplusReader(std::unique_ptr<R>& Field, A&&... Args)
+{
+    Field = XJCreate<R>(std::forward<A>(Args)...);
+    Field->ReadReport();
+}
+
+// The tabular file of the building's run: its file name and the calculation's output extension.
+std::string TabularFileName(const TXJCustomBuilding* Building)
+{
+    const auto& extension = BuildingLinks().CalculationListingExtension;
+    if (!extension) plat::RaiseAbstractError("TXJBuildingLinks", "CalculationListingExtension");
+    return XJBuildingFileName(Building) + extension(Building ? Building->Calculation() : nullptr, rlOutput);
+}
+
+}   // namespace
+
+void TXJEplusExtractor::Execute()
+{
+    FreeReports();
+    TXJCustomExtractor::Execute();
+    if (Fmode == 0 || Fmode == 1) CreateEplusReader(FEio, this);
+    if (Fmode == 1 || Fmode == 2) {
+        CreateEplusReader(FMeter, this);
+        if (Fmode == 1) {
+            CreateEplusReader(FRes, this, std::string());
+            CreateEplusReader(FResM, this, std::string("Meter"));
+        }
+        if (ExtractFile(TabularFileName(FBuilding))) {
+            CreateEplusReader(FAbup, this);
+            CreateEplusReader(FSysSum, this);
+            CreateEplusReader(FEquSum, this);
+        }
+    }
+}
+
+void TXJEplusExtractor::FreeReports()
+{
+    FMeter.reset();
+    FRes.reset();
+    FResM.reset();
+    FAbup.reset();
+    FSysSum.reset();
+    FEio.reset();
+    FEquSum.reset();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJEplusSimulatedHvacSystem
+
+namespace {
+
+constexpr double BtuhPerWatt = 3.41214163312794;
+constexpr double CubicMetresPerSecondPerCfm = 0.0004719474432;
+
+}   // namespace
+
+TXJEplusSimulatedHvacSystem::TXJEplusSimulatedHvacSystem(TXJSimulatedHvacSystems* cSystems,
+                                                         TXJCustomBuilding* cBuilding)
+    : TXJSimulatedHvacSystem(cSystems, cBuilding), FEplusBuilding(dynamic_cast<TXJEplusBuilding*>(cBuilding))
+{}
+
+TXJEplusExtractor* TXJEplusSimulatedHvacSystem::Extractor() const
+{
+    return FEplusBuilding ? FEplusBuilding->Ex1() : nullptr;
+}
+
+double TXJEplusSimulatedHvacSystem::GetDesignHCcapacity(TXJEnergyTransfertMode Mode) const
+{
+    const TXJEplusExtractor* ex = Extractor();
+    if (!ex) return 0;
+    double watts = ex->Eio() ? ex->Eio()->GetCoilValue(GetTag(), Mode) : 0;
+    if (watts == 0 && ex->EquSum()) watts = ex->EquSum()->GetCoilValue(GetTag(), Mode);
+    return watts * BtuhPerWatt;
+}
+
+// Kind 0 the supply flow, 1 the return flow: the sizing file's, else the Equipment Summary's.
+double TXJEplusSimulatedHvacSystem::Flow(int Kind) const
+{
+    const TXJEplusExtractor* ex = Extractor();
+    if (!ex) return 0;
+    double flow = ex->Eio() ? ex->Eio()->GetFanValue(GetTag(), Kind) : 0;
+    if (flow == 0 && ex->EquSum())
+        flow = Kind == 0 ? ex->EquSum()->GetFlowValue(GetTag()) : ex->EquSum()->GetReturnFlowValue(GetTag());
+    return flow / CubicMetresPerSecondPerCfm;
+}
+
+double TXJEplusSimulatedHvacSystem::GetVentilationFlow() const { return Flow(0); }
+
+double TXJEplusSimulatedHvacSystem::GetVentilationReturnFlow() const { return Flow(1); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJEplusBuildingGeometry

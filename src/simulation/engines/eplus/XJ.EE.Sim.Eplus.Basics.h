@@ -14,6 +14,7 @@
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
 #include "XJ.EE.Sim.Basics.Plant.h"
 #include "XJ.EE.Sim.Basics.PlantAssignment.h"
+#include "XJ.EE.Sim.Results.h"
 
 class TXJEplusExpandFile;
 
@@ -86,13 +87,68 @@ public:
     void Execute() override;
 };
 
-// The result extractor of EnergyPlus.
+class TXJEplusMeterReport;
+class TXJEplusResultsReport;
+class TXJEplusAbupReport;
+class TXJEplusSysSumReport;
+class TXJEplusExEioReport;
+class TXJEplusEquipSumReport;
+
+// The result extractor of EnergyPlus: the readers of the engine's files, each none until a mode creates it;
+// they live until the next extraction.
 class TXJEplusExtractor : public TXJCustomExtractor {
 public:
     explicit TXJEplusExtractor(TXJCustomBuilding* cBuilding);
+    ~TXJEplusExtractor() override;
 
+    TXJEplusMeterReport* Meter() const { return FMeter.get(); }
+    TXJEplusResultsReport* Res() const { return FRes.get(); }
+    TXJEplusResultsReport* ResM() const { return FResM.get(); }
+    TXJEplusAbupReport* Abup() const { return FAbup.get(); }
+    TXJEplusSysSumReport* SysSum() const { return FSysSum.get(); }
+    TXJEplusExEioReport* Eio() const { return FEio.get(); }
+    TXJEplusEquipSumReport* EquSum() const { return FEquSum.get(); }
+
+    // Indexes the tabular file; false when it is missing (the index then stays empty).
+    bool ExtractFile(const std::string& cFileName);
+    // Mode 0 the sizing reader; mode 1 also the meters, the results and the tabular reports; mode 2 the
+    // meters and the tabular reports.
     void Execute() override;
     void FreeReports() override;
+
+private:
+    std::unique_ptr<TXJEplusMeterReport> FMeter;
+    std::unique_ptr<TXJEplusResultsReport> FRes;
+    std::unique_ptr<TXJEplusResultsReport> FResM;
+    std::unique_ptr<TXJEplusAbupReport> FAbup;
+    std::unique_ptr<TXJEplusSysSumReport> FSysSum;
+    std::unique_ptr<TXJEplusExEioReport> FEio;
+    std::unique_ptr<TXJEplusEquipSumReport> FEquSum;
+};
+
+class TXJEplusBuilding;
+
+// A system of an EnergyPlus run, read by its tag from the sizing file, else from the Equipment Summary, of
+// the building's first extractor; only its design capacities and flows are known.
+class TXJEplusSimulatedHvacSystem : public TXJSimulatedHvacSystem {
+public:
+    TXJEplusSimulatedHvacSystem(TXJSimulatedHvacSystems* cSystems, TXJCustomBuilding* cBuilding);
+
+    // None when the building is not an EnergyPlus building.
+    TXJEplusBuilding* EplusBuilding() const { return FEplusBuilding; }
+
+    // In Btu/h.
+    double GetDesignHCcapacity(TXJEnergyTransfertMode Mode) const override;
+    // In cubic feet per minute.
+    double GetVentilationFlow() const override;
+    double GetVentilationReturnFlow() const override;
+
+protected:
+    TXJEplusBuilding* FEplusBuilding;
+
+private:
+    TXJEplusExtractor* Extractor() const;
+    double Flow(int Kind) const;
 };
 
 // A geometry read from an EnergyPlus input.

@@ -96,7 +96,7 @@ TEST_F(TDoe2IndexTest, EachEngineIndexesItsOwnTitles)
     Engine = ctEPlus;
     TXJCustomExtractor eplus(Building());
     ASSERT_NE(eplus.SimReport(), nullptr);
-    EXPECT_EQ(eplus.SimReport()->Title.Count(), 0);
+    EXPECT_EQ(eplus.SimReport()->Title.ToVector(), std::vector<std::string>{"REPORT:"});
 }
 
 }   // namespace
