@@ -519,6 +519,14 @@ TEST_F(TSpaceSchedulesTest, SpaceWritesItsSetPointSchedulesAndTheCoolingFunction
     EXPECT_NE(dump.find("TXJScheduleListSpaceCL"), std::string::npos) << dump;
     EXPECT_NE(dump.find("NeedFunction="), std::string::npos) << dump;
     EXPECT_NE(dump.find("TagSys=01"), std::string::npos) << dump;
+
+    // The space's dump holds both set-point schedules.
+    TXJvarList all;
+    space->Vlist(all);
+    const std::string spaceDump = all.Text();
+    EXPECT_NE(spaceDump.find("TXJScheduleListSpaceHT"), std::string::npos);
+    EXPECT_NE(spaceDump.find("NeedFunction="), std::string::npos);
+    EXPECT_NE(spaceDump.find("Name=SY01B3PC"), std::string::npos);
 }
 
 }   // namespace
