@@ -24,6 +24,7 @@
 #include "XJ.EE.Sim.Basics.HvacSystems.h"
 #include "XJ.EE.Sim.Basics.PlantAssignment.h"
 #include "XJ.EE.Sim.Basics.Ventilation.h"
+#include "XJ.EE.Sim.Links.h"
 #include "XJ.EE.Sim.Utils.h"
 #include "XJ.utils.h"
 
@@ -726,7 +727,13 @@ void TXJscheduleList::Vlist(TXJvarList& sl)
     TXJObject::Vlist(sl, ClassName());
     if (FHvacSystem) sl.addFmt("HvacSystem", FHvacSystem->Name());
     if (FBuildingSpace) sl.addFmt("BuildingSpace", FBuildingSpace->Name());
-    if (const TXJCustomCalculation* calc = GetCalculation()) sl.addFmt("Calculation", calc->Name());
+    // The calculation's name is its engine's, asked through the links: the dump never reads the calculation.
+    if (GetCalculation()) {
+        const TXJCustomBuilding* building = FHvacSystem ? FHvacSystem->Building()
+            : FBuildingSpace                            ? FBuildingSpace->Building()
+                                                        : FPlantAssign->Building();
+        sl.addFmt("Calculation", std::string(CalculationTypeNames(XJBuildingCalculationType(building))));
+    }
     if (FLinkedSchedule) sl.addFmt("LinkedSchedule", FLinkedSchedule->Name());
     sl.addFmt("TagSys", GetTagSys());
     sl.addFmt("StripHoursMode", static_cast<int>(FStripHoursMode));
