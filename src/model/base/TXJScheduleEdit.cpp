@@ -123,7 +123,8 @@ void TXJScheduleEdit::CompressALL()
     std::vector<std::string> names;
     for (int i = 0; i < indexLib.Count(); ++i) names.push_back(indexLib.Names(i));
     for (const std::string& name : names) {
-        schedule->LoadExpand(name);
+        // The section's own text: a template of the same name must not replace the user's schedule.
+        schedule->LoadExpand(name, GetSection(name));
         schedule->Condense();
         SectionReplace(name, schedule->stFinal(), false);
     }

@@ -1,12 +1,17 @@
 #include "TXJscheduleList.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <string_view>
 
 #include "Plat.DateTime.h"
+#include "Plat.Exceptions.h"
 #include "Plat.Format.h"
 #include "Plat.Text.h"
+#include "TXJBuildingLinks.h"
 #include "TXJCustomBuilding.h"
 #include "TXJCustomBuildingSpace.h"
 #include "TXJCustomCalculation.h"
@@ -16,28 +21,12 @@
 #include "TXJvarList.h"
 #include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
+#include "XJ.EE.Sim.Basics.HvacSystems.h"
 #include "XJ.EE.Sim.Basics.PlantAssignment.h"
+#include "XJ.EE.Sim.Basics.Ventilation.h"
+#include "XJ.EE.Sim.Links.h"
 #include "XJ.EE.Sim.Utils.h"
 #include "XJ.utils.h"
-
-// ---------------------------------------------------------------------------------------------------------
-// TXJScheduleExpand
-
-TXJScheduleExpand::TXJScheduleExpand(TXJscheduleList* cOwner) : FOwner(cOwner) { EndPer.SetSorted(true); }
-
-int TXJScheduleExpand::NbOfPeriods() const { return EndPer.Count(); }
-
-void TXJScheduleExpand::Clear()
-{
-    Values.clear();
-    Values0.clear();
-    EndPer.Clear();
-}
-
-std::unique_ptr<plat::TStringList> TXJScheduleExpand::PeriodsDates() const
-{
-    XJ_ABSTRACT(TXJScheduleExpand, PeriodsDates);
-}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJscheduleList
@@ -738,7 +727,13 @@ void TXJscheduleList::Vlist(TXJvarList& sl)
     TXJObject::Vlist(sl, ClassName());
     if (FHvacSystem) sl.addFmt("HvacSystem", FHvacSystem->Name());
     if (FBuildingSpace) sl.addFmt("BuildingSpace", FBuildingSpace->Name());
-    if (const TXJCustomCalculation* calc = GetCalculation()) sl.addFmt("Calculation", calc->Name());
+    // The calculation's name is its engine's, asked through the links: the dump never reads the calculation.
+    if (GetCalculation()) {
+        const TXJCustomBuilding* building = FHvacSystem ? FHvacSystem->Building()
+            : FBuildingSpace                            ? FBuildingSpace->Building()
+                                                        : FPlantAssign->Building();
+        sl.addFmt("Calculation", std::string(CalculationTypeNames(XJBuildingCalculationType(building))));
+    }
     if (FLinkedSchedule) sl.addFmt("LinkedSchedule", FLinkedSchedule->Name());
     sl.addFmt("TagSys", GetTagSys());
     sl.addFmt("StripHoursMode", static_cast<int>(FStripHoursMode));
@@ -761,11 +756,592 @@ void TXJscheduleList::Vlist(TXJvarList& sl)
     sl.DecLevel(1);
 }
 
-void TXJscheduleList::LoadExpand(const std::string& /*ScheduleName*/) { XJ_ABSTRACT(TXJscheduleList, LoadExpand); }
+// ---- Merging and compression
 
-void TXJscheduleList::Condense() { XJ_ABSTRACT(TXJscheduleList, Condense); }
+void TXJscheduleList::MergeSchedules(const std::vector<std::string>& Names)
+{
+    ClearProfiles();
+    FsTag2 = Names.size() == 1 ? Names[0] : std::string("00");
+    for (const std::string& name : Names) {
+        LoadSch(name);
+        FExpand->CollectPeriodEnds();
+    }
+    for (std::size_t i = 0; i < Names.size(); ++i) {
+        LoadSch(Names[i]);
+        if (i == 0) FExpand->ResetValues();
+        FExpand->FillFromSchedule();
+        if (Fmode == 2 || i > 0)
+            FExpand->Combine(static_cast<int>(i), Fmode);
+        else
+            FExpand->CopyToValues();
+    }
+    FExpand->Finish(Fmode);
+    FExpand->Deduplicate();
+    Compress(2);
+}
 
-void TXJscheduleList::Execute() { XJ_ABSTRACT(TXJscheduleList, Execute); }
+void TXJscheduleList::MergeSchedulesOfType(const std::vector<std::string>& Names, TXJScheduleType TypeOf)
+{
+    // Loading names the schedule after the id read: both the id and the type come back afterwards.
+    const std::string id = FID;
+    const TXJScheduleType type = FtypeOf;
+    FID = std::string(ScheduleTypeCodes[TypeOf]);
+    MergeSchedules(Names);
+    FID = id;
+    FtypeOf = type;
+}
+
+void TXJscheduleList::MergeSchedulesWithPeriodsOf(const std::vector<std::string>& Names,
+                                                  const std::vector<std::string>& OtherNames, TXJScheduleType TypeOf,
+                                                  TXJScheduleType OtherTypeOf)
+{
+    const std::string id = FID;
+    const TXJScheduleType type = FtypeOf;
+    FID = std::string(ScheduleTypeCodes[OtherTypeOf]);
+    for (const std::string& name : OtherNames) {
+        LoadSch(name);
+        FExpand->CollectPeriodEnds();
+    }
+    FID = id;
+    FtypeOf = type;
+    MergeSchedulesOfType(Names, TypeOf);
+}
+
+void TXJscheduleList::Compress(int nbDigID)
+{
+    TXJScheduleExpand& x = *FExpand;
+    if (FCompressOnSave) x.Deduplicate();
+    ClearProfiles();
+    const int ends = x.NbOfPeriods();
+    // The day profile of each expanded day; a repeat takes the profile of the day it repeats.
+    std::vector<int> dayOf(x.Values.size(), -1);
+    for (int j = 0; j < ends; ++j) {
+        const int week = AddWeek(IntToCodeStr(j, nbDigID, false), -1);
+        const int per = NewPeriod(x.GetPeriodDatePart(j, 0), x.GetPeriodDatePart(j, 1), 0.0);
+        SetPeriodContent(per, week, -1, 0.0);
+        for (int d = 0; d < 8; ++d) {
+            const std::size_t e = static_cast<std::size_t>(j * 8 + d);
+            const int ref = x.Values[e].Indx;
+            if (ref < 0 || static_cast<std::size_t>(ref) >= e || dayOf[static_cast<std::size_t>(ref)] < 0) {
+                dayOf[e] = AddDay(IntToCodeStr(nbDays, nbDigID, false), x.Values[e].v);
+                x.Values[e].Indx = dayOf[e];
+            } else {
+                dayOf[e] = dayOf[static_cast<std::size_t>(ref)];
+            }
+            SetWeekDay(week, d, dayOf[e]);
+        }
+    }
+    // Runs of periods with the same week become one period; a week met again later is shared.
+    for (int j = 0; j < nbPeriods; ++j) {
+        rSchPeriod& pj = Periods[static_cast<std::size_t>(j)];
+        if (!pj.Enabled) continue;
+        bool consecutive = true;
+        for (int k = j + 1; k < nbPeriods; ++k) {
+            rSchPeriod& pk = Periods[static_cast<std::size_t>(k)];
+            const bool equal = Weeks[static_cast<std::size_t>(j)].DaysIdx == Weeks[static_cast<std::size_t>(k)].DaysIdx;
+            consecutive = consecutive && equal;
+            if (consecutive) {
+                // The end date moves; the code stays, as the expansion still reads the periods by it.
+                pj.month = pk.month;
+                pj.Day = pk.Day;
+                pj.Per = pk.Per;
+            }
+            if (equal) {
+                Weeks[static_cast<std::size_t>(k)].Enabled = false;
+                if (consecutive)
+                    pk.Enabled = false;
+                else
+                    pk.WeekIdx = pj.WeekIdx;
+            }
+        }
+    }
+    for (rSchWeek& w : Weeks)
+        if (std::all_of(w.DaysIdx.begin(), w.DaysIdx.end(), [&w](std::int32_t d) { return d == w.DaysIdx[0]; })) {
+            w.SameDaysIdx = w.DaysIdx[0];
+            w.DaysIdx.fill(-1);
+        }
+}
+
+void TXJscheduleList::LoadExpand(const std::string& ScheduleName) { LoadExpand(ScheduleName, std::string()); }
+
+void TXJscheduleList::LoadExpand(const std::string& ScheduleName, const std::string& Section)
+{
+    SetName(ScheduleName);
+    // A fresh expansion: the ends of a schedule loaded before must not break this one.
+    FExpand->Clear();
+    FExpand->LoadSch(GetTag(), std::string(FID), Section);
+}
+
+void TXJscheduleList::Condense() { Condense(GetTag(), std::string(FID)); }
+
+void TXJscheduleList::Condense(const std::string& cTag, const std::string& cID)
+{
+    SetName(cTag, cID);
+    Compress(2);
+    FsTag1 = "-" + GetTag();
+    FsTag3 = "-" + FID;
+    BuildFinal(false);
+}
+
+// ---- System schedules
+
+namespace {
+
+void AddName(std::vector<std::string>& Names, const std::string& Name)
+{
+    if (!Name.empty() && std::find(Names.begin(), Names.end(), Name) == Names.end()) Names.push_back(Name);
+}
+
+// The schedule name of each space the system serves, one per space (a merge by flow reads the spaces by
+// their index).
+std::vector<std::string> SpaceNames(const TXJHvacCustomSystem* System, TXJScheduleType TypeOf)
+{
+    std::vector<std::string> names;
+    if (!System) return names;
+    const TXJBuildingSpaces& spaces = System->BuildingSpaces();
+    for (int i = 0; i < spaces.Count(); ++i)
+        if (const TXJCustomBuildingSpace* s = spaces.Items(i)) names.push_back(s->GetIndScheduleIdx(TypeOf));
+    return names;
+}
+
+std::string FirstSpaceName(const TXJHvacCustomSystem* System, TXJScheduleType TypeOf)
+{
+    const std::vector<std::string> names = SpaceNames(System, TypeOf);
+    return names.empty() ? std::string() : names.front();
+}
+
+bool RuleLink(const std::function<bool(const TXJCustomRule*)>& Link, const char* Name, const TXJCustomRule* Rule)
+{
+    if (!Link) plat::RaiseAbstractError("TXJBuildingLinks", Name);
+    return Link(Rule);
+}
+
+// A DOV rule or one of the utility's own rules, asked of the rule through the building's links.
+bool IsDovOrXJ(const TXJHvacCustomSystem* System)
+{
+    const TXJCustomBuilding* building = System ? System->Building() : nullptr;
+    const TXJCustomRule* rule = building ? building->Rule() : nullptr;
+    if (!rule) return false;
+    return RuleLink(BuildingLinks().RuleIsDov, "RuleIsDov", rule) ||
+        RuleLink(BuildingLinks().RuleIsXJ, "RuleIsXJ", rule);
+}
+
+}   // namespace
+
+void TXJscheduleList::Execute()
+{
+    std::vector<std::string> names;
+    if (FHvacSystem) {
+        if (!FHvacSystem->IsSysAm())
+            for (const std::string& n : SpaceNames(FHvacSystem, FtypeOf)) AddName(names, n);
+        const TXJHvacSystems& receivers = FHvacSystem->sysOutsideAirTo();
+        for (int i = 0; i < receivers.Count(); ++i)
+            for (const std::string& n : SpaceNames(receivers.Items(i), FtypeOf)) AddName(names, n);
+    }
+    if (FGoStripHours || FGoCO2sensor || (Fmode != -1 && names.size() != 1)) {
+        MergeSchedules(names);
+        if (FGoStripHours) {
+            StripHours();
+            // The working values follow the stripped profiles too: a linked schedule reads them.
+            FExpand->FillFromSchedule();
+            FExpand->CopyToValues();
+        }
+        Save2();
+    } else if (names.empty()) {
+        ExecuteOFF();
+    } else {
+        LoadSch(names[0]);
+        Save(names[0]);
+    }
+}
+
+void TXJscheduleList::StripHours()
+{
+    const bool lowIsMin = Fmode == 0 || Fmode == 1 || Fmode == 10 || Fmode == 11;
+    for (rSchDay& d : Days) {
+        if (!d.Enabled) continue;
+        tSchValues& v = d.Values;
+        const double low = lowIsMin ? *std::min_element(v.begin(), v.end()) : 0.0;
+        int shift = 0;
+        if (v[0] != low)
+            for (int h = 1; h < 24; ++h)
+                if (v[static_cast<std::size_t>(h)] == low) {
+                    shift = h;
+                    break;
+                }
+        if (shift != 0) std::rotate(v.begin(), v.begin() + shift, v.end());
+        for (int h = 0; h < 24; ++h)
+            if (v[static_cast<std::size_t>(h)] != low) {
+                StripHour(v, h, +1, low);
+                break;
+            }
+        for (int h = 23; h >= 0; --h)
+            if (v[static_cast<std::size_t>(h)] != low) {
+                StripHour(v, h, -1, low);
+                break;
+            }
+        if (shift != 0) std::rotate(v.begin(), v.begin() + (24 - shift), v.end());
+    }
+}
+
+void TXJscheduleList::StripHour(tSchValues& cValues, int Hour, int Direction, double Low) const
+{
+    auto at = [&cValues](int h) -> double& { return cValues[static_cast<std::size_t>(std::clamp(h, 0, 23))]; };
+    int h = std::clamp(Hour, 0, 23);
+    if (FStripHoursMode == 1 || FStripHoursMode == 3) {
+        at(h) = Low;
+        // An on-hour at either end of the day stays within it.
+        h = std::clamp(h + Direction, 0, 23);
+    }
+    if (FStripHoursMode == 2 || FStripHoursMode == 3) {
+        at(h) = 0.01;
+        at(h + 2 * Direction) = 0.01;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJScheduleExpand
+
+TXJScheduleExpand::TXJScheduleExpand(TXJscheduleList* cOwner) : FOwner(cOwner) { EndPer.SetSorted(true); }
+
+int TXJScheduleExpand::NbOfPeriods() const { return EndPer.Count(); }
+
+bool TXJScheduleExpand::IsValidPeriod(int Period) const
+{
+    return Period >= 0 && Period < NbOfPeriods() && Period <= 255;
+}
+
+std::string TXJScheduleExpand::PeriodCode(int Period) const
+{
+    return Period >= 0 && Period < NbOfPeriods() ? EndPer.Get(Period) : std::string();
+}
+
+std::unique_ptr<plat::TStringList> TXJScheduleExpand::PeriodsDates() const
+{
+    auto sl = std::make_unique<plat::TStringList>();
+    for (int p = 0; p < NbOfPeriods(); ++p) {
+        plat::TDateTime dt = 0;
+        const int month = GetPeriodDatePart(p, 0), day = GetPeriodDatePart(p, 1);
+        sl->Add(plat::TryEncodeDate(2007, month, day, dt) ? plat::FormatDateTime("d mmmm", dt, UserFormatSettings)
+                                                          : EndPer.Get(p));
+    }
+    return sl;
+}
+
+bool TXJScheduleExpand::IsValidSlot(int Period, int DayType, int Hour) const
+{
+    return IsValidPeriod(Period) && DayType >= 0 && DayType <= 7 && Hour >= 0 && Hour <= 23;
+}
+
+int TXJScheduleExpand::GetPeriodDatePart(int Period, int Part) const
+{
+    if (!IsValidPeriod(Period) || Part < 0 || Part > 1) return -1;
+    return plat::StrToIntDef(EndPer.Get(Period).substr(static_cast<std::size_t>(Part * 2), 2), -1);
+}
+
+int TXJScheduleExpand::GetSlotRef(int Period, int DayType) const
+{
+    return IsValidSlot(Period, DayType, 0) ? GetRefAt(Period * 8 + DayType) : -1;
+}
+
+void TXJScheduleExpand::SetSlotRef(int Period, int DayType, int Value)
+{
+    const std::size_t e = static_cast<std::size_t>(Period * 8 + DayType);
+    if (IsValidSlot(Period, DayType, 0) && e < Values.size()) Values[e].Indx = Value;
+}
+
+int TXJScheduleExpand::GetRefAt(int Index) const
+{
+    if (Index < 0 || Index >= NbOfPeriods() * 8 || static_cast<std::size_t>(Index) >= Values.size()) return -1;
+    return Values[static_cast<std::size_t>(Index)].Indx;
+}
+
+tSchValues TXJScheduleExpand::GetSlotValues(int Period, int DayType) const
+{
+    tSchValues r{};
+    const std::size_t e = static_cast<std::size_t>(Period * 8 + DayType);
+    if (!IsValidSlot(Period, DayType, 0) || e >= Values.size()) {
+        r.fill(-1.0);
+        return r;
+    }
+    return Values[e].v;
+}
+
+void TXJScheduleExpand::CollectPeriodEnds()
+{
+    for (const rSchPeriod& p : FOwner->PeriodsList())
+        if (EndPer.IndexOf(p.Code) < 0) EndPer.Add(p.Code);
+}
+
+void TXJScheduleExpand::ResetValues()
+{
+    const std::size_t n = static_cast<std::size_t>(NbOfPeriods()) * 8;
+    Values.assign(n, rSchExpand{});
+    Values0.assign(n, rSchExpand{});
+}
+
+void TXJScheduleExpand::Clear()
+{
+    EndPer.Clear();
+    ResetValues();
+}
+
+void TXJScheduleExpand::FillFromSchedule()
+{
+    const TXJscheduleList& o = *FOwner;
+    const std::vector<rSchPeriod>& periods = o.PeriodsList();
+    const std::vector<rSchDay>& days = o.DaysList();
+    const std::vector<rSchWeek>& weeks = o.WeeksList();
+    auto dayValues = [&days](int Index) {
+        tSchValues v{};   // a day type without profile: 24 zeros
+        if (Index >= 0 && static_cast<std::size_t>(Index) < days.size())
+            v = days[static_cast<std::size_t>(Index)].Values;
+        return v;
+    };
+    if (Values0.size() < static_cast<std::size_t>(NbOfPeriods()) * 8) ResetValues();
+    std::size_t i = 0;
+    for (int j = 0; j < NbOfPeriods(); ++j) {
+        while (i < periods.size() && EndPer.Get(j) > periods[i].Code) ++i;
+        if (i >= periods.size()) break;   // ends after the last period keep what they held
+        const rSchPeriod& p = periods[i];
+        for (int d = 0; d < 8; ++d) {
+            rSchExpand& e = Values0[static_cast<std::size_t>(j * 8 + d)];
+            e.Indx = -1;
+            if (p.WeekIdx < 0 && p.DayIdx < 0) {
+                e.v.fill(p.Value);
+            } else if (p.WeekIdx < 0) {
+                e.v = dayValues(p.DayIdx);
+            } else if (static_cast<std::size_t>(p.WeekIdx) < weeks.size()) {
+                const rSchWeek& w = weeks[static_cast<std::size_t>(p.WeekIdx)];
+                e.v = dayValues(w.SameDaysIdx >= 0 ? w.SameDaysIdx : w.DaysIdx[static_cast<std::size_t>(d)]);
+            } else {
+                e.v = tSchValues{};
+            }
+        }
+    }
+}
+
+void TXJScheduleExpand::CopyToValues() { Values = Values0; }
+
+void TXJScheduleExpand::ExpandLoaded()
+{
+    CollectPeriodEnds();
+    ResetValues();
+    FillFromSchedule();
+    CopyToValues();
+}
+
+void TXJScheduleExpand::LoadSch(const std::string& cTag, const std::string& cID) { LoadSch(cTag, cID, std::string()); }
+
+void TXJScheduleExpand::LoadSch(const std::string& cTag, const std::string& cID, const std::string& cSection)
+{
+    if (cSection.empty()) {
+        FOwner->LoadSch(cTag, cID);
+    } else {
+        FOwner->SetName(cTag, cID);
+        FOwner->LoadText(cSection);
+    }
+    ExpandLoaded();
+}
+
+void TXJScheduleExpand::Combine(int Space, int Mode)
+{
+    double flow = 0;
+    if (Mode == 2) {
+        // A merge position beyond the system's spaces, or without a system, adds nothing.
+        const TXJHvacCustomSystem* sys = FOwner->HvacSystem();
+        const TXJCustomBuildingSpace* space =
+            sys && Space >= 0 && Space < sys->BuildingSpaces().Count() ? sys->BuildingSpaces().Items(Space) : nullptr;
+        flow = space ? space->OutsideAirFlow() : 0.0;
+    }
+    const std::size_t n = std::min(Values.size(), Values0.size());
+    for (std::size_t e = 0; e < n; ++e)
+        for (std::size_t h = 0; h < 24; ++h) {
+            double& w = Values[e].v[h];
+            const double src = Values0[e].v[h];
+            switch (Mode) {
+            case 0:
+            case 10: w = std::min(src, w); break;
+            case 1:
+            case 11: w = std::max(src, w); break;
+            case 2: w += flow * (src > 0.5 ? 1.0 : src); break;
+            default: break;
+            }
+        }
+}
+
+int TXJScheduleExpand::FirstEndNotBelow(const std::string& Code) const
+{
+    for (int p = 0; p < NbOfPeriods(); ++p)
+        if (EndPer.Get(p) >= Code) return p;
+    return -1;
+}
+
+void TXJScheduleExpand::Finish(int Mode)
+{
+    switch (Mode) {
+    case 2: {
+        const TXJHvacCustomSystem* sys = FOwner->HvacSystem();
+        TXJscheduleList* linked = FOwner->LinkedSchedule();
+        if (!sys || !linked) return;
+        TXJScheduleExpand& lx = linked->Expand();
+        // A linked schedule written by name was loaded but never expanded.
+        if (lx.NbOfPeriods() == 0 && linked->NbPeriods() > 0) lx.ExpandLoaded();
+        if (lx.NbOfPeriods() == 0) return;
+        const double flow = sys->VentilationSystem().Flow();
+        const double ratio = sys->ExhaustToSupplyRatio();
+        for (int p = 0; p < NbOfPeriods(); ++p) {
+            int lp = lx.FirstEndNotBelow(EndPer.Get(p));
+            if (lp < 0) lp = 0;
+            for (int d = 0; d < 8; ++d) {
+                const std::size_t e = static_cast<std::size_t>(p * 8 + d);
+                const std::size_t le = static_cast<std::size_t>(lp * 8 + d);
+                if (e >= Values.size() || le >= lx.Values.size()) continue;
+                for (std::size_t h = 0; h < 24; ++h) {
+                    double& w = Values[e].v[h];
+                    if (lx.Values[le].v[h] > 0) {
+                        const double fraction = flow > 0 ? std::min(w / flow, 1.0) : 1.0;
+                        w = std::max(std::max(fraction, ratio), 0.01);
+                    } else {
+                        w = 0;
+                    }
+                }
+            }
+        }
+        break;
+    }
+    case 3:
+        for (rSchExpand& e : Values)
+            for (double& w : e.v) w = w <= FLim ? Fniv1 : Fniv2;
+        break;
+    case 4:
+        for (rSchExpand& e : Values) {
+            double sum = 0;
+            for (double w : e.v) sum += w;
+            e.v.fill(sum == 0 ? 0.0 : FLim);
+        }
+        break;
+    default: break;
+    }
+}
+
+void TXJScheduleExpand::Deduplicate()
+{
+    for (std::size_t i = 1; i < Values.size(); ++i) {
+        if (Values[i].Indx != -1) continue;
+        for (std::size_t j = 0; j < i; ++j)
+            if (Values[j].v == Values[i].v) {
+                Values[i].Indx = static_cast<std::int32_t>(j);
+                break;
+            }
+    }
+}
+
+// ---- Editing of the period ends
+
+namespace {
+
+std::string EndCode(std::int32_t Month, std::int32_t Day)
+{
+    return IntToCodeStr(Month, 2, false) + IntToCodeStr(Day, 2, false);
+}
+
+// Moves the 8 expanded days of period From to period To, the others keeping their order.
+void MoveDays(std::vector<rSchExpand>& v, int From, int To)
+{
+    if (From == To) return;
+    const auto f = static_cast<std::ptrdiff_t>(From) * 8, t = static_cast<std::ptrdiff_t>(To) * 8;
+    if (f + 8 > static_cast<std::ptrdiff_t>(v.size()) || t + 8 > static_cast<std::ptrdiff_t>(v.size())) return;
+    if (From < To)
+        std::rotate(v.begin() + f, v.begin() + f + 8, v.begin() + t + 8);
+    else
+        std::rotate(v.begin() + t, v.begin() + f, v.begin() + f + 8);
+}
+
+}   // namespace
+
+int TXJScheduleExpand::PeriodIndex(std::int32_t Month, std::int32_t Day) const
+{
+    return EndPer.IndexOf(EndCode(Month, Day));
+}
+
+int TXJScheduleExpand::AddPeriod(std::int32_t newMonth, std::int32_t newDay)
+{
+    const std::string code = EndCode(newMonth, newDay);
+    const int found = EndPer.IndexOf(code);
+    if (found >= 0) return found;
+    const int index = EndPer.Add(code);
+    const auto at = static_cast<std::ptrdiff_t>(index) * 8;
+    if (at <= static_cast<std::ptrdiff_t>(Values.size()) && at <= static_cast<std::ptrdiff_t>(Values0.size())) {
+        Values.insert(Values.begin() + at, 8, rSchExpand{});
+        Values0.insert(Values0.begin() + at, 8, rSchExpand{});
+    } else {
+        ResetValues();
+    }
+    return index;
+}
+
+void TXJScheduleExpand::DeletePeriod(int iPer)
+{
+    if (iPer < 0 || iPer > NbOfPeriods() - 2 || iPer > 255) return;
+    EndPer.Delete(iPer);
+    for (std::vector<rSchExpand>* v : {&Values, &Values0}) {
+        const auto at = static_cast<std::ptrdiff_t>(iPer) * 8;
+        if (at + 8 <= static_cast<std::ptrdiff_t>(v->size())) v->erase(v->begin() + at, v->begin() + at + 8);
+    }
+}
+
+void TXJScheduleExpand::DeletePeriod(std::int32_t Month, std::int32_t Day) { DeletePeriod(PeriodIndex(Month, Day)); }
+
+int TXJScheduleExpand::ModifPeriodDate(int iPer, std::int32_t NewMonth, std::int32_t NewDay)
+{
+    if (NbOfPeriods() == 0 || PeriodExists(NewMonth, NewDay) || !IsValidPeriod(iPer)) return -1;
+    EndPer.Delete(iPer);
+    const int index = EndPer.Add(EndCode(NewMonth, NewDay));
+    MoveDays(Values, iPer, index);
+    MoveDays(Values0, iPer, index);
+    return index;
+}
+
+int TXJScheduleExpand::ModifPeriodDate(std::int32_t Month, std::int32_t Day, std::int32_t NewMonth, std::int32_t NewDay)
+{
+    return ModifPeriodDate(PeriodIndex(Month, Day), NewMonth, NewDay);
+}
+
+void TXJScheduleExpand::CopyDays(int Period, int FromDayType, const std::vector<int>& DayTypes)
+{
+    if (!IsValidSlot(Period, FromDayType, 0)) return;
+    const std::size_t from = static_cast<std::size_t>(Period * 8 + FromDayType);
+    if (from >= Values.size()) return;
+    for (int d : DayTypes)
+        if (IsValidSlot(Period, d, 0)) Values[static_cast<std::size_t>(Period * 8 + d)] = Values[from];
+}
+
+void TXJScheduleExpand::CopyPeriod(int SrcPer, int DestPer)
+{
+    if (!IsValidPeriod(SrcPer) || !IsValidPeriod(DestPer)) return;
+    for (int d = 0; d < 8; ++d) {
+        const std::size_t s = static_cast<std::size_t>(SrcPer * 8 + d), t = static_cast<std::size_t>(DestPer * 8 + d);
+        if (s < Values.size() && t < Values.size()) Values[t] = Values[s];
+    }
+}
+
+void TXJScheduleExpand::SetDaysValues(int Period, const std::vector<int>& DayTypes, const tSchValues& cValues)
+{
+    for (int d : DayTypes) {
+        const std::size_t e = static_cast<std::size_t>(Period * 8 + d);
+        if (IsValidSlot(Period, d, 0) && e < Values.size()) Values[e].v = cValues;
+    }
+}
+
+void TXJScheduleExpand::SwapPeriodSlots(int a, int b)
+{
+    if (!IsValidPeriod(a) || !IsValidPeriod(b)) return;
+    for (int d = 0; d < 8; ++d) {
+        const std::size_t x = static_cast<std::size_t>(a * 8 + d), y = static_cast<std::size_t>(b * 8 + d);
+        if (x < Values.size() && y < Values.size()) std::swap(Values[x].v, Values[y].v);
+    }
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJScheduleListVN
@@ -775,7 +1351,15 @@ TXJScheduleListVN::TXJScheduleListVN(TXJHvacCustomSystem* cHvacSystem) : TXJsche
     FStripHoursMode = 1;
 }
 
-void TXJScheduleListVN::Execute() { XJ_ABSTRACT(TXJScheduleListVN, Execute); }
+void TXJScheduleListVN::Execute()
+{
+    if (FHvacSystem) {
+        const TXJHvacVentilationSystem& vent = FHvacSystem->VentilationSystem();
+        FGoStripHours = vent.CentralizedControl();
+        FGoCO2sensor = vent.OutsideAirSystem().CO2Sensor();
+    }
+    TXJscheduleList::Execute();
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJScheduleListOA
@@ -784,7 +1368,45 @@ TXJScheduleListOA::TXJScheduleListOA(TXJHvacCustomSystem* cHvacSystem, const std
     : TXJscheduleList(cHvacSystem, cID, 0, 0, 3)
 {}
 
-void TXJScheduleListOA::Execute() { XJ_ABSTRACT(TXJScheduleListOA, Execute); }
+void TXJScheduleListOA::Execute()
+{
+    if (!FHvacSystem) {
+        TXJscheduleList::Execute();
+        return;
+    }
+    if (FHvacSystem->HasPoolOA()) {
+        // Dehumidification by outside air: every day with an occupied hour is wholly at the limit level.
+        const std::string name = FirstSpaceName(FHvacSystem, FtypeOf);
+        FExpand->SetLim(-999.0);
+        Fmode = 4;
+        MergeSchedules({name});
+        Save2(SystemTag(FID), SystemScheduleName(name, "DN"), "Déshumidification : A/N");
+        return;
+    }
+    const TXJHvacVentilationSystem& vent = FHvacSystem->VentilationSystem();
+    const bool central = vent.CentralizedControl();
+    const bool co2 = vent.OutsideAirSystem().CO2Sensor();
+    if (IsDovOrXJ(FHvacSystem)) {
+        FGoStripHours = central && !co2;
+        FStripHoursMode = 1;
+        if (!co2) {
+            TXJscheduleList::Execute();
+            return;
+        }
+        LoadSch(FirstSpaceName(FHvacSystem, FtypeOf));
+        const std::string title = Ftitle;
+        FnbDigits = 2;
+        Fmode = 2;
+        MergeSchedulesWithPeriodsOf(SpaceNames(FHvacSystem, stOC), SpaceNames(FHvacSystem, stVN), stOC, stVN);
+        Ftitle = title;
+        Save2();
+        return;
+    }
+    FGoStripHours = central || co2;
+    FStripHoursMode = (central ? 1 : 0) + (co2 ? 2 : 0);
+    if (co2) FnbDigits = -2;
+    TXJscheduleList::Execute();
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJScheduleListDA
@@ -793,12 +1415,19 @@ TXJScheduleListDA::TXJScheduleListDA(TXJHvacCustomSystem* cHvacSystem, const std
     : TXJscheduleList(cHvacSystem, nullptr, stAN, 0, 3, 2)
 {
     FID = cID;
-    FLim = -999.0;
-    Fniv1 = 1.0;
-    Fniv2 = 0.0;
+    FExpand->SetLim(-999.0);
+    FExpand->SetNiv1(1.0);
+    FExpand->SetNiv2(0.0);
 }
 
-void TXJScheduleListDA::Execute() { XJ_ABSTRACT(TXJScheduleListDA, Execute); }
+void TXJScheduleListDA::Execute()
+{
+    if (!FHvacSystem || !FHvacSystem->HasPoolOA()) return;
+    const std::string name = FirstSpaceName(FHvacSystem, stAN);
+    FsTag3 = FID;
+    MergeSchedulesOfType({name}, stAN);
+    Save2(SystemTag(FID), "SY-" + name + "-" + FID, "besoins en A/N");
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJScheduleListSpace
@@ -810,11 +1439,85 @@ TXJScheduleListSpace::TXJScheduleListSpace(TXJCustomBuildingSpace* cBuildingSpac
     FBuildingSpace = cBuildingSpace;
 }
 
-void TXJScheduleListSpace::Execute() { XJ_ABSTRACT(TXJScheduleListSpace, Execute); }
+std::string TXJScheduleListSpace::SpaceScheduleName() const
+{
+    return FBuildingSpace ? FBuildingSpace->GetIndScheduleIdx(FtypeOf) : std::string();
+}
 
-std::string TXJScheduleListSpace::GetTagSys() const { XJ_ABSTRACT(TXJScheduleListSpace, GetTagSys); }
+void TXJScheduleListSpace::LoadSch() { LoadSch(SpaceScheduleName()); }
 
-bool TXJScheduleListSpace::GetIsCustom() const { XJ_ABSTRACT(TXJScheduleListSpace, GetIsCustom); }
+void TXJScheduleListSpace::Execute()
+{
+    const std::string name = SpaceScheduleName();
+    const TXJHvacCustomSystem* sys = FBuildingSpace ? FBuildingSpace->HvacSystem() : nullptr;
+    if (sys && sys->IsIndirectSupplier()) {
+        TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get();
+        if (input && input->ListSCH2input.IndexOf(FName) >= 0) {
+            // Written already: the field still names it.
+            input->addText(SystemTag(FID), FName);
+            return;
+        }
+        ExecuteLink(name);
+        Save2();
+    } else if (GetIsCustom()) {
+        Save(name);
+    } else {
+        SaveLibrary(name);
+    }
+}
+
+std::string TXJScheduleListSpace::GetTagSys() const
+{
+    const TXJHvacCustomSystem* sys = FBuildingSpace ? FBuildingSpace->HvacSystem() : nullptr;
+    return sys ? IntToCodeStr(sys->RefNo(), 2, false) : std::string("00");
+}
+
+bool TXJScheduleListSpace::GetIsCustom() const
+{
+    return FBuildingSpace && FBuildingSpace->GetHaveCustomSchedule(FtypeOf);
+}
+
+void TXJScheduleListSpace::ExecuteLink(const std::string& IdxSchedule)
+{
+    LoadSch(IdxSchedule);
+    const TXJscheduleList* linked = FLinkedSchedule;
+    if (!linked || linked->NbPeriods() == 0) return;
+    // Modes beyond 0 and 1 in their last digit read as 1.
+    const int m = std::clamp(Fmode % 10, 0, 1);
+    std::array<double, 2> L{};
+    L[static_cast<std::size_t>(1 - m)] = MinV();
+    L[static_cast<std::size_t>(m)] = MaxV();
+    const double L2 = L[0] + (L[1] - L[0]) / 2;
+    for (rSchDay& d : Days) d.Check = false;
+    for (const rSchPeriod& p : Periods) {
+        if (p.WeekIdx < 0 || p.WeekIdx >= nbWeeks) continue;
+        const rSchWeek& w = Weeks[static_cast<std::size_t>(p.WeekIdx)];
+        // The linked period that holds this period's end; the last one after all its ends.
+        int f = linked->NbPeriods() - 1;
+        for (int i = 0; i < linked->NbPeriods(); ++i)
+            if (linked->PeriodsList()[static_cast<std::size_t>(i)].Code >= p.Code) {
+                f = i;
+                break;
+            }
+        for (int j = 0; j < 8; ++j) {
+            const int di = w.SameDaysIdx >= 0 ? w.SameDaysIdx : w.DaysIdx[static_cast<std::size_t>(j)];
+            if (di < 0 || di >= nbDays) continue;
+            rSchDay& day = Days[static_cast<std::size_t>(di)];
+            if (day.Check) continue;
+            day.Check = true;
+            auto ind = [&](int h) {
+                return static_cast<int>(std::min(std::trunc(std::fabs(linked->GetHourValue(f, j, h))), 1.0));
+            };
+            int prev = ind(0);
+            for (int h = 0; h < 24; ++h) {
+                const int cur = ind(h);
+                day.Values[static_cast<std::size_t>(h)] =
+                    Fmode >= 10 && cur != prev && cur == m ? L2 : L[static_cast<std::size_t>(cur)];
+                prev = cur;
+            }
+        }
+    }
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJScheduleListSpaceHT
@@ -823,7 +1526,48 @@ TXJScheduleListSpaceHT::TXJScheduleListSpaceHT(TXJCustomBuildingSpace* cBuilding
     : TXJScheduleListSpace(cBuildingSpace, 11, "PC")
 {}
 
-void TXJScheduleListSpaceHT::Execute() { XJ_ABSTRACT(TXJScheduleListSpaceHT, Execute); }
+void TXJScheduleListSpaceHT::Execute()
+{
+    const std::string name = SpaceScheduleName();
+    const TXJHvacCustomSystem* sys = FBuildingSpace ? FBuildingSpace->HvacSystem() : nullptr;
+    if (sys && sys->IsSysAm()) {
+        SaveLibrary(name);
+        return;
+    }
+    const bool indirect = sys && sys->IsIndirectSupplier();
+    const bool scr = FBuildingSpace && FBuildingSpace->SCRRegulators();
+    const bool floor = FBuildingSpace && FBuildingSpace->RadiantFloor();
+    const bool setBack = !FBuildingSpace || FBuildingSpace->NightSetBack();
+    if (!indirect && !((scr || floor || !setBack) && !GetIsCustom())) {
+        Save(name);
+        return;
+    }
+    if (indirect)
+        ExecuteLink(name);
+    else
+        LoadSch(name);
+    if (setBack) {
+        Ftitle2.clear();
+    } else {
+        if (nbDays > 0) {
+            double level = NoMax;
+            for (const rSchDay& d : Days) level = std::max(level, *std::min_element(d.Values.begin(), d.Values.end()));
+            for (rSchDay& d : Days) d.Values.fill(level);
+        }
+        Ftitle2 = " sans RN";
+    }
+    if (scr || floor) {
+        const double dT = std::min(2, (scr ? 1 : 0) + (floor ? 2 : 0));
+        for (rSchPeriod& p : Periods)
+            if (p.WeekIdx == -1) p.Value -= dT;
+        for (rSchDay& d : Days)
+            for (double& v : d.Values) v -= dT;
+        Ftitle2 += std::string(" avec ") + (scr ? "SCR " : "") + (scr && floor ? "et " : "") +
+            (floor ? "Plancher radiant" : "");
+    }
+    FsTag2 = name;
+    Save2();
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJScheduleListSpaceCL
@@ -832,9 +1576,33 @@ TXJScheduleListSpaceCL::TXJScheduleListSpaceCL(TXJCustomBuildingSpace* cBuilding
     : TXJScheduleListSpace(cBuildingSpace, 0, "PR")
 {}
 
-void TXJScheduleListSpaceCL::Execute() { XJ_ABSTRACT(TXJScheduleListSpaceCL, Execute); }
+bool TXJScheduleListSpaceCL::GetNeedFunction() const
+{
+    const TXJHvacCustomSystem* sys = FBuildingSpace ? FBuildingSpace->HvacSystem() : nullptr;
+    if (!sys) return false;
+    static constexpr std::array<std::string_view, 12> NoFunction{"AM", "A3", "A4", "C2", "C3", "C4",
+                                                                 "D2", "D4", "F2", "G2", "G3", "J2"};
+    const std::string& idx = FBuildingSpace->ScheduleIdx();
+    if (std::any_of(NoFunction.begin(), NoFunction.end(),
+                    [&idx](std::string_view s) { return plat::SameText(idx, std::string(s)); }))
+        return false;
+    return !sys->HasCooling() && !sys->NeedAntiFoggingFunction();
+}
 
-void TXJScheduleListSpaceCL::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJScheduleListSpaceCL, Vlist); }
+void TXJScheduleListSpaceCL::Execute()
+{
+    TXJScheduleListSpace::Execute();
+    if (TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get())
+        input->addText("coolfunc", GetNeedFunction() ? "1" : "0");
+}
+
+void TXJScheduleListSpaceCL::Vlist(TXJvarList& sl)
+{
+    sl.AddNodeAndTitle(ClassName());
+    TXJscheduleList::Vlist(sl);
+    sl.addFmt("NeedFunction", GetNeedFunction(), "", "");
+    sl.DecLevel(1);
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJScheduleListSpaceEC

@@ -50,7 +50,8 @@ struct rSchExpand {
 
 class TXJscheduleList;
 
-// The expansion of a schedule: 8 expanded days (MON .. HOL) per period end.
+// The expansion of a schedule: 8 expanded days (MON .. HOL) of 24 values per period end. The expanded day of
+// period p and day type d is element p * 8 + d of Values (working) and Values0 (the source being combined).
 class TXJScheduleExpand : public TXJObject {
 public:
     explicit TXJScheduleExpand(TXJscheduleList* cOwner);
@@ -58,14 +59,69 @@ public:
     TXJscheduleList* Owner() const { return FOwner; }
 
     int NbOfPeriods() const;
-    void Clear();
+    // The end code (MMDD) of a period; empty for one that is none.
+    std::string PeriodCode(int Period) const;
     virtual std::unique_ptr<plat::TStringList> PeriodsDates() const;
 
+    // The threshold and the two levels of the final transformations 3 and 4.
+    double Lim() const { return FLim; }
+    void SetLim(double v) { FLim = v; }
+    double Niv1() const { return Fniv1; }
+    void SetNiv1(double v) { Fniv1 = v; }
+    double Niv2() const { return Fniv2; }
+    void SetNiv2(double v) { Fniv2 = v; }
+
+    bool IsValidSlot(int Period, int DayType, int Hour) const;
+    // Part 0 the month, part 1 the day of a period end; -1 for a period that is none.
+    int GetPeriodDatePart(int Period, int Part) const;
+    int GetSlotRef(int Period, int DayType) const;
+    void SetSlotRef(int Period, int DayType, int Value);
+    int GetRefAt(int Index) const;
+    // The 24 working values; 24 values -1 for a slot that is none.
+    tSchValues GetSlotValues(int Period, int DayType) const;
+
+    void CollectPeriodEnds();
+    void ResetValues();
+    void Clear();
+    void FillFromSchedule();
+    void CopyToValues();
+    void ExpandLoaded();
+    // The owner loads its library section, or parses the section text when one is given, then is expanded.
+    void LoadSch(const std::string& cTag, const std::string& cID);
+    void LoadSch(const std::string& cTag, const std::string& cID, const std::string& cSection);
+    // Mode 0/10 minimum, 1/11 maximum, 2 outside-air flow of the owner system's space of index Space.
+    void Combine(int Space, int Mode);
+    // Mode 2 outside-air fraction, 3 two levels, 4 whole days.
+    void Finish(int Mode);
+    void Deduplicate();
+
+    // Editing of the period ends; refused indexes change nothing.
+    int AddPeriod(std::int32_t newMonth, std::int32_t newDay);
+    void DeletePeriod(int iPer);
+    void DeletePeriod(std::int32_t Month, std::int32_t Day);
+    int ModifPeriodDate(int iPer, std::int32_t NewMonth, std::int32_t NewDay);
+    int ModifPeriodDate(std::int32_t Month, std::int32_t Day, std::int32_t NewMonth, std::int32_t NewDay);
+    int PeriodIndex(std::int32_t Month, std::int32_t Day) const;
+    bool PeriodExists(std::int32_t Month, std::int32_t Day) const { return PeriodIndex(Month, Day) >= 0; }
+    void CopyDays(int Period, int FromDayType, const std::vector<int>& DayTypes);
+    void CopyPeriod(int SrcPer, int DestPer);
+    void SetDaysValues(int Period, const std::vector<int>& DayTypes, const tSchValues& cValues);
+    void SwapPeriodSlots(int a, int b);
+
 protected:
+    friend class TXJscheduleList;
+
+    bool IsValidPeriod(int Period) const;
+    // The first end whose code is not below Code; -1 when none.
+    int FirstEndNotBelow(const std::string& Code) const;
+
     std::vector<rSchExpand> Values;
     std::vector<rSchExpand> Values0;
     plat::TStringList EndPer;
     TXJscheduleList* FOwner;
+    double FLim = 0;
+    double Fniv1 = 0;
+    double Fniv2 = 0;
 };
 
 class TXJCustomCalculation;
@@ -215,8 +271,22 @@ public:
     void Save2(const std::string& Field, const std::string& Sname);
     void Save2(const std::string& Field, const std::string& Sname, const std::string& AddTitle);
 
-    virtual void LoadExpand(const std::string& ScheduleName);
+    // Merging of library schedules in the expansion, then compression into profiles (Fmode is the mode).
+    void MergeSchedules(const std::vector<std::string>& Names);
+    void MergeSchedulesOfType(const std::vector<std::string>& Names, TXJScheduleType TypeOf);
+    void MergeSchedulesWithPeriodsOf(const std::vector<std::string>& Names, const std::vector<std::string>& OtherNames,
+                                     TXJScheduleType TypeOf, TXJScheduleType OtherTypeOf);
+    // The profiles rebuilt from the expansion with as few days, weeks and periods as it takes.
+    void Compress(int nbDigID);
+    // The full name's schedule (or the section text given) loaded into the expansion.
+    void LoadExpand(const std::string& ScheduleName);
+    virtual void LoadExpand(const std::string& ScheduleName, const std::string& Section);
+    // The expansion compressed and written in the library's form ("SD-" + tag + id + "-" + type id).
     virtual void Condense();
+    void Condense(const std::string& cTag, const std::string& cID);
+    // Strips the first and last on-hours (mode 1) and marks the low-flow hours (mode 2) of every day profile.
+    void StripHours();
+    void StripHour(tSchValues& cValues, int Hour, int Direction, double Low) const;
     using TXJCustomReport::Vlist;
     void Vlist(TXJvarList& sl) override;
     void Execute() override;
@@ -249,9 +319,6 @@ protected:
     std::int32_t nbDays = 0;
     std::int32_t nbWeeks = 0;
     std::int32_t nbPeriods = 0;
-    double FLim = 0;
-    double Fniv1 = 0;
-    double Fniv2 = 0;
 
 private:
     // Set by BuildFinal for the values FormatDayValue writes.
@@ -261,6 +328,7 @@ private:
     // The value lines of a day profile (FormatDayValue, or the picture alone for a period's profile).
     void AddValueLines(int Day, bool PeriodProfile);
     int DayOfShortId(const std::string& Id) const;
+    friend class TXJScheduleExpand;
     int WeekOfShortId(const std::string& Id) const;
     void SyncCounts();
 };
@@ -294,9 +362,15 @@ class TXJScheduleListSpace : public TXJscheduleList {
 public:
     TXJScheduleListSpace(TXJCustomBuildingSpace* cBuildingSpace, std::int32_t cMode, const std::string& cID);
 
+    // The space's schedule name for the type.
+    std::string SpaceScheduleName() const;
+    using TXJscheduleList::LoadSch;
+    void LoadSch();
     void Execute() override;
     std::string GetTagSys() const override;
     bool GetIsCustom() const override;
+    // Loads a set-point schedule and rewrites its day profiles from the operation of the linked schedule.
+    void ExecuteLink(const std::string& IdxSchedule);
 };
 
 // The heating set-point schedule of a building space.
@@ -312,6 +386,8 @@ class TXJScheduleListSpaceCL : public TXJScheduleListSpace {
 public:
     explicit TXJScheduleListSpaceCL(TXJCustomBuildingSpace* cBuildingSpace);
 
+    // Whether the space needs the engine's cooling function (a system without cooling of its own).
+    bool GetNeedFunction() const;
     void Execute() override;
     using TXJScheduleListSpace::Vlist;
     void Vlist(TXJvarList& sl) override;

@@ -217,7 +217,7 @@ TEST_F(TXJScheduleEditTest, ASaveFailureIsReportedAndLosesNothing)
 class TCondensingSchedule : public TXJscheduleList {
 public:
     explicit TCondensingSchedule(TLines* log) : FLog(log) {}
-    void LoadExpand(const std::string& ScheduleName) override
+    void LoadExpand(const std::string& ScheduleName, const std::string& /*Section*/) override
     {
         FName = ScheduleName;
         FLog->push_back(ScheduleName);
@@ -256,12 +256,6 @@ TEST_F(TXJScheduleEditTest, CompressAllCondensesEverySectionInOrderThenSaves)
               (TLines{"[==SY-01-OC==]", "condensed SY-01-OC", "[==SY-02-OC==]", "condensed SY-02-OC", "[==SY-03-EC==]",
                       "condensed SY-03-EC"}));
     EXPECT_TRUE(plat::FileExists(dir / "lib.txt"));
-}
-
-TEST_F(TXJScheduleEditTest, CompressAllNeedsTheScheduleModel)
-{
-    auto e = Editor(Lib3);
-    EXPECT_THROW(e->CompressALL(), plat::EAbstractError);
 }
 
 }   // namespace

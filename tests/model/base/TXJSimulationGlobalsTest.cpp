@@ -125,7 +125,6 @@ TEST_F(TXJSimulationGlobalsTest, InputFileEngineTablesAndUnbuiltOperations)
 
     auto edit = XJCreate<TXJScheduleEdit>();
     edit->LoadText(lib);
-    EXPECT_THROW(edit->CompressALL(), plat::EAbstractError);
     EXPECT_EQ(edit->GetNextTag(), "00");
 }
 

@@ -147,7 +147,7 @@ TEST_F(TScheduleTest, ConstructorsSetTypeIdDigitsModeLinesAndNameParts)
 {
     struct TProbe : TXJScheduleListDA {
         using TXJScheduleListDA::TXJScheduleListDA;
-        std::vector<double> Levels() const { return {FLim, Fniv1, Fniv2}; }
+        std::vector<double> Levels() const { return {Expand().Lim(), Expand().Niv1(), Expand().Niv2()}; }
     };
     auto* sys = reinterpret_cast<TXJHvacCustomSystem*>(0x10);
     auto* space = reinterpret_cast<TXJCustomBuildingSpace*>(0x20);

@@ -446,6 +446,9 @@ void TXJCustomBuildingSpace::Vlist(TXJvarList& sl)
         o->Vlist(sl);
         sl.DecLevel(1);
     }
+    // A schedule's dump closes its own level.
+    FHeatingSchedule->Vlist(sl);
+    FCoolingSchedule->Vlist(sl);
     for (TXJObject* o : std::initializer_list<TXJObject*>{FRoof.get(), FFloor.get(), FUnderGround.get()})
         if (o->Enabled()) {
             o->Vlist(sl);
@@ -1061,6 +1064,13 @@ TXJCustomBuildingSpace* TXJBuildingSpaces::FindSpaceFromName(const std::string& 
 void TXJBuildingSpaces::ExecuteSystem()
 {
     for (int i = 0; i < Count(); ++i) Items(i)->ExecuteSystem();
+}
+
+bool TXJBuildingSpaces::NeedCoolingFunction() const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (Items(i) && Items(i)->CoolingSchedule().GetNeedFunction()) return true;
+    return false;
 }
 
 void TXJBuildingSpaces::Vlist(TXJvarList& sl)

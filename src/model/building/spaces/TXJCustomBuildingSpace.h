@@ -309,6 +309,8 @@ public:
     // The first space of that name, any case; none otherwise.
     TXJCustomBuildingSpace* FindSpaceFromName(const std::string& cName) const;
     void ExecuteSystem();
+    // Whether the cooling set-point schedule of some space needs the engine's cooling function.
+    bool NeedCoolingFunction() const;
     // Cooking source 0 electricity, 1 natural gas, 2 propane (BTU/h).
     double GetCookingPower(int Source);
     // Process source 1 to 5, by TXJHeatingSource (BTU/h).
