@@ -7,7 +7,6 @@
 #include "TXJInputFile.h"
 #include "TXJSimulationGlobals.h"
 #include "TXJvarList.h"
-#include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Basics.HeatPumps.h"
 #include "XJ.EE.Sim.Basics.HeatRejection.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
@@ -95,17 +94,18 @@ TXJPlantEquipment::TXJPlantEquipment(TXJCustomBuilding* cBuilding, TXJPlantEquip
 
 TXJPlantEquipment::~TXJPlantEquipment() = default;
 
-std::string TXJPlantEquipment::GetTagCode() const { XJ_ABSTRACT(TXJPlantEquipment, GetTagCode); }
+// Only boilers and chillers have an engine word.
+std::string TXJPlantEquipment::GetTagCode() const { return {}; }
 
 bool TXJPlantEquipment::PeekIsValid() const
 {
-    // Enabled without a power and not sized by the engine.
+    // Enabled without a power and not sized by the engine; only boilers and chillers carry a capacity.
+    if (FTypeOfEqu != peBoiler && FTypeOfEqu != peChiller) return true;
     return !Enabled() || FSource->PeekNominalPower() != 0 || FAutosize;
 }
 
 bool TXJPlantEquipment::GetIsValid()
 {
-    if (FTypeOfEqu != peBoiler && FTypeOfEqu != peChiller) XJ_ABSTRACT(TXJPlantEquipment, GetIsValid);
     if (PeekIsValid()) return true;
     if (FBuilding) {
         const bool boiler = FTypeOfEqu == peBoiler;

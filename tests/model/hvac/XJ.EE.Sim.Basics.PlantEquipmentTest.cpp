@@ -222,6 +222,12 @@ TEST_F(TPlantEquipmentTest, ValidityChecksEveryEquipmentAndDumpsAddNoMessage)
     EXPECT_EQ(B->Errors().Count(), 0);
     EXPECT_FALSE(Plant().Equipments().IsValid());
     ASSERT_EQ(B->Errors().Count(), 2);
+    // Equipment of no kind has no engine word and nothing to check.
+    TXJPlantEquipment other(B.get(), peUndefined, nullptr, 1, "", "");
+    other.SetEnabled(true);
+    EXPECT_TRUE(other.GetIsValid());
+    EXPECT_EQ(other.GetTagCode(), "");
+    EXPECT_EQ(B->Errors().Count(), 2);
 }
 
 TEST_F(TPlantEquipmentTest, ListTotalsAndLookUps)

@@ -384,6 +384,13 @@ TEST_F(TThermalZoningTest, ThermalSpacesInTheEnginesOrder)
         for (int i = 0; i < b.ThermalSpaces().Count(); ++i) order.push_back(b.ThermalSpaces().Items(i)->TypeOf());
         EXPECT_EQ(order, c.Order) << c.Engine;
         EXPECT_EQ(s->ThermalSpaces().Count(), 6);
+        // The list's order is the engine input's zone number ("IDEX" = position + 1).
+        TXJCustomThermalSpace* underground = b.ThermalSpaces().Items(c.Engine == ctDOE2 ? 0 : 4);
+        ASSERT_EQ(underground->TypeOf(), oUG);
+        EXPECT_EQ(underground->GlobalIdex(), c.Engine == ctDOE2 ? 0 : 4);
+        Input().ListVal.Clear();
+        underground->ExecuteLoad();
+        EXPECT_EQ(Input().ListVal.Values("IDEX"), c.Engine == ctDOE2 ? "1" : "5") << c.Engine;
     }
 }
 
