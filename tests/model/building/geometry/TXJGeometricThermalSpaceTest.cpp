@@ -26,17 +26,14 @@
 
 namespace {
 
-// A building space whose thermal space comes from its geometric space, as the drawn branch of the zoning does.
+// A building space that can be switched off; its thermal space comes from its geometric space (the drawn
+// branch of the building space's own AddThermalSpaces).
 class TDrawnSpace : public TXJCustomBuildingSpace {
 public:
     using TXJCustomBuildingSpace::TXJCustomBuildingSpace;
     bool Disabled = false;
     bool GetEnabled() const override { return !Disabled; }
     void InitVar() override {}
-    void AddThermalSpaces() override
-    {
-        if (TXJGeometricSpace* gs = GeometricSpace()) gs->AddThermalSpace();
-    }
 };
 
 class TTestBuilding : public TXJCustomBuilding {
