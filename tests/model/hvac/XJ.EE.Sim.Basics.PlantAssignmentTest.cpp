@@ -9,9 +9,19 @@
 #include "TXJProcessEquipment.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
 #include "XJ.EE.Sim.Basics.HvacSystems.h"
+#include "XJ.EE.Sim.Results.h"
 #include "XJ.EE.Sim.Utils.h"
 
 namespace {
+
+// A simulated system whose heating unit load is 4.
+class TUnitLoad : public TXJSimulatedHvacSystem {
+public:
+    using TXJSimulatedHvacSystem::TXJSimulatedHvacSystem;
+    double GetUnitLoad(TXJEnergyTransfertMode Mode) const override { return Mode == etmHeating ? 4 : 0; }
+    double GetVentilationFlow() const override { return 0; }
+    double GetVentilationReturnFlow() const override { return 0; }
+};
 
 class TCentralPlantTest : public planttest::TPlantFixture {
 protected:
@@ -85,6 +95,18 @@ TEST_F(TCentralPlantTest, SimulatedBoilerCapacitiesByGroup)
     EXPECT_DOUBLE_EQ(Plant().GetSimulatedBoilersCapacity(uBoth), 13);
     EXPECT_DOUBLE_EQ(Plant().GetSimulatedBoilersCapacityRatio(uFuel), 3.0 / 13);
     EXPECT_DOUBLE_EQ(Plant().GetSimulatedBoilersCapacityRatio(uBoth), 1);
+
+    // The heat pumps' simulated heating load counts with the electric group.
+    ModelFactories().SetSystem(ctUndefined, [](TXJCustomBuilding* b, TXJHvacSystemType Type, TXJHvacSystemType Sub) {
+        return XJCreate<TXJHvacCustomSystem>(b, Sub, Type);
+    });
+    TXJHvacCustomSystem* heatPump = B->NewHvac(sys3, sysNil, false);
+    heatPump->SetSystemFlags();
+    TUnitLoad simulated(&B->SimulatedHvacSystems(), B.get());
+    heatPump->SetSimulatedSystem(&simulated);
+    EXPECT_DOUBLE_EQ(Plant().GetSimulatedBoilersCapacity(uElectrical), 10 + 4);
+    EXPECT_DOUBLE_EQ(Plant().GetSimulatedBoilersCapacity(uFuel), 3);
+    heatPump->SetSimulatedSystem(nullptr);
 }
 
 TEST_F(TCentralPlantTest, WritingOrderOfThePlantAndTheAssignment)
