@@ -30,11 +30,13 @@
 // TXJPlantAssignment
 
 TXJPlantAssignment::TXJPlantAssignment(TXJCustomBuilding* cBuilding)
-    : FDomesticHotWater(ModelFactories().NewDomesticHotWater(XJBuildingCalculationType(cBuilding), this)),
-      FExteriorLighting(XJCreate<TXJExteriorLighting>(this)), FBuilding(cBuilding),
+    : FBuilding(cBuilding),
       FBoilerHP(XJCreate<TXJBoilerHPloop>(cBuilding, XJBuildingWaterLoop(cBuilding, wltHeatPump))),
       FHeatRejections(XJCreate<TXJHeatRejections>(nullptr, this))
 {
+    // Made once the building is known: the hot water's source and the lighting ask the assignment for it.
+    FDomesticHotWater = ModelFactories().NewDomesticHotWater(XJBuildingCalculationType(cBuilding), this);
+    FExteriorLighting = XJCreate<TXJExteriorLighting>(this);
     XJNewHeatRejection(hwltCoolingTower, FBoilerHP->WaterLoop(), *FHeatRejections);
     XJNewHeatRejection(hwltGeothermic, FBoilerHP->WaterLoop(), *FHeatRejections);
 }
