@@ -229,9 +229,14 @@ TXJRefrigeratedCounters::TXJRefrigeratedCounters(TXJCustomBuilding* cBuilding)
     : TXJCustomRefrigerationEquipments(cBuilding)
 {}
 
-TXJRefrigeratedCounter* TXJRefrigeratedCounters::CounterOfSpace(const TXJCustomBuildingSpace* /*Space*/) const
+TXJRefrigeratedCounter* TXJRefrigeratedCounters::CounterOfSpace(const TXJCustomBuildingSpace* Space) const
 {
-    XJ_ABSTRACT(TXJRefrigeratedCounters, CounterOfSpace);
+    return static_cast<TXJRefrigeratedCounter*>(EquipmentOfSpace(Space));
+}
+
+TXJRefrigeratedCounter* TXJRefrigeratedCounters::CounterOfSystem(const TXJHvacCustomSystem* System) const
+{
+    return static_cast<TXJRefrigeratedCounter*>(EquipmentOfSystem(System));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -239,9 +244,14 @@ TXJRefrigeratedCounter* TXJRefrigeratedCounters::CounterOfSpace(const TXJCustomB
 
 TXJColdRooms::TXJColdRooms(TXJCustomBuilding* cBuilding) : TXJCustomRefrigerationEquipments(cBuilding) {}
 
-TXJColdRoom* TXJColdRooms::ColdRoomOfSpace(const TXJCustomBuildingSpace* /*Space*/) const
+TXJColdRoom* TXJColdRooms::ColdRoomOfSpace(const TXJCustomBuildingSpace* Space) const
 {
-    XJ_ABSTRACT(TXJColdRooms, ColdRoomOfSpace);
+    return static_cast<TXJColdRoom*>(EquipmentOfSpace(Space));
+}
+
+TXJColdRoom* TXJColdRooms::ColdRoomOfSystem(const TXJHvacCustomSystem* System) const
+{
+    return static_cast<TXJColdRoom*>(EquipmentOfSystem(System));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -256,4 +266,5 @@ TXJCustomRefrigerationEquipments* TXJRefrigerationEquipmentsList::Items(int i) c
 
 bool TXJRefrigerationEquipmentsList::IsValid() const { return true; }
 
-void TXJRefrigerationEquipmentsList::Execute() { XJ_ABSTRACT(TXJRefrigerationEquipmentsList, Execute); }
+// The enabled lists run their enabled systems, whose own writing goes through their HVAC system.
+void TXJRefrigerationEquipmentsList::Execute() { TXJObjectListList::Execute(); }

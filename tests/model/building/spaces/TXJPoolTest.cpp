@@ -7,6 +7,7 @@
 
 #include "SpaceWritersTestSupport.h"
 #include "TXJCustomEquipment.h"
+#include "TXJCustomRefrigerationEquipment.h"
 #include "TXJCustomThermalSpace.h"
 #include "TXJProcessEquipment.h"
 #include "TXJvarList.h"
@@ -317,6 +318,19 @@ TEST_F(TPoolTest, NamesAndDumpOfAPool)
     EXPECT_GE(sl.IndexOfKey("RatioOA"), 0);
     EXPECT_FALSE(Dehumidifier().Enabled()) << "a dump changes nothing";
     EXPECT_EQ(Space->Process().PeekEnergySource(), hsNone);
+}
+
+TEST_F(TPoolTest, EmptyRefrigerationListsFindNothingAndWriteNothing)
+{
+    NewPool();
+    EXPECT_EQ(Building->RefrigeratedCounters().CounterOfSpace(Space.get()), nullptr);
+    EXPECT_EQ(Building->RefrigeratedCounters().CounterOfSystem(System), nullptr);
+    EXPECT_EQ(Building->ColdRooms().ColdRoomOfSpace(Space.get()), nullptr);
+    EXPECT_EQ(Building->ColdRooms().ColdRoomOfSystem(System), nullptr);
+    ClearRecord();
+    Building->RefrigerationEquipments().Execute();
+    EXPECT_EQ(Input().ListVal.Count(), 0);
+    EXPECT_TRUE(Sections().empty());
 }
 
 TEST(TPoolLibraryTest, ThePoolNamesAreInTheCompletenessCheck)
