@@ -43,6 +43,9 @@ void RegisterSpaceLibraryVariables()
                                         "GLA_RSIAIR", "GLA_CARSF",  "RES_ROF",   "RES_FILM_H", "RES_FILM_V",
                                         "RES_W_12",   "RES_FL_4",   "RES_SO_12", "CH_LAT_OC",  "CH_SENS_OC",
                                         "CH_LAT_SR",  "CH_SENS_SR", "CH_LAT_EQ", "CH_SENS_EQ", "FRAC_EC"});
+    // Pools.
+    RegisterLibraryVariables("V.BUILDING", {"POOL_MULT", "POOL_RECVRY", "POOL_DT", "POOL_DESIGN"});
+    RegisterLibraryVariables("V.LOAD", {"CH_LAT_POOL", "CH_SENS_POOL"});
 }
 
 // ---------------------------------------------------------------------------------------------------------

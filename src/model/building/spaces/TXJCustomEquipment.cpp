@@ -1,12 +1,21 @@
 #include "TXJCustomEquipment.h"
 
+#include <algorithm>
+
 #include "TXJCustomBuilding.h"
 #include "TXJCustomBuildingSpace.h"
 #include "TXJCustomInputFile.h"
 #include "TXJCustomRefrigerationEquipment.h"
+#include "TXJCustomThermalSpace.h"
+#include "TXJProcessEquipment.h"
+#include "TXJSimulationGlobals.h"
+#include "TXJvarFile.h"
+#include "TXJvarList.h"
 #include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Basics.CoilSpecs.h"
+#include "XJ.EE.Sim.Basics.Heatings.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
+#include "XJ.EE.Sim.Basics.Ventilation.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJCustomEquipment
@@ -20,9 +29,37 @@ TXJHvacCustomSystem* TXJCustomEquipment::HvacSystem() const
     return FBuildingSpace ? FBuildingSpace->HvacSystem() : nullptr;
 }
 
+std::string TXJCustomEquipment::HvacSystemTag() const
+{
+    const TXJHvacCustomSystem* system = HvacSystem();
+    return system ? system->GetTag() : std::string();
+}
+
+TXJCustomThermalSpace* TXJCustomEquipment::ThermalSpace() const
+{
+    if (!FBuildingSpace || FBuildingSpace->ThermalSpaces().Count() == 0) return nullptr;
+    return FBuildingSpace->ThermalSpaces().Items(0);
+}
+
+std::string TXJCustomEquipment::ThermalSpaceTag() const
+{
+    const TXJCustomThermalSpace* space = ThermalSpace();
+    return space ? space->GetTagLoads() : std::string();
+}
+
+std::string TXJCustomEquipment::Name() const { return ThermalSpaceTag() + "-" + Tag0(); }
+
 bool TXJCustomEquipment::GetEnabled() const { return HvacSystem() != nullptr; }
 
-void TXJCustomEquipment::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJCustomEquipment, Vlist); }
+void TXJCustomEquipment::Vlist(TXJvarList& sl)
+{
+    sl.addFmt("Tag2", Ftag2);
+    sl.addFmt("TypeOfDehum", "[" + std::to_string(static_cast<int>(FTypeOfDehum)) + "]");
+    sl.addFmt("HvacSystemTag", HvacSystemTag());
+    sl.addFmt("ThermalSpaceTag", ThermalSpaceTag());
+    sl.addFmt("Name", Name());
+    if (FBuildingSpace) sl.addFmt("BuildingSpace", FBuildingSpace->Name());
+}
 
 void TXJCustomEquipment::ExecuteLoad() { TXJCustomBuilding::InputFile().addText(TagLogic(), "1"); }
 
@@ -45,13 +82,77 @@ TXJPool::TXJPool(TXJCustomBuildingSpace* cBuildingSpace) : TXJCustomEquipment(cB
     Ftag2 = "DESH";
 }
 
-bool TXJPool::GetEnabled() const { XJ_ABSTRACT(TXJPool, GetEnabled); }
+bool TXJPool::GetEnabled() const
+{
+    if (!TXJCustomEquipment::GetEnabled()) return false;
+    return HvacSystem()->TypeOf() == sys4 && FTypeOfDehum != dhtUndefined && FArea > 0;
+}
 
-void TXJPool::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJPool, Vlist); }
+double TXJPool::GetRatioOA() const
+{
+    const TXJHvacCustomSystem* system = HvacSystem();
+    if (!FBuildingSpace || !system) return 0;
+    const double oa = FBuildingSpace->OAflow();
+    const double flow = system->VentilationSystem().Flow();
+    // Without ventilation flow, any outside air of the space is all of the system's air.
+    if (flow == 0) return oa > 0 ? 1 : 0;
+    return std::min(1.0, oa / flow);
+}
 
-void TXJPool::ExecuteLoad() { XJ_ABSTRACT(TXJPool, ExecuteLoad); }
+void TXJPool::Vlist(TXJvarList& sl)
+{
+    TXJObject::Vlist(sl, ClassName());
+    TXJCustomEquipment::Vlist(sl);
+    auto num = [&sl](const std::string& key, double v) { sl.addFmt(key, v, 4, 15); };
+    num("MultFactor", FmultFactor);
+    num("DeltaT", FdeltaT);
+    num("Efficiency", FEfficiency);
+    num("RatioOA", GetRatioOA());
+    num("Area", FArea);
+    num("DesignLevel", GetDesignLevel());
+    num("DesignValue", FDesignValue);
+    sl.SetGoSort(false);
+}
 
-void TXJPool::ExecuteSystem() { XJ_ABSTRACT(TXJPool, ExecuteSystem); }
+// Replaces the source, power and heat gain of the space's process load, which writes and keeps them afterwards.
+void TXJPool::ExecuteLoad()
+{
+    TXJCustomEquipment::ExecuteLoad();
+    if (!FBuildingSpace) return;
+    TXJProcessEquipment& process = FBuildingSpace->Process();
+    process.SetEnergySource(hsProcess);
+    process.SetPowerBTUH(FmultFactor * FArea);
+    const TXJvarFile* view = SimulationGlobals().LoadView.Get();
+    process.HeatGain().Setlatent(view ? view->GetVarF("CH_LAT_" + Tag0(), 0) : -1);
+    process.HeatGain().Setsensible(view ? view->GetVarF("CH_SENS_" + Tag0(), 0) : -1);
+}
+
+// Changes the system for good: its dehumidifier (type and enabled state), the delta T and source of its terminal
+// heating and, for a Dryotron, the control of its outside air.
+void TXJPool::ExecuteSystem()
+{
+    TXJCustomEquipment::ExecuteSystem();
+    TXJHvacCustomSystem* system = HvacSystem();
+    if (!system) return;
+    if (TXJHvacCustomHeatingSystem* heating = system->HeatingSystem())
+        if (TXJTerminalHeating* terminal = heating->Terminal()) {
+            terminal->SetDeltaT(FdeltaT);
+            const TXJVentilationHeating* ventilation = heating->Ventilation();
+            const TXJHeatingSource vent = ventilation ? ventilation->Source().TypeOf() : hsNone;
+            TXJHeatingSource source = hsElectricity;
+            if (vent == hsElectricity || vent == hsHotWater)
+                source = vent;
+            else if (const TXJBaseBoardHeating* baseboard = heating->BaseBoard())
+                source = baseboard->Source().TypeOf() == hsHotWater ? hsHotWater : hsElectricity;
+            terminal->Source().SetTypeOf(source);
+        }
+    if (TXJHvacCustomCoolingSystem* cooling = system->CoolingSystem())
+        cooling->DehumidificationSystem().SetEnabled(FTypeOfDehum == dhtDx || FTypeOfDehum == dhtDryotron);
+    if (FTypeOfDehum == dhtDryotron) system->VentilationSystem().OutsideAirSystem().SetControl(oacFixed);
+    TXJCustomInputFile& input = TXJCustomBuilding::InputFile();
+    input.addValue(GetTag() + "EFF", FEfficiency);
+    input.addValue(GetTag() + "W", GetDesignLevel());
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJCustomEquipments
@@ -102,6 +203,11 @@ TXJPools::TXJPools(TXJCustomBuilding* cBuilding) : TXJCustomEquipments(cBuilding
 
 TXJPool* TXJPools::Items(int i) const { return static_cast<TXJPool*>(Get(i)); }
 
+TXJPool* TXJPools::PoolOfSystem(const TXJHvacCustomSystem* System) const
+{
+    return static_cast<TXJPool*>(EquipmentOfSystem(System));
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // TXJCustomRefrigerationEquipments
 
@@ -123,9 +229,14 @@ TXJRefrigeratedCounters::TXJRefrigeratedCounters(TXJCustomBuilding* cBuilding)
     : TXJCustomRefrigerationEquipments(cBuilding)
 {}
 
-TXJRefrigeratedCounter* TXJRefrigeratedCounters::CounterOfSpace(const TXJCustomBuildingSpace* /*Space*/) const
+TXJRefrigeratedCounter* TXJRefrigeratedCounters::CounterOfSpace(const TXJCustomBuildingSpace* Space) const
 {
-    XJ_ABSTRACT(TXJRefrigeratedCounters, CounterOfSpace);
+    return static_cast<TXJRefrigeratedCounter*>(EquipmentOfSpace(Space));
+}
+
+TXJRefrigeratedCounter* TXJRefrigeratedCounters::CounterOfSystem(const TXJHvacCustomSystem* System) const
+{
+    return static_cast<TXJRefrigeratedCounter*>(EquipmentOfSystem(System));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -133,9 +244,14 @@ TXJRefrigeratedCounter* TXJRefrigeratedCounters::CounterOfSpace(const TXJCustomB
 
 TXJColdRooms::TXJColdRooms(TXJCustomBuilding* cBuilding) : TXJCustomRefrigerationEquipments(cBuilding) {}
 
-TXJColdRoom* TXJColdRooms::ColdRoomOfSpace(const TXJCustomBuildingSpace* /*Space*/) const
+TXJColdRoom* TXJColdRooms::ColdRoomOfSpace(const TXJCustomBuildingSpace* Space) const
 {
-    XJ_ABSTRACT(TXJColdRooms, ColdRoomOfSpace);
+    return static_cast<TXJColdRoom*>(EquipmentOfSpace(Space));
+}
+
+TXJColdRoom* TXJColdRooms::ColdRoomOfSystem(const TXJHvacCustomSystem* System) const
+{
+    return static_cast<TXJColdRoom*>(EquipmentOfSystem(System));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -150,4 +266,5 @@ TXJCustomRefrigerationEquipments* TXJRefrigerationEquipmentsList::Items(int i) c
 
 bool TXJRefrigerationEquipmentsList::IsValid() const { return true; }
 
-void TXJRefrigerationEquipmentsList::Execute() { XJ_ABSTRACT(TXJRefrigerationEquipmentsList, Execute); }
+// The enabled lists run their enabled systems, whose own writing goes through their HVAC system.
+void TXJRefrigerationEquipmentsList::Execute() { TXJObjectListList::Execute(); }

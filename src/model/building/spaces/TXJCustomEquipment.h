@@ -12,6 +12,7 @@ class TXJHvacCustomSystem;
 class TXJCustomRefrigerationEquipment;
 class TXJRefrigeratedCounter;
 class TXJColdRoom;
+class TXJCustomThermalSpace;
 
 // Equipment of a building space, served by the space's HVAC system.
 class TXJCustomEquipment : public TXJObjectOfList {
@@ -25,6 +26,13 @@ public:
     void SetTypeOfDehum(TXJDehumificatorType v) { FTypeOfDehum = v; }
 
     TXJHvacCustomSystem* HvacSystem() const;
+    // The system's tag; empty without system.
+    std::string HvacSystemTag() const;
+    // The first thermal space of the space; none when it has none.
+    TXJCustomThermalSpace* ThermalSpace() const;
+    // The load tag of that thermal space; empty without.
+    std::string ThermalSpaceTag() const;
+    std::string Name() const;
     bool GetEnabled() const override;
     using TXJObjectOfList::Vlist;
     void Vlist(TXJvarList& sl) override;
@@ -52,6 +60,10 @@ public:
     void SetEfficiency(double v) { FEfficiency = v; }
     double DesignValue() const { return FDesignValue; }
     void SetDesignValue(double v) { FDesignValue = v; }
+
+    double GetDesignLevel() const { return FArea * FDesignValue; }
+    // The space's outside air over the system's ventilation flow, at most 1.
+    double GetRatioOA() const;
 
     bool GetEnabled() const override;
     using TXJCustomEquipment::Vlist;
@@ -92,6 +104,7 @@ public:
     explicit TXJPools(TXJCustomBuilding* cBuilding);
 
     TXJPool* Items(int i) const;
+    TXJPool* PoolOfSystem(const TXJHvacCustomSystem* System) const;
 };
 
 // A list of refrigeration systems.
@@ -108,6 +121,7 @@ public:
     explicit TXJRefrigeratedCounters(TXJCustomBuilding* cBuilding);
 
     TXJRefrigeratedCounter* CounterOfSpace(const TXJCustomBuildingSpace* Space) const;
+    TXJRefrigeratedCounter* CounterOfSystem(const TXJHvacCustomSystem* System) const;
 };
 
 // The cold rooms of a building.
@@ -116,6 +130,7 @@ public:
     explicit TXJColdRooms(TXJCustomBuilding* cBuilding);
 
     TXJColdRoom* ColdRoomOfSpace(const TXJCustomBuildingSpace* Space) const;
+    TXJColdRoom* ColdRoomOfSystem(const TXJHvacCustomSystem* System) const;
 };
 
 // The refrigeration lists of a building (counters, cold rooms); it does not own them once the building says so.
