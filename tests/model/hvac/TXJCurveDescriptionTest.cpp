@@ -8,6 +8,7 @@
 
 #include "Plat.FormatSettings.h"
 #include "Plat.StringList.h"
+#include "ScheduleTestSupport.h"
 #include "TXJCurveDescription.h"
 #include "TXJInputFile.h"
 #include "TXJSimulationGlobals.h"
@@ -15,12 +16,7 @@
 
 namespace {
 
-plat::TStringList List(const std::vector<std::string>& Lines)
-{
-    plat::TStringList sl;
-    for (const auto& l : Lines) sl.Add(l);
-    return sl;
-}
+using scheduletest::List;
 
 std::unique_ptr<TXJCurveDescription> Read(TXJCalculationType Calc, const std::vector<std::string>& Lines)
 {

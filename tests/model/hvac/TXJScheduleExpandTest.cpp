@@ -10,6 +10,7 @@
 #include "Plat.Files.h"
 #include "Plat.FormatSettings.h"
 #include "Plat.StringList.h"
+#include "ScheduleTestSupport.h"
 #include "TXJInputFile.h"
 #include "TXJScheduleEdit.h"
 #include "TXJSimulationGlobals.h"
@@ -19,19 +20,8 @@
 
 namespace {
 
-plat::TStringList List(const std::vector<std::string>& Lines)
-{
-    plat::TStringList sl;
-    for (const auto& l : Lines) sl.Add(l);
-    return sl;
-}
-
-tSchValues Flat(double v)
-{
-    tSchValues r{};
-    r.fill(v);
-    return r;
-}
+using scheduletest::Flat;
+using scheduletest::List;
 
 const std::vector<int> AllDays{0, 1, 2, 3, 4, 5, 6, 7};
 

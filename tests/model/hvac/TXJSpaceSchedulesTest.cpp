@@ -13,6 +13,7 @@
 #include "Plat.Format.h"
 #include "Plat.FormatSettings.h"
 #include "Plat.StringList.h"
+#include "ScheduleTestSupport.h"
 #include "TXJInputFile.h"
 #include "TXJScheduleEdit.h"
 #include "TXJscheduleList.h"
@@ -22,14 +23,10 @@
 
 namespace {
 
-using hvactest::TTestSpace;
+using scheduletest::Flat;
+using scheduletest::List;
 
-tSchValues Flat(double v)
-{
-    tSchValues r{};
-    r.fill(v);
-    return r;
-}
+using hvactest::TTestSpace;
 
 // Off everywhere but from hour index From to To (included), at On.
 tSchValues OnFrom(int From, int To, double On = 1.0, double Off = 0.0)
@@ -37,13 +34,6 @@ tSchValues OnFrom(int From, int To, double On = 1.0, double Off = 0.0)
     tSchValues r = Flat(Off);
     for (int h = From; h <= To; ++h) r[static_cast<std::size_t>(h)] = On;
     return r;
-}
-
-plat::TStringList List(const std::vector<std::string>& Lines)
-{
-    plat::TStringList sl;
-    for (const auto& l : Lines) sl.Add(l);
-    return sl;
 }
 
 std::string ValuesLine(const tSchValues& v, int From)

@@ -14,6 +14,7 @@
 #include "Plat.FormatSettings.h"
 #include "Plat.StringList.h"
 #include "Plat.Text.h"
+#include "ScheduleTestSupport.h"
 #include "TXJBuildingLinks.h"
 #include "TXJCustomBuilding.h"
 #include "TXJCustomCalculation.h"
@@ -29,19 +30,8 @@
 
 namespace {
 
-plat::TStringList List(const std::vector<std::string>& Lines)
-{
-    plat::TStringList sl;
-    for (const auto& l : Lines) sl.Add(l);
-    return sl;
-}
-
-tSchValues Flat(double v)
-{
-    tSchValues r{};
-    r.fill(v);
-    return r;
-}
+using scheduletest::Flat;
+using scheduletest::List;
 
 // The day profile of the example: off at night, a dip at noon.
 const tSchValues Office{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.1, 0.5, 0.9, 0.9, 0.9, 0.9,
