@@ -123,9 +123,14 @@ TXJRefrigeratedCounters::TXJRefrigeratedCounters(TXJCustomBuilding* cBuilding)
     : TXJCustomRefrigerationEquipments(cBuilding)
 {}
 
-TXJRefrigeratedCounter* TXJRefrigeratedCounters::CounterOfSpace(const TXJCustomBuildingSpace* /*Space*/) const
+TXJRefrigeratedCounter* TXJRefrigeratedCounters::CounterOfSpace(const TXJCustomBuildingSpace* Space) const
 {
-    XJ_ABSTRACT(TXJRefrigeratedCounters, CounterOfSpace);
+    return static_cast<TXJRefrigeratedCounter*>(EquipmentOfSpace(Space));
+}
+
+TXJRefrigeratedCounter* TXJRefrigeratedCounters::CounterOfSystem(const TXJHvacCustomSystem* System) const
+{
+    return static_cast<TXJRefrigeratedCounter*>(EquipmentOfSystem(System));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -133,9 +138,14 @@ TXJRefrigeratedCounter* TXJRefrigeratedCounters::CounterOfSpace(const TXJCustomB
 
 TXJColdRooms::TXJColdRooms(TXJCustomBuilding* cBuilding) : TXJCustomRefrigerationEquipments(cBuilding) {}
 
-TXJColdRoom* TXJColdRooms::ColdRoomOfSpace(const TXJCustomBuildingSpace* /*Space*/) const
+TXJColdRoom* TXJColdRooms::ColdRoomOfSpace(const TXJCustomBuildingSpace* Space) const
 {
-    XJ_ABSTRACT(TXJColdRooms, ColdRoomOfSpace);
+    return static_cast<TXJColdRoom*>(EquipmentOfSpace(Space));
+}
+
+TXJColdRoom* TXJColdRooms::ColdRoomOfSystem(const TXJHvacCustomSystem* System) const
+{
+    return static_cast<TXJColdRoom*>(EquipmentOfSystem(System));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -150,4 +160,9 @@ TXJCustomRefrigerationEquipments* TXJRefrigerationEquipmentsList::Items(int i) c
 
 bool TXJRefrigerationEquipmentsList::IsValid() const { return true; }
 
-void TXJRefrigerationEquipmentsList::Execute() { XJ_ABSTRACT(TXJRefrigerationEquipmentsList, Execute); }
+// A refrigeration system's own Execute writes nothing: its writing runs through ExecuteSystem.
+void TXJRefrigerationEquipmentsList::Execute()
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TXJCustomRefrigerationEquipments* list = Items(i); list->Enabled()) list->Execute();
+}

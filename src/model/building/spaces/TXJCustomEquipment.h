@@ -108,6 +108,7 @@ public:
     explicit TXJRefrigeratedCounters(TXJCustomBuilding* cBuilding);
 
     TXJRefrigeratedCounter* CounterOfSpace(const TXJCustomBuildingSpace* Space) const;
+    TXJRefrigeratedCounter* CounterOfSystem(const TXJHvacCustomSystem* System) const;
 };
 
 // The cold rooms of a building.
@@ -116,6 +117,7 @@ public:
     explicit TXJColdRooms(TXJCustomBuilding* cBuilding);
 
     TXJColdRoom* ColdRoomOfSpace(const TXJCustomBuildingSpace* Space) const;
+    TXJColdRoom* ColdRoomOfSystem(const TXJHvacCustomSystem* System) const;
 };
 
 // The refrigeration lists of a building (counters, cold rooms); it does not own them once the building says so.
