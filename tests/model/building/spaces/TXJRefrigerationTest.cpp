@@ -2,6 +2,7 @@
 // variable lists they read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,12 +14,14 @@
 #include "TXJCustomEquipment.h"
 #include "TXJCustomRefrigerationEquipment.h"
 #include "TXJInputFile.h"
+#include "TXJMsgValidationList.h"
 #include "TXJProject.h"
 #include "TXJvarFile.h"
 #include "TXJvarList.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
 #include "XJ.EE.Sim.Basics.Ventilation.h"
 #include "XJ.EE.Sim.Utils.h"
+#include "XJ.utils.h"
 
 namespace {
 
@@ -29,12 +32,21 @@ plat::TStringList Lines(std::initializer_list<const char*> L)
     return sl;
 }
 
+// A space whose engine reports give fixed unmet heating hours.
+class TSizedSpace : public hvactest::TTestSpace {
+public:
+    using TTestSpace::TTestSpace;
+    double Heating = 0;
+    double GetUnderSizingHours(TXJEnergyTransfertMode Mode) const override { return Mode == etmHeating ? Heating : 0; }
+};
+
 class TRefrigerationTest : public hvactest::THvacBuildingTest {
 protected:
     void SetUp() override
     {
         THvacBuildingTest::SetUp();
         RegisterProjectLinks();
+        ModelFactories().SetSpace(ctUndefined, [](TXJCustomBuilding* b) { return XJCreate<TSizedSpace>(b); });
         // Test data: the building variables the refrigeration reads ("|" separates the values by index).
         SimulationGlobals().BuildingView.Fill(std::make_unique<TXJvarFile>(
             Lines({"[V.BUILDING]", "REFR_CFPR=0.01", "REFR_DPR=0.2", "COLD_CFPR=0.02", "COLD_DPR=0.3", "TL_T=24",
@@ -250,6 +262,91 @@ TEST_F(TRefrigerationTest, LoadVarListCutsCountsAndDoesNotDuplicate)
     room->LoadVarList(Lines({"CROOM=5", "F1_AREA=50"}));
     EXPECT_DOUBLE_EQ(static_cast<TXJTemperatureLevelColdRoom*>(room->TemperatureLevels().Items(1))->Area(), 50);
     EXPECT_DOUBLE_EQ(room->HeatRecoveryPower(), 0);
+}
+
+TEST_F(TRefrigerationTest, SystemFieldsInOrderAndDisabledLevelsWithoutCabinets)
+{
+    UseCalculation(ctDOE2);
+    TXJRefrigeratedCounter* c = Counter();
+    c->TemperatureLevels().Items(1)->NewCabinet(rdtClass1, 2, 10, 0, 0, 100);
+    c->SetTypeOfCondenser(rctWaterCooled);
+    c->SetDischargePressureControl(rdpcVariable90F);
+    c->ExecuteSystem();
+    const std::vector<std::string> order{"counter",        "deshum",         "REFR_COND",      "REFR_REC_PUI",
+                                         "REFR_COND_TEMP", "REFR_COND_TYPE", "REFR_COND_CTRL", "REFR_SETP_CTRL",
+                                         "REFR_FAN_KW",    "REFR_PUMP_KW",   "REFR_ASW_LO",    "REFR_ASW_HI",
+                                         "condwc",         "PUI_BT"};
+    int last = -1;
+    for (const auto& name : order) {
+        const int at = Input().ListVal.IndexOfName(name);
+        EXPECT_GT(at, last) << name;
+        last = at;
+    }
+    EXPECT_EQ(Field("condwc"), "1");
+    EXPECT_EQ(Field("REFR_COND"), "2");
+    EXPECT_EQ(Field("REFR_SETP_CTRL"), "VARIABLE");
+    EXPECT_EQ(Field("REFR_COND_TYPE"), "WATER");
+    EXPECT_EQ(Field("REFR_COND_TEMP"), "42") << "index (2 - 1) * 2 of REFR_TCON";
+    // Every level writes its fields; the last one written is the high level, which has no cabinet.
+    EXPECT_EQ(Field("TL_NAME"), "-REFR-HT");
+    EXPECT_EQ(Field("KW_BT"), "0");
+    const std::vector<std::string> out = Input().ListInput.ToVector();
+    EXPECT_EQ(std::count(out.begin(), out.end(), std::string("head")), 1) << "only the medium level has cabinets";
+    // DOE-2: the sensible and latent schedules and one "on" schedule per level without lighting schedule.
+    const std::string ids = IntToCodeStr(System->RefNo(), 2, false);
+    EXPECT_EQ(Field("IDS"), ids);
+    for (const std::string& name : {"SEN" + ids, "LAT" + ids, "BT" + ids, "MT" + ids, "HT" + ids})
+        EXPECT_GE(Input().ListSCH2input.IndexOf(name), 0) << name;
+}
+
+TEST_F(TRefrigerationTest, TerminalHeatingFollowsTheBaseboard)
+{
+    TXJRefrigeratedCounter* c = Counter();
+    TXJHvacCustomHeatingSystem* heating = System->HeatingSystem();
+    ASSERT_NE(heating, nullptr);
+    ASSERT_NE(heating->Terminal(), nullptr);
+    ASSERT_NE(heating->BaseBoard(), nullptr);
+    const struct {
+        TXJHeatingSource baseboard, terminal;
+    } cases[] = {{hsNone, hsElectricity}, {hsElectricity, hsElectricity}, {hsHotWater, hsHotWater}};
+    for (const auto& k : cases) {
+        heating->BaseBoard()->Source().SetTypeOf(k.baseboard);
+        c->ExecuteSys();
+        EXPECT_EQ(heating->Terminal()->Source().TypeOf(), k.terminal) << static_cast<int>(k.baseboard);
+    }
+    c->SetTypeOfDehum(dhtDryotron);
+    c->ExecuteSys();
+    ASSERT_NE(System->CoolingSystem(), nullptr);
+    EXPECT_FALSE(System->CoolingSystem()->DehumidificationSystem().Enabled()) << "only Dx and desiccant";
+}
+
+TEST_F(TRefrigerationTest, HeatingUnderSizingOfASys4ServingRefrigeration)
+{
+    auto* space = static_cast<TSizedSpace*>(Space);
+    space->Heating = 150;
+    space->SetZoneArea(100);
+    System->VentilationSystem().SetSetPointReset(false);
+    TXJRefrigeratedCounter* c = Counter();
+    c->TemperatureLevels().Items(0)->NewCabinet(rdtClass1, 2, 10, 0, 0, 100);
+    ASSERT_TRUE(System->HasRefrigeration());
+    space->CheckUnderSizing();
+    ASSERT_EQ(Building->Errors().Count(), 1);
+    EXPECT_EQ(Building->Errors().Codes(0), 100078) << "serves refrigeration";
+}
+
+TEST_F(TRefrigerationTest, DumpsChangeNothing)
+{
+    TXJRefrigeratedCounter* c = Counter();
+    c->TemperatureLevels().Items(0)->NewCabinet(rdtClass1, 2, 10, 5, 1, 100);
+    TXJColdRoom* room = ColdRoom();
+    static_cast<TXJTemperatureLevelColdRoom*>(room->TemperatureLevels().Items(0))->SetArea(10);
+    TXJvarList sl;
+    sl.Init("dump");
+    c->Vlist(sl);
+    room->Vlist(sl);
+    EXPECT_EQ(c->CondenserControl(), rcctUndefined);
+    EXPECT_EQ(sl.GetVarS("AirCondenserControlTag", ""), "TWO-SPEED-FANS");
+    EXPECT_EQ(sl.GetVarS("Equipment", ""), "counter");
 }
 
 }   // namespace
