@@ -458,7 +458,7 @@ TEST_F(TLibraryCheckTest, WithoutLibraryEveryNameIsReported)
 {
     LoadMiniLibrary(false);
     const std::vector<std::string>& missing = Project->MissingVariables();
-    EXPECT_EQ(missing.size(), LibraryVariables("V.LOAD").size() + 1);
+    EXPECT_EQ(missing.size(), LibraryVariables("V.LOAD").size() + LibraryVariables("V.BUILDING").size());
     EXPECT_NE(std::find(missing.begin(), missing.end(), "V.BUILDING GLA_MAX"), missing.end());
     EXPECT_EQ(Lines.size(), missing.size());
 }
