@@ -57,7 +57,9 @@ protected:
             std::string("V.BUILDING")));
         SimulationGlobals().TemplateLibrary.Fill(XJCreate<TXJInputFile>());
         Input().loadLib(Lines({"[==REFR.0==]", "cab <#REFR_NAME>", "[==REFR.1==]", "head", "[==REFR.2==]",
-                               "<#NO> <#REFR_NAME><#SEP>", "[==REFR.3==]", "tail", "[==SY-ON==]", "on"}));
+                               "<#NO> <#REFR_NAME><#SEP>", "[==REFR.3==]", "tail", "[==SY-ON==]", "on",
+                               // The space's occupancy: half all year.
+                               "[== SY-12-OC ==]", "SY-12-OC = SCHEDULE", "THRU DEC 31 (ALL) (1,24) (0.5)", ".."}));
         UseCalculation(ctUndefined);
     }
     void TearDown() override
@@ -347,6 +349,27 @@ TEST_F(TRefrigerationTest, DumpsChangeNothing)
     EXPECT_EQ(c->CondenserControl(), rcctUndefined);
     EXPECT_EQ(sl.GetVarS("AirCondenserControlTag", ""), "TWO-SPEED-FANS");
     EXPECT_EQ(sl.GetVarS("Equipment", ""), "counter");
+}
+
+TEST_F(TRefrigerationTest, LightingScheduleAndAntiFoggingFunctionSchedule)
+{
+    UseCalculation(ctDOE2);
+    Space->SetScheduleIdx("12");
+    TXJRefrigeratedCounter* c = Counter();
+    TXJCustomTemperatureLevel* low = c->TemperatureLevels().Items(0);
+    low->NewCabinet(rdtClass1, 2, 300, 500, 200, 100);
+    low->SetLightingRegulation(true);
+    c->SetAntiFogging(raft50pc);
+    ASSERT_TRUE(low->GetNeedLightingSchedule());
+    // Fans and anti-fogging are half of the auxiliary power, times TL_NLR.
+    EXPECT_DOUBLE_EQ(low->GetNoLightingRatio(), 0.5 * 0.5);
+    c->ExecuteSystem();
+    const std::string ids = IntToCodeStr(System->RefNo(), 2, false);
+    EXPECT_EQ(Field("SY_BT" + ids), "SY-BT" + ids);
+    EXPECT_EQ(Field("SY_REFR"), "SY-BT" + ids) << "the cabinet follows its level's lighting schedule";
+    EXPECT_EQ(Field("SY_X" + ids), "SY-X" + ids) << "DOE-2.1E with anti-fogging";
+    EXPECT_EQ(Field("REFR_HEAT"), "100.00");
+    EXPECT_EQ(Input().ListSCH2input.IndexOf("BT" + ids), -1) << "no \"on\" schedule for a lit level";
 }
 
 }   // namespace
