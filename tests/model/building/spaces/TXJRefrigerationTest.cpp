@@ -372,4 +372,59 @@ TEST_F(TRefrigerationTest, LightingScheduleAndAntiFoggingFunctionSchedule)
     EXPECT_EQ(Input().ListSCH2input.IndexOf("BT" + ids), -1) << "no \"on\" schedule for a lit level";
 }
 
+TEST_F(TRefrigerationTest, CondenserTemperatureAntiSweatAndHeatRecoveryByChoice)
+{
+    TXJRefrigeratedCounter* c = Counter();
+    c->TemperatureLevels().Items(0)->NewCabinet(rdtClass1, 1, 0, 0, 0, 1000);
+    c->TemperatureLevels().Items(0)->SetEfficiency(2);
+    const double recup = 1000 * (3.41214163312794 / 2 + 1);
+    const struct {
+        TXJDischargePressureControl control;
+        TXJCondenserType condenser;
+        TXJAntiFoggingControlType anti;
+        TXJHeatRecoveryType recovery;
+        double temp, asLo, asHi, recPower;
+        const char* setPoint;
+    } cases[] = {
+        // Without control the index is -2: the lookup reads position 1.
+        {rdpcNone, rctAirCooled, raftNone, rhrtNone, 41, 1, 2, 0, "x"},
+        {rdpcFixed105F, rctAirCooled, raft50pc, rhrtDesuperheat, 40, 3, 4, 0.1 * recup, "FIXED"},
+        {rdpcVariable60F, rctEvaporative, raftProportional, rhrtCondensation100pc, 45, 5, 6, recup, "VARIABLE"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(static_cast<int>(k.control));
+        c->SetDischargePressureControl(k.control);
+        c->SetTypeOfCondenser(k.condenser);
+        c->SetAntiFogging(k.anti);
+        c->SetHeatRecovery(k.recovery);
+        EXPECT_DOUBLE_EQ(c->GetCondenserTemp(), k.temp);
+        EXPECT_DOUBLE_EQ(c->GetAntiSweatLimit(0), k.asLo);
+        EXPECT_DOUBLE_EQ(c->GetAntiSweatLimit(1), k.asHi);
+        EXPECT_NEAR(c->HeatRecPower(), k.recPower, 1e-9);
+        EXPECT_EQ(c->SetPointControlKeyword(), k.setPoint);
+    }
+}
+
+TEST_F(TRefrigerationTest, CabinetDefrostPowerAndRatios)
+{
+    TXJRefrigeratedCounter* c = Counter();
+    TXJCustomTemperatureLevel* low = c->TemperatureLevels().Items(0);
+    TXJCustomTemperatureLevel* mid = c->TemperatureLevels().Items(1);
+    TXJDisplayCabinet* cab = low->NewCabinet(rdtClass1, 2, 100, 50, 50, 3412.969);
+    mid->NewCabinet(rdtClass2, 1, 0, 0, 0, 1000);
+    EXPECT_DOUBLE_EQ(cab->LoadW(), 1000);
+    EXPECT_DOUBLE_EQ(cab->TotalCapacity(), 1200);
+    EXPECT_DOUBLE_EQ(cab->CabTotalCapacity(), 2400);
+    EXPECT_DOUBLE_EQ(cab->DefrostPower(), 0) << "no defrost with termination";
+    low->SetDefrosting(rdftHotGas);
+    EXPECT_DOUBLE_EQ(cab->DefrostPower(), 1150 * 0.2);
+    low->SetDefrosting(rdftAirCooled);
+    EXPECT_DOUBLE_EQ(cab->DefrostPower(), 0);
+    EXPECT_DOUBLE_EQ(low->GetAntiFoggingRatio(), 100.0 / 400);
+    EXPECT_DOUBLE_EQ(low->GetDefrostRatio() + mid->GetDefrostRatio(), 1);
+    // The list's capacity sums the enabled cabinets without their lengths, the condenser fans use it.
+    EXPECT_DOUBLE_EQ(low->GetCondenserFanPower(), 0.01 * 1200);
+    EXPECT_EQ(cab->Name(), "-REFR-BT-1");
+}
+
 }   // namespace
