@@ -16,3 +16,10 @@ inline constexpr double MetresPerFoot = 0.30480000000001145;
 inline constexpr double RPerRsi = 5.6782633411130639715;
 // W/m·K in one BTU/h·ft·°F (conductivity).
 inline constexpr double WPerMKPerBtuhFtF = 1.730734666371327;
+
+// Refrigeration: BTU/h in one W of a display cabinet's load, the EER of a COP of 1, BTU/h in one ton of
+// refrigeration and the condenser fan kW per ton.
+inline constexpr double RefrigerationBtuhPerW = 3.412969;
+inline constexpr double EerPerCop = 3.41214163312794;
+inline constexpr double RefrigerationBtuhPerTon = 12000;
+inline constexpr double CondenserKwPerTon = 0.000105;

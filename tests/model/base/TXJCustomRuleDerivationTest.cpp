@@ -67,8 +67,10 @@ protected:
     }
 
     // A temperature level of a counter, added to its list.
+    // The system's level of that type: a system is created with its levels.
     static TXJCustomTemperatureLevel* Level(TXJCustomRefrigerationEquipment* e, TXJTemperatureLevelType t)
     {
+        if (TXJCustomTemperatureLevel* existing = e->TemperatureLevels().LevelByNumber(t)) return existing;
         auto level = XJCreate<TXJTemperatureLevelCounter>(&e->TemperatureLevels());
         level->SettypeOf(t);
         TXJCustomTemperatureLevel* l = level.get();

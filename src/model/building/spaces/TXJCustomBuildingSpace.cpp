@@ -39,6 +39,11 @@
 void RegisterSpaceLibraryVariables()
 {
     RegisterLibraryVariables("V.BUILDING", {"GLA_MAX"});
+    // Refrigerated counters and cold rooms.
+    RegisterLibraryVariables("V.BUILDING",
+                             {"REFR_CFPR", "REFR_DPR", "COLD_CFPR", "COLD_DPR", "TL_T", "REFR_SUBC", "TL_NLR",
+                              "TL_EVAP", "TL_COND", "REFR_PREC", "REFR_TCON", "REFR_ASW", "REFR_DESH", "COLD0",
+                              "REFR_HUMD", "REFR_CTRL", "REFR_HUM0"});
     RegisterLibraryVariables("V.LOAD", {"RES_EWALL",  "MAT_CO",     "MAT_DE",    "MAT_SH",     "EWALL_INF",
                                         "GLA_RSIAIR", "GLA_CARSF",  "RES_ROF",   "RES_FILM_H", "RES_FILM_V",
                                         "RES_W_12",   "RES_FL_4",   "RES_SO_12", "CH_LAT_OC",  "CH_SENS_OC",

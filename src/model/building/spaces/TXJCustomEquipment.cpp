@@ -266,5 +266,9 @@ TXJCustomRefrigerationEquipments* TXJRefrigerationEquipmentsList::Items(int i) c
 
 bool TXJRefrigerationEquipmentsList::IsValid() const { return true; }
 
-// The enabled lists run their enabled systems, whose own writing goes through their HVAC system.
-void TXJRefrigerationEquipmentsList::Execute() { TXJObjectListList::Execute(); }
+// A refrigeration system's own Execute writes nothing: its writing runs through ExecuteSystem.
+void TXJRefrigerationEquipmentsList::Execute()
+{
+    for (int i = 0; i < Count(); ++i)
+        if (TXJCustomRefrigerationEquipments* list = Items(i); list->Enabled()) list->Execute();
+}

@@ -18,7 +18,8 @@ class TXJDisplayCabinet;
 // A refrigeration system of a space with its temperature levels.
 class TXJCustomRefrigerationEquipment : public TXJCustomEquipment {
 public:
-    explicit TXJCustomRefrigerationEquipment(TXJCustomBuildingSpace* cBuildingSpace);
+    TXJCustomRefrigerationEquipment(TXJCustomBuildingSpace* cBuildingSpace, const std::string& cTag2,
+                                    const std::string& cTagLogic);
     ~TXJCustomRefrigerationEquipment() override;
 
     TXJTemperatureLevels& TemperatureLevels() const { return *FTemperatureLevels; }
@@ -34,6 +35,27 @@ public:
     void SetCondenserControl(TXJRefrCondenserControlType v) { FCondenserControl = v; }
     TXJAntiFoggingControlType AntiFogging() const { return FAntiFogging; }
     void SetAntiFogging(TXJAntiFoggingControlType v) { FAntiFogging = v; }
+    double CondenserFanPowerRatio() const { return FCondenserFanPowerRatio; }
+    double DefrostPowerRatio() const { return FDefrostPowerRatio; }
+
+    // The space's thermal-space tag and the system's prefix.
+    std::string Name() const;
+    bool IsDoe() const;
+    TXJCalculationType CalculationType() const;
+    // A variable of the building library ("V.BUILDING"); -1 when it lacks it.
+    double Var(const std::string& Name, int Index) const;
+    std::string VarText(const std::string& Name, int Index) const;
+    std::string VarLine(const std::string& Name) const;
+
+    double HeatRecPower() const;
+    bool HasWaterCooledCondenser() const;
+    double GetCondenserTemp() const;
+    std::string CondenserKeyword() const;
+    // Writing the keyword makes the control two-speed for good; the peek leaves the system as it is.
+    std::string CondenserControlKeyword();
+    std::string PeekCondenserControlKeyword() const;
+    std::string SetPointControlKeyword() const;
+    double GetAntiSweatLimit(int HiLo) const;
 
     bool GetEnabled() const override;
     using TXJCustomEquipment::Vlist;
@@ -42,8 +64,11 @@ public:
     virtual TXJCustomTemperatureLevel* NewTemperatureLevel(TXJTemperatureLevelType Type);
     virtual void LoadVarList(const plat::TStringList& sl);
     virtual void ExecuteSys();
+    void ExecuteSchedules();
 
 protected:
+    void VlistSystem(TXJvarList& sl);
+
     std::unique_ptr<TXJTemperatureLevels> FTemperatureLevels;
     TXJCondenserType FTypeOfCondenser = rctNone;
     TXJDischargePressureControl FDischargePressureControl = rdpcNone;
@@ -86,6 +111,15 @@ public:
     TXJCustomEquipment* Equipment() const { return FEquipment; }
 
     TXJCustomTemperatureLevel* Items(int i) const;
+    // Position n - 1 for n from 1 to the count; none otherwise.
+    TXJCustomTemperatureLevel* LevelByNumber(int n) const;
+    double GetTotalPower() const;
+    double GetTotalPowerCOP() const;
+    double GetCondenserFanPower() const;
+    double GetCondenserPumpPower() const;
+    bool GetHasHotGasDefrosting() const;
+    bool GetNeedFunction() const;
+    bool GetNeedLightingSchedule() const;
     void Execute() override;
     using TXJObjectList::Vlist;
     void Vlist(TXJvarList& sl) override;
@@ -113,6 +147,38 @@ public:
     bool LightingRegulation() const { return FLightingRegulation; }
     void SetLightingRegulation(bool v) { FLightingRegulation = v; }
     TXJDisplayCabinets& DisplayCabinets() const { return *FDisplayCabinets; }
+    double AmbientTemperature() const { return FAmbientTemperature; }
+    TXJTemperatureLevels* TempLevels() const { return FTempLevels; }
+    TXJCustomRefrigerationEquipment* System() const;
+
+    TXJDisplayCabinet* NewCabinet(TXJDisplayCabinetType cType, double cLen, double cVen, double cLig, double cAFo,
+                                  double cLoad);
+    // The load is the project's constant of the class.
+    TXJDisplayCabinet* NewCabinet(TXJDisplayCabinetType cType, double cLen, double cVen, double cLig, double cAFo);
+
+    double GetLoadValue() const;
+    double GetLightingValue() const;
+    double GetVentilationValue() const;
+    double GetAntiFoggingValue() const;
+    double GetAuxiliairyPower() const;
+    double GetTotalPower() const;
+    double GetTotalPowerW() const;
+    double GetEnergyEfficiencyRatio() const;
+    double GetCOP() const;
+    double GetTotalPowerRecup() const;
+    double GetCondenserFanPower() const;
+    double GetDefrostRatio() const;
+    bool DefrostWithTermination() const;
+    bool GetHaveDefrost() const;
+    bool GetNeedLightingSchedule() const;
+    double GetNoLightingRatio() const;
+    double GetAntiFoggingRatio() const;
+    double GetEvapTemp() const;
+    double GetDischargeTemp() const;
+    bool GetHTrecUnit() const;
+    std::string Name() const;
+    std::string DefrostKeyword() const;
+    std::string DefrostControlKeyword() const;
 
     bool GetEnabled() const override;
     using TXJObjectOfList::Vlist;
@@ -130,6 +196,8 @@ protected:
     bool FLightingRegulation = false;
     double FAmbientTemperature = 0;
     std::unique_ptr<TXJDisplayCabinets> FDisplayCabinets;
+
+    void VlistLevel(TXJvarList& sl);
 };
 
 // A temperature level of a refrigerated counter.
@@ -153,6 +221,8 @@ public:
     void SetArea(double Value);
     void SetAreaLighting(double Value);
     void SetAreaVentilation(double Value);
+    // The room's cabinet from its areas and the library's pairs by level type.
+    void Recompute();
     bool GetEnabled() const override;
     using TXJCustomTemperatureLevel::Vlist;
     void Vlist(TXJvarList& sl) override;
@@ -171,6 +241,13 @@ public:
     TXJCustomTemperatureLevel* TempLevel() const { return FTempLevel; }
 
     TXJDisplayCabinet* Items(int i) const;
+    // Sums over the enabled cabinets of their values per unit of length.
+    double Load() const;
+    double LoadW() const;
+    double Ventilation() const;
+    double Lighting() const;
+    double AntiFogging() const;
+    double TotalCapacity() const;
     void Execute() override;
     using TXJObjectList::Vlist;
     void Vlist(TXJvarList& sl) override;
@@ -194,6 +271,23 @@ public:
     void SetLighting(double v) { FLighting = v; }
     double AntiFogging() const { return FAntiFogging; }
     void SetAntiFogging(double v) { FAntiFogging = v; }
+    double Load() const { return FLoad; }
+    void SetLoad(double v) { FLoad = v; }
+    TXJDisplayCabinets* Cabinets() const { return FCabinets; }
+    void SetCabinets(TXJDisplayCabinets* v) { FCabinets = v; }
+
+    double LoadW() const;
+    double TotalCapacity() const;
+    double CabLoad() const { return FLength * FLoad; }
+    double CabVentilation() const { return FVentilation * FLength; }
+    double CabLighting() const { return FLength * FLighting; }
+    double CabAntiFogging() const { return FLength * FAntiFogging; }
+    double CabTotalCapacity() const { return TotalCapacity() * FLength; }
+    double CabLoadW() const { return LoadW() * FLength; }
+    double DefrostPower() const;
+    std::string AntiFoggingHeaterPower() const;
+    std::string LightingSchedule() const;
+    std::string Name() const;
 
     bool GetEnabled() const override;
     std::string GetTag() const override;
