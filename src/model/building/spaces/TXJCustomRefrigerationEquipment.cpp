@@ -100,14 +100,6 @@ TXJCustomRefrigerationEquipment::TXJCustomRefrigerationEquipment(TXJCustomBuildi
 
 TXJCustomRefrigerationEquipment::~TXJCustomRefrigerationEquipment() = default;
 
-std::string TXJCustomRefrigerationEquipment::Name() const
-{
-    std::string tag;
-    if (FBuildingSpace && FBuildingSpace->ThermalSpaces().Count() > 0)
-        tag = FBuildingSpace->ThermalSpaces().Items(0)->GetTagLoads();
-    return tag + "-" + Tag0();
-}
-
 TXJCalculationType TXJCustomRefrigerationEquipment::CalculationType() const
 {
     return XJBuildingCalculationType(FBuildingSpace ? FBuildingSpace->Building() : nullptr);

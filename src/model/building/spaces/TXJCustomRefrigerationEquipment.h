@@ -38,8 +38,6 @@ public:
     double CondenserFanPowerRatio() const { return FCondenserFanPowerRatio; }
     double DefrostPowerRatio() const { return FDefrostPowerRatio; }
 
-    // The space's thermal-space tag and the system's prefix.
-    std::string Name() const;
     bool IsDoe() const;
     TXJCalculationType CalculationType() const;
     // A variable of the building library ("V.BUILDING"); -1 when it lacks it.
