@@ -190,12 +190,7 @@ double TXJCustomRefrigerationEquipment::GetAntiSweatLimit(int HiLo) const
 void TXJCustomRefrigerationEquipment::VlistSystem(TXJvarList& sl)
 {
     TXJObject::Vlist(sl, ClassName());
-    sl.addFmt("Tag2", Ftag2);
-    sl.addFmt("TypeOfDehum", Ordinal(FTypeOfDehum));
-    const TXJHvacCustomSystem* system = HvacSystem();
-    sl.addFmt("HvacSystemTag", system ? system->Tag() : std::string());
-    sl.addFmt("Name", Name());
-    if (FBuildingSpace) sl.addFmt("BuildingSpace", FBuildingSpace->Name());
+    TXJCustomEquipment::Vlist(sl);
     WriteNumber(sl, "CondenserTemp", GetCondenserTemp());
     sl.addFmt("TypeOfCondenser", Ordinal(FTypeOfCondenser));
     sl.addFmt("DischargePressureControl", Ordinal(FDischargePressureControl));
