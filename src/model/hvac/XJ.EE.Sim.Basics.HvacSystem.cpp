@@ -1,9 +1,15 @@
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
 
 #include <array>
+#include <cmath>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "Plat.Format.h"
+#include "Plat.Set.h"
+#include "Plat.StringList.h"
+#include "Plat.Text.h"
 #include "TXJBuildingLinks.h"
 #include "TXJCustomBuilding.h"
 #include "TXJCustomBuildingGeometry.h"
@@ -24,6 +30,7 @@
 #include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Links.h"
 #include "XJ.EE.Sim.Results.h"
+#include "XJ.EE.Sim.Utils.h"
 #include "XJ.utils.h"
 
 // ---------------------------------------------------------------------------------------------------------
@@ -189,9 +196,11 @@ bool TXJHvacCustomSystem::HasWaterCooledRefrigeration() const
 
 bool TXJHvacCustomSystem::NeedAntiFoggingFunction() const
 {
-    if (!HasRefrigeratedCounter()) return false;
-    // The counters' levels decide; their function test belongs to the refrigeration unit.
-    XJ_ABSTRACT(TXJHvacCustomSystem, NeedAntiFoggingFunction);
+    // The levels of the counter this system serves decide, not those of whichever counter comes first in
+    // the building: another system's counter says nothing of this one's.
+    const TXJRefrigeratedCounter* counter =
+        FBuilding ? FBuilding->RefrigeratedCounters().CounterOfSystem(this) : nullptr;
+    return counter && counter->TemperatureLevels().GetNeedFunction();
 }
 
 TXJCustomSource* TXJHvacCustomSystem::CommonSource() const
@@ -485,11 +494,242 @@ bool TXJHvacCustomSystem::UsesLoop(TXJWaterLoopType LoopType, TXJLoopUtilization
     }
 }
 
-void TXJHvacCustomSystem::InitVar() { XJ_ABSTRACT(TXJHvacCustomSystem, InitVar); }
+namespace {
 
-void TXJHvacCustomSystem::LoadVarList(const plat::TStringList& /*sl*/)
+// A text's position among Texts, without regard to case; 0 when absent or not listed.
+template <std::size_t N>
+int PositionOfText(const std::array<std::string_view, N>& Texts, const std::string& Value)
 {
-    XJ_ABSTRACT(TXJHvacCustomSystem, LoadVarList);
+    return IndexOfText(std::span<const std::string_view>(Texts), plat::Trim(Value), 0);
+}
+
+// A text's exact position among Texts; 0 when absent or not listed.
+template <std::size_t N>
+int PositionOfExactText(const std::array<std::string_view, N>& Texts, const std::string& Value)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (Texts[i] == Value) return static_cast<int>(i);
+    return 0;
+}
+
+// A number of a value list, read with the decimal point; Default when absent or not a number.
+double ListNumber(const plat::TStringList& sl, const std::string& Name, double Default = 0)
+{
+    const std::string v = plat::Trim(sl.Values(Name));
+    return v.empty() ? Default : plat::StrToFloatDef(v, Default, FileFormatSettings);
+}
+
+bool ListFlag(const plat::TStringList& sl, const std::string& Name) { return sl.Values(Name) == "1"; }
+
+// A pick-list choice as a value of E; a position beyond E gives E's first value.
+template <class E>
+E ListPick(const plat::TStringList& sl, const std::string& Name, int Offset)
+{
+    const int v = PickListValueIndex(sl, Name, Offset);
+    return v >= 0 && v <= static_cast<int>(plat::High<E>()) ? static_cast<E>(v) : E{};
+}
+
+// The meter of a fuel: the last character of the meter text; 1 for anything but a digit 1 .. 3.
+int MeterNumber(const std::string& Text)
+{
+    const std::string t = plat::Trim(Text);
+    const int m = t.empty() ? 1 : plat::StrToIntDef(t.substr(t.size() - 1), 1);
+    return m >= 1 && m <= 3 ? m : 1;
+}
+
+// The values of a coil specification in the value list, under the specification's tag.
+void ReadSpecValues(TXJHvacCustomSpec& Spec, const plat::TStringList& sl)
+{
+    const std::string tag = Spec.GetTag();
+    const double set = ListNumber(sl, tag + "TEMP_SET");
+    if (set > 0) Spec.SetSetTemp(set);
+    Spec.SetLimitTemp(ListNumber(sl, tag + "TEMP_LIMIT"));
+    Spec.SetEfficiency(ListNumber(sl, tag + "EIR"));
+    Spec.SetCoilCapacity(ListNumber(sl, tag + "COIL_CAP"));
+    Spec.SetAutoSize(ListFlag(sl, tag + "COIL_AS"));
+    TXJHvacAirMixing& mixing = Spec.AirMixing();
+    mixing.SetSupplyHiTemp(ListNumber(sl, tag + "SHI"));
+    mixing.SetSupplyLoTemp(ListNumber(sl, tag + "SLO"));
+    mixing.SetOutsideHiTemp(ListNumber(sl, tag + "OHI"));
+    mixing.SetOutsideLoTemp(ListNumber(sl, tag + "OLO"));
+}
+
+// x to one decimal, down or up; x·10 is first rounded to 1e-9 so that a sum such as 45 - 0.7 - 0.2 is
+// not taken for the tenth below it.
+double TenthDown(double x) { return std::floor(std::round(x * 10 * 1e9) / 1e9) / 10; }
+
+double TenthUp(double x) { return std::ceil(std::round(x * 10 * 1e9) / 1e9) / 10; }
+
+}   // namespace
+
+TXJHeatingSource GetHeatSourceFromKeyword(const std::string& Keyword, int Meter)
+{
+    static constexpr std::array<std::string_view, 9> keywords{
+        "NONE", "ELECTRIC", "HOT-WATER", "FURNACE", "FURNACE", "FURNACE", "HEAT-PUMP", "PROCESS", "HOT-WATER"};
+    const std::string k = plat::Trim(Keyword);
+    if (k.empty()) return hsNone;
+    const int i = IndexOfText(std::span<const std::string_view>(keywords), k, -1);
+    if (i < 0) return hsHotLtWater;
+    // A furnace burns the fuel of its meter: natural gas, propane, oil.
+    if (i == hsNaturalGas)
+        return static_cast<TXJHeatingSource>(hsNaturalGas + (Meter >= 1 && Meter <= 3 ? Meter : 1) - 1);
+    return static_cast<TXJHeatingSource>(i);
+}
+
+void TXJHvacCustomSystem::InitVar()
+{
+    SetSystemFlags();
+    if (FCoolingSystem) FCoolingSystem->InitVar();
+    if (FHeatingSystem) FHeatingSystem->InitVar();
+    const TXJvarFile* view = FvSyst;
+    auto number = [view](const std::string& Name) { return view ? view->GetVarF(Name, 0) : -1.0; };
+    auto text = [view](const std::string& Name) { return view ? view->GetVarS(Name, 0) : std::string(); };
+    if (FHeatingSystem) {
+        if (TXJBaseBoardHeating* baseBoard = FHeatingSystem->BaseBoard()) {
+            static constexpr std::array<std::string_view, 3> controls{"x", "THERMOSTATIC", "OUTDOOR-RESET"};
+            baseBoard->SetControlType(
+                static_cast<TXJBaseBoardControlType>(PositionOfText(controls, text("TYPE_CTRL"))));
+            const std::string tag = baseBoard->Tag();
+            baseBoard->SetAjustmentFactor(number(tag + "DT"));
+            baseBoard->SetResetSchedule(text(tag + "RC"));
+            baseBoard->SetMultFactor(number(tag + "MULTF"));
+        }
+        if (TXJTerminalHeating* terminal = FHeatingSystem->Terminal())
+            terminal->SetAjustmentFactor(number(terminal->Tag() + "DT"));
+    }
+    TXJHvacVentilationSystem& vent = *FVentilationSystem;
+    const double motorEfficiency = XJBuildingDefaultMotorEfficiency(FBuilding);
+    const std::string vt = vent.Tag();
+    static constexpr std::array<std::string_view, 5> fanControls{"x", "CONSTANT-VOLUME", "CYCLING", "TWO-SPEED",
+                                                                 "FAN-EIR-FPLR"};
+    vent.SetFanControl(static_cast<TXJVentilationFanControlType>(PositionOfText(fanControls, text(vt + "CTRL"))));
+    static constexpr std::array<std::string_view, 3> lowSpeedRatios{"x", "(1, 1, 1, 1)", "(0.5, 1.0, 0.5, 0.5)"};
+    vent.SetLowSpeedRatios(
+        static_cast<TXJVentilationLowSpeedRatiosType>(PositionOfText(lowSpeedRatios, text(vt + "CTRL_RAT"))));
+    vent.SetMotorPlacement(text(vt + "EMPLACEMENT"));
+    vent.SetDeltaT(number(vt + "DT"));
+    vent.SetCrankcaseHeat(number("PUIS_CH_BLOC"));
+    vent.SetAreaMinFlow(number("OUV_MIN_SUP"));
+    vent.SetVavBoxMinAperture(number("PCOUV_MIN_MAX"));
+    vent.SetMechEfficiency(number("EFF_ALI_MEC"));
+    vent.SetMaxStaticPressure(number("PRES_STAT_MAX"));
+    vent.SetMotorEfficiency(motorEfficiency);
+
+    TXJHvacVentilationReturnAirSystem& ret = vent.ReturnAirSystem();
+    ret.SetMechEfficiency(number(ret.Tag() + "MEC_EFF"));
+    ret.SetMaxStaticPressure(number(ret.Tag() + "STAT_MAX"));
+    ret.SetMotorEfficiency(motorEfficiency);
+
+    if (TXJHumidifyingSystem* humidifier = FHeatingSystem ? FHeatingSystem->Humidifier() : nullptr)
+        humidifier->Source().SetNominalPower(number(humidifier->Tag() + "DIM"));
+
+    vent.ExhaustSystem().SetPowerFlowRatio(number("EVAC_KW_CFM_Z"));
+
+    TXJHvacVentilationOutsideAirSystem& oa = vent.OutsideAirSystem();
+    oa.SetMaxFraction(number(oa.Tag() + "MAX"));
+    oa.SetOutsideMinimumTemp(number(oa.Tag() + "TMIN"));
+    oa.SetOutsideMaximumTemp(number(oa.Tag() + "TMAX"));
+}
+
+void TXJHvacCustomSystem::LoadVarList(const plat::TStringList& sl)
+{
+    FIdxAirMakeUp = plat::StrToIntDef(plat::Trim(sl.Values("SYS_AM")), 0) - 1;
+    SetName(sl.Values("SNAME"));
+    FXMLID = sl.Values("XMLID");
+
+    // Space numbers from 1; a number outside the building's spaces raises the list's index error.
+    int numbers = 0;
+    for (const std::string& item : plat::SplitText(sl.Values("ZONES"), ",")) {
+        const std::string n = plat::Trim(item);
+        if (n.empty()) continue;
+        if (++numbers > 100) break;
+        AddBuildingSpace(plat::StrToIntDef(n, 1) - 1);
+    }
+
+    if (FCoolingSystem) {
+        ReadSpecValues(*FCoolingSystem, sl);
+        FCoolingSystem->SetEnabled(ListFlag(sl, "cooling"));
+        FCoolingSystem->DehumidificationSystem().SetEnabled(ListFlag(sl, "dehumidification"));
+        static constexpr std::array<std::string_view, 3> sources{"x", "DX", "HP"};
+        FCoolingSystem->SetTypeOfSource(static_cast<TXJCoolingSourceType>(
+            PositionOfExactText(sources, sl.Values(FCoolingSystem->GetTag() + "TYP"))));
+    }
+
+    if (FHeatingSystem) {
+        ReadSpecValues(*FHeatingSystem, sl);
+        const int meter = MeterNumber(sl.Values(FHeatingSystem->GetTag() + "COMB_METER"));
+        auto source = [&sl, meter](const std::string& Name) {
+            return GetHeatSourceFromKeyword(sl.Values(Name), meter);
+        };
+        const double fuelEfficiency = ListNumber(sl, "CH_REND_SYS");
+        if (TXJVentilationHeating* vent = FHeatingSystem->Ventilation()) {
+            vent->Source().SetTypeOf(source("SRCE_CH1"));
+            vent->Source().SetFuelEfficiency(fuelEfficiency);
+        }
+        if (TXJPreHeating* preheat = FHeatingSystem->PreHeat()) {
+            preheat->Source().SetTypeOf(source("SRCE_CH2"));
+            preheat->SetSetPoint(ListNumber(sl, "PRECHAUF_T"));
+            preheat->Source().SetFuelEfficiency(fuelEfficiency);
+        }
+        if (TXJBaseBoardHeating* baseBoard = FHeatingSystem->BaseBoard())
+            baseBoard->Source().SetTypeOf(source("SRCE_CH1_Z"));
+        if (TXJTerminalHeating* terminal = FHeatingSystem->Terminal())
+            terminal->Source().SetTypeOf(source("SRCE_CH2_Z"));
+        if (TXJHumidifyingSystem* humidifier = FHeatingSystem->Humidifier()) {
+            const std::string tag = humidifier->Tag();
+            humidifier->Source().SetTypeOf(
+                GetHeatSourceFromKeyword(sl.Values(tag + "TYPE"), MeterNumber(sl.Values(tag + "METER"))));
+            humidifier->SetMinSetPoint(ListNumber(sl, tag + "MIN"));
+            humidifier->Source().SetFuelEfficiency(fuelEfficiency);
+        }
+    }
+
+    TXJHvacVentilationSystem& vent = *FVentilationSystem;
+    vent.SetInputAirTemperatureMode(ListPick<TXJInputAirTemperatureMode>(sl, "T_ALIM", 0));
+    vent.SetFanCurve(ListPick<TXJVentilatorCurveType>(sl, "FAN_EIR", 1));
+    vent.SetSupply(ListNumber(sl, "DEBIT_VENT"));
+    vent.SetMotorEfficiency(ListNumber(sl, "EFF_ALI_MOT"));
+    vent.SetMechEfficiency(ListNumber(sl, "EFF_ALI_MEC"));
+    vent.SetStaticPressure(ListNumber(sl, "PRES_STAT_ALI", -1));
+    vent.SetAutosize(ListFlag(sl, "DEBIT_AS"));
+    vent.SetCentralizedControl(ListFlag(sl, "central"));
+    vent.SetSetPointReset(ListFlag(sl, "reset"));
+
+    TXJHvacVentilationReturnAirSystem& ret = vent.ReturnAirSystem();
+    ret.SetEnabled(ListFlag(sl, "return_air"));
+    ret.SetMechEfficiency(ListNumber(sl, ret.Tag() + "MEC_EFF"));
+    ret.SetStaticPressure(ListNumber(sl, ret.Tag() + "PRES_STAT"));
+
+    vent.ExhaustSystem().SetEnabled(ListFlag(sl, "exhaust"));
+
+    TXJHvacVentilationRecoverySystem& recovery = vent.RecoverySystem();
+    recovery.SetEnabled(ListFlag(sl, "recovery"));
+    recovery.SetTypeOf(ListPick<TXJHvacRecoveryType>(sl, recovery.Tag() + "TYPE", 0));
+    if (recovery.TypeOf() == hrtOther) recovery.Setefficiency(ListNumber(sl, recovery.Tag() + "EFF"));
+
+    TXJHvacVentilationOutsideAirSystem& oa = vent.OutsideAirSystem();
+    oa.SetControl(ListPick<TXJOutsideAirControlType>(sl, oa.Tag() + "CTRL", 1));
+    oa.SetCO2Sensor(ListFlag(sl, "co2"));
+    oa.SetNoLocalOutsideAir(ListFlag(sl, "noLocalOA"));
+}
+
+double TXJHvacCustomSystem::MaxHeatingLimitTemp() const
+{
+    if (UsesLoop(wltHot, lutBoth))
+        if (const TXJCustomWaterLoop* loop = XJBuildingWaterLoop(FBuilding, wltHot))
+            return TenthDown(loop->Temperature() - loop->DeltaTlim() - FVentilationSystem->ComputedDeltaT());
+    return FHeatingSystem ? FHeatingSystem->DefaultLimitTemp() : 0;
+}
+
+double TXJHvacCustomSystem::MinCoolingLimitTemp() const
+{
+    const TXJCustomWaterLoop* loop = nullptr;
+    if (UsesLoop(wltChilled, lutBoth))
+        loop = XJBuildingWaterLoop(FBuilding, wltChilled);
+    else if (UsesLoop(wltChilledDummy, lutBoth))
+        loop = XJBuildingWaterLoop(FBuilding, wltChilledDummy);
+    if (loop) return TenthUp(loop->Temperature() + loop->DeltaTlim() + FVentilationSystem->ComputedDeltaT());
+    return FCoolingSystem ? FCoolingSystem->DefaultLimitTemp() : 0;
 }
 
 bool TXJHvacCustomSystem::IsValid()
@@ -508,7 +748,57 @@ bool TXJHvacCustomSystem::IsValid()
     return IsValidComponents();
 }
 
-bool TXJHvacCustomSystem::IsValidComponents() { XJ_ABSTRACT(TXJHvacCustomSystem, IsValidComponents); }
+bool TXJHvacCustomSystem::IsValidComponents()
+{
+    bool result = true;
+    const std::vector<std::string> values{"HvacSystemName=" + FName, "XMLID=" + FXMLID};
+    auto error = [this, &values, &result](int Code) {
+        if (FBuilding) FBuilding->Errors().AddError(Code, values, FXMLID);
+        result = false;
+    };
+    // The preheat, the ventilation heating and the humidifier burn one fuel: the first one met.
+    if (FHeatingSystem) {
+        TXJHeatingSource fuel = hsNone;
+        for (const TXJCustomHeating* item : {static_cast<const TXJCustomHeating*>(FHeatingSystem->PreHeat()),
+                                             static_cast<const TXJCustomHeating*>(FHeatingSystem->Ventilation()),
+                                             static_cast<const TXJCustomHeating*>(FHeatingSystem->Humidifier())}) {
+            if (!item || !item->Source().IsFuel()) continue;
+            if (fuel == hsNone) {
+                fuel = item->Source().TypeOf();
+            } else if (item->Source().TypeOf() != fuel) {
+                error(100061);
+                break;
+            }
+        }
+    }
+    if (HasNoFlow())
+        error(100007);
+    else if (IsUnderFlow())
+        error(100077);
+    if (FsysCentral) {
+        if (FHeatingSystem && !FHeatingSystem->AutoSize() && !(FHeatingSystem->CoilCapacity() > 0)) error(100106);
+        if (FCoolingSystem && FCoolingSystem->Enabled() && !FCoolingSystem->AutoSize() &&
+            !(FCoolingSystem->CoilCapacity() > 0))
+            error(100107);
+    }
+    if (FsysBuiltUp && HasCooling()) {
+        const double minimum = MinCoolingLimitTemp();
+        const double limit = FCoolingSystem->LimitTemp();
+        if (minimum > limit && FBuilding)
+            FBuilding->Warnings().AddError(200021,
+                                           {"HvacSystemName=" + FName, "XMLID=" + FXMLID,
+                                            "Value=" + plat::FloatToStr(limit, FileFormatSettings),
+                                            "MinValue=" + plat::FloatToStr(minimum, FileFormatSettings)},
+                                           FXMLID);
+    }
+    // The cooling duct's mixing is looked at only when the heating duct's is right.
+    if (FHeatingSystem) {
+        bool mixing = FHeatingSystem->AirMixing().IsValid();
+        if (mixing && FCoolingSystem) mixing = FCoolingSystem->AirMixing().IsValid();
+        if (!mixing) result = false;
+    }
+    return result;
+}
 
 bool TXJHvacCustomSystem::GetEnabled() const { return FBuildingSpaces->Count() > 0; }
 
@@ -516,23 +806,35 @@ double TXJHvacCustomSystem::GetRefrigerationEnergy(int Month, int Kind) const
 {
     // Every kind is 0 without simulated results (the defrost adjustment scales the defrost energy) and
     // for a system that serves no refrigeration.
-    if (!FSimulatedSystem || !FBuilding) return 0;
-    const TXJCustomEquipment* served = FBuilding->RefrigeratedCounters().EquipmentOfSystem(this);
-    if (!served) served = FBuilding->ColdRooms().EquipmentOfSystem(this);
+    if (!FSimulatedSystem) return 0;
+    const auto* served = static_cast<const TXJCustomRefrigerationEquipment*>(RefrigerationEquipment());
     if (!served) return 0;
+    const double defrost = FSimulatedSystem->GetRefgDefrostEnergy(Month);
     const double total = FSimulatedSystem->GetRefgTotalEnergy(Month);
     switch (Kind) {
-    case 0: return FSimulatedSystem->GetRefgDefrostEnergy(Month);
+    case 0: return defrost;
     case 1: return total;
-    default: break;
+    case 2:
+    case 3: break;
+    default: return 0;
     }
-    // The adjustment is 0 unless a level defrosts by hot gas; the hot-gas share needs the levels' defrost
-    // ratios and efficiencies, which the refrigeration unit computes.
-    const TXJTemperatureLevels& levels =
-        static_cast<const TXJCustomRefrigerationEquipment*>(served)->TemperatureLevels();
-    for (int i = 0; i < levels.Count(); ++i)
-        if (levels.Items(i)->Defrosting() == rdftHotGas) XJ_ABSTRACT(TXJHvacCustomSystem, GetRefrigerationEnergy);
-    return Kind == 2 ? total : 0;
+    // Hot gas defrosts with the compressor's heat: each level's share of the defrost energy is taken
+    // again through its efficiency ratio, the other levels' shares as they are.
+    double adjustment = 0;
+    const TXJTemperatureLevels& levels = served->TemperatureLevels();
+    if (levels.GetHasHotGasDefrosting()) {
+        for (int i = 0; i < levels.Count(); ++i) {
+            const TXJCustomTemperatureLevel* level = levels.Items(i);
+            double f = 1;
+            if (level->Defrosting() == rdftHotGas) {
+                const double eer = level->GetEnergyEfficiencyRatio();
+                f = eer == 0 ? 0 : 3.412969 / eer;
+            }
+            adjustment += defrost * level->GetDefrostRatio() * f;
+        }
+        adjustment -= defrost;
+    }
+    return Kind == 2 ? total + adjustment : adjustment;
 }
 
 double TXJHvacCustomSystem::GetSpaceHeatCorrection(int Month) const

@@ -154,6 +154,10 @@ public:
     double HeatingCapacity() const;
     double SizingRatio() const;
     void SetSizingRatio(double v) { FSizingRatio = v; }
+    // The coil limits the water loops allow: the hot loop's supply less its margin and the fan heat, to the
+    // tenth below; the chilled loop's plus both, to the tenth above; else the coil's default limit.
+    double MaxHeatingLimitTemp() const;
+    double MinCoolingLimitTemp() const;
     // Takes the system out of every object that refers to it: spaces, thermal spaces, make-up links,
     // schedules and simulated results. The owning list calls it before it frees the system.
     void DetachLinks();
@@ -237,6 +241,10 @@ protected:
     TXJSimulatedHvacSystem* FSimulatedSystem = nullptr;
     TXJCustomBuildingSpace* FPlenumBuildingSpace = nullptr;
 };
+
+// A heat source of a value list: "FURNACE" burns the fuel of its meter (1 natural gas, 2 propane, 3 oil; any
+// other meter counts as 1), a keyword not listed is low-temperature hot water, an empty one none.
+TXJHeatingSource GetHeatSourceFromKeyword(const std::string& Keyword, int Meter);
 
 // Fills the building's link to the systems' static-pressure check. Called at start-up with the other
 // registrations.
