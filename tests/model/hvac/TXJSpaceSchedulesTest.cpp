@@ -14,6 +14,7 @@
 #include "Plat.FormatSettings.h"
 #include "Plat.StringList.h"
 #include "ScheduleTestSupport.h"
+#include "TXJCustomEquipment.h"
 #include "TXJInputFile.h"
 #include "TXJScheduleEdit.h"
 #include "TXJscheduleList.h"
@@ -517,6 +518,78 @@ TEST_F(TSpaceSchedulesTest, SpaceWritesItsSetPointSchedulesAndTheCoolingFunction
     EXPECT_NE(spaceDump.find("TXJScheduleListSpaceHT"), std::string::npos);
     EXPECT_NE(spaceDump.find("NeedFunction="), std::string::npos);
     EXPECT_NE(spaceDump.find("Name=SY01B3PC"), std::string::npos);
+}
+
+// ---- Pools dehumidified by outside air
+
+class TPoolSchedulesTest : public TSpaceSchedulesTest {
+protected:
+    void SetUp() override
+    {
+        TSpaceSchedulesTest::SetUp();
+        // Test data: outside air on weekdays only, and needs marked by the dehumidification level -999.
+        std::vector<std::string> lib = Section("SY-P1-AN", "Piscine", {{"DEC 31", OnFrom(9, 17), Flat(0)}});
+        const std::vector<std::string> needs =
+            Section("SY-P2-AN", "Besoins", {{"DEC 31", OnFrom(9, 17, -999.0, 0.0), Flat(0)}});
+        lib.insert(lib.end(), needs.begin(), needs.end());
+        Input().AddLib(List(lib), "");
+    }
+    // A sys4 system whose space has a pool; the system dehumidifies by outside air when asked.
+    TXJHvacCustomSystem* PoolSystem(const std::string& Idx, bool OutsideAir)
+    {
+        TXJHvacCustomSystem* sys = AddSystem(sys4);
+        TTestSpace* space = Space(sys, Idx, 100);
+        TXJPool* pool = Building->NewPool(space);
+        pool->SetTypeOfDehum(dhtDx);
+        pool->SetArea(40);
+        sys->CoolingSystem()->DehumidificationSystem().SetTypeOf(OutsideAir ? dhtOutsideAir : dhtDx);
+        return sys;
+    }
+};
+
+TEST_F(TPoolSchedulesTest, OutsideAirOfAPoolIsAtTheLimitAllDayOnDaysWithOccupiedHours)
+{
+    TXJHvacCustomSystem* sys = PoolSystem("P1", true);
+    ASSERT_TRUE(sys->HasPoolOA());
+    TXJScheduleListOA& oa = sys->VentilationSystem().OutsideAirSystem().ScheduleAN();
+    oa.Execute();
+    EXPECT_EQ(oa.Mode(), 4);
+    EXPECT_EQ(oa.Name(), "SY-P1-DN");
+    EXPECT_TRUE(Written("SY-P1-DN"));
+    EXPECT_EQ(Field("SY_AN"), "SY-P1-DN");
+    EXPECT_NE(oa.Title().find("Déshumidification : A/N"), std::string::npos) << oa.Title();
+    for (int h : {0, 9, 23}) {
+        EXPECT_EQ(ValueAt(oa, 6, 1, 0, h), -999.0) << h;   // a weekday
+        EXPECT_EQ(ValueAt(oa, 6, 1, 5, h), 0.0) << h;   // a Saturday
+    }
+
+    // Without outside-air dehumidification the schedule is the library's.
+    TXJHvacCustomSystem* dx = PoolSystem("P1", false);
+    TXJScheduleListOA& plain = dx->VentilationSystem().OutsideAirSystem().ScheduleAN();
+    plain.Execute();
+    EXPECT_NE(plain.Mode(), 4);
+    EXPECT_NE(plain.Name(), "SY-P1-DN");
+}
+
+TEST_F(TPoolSchedulesTest, DamperScheduleMarksTheHoursOfOutsideAirNeeds)
+{
+    TXJHvacCustomSystem* dx = PoolSystem("P2", false);
+    TXJScheduleListDA& none = dx->VentilationSystem().OutsideAirSystem().ScheduleDA();
+    none.Execute();
+    EXPECT_FALSE(Written("SY-P2-DA")) << "only with pool outside air";
+    EXPECT_EQ(Field("SY_DA"), "");
+
+    TXJHvacCustomSystem* sys = PoolSystem("P2", true);
+    TXJScheduleListDA& da = sys->VentilationSystem().OutsideAirSystem().ScheduleDA();
+    da.Execute();
+    EXPECT_EQ(da.Name(), "SY-P2-DA");
+    EXPECT_TRUE(Written("SY-P2-DA"));
+    EXPECT_EQ(Field("SY_DA"), "SY-P2-DA");
+    EXPECT_NE(da.Title().find("besoins en A/N"), std::string::npos) << da.Title();
+    for (int h = 0; h < 24; ++h) {
+        EXPECT_EQ(ValueAt(da, 6, 1, 0, h), h >= 9 && h <= 17 ? 1.0 : 0.0) << h;
+        EXPECT_EQ(ValueAt(da, 6, 1, 6, h), 0.0) << h;
+    }
 }
 
 }   // namespace
