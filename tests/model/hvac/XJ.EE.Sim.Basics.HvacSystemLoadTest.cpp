@@ -11,6 +11,7 @@
 #include "HvacTestSupport.h"
 #include "Plat.Exceptions.h"
 #include "Plat.StringList.h"
+#include "TXJCustomInputFile.h"
 #include "TXJvarFile.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
 #include "XJ.EE.Sim.Basics.Ventilation.h"
@@ -385,6 +386,42 @@ TEST_F(THvacSystemPickTest, ChoicesAreTheirPickListPositionsWithTheirOffsets)
     EXPECT_EQ(last->VentilationSystem().FanCurve(), vcByPass);
     EXPECT_EQ(last->VentilationSystem().OutsideAirSystem().Control(), oacEnthalpy);
     EXPECT_EQ(last->VentilationSystem().InputAirTemperatureMode(), iatmSpaces);
+}
+
+// The building's loader reads each system from the "G.SYS" group after loading that group's pick lists.
+class THvacSystemLoaderTest : public THvacSystemPickTest {
+protected:
+    // Test data: the group library's sections of a building of two spaces and one system.
+    static void Groups(const char* Zones)
+    {
+        SimulationGlobals().ReportAnalysisLibrary.Fill(XJCreate<TXJCustomInputFile>());
+        SimulationGlobals().ReportAnalysisLibrary->loadLib(
+            Lines({"[== G.BUILDING ==]", "NB_ZONES=2", "NB_SYST=1", "[== G.LOAD ==]", "NAME=Bureau", "[== G.SYS ==]",
+                   "IDX_SYS=7", "SNAME=Toiture", Zones, "FAN_EIR=Vitesse variable", "AN_CTRL=Température"}));
+    }
+};
+
+TEST_F(THvacSystemLoaderTest, TheLoaderReadsTheSystemWithItsPickLists)
+{
+    // Another group leaves the editor without the system's lists: the loader loads "G.SYS" itself.
+    SharedValueListEditor->LoadConfig("G.BUILDING");
+    ASSERT_EQ(SharedValueListEditor->GetPickListOfName("FAN_EIR"), nullptr);
+    Groups("ZONES=2");
+    Building->LoadVarFiles();
+    ASSERT_EQ(Building->HvacSystems().Count(), 1);
+    const TXJHvacCustomSystem& s = *Building->HvacSystems().Items(0);
+    EXPECT_EQ(s.TypeOf(), sys7);
+    EXPECT_EQ(s.Name(), "Toiture");
+    ASSERT_EQ(s.BuildingSpaces().Count(), 1);
+    EXPECT_EQ(s.BuildingSpaces().Items(0), Building->BuildingSpaces().Items(1));
+    EXPECT_EQ(s.VentilationSystem().FanCurve(), vcANYvsd);
+    EXPECT_EQ(s.VentilationSystem().OutsideAirSystem().Control(), oacTemp);
+}
+
+TEST_F(THvacSystemLoaderTest, ASpaceNumberBeyondTheSpacesReachesTheLoaderAsTheListIndexError)
+{
+    Groups("ZONES=1,3");
+    EXPECT_THROW(Building->LoadVarFiles(), plat::EListError);
 }
 
 }   // namespace
