@@ -154,6 +154,10 @@ public:
     double HeatingCapacity() const;
     double SizingRatio() const;
     void SetSizingRatio(double v) { FSizingRatio = v; }
+    // The supply limits the water loops allow: the hot-water loop caps the heating limit, the chilled-water
+    // loop floors the cooling limit; without loop the coil's default limit.
+    double MaxHeatingLimitTemp() const;
+    double MinCoolingLimitTemp() const;
     // Takes the system out of every object that refers to it: spaces, thermal spaces, make-up links,
     // schedules and simulated results. The owning list calls it before it frees the system.
     void DetachLinks();
@@ -206,6 +210,13 @@ public:
     virtual bool GetGoAutoSize() const;
     virtual TXJZoneThermostatType GetThermostatType() const;
     virtual TXJCustomBuildingSpace* NewAirMakeUpSpace();
+
+    // The steps of the writing; the engine systems call them from their own Execute.
+    void ExecuteComponents();
+    void ExecuteKinds();
+    void ExecuteResetLogic();
+    void ExecuteLogic();
+    void LinkSchedules();
 
 protected:
     // The same-fuel, flow, capacity, cooling-limit and air-mixing checks of the components.
