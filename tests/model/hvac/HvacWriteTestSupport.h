@@ -55,6 +55,10 @@ protected:
         InitTypesUnit(plat::TFormatSettings::ForLocale("fr_CA"));
         BuildingLinks().RuleIsDov = [](const TXJCustomRule*) { return false; };
         BuildingLinks().RuleIsXJ = [](const TXJCustomRule*) { return false; };
+        // the project's default static pressures: 2 for a supply fan, 1 for a return fan
+        ModelLinks().BuildingDefaultStaticPressure = [](const TXJCustomBuilding*, TXJHvacSystemType, int, bool Return) {
+            return Return ? 1.0 : 2.0;
+        };
         SimulationGlobals().Strings = std::make_unique<plat::TStringList>();
         for (int i = 0; i < 20; ++i) SimulationGlobals().Strings->Add(i == 16 ? "Système " : "ligne");
         std::vector<std::string> lib{
