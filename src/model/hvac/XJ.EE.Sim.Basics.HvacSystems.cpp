@@ -182,7 +182,9 @@ void TXJHvacSystems::Execute()
         const std::string section = std::string("SY-") + state;
         input.addText("SY_TAG", state);
         input.addSectionOnce(section);
-        input.ListSCHinput.Add(section);
+        // Written now: neither the library schedules nor the schedules supplied as text emit it again.
+        if (input.ListSCHinput.IndexOf(section) < 0) input.ListSCHinput.Add(section);
+        if (input.ListSCH2input.IndexOf(section) < 0) input.ListSCH2input.Add(section);
     }
     // The DOE-2.2 plant writes the loops itself.
     if (FBuilding && XJBuildingCalculationType(FBuilding) != ctDOE22)

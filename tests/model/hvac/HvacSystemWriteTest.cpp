@@ -153,7 +153,7 @@ TEST_F(THvacSystemWriteTest, HeatPumpSystemNamesItsCurvesAfterTheHeatPumpLoop)
 {
     SystemView(sys3, {"RF_CAP_FT=cap"});
     TXJHvacCustomSystem* s = AddSystem(sys3);
-    Input().loadLib(List({"[== SYS3-RF-W-EIR-FT ==]", "curve"}));
+    Input().AddLib(List({"[== SYS3-RF-W-EIR-FT ==]", "curve"}), "");
     s->ExecuteSys3();
     EXPECT_EQ(Cooling(s).Curves().PeekCurve(2), "SYS3-RF-W");
     EXPECT_EQ(Cooling(s).Curves().PeekCurve(1), "cap");
