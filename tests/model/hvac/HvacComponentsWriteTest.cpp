@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "HvacWriteTestSupport.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
@@ -126,6 +127,12 @@ public:
     int GetTemperatureControl() const override { return 4; }
 };
 
+class TResetHeating : public TXJHvacCustomHeatingSystem {
+public:
+    using TXJHvacCustomHeatingSystem::TXJHvacCustomHeatingSystem;
+    int GetTemperatureControl() const override { return 4; }
+};
+
 class TCoilWriteTest : public hvacwrite::THvacWriteTest {};
 
 TEST_F(TCoilWriteTest, EfficiencyPowerAndTemperatures)
@@ -167,6 +174,7 @@ TEST_F(TCoilWriteTest, EfficiencyPowerAndTemperatures)
 TEST_F(TCoilWriteTest, AirMixingScheduleOfAMultiZoneSystem)
 {
     ModelFactories().SetCoolingSpec(ctUndefined, [](TXJHvacCustomSystem* s) { return XJCreate<TResetCooling>(s); });
+    ModelFactories().SetHeatingSpec(ctUndefined, [](TXJHvacCustomSystem* s) { return XJCreate<TResetHeating>(s); });
     AddSystem(sys6);
     AddSystem(sys6);
     TXJHvacCustomSystem* s = AddSystem(sys6);
@@ -183,6 +191,17 @@ TEST_F(TCoilWriteTest, AirMixingScheduleOfAMultiZoneSystem)
     EXPECT_EQ(Field("RF_OLO"), "60");
     EXPECT_EQ(Field("RY_RR"), "SY-03-RR");
     EXPECT_GE(Input().ListSCH2input.IndexOf("SY-03-RR"), 0);
+
+    TXJHvacAirMixing& h = Heating(s).AirMixing();
+    h.SetSupplyHiTemp(95);
+    Heating(s).Execute();
+    EXPECT_EQ(Field("CH_TAG"), "03-RC");
+    EXPECT_EQ(Field("CH_SHI"), "95");
+    EXPECT_EQ(Field("RY_RC"), "SY-03-RC");
+    // the expanded text waits for the input's list of schedules
+    EXPECT_GE(Input().ListSCH2.IndexOf("SY-03-RC = SCHEDULE THRU DEC 31 (ALL) (1,24) (95) .."), 0);
+    // A single-zone system mixes no air.
+    EXPECT_FALSE(Cooling(AddSystem(sys4)).AirMixing().Enabled());
 }
 
 TEST_F(TCoilWriteTest, CoolingLoopAndDehumidification)
