@@ -21,6 +21,7 @@
 #include "XJ.EE.Sim.Keywords.h"
 #include "XJ.EE.Sim.Links.h"
 #include "XJ.EE.Sim.Results.h"
+#include "XJ.utils.h"
 
 namespace {
 
@@ -201,7 +202,40 @@ void TXJHvacCustomSpec::Vlist(TXJvarList& sl)
     sl.SetGoSort(false);
 }
 
-void TXJHvacCustomSpec::Execute() { XJ_ABSTRACT(TXJHvacCustomSpec, Execute); }
+void TXJHvacCustomSpec::Execute()
+{
+    TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get();
+    if (!input) return;
+    const std::string tag = GetTag();
+    input->addValue(tag + "EIR", GetEfficiency(), 4);
+    input->addValue(tag + "COP", COP(), 4);
+    input->addValue(tag + "TEMP_SET", GetSetTemp());
+    input->addValue(tag + "TEMP_LIMIT", FLimitTemp);
+    input->addValue(tag + "TEMP_SUPPLY", FSupplyTemp);
+    input->addValue(tag + "TEMP_DEFO", FDefaultLimitTemp);
+    input->addValue(tag + "TMIN_CTRL", FControlMinTemp);
+    input->addValue(tag + "TMAX_CTRL", FControlMaxTemp);
+    input->addValue(tag + "COIL_CAP", FCapacity, 0);
+    input->addValue(tag + "LMODE", GetLimitMode());
+    input->addText(tag + "COIL_W", CoilPower());
+    input->addText(tag + "CTRL", TemperatureControlTag());
+    input->addText(tag + "AUTOSIZE", GetGoAutoSize() ? "$" : "");
+    FCurves->Execute();
+    if (Enabled())
+        Fschedule->Execute();
+    else
+        Fschedule->ExecuteOFF();
+    if (!FAirMixing->Enabled()) return;
+    const std::string code = IntToCodeStr(FHvacSystem ? FHvacSystem->RefNo() : 0, 2, false);
+    const std::string letter = GetTag0().substr(0, 1);
+    input->addText("NO_SYS", code);
+    input->addText(tag + "TAG", code + "-R" + letter);
+    input->addValue(tag + "SHI", FAirMixing->SupplyHiTemp());
+    input->addValue(tag + "SLO", FAirMixing->SupplyLoTemp());
+    input->addValue(tag + "OHI", FAirMixing->OutsideHiTemp());
+    input->addValue(tag + "OLO", FAirMixing->OutsideLoTemp());
+    input->AddSchedulePP("RY_R" + letter, "SY-" + code + "-R" + letter, "SR-" + GetTag0().substr(0, 2));
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJHvacAirMixing
@@ -320,6 +354,21 @@ TXJCustomWaterLoop* TXJHvacCustomCoolingSystem::GetWaterLoop() const
     return XJBuildingWaterLoop(building, Enabled() ? wltChilled : wltChilledDummy);
 }
 
+void TXJHvacCustomCoolingSystem::Execute()
+{
+    TXJHvacCustomSpec::Execute();
+    TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get();
+    if (!input) return;
+    const std::string tag = GetTag();
+    if (const TXJCustomWaterLoop* loop = GetWaterLoop()) {
+        input->addText(tag + "TAGLP", loop->GetTag());
+        input->addText(tag + "LOOP", loop->Name());
+    }
+    const std::string dehum = FDehumidificationSystem->GetTag();
+    input->addValue(dehum + "MAX", FDehumidificationSystem->SetPoint());
+    input->addText(dehum + "TYPE", FDehumidificationSystem->TypeOfDehumTag());
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // TXJHvacCustomHeatingSystem
 
@@ -412,4 +461,19 @@ TXJCustomWaterLoop* TXJHvacCustomHeatingSystem::GetWaterLoop() const
 int TXJHvacCustomHeatingSystem::GetLimitMode() const
 {
     return FHvacSystem && (FHvacSystem->sysZonal() || FHvacSystem->sysDualDuct()) ? 0 : 1;
+}
+
+void TXJHvacCustomHeatingSystem::Execute()
+{
+    // The heat-input-ratio part-load curve follows the efficiency class of the system's fuel.
+    const TXJCustomBuilding* building = BuildingOf(FHvacSystem);
+    FCurves->SetHirFplr(building && FHvacSystem
+                            ? building->GetSourceEfficiencyCode(FHvacSystem->CommonSource(), "CH", std::string())
+                            : std::string());
+    TXJHvacCustomSpec::Execute();
+    FHeatings->Execute();
+    TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get();
+    if (!input) return;
+    const TXJCustomWaterLoop* loop = GetWaterLoop();
+    input->addText(GetTag() + "LOOP", loop ? loop->Name() : std::string());
 }

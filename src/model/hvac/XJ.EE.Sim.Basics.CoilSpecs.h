@@ -177,6 +177,8 @@ public:
     bool UsesLoop(TXJWaterLoopType LoopType, TXJLoopUtilizationType Utilization) const override;
     double GetEfficiency() override;
     TXJCustomWaterLoop* GetWaterLoop() const override;
+    // The coil, then its water loop and its dehumidification.
+    void Execute() override;
 
 protected:
     std::unique_ptr<TXJHvacDehumidificationSystem> FDehumidificationSystem;
@@ -205,6 +207,8 @@ public:
     bool UsesLoop(TXJWaterLoopType LoopType, TXJLoopUtilizationType Utilization) const override;
     TXJCustomWaterLoop* GetWaterLoop() const override;
     int GetLimitMode() const override;
+    // The part-load curve named by the fuel, the coil, its heating items, then its water loop.
+    void Execute() override;
 
 protected:
     std::unique_ptr<TXJHeatings> FHeatings;

@@ -1,5 +1,6 @@
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -17,17 +18,21 @@
 #include "TXJCustomEquipment.h"
 #include "TXJCustomRefrigerationEquipment.h"
 #include "TXJCustomThermalSpace.h"
+#include "TXJInputFile.h"
 #include "TXJSimulationGlobals.h"
 #include "TXJscheduleList.h"
 #include "TXJvarFile.h"
+#include "TXJvarList.h"
 #include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Basics.CoilSpecs.h"
 #include "XJ.EE.Sim.Basics.HeatPumps.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
 #include "XJ.EE.Sim.Basics.HvacSystems.h"
+#include "XJ.EE.Sim.Basics.PlantAssignment.h"
 #include "XJ.EE.Sim.Basics.Ventilation.h"
 #include "XJ.EE.Sim.Basics.WaterLoops.h"
 #include "XJ.EE.Sim.Factory.h"
+#include "XJ.EE.Sim.Keywords.h"
 #include "XJ.EE.Sim.Links.h"
 #include "XJ.EE.Sim.Results.h"
 #include "XJ.EE.Sim.Utils.h"
@@ -852,13 +857,259 @@ double TXJHvacCustomSystem::GetSpaceHeatCorrection(int Month) const
 
 std::string TXJHvacCustomSystem::GetTag() const { return GetTag0() + "-" + std::to_string(RefNo()); }
 
-void TXJHvacCustomSystem::Vlist(TXJvarList& /*sl*/) { XJ_ABSTRACT(TXJHvacCustomSystem, Vlist); }
+void TXJHvacCustomSystem::Vlist(TXJvarList& sl)
+{
+    TXJObjectOfList::Vlist(sl);
+    auto flag = [&sl](const std::string& Key, bool Value) { sl.addFmt(Key, TXJBool(Value), "", ""); };
+    auto num = [&sl](const std::string& Key, double Value) { sl.addFmt(Key, Value, 4, 0); };
+    sl.addFmt("Name", FName);
+    sl.addFmt("XMLID", FXMLID);
+    sl.addFmt("TypeOf", static_cast<int>(FTypeOf), "[]");
+    sl.addFmt("SubType", static_cast<int>(FSubType), "[]");
+    sl.addFmt("SystemTag", SystemTag());
+    sl.addFmt("NameSection", GetNameSection());
+    sl.addFmt("sysAirMakeUp", FsysAirMakeUp ? FsysAirMakeUp->GetTag() : std::string("nil"));
+    sl.addFmt("IdxAirMakeUp", static_cast<int>(FIdxAirMakeUp));
+    sl.addFmt("OutsideAirTo", FsysOutsideAirTo->Count());
+    sl.addFmt("BuildingSpaces", FBuildingSpaces->Count());
+    sl.addFmt("ThermalSpaces", FThermalSpaces->Count());
+    sl.addFmt("PlenumBuildingSpace", FPlenumBuildingSpace ? FPlenumBuildingSpace->Name() : std::string("nil"));
+    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, bool>>{
+             {"sysCentral", FsysCentral},
+             {"sysMultiZone", FsysMultiZone},
+             {"sysBuiltUp", FsysBuiltUp},
+             {"sysDualDuct", FsysDualDuct},
+             {"sysMakeUpAir", FsysMakeUpAir},
+             {"sysIndirect", FsysIndirect},
+             {"sysVariable", FsysVariable},
+             {"sysZonal", sysZonal()},
+             {"sysSingleZone", sysSingleZone()},
+             {"sysPackaged", sysPackaged()},
+             {"sysSimpleDuct", sysSimpleDuct()},
+             {"sysConstant", sysConstant()},
+             {"IsSingleZone", IsSingleZone()},
+             {"IsTrueHVAC", IsTrueHVAC()},
+             {"IsSysAm", IsSysAm()},
+             {"IsSysAmMonoZone", IsSysAmMonoZone()},
+             {"IsPolyzone", IsPolyzone()},
+             {"IsIndirectSupplier", IsIndirectSupplier()},
+             {"IsAirSupplier", IsAirSupplier()},
+             {"IsAirSupplierAndHasRecovery", IsAirSupplierAndHasRecovery()},
+             {"IsSysAmAndHasRecovery", IsSysAmAndHasRecovery()},
+             {"IsBaseBoard", IsBaseBoard()},
+             {"IsPTAC", IsPTAC()},
+             {"IsHP", IsHP()},
+             {"HasAirMakeUp", HasAirMakeUp()},
+             {"HasAirMakeUpAndRecovery", HasAirMakeUpAndRecovery()},
+             {"IsConnectedToPolyAirMakeUp", IsConnectedToPolyAirMakeUp()},
+             {"IsConnectedToMonoAirMakeUp", IsConnectedToMonoAirMakeUp()},
+             {"IsConnectedToMonoIndirect", IsConnectedToMonoIndirect()},
+             {"HasOutsideAirTo", HasOutsideAirTo()},
+             {"HasHeating", HasHeating()},
+             {"HasBaseboardHeating", HasBaseboardHeating()},
+             {"HasZoneHeat", HasZoneHeat()},
+             {"HasPreheat", HasPreheat()},
+             {"HasHumidification", HasHumidification()},
+             {"HasCooling", HasCooling()},
+             {"HasDehumidification", HasDehumidification()},
+             {"HasRecovery", HasRecovery()},
+             {"HasReturnAir", HasReturnAir()},
+             {"HasExhaust", HasExhaust()},
+             {"HasHotWater", HasHotWater()},
+             {"HasNoFlow", HasNoFlow()},
+             {"IsUnderFlow", IsUnderFlow()},
+             {"HasNoBuildingSpaces", HasNoBuildingSpaces()},
+             {"HasHotWaterHeating", HasHotWaterHeating()},
+             {"HasInternalZones", HasInternalZones()},
+             {"HasPool", HasPool()},
+             {"HasPoolOA", HasPoolOA()},
+             {"HasRefrigeratedCounter", HasRefrigeratedCounter()},
+             {"HasColdRoom", HasColdRoom()},
+             {"HasRefrigeration", HasRefrigeration()},
+             {"HasWaterCooledRefrigeration", HasWaterCooledRefrigeration()},
+             {"IsNew", IsNew()},
+             {"HasSameSpaces", HasSameSpaces()},
+             {"GoAutoSize", GetGoAutoSize()},
+             {"Enabled", GetEnabled()}})
+        flag(key, value);
+    sl.addFmt("CommonSourceTypeOf", std::string(HeatingSourceCodes.at(CommonSourceTypeOf())));
+    num("FuelEfficiency", FuelEfficiency());
+    sl.addFmt("ValueIndex", ValueIndex());
+    sl.addFmt("WaterPumpControl", static_cast<int>(WaterPumpControl()), "[]");
+    sl.addFmt("WaterControlType", WaterControlType());
+    sl.addFmt("ThermostatType", static_cast<int>(GetThermostatType()), "[]");
+    num("SupplyCorrection", SupplyCorrection());
+    num("ExhaustToSupplyRatio", ExhaustToSupplyRatio());
+    num("HeatingCapacity", HeatingCapacity());
+    num("SizingRatio", SizingRatio());
+    sl.addFmt("HeatPump", HeatPump() ? HeatPump()->GetTag() : std::string("nil"));
+    sl.addFmt("OtherSystem", OtherSystem() ? OtherSystem()->GetTag() : std::string("nil"));
+    // the year's figures
+    for (int kind = 0; kind < 4; ++kind)
+        num("RefrigerationEnergy[" + std::to_string(kind) + "]", GetRefrigerationEnergy(12, kind));
+    num("SpaceHeatCorrection", GetSpaceHeatCorrection(12));
+    for (TXJLoopUtilizationType u : {lutPeripheral, lutCentral, lutBoth})
+        flag("NeedChiller[" + std::string(LoopUtilizationNames(u)) + "]", MatchesLoopUtilization(u));
+    sl.SetGoSort(false);
+    for (TXJObject* part :
+         {static_cast<TXJObject*>(FCoolingSystem.get()), static_cast<TXJObject*>(FHeatingSystem.get()),
+          static_cast<TXJObject*>(FVentilationSystem.get())})
+        if (part) {
+            part->Vlist(sl);
+            sl.DecLevel(1);
+        }
+    if (FSimulatedSystem) {
+        FSimulatedSystem->Vlist(sl);
+        sl.DecLevel(1);
+    }
+}
 
-void TXJHvacCustomSystem::Execute() { XJ_ABSTRACT(TXJHvacCustomSystem, Execute); }
+void TXJHvacCustomSystem::Execute()
+{
+    ExecuteComponents();
+    FBuildingSpaces->ExecuteSystem();
+    TXJCustomInputFile& input = TXJCustomBuilding::InputFile();
+    if (HasPoolOA()) input.AddSection("POOL.1");
+    input.addText("ZONES", FThermalSpaces->ListTags());
+    input.AddSection("SYS" + GetNameSection());
+}
 
-void TXJHvacCustomSystem::ExecuteHeader() { XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteHeader); }
+void TXJHvacCustomSystem::ExecuteComponents()
+{
+    AdjustComponents();
+    ExecuteKinds();
+    ExecuteResetLogic();
+    if (TXJHeatPump* pump = HeatPump()) pump->Execute();
+    if (FBuilding) {
+        FBuilding->Pools().ExecuteSystem(this);
+        FBuilding->RefrigeratedCounters().ExecuteSystem(this);
+        FBuilding->ColdRooms().ExecuteSystem(this);
+    }
+    if (FCoolingSystem) FCoolingSystem->Execute();
+    if (FHeatingSystem) FHeatingSystem->Execute();
+    FVentilationSystem->Execute();
+    ExecuteLogic();
+    ExecuteHeader();
+    LinkSchedules();
+    ExecuteEnd();
+}
 
-void TXJHvacCustomSystem::AdjustComponents() { XJ_ABSTRACT(TXJHvacCustomSystem, AdjustComponents); }
+void TXJHvacCustomSystem::ExecuteKinds()
+{
+    if (IsSysAm()) ExecuteAirMakeUp();
+    if (sysSingleZone()) ExecuteSingleZone();
+    if ((IsSysAm() || sysSingleZone()) && FvSyst) {
+        // the variant of the library values for the kind of supplier
+        const int index = ValueIndex();
+        FVentilationSystem->SetMechEfficiency(FvSyst->GetVarF("EFF_ALI_MEC", index));
+        TXJHvacVentilationReturnAirSystem& ret = FVentilationSystem->ReturnAirSystem();
+        ret.SetMechEfficiency(FvSyst->GetVarF(ret.GetTag() + "MEC_EFF", index));
+    }
+    if (FsysBuiltUp) ExecuteBuiltUp();
+    if (FsysMultiZone) ExecuteMultiZone();
+    if (FsysMultiZone && sysConstant()) ExecuteMultiZoneConstant();
+    if (FsysMultiZone && FsysVariable) ExecuteMultiZoneVariable();
+    if (FsysDualDuct) ExecuteDualDuct();
+    if (sysZonal()) {
+        ExecuteZonal();
+        switch (FTypeOf) {
+        case sys1: ExecuteSys1(); break;
+        case sys2:
+        case sys12:
+        case sys13: ExecuteSys2(); break;
+        case sys3: ExecuteSys3(); break;
+        default: break;
+        }
+    }
+}
+
+void TXJHvacCustomSystem::ExecuteResetLogic()
+{
+    TXJCustomInputFile& input = TXJCustomBuilding::InputFile();
+    for (const char* field : {"pool", "counter", "coldroom", "night_vent", "deshum"}) input.addText(field, "0");
+}
+
+void TXJHvacCustomSystem::ExecuteLogic()
+{
+    TXJCustomInputFile& input = TXJCustomBuilding::InputFile();
+    for (const auto& [field, value] : std::initializer_list<std::pair<const char*, bool>>{
+             {"outside_air", HasOutsideAirTo()},
+             {"air_makeup", HasAirMakeUp()},
+             {"heating", HasHeating()},
+             {"baseboard_heating", HasBaseboardHeating()},
+             {"dehumidification", HasDehumidification()},
+             {"exhaust", HasExhaust()},
+             {"humidification", HasHumidification()},
+             {"preheat", HasPreheat()},
+             {"zone_heat", HasZoneHeat()},
+             {"recovery", HasRecovery()},
+             {"cooling", HasCooling()},
+             {"return_air", HasReturnAir()},
+             {"refrigeration", HasRefrigeration()},
+             {"antifogging", NeedAntiFoggingFunction()},
+             {"hotwater", HasHotWater()},
+             {"central", FsysCentral},
+             {"zonal", sysZonal()},
+             {"singlezone", sysSingleZone()},
+             {"multizone", FsysMultiZone},
+             {"packaged", sysPackaged()},
+             {"builtup", FsysBuiltUp},
+             {"simpleduct", sysSimpleDuct()},
+             {"dualduct", FsysDualDuct},
+             {"indirect", FsysIndirect},
+             {"makeupair", FsysMakeUpAir},
+             {"variable", FsysVariable},
+             {"constant", sysConstant()},
+             {"multizoneAM", FsysMultiZone && FsysMakeUpAir},
+             {"multizoneAM0", FsysMultiZone && !FsysMakeUpAir},
+             {"singlezoneAM", sysSingleZone() && FsysMakeUpAir},
+             {"singlezoneAM0", sysSingleZone() && !FsysMakeUpAir && !FsysIndirect}})
+        input.addValue(field, value);
+    for (int n = 0; n <= static_cast<int>(sysNil); ++n) input.addValue("sys" + std::to_string(n), n == FTypeOf);
+    if (FHeatingSystem) FHeatingSystem->HavCapLogic();
+    if (FCoolingSystem) FCoolingSystem->HavCapLogic();
+}
+
+void TXJHvacCustomSystem::LinkSchedules()
+{
+    if (!sysSingleZone() || FBuildingSpaces->Count() == 0) return;
+    TXJCustomBuildingSpace* space = FBuildingSpaces->Items(0);
+    space->HeatingSchedule().SetLinkedSchedule(&FVentilationSystem->OutsideAirSystem().ScheduleAN());
+    if (FCoolingSystem) space->CoolingSchedule().SetLinkedSchedule(&FCoolingSystem->Schedule());
+}
+
+void TXJHvacCustomSystem::ExecuteHeader()
+{
+    TXJCustomInputFile& input = TXJCustomBuilding::InputFile();
+    input.addText("TAG_SYS", GetTag());
+    input.addValue("NO_SYS", static_cast<int>(RefNo()));
+    input.addValue("ID_SYS", static_cast<int>(FTypeOf));
+    input.addText("TIT_SYS", std::string(HvacSystemNames(FTypeOf)));
+    input.addText("SNAME", CleanObjectName(FName));
+    if (FsysAirMakeUp) input.addText("SYS_AM", FsysAirMakeUp->GetTag());
+    input.addValue("DIM_RATIO", SizingRatio());
+    input.addText("EC_EF_CTRL", std::string(PumpTypeKeyword(XJBuildingCalculationType(FBuilding), WaterPumpControl())));
+    const double efficiency = FuelEfficiency();
+    input.addValue("CH_HIR", efficiency);
+    input.addValue("CH_EFF", 1 / (efficiency == 0 ? 1 : efficiency));
+    input.addText("MONO_AIR_MAKEUP", IsSysAmMonoZone() ? "{Air Make-up}" : " ");
+}
+
+void TXJHvacCustomSystem::AdjustComponents()
+{
+    if (FHeatingSystem) {
+        if (sysPackaged())
+            if (TXJPreHeating* preheat = FHeatingSystem->PreHeat()) preheat->Source().SetTypeOf(hsNone);
+        if (FsysDualDuct)
+            if (TXJTerminalHeating* terminal = FHeatingSystem->Terminal()) terminal->Source().SetTypeOf(hsNone);
+    }
+    if (sysConstant()) FVentilationSystem->SetFanCurve(vcUndefined);
+    for (TXJHvacCustomSpec* spec :
+         {static_cast<TXJHvacCustomSpec*>(FCoolingSystem.get()), static_cast<TXJHvacCustomSpec*>(FHeatingSystem.get())})
+        if (spec) spec->SetSupplyTemp(spec->LimitTemp());
+    if (FCoolingSystem) FCoolingSystem->SetLimitTemp(std::max(MinCoolingLimitTemp(), FCoolingSystem->LimitTemp()));
+    if (FHeatingSystem) FHeatingSystem->SetLimitTemp(std::min(MaxHeatingLimitTemp(), FHeatingSystem->LimitTemp()));
+}
 
 void TXJHvacCustomSystem::ExecuteEnd()
 {
@@ -870,24 +1121,137 @@ void TXJHvacCustomSystem::ExecuteExpanded()
     // the EnergyPlus system writes its expand templates
 }
 
-void TXJHvacCustomSystem::ExecuteZonal() { XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteZonal); }
+void TXJHvacCustomSystem::ExecuteZonal()
+{
+    FVentilationSystem->SetSetPointReset(true);
+    FVentilationSystem->OutsideAirSystem().SetControl(oacFixed);
+}
 
-void TXJHvacCustomSystem::ExecuteSys1() { XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteSys1); }
+void TXJHvacCustomSystem::ExecuteSys1()
+{
+    if (FCoolingSystem) FCoolingSystem->SetEnabled(false);
+    if (!FHeatingSystem) return;
+    TXJBaseBoardHeating* baseboard = FHeatingSystem->BaseBoard();
+    TXJVentilationHeating* vent = FHeatingSystem->Ventilation();
+    if (!baseboard || !vent) return;
+    // The air is heated by the baseboards' source, at no power of its own.
+    vent->Source().SetNominalPower(-1.0);
+    vent->Source().SetTypeOf(baseboard->Source().TypeOf());
+    if (!FsysAirMakeUp) return;
+    const double makeUpLimit = FsysAirMakeUp->CoolingSystem() ? FsysAirMakeUp->CoolingSystem()->LimitTemp() : 0;
+    for (int i = 0; i < FThermalSpaces->Count(); ++i) {
+        TXJCustomThermalSpace* ts = FThermalSpaces->Items(i);
+        const TXJCustomBuildingSpace* space = ts->BuildingSpace();
+        const double setPoint = space ? space->HeatingSetPoint() : 0;
+        // added to the rating in place: the engine systems reset the ratings before each write
+        ts->SetBaseBoardRating(baseboard->MultFactor() * ts->OutsideAirFlow() *
+                                   (setPoint - makeUpLimit + baseboard->AjustmentFactor()) +
+                               ts->BaseBoardRating());
+    }
+}
 
-void TXJHvacCustomSystem::ExecuteSys2() { XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteSys2); }
+void TXJHvacCustomSystem::ExecuteSys2()
+{
+    if (FTypeOf == sys13 && FCoolingSystem) FCoolingSystem->SetEnabled(false);
+}
 
-void TXJHvacCustomSystem::ExecuteSys3() { XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteSys3); }
+void TXJHvacCustomSystem::ExecuteSys3()
+{
+    const auto* loop = dynamic_cast<const TXJHpWaterLoop*>(FBuilding ? FBuilding->HpWaterLoop() : nullptr);
+    const std::string suffix = loop ? loop->Suffix() : std::string();
+    if (FCoolingSystem) FCoolingSystem->GetCurves(suffix);
+    if (FHeatingSystem) FHeatingSystem->GetCurves(suffix);
+}
 
-void TXJHvacCustomSystem::ExecuteMultiZoneConstant() { XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteMultiZoneConstant); }
+namespace {
 
-void TXJHvacCustomSystem::ExecuteMultiZoneVariable() { XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteMultiZoneVariable); }
+// The figures of one served thermal space in the multi-zone computations.
+struct TZoneFigures {
+    double F;   // the air flow of the space: its share of the supply, at least its outside air
+    double M;   // the baseboard multiplier
+    double DeltaT2, DeltaT3;   // the baseboard's and the terminal's temperature differences
+};
+
+TZoneFigures ZoneFigures(const TXJHvacCustomSystem& System, const TXJCustomThermalSpace& Space)
+{
+    const TXJHvacCustomHeatingSystem* heating = System.HeatingSystem();
+    const TXJBaseBoardHeating* baseboard = heating ? heating->BaseBoard() : nullptr;
+    const TXJCustomBuildingSpace* space = Space.BuildingSpace();
+    return {
+        std::max(System.VentilationSystem().Flow() * Space.GetSimulatedLoadRatio(etmCooling), Space.OutsideAirFlow()),
+        baseboard ? baseboard->MultFactor() : 0, space ? space->GetDeltaT2() : 0, space ? space->GetDeltaT3() : 0};
+}
+
+// A quotient whose divisor may be 0 (no flow, or no baseboard multiplier): 0 then.
+double Ratio(double Numerator, double Divisor) { return Divisor == 0 ? 0 : Numerator / Divisor; }
+
+// The terminal's temperature difference: the largest value of the spaces, within [0, 100].
+void SetTerminalDeltaT(const TXJHvacCustomSystem& System, double Largest)
+{
+    const TXJHvacCustomHeatingSystem* heating = System.HeatingSystem();
+    if (TXJTerminalHeating* terminal = heating ? heating->Terminal() : nullptr)
+        terminal->SetDeltaT(std::min(100.0, Largest));
+}
+
+}   // namespace
+
+void TXJHvacCustomSystem::ExecuteMultiZoneConstant()
+{
+    const bool baseboard = HasBaseboardHeating();
+    const bool terminal = HasZoneHeat();
+    double largest = 0;
+    for (int i = 0; i < FThermalSpaces->Count(); ++i) {
+        TXJCustomThermalSpace& ts = *FThermalSpaces->Items(i);
+        const TZoneFigures z = ZoneFigures(*this, ts);
+        const double R = ts.BaseBoardRating();
+        if (baseboard && terminal) {
+            largest = std::max(largest, z.DeltaT3);
+        } else if (!baseboard) {
+            ts.SetBaseBoardRating(std::nearbyint(z.F * z.M * z.DeltaT3 + R));
+            largest = std::max(largest, Ratio(ts.BaseBoardRating(), z.F * z.M));
+        } else if (!FsysDualDuct) {
+            ts.SetBaseBoardRating(std::nearbyint(z.F * z.M * z.DeltaT2 + R));
+        }
+    }
+    SetTerminalDeltaT(*this, largest);
+}
+
+void TXJHvacCustomSystem::ExecuteMultiZoneVariable()
+{
+    const bool baseboard = HasBaseboardHeating();
+    const bool terminal = HasZoneHeat();
+    const bool reverse = GetThermostatType() == ztReserveAction;
+    const TXJHvacVentilationSystem& vent = *FVentilationSystem;
+    double largest = 0;
+    for (int i = 0; i < FThermalSpaces->Count(); ++i) {
+        TXJCustomThermalSpace& ts = *FThermalSpaces->Items(i);
+        const TZoneFigures z = ZoneFigures(*this, ts);
+        double ratio = vent.VavBoxMinAperture();
+        if (z.F != 0) {
+            ratio = std::max({ts.GetAreaIP() * vent.AreaMinFlow() / z.F, ts.OutsideAirFlow() / z.F, ratio});
+            ratio = std::nearbyint(std::min(ratio, 1.0) * 10000) / 10000;
+        }
+        ts.SetVavBoxRatio(ratio);
+        const double Fmin = ratio * z.F;
+        const double R = ts.BaseBoardRating();
+        if (baseboard && terminal) {
+            largest = std::max(largest, z.DeltaT3);
+        } else if (!baseboard) {
+            const double Fh = reverse ? Fmin : z.F;
+            largest = std::max(largest, Ratio(R + z.M * z.DeltaT3 * Fh, z.M * Fh));
+        } else if (!FsysDualDuct) {
+            ts.SetBaseBoardRating(std::nearbyint(R + z.M * z.DeltaT2 * Fmin));
+        }
+    }
+    SetTerminalDeltaT(*this, largest);
+}
 
 void TXJHvacCustomSystem::ExecuteBuiltUp()
 {
     // nothing here
 }
 
-void TXJHvacCustomSystem::ExecuteSingleZone() { XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteSingleZone); }
+void TXJHvacCustomSystem::ExecuteSingleZone() { FVentilationSystem->SetInputAirTemperatureMode(iatmConstant); }
 
 void TXJHvacCustomSystem::ExecuteMultiZone()
 {
@@ -899,7 +1263,16 @@ void TXJHvacCustomSystem::ExecuteDualDuct()
     // nothing here
 }
 
-void TXJHvacCustomSystem::ExecuteAirMakeUp() { XJ_ABSTRACT(TXJHvacCustomSystem, ExecuteAirMakeUp); }
+void TXJHvacCustomSystem::ExecuteAirMakeUp()
+{
+    FVentilationSystem->OutsideAirSystem().SetControl(oacFixed);
+    TXJCustomBuilding::InputFile().addValue("pump_case", WaterControlType());
+    if (FBuildingSpaces->Count() == 0) return;
+    // The space of a make-up air system holds the supply temperatures of the coils.
+    TXJCustomBuildingSpace* space = FBuildingSpaces->Items(0);
+    if (FCoolingSystem) space->SetHeatingSetPoint(FCoolingSystem->SupplyTemp());
+    if (FHeatingSystem) space->SetCoolingSetPoint(FHeatingSystem->SupplyTemp());
+}
 
 std::string TXJHvacCustomSystem::GetNameSection() const { return std::to_string(static_cast<int>(FTypeOf)); }
 

@@ -211,6 +211,13 @@ public:
     virtual TXJZoneThermostatType GetThermostatType() const;
     virtual TXJCustomBuildingSpace* NewAirMakeUpSpace();
 
+    // The steps of the writing; the engine systems call them from their own Execute.
+    void ExecuteComponents();
+    void ExecuteKinds();
+    void ExecuteResetLogic();
+    void ExecuteLogic();
+    void LinkSchedules();
+
 protected:
     // The same-fuel, flow, capacity, cooling-limit and air-mixing checks of the components.
     virtual bool IsValidComponents();

@@ -42,8 +42,20 @@ public:
     bool LoopInUse(TXJWaterLoopType LoopType) const;
     // The systems' tags in one text, four to a line (continuation lines indented by 16 blanks).
     std::string ListTags() const;
+    double HeatPumpCapacity() const;
+    bool NeedCoolingFunction() const;
+    bool HasHotWaterHeating() const;
     using TXJObjectList::Vlist;
     void Vlist(TXJvarList& sl) override;
+    // The systems' part of the engine input: the on and off schedules, the loops in use (the DOE-2.2
+    // plant writes its own), the enabled systems, then the schedules and curves they used.
+    virtual void Execute();
+    void ExecuteExpanded();
+    // The cooling function, then per system the pool dehumidification or the counters' anti-fogging.
+    void AddFunction();
+    // The pseudo zone of each multi-zone make-up air system whose engine creates one; once per building
+    // write.
+    void AddDummySpace();
 
 protected:
     std::int32_t FofsNo = 0;

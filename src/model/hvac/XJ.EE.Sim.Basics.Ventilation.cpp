@@ -4,7 +4,9 @@
 
 #include "TXJCustomBuilding.h"
 #include "TXJCustomBuildingSpace.h"
+#include "TXJInputFile.h"
 #include "TXJProject.h"
+#include "TXJSimulationGlobals.h"
 #include "TXJscheduleList.h"
 #include "TXJvarFile.h"
 #include "TXJvarList.h"
@@ -268,7 +270,50 @@ void TXJHvacVentilationSystem::Vlist(TXJvarList& sl)
     }
 }
 
-void TXJHvacVentilationSystem::Execute() { XJ_ABSTRACT(TXJHvacVentilationSystem, Execute); }
+void TXJHvacVentilationSystem::Execute()
+{
+    if (Enabled())
+        FSchedule->Execute();
+    else
+        FSchedule->ExecuteOFF();
+    TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get();
+    if (!input) return;
+    input->addValue(FExhaustSystem->GetTag() + "KW_CFM_Z", FExhaustSystem->PowerFlowRatio());
+    TXJHvacVentilationOutsideAirSystem& air = *FOutsideAirSystem;
+    if (air.Enabled()) {
+        air.ScheduleAN().Execute();
+        air.ScheduleDA().Execute();
+        const std::string tag = air.GetTag();
+        input->addValue(tag + "MAX", air.MaxFraction());
+        input->addText(tag + "CTRL", air.ControlTag());
+        input->addValue(tag + "MAX_T", air.OutsideMaximumTemp());
+        input->addValue(tag + "MIN_T", air.OutsideMinimumTemp());
+    }
+    // the recovery's figures are written enabled or not
+    input->addText(FRecoverySystem->GetTag() + "MODE", FRecoverySystem->ModeTag());
+    input->addValue(FRecoverySystem->GetTag() + "EFF", FRecoverySystem->Efficiency());
+    input->addValue(FReturnAirSystem->GetTag() + "EFF", FReturnAirSystem->Efficiency());
+    input->addValue(FReturnAirSystem->GetTag() + "PRES_STAT", FReturnAirSystem->ComputedStaticPressure());
+    const std::string tag = GetTag();
+    input->addText(tag + "OPT_NUIT", NightCycleTag());
+    input->addText(tag + "CTRL", std::string(FanControlKeywords.at(FFanControl)));
+    input->addText(tag + "CTRL_RAT", std::string(LowSpeedRatioTexts.at(FLowSpeedRatios)));
+    input->addText(tag + "FAN_CURV", FanCurveTag());
+    input->addText(tag + "EMPLACEMENT", FMotorPlacement);
+    input->addText(tag + "PATH", FHvacSystem && FHvacSystem->PlenumBuildingSpace() ? "PLENUM-ZONES" : "DUCT");
+    input->addValue(tag + "FLOW", Flow(), 0);
+    input->addValue(tag + "DT", DeltaT());
+    input->addValue(tag + "RATIO_MIN", MinFanRatio());
+    input->addValue("EFF_ALI_MEC", FMechEfficiency);
+    input->addValue("EFF_ALI", Efficiency());
+    input->addValue("EFF_ALI_MOT", FMotorEfficiency);
+    input->addValue("PRES_STAT_ALI", ComputedStaticPressure());
+    input->addValue("PUIS_CH_BLOC", FCrankcaseHeat);
+    input->addValue("RATIO_KW_CFM", PowerFlowRatio());
+    const bool autosize = GoAutosize();
+    input->addText(tag + "AUTOSIZE", autosize ? "$" : "");
+    input->addValue(GetTagLogic() + "_autosize", autosize);
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // Static pressures

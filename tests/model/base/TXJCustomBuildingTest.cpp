@@ -1205,7 +1205,12 @@ TEST_F(TBuildingTest, RunInformationFileWithGapsOldKeysAndDamage)
 
 TEST_F(TBuildingTest, DumpHasNoSideEffects)
 {
-    auto b = NewBuilding();
+    // Without calculation: the dump reaches the hourly reports, which ask the calculation itself.
+    ModelFactories().SetSpace(ctUndefined, [](TXJCustomBuilding* Owner) {
+        return std::unique_ptr<TXJCustomBuildingSpace>(XJCreate<TTestSpace>(Owner));
+    });
+    auto b = XJCreate<TResultsBuilding>(P(), nullptr, R());
+    b->SetTypeOf(buReference);
     b->NewSpace(true);
     b->Errors().AddError(100089, {}, "");
     const std::size_t reported = Reported.size();
