@@ -1212,7 +1212,8 @@ int TXJDoe2Building::GetNbOfTitlesHourlyReports() const
 {
     const TXJDoe2Extractor* ex = Ex2();
     const TXJDOE2rapportHR* hr = ex ? ex->HR() : nullptr;
-    return hr ? hr->NbTitles() : TXJCustomBuilding::GetNbOfTitlesHourlyReports();
+    // A listing without hourly pages tells no title count: the files keep the default one.
+    return hr && hr->NbTitles() > 0 ? hr->NbTitles() : TXJCustomBuilding::GetNbOfTitlesHourlyReports();
 }
 
 // ---- Result queries

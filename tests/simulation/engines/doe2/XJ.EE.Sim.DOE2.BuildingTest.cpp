@@ -395,4 +395,54 @@ TEST_F(TDoe2BuildingTest, LoadReportsBrokenListings)
     EXPECT_EQ(message, "Ex1.info?");
 }
 
+TEST_F(TDoe2BuildingTest, AnEarlierRunReadsBackWithTheSameAnswers)
+{
+    // The first project: its run-information file, its listing and its hourly files.
+    TXJDoe2Building* first = Proposed;
+    first->NewSpace(true)->SetName("Salle 1");
+    const std::string base = first->FileName();
+    ASSERT_EQ(base.rfind(Dir.Path(), 0), 0u) << base;
+    plat::TStringList listing = Lines("run-loads21.txt");
+    listing.SaveToFile(base + ".sim");
+    first->ExecuteInfo();
+    first->Ex1()->Extract(base + ".sim", 7, true);
+    ASSERT_TRUE(first->Ex1()->RunOK()) << first->Ex1()->ErrMsg();
+    TXJHourlyReports& hr = first->HourlyReports();
+    std::vector<rHourlyReportResults> rows(2);
+    for (int k = 0; k < 2; ++k) {
+        rows[k].title[0] = k ? "GAS" : "ELEC";
+        rows[k].title[static_cast<std::size_t>(hr.NbTitles() - 1)] = "[kW]";
+        for (int h = 0; h < 48; ++h) rows[k].values.push_back(k * 100 + h / 4.0);
+        rows[k].nbValues = 48;
+    }
+    hr.SetResults(std::move(rows), std::vector<std::int32_t>(48, 0));
+    hr.Execute();
+    const double area = first->GetComputedArea();
+    const double cooling = first->GetSimulatedPeakLoad(etmCooling);
+    const double roof = first->GetSimulatedEnvelopeValue(estRoof);
+    ASSERT_GT(area, 0);
+    ASSERT_GT(cooling, 0);
+
+    // A second project reads them.
+    std::unique_ptr<TXJProject> keep = std::move(Project);
+    MakeProject(rtNaru2);
+    TXJDoe2Building* second = Proposed;
+    ASSERT_EQ(second->FileName(), base);
+    std::string name, message;
+    EXPECT_EQ(second->Load("", "", true, name, message), 0) << message;
+    EXPECT_EQ(name, base);
+    EXPECT_TRUE(second->Enabled());
+    EXPECT_EQ(Project->VersionString(), first->Ex1()->Info()->Version());
+    EXPECT_EQ(second->NbOfThermalSpaces(), first->Ex1()->LSB()->NbOfSpaces());
+    EXPECT_DOUBLE_EQ(second->GetComputedArea(), area);
+    EXPECT_DOUBLE_EQ(second->GetSimulatedPeakLoad(etmCooling), cooling);
+    EXPECT_DOUBLE_EQ(second->GetSimulatedEnvelopeValue(estRoof), roof);
+    ASSERT_EQ(second->NbOfBuildingSpaces(), 1);
+    EXPECT_EQ(second->BuildingSpaces().Items(0)->Name(), "Salle 1");
+    const TXJHourlyReports& read = second->HourlyReports();
+    ASSERT_EQ(read.Results.size(), 2u);
+    EXPECT_EQ(read.Results[1].values, hr.Results[1].values);
+    EXPECT_EQ(read.Results[1].title[0], "GAS");
+}
+
 }   // namespace
