@@ -917,7 +917,8 @@ void TXJDoe2Building::ExecuteHourlyReports(TXJDoe2SectionType mode)
         input.addValue("IDEX", i);
         // Outside text: no quote, comment or block end of it may reach the input.
         input.addText("TYPE", CleanEngineText(r.VarType));
-        input.addText("VAR", CleanEngineText(plat::StringReplace(r.VarList, ",", " ")));
+        // Numbers and commas only, as the definitions are read.
+        input.addText("VAR", r.VarList);
         input.AddSection("REPORT.2");
         if (i > 0) {
             if (i % 5 == 0) blocks += "\r\n" + std::string(19, ' ');

@@ -9,6 +9,7 @@
 
 #include "../../../model/base/ModelProjectTestSupport.h"
 #include "Plat.Exceptions.h"
+#include "Plat.Files.h"
 #include "Plat.StringList.h"
 #include "TXJCustomRule.h"
 #include "TXJHourlyReports.h"
@@ -119,13 +120,13 @@ TEST_F(TDoe2BuildingTest, HourlyReportBlocksAreThirtyAtMostFiveToALine)
 
 TEST_F(TDoe2BuildingTest, ReportObjectNamesCannotBreakTheInputBlocks)
 {
-    Proposed->HourlyReports().Add("S\tZ\"ONE..$A\t3");
+    Proposed->HourlyReports().Add("S\tZ\"ONE..$A\t3, 4");
     Input().clear();
     Proposed->ExecuteHourlyReports(dstSYSTEMS);
     const std::string type = Input().ListVal.Values("TYPE");
     EXPECT_FALSE(type.empty());
     for (const char* bad : {"\"", "..", "$"}) EXPECT_EQ(type.find(bad), std::string::npos) << type;
-    EXPECT_EQ(Input().ListVal.Values("VAR"), "3");
+    EXPECT_EQ(Input().ListVal.Values("VAR"), "3,4");
     // A section without definitions writes nothing.
     Input().clear();
     Proposed->ExecuteHourlyReports(dstPLANT);
@@ -317,7 +318,7 @@ TEST_F(TDoe2HourlyFileTest, UnitsAreConvertedOnceAndOnlyTitledOnTheStoredPath)
         const int titles = hr.NbTitles();
         for (const auto& r : hr.Results) EXPECT_EQ(r.title[static_cast<std::size_t>(titles - 1)], "[kW]");
         const double first = hr.Results[0].values[0];
-        EXPECT_NEAR(first, stored ? 1.0 : 1.0 / 3412.969, stored ? 1e-12 : 1e-6) << stored;
+        EXPECT_DOUBLE_EQ(first, stored ? 1.0 : TXJHourlyReports::ConvertReportValue(6, 0, 1)) << stored;
     }
 }
 
@@ -368,6 +369,37 @@ TEST_F(TDoe2BuildingTest, LoadsPeaksAndSystemFlowsComeFromTheirReports)
     EXPECT_DOUBLE_EQ(Proposed->GetTotalOutsideAirRatio(), sva->TotalOutsideAirRatio());
     Proposed->ExecuteSimulatedSystems();
     EXPECT_EQ(Proposed->SimulatedHvacSystems().NumberOf(), sva->NbOfSystems());
+}
+
+TEST_F(TDoe2BuildingTest, EndUsesComeFromTheEndUseAndPerformanceReports)
+{
+    plat::TStringList listing = Lines("energy-bep-21.txt");
+    listing.AddStrings(Lines("energy-pse-21.txt"));
+    Proposed->Ex2()->Extract(listing, 2, "", true);
+    ASSERT_TRUE(Proposed->Ex2()->PSE() && Proposed->Ex2()->BEPS() && Proposed->Ex2()->BEPU());
+    const double kwhPerMBtu = 1000000 / 3412.969;
+    struct TCase {
+        TXJElectricalOrFuel Group;
+        TXJUsageID EndUse;
+        double Expected;
+    };
+    const TCase monthly[] = {
+        {uElectrical, ueAreaLights, 10},         {uElectrical, ueSpaceHeat, 5}, {uFuel, ueSpaceHeat, 100 * kwhPerMBtu},
+        {uFuel, ueDomHotWater, 10 * kwhPerMBtu}, {uFuel, ueAreaLights, 0},      {uElectrical, ueCooking, 0},
+    };
+    for (const TCase& c : monthly)
+        EXPECT_NEAR(Proposed->GetUsageConsumption(c.Group, c.EndUse, mJan), c.Expected, 1e-6)
+            << c.Group << " " << c.EndUse;
+    EXPECT_DOUBLE_EQ(Proposed->GetEnergyYearUsage(etElectricity, ueAreaLights), 29300);
+    // Electricity comes from the utility report only, which lists no space heat.
+    EXPECT_EQ(Proposed->GetEnergyYearUsage(etElectricity, ueSpaceHeat), 0);
+    EXPECT_NEAR(Proposed->GetEnergyYearUsage(etNaturalGas, ueSpaceHeat), 80 * kwhPerMBtu, 1e-6);
+    EXPECT_EQ(Proposed->GetEnergyYearUsage(etPropane, ueSpaceHeat), 0);
+    // No cooking and no process: no cooking use and nothing moved between energies.
+    EXPECT_EQ(Proposed->GetEnergyYearUsage(etNaturalGas, ueCooking), 0);
+    EXPECT_EQ(Proposed->GetCookingCorrection(etPropane), 0);
+    EXPECT_EQ(Proposed->GetProcessCorrection(etPropane), 0);
+    EXPECT_EQ(Proposed->GetCookingTransfertConsumption(etElectricity, 12), 0);
 }
 
 // ---- Results of an earlier run
@@ -443,6 +475,93 @@ TEST_F(TDoe2BuildingTest, AnEarlierRunReadsBackWithTheSameAnswers)
     ASSERT_EQ(read.Results.size(), 2u);
     EXPECT_EQ(read.Results[1].values, hr.Results[1].values);
     EXPECT_EQ(read.Results[1].title[0], "GAS");
+}
+
+// ---- Runs, with an engine that leaves a listing
+
+class TDoe2RunTest : public TDoe2BuildingTest {
+protected:
+    // The engine's run: the listing of a file becomes the calculation's output.
+    void Engine(const std::string& Listing)
+    {
+        BuildingLinks().CalculationRun = [this, Listing](TXJCustomCalculation* c, int Mode) {
+            Modes.push_back(Mode);
+            c->slOutput().Assign(Lines(Listing));
+        };
+    }
+    std::vector<int> Modes;
+};
+
+TEST_F(TDoe2RunTest, LoadsRunReadsItsListing)
+{
+    Engine("run-loads21.txt");
+    Proposed->ExecuteRun();
+    EXPECT_EQ(Modes, std::vector<int>{0});
+    EXPECT_TRUE(Calc->RunOK());
+    EXPECT_TRUE(Proposed->Ex1()->RunOK()) << Proposed->Ex1()->ErrMsg();
+    EXPECT_GT(Proposed->GetComputedArea(), 0);
+    EXPECT_GT(Proposed->GetSimulatedPeakLoad(etmHeating), 0);
+
+    // A listing without its reports stops the calculation with the extractor's error.
+    MakeProject(rtNaru2);
+    Engine("energy-psb-21.txt");
+    Findings.clear();
+    Proposed->ExecuteRun();
+    EXPECT_FALSE(Calc->RunOK());
+    ASSERT_EQ(Findings.size(), 1u);
+    EXPECT_TRUE(Findings[0].starts_with("100060 ErrorCode=")) << Findings[0];
+}
+
+TEST_F(TDoe2RunTest, ResultsAreReadOnlyFromARunThatWent)
+{
+    Engine("energy-psb-21.txt");
+    Project->SetNoSimulation(true);
+    Proposed->ExecuteSimulation();
+    EXPECT_EQ(Proposed->Ex2()->SimReport()->slFile.Count(), 0);
+    EXPECT_TRUE(Calc->RunOK());
+
+    Project->SetNoSimulation(false);
+    Calc->SetRunOK(false);
+    Proposed->ExecuteSimulation();
+    EXPECT_EQ(Proposed->Ex2()->SimReport()->slFile.Count(), 0);
+
+    // A listing without the plant reports leaves the run going, its consumptions unread.
+    Calc->SetRunOK(true);
+    Calc->slOutput().Assign(Lines("systems-systems21.txt"));
+    Findings.clear();
+    Proposed->ExecuteSimulation();
+    EXPECT_GT(Proposed->Ex2()->SimReport()->slFile.Count(), 0);
+    EXPECT_FALSE(Proposed->Ex2()->RunOK());
+    EXPECT_TRUE(Calc->RunOK());
+    EXPECT_TRUE(Findings.empty());
+
+    // An engine error fails the run: its message, then the extractor's run error.
+    Calc->slOutput().Assign(Lines("systems-messages21.txt"));
+    Proposed->ExecuteSimulation();
+    EXPECT_FALSE(Calc->RunOK());
+    ASSERT_EQ(Findings.size(), 2u);
+    EXPECT_EQ(Findings[0], "300000 ErrorCode=E1 manque");
+    EXPECT_TRUE(Findings[1].starts_with("100060 ErrorCode=")) << Findings[1];
+}
+
+TEST_F(TDoe2HourlyFileTest, TheDataFilesFillTheRowsInTurn)
+{
+    Rows(3, "[BTU/HR]");
+    for (const char* name : {"/CEC1_01.dat", "/CEC2_02.dat"}) {
+        std::ofstream f(Dir.Path() + name, std::ios::binary);
+        WriteBlock(f, name[4] == '1' ? 2 : 1, 0, 8760);
+    }
+    Project->SetEraseDataFiles(true);
+    Proposed->ReadHourlyFiles();
+    const TXJHourlyReports& hr = Proposed->HourlyReports();
+    ASSERT_EQ(hr.Results.size(), 3u);
+    const double kw = TXJHourlyReports::ConvertReportValue(6, 0, 1);
+    EXPECT_NEAR(hr.Results[0].values[0], 1 * kw, 1e-12);
+    EXPECT_NEAR(hr.Results[1].values[0], 2 * kw, 1e-12);
+    // The second file continues at the third row.
+    EXPECT_NEAR(hr.Results[2].values[0], 1 * kw, 1e-12);
+    EXPECT_FALSE(plat::FileExists(Dir.Path() + "/CEC1_01.dat"));
+    EXPECT_FALSE(plat::FileExists(Dir.Path() + "/CEC2_02.dat"));
 }
 
 }   // namespace
