@@ -701,8 +701,6 @@ const plat::TStringList* TXJDoe2Building::OutputListing() const
     return listing ? listing : &none;
 }
 
-void TXJDoe2Building::StopOnExtractor(const TXJDoe2Extractor& Ex) { AddRunError(Ex); }
-
 void TXJDoe2Building::CopyLoadsFiles(const std::string& From, const std::string& To) const
 {
     namespace fs = std::filesystem;
@@ -768,10 +766,11 @@ void TXJDoe2Building::ExecuteInput()
     TXJCustomInputFile& input = InputFile();
     for (int i = 0; i < FHvacSystems->Count(); ++i) {
         TXJHvacCustomSystem* sys = FHvacSystems->Items(i);
-        if (!sys->IsSysAm() || !sys->NewAirMakeUpSpace()) continue;
+        if (!sys->IsSysAm()) continue;
+        const TXJCustomBuildingSpace* created = sys->NewAirMakeUpSpace();
+        if (!created) continue;
         const TXJCustomBuildingSpace* space =
-            sys->BuildingSpaces().Count() > 0 ? sys->BuildingSpaces().Items(0) : nullptr;
-        if (!space) continue;
+            sys->BuildingSpaces().Count() > 0 ? sys->BuildingSpaces().Items(0) : created;
         const TXJThermalSpaces& spaces = space->ThermalSpaces();
         input.addText("TAG", spaces.Count() > 0 ? spaces.Items(0)->GetTagLoads() : std::string());
         input.addText("TZNAME", CleanEngineText(space->Name()));

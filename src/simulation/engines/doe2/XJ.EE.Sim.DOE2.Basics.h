@@ -391,8 +391,6 @@ protected:
     void ExecuteEconomicsInput();
     // The listing of the last run, for the extractors.
     const plat::TStringList* OutputListing() const;
-    // Adds the engine's first error to the building and stops the calculation.
-    void StopOnExtractor(const TXJDoe2Extractor& Ex);
     // Copies the kept loads files (".tmp") to Suffix (".tem"), or back.
     void CopyLoadsFiles(const std::string& From, const std::string& To) const;
     void DeleteLoadsFiles(const std::string& Suffix) const;
