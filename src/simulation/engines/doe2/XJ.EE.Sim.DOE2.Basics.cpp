@@ -1,16 +1,29 @@
 #include "XJ.EE.Sim.DOE2.Basics.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
+#include "Plat.DateTime.h"
 #include "Plat.Debug.h"
 #include "Plat.Files.h"
 #include "Plat.StringList.h"
 #include "Plat.Text.h"
+#include "TXJBillingDates.h"
+#include "TXJCustomRule.h"
 #include "TXJCustomThermalSpace.h"
+#include "TXJInputFile.h"
 #include "TXJProject.h"
+#include "TXJSimulationGlobals.h"
 #include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Doe2.ExtractClass.h"
+#include "XJ.EE.Sim.Doe2.Types.h"
 #include "XJ.EE.Sim.Utils.h"
+#include "XJ.typesunit.h"
 #include "XJ.utils.h"
 
 // ---------------------------------------------------------------------------------------------------------
@@ -339,24 +352,337 @@ std::string TXJDOE2Calculation::GetModifyFileName(int autoSizeMode, const std::s
     return "Moteur" + suffix;
 }
 
-void TXJDOE2Calculation::CopyFiles() { XJ_ABSTRACT(TXJDOE2Calculation, CopyFiles); }
+namespace {
 
-void TXJDOE2Calculation::DeleteSimFiles(bool /*Flag*/) { XJ_ABSTRACT(TXJDOE2Calculation, DeleteSimFiles); }
+// Header commands of the input: a flagged command keeps only its last block in LOADS, "INPUT LOADS" its first.
+constexpr std::array<std::string_view, 5> DOE2HeaderCommands = {"TITLE", "SAVE-FILES ON", "INPUT LOADS", "ABORT ERRORS",
+                                                                "DIAGNOSTIC CAUTIONS"};
+constexpr std::array<bool, 5> DOE2HeaderInLoads = {true, true, false, true, true};
+constexpr std::array<std::string_view, 4> DOE2SectionNames = {"LOADS", "SYSTEMS", "PLANT", "ECONOMICS"};
 
-void TXJDOE2Calculation::InitRunPeriod() { XJ_ABSTRACT(TXJDOE2Calculation, InitRunPeriod); }
-
-void TXJDOE2Calculation::BuildInput() { XJ_ABSTRACT(TXJDOE2Calculation, BuildInput); }
-
-std::int32_t TXJDOE2Calculation::GetTotalRuns() const { XJ_ABSTRACT(TXJDOE2Calculation, GetTotalRuns); }
-
-std::string TXJDOE2Calculation::GetRunPeriod(int /*idx*/) const { XJ_ABSTRACT(TXJDOE2Calculation, GetRunPeriod); }
-
-std::string TXJDOE2Calculation::FindInternalError(const plat::TStringList& /*sl*/)
+// The same folder on disk (or the same text): the engine's own folder is never cleaned as a results folder.
+bool SameFolder(const std::string& a, const std::string& b)
 {
-    XJ_ABSTRACT(TXJDOE2Calculation, FindInternalError);
+    if (a == b) return true;
+    return plat::SameFile(plat::ExcludeTrailingPathDelimiter(a), plat::ExcludeTrailingPathDelimiter(b));
 }
 
-void TXJDOE2Calculation::Run(std::int32_t /*cRunMode*/) { XJ_ABSTRACT(TXJDOE2Calculation, Run); }
+void DeleteIfExists(const std::string& FileName)
+{
+    if (plat::FileExists(FileName)) plat::DeleteFile(FileName);
+}
+
+// The block's command, name and section from its entry in the block list ("name=command.SECTION", or the
+// command line itself for a command without name).
+struct TBdlEntry {
+    std::string Name;
+    std::string Command;
+    std::string Section;
+};
+
+TBdlEntry SplitBdlEntry(const std::string& Entry)
+{
+    TBdlEntry e;
+    std::string rest = Entry;
+    const std::size_t eq = rest.find('=');
+    if (eq != std::string::npos) {
+        e.Name = plat::Trim(std::string_view(rest).substr(0, eq));
+        rest = plat::Trim(std::string_view(rest).substr(eq + 1));
+    }
+    // The section is the suffix the block list added: the text after the last ".", when it is a section.
+    const std::size_t dot = rest.rfind('.');
+    if (dot != std::string::npos) {
+        const std::string section = rest.substr(dot + 1);
+        if (std::find(DOE2SectionNames.begin(), DOE2SectionNames.end(), section) != DOE2SectionNames.end()) {
+            e.Section = section;
+            rest = plat::Trim(std::string_view(rest).substr(0, dot));
+        }
+    }
+    e.Command = rest;
+    return e;
+}
+
+// The command is Command itself or begins with it followed by a blank (a command line with its values).
+bool IsCommand(const std::string& Text, std::string_view Command)
+{
+    if (!plat::StartsStr(Command, Text)) return false;
+    return Text.size() == Command.size() || Text[Command.size()] == ' ' || Text[Command.size()] == '\t';
+}
+
+// The blocks of a command, in file order; of one section unless Section is empty.
+std::vector<int> BlocksOf(const TXJDoe2ExpandFile& File, std::string_view Command, const std::string& Section)
+{
+    std::vector<int> blocks;
+    for (int i = 0; i < File.NbBlocks(); ++i) {
+        const TBdlEntry e = SplitBdlEntry(File.slList.Get(i));
+        if (IsCommand(e.Command, Command) && (Section.empty() || e.Section == Section)) blocks.push_back(i);
+    }
+    return blocks;
+}
+
+// The block of that name and command in the section; -1 when none.
+int NamedBlock(const TXJDoe2ExpandFile& File, const std::string& Name, std::string_view Command,
+               const std::string& Section)
+{
+    for (int i = 0; i < File.NbBlocks(); ++i) {
+        const TBdlEntry e = SplitBdlEntry(File.slList.Get(i));
+        if (e.Name == Name && IsCommand(e.Command, Command) && e.Section == Section) return i;
+    }
+    return -1;
+}
+
+// "doebdl.exe" as installed, whatever its letter case; the plain name when none is there, so that the start
+// fails with the system's file-not-found code.
+std::string InstalledProgram(const std::string& Folder, const std::string& Name)
+{
+    const std::string found = plat::FindFileNoCase(Folder, Name);
+    return found.empty() ? Name : plat::ExtractFileName(found);
+}
+
+// The date of the substitute year with the month and day of Date; a 29 February becomes 1 March.
+double DateInYear(int Year, double Date)
+{
+    int y = 0, m = 0, d = 0;
+    plat::DecodeDate(Date, y, m, d);
+    if (m == 2 && d == 29 && !plat::IsLeapYear(Year)) return plat::EncodeDate(Year, 3, 1);
+    return plat::EncodeDate(Year, m, d);
+}
+
+}   // namespace
+
+void TXJDOE2Calculation::CopyFiles()
+{
+    TXJProject* p = Project();
+    if (!p || p->NoSimulation() || p->SamePath()) return;
+    const std::string exe = GetPathExecute();
+    const std::string res = GetPathResults();
+    if (exe.empty() || res.empty() || SameFolder(exe, res)) return;
+    std::vector<std::string> names;
+    for (int i = 0; i <= rDOE2FIC.nb; ++i) names.emplace_back(rDOE2FIC.B[static_cast<std::size_t>(i)]);
+    for (int i = 0; i <= rDOE2FIC.np; ++i)
+        names.push_back(std::string(rDOE2FIC.P[static_cast<std::size_t>(i)]) + ".exe");
+    // Copied under the names the run looks for; CopyFile keeps the exec bits.
+    for (const std::string& name : names) {
+        const std::string source = plat::FindFileNoCase(exe, name);
+        if (!source.empty()) plat::CopyFile(source, res + name);
+    }
+}
+
+void TXJDOE2Calculation::DeleteSimFiles(bool Flag)
+{
+    TXJCustomCalculation::DeleteSimFiles(Flag);
+    const std::string res = GetPathResults();
+    // Without a results folder the names would be those of the process's own folder.
+    if (res.empty()) return;
+    const bool engineFolder = SameFolder(res, GetPathExecute());
+    for (int i = 0; i <= rDOE2FIC.nt; ++i) DeleteIfExists(res + std::string(rDOE2FIC.T[static_cast<std::size_t>(i)]));
+    TXJProject* p = Project();
+    if (!(p && p->SamePath()) && !engineFolder) {
+        for (int i = 0; i <= rDOE2FIC.nb; ++i)
+            DeleteIfExists(res + std::string(rDOE2FIC.B[static_cast<std::size_t>(i)]));
+        for (int i = 0; i <= rDOE2FIC.np; ++i)
+            DeleteIfExists(res + std::string(rDOE2FIC.P[static_cast<std::size_t>(i)]) + ".exe");
+    }
+    if ((Flag || (p && p->EraseDataFiles())) && !engineFolder) {
+        // Plain files directly in the results folder: no sub-folder, and a link is left as it is.
+        for (const std::string& name : plat::FindFiles(res, rDOE2FIC.D, plat::fkFiles)) {
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(std::filesystem::symlink_status(res + name, ec)))
+                plat::DeleteFile(res + name);
+        }
+    }
+    DeleteIfExists(res + GetFileName() + std::string(rDOE2FIC.W));
+}
+
+void TXJDOE2Calculation::InitRunPeriod()
+{
+    TXJCustomCalculation::InitRunPeriod();
+    TXJProject* p = Project();
+    if (!p || !p->BillingDates().GetEnabled()) return;
+    int leapYear = 0;
+    for (int i : {0, 1})
+        if (const int y = plat::YearOf(GetRunPeriodDate(i)); plat::IsLeapYear(y)) leapYear = y;
+    if (leapYear == 0) return;
+    const double F = plat::EncodeDate(leapYear, 2, 29);
+    const double D = plat::EncodeDate(leapYear, 12, 30);
+    // Non-leap years whose 1 January falls on the weekday of the leap year's 31 December (1 = Sunday).
+    static constexpr int Substitutes[] = {2006, 2007, 2002, 2003, 2009, 1999, 2005};
+    const int Y = Substitutes[plat::DayOfWeek(plat::EncodeDate(leapYear, 12, 31)) - 1];
+    const double J = plat::EncodeDate(Y, 1, 1);
+    const auto Shift = [Y](double x) { return DateInYear(Y, x + 1); };
+    const double S = GetRunPeriodDate(0);
+    const double E = GetRunPeriodDate(3);
+    const bool split = GetHaveSplitYear();
+    if (S < F) {
+        if (E >= F && E <= D) {
+            SetRunPeriodDate(3, E + 1);
+            if (!split) SetRunPeriodDate(1, E + 1);
+        } else if (E > D) {
+            SetRunPeriodDate(1, D + 1);
+            SetRunPeriodDate(2, J);
+            SetRunPeriodDate(3, Shift(E));
+        }
+    } else if (S <= D) {
+        SetRunPeriodDate(0, S + 1);
+        if (E > D) {
+            SetRunPeriodDate(1, D + 1);
+            SetRunPeriodDate(2, J);
+            SetRunPeriodDate(3, Shift(E));
+        } else {
+            SetRunPeriodDate(3, E + 1);
+            SetRunPeriodDate(1, GetRunPeriodDate(3));
+            SetRunPeriodDate(2, GetRunPeriodDate(0));
+        }
+    } else {
+        SetRunPeriodDate(0, Shift(S));
+        SetRunPeriodDate(3, Shift(E));
+        SetRunPeriodDate(1, GetRunPeriodDate(3));
+        SetRunPeriodDate(2, GetRunPeriodDate(0));
+    }
+}
+
+void TXJDOE2Calculation::BuildInput()
+{
+    TXJCustomCalculation::BuildInput();
+    TXJProject* p = Project();
+    if (GetIsDoe22() || (p && p->InputFileMode() == 2)) return;
+    TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get();
+    if (!input) return;
+    auto file = XJCreate<TXJDoe2ExpandFile>(this, input->ListInput);
+    file->SetBuilding(Building());
+
+    // The header commands written twice: the first of a flagged command in LOADS goes, the second
+    // "INPUT LOADS" goes.
+    for (std::size_t c = 0; c < DOE2HeaderCommands.size(); ++c) {
+        if (DOE2HeaderInLoads[c]) {
+            const std::vector<int> blocks = BlocksOf(*file, DOE2HeaderCommands[c], "LOADS");
+            if (!blocks.empty()) file->DeleteBlock(blocks.front());
+        } else {
+            const std::vector<int> blocks = BlocksOf(*file, DOE2HeaderCommands[c], std::string());
+            if (blocks.size() >= 2) file->DeleteBlock(blocks[1]);
+        }
+    }
+
+    // Report blocks become the building's hourly report definitions.
+    plat::TStringList definitions;
+    for (int b : BlocksOf(*file, "REPORT-BLOCK", std::string())) {
+        const std::string section = SplitBdlEntry(file->slList.Get(b)).Section;
+        const std::string letter = section.substr(0, 1);
+        file->GetBlock(b);
+        const std::string type = file->GetValue(std::string("VARIABLE-TYPE"));
+        std::string list = file->GetValue(std::string("VARIABLE-LIST"));
+        std::replace(list.begin(), list.end(), '(', ' ');
+        std::replace(list.begin(), list.end(), ')', ' ');
+        if (!type.empty() && !list.empty()) definitions.Add(letter + "\t" + type + "\t" + list);
+        if (letter == "P" && Building()) Building()->SetNeedPlant(true);
+        file->DeleteBlock(b);
+    }
+    if (Building()) Building()->SetHourlyReports(definitions);
+
+    // The sections' own report commands and hourly reports (with their schedules) go.
+    for (std::string_view sv : DOE2SectionNames) {
+        const std::string section(sv);
+        file->DeleteBlock(section + "-REPORT." + section);
+        for (int b : BlocksOf(*file, "HOURLY-REPORT", section)) {
+            file->GetBlock(b);
+            const std::string schedule = file->GetValue(std::string("REPORT-SCHEDULE"));
+            if (!schedule.empty()) file->DeleteBlock(NamedBlock(*file, schedule, "SCHEDULE", section));
+            file->DeleteBlock(b);
+        }
+    }
+
+    // The hourly report requests of each section, before its END.
+    file->AddListVal("RFRQ", "HOURLY");
+    auto* doe2 = dynamic_cast<TXJDoe2Building*>(Building());
+    for (int s = dstECONOMICS; s >= dstLOADS; --s) {
+        const std::string section(DOE2SectionNames[static_cast<std::size_t>(s)]);
+        const int end = file->FindBlock("END." + section, std::string());
+        if (end < 0) continue;
+        file->InsertBlock(end, plat::TStringList());
+        input->ListInput.Clear();
+        if (doe2) doe2->ExecuteHourlyReports(static_cast<TXJDoe2SectionType>(s));
+        if (input->ListInput.Count() > 0) file->InsertBlock(end, input->ListInput);
+        file->AddListVal("SECTION", section);
+        if (file->GetSectionPP("REPORT.0")) file->InsertBlock(end);
+    }
+    input->ListInput.Assign(file->slFile);
+}
+
+std::int32_t TXJDOE2Calculation::GetTotalRuns() const { return Rules().TotalDOE2Runs() + 1; }
+
+std::string TXJDOE2Calculation::GetRunPeriod(int idx) const
+{
+    int y = 0, m = 0, d = 0;
+    plat::DecodeDate(GetRunPeriodDate(idx), y, m, d);
+    return std::string(MonthCodes[static_cast<std::size_t>(m - 1)]) + " " + std::to_string(d) + "," + std::to_string(y);
+}
+
+std::string TXJDOE2Calculation::FindInternalError(const plat::TStringList& sl)
+{
+    if (sl.Count() == 0) return std::string();
+    const std::string& last = sl.Get(sl.Count() - 1);
+    return last.find("*ERR*") != std::string::npos ? last : std::string();
+}
+
+void TXJDOE2Calculation::Run(std::int32_t cRunMode)
+{
+    BeginRun(cRunMode);
+    TXJProject* p = Project();
+    TXJCustomBuilding* b = Building();
+    if (!(p && p->NoSimulation()) && RunOK() && b) {
+        try {
+            const std::string res = GetPathResults();
+            const std::string bld = plat::ExtractFileName(b->FileName2());
+            const std::string base = BaseName();
+            const auto program = [](int i) { return std::string(rDOE2FIC.P[static_cast<std::size_t>(i)]); };
+            const auto kept = [](int i) { return std::string(rDOE2FIC.A[static_cast<std::size_t>(i)]) + ".tmp"; };
+            std::string env;
+            const auto entry = [&env](const std::string& Name, const std::string& Value) {
+                env += Name + "=" + Value + '\0';
+            };
+            entry(std::string(rDOE2FIC.I), base + InputFileExt());
+            entry(program(0) + ".out", base + IntermFileExt());
+            entry(program(1) + ".out", base + OutputFileExt());
+            entry(std::string(rDOE2FIC.W), GetFileName() + std::string(rDOE2FIC.W));
+            for (int j = 0; j <= rDOE2FIC.np; ++j) entry(program(j) + ".log", bld + program(j) + ".log");
+            for (int j = 0; j <= 1; ++j) entry(kept(j), bld + kept(j));
+            for (int i = 0; i <= rDOE2FIC.np; ++i) RunProcess(res, InstalledProgram(res, program(i) + ".exe"), env);
+
+            DeleteTempFiles(RunMode() == 1, {bld + kept(0), bld + kept(1)});
+
+            if (RunStop()) {
+                SetRunOK(false);
+            } else {
+                const std::string file = b->FileName();
+                if (plat::FileExists(file + IntermFileExt())) slInterm().LoadFromFile(file + IntermFileExt());
+                if (plat::FileExists(file + OutputFileExt())) slOutput().LoadFromFile(file + OutputFileExt());
+                plat::TStringList log;
+                if (plat::FileExists(file + ".log")) log.LoadFromFile(file + ".log");
+                for (int j = 0; j <= rDOE2FIC.np; ++j) {
+                    const std::string programLog = res + bld + program(j) + ".log";
+                    if (!plat::FileExists(programLog)) continue;
+                    plat::TStringList lines;
+                    lines.LoadFromFile(programLog);
+                    log.AddStrings(lines);
+                    plat::DeleteFile(programLog);
+                }
+                // Every line counts, whatever the number of them.
+                for (int i = 0; i < log.Count(); ++i)
+                    if (log.Get(i).find("ERRORS NO SIMULATION") != std::string::npos) {
+                        AddRunError(777, "BDL");
+                        SetRunOK(false);
+                    }
+                log.Add(std::string());
+                log.Add(InternalError());
+                log.SaveToFile(file + ".log");
+            }
+        } catch (const std::exception&) {
+            AddRunError(888, "DOE2calculation.run");
+            SetRunOK(false);
+        }
+    }
+    if (p && p->OnCalcRunEnd) p->OnCalcRunEnd(this, std::string());
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDoe2Building

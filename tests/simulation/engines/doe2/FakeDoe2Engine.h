@@ -54,6 +54,8 @@ struct TFakeDoe2Program {
     std::string LastLine;
     int SleepSeconds = 0;
     int ExitCode = 0;
+    // False: the program is not in the engine folder (Write removes an earlier one).
+    bool Installed = true;
 };
 
 struct TFakeDoe2Options {
@@ -237,6 +239,10 @@ private:
         if (P.SleepSeconds > 0) s << "sleep " << P.SleepSeconds << "\n";
         s << "exit " << P.ExitCode << "\n";
         const std::string file = FFolder + Name + ".exe";
+        if (!P.Installed) {
+            std::remove(file.c_str());
+            return;
+        }
         {
             std::ofstream f(file, std::ios::binary | std::ios::trunc);
             f << s.str();
