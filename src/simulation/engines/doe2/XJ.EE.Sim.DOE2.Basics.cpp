@@ -19,7 +19,10 @@
 #include "TXJInputFile.h"
 #include "TXJProject.h"
 #include "TXJSimulationGlobals.h"
+#include "TXJvarList.h"
 #include "XJ.EE.Sim.Abstract.h"
+#include "XJ.EE.Sim.Basics.Ventilation.h"
+#include "XJ.EE.Sim.Basics.WaterLoops.h"
 #include "XJ.EE.Sim.Doe2.ExtractClass.h"
 #include "XJ.EE.Sim.Doe2.Types.h"
 #include "XJ.EE.Sim.Utils.h"
@@ -64,11 +67,93 @@ void TXJDoe2ThermalSpace::ExecuteSystem() { XJ_ABSTRACT(TXJDoe2ThermalSpace, Exe
 // ---------------------------------------------------------------------------------------------------------
 // TXJDoe2HvacSystem
 
+namespace {
+
+// By TXJHvacSystemType.
+constexpr std::array<std::string_view, 15> DOE2SystemTypeNames = {"SysAM", "FPFC",  "PTAC",  "HP",   "PSZ",
+                                                                  "SZRH",  "PVAVS", "PVAVS", "RHFS", "VAVS",
+                                                                  "DDS",   "DDS",   "FPFC",  "PTAC", "NONE"};
+// By TXJZoneThermostatType.
+constexpr std::array<std::string_view, 3> DOE2ThermostatTypeNames = {"x", "PROPORTIONAL", "REVERSE-ACTION"};
+
+std::string SystemTypeName(TXJHvacSystemType Type)
+{
+    const auto i = static_cast<std::size_t>(Type);
+    return i < DOE2SystemTypeNames.size() ? std::string(DOE2SystemTypeNames[i]) : std::string("NONE");
+}
+
+}   // namespace
+
 TXJDoe2HvacSystem::TXJDoe2HvacSystem(TXJCustomBuilding* cBuilding, TXJHvacSystemType TypeOfSys, TXJHvacSystemType SType)
     : TXJHvacCustomSystem(cBuilding, TypeOfSys, SType)
 {}
 
-void TXJDoe2HvacSystem::Execute() { XJ_ABSTRACT(TXJDoe2HvacSystem, Execute); }
+std::string TXJDoe2HvacSystem::GetDoe2Type() const { return SystemTypeName(IsSysAm() ? SubType() : TypeOf()); }
+
+void TXJDoe2HvacSystem::Vlist(TXJvarList& sl)
+{
+    TXJHvacCustomSystem::Vlist(sl);
+    sl.addFmt("Doe2Type", GetDoe2Type());
+}
+
+void TXJDoe2HvacSystem::ExecuteHeader()
+{
+    TXJHvacCustomSystem::ExecuteHeader();
+    ExecuteDoe2HeaderFields();
+}
+
+void TXJDoe2HvacSystem::ExecuteDoe2HeaderFields()
+{
+    TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get();
+    if (!input) return;
+    input->addText("TYPE_SYS", GetDoe2Type());
+    input->addText("SUB_SYS", SystemTypeName(SubType()));
+    const auto thermostat = static_cast<std::size_t>(GetThermostatType());
+    input->addText(
+        "TYPE_THERMOSTAT",
+        std::string(thermostat < DOE2ThermostatTypeNames.size() ? DOE2ThermostatTypeNames[thermostat] : "x"));
+    const TXJCustomCalculation* calc = FBuilding ? FBuilding->Calculation() : nullptr;
+    input->addText("CH_METER", calc ? calc->GetMeterKeyword(CommonSourceTypeOf()) : std::string("x"));
+}
+
+void TXJDoe2HvacSystem::AdjustComponents()
+{
+    TXJHvacCustomSystem::AdjustComponents();
+    // The engine sizes the baseboards from each space's simulated heating peak.
+    ThermalSpaces().SetBaseBoardHeating(-1);
+}
+
+void TXJDoe2HvacSystem::ExecuteSys3()
+{
+    TXJHvacCustomSystem::ExecuteSys3();
+    if (TXJCustomWaterLoop* loop = FBuilding ? FBuilding->HpWaterLoop() : nullptr) loop->Execute();
+}
+
+void TXJDoe2HvacSystem::ExecuteMultiZone()
+{
+    TXJHvacCustomSystem::ExecuteMultiZone();
+    if (TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get())
+        input->AddCurve("FAN_EIR", VentilationSystem().FanCurveTag());
+}
+
+std::string TXJDoe2HvacSystem::GetNameSection() const
+{
+    const auto* calc = FBuilding ? dynamic_cast<const TXJDOE2Calculation*>(FBuilding->Calculation()) : nullptr;
+    if (calc && calc->DoCommonSys() && sysCentral()) return "99";
+    return TXJHvacCustomSystem::GetNameSection();
+}
+
+bool TXJDoe2HvacSystem::GetGoAutoSize() const
+{
+    const TXJCustomRule* rule = FBuilding ? FBuilding->Rule() : nullptr;
+    switch (rule ? rule->Mode() : pUndefined) {
+    case pNCref:
+    case pNCpro: return true;
+    case pBEref: return !HasPool() && !HasRefrigeration();
+    case pBEpro: return !HasSameSpaces() && !HasPool() && !HasRefrigeration();
+    default: return false;
+    }
+}
 
 TXJCustomBuildingSpace* TXJDoe2HvacSystem::NewAirMakeUpSpace() { XJ_ABSTRACT(TXJDoe2HvacSystem, NewAirMakeUpSpace); }
 
@@ -79,7 +164,16 @@ TXJDoe2HvacCoolingSystem::TXJDoe2HvacCoolingSystem(TXJHvacCustomSystem* cHvacSys
     : TXJHvacCustomCoolingSystem(cHvacSystem)
 {}
 
-void TXJDoe2HvacCoolingSystem::Execute() { XJ_ABSTRACT(TXJDoe2HvacCoolingSystem, Execute); }
+int TXJDoe2HvacCoolingSystem::GetTemperatureControl() const
+{
+    if (!HvacSystem()) return 0;
+    switch (HvacSystem()->VentilationSystem().InputAirTemperatureMode()) {
+    case iatmConstant: return 1;
+    case iatmSeason: return 4;
+    case iatmSpaces: return 3;
+    default: return 0;
+    }
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDoe2HvacHeatingSystem
@@ -88,7 +182,18 @@ TXJDoe2HvacHeatingSystem::TXJDoe2HvacHeatingSystem(TXJHvacCustomSystem* cHvacSys
     : TXJHvacCustomHeatingSystem(cHvacSystem)
 {}
 
-void TXJDoe2HvacHeatingSystem::Execute() { XJ_ABSTRACT(TXJDoe2HvacHeatingSystem, Execute); }
+int TXJDoe2HvacHeatingSystem::GetTemperatureControl() const
+{
+    if (!HvacSystem()) return 0;
+    const TXJHvacSystemType type = HvacSystem()->TypeOf();
+    if (type >= sys6 && type <= sys9) return 2;
+    switch (HvacSystem()->VentilationSystem().InputAirTemperatureMode()) {
+    case iatmConstant:
+    case iatmSeason: return 4;
+    case iatmSpaces: return 2;
+    default: return 0;
+    }
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDoe2Extractor
