@@ -155,7 +155,29 @@ bool TXJDoe2HvacSystem::GetGoAutoSize() const
     }
 }
 
-TXJCustomBuildingSpace* TXJDoe2HvacSystem::NewAirMakeUpSpace() { XJ_ABSTRACT(TXJDoe2HvacSystem, NewAirMakeUpSpace); }
+TXJCustomBuildingSpace* TXJDoe2HvacSystem::NewAirMakeUpSpace()
+{
+    if (!FBuilding) return nullptr;
+    TXJCustomBuildingSpace* space = FBuilding->NewSpace(true);
+    if (!space) return nullptr;
+    space->SetName("Air Make-Up - " + GetTag());
+    space->SetTypeOf(bstDummy);
+    space->SetScheduleIdx("AM");
+    TXJCustomThermalZone* zone = space->NewThermalZone(oUndefined);
+    // The building's list owns the pseudo zone; the zone, the space and the system only refer to it.
+    std::unique_ptr<TXJDoe2ThermalSpace> owned = XJCreate<TXJDoe2ThermalSpace>();
+    TXJDoe2ThermalSpace* pseudo = owned.get();
+    pseudo->SetThermalZone(zone);
+    pseudo->SetBuildingSpace(space);
+    pseudo->SetBuilding(FBuilding);
+    if (zone) zone->ThermalSpaces().AddRef(pseudo);
+    space->ThermalSpaces().AddRef(pseudo);
+    FThermalSpaces->AddRef(pseudo);
+    FBuilding->ThermalSpaces().Add(std::move(owned));
+    pseudo->SetSpaces(FThermalSpaces.get());
+    space->SetHVAC(this);
+    return space;
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDoe2HvacCoolingSystem

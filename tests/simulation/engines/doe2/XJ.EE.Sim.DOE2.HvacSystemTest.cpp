@@ -211,4 +211,37 @@ TEST_F(TDoe2HvacSystemTest, SupplyTemperatureControlOfTheCoils)
     EXPECT_EQ(s->HeatingSystem()->TemperatureControlTag(), "COLDEST");
 }
 
+TEST_F(TDoe2HvacSystemTest, AirMakeUpSystemGetsItsPseudoZone)
+{
+    TXJCustomBuilding* b = Rule->Bproposed();
+    TXJHvacCustomSystem* s = NewSystem(b, sys0, sys4);
+    const int spaces = b->BuildingSpaces().Count();
+    const int thermal = b->ThermalSpaces().Count();
+    TXJCustomBuildingSpace* space = s->NewAirMakeUpSpace();
+    ASSERT_NE(space, nullptr);
+    EXPECT_EQ(b->BuildingSpaces().Count(), spaces + 1);
+    EXPECT_EQ(b->BuildingSpaces().Items(spaces), space);
+    EXPECT_EQ(space->Name(), "Air Make-Up - " + s->GetTag());
+    EXPECT_EQ(space->TypeOf(), bstDummy);
+    EXPECT_EQ(space->ScheduleIdx(), "AM");
+    EXPECT_EQ(space->HvacSystem(), s);
+    ASSERT_EQ(s->BuildingSpaces().Count(), 1);
+    EXPECT_EQ(s->BuildingSpaces().Items(0), space);
+
+    // One thermal space, owned by the building, listed by its zone, its space and the system.
+    ASSERT_EQ(b->ThermalSpaces().Count(), thermal + 1);
+    TXJCustomThermalSpace* pseudo = b->ThermalSpaces().Items(thermal);
+    EXPECT_NE(dynamic_cast<TXJDoe2ThermalSpace*>(pseudo), nullptr);
+    EXPECT_EQ(pseudo->BuildingSpace(), space);
+    EXPECT_EQ(pseudo->Building(), b);
+    ASSERT_NE(pseudo->ThermalZone(), nullptr);
+    EXPECT_EQ(pseudo->ThermalZone()->TypeOf(), oUndefined);
+    EXPECT_EQ(pseudo->ThermalZone()->BuildingSpace(), space);
+    for (const TXJThermalSpaces* list :
+         {&pseudo->ThermalZone()->ThermalSpaces(), &space->ThermalSpaces(), &s->ThermalSpaces()}) {
+        ASSERT_EQ(list->Count(), 1);
+        EXPECT_EQ(list->Items(0), pseudo);
+    }
+}
+
 }   // namespace
