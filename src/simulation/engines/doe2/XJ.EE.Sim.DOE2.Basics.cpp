@@ -1,9 +1,12 @@
 #include "XJ.EE.Sim.DOE2.Basics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "Plat.DateTime.h"
 #include "Plat.Debug.h"
@@ -11,6 +14,7 @@
 #include "Plat.Format.h"
 #include "Plat.StringList.h"
 #include "Plat.Text.h"
+#include "TXJBillingDates.h"
 #include "TXJBuildingLinks.h"
 #include "TXJCustomBuildingGeometry.h"
 #include "TXJCustomOutsideSurface.h"
@@ -22,11 +26,14 @@
 #include "TXJProject.h"
 #include "TXJSimulationGlobals.h"
 #include "TXJvarFile.h"
+#include "TXJvarList.h"
 #include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
 #include "XJ.EE.Sim.Basics.HvacSystems.h"
 #include "XJ.EE.Sim.Basics.Plant.h"
 #include "XJ.EE.Sim.Basics.PlantAssignment.h"
+#include "XJ.EE.Sim.Basics.Ventilation.h"
+#include "XJ.EE.Sim.Basics.WaterLoops.h"
 #include "XJ.EE.Sim.Doe2.ExtractClass.h"
 #include "XJ.EE.Sim.Doe2.ExtractType.h"
 #include "XJ.EE.Sim.Doe2.Types.h"
@@ -329,13 +336,117 @@ TXJGeometricSpace* TXJDummyDoe2Space::GetGeometricSpace() const { return nullptr
 // ---------------------------------------------------------------------------------------------------------
 // TXJDoe2HvacSystem
 
+namespace {
+
+// By TXJHvacSystemType.
+constexpr std::array<std::string_view, 15> DOE2SystemTypeNames = {"SysAM", "FPFC",  "PTAC",  "HP",   "PSZ",
+                                                                  "SZRH",  "PVAVS", "PVAVS", "RHFS", "VAVS",
+                                                                  "DDS",   "DDS",   "FPFC",  "PTAC", "NONE"};
+// By TXJZoneThermostatType.
+constexpr std::array<std::string_view, 3> DOE2ThermostatTypeNames = {"x", "PROPORTIONAL", "REVERSE-ACTION"};
+
+std::string SystemTypeName(TXJHvacSystemType Type)
+{
+    const auto i = static_cast<std::size_t>(Type);
+    return i < DOE2SystemTypeNames.size() ? std::string(DOE2SystemTypeNames[i]) : std::string("NONE");
+}
+
+}   // namespace
+
 TXJDoe2HvacSystem::TXJDoe2HvacSystem(TXJCustomBuilding* cBuilding, TXJHvacSystemType TypeOfSys, TXJHvacSystemType SType)
     : TXJHvacCustomSystem(cBuilding, TypeOfSys, SType)
 {}
 
-void TXJDoe2HvacSystem::Execute() { XJ_ABSTRACT(TXJDoe2HvacSystem, Execute); }
+std::string TXJDoe2HvacSystem::GetDoe2Type() const { return SystemTypeName(IsSysAm() ? SubType() : TypeOf()); }
 
-TXJCustomBuildingSpace* TXJDoe2HvacSystem::NewAirMakeUpSpace() { XJ_ABSTRACT(TXJDoe2HvacSystem, NewAirMakeUpSpace); }
+void TXJDoe2HvacSystem::Vlist(TXJvarList& sl)
+{
+    TXJHvacCustomSystem::Vlist(sl);
+    sl.addFmt("Doe2Type", GetDoe2Type());
+}
+
+void TXJDoe2HvacSystem::ExecuteHeader()
+{
+    TXJHvacCustomSystem::ExecuteHeader();
+    ExecuteDoe2HeaderFields();
+}
+
+void TXJDoe2HvacSystem::ExecuteDoe2HeaderFields()
+{
+    TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get();
+    if (!input) return;
+    input->addText("TYPE_SYS", GetDoe2Type());
+    input->addText("SUB_SYS", SystemTypeName(SubType()));
+    const auto thermostat = static_cast<std::size_t>(GetThermostatType());
+    input->addText(
+        "TYPE_THERMOSTAT",
+        std::string(thermostat < DOE2ThermostatTypeNames.size() ? DOE2ThermostatTypeNames[thermostat] : "x"));
+    const TXJCustomCalculation* calc = FBuilding ? FBuilding->Calculation() : nullptr;
+    input->addText("CH_METER", calc ? calc->GetMeterKeyword(CommonSourceTypeOf()) : std::string("x"));
+}
+
+void TXJDoe2HvacSystem::AdjustComponents()
+{
+    TXJHvacCustomSystem::AdjustComponents();
+    // The engine sizes the baseboards from each space's simulated heating peak.
+    ThermalSpaces().SetBaseBoardHeating(-1);
+}
+
+void TXJDoe2HvacSystem::ExecuteSys3()
+{
+    TXJHvacCustomSystem::ExecuteSys3();
+    if (TXJCustomWaterLoop* loop = FBuilding ? FBuilding->HpWaterLoop() : nullptr) loop->Execute();
+}
+
+void TXJDoe2HvacSystem::ExecuteMultiZone()
+{
+    TXJHvacCustomSystem::ExecuteMultiZone();
+    if (TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get())
+        input->AddCurve("FAN_EIR", VentilationSystem().FanCurveTag());
+}
+
+std::string TXJDoe2HvacSystem::GetNameSection() const
+{
+    const auto* calc = FBuilding ? dynamic_cast<const TXJDOE2Calculation*>(FBuilding->Calculation()) : nullptr;
+    if (calc && calc->DoCommonSys() && sysCentral()) return "99";
+    return TXJHvacCustomSystem::GetNameSection();
+}
+
+bool TXJDoe2HvacSystem::GetGoAutoSize() const
+{
+    const TXJCustomRule* rule = FBuilding ? FBuilding->Rule() : nullptr;
+    switch (rule ? rule->Mode() : pUndefined) {
+    case pNCref:
+    case pNCpro: return true;
+    case pBEref: return !HasPool() && !HasRefrigeration();
+    case pBEpro: return !HasSameSpaces() && !HasPool() && !HasRefrigeration();
+    default: return false;
+    }
+}
+
+TXJCustomBuildingSpace* TXJDoe2HvacSystem::NewAirMakeUpSpace()
+{
+    if (!FBuilding) return nullptr;
+    TXJCustomBuildingSpace* space = FBuilding->NewSpace(true);
+    if (!space) return nullptr;
+    space->SetName("Air Make-Up - " + GetTag());
+    space->SetTypeOf(bstDummy);
+    space->SetScheduleIdx("AM");
+    TXJCustomThermalZone* zone = space->NewThermalZone(oUndefined);
+    // The building's list owns the pseudo zone; the zone, the space and the system only refer to it.
+    std::unique_ptr<TXJDoe2ThermalSpace> owned = XJCreate<TXJDoe2ThermalSpace>();
+    TXJDoe2ThermalSpace* pseudo = owned.get();
+    pseudo->SetThermalZone(zone);
+    pseudo->SetBuildingSpace(space);
+    pseudo->SetBuilding(FBuilding);
+    if (zone) zone->ThermalSpaces().AddRef(pseudo);
+    space->ThermalSpaces().AddRef(pseudo);
+    FThermalSpaces->AddRef(pseudo);
+    FBuilding->ThermalSpaces().Add(std::move(owned));
+    pseudo->SetSpaces(FThermalSpaces.get());
+    space->SetHVAC(this);
+    return space;
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDoe2HvacCoolingSystem
@@ -344,7 +455,16 @@ TXJDoe2HvacCoolingSystem::TXJDoe2HvacCoolingSystem(TXJHvacCustomSystem* cHvacSys
     : TXJHvacCustomCoolingSystem(cHvacSystem)
 {}
 
-void TXJDoe2HvacCoolingSystem::Execute() { XJ_ABSTRACT(TXJDoe2HvacCoolingSystem, Execute); }
+int TXJDoe2HvacCoolingSystem::GetTemperatureControl() const
+{
+    if (!HvacSystem()) return 0;
+    switch (HvacSystem()->VentilationSystem().InputAirTemperatureMode()) {
+    case iatmConstant: return 1;
+    case iatmSeason: return 4;
+    case iatmSpaces: return 3;
+    default: return 0;
+    }
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDoe2HvacHeatingSystem
@@ -353,7 +473,18 @@ TXJDoe2HvacHeatingSystem::TXJDoe2HvacHeatingSystem(TXJHvacCustomSystem* cHvacSys
     : TXJHvacCustomHeatingSystem(cHvacSystem)
 {}
 
-void TXJDoe2HvacHeatingSystem::Execute() { XJ_ABSTRACT(TXJDoe2HvacHeatingSystem, Execute); }
+int TXJDoe2HvacHeatingSystem::GetTemperatureControl() const
+{
+    if (!HvacSystem()) return 0;
+    const TXJHvacSystemType type = HvacSystem()->TypeOf();
+    if (type >= sys6 && type <= sys9) return 2;
+    switch (HvacSystem()->VentilationSystem().InputAirTemperatureMode()) {
+    case iatmConstant:
+    case iatmSeason: return 4;
+    case iatmSpaces: return 2;
+    default: return 0;
+    }
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDoe2Extractor
@@ -617,24 +748,337 @@ std::string TXJDOE2Calculation::GetModifyFileName(int autoSizeMode, const std::s
     return "Moteur" + suffix;
 }
 
-void TXJDOE2Calculation::CopyFiles() { XJ_ABSTRACT(TXJDOE2Calculation, CopyFiles); }
+namespace {
 
-void TXJDOE2Calculation::DeleteSimFiles(bool /*Flag*/) { XJ_ABSTRACT(TXJDOE2Calculation, DeleteSimFiles); }
+// Header commands of the input: a flagged command keeps only its last block in LOADS, "INPUT LOADS" its first.
+constexpr std::array<std::string_view, 5> DOE2HeaderCommands = {"TITLE", "SAVE-FILES ON", "INPUT LOADS", "ABORT ERRORS",
+                                                                "DIAGNOSTIC CAUTIONS"};
+constexpr std::array<bool, 5> DOE2HeaderInLoads = {true, true, false, true, true};
+constexpr std::array<std::string_view, 4> DOE2SectionNames = {"LOADS", "SYSTEMS", "PLANT", "ECONOMICS"};
 
-void TXJDOE2Calculation::InitRunPeriod() { XJ_ABSTRACT(TXJDOE2Calculation, InitRunPeriod); }
-
-void TXJDOE2Calculation::BuildInput() { XJ_ABSTRACT(TXJDOE2Calculation, BuildInput); }
-
-std::int32_t TXJDOE2Calculation::GetTotalRuns() const { XJ_ABSTRACT(TXJDOE2Calculation, GetTotalRuns); }
-
-std::string TXJDOE2Calculation::GetRunPeriod(int /*idx*/) const { XJ_ABSTRACT(TXJDOE2Calculation, GetRunPeriod); }
-
-std::string TXJDOE2Calculation::FindInternalError(const plat::TStringList& /*sl*/)
+// The same folder on disk (or the same text): the engine's own folder is never cleaned as a results folder.
+bool SameFolder(const std::string& a, const std::string& b)
 {
-    XJ_ABSTRACT(TXJDOE2Calculation, FindInternalError);
+    if (a == b) return true;
+    return plat::SameFile(plat::ExcludeTrailingPathDelimiter(a), plat::ExcludeTrailingPathDelimiter(b));
 }
 
-void TXJDOE2Calculation::Run(std::int32_t /*cRunMode*/) { XJ_ABSTRACT(TXJDOE2Calculation, Run); }
+void DeleteIfExists(const std::string& FileName)
+{
+    if (plat::FileExists(FileName)) plat::DeleteFile(FileName);
+}
+
+// The block's command, name and section from its entry in the block list ("name=command.SECTION", or the
+// command line itself for a command without name).
+struct TBdlEntry {
+    std::string Name;
+    std::string Command;
+    std::string Section;
+};
+
+TBdlEntry SplitBdlEntry(const std::string& Entry)
+{
+    TBdlEntry e;
+    std::string rest = Entry;
+    const std::size_t eq = rest.find('=');
+    if (eq != std::string::npos) {
+        e.Name = plat::Trim(std::string_view(rest).substr(0, eq));
+        rest = plat::Trim(std::string_view(rest).substr(eq + 1));
+    }
+    // The section is the suffix the block list added: the text after the last ".", when it is a section.
+    const std::size_t dot = rest.rfind('.');
+    if (dot != std::string::npos) {
+        const std::string section = rest.substr(dot + 1);
+        if (std::find(DOE2SectionNames.begin(), DOE2SectionNames.end(), section) != DOE2SectionNames.end()) {
+            e.Section = section;
+            rest = plat::Trim(std::string_view(rest).substr(0, dot));
+        }
+    }
+    e.Command = rest;
+    return e;
+}
+
+// The command is Command itself or begins with it followed by a blank (a command line with its values).
+bool IsCommand(const std::string& Text, std::string_view Command)
+{
+    if (!plat::StartsStr(Command, Text)) return false;
+    return Text.size() == Command.size() || Text[Command.size()] == ' ' || Text[Command.size()] == '\t';
+}
+
+// The blocks of a command, in file order; of one section unless Section is empty.
+std::vector<int> BlocksOf(const TXJDoe2ExpandFile& File, std::string_view Command, const std::string& Section)
+{
+    std::vector<int> blocks;
+    for (int i = 0; i < File.NbBlocks(); ++i) {
+        const TBdlEntry e = SplitBdlEntry(File.slList.Get(i));
+        if (IsCommand(e.Command, Command) && (Section.empty() || e.Section == Section)) blocks.push_back(i);
+    }
+    return blocks;
+}
+
+// The block of that name and command in the section; -1 when none.
+int NamedBlock(const TXJDoe2ExpandFile& File, const std::string& Name, std::string_view Command,
+               const std::string& Section)
+{
+    for (int i = 0; i < File.NbBlocks(); ++i) {
+        const TBdlEntry e = SplitBdlEntry(File.slList.Get(i));
+        if (e.Name == Name && IsCommand(e.Command, Command) && e.Section == Section) return i;
+    }
+    return -1;
+}
+
+// "doebdl.exe" as installed, whatever its letter case; the plain name when none is there, so that the start
+// fails with the system's file-not-found code.
+std::string InstalledProgram(const std::string& Folder, const std::string& Name)
+{
+    const std::string found = plat::FindFileNoCase(Folder, Name);
+    return found.empty() ? Name : plat::ExtractFileName(found);
+}
+
+// The date of the substitute year with the month and day of Date; a 29 February becomes 1 March.
+double DateInYear(int Year, double Date)
+{
+    int y = 0, m = 0, d = 0;
+    plat::DecodeDate(Date, y, m, d);
+    if (m == 2 && d == 29 && !plat::IsLeapYear(Year)) return plat::EncodeDate(Year, 3, 1);
+    return plat::EncodeDate(Year, m, d);
+}
+
+}   // namespace
+
+void TXJDOE2Calculation::CopyFiles()
+{
+    TXJProject* p = Project();
+    if (!p || p->NoSimulation() || p->SamePath()) return;
+    const std::string exe = GetPathExecute();
+    const std::string res = GetPathResults();
+    if (exe.empty() || res.empty() || SameFolder(exe, res)) return;
+    std::vector<std::string> names;
+    for (int i = 0; i <= rDOE2FIC.nb; ++i) names.emplace_back(rDOE2FIC.B[static_cast<std::size_t>(i)]);
+    for (int i = 0; i <= rDOE2FIC.np; ++i)
+        names.push_back(std::string(rDOE2FIC.P[static_cast<std::size_t>(i)]) + ".exe");
+    // Copied under the names the run looks for; CopyFile keeps the exec bits.
+    for (const std::string& name : names) {
+        const std::string source = plat::FindFileNoCase(exe, name);
+        if (!source.empty()) plat::CopyFile(source, res + name);
+    }
+}
+
+void TXJDOE2Calculation::DeleteSimFiles(bool Flag)
+{
+    TXJCustomCalculation::DeleteSimFiles(Flag);
+    const std::string res = GetPathResults();
+    // Without a results folder the names would be those of the process's own folder.
+    if (res.empty()) return;
+    const bool engineFolder = SameFolder(res, GetPathExecute());
+    for (int i = 0; i <= rDOE2FIC.nt; ++i) DeleteIfExists(res + std::string(rDOE2FIC.T[static_cast<std::size_t>(i)]));
+    TXJProject* p = Project();
+    if (!(p && p->SamePath()) && !engineFolder) {
+        for (int i = 0; i <= rDOE2FIC.nb; ++i)
+            DeleteIfExists(res + std::string(rDOE2FIC.B[static_cast<std::size_t>(i)]));
+        for (int i = 0; i <= rDOE2FIC.np; ++i)
+            DeleteIfExists(res + std::string(rDOE2FIC.P[static_cast<std::size_t>(i)]) + ".exe");
+    }
+    if ((Flag || (p && p->EraseDataFiles())) && !engineFolder) {
+        // Plain files directly in the results folder: no sub-folder, and a link is left as it is.
+        for (const std::string& name : plat::FindFiles(res, rDOE2FIC.D, plat::fkFiles)) {
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(std::filesystem::symlink_status(res + name, ec)))
+                plat::DeleteFile(res + name);
+        }
+    }
+    DeleteIfExists(res + GetFileName() + std::string(rDOE2FIC.W));
+}
+
+void TXJDOE2Calculation::InitRunPeriod()
+{
+    TXJCustomCalculation::InitRunPeriod();
+    TXJProject* p = Project();
+    if (!p || !p->BillingDates().GetEnabled()) return;
+    int leapYear = 0;
+    for (int i : {0, 1})
+        if (const int y = plat::YearOf(GetRunPeriodDate(i)); plat::IsLeapYear(y)) leapYear = y;
+    if (leapYear == 0) return;
+    const double F = plat::EncodeDate(leapYear, 2, 29);
+    const double D = plat::EncodeDate(leapYear, 12, 30);
+    // Non-leap years whose 1 January falls on the weekday of the leap year's 31 December (1 = Sunday).
+    static constexpr int Substitutes[] = {2006, 2007, 2002, 2003, 2009, 1999, 2005};
+    const int Y = Substitutes[plat::DayOfWeek(plat::EncodeDate(leapYear, 12, 31)) - 1];
+    const double J = plat::EncodeDate(Y, 1, 1);
+    const auto Shift = [Y](double x) { return DateInYear(Y, x + 1); };
+    const double S = GetRunPeriodDate(0);
+    const double E = GetRunPeriodDate(3);
+    const bool split = GetHaveSplitYear();
+    if (S < F) {
+        if (E >= F && E <= D) {
+            SetRunPeriodDate(3, E + 1);
+            if (!split) SetRunPeriodDate(1, E + 1);
+        } else if (E > D) {
+            SetRunPeriodDate(1, D + 1);
+            SetRunPeriodDate(2, J);
+            SetRunPeriodDate(3, Shift(E));
+        }
+    } else if (S <= D) {
+        SetRunPeriodDate(0, S + 1);
+        if (E > D) {
+            SetRunPeriodDate(1, D + 1);
+            SetRunPeriodDate(2, J);
+            SetRunPeriodDate(3, Shift(E));
+        } else {
+            SetRunPeriodDate(3, E + 1);
+            SetRunPeriodDate(1, GetRunPeriodDate(3));
+            SetRunPeriodDate(2, GetRunPeriodDate(0));
+        }
+    } else {
+        SetRunPeriodDate(0, Shift(S));
+        SetRunPeriodDate(3, Shift(E));
+        SetRunPeriodDate(1, GetRunPeriodDate(3));
+        SetRunPeriodDate(2, GetRunPeriodDate(0));
+    }
+}
+
+void TXJDOE2Calculation::BuildInput()
+{
+    TXJCustomCalculation::BuildInput();
+    TXJProject* p = Project();
+    if (GetIsDoe22() || (p && p->InputFileMode() == 2)) return;
+    TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get();
+    if (!input) return;
+    auto file = XJCreate<TXJDoe2ExpandFile>(this, input->ListInput);
+    file->SetBuilding(Building());
+
+    // The header commands written twice: the first of a flagged command in LOADS goes, the second
+    // "INPUT LOADS" goes.
+    for (std::size_t c = 0; c < DOE2HeaderCommands.size(); ++c) {
+        if (DOE2HeaderInLoads[c]) {
+            const std::vector<int> blocks = BlocksOf(*file, DOE2HeaderCommands[c], "LOADS");
+            if (!blocks.empty()) file->DeleteBlock(blocks.front());
+        } else {
+            const std::vector<int> blocks = BlocksOf(*file, DOE2HeaderCommands[c], std::string());
+            if (blocks.size() >= 2) file->DeleteBlock(blocks[1]);
+        }
+    }
+
+    // Report blocks become the building's hourly report definitions.
+    plat::TStringList definitions;
+    for (int b : BlocksOf(*file, "REPORT-BLOCK", std::string())) {
+        const std::string section = SplitBdlEntry(file->slList.Get(b)).Section;
+        const std::string letter = section.substr(0, 1);
+        file->GetBlock(b);
+        const std::string type = file->GetValue(std::string("VARIABLE-TYPE"));
+        std::string list = file->GetValue(std::string("VARIABLE-LIST"));
+        std::replace(list.begin(), list.end(), '(', ' ');
+        std::replace(list.begin(), list.end(), ')', ' ');
+        if (!type.empty() && !list.empty()) definitions.Add(letter + "\t" + type + "\t" + list);
+        if (letter == "P" && Building()) Building()->SetNeedPlant(true);
+        file->DeleteBlock(b);
+    }
+    if (Building()) Building()->SetHourlyReports(definitions);
+
+    // The sections' own report commands and hourly reports (with their schedules) go.
+    for (std::string_view sv : DOE2SectionNames) {
+        const std::string section(sv);
+        file->DeleteBlock(section + "-REPORT." + section);
+        for (int b : BlocksOf(*file, "HOURLY-REPORT", section)) {
+            file->GetBlock(b);
+            const std::string schedule = file->GetValue(std::string("REPORT-SCHEDULE"));
+            if (!schedule.empty()) file->DeleteBlock(NamedBlock(*file, schedule, "SCHEDULE", section));
+            file->DeleteBlock(b);
+        }
+    }
+
+    // The hourly report requests of each section, before its END.
+    file->AddListVal("RFRQ", "HOURLY");
+    auto* doe2 = dynamic_cast<TXJDoe2Building*>(Building());
+    for (int s = dstECONOMICS; s >= dstLOADS; --s) {
+        const std::string section(DOE2SectionNames[static_cast<std::size_t>(s)]);
+        const int end = file->FindBlock("END." + section, std::string());
+        if (end < 0) continue;
+        file->InsertBlock(end, plat::TStringList());
+        input->ListInput.Clear();
+        if (doe2) doe2->ExecuteHourlyReports(static_cast<TXJDoe2SectionType>(s));
+        if (input->ListInput.Count() > 0) file->InsertBlock(end, input->ListInput);
+        file->AddListVal("SECTION", section);
+        if (file->GetSectionPP("REPORT.0")) file->InsertBlock(end);
+    }
+    input->ListInput.Assign(file->slFile);
+}
+
+std::int32_t TXJDOE2Calculation::GetTotalRuns() const { return Rules().TotalDOE2Runs() + 1; }
+
+std::string TXJDOE2Calculation::GetRunPeriod(int idx) const
+{
+    int y = 0, m = 0, d = 0;
+    plat::DecodeDate(GetRunPeriodDate(idx), y, m, d);
+    return std::string(MonthCodes[static_cast<std::size_t>(m - 1)]) + " " + std::to_string(d) + "," + std::to_string(y);
+}
+
+std::string TXJDOE2Calculation::FindInternalError(const plat::TStringList& sl)
+{
+    if (sl.Count() == 0) return std::string();
+    const std::string& last = sl.Get(sl.Count() - 1);
+    return last.find("*ERR*") != std::string::npos ? last : std::string();
+}
+
+void TXJDOE2Calculation::Run(std::int32_t cRunMode)
+{
+    BeginRun(cRunMode);
+    TXJProject* p = Project();
+    TXJCustomBuilding* b = Building();
+    if (!(p && p->NoSimulation()) && RunOK() && b) {
+        try {
+            const std::string res = GetPathResults();
+            const std::string bld = plat::ExtractFileName(b->FileName2());
+            const std::string base = BaseName();
+            const auto program = [](int i) { return std::string(rDOE2FIC.P[static_cast<std::size_t>(i)]); };
+            const auto kept = [](int i) { return std::string(rDOE2FIC.A[static_cast<std::size_t>(i)]) + ".tmp"; };
+            std::string env;
+            const auto entry = [&env](const std::string& Name, const std::string& Value) {
+                env += Name + "=" + Value + '\0';
+            };
+            entry(std::string(rDOE2FIC.I), base + InputFileExt());
+            entry(program(0) + ".out", base + IntermFileExt());
+            entry(program(1) + ".out", base + OutputFileExt());
+            entry(std::string(rDOE2FIC.W), GetFileName() + std::string(rDOE2FIC.W));
+            for (int j = 0; j <= rDOE2FIC.np; ++j) entry(program(j) + ".log", bld + program(j) + ".log");
+            for (int j = 0; j <= 1; ++j) entry(kept(j), bld + kept(j));
+            for (int i = 0; i <= rDOE2FIC.np; ++i) RunProcess(res, InstalledProgram(res, program(i) + ".exe"), env);
+
+            DeleteTempFiles(RunMode() == 1, {bld + kept(0), bld + kept(1)});
+
+            if (RunStop()) {
+                SetRunOK(false);
+            } else {
+                const std::string file = b->FileName();
+                if (plat::FileExists(file + IntermFileExt())) slInterm().LoadFromFile(file + IntermFileExt());
+                if (plat::FileExists(file + OutputFileExt())) slOutput().LoadFromFile(file + OutputFileExt());
+                plat::TStringList log;
+                if (plat::FileExists(file + ".log")) log.LoadFromFile(file + ".log");
+                for (int j = 0; j <= rDOE2FIC.np; ++j) {
+                    const std::string programLog = res + bld + program(j) + ".log";
+                    if (!plat::FileExists(programLog)) continue;
+                    plat::TStringList lines;
+                    lines.LoadFromFile(programLog);
+                    log.AddStrings(lines);
+                    plat::DeleteFile(programLog);
+                }
+                // Every line counts, whatever the number of them.
+                for (int i = 0; i < log.Count(); ++i)
+                    if (log.Get(i).find("ERRORS NO SIMULATION") != std::string::npos) {
+                        AddRunError(777, "BDL");
+                        SetRunOK(false);
+                    }
+                log.Add(std::string());
+                log.Add(InternalError());
+                log.SaveToFile(file + ".log");
+            }
+        } catch (const std::exception&) {
+            AddRunError(888, "DOE2calculation.run");
+            SetRunOK(false);
+        }
+    }
+    if (p && p->OnCalcRunEnd) p->OnCalcRunEnd(this, std::string());
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDoe2Building

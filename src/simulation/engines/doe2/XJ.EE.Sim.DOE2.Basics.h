@@ -112,13 +112,34 @@ public:
     TXJGeometricSpace* GetGeometricSpace() const override;
 };
 
-// The HVAC system of DOE-2.1E.
+// The HVAC system of DOE-2.1E: the base writing with the DOE-2 header fields, fan curve and heat-pump loop,
+// its library section, its sizing and the pseudo zone of an air make-up system.
 class TXJDoe2HvacSystem : public TXJHvacCustomSystem {
 public:
     TXJDoe2HvacSystem(TXJCustomBuilding* cBuilding, TXJHvacSystemType TypeOfSys, TXJHvacSystemType SType);
 
-    void Execute() override;
+    // The DOE-2 system type: of the sub-type for an air make-up system, else of the type.
+    virtual std::string GetDoe2Type() const;
+    std::string Doe2Type() const { return GetDoe2Type(); }
+
+    using TXJHvacCustomSystem::Vlist;
+    void Vlist(TXJvarList& sl) override;
+    void ExecuteHeader() override;
+    void AdjustComponents() override;
+    void ExecuteSys3() override;
+    void ExecuteMultiZone() override;
+    // "99" for a central system when the calculation shares the systems' section.
+    std::string GetNameSection() const override;
+    // By the rule's mode; an existing building's systems that serve a pool or refrigeration, and a proposed
+    // system serving the same spaces as its twin, keep their sizes.
+    bool GetGoAutoSize() const override;
+    // The pseudo zone of an air make-up system: a dummy building space served by the system, with its thermal
+    // zone and thermal space; returns the new building space.
     TXJCustomBuildingSpace* NewAirMakeUpSpace() override;
+
+protected:
+    // The DOE-2 fields of the header: system type, sub-type, thermostat type and heating meter.
+    void ExecuteDoe2HeaderFields();
 };
 
 // The cooling coil of DOE-2.1E.
@@ -126,7 +147,8 @@ class TXJDoe2HvacCoolingSystem : public TXJHvacCustomCoolingSystem {
 public:
     explicit TXJDoe2HvacCoolingSystem(TXJHvacCustomSystem* cHvacSystem);
 
-    void Execute() override;
+    // The supply-temperature control by the ventilation's input-air temperature mode.
+    int GetTemperatureControl() const override;
 };
 
 // The heating specification of the DOE-2 engines.
@@ -134,7 +156,8 @@ class TXJDoe2HvacHeatingSystem : public TXJHvacCustomHeatingSystem {
 public:
     explicit TXJDoe2HvacHeatingSystem(TXJHvacCustomSystem* cHvacSystem);
 
-    void Execute() override;
+    // "COLDEST" for the variable-volume types, else by the ventilation's input-air temperature mode.
+    int GetTemperatureControl() const override;
 };
 
 // The result extractor of the DOE-2 engines: the readers an extraction mode asks for, each none until that

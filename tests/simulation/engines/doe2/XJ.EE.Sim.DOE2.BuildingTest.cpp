@@ -479,7 +479,7 @@ TEST_F(TDoe2BuildingTest, AnEarlierRunReadsBackWithTheSameAnswers)
 
 // ---- Runs, with an engine that leaves a listing
 
-class TDoe2RunTest : public TDoe2BuildingTest {
+class TDoe2BuildingRunTest : public TDoe2BuildingTest {
 protected:
     // The engine's run: the listing of a file becomes the calculation's output.
     void Engine(const std::string& Listing)
@@ -492,7 +492,7 @@ protected:
     std::vector<int> Modes;
 };
 
-TEST_F(TDoe2RunTest, LoadsRunReadsItsListing)
+TEST_F(TDoe2BuildingRunTest, LoadsRunReadsItsListing)
 {
     Engine("run-loads21.txt");
     Proposed->ExecuteRun();
@@ -512,7 +512,7 @@ TEST_F(TDoe2RunTest, LoadsRunReadsItsListing)
     EXPECT_TRUE(Findings[0].starts_with("100060 ErrorCode=")) << Findings[0];
 }
 
-TEST_F(TDoe2RunTest, ResultsAreReadOnlyFromARunThatWent)
+TEST_F(TDoe2BuildingRunTest, ResultsAreReadOnlyFromARunThatWent)
 {
     Engine("energy-psb-21.txt");
     Project->SetNoSimulation(true);
