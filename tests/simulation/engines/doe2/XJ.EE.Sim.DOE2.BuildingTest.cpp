@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../../model/base/ModelProjectTestSupport.h"
+#include "FakeDoe2Engine.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
 #include "Plat.StringList.h"
@@ -562,6 +563,66 @@ TEST_F(TDoe2HourlyFileTest, TheDataFilesFillTheRowsInTurn)
     EXPECT_NEAR(hr.Results[2].values[0], 1 * kw, 1e-12);
     EXPECT_FALSE(plat::FileExists(Dir.Path() + "/CEC1_01.dat"));
     EXPECT_FALSE(plat::FileExists(Dir.Path() + "/CEC2_02.dat"));
+}
+
+// ---- The loads run through the fake engine
+
+class TDoe2BuildingEngineTest : public TModelProjectFixture {
+protected:
+    void SetUp() override
+    {
+        TModelProjectFixture::SetUp();
+        RegisterEngineFactories();
+        Project = XJCreate<TXJProject>(ptNewConstruction, TXJCalcTypes{ctDOE2}, TXJRuleTypes{rtNaru2});
+        Project->SetPathDATA(Dir / "donnees/");
+        Project->SetPathEXE(Dir / "prog/");
+        Project->SetEraseFiles(false);
+        Calc = dynamic_cast<TXJDOE2Calculation*>(Project->Calculations().GetCalculation(0));
+        ASSERT_NE(Calc, nullptr);
+        TXJCustomRule* rule = Calc->Rules().Items(0);
+        rule->MakeCurrent();
+        Building = dynamic_cast<TXJDoe2Building*>(rule->Bproposed());
+        ASSERT_NE(Building, nullptr);
+        Calc->SetBuilding(Building);
+        rule->SetBuilding(Building);
+        plat::ForceDirectories(Calc->GetPathExecute());
+        plat::ForceDirectories(Calc->GetPathResults());
+        const std::string weather = rule->WeatherFile();
+        plat::ForceDirectories(plat::ExtractFilePath(weather));
+        WriteFile(weather, {"météo"});
+        Engine = std::make_unique<fakedoe2::TFakeDoe2Engine>(Calc->GetPathExecute());
+        for (auto* program : {&Engine->Options().Bdl, &Engine->Options().Sim})
+            program->Outputs = {{"", Fixture("run-loads21.txt")}};
+        Engine->Write();
+        Calc->CopyFiles();
+        WriteFile(Building->FileName() + ".inp", {"INPUT LOADS ..", "END .."});
+        Calc->SetRunOK(true);
+    }
+
+    std::unique_ptr<TXJProject> Project;
+    TXJDOE2Calculation* Calc = nullptr;
+    TXJDoe2Building* Building = nullptr;
+    std::unique_ptr<fakedoe2::TFakeDoe2Engine> Engine;
+};
+
+TEST_F(TDoe2BuildingEngineTest, LoadsRunReadsTheEngineListing)
+{
+    Building->ExecuteRun();
+    EXPECT_EQ(Engine->Programs(), (std::vector<std::string>{"doebdl", "doesim"}));
+    EXPECT_TRUE(Calc->RunOK());
+    EXPECT_TRUE(Building->Ex1()->RunOK()) << Building->Ex1()->ErrMsg();
+    EXPECT_GT(Building->GetComputedArea(), 0);
+    EXPECT_GT(Building->GetSimulatedPeakLoad(etmCooling), 0);
+    // The building keeps the listings of the run.
+    EXPECT_EQ(Building->slOutput().ToVector(), Calc->slOutput().ToVector());
+}
+
+TEST_F(TDoe2BuildingEngineTest, TooManyThermalSpacesStartNoProgram)
+{
+    for (int i = 0; i < 1025; ++i) Building->ThermalSpaces().Add(XJCreate<TXJDoe2ThermalSpace>());
+    Building->ExecuteRun();
+    EXPECT_TRUE(Engine->Calls().empty());
+    EXPECT_FALSE(Calc->RunOK());
 }
 
 }   // namespace
