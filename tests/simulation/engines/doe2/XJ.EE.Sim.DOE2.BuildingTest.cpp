@@ -339,6 +339,43 @@ TEST_F(TDoe2BuildingTest, QueriesWithoutReportsGiveTheirNeutralValue)
     for (TXJCustomBuildingSpace* s : {Proposed->NewSpace(true)}) EXPECT_EQ(s->GetUnderSizingHours(etmHeating), 0);
 }
 
+// A thermal space under the engine name of a zone of the systems listing.
+class TNamedThermalSpace : public TXJDoe2ThermalSpace {
+public:
+    explicit TNamedThermalSpace(std::string Tag) : FTag(std::move(Tag)) {}
+    std::string GetTagSystems() const override { return FTag; }
+
+private:
+    std::string FTag;
+};
+
+TEST_F(TDoe2BuildingTest, UnmetHoursAreTheLargestOfTheSpaceZones)
+{
+    TXJCustomBuildingSpace* space = Proposed->NewSpace(true);
+    TXJHvacCustomSystem* sys = Proposed->NewHvac(sys4, sysNil, false);
+    ASSERT_TRUE(space && sys);
+    space->SetHVAC(sys);
+    sys->SetsysZonal(false);   // a central system
+    ASSERT_TRUE(sys->IsTrueHVAC());
+    std::vector<std::unique_ptr<TNamedThermalSpace>> zones;
+    for (const char* tag : {"ZC-1", "ZC-2"}) {
+        zones.push_back(std::make_unique<TNamedThermalSpace>(tag));
+        zones.back()->SetBuildingSpace(space);
+        space->ThermalSpaces().AddRef(zones.back().get());
+    }
+    EXPECT_EQ(space->GetUnderSizingHours(etmHeating), 0);   // no SS-F report yet
+    Proposed->Ex2()->Extract(Lines("systems-systems21.txt"), 2, "", true);
+    ASSERT_NE(Proposed->Ex2()->SSF(), nullptr);
+    EXPECT_DOUBLE_EQ(space->GetUnderSizingHours(etmHeating), 8);
+    TXJHvacCustomCoolingSystem* coil = sys->CoolingSystem();
+    ASSERT_NE(coil, nullptr);
+    coil->SetEnabled(false);
+    EXPECT_EQ(space->GetUnderSizingHours(etmCooling), 0);   // nothing to cool with
+    coil->SetEnabled(true);
+    EXPECT_DOUBLE_EQ(space->GetUnderSizingHours(etmCooling), 10);
+    while (space->ThermalSpaces().Count() > 0) space->ThermalSpaces().Delete(0);
+}
+
 TEST_F(TDoe2BuildingTest, ConsumptionsAndDemandsComeFromTheUtilityReport)
 {
     Proposed->Ex2()->Extract(Lines("energy-psb-21.txt"), 2, "", true);
