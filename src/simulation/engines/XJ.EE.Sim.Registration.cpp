@@ -87,6 +87,23 @@ void RegisterEngineFactories()
     for (TXJCalculationType engine : {ctDOE2, ctDOE22})
         f.SetExtractor(engine, [](TXJCustomBuilding* b) { return XJCreate<TXJDoe2Extractor>(b); });
     f.SetExtractor(ctEPlus, [](TXJCustomBuilding* b) { return XJCreate<TXJEplusExtractor>(b); });
+    // The DOE-2 spaces; the DOE-2.2 building keeps its own thermal spaces.
+    for (TXJCalculationType engine : {ctDOE2, ctDOE22}) {
+        f.SetSpace(engine, [](TXJCustomBuilding* b) { return XJCreate<TXJDoe2BuildingSpace>(b); });
+        f.SetPlenumSpace(engine, [](TXJCustomBuilding* b) { return XJCreate<TXJDoe2BuildingSpace>(b); });
+    }
+    f.SetThermalSpace(ctDOE2, [] { return XJCreate<TXJDoe2ThermalSpace>(); });
+    // The DOE-2.1E system and coils; DOE-2.2 shares the heating specification.
+    f.SetSystem(ctDOE2, [](TXJCustomBuilding* b, TXJHvacSystemType TypeOfHvac, TXJHvacSystemType SubType) {
+        return std::unique_ptr<TXJHvacCustomSystem>(XJCreate<TXJDoe2HvacSystem>(b, SubType, TypeOfHvac));
+    });
+    f.SetCoolingSpec(ctDOE2, [](TXJHvacCustomSystem* s) {
+        return std::unique_ptr<TXJHvacCustomCoolingSystem>(XJCreate<TXJDoe2HvacCoolingSystem>(s));
+    });
+    for (TXJCalculationType engine : {ctDOE2, ctDOE22})
+        f.SetHeatingSpec(engine, [](TXJHvacCustomSystem* s) {
+            return std::unique_ptr<TXJHvacCustomHeatingSystem>(XJCreate<TXJDoe2HvacHeatingSystem>(s));
+        });
 }
 
 void RegisterSimulationModel()

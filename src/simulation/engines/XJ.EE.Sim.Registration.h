@@ -10,7 +10,8 @@
 
 // Puts TXJDoe2Building/TXJDOE2Calculation (ctDOE2), TXJEplusBuilding/TXJEplusCalculation (ctEPlus) and
 // TXJDoe22Building/TXJDOE22Calculation (ctDOE22) in the building and calculation roles, and TXJDoe2Extractor in
-// the extractor role of ctDOE2 and ctDOE22. Nothing under ctUndefined.
+// the extractor role of ctDOE2 and ctDOE22; the DOE-2.1E system and cooling coil (ctDOE2) and heating
+// specification (ctDOE2, ctDOE22). Nothing under ctUndefined.
 void RegisterEngineFactories();
 
 // The whole start-up of the model's registry and links, in the order above, then the building's and the

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "TXJCustomBuilding.h"
 #include "TXJCustomBuildingSpace.h"
@@ -41,14 +42,29 @@ class TXJDOE2rapportHR;
 class TXJDOE2rapportBEP;
 class TXJDOE2rapportREFG;
 
+class TXJDoe2Building;
+
 // The building space of the DOE-2 engines.
 class TXJDoe2BuildingSpace : public TXJCustomBuildingSpace {
 public:
     explicit TXJDoe2BuildingSpace(TXJCustomBuilding* cBuilding);
 
+    // The space type is set.
+    bool IsDefined() const { return TypeOf() != bstUndefined; }
+    // None when the building is not a DOE-2 building.
+    TXJDoe2Building* Doe2Building() const;
+
     bool CheckUnderSizing() override;
     double GetUnderSizingHours(TXJEnergyTransfertMode Mode) const override;
     void Execute() override;
+    bool GetIsReal() const override;
+    double GetArea() const override;
+    void ExecuteMat() override;
+    void loadVar(const plat::TStringList& sl) override;
+
+private:
+    // A plenum is no zone of a DOE-2.1E input.
+    bool IsDoe21Plenum() const;
 };
 
 // The thermal space of DOE-2.1E.
@@ -56,20 +72,74 @@ class TXJDoe2ThermalSpace : public TXJCustomThermalSpace {
 public:
     TXJDoe2ThermalSpace();
 
+    // None when the building is not a DOE-2 building.
+    TXJDoe2Building* Doe2Building() const;
+
     double GetOutsideWindowsArea(TXJOrientation Orientation) const override;
     double GetSimulatedPeakLoad(TXJEnergyTransfertMode Mode) const override;
     double GetThrottlingRange() const override;
     void ExecuteLoad() override;
     void ExecuteSystem() override;
+    // Empty here: the DOE-2.2 thermal space writes its floor polygon and its interior surfaces.
+    virtual void ExecuteFloorPolygon();
+    virtual void ExecuteInteriorSurfaces();
+
+protected:
+    // The building's geometry is drawn or imported: the geometric space's surfaces write themselves.
+    bool IsGeometric() const;
+    // Every surface of a type of the geometric space writes itself (only the first when First is set), each
+    // followed by its windows with Windows.
+    void ExecuteGeometricSurfaces(TXJEnveloppeSurfaceType SurfaceType, bool First, bool Windows);
+    // One wall or window of a space without drawn geometry.
+    void ExecuteSurface(TXJEnveloppeSurfaceType SurfaceType, TXJOrientation Orientation, double Ratio);
+    void ExecuteFloors();
+    void ExecuteWallsAndWindows();
+    void ExecuteRoof();
 };
 
-// The HVAC system of DOE-2.1E.
+// The pseudo zone of an air make-up system: owned by the building's thermal spaces, only referred to by
+// the lists of its zone, building space and system.
+class TXJDummyDoe2Space : public TXJDoe2ThermalSpace {
+public:
+    TXJDummyDoe2Space();
+
+    std::string GetName() const override;
+    // The reference number of the building space's HVAC system.
+    std::string GetTag2() const override;
+    std::string GetTagLoads() const override;
+    std::string GetTagSystems() const override;
+    std::string GetSuf() const override;
+    TXJGeometricSpace* GetGeometricSpace() const override;
+};
+
+// The HVAC system of DOE-2.1E: the base writing with the DOE-2 header fields, fan curve and heat-pump loop,
+// its library section, its sizing and the pseudo zone of an air make-up system.
 class TXJDoe2HvacSystem : public TXJHvacCustomSystem {
 public:
     TXJDoe2HvacSystem(TXJCustomBuilding* cBuilding, TXJHvacSystemType TypeOfSys, TXJHvacSystemType SType);
 
-    void Execute() override;
+    // The DOE-2 system type: of the sub-type for an air make-up system, else of the type.
+    virtual std::string GetDoe2Type() const;
+    std::string Doe2Type() const { return GetDoe2Type(); }
+
+    using TXJHvacCustomSystem::Vlist;
+    void Vlist(TXJvarList& sl) override;
+    void ExecuteHeader() override;
+    void AdjustComponents() override;
+    void ExecuteSys3() override;
+    void ExecuteMultiZone() override;
+    // "99" for a central system when the calculation shares the systems' section.
+    std::string GetNameSection() const override;
+    // By the rule's mode; an existing building's systems that serve a pool or refrigeration, and a proposed
+    // system serving the same spaces as its twin, keep their sizes.
+    bool GetGoAutoSize() const override;
+    // The pseudo zone of an air make-up system: a dummy building space served by the system, with its thermal
+    // zone and thermal space; returns the new building space.
     TXJCustomBuildingSpace* NewAirMakeUpSpace() override;
+
+protected:
+    // The DOE-2 fields of the header: system type, sub-type, thermostat type and heating meter.
+    void ExecuteDoe2HeaderFields();
 };
 
 // The cooling coil of DOE-2.1E.
@@ -77,7 +147,8 @@ class TXJDoe2HvacCoolingSystem : public TXJHvacCustomCoolingSystem {
 public:
     explicit TXJDoe2HvacCoolingSystem(TXJHvacCustomSystem* cHvacSystem);
 
-    void Execute() override;
+    // The supply-temperature control by the ventilation's input-air temperature mode.
+    int GetTemperatureControl() const override;
 };
 
 // The heating specification of the DOE-2 engines.
@@ -85,7 +156,8 @@ class TXJDoe2HvacHeatingSystem : public TXJHvacCustomHeatingSystem {
 public:
     explicit TXJDoe2HvacHeatingSystem(TXJHvacCustomSystem* cHvacSystem);
 
-    void Execute() override;
+    // "COLDEST" for the variable-volume types, else by the ventilation's input-air temperature mode.
+    int GetTemperatureControl() const override;
 };
 
 // The result extractor of the DOE-2 engines: the readers an extraction mode asks for, each none until that
@@ -163,8 +235,6 @@ private:
 
 // ---------------------------------------------------------------------------------------------------------
 // The simulated HVAC system of the DOE-2 engines.
-
-class TXJDoe2Building;
 
 // A system of a DOE-2 run, read by its tag from the reports of the building's second extractor (design
 // parameters, system loads and utilities, refrigeration, performance); 0 ("" for its type) without them.
@@ -272,6 +342,13 @@ public:
     TXJDoe2Extractor* Ex1() const;
     TXJDoe2Extractor* Ex2() const;
 
+    // The engine word before a system's name in its messages.
+    static constexpr std::string_view SystemWord = "SYSTEM ";
+    // Thermal spaces of one input at most.
+    static constexpr int MaxThermalSpaces = 1024;
+    // At most this many report blocks per section.
+    static constexpr int MaxReportBlocks = 30;
+
     // The hourly-report requests of one section, into the global input file.
     void ExecuteHourlyReports(TXJDoe2SectionType mode);
 
@@ -330,6 +407,25 @@ public:
     using TXJCustomBuilding::Load;
     int Load(const std::string& cPath, const std::string& cFileName, bool CheckIni, std::string& oName,
              std::string& ErrMsg) override;
+
+protected:
+    // One step of the auto-sizing sequence: the systems input in that mode, its run and its checks.
+    void RunSizingStep(int Mode);
+    void ExecuteEconomicsInput();
+    // The listing of the last run, for the extractors.
+    const plat::TStringList* OutputListing() const;
+    // Copies the kept loads files (".tmp") to Suffix (".tem"), or back.
+    void CopyLoadsFiles(const std::string& From, const std::string& To) const;
+    void DeleteLoadsFiles(const std::string& Suffix) const;
+    void MergeSourceUses();
+    // The engine's yearly value of an energy and end use converted to kWh; 0 when absent.
+    double BepsKwh(TXJEnergyType Energy, TXJUsageID EndUse) const;
+    // Whether the calculation still runs (through the links).
+    bool CalcRunOK() const;
+    void SetCalcRunOK(bool Value);
+
+    // The result row after the columns the last hourly file filled.
+    int FHourlyRow = 0;
 };
 
 // ---------------------------------------------------------------------------------------------------------

@@ -117,6 +117,8 @@ TEST_F(TBuildingSpaceTest, EngineSpacesStartLikeTheBase)
     for (auto& s : spaces) {
         s->InitVar();
         EXPECT_EQ(s->MatRes().Soil12in(), 1.2);
+        // A DOE-2 space is real once it has a type, as the building's factory gives it.
+        s->SetTypeOf(bstConditioned);
         EXPECT_TRUE(s->GetIsReal());
         EXPECT_EQ(s->Building(), nullptr) << s->ClassName();
     }
