@@ -81,15 +81,16 @@ void LoadCentralSystem(TXJXmlBuildingContext& Ctx, IXMLCVC& X)
     TSystemItem item{Ctx, X, {"HvacSystemName=" + X.Get_DisplayName(), "XMLID=" + X.Get_Id()}, X.Get_Id()};
     const TXJCalculationType engine = Ctx.Engine;
 
-    // 1. Supply mode and the make-up air assignment.
+    const int type = Id(X.Get_SystemType());
+
+    // 1. Supply mode and the make-up air assignment (the make-up air types: 1214, 1216 and 2003).
     int supplyMode = 0;
-    if (X.IsMakeUpAir() && AssignedOneWayOnly(X)) {
+    if ((type == 1214 || type == 1216 || type == 2003) && AssignedOneWayOnly(X)) {
         item.Error(100048);
         supplyMode = 1;
     }
 
     // 2. The kind of the new system.
-    const int type = Id(X.Get_SystemType());
     if (type == 0) {
         item.Error(100030);
         return;
