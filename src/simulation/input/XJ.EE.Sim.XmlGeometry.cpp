@@ -1,11 +1,13 @@
 #include "XJ.EE.Sim.XmlGeometry.h"
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
 
+#include "Plat.Exceptions.h"
 #include "Plat.Files.h"
 #include "Plat.Text.h"
 #include "Plat.XmlBinding.h"
@@ -79,7 +81,13 @@ void LoadGeometryFromXML(TXJXmlBuildingContext& Ctx, const std::string& ProjectF
     if (plat::Trim(text).empty()) return;
 
     plat::XmlDocument doc;
-    doc.LoadFromBytes(text);   // EXmlError (French, with the position) on a malformed text
+    try {
+        doc.LoadFromBytes(text);
+    } catch (const plat::EXmlError&) {
+        // The parser's message (with the position) stays as the cause.
+        throw plat::EXmlError("La géométrie dessinée du projet (EPlusGeoInfo) n'est pas un document XML valide.",
+                              std::current_exception());
+    }
     const NodePtr root = plat::DocumentElement(doc);
     if (!root || root->NodeName() != "Root" || !root->HasChildNodes()) return;
 

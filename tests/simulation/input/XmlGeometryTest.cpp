@@ -153,7 +153,8 @@ TEST_F(XmlGeometryTest, AMalformedTextRaisesAndLeavesTheGeometry)
         LoadGeometryFromXML(Ctx, std::string());
         FAIL() << "no exception";
     } catch (const plat::EXmlError& e) {
-        EXPECT_FALSE(e.Message().empty());
+        EXPECT_EQ(e.Message(), "La géométrie dessinée du projet (EPlusGeoInfo) n'est pas un document XML valide.");
+        EXPECT_TRUE(e.Cause());   // the parser's own message, with the position
     }
     EXPECT_TRUE(Kept());
 }
