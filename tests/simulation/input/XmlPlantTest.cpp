@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Plat.Debug.h"
 #include "XJ.EE.Sim.Basics.HeatRejection.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
 #include "XJ.EE.Sim.Basics.PlantAssignment.h"
@@ -295,9 +296,15 @@ TEST_F(XmlPlantTest, SixChillerItemsLoadTheFiveModelChillers)
 {
     std::vector<TChillerCells> items;
     for (int i = 1; i <= 6; ++i) items.push_back(TChillerCells{"c-" + std::to_string(i)});
+    std::vector<std::string> debug;
+    const plat::TDebugSink previous = plat::SetDebugSink([&debug](const std::string& t) { debug.push_back(t); });
     Run(Chillers(items));
+    plat::SetDebugSink(previous);
     ASSERT_EQ(Plant().Chillers().Count(), 5);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Chiller(i).XMLID(), "c-" + std::to_string(i + 1));
+    // The item left over is told on the debug output, not to the user.
+    EXPECT_EQ(debug, std::vector<std::string>{"Refroidisseurs : 6 groupes, 5 repris (refroidisseurs du modèle)"});
+    EXPECT_EQ(Errors(), (std::vector<int>{100024, 100024}));   // the document has no towers: unlisted types
 }
 
 TEST_F(XmlPlantTest, AnUnlistedCondenserIsAnError)
