@@ -12,6 +12,7 @@
 #include "Plat.Files.h"
 #include "Plat.XmlDocument.h"
 #include "TXJBillingDates.h"
+#include "TXJBuildingLinks.h"
 #include "TXJCustomBuilding.h"
 #include "TXJCustomCalculation.h"
 #include "TXJCustomRule.h"
@@ -20,8 +21,10 @@
 #include "TXMLDOVProject.h"
 #include "TXMLVocationContainer.h"
 #include "TempDir.h"
-#include "XJ.EE.Sim.Registration.h"
+#include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.IDConverters.h"
+#include "XJ.EE.Sim.Links.h"
+#include "XJ.EE.Sim.Registration.h"
 #include "XJ.EE.Sim.WeatherAndPeriod.h"
 #include "XJ.EE.XML.Building.h"
 #include "XJ.EE.XML.Project.h"
@@ -141,6 +144,9 @@ protected:
     }
     std::string Met(const std::string& Name) { return plat::IncludeTrailingPathDelimiter(Calc->PathMET()) + Name; }
 
+    TXJScopedFactory Factories;
+    TXJScopedModelLinks ModelLinks;
+    TXJScopedBuildingLinks BuildingLinks;
     TempDir Dir{"weather"};
     plat::XmlDocument Doc;
     IXMLVocationContainerPtr Root;
