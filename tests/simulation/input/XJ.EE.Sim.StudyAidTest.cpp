@@ -95,6 +95,7 @@ protected:
         RegisterSimulationModel();
         RegisterBuildingDocumentClasses();
     }
+    void TearDown() override { SimulationGlobals().ProjectView.Reset(); }
     void Open(const std::string& Xml)
     {
         Doc.LoadFromBytes(Xml);
