@@ -15,14 +15,11 @@
 #include "TXJCustomBuilding.h"
 #include "TXJCustomCalculation.h"
 #include "TXJDesignDays.h"
-#include "TXJKALApplication.h"
 #include "TXJProject.h"
 #include "TXMLDOVProject.h"
-#include "XJ.Application.h"
 #include "XJ.EE.Sim.IDConverters.h"
 #include "XJ.EE.XML.Meteo.h"
 #include "XJ.EE.XML.Project.h"
-#include "XJ.KeyTable.h"
 #include "XJ.typesunit.h"
 
 namespace {
@@ -243,16 +240,4 @@ void PrepareWeatherAndPeriod(const TXJWeatherPreparation& How, TXJProject& Proje
         How.Notice(plat::Format("La période de simulation a été ramenée du %s au %s",
                                 {plat::DateToStr(a, UserFormatSettings), plat::DateToStr(b, UserFormatSettings)}));
     }
-}
-
-void PrepareWeatherAndPeriod(IXJBillingSource* Billing, TXJProject& Project, IXMLVocationContainer& Root)
-{
-    TXJWeatherPreparation how;
-    how.Billing = Billing;
-    TVeltaApplication* app = GetVeltaApplication();
-    how.Torva = app && app->App() == vaaNUV_TORVA;
-    how.Engine = KALApplication().CurrentCalculation();
-    if (IXJProjectContainer* open = KALApplication().Project()) how.ProjectFileName = open->FileName();
-    if (app) how.Notice = [app](const std::string& Msg) { app->ShowDialogInformation(Msg); };
-    PrepareWeatherAndPeriod(how, Project, Root);
 }

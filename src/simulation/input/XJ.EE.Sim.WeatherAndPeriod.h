@@ -50,6 +50,3 @@ struct TXJWeatherPreparation {
 // The billing dates of Project, its engine calculation's custom weather file and the custom design days, from
 // the document's "DOV" section; errors 100097, 100100, 100020 and 100101 go to the current building.
 void PrepareWeatherAndPeriod(const TXJWeatherPreparation& How, TXJProject& Project, IXMLVocationContainer& Root);
-// The same for the running application: its member, its open project file, its current engine and its
-// information dialog.
-void PrepareWeatherAndPeriod(IXJBillingSource* Billing, TXJProject& Project, IXMLVocationContainer& Root);
