@@ -209,12 +209,12 @@ TXJHvacCustomSystem* LoadZoneSystemsFromXML(TXJXmlBuildingContext& Ctx, IXMLZone
             }
         }
         const int type = CellId(z, "ZonesCVCTerminalHeatingType");
-        const bool plant2006 = item && CellId(item.get(), "SystemType") == 2006;
+        const bool centralIs2006 = item && CellId(item.get(), "SystemType") == 2006;
         if (type == TerminalElectric || type == TerminalHotWater)
             AddBuildingError(building, 100039, SpaceValues(Space));
         for (const TZoneSystemKind& kind : ZoneSystemKinds) {
             if (kind.Terminal != type) continue;
-            if (Ctx.Engine == ctEPlus && plant2006) {
+            if (Ctx.Engine == ctEPlus && centralIs2006) {
                 if (type == TerminalHeatPump) AddBuildingError(building, 403004, SystemValues(*item));
                 if (type == TerminalInduction) AddBuildingError(building, 403005, SpaceValues(Space));
             }

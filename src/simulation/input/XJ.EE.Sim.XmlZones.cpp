@@ -261,5 +261,7 @@ void LoadZonesFromXML(TXJXmlBuildingContext& Ctx)
             throw EXJZoneOrderError("Ne devrait jamais arriver !");
         if (n == passStart)
             throw EXJZoneOrderError("Erreur avec Géométrie... Zone #" + std::to_string(n) + " introuvable !");
+        // Without the geometry one pass takes every zone.
+        if (!Ctx.GeometryMode) break;
     }
 }
