@@ -1,7 +1,11 @@
 #include "XJ.EE.Sim.XmlCells.h"
 
+#include <cmath>
+
 #include "TXJCustomBuilding.h"
 #include "TXJCustomBuildingSpace.h"
+#include "TXMLElementCoquille.h"
+#include "XJ.EE.VarConvert.h"
 
 namespace {
 
@@ -24,32 +28,38 @@ IXMLElementCoquillePtr FindCell(const plat::TXMLNode* Parent, std::string_view T
 
 double CellDouble(const plat::TXMLNode* Parent, std::string_view Tag)
 {
-    auto cell = FindCell(Parent, Tag);
-    return cell ? cell->ValueAsDouble(0) : 0.0;
+    auto cell = Parent ? Parent->FindChildNode(Tag) : nullptr;
+    return cell ? plat::XmlTextToDouble(cell->FindChildRef("ValueDouble").Text(), 0) : 0.0;
 }
 
 int CellInteger(const plat::TXMLNode* Parent, std::string_view Tag)
 {
-    auto cell = FindCell(Parent, Tag);
-    return cell ? cell->ValueAsInteger(0) : 0;
+    auto cell = Parent ? Parent->FindChildNode(Tag) : nullptr;
+    return cell ? CellIntegerOrDefault(*cell, 0) : 0;
 }
 
 bool CellBoolean(const plat::TXMLNode* Parent, std::string_view Tag)
 {
-    auto cell = FindCell(Parent, Tag);
-    return cell ? cell->ValueAsBoolean(false) : false;
+    auto cell = Parent ? Parent->FindChildNode(Tag) : nullptr;
+    if (!cell) return false;
+    // A flag is the integer of "Value" (half to even) above 0.
+    const double d = plat::XmlTextToDouble(cell->FindChildRef("Value").Text(), 0);
+    return std::isfinite(d) && std::nearbyint(d) > 0;
 }
 
-int CellId(const plat::TXMLNode* Parent, std::string_view Tag)
-{
-    auto cell = FindCell(Parent, Tag);
-    return cell ? cell->ValueAsId(0) : 0;
-}
+int CellId(const plat::TXMLNode* Parent, std::string_view Tag) { return CellInteger(Parent, Tag) & 0xFFFF; }
 
 std::string CellString(const plat::TXMLNode* Parent, std::string_view Tag)
 {
-    auto cell = FindCell(Parent, Tag);
-    return cell ? cell->ValueAsString(std::string()) : std::string();
+    auto cell = Parent ? Parent->FindChildNode(Tag) : nullptr;
+    return cell ? std::string(cell->FindChildRef("Value").Text()) : std::string();
+}
+
+double CellDefault(const plat::TXMLNode* Parent, std::string_view Tag)
+{
+    auto cell = Parent ? Parent->FindChildNode(Tag) : nullptr;
+    auto value = cell ? cell->FindChildNode("ValueDouble") : nullptr;
+    return value ? plat::XmlTextToDouble(VarToStringDef(value->GetAttribute("DefMod"), std::string()), 0) : 0.0;
 }
 
 bool PercentToRatio(double Percent, double& Ratio)

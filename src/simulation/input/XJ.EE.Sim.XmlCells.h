@@ -19,13 +19,17 @@ std::shared_ptr<I> FindChildAs(const plat::TXMLNode* Parent, std::string_view Ta
     return Parent ? std::dynamic_pointer_cast<I>(Parent->FindChildNode(Tag)) : nullptr;
 }
 
-// The value cell Tag of Parent, none when it is missing.
+// The value cell Tag of Parent, none when it is missing. The readers below read a cell as the cell's own
+// readers do (numbers with "." or ",", integers half to even, a choice's item ID in the low 16 bits, a flag
+// the integer of its "Value" above 0), without adding any element.
 IXMLElementCoquillePtr FindCell(const plat::TXMLNode* Parent, std::string_view Tag);
 double CellDouble(const plat::TXMLNode* Parent, std::string_view Tag);
 int CellInteger(const plat::TXMLNode* Parent, std::string_view Tag);
 bool CellBoolean(const plat::TXMLNode* Parent, std::string_view Tag);
 int CellId(const plat::TXMLNode* Parent, std::string_view Tag);
 std::string CellString(const plat::TXMLNode* Parent, std::string_view Tag);
+// The template's default number of the cell ("DefMod" of its "ValueDouble").
+double CellDefault(const plat::TXMLNode* Parent, std::string_view Tag);
 
 // Heat-input ratios of entered efficiencies; false for an entry of 0 or less, which has no ratio (the model's
 // default then stays).

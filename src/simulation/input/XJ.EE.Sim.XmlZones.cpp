@@ -82,9 +82,8 @@ void SetLoads(TXJXmlBuildingContext& Ctx, IXMLZone& Zone, TXJCustomBuildingSpace
     TXJLightingSpec& lighting = Space.ElectricalLoad().LightingSpec();
     lighting.SetTypeOf(GetInteriorLightingTypeFromID(Id16(CellInteger(z, "ZonesLightingType"))));
     // The reference building of the programme's rules takes the cell's default, whatever the user entered.
-    auto density = FindCell(z, "ZonesLightingDensity");
     const bool useDefault = Ctx.Building->TypeOf() == buReference && IsXJRule(Ctx.RuleType);
-    lighting.SetDensity(!density ? 0.0 : useDefault ? density->Get_DefaultValueDouble() : density->ValueAsDouble(0));
+    lighting.SetDensity(useDefault ? CellDefault(z, "ZonesLightingDensity") : CellDouble(z, "ZonesLightingDensity"));
     for (int r = 0; r < 2; ++r) {
         rInteriorLighting& record = lighting.Repartition[static_cast<std::size_t>(r)];
         record.TypeRepartition[0] = 0;

@@ -54,7 +54,7 @@ private:
 // The whole mini document ("Root").
 TXmlElement MiniFamilyDocument();
 
-// Parts of it by position or by "Id": the variant (0 reference, 1 proposed), a zone category by its position
+// Pieces of it by position or by "Id": the variant (0 reference, 1 proposed), a zone category by its position
 // in "ZoneCategoryData", a zone, an HVAC system, the list of a category's zones, of the systems, boilers and
 // chillers (each with its template item at position 0).
 TXmlElement& Variant(TXmlElement& Root, int Index);
@@ -88,6 +88,7 @@ public:
     IXMLVocationContainerPtr Root() const { return FRoot; }
     IXMLVocationPtr Vocation(int Index) const;
     IXMLZonePtr Zone(int Variant, const std::string& Id) const;
+    std::string Bytes() const { return FDoc->SaveToBytes(); }   // the document as saved
 
 private:
     std::shared_ptr<plat::XmlDocument> FDoc;

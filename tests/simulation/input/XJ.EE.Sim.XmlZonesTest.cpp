@@ -387,4 +387,18 @@ TEST_F(ZonesTest, WallHeightOnlyOutsideGeometryMode)
     EXPECT_DOUBLE_EQ(Space(0)->ZoneArea(), 600);
 }
 
+TEST_F(ZonesTest, TheConversionOnlyReadsTheDocument)
+{
+    Bind();
+    TTestSystem* central = AddCentral("s-2004", sys7);
+    AddCentral("s-2001", sys4);
+    AddCentral("s-1213", sys4);
+    const std::string before = Doc->Bytes();
+    // Every zone with its refrigeration and zone system, and a document system whose cells are missing.
+    Convert(ctDOE22, rtXJnc);
+    EXPECT_EQ(Building->BuildingSpaces().Count(), 7);
+    EXPECT_EQ(central->BuildingSpaces().Count(), 2);
+    EXPECT_EQ(Doc->Bytes(), before);
+}
+
 }   // namespace
