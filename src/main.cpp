@@ -36,6 +36,7 @@
 #include "XJ.EE.MOR.App.h"
 #include "XJ.EE.MOR.QtApplication.h"
 #include "XJ.EE.Sim.Geom.h"
+#include "XJ.EE.Sim.SimulationInput.h"
 #include "XJ.EE.TIV.KAL.uTextDlg.h"
 #include "XJ.EE.TIV.MOR.KALServices.h"
 #include "XJ.EE.TIV.MOR.Main.h"
@@ -82,6 +83,8 @@ void RegisterUnits()
     plat::RegisterUnit("TFrmMergeDlg.View", InstallMergeDlgView, UninstallMergeDlgView);
     RegisterSimulationGlobals();
     plat::RegisterUnit("XJ.EE.Sim.Geom", InitFootprintTables, FreeFootprintTables);
+    // The document conversion, which the project services' TORVA start already asks for.
+    plat::RegisterUnit("XJ.EE.Sim.SimulationInput", InstallSimulationInput, UninstallSimulationInput);
     RegisterKALApplicationUnit();
     plat::RegisterUnit("XJ.EE.XML.Mesures.Generation", RegisterMeasureGeneration, UnregisterMeasureGeneration);
     plat::RegisterUnit("XJ.EE.XML.GUIRootContainer", InstallGUIRootContainerFactory,

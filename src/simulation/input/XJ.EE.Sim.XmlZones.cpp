@@ -1,0 +1,266 @@
+#include "XJ.EE.Sim.XmlZones.h"
+
+#include <array>
+#include <string>
+
+#include "Plat.Text.h"
+#include "TXJCustomBuilding.h"
+#include "TXJCustomBuildingSpace.h"
+#include "TXJCustomOutsideSurface.h"
+#include "TXJProcessEquipment.h"
+#include "TXMLZoneCategoryContainer.h"
+#include "XJ.EE.Sim.Basics.HvacSystem.h"
+#include "XJ.EE.Sim.Basics.HvacSystems.h"
+#include "XJ.EE.Sim.IDConverters.h"
+#include "XJ.EE.Sim.XmlBuildings.h"
+#include "XJ.EE.Sim.XmlCells.h"
+#include "XJ.EE.Sim.XmlRefrigeration.h"
+#include "XJ.EE.Sim.XmlZoneSystems.h"
+
+namespace {
+
+// Window type and basement and slab insulation items that mean "values entered by hand".
+constexpr int CustomWindowType = 1399;
+constexpr int CustomBasementIsolation = 1599;
+constexpr int CustomSlabIsolation = 1699;
+
+std::uint16_t Id16(int Value) { return static_cast<std::uint16_t>(Value); }
+
+struct TScheduleCell {
+    const char* Tag;
+    TXJScheduleType Type;
+};
+constexpr std::array<TScheduleCell, 8> ScheduleCells{{
+    {"ZonesScheduleOccupation", stOC},
+    {"ZonesScheduleLighting", stEC},
+    {"ZonesSchedulePlugsLoad", stEQ},
+    {"ZonesScheduleProcess", stSR},
+    {"ZonesScheduleVentilation", stVN},
+    {"ZonesScheduleCoolingSetPoint", stPR},
+    {"ZonesScheduleHeatingSetPoint", stPC},
+    {"ZonesScheduleNewAir", stAN},
+}};
+
+// The four orientations in the order the zone's cells are read, with their cell suffixes.
+struct TSide {
+    TXJOrientation Orientation;
+    const char* Suffix;
+    const char* WallTag;
+};
+constexpr std::array<TSide, 4> Sides{{
+    {oNorth, "N", "ZonesWallAreaN"},
+    {oSouth, "S", "ZonesWallAreaS"},
+    {oEast, "E", "ZonesWallAreaE"},
+    {oWest, "W", "ZonesWallAreW"},
+}};
+
+bool IsXJRule(TXJRuleType Rule) { return Rule == rtXJnc || Rule == rtXJnecb; }
+
+void SetLoads(TXJXmlBuildingContext& Ctx, IXMLZone& Zone, TXJCustomBuildingSpace& Space, bool Plenum)
+{
+    const plat::TXMLNode* z = &Zone;
+    Space.ExhaustSpec().SetFlow(CellDouble(z, "ZonesEshaustDevicesFlow"));
+
+    TXJProcessEquipment& process = Space.Process();
+    process.SetPowerBTUH(CellDouble(z, "ZonesProcessPower"));
+    if (process.PowerBTUH() > 0) {
+        const double sensible = CellDouble(z, "ZonesProcessHeatGainSens");
+        const double latent = CellDouble(z, "ZonesProcessHeatGainLat");
+        if (sensible + latent > 100) AddBuildingError(*Ctx.Building, 100103, SpaceValues(Space));
+        TXJHeatingSource source = GetHeatingSourceFromProcessEnergyID(Id16(CellId(z, "ZonesProcessEnergy")));
+        if (Ctx.Engine == ctEPlus && (source == hsPropane || source == hsMazoutOil)) {
+            AddBuildingWarning(*Ctx.Building, source == hsPropane ? 403014 : 403015, SpaceValues(Space));
+            source = hsNaturalGas;
+        }
+        process.SetEnergySource(source);
+        process.HeatGain().Setsensible(sensible / 100);
+        process.HeatGain().Setlatent(latent / 100);
+    }
+
+    if (!Plenum) Space.SetCoolingSetPoint(CellDouble(z, "ZonesCoolingSetPoint"));
+
+    TXJLightingSpec& lighting = Space.ElectricalLoad().LightingSpec();
+    lighting.SetTypeOf(GetInteriorLightingTypeFromID(Id16(CellInteger(z, "ZonesLightingType"))));
+    // The reference building of the programme's rules takes the cell's default, whatever the user entered.
+    const bool useDefault = Ctx.Building->TypeOf() == buReference && IsXJRule(Ctx.RuleType);
+    lighting.SetDensity(useDefault ? CellDefault(z, "ZonesLightingDensity") : CellDouble(z, "ZonesLightingDensity"));
+    for (int r = 0; r < 2; ++r) {
+        rInteriorLighting& record = lighting.Repartition[static_cast<std::size_t>(r)];
+        record.TypeRepartition[0] = 0;
+        record.InitialRepartition[0] = 100;
+        record.InitialRepartition[1] = 0;
+        record.InitialRepartition[2] = 0;
+    }
+    rInteriorLighting& third = lighting.Repartition[2];
+    third.TypeRepartition[0] = 100;
+    third.InitialRepartition = {100, 0, 0, 0};
+    lighting.SetPctControled(CellDouble(z, "ZonesLightingCtrlsFraction"));
+    lighting.SetRegulationType(GetLightingRegulationFromID(Id16(CellInteger(z, "ZonesLightingCtrlsType"))));
+
+    Space.ElectricalLoad().OutletsSpec().SetDensity(CellDouble(z, "ZonesPlugsLoad"));
+    Space.Occupancy().HeatGain().Setsensible(CellDouble(z, "ZonesPeopleHeatGainSens"));
+    Space.Occupancy().HeatGain().Setlatent(CellDouble(z, "ZonesPeopleHeatGainLat"));
+
+    if (CellBoolean(z, "ZonesSoilContactSlab")) {
+        TXJFloor& floor = Space.Floor();
+        floor.SetArea(CellDouble(z, "ZonesSlabOnGradeArea"));
+        if (Space.GetArea() < floor.Area()) AddBuildingError(*Ctx.Building, 100073, SpaceValues(Space));
+        const int isolation = CellId(z, "ZonesSlabOnGradeIsolation");
+        if (isolation != CustomSlabIsolation)
+            floor.SetIsolationType(GetSlabOnGradeIsolationIndex(Id16(CellInteger(z, "ZonesSlabOnGradeIsolation"))));
+        else
+            floor.SetThermTransFac(CellDouble(z, "ZonesSlabOnGradeThermalFactor"));
+    }
+
+    if (!Plenum) Space.SetHeatingSetPoint(CellDouble(z, "ZonesHeatingSetPoint"));
+    Space.SetHeight(CellDouble(z, "ZonesHeight"));
+}
+
+void SetEnvelope(TXJXmlBuildingContext& Ctx, IXMLZone& Zone, TXJCustomBuildingSpace& Space)
+{
+    const plat::TXMLNode* z = &Zone;
+    Space.SetMinOutsideAirByArea(CellBoolean(z, "ZonesNewAirIsPerSurface"));
+    const double density = CellDouble(z, "ZonesOccupationDensity");
+    Space.SetMinOutsideAir(CellBoolean(z, "ZonesNewAirIsPerOccupant")
+                               ? CellDouble(z, "ZonesNewAirPerOccupant")
+                               : CellDouble(z, "ZonesNewAirPerSurface") * density);
+    Space.Occupancy().SetDensity(density);
+
+    TXJOutsideWalls& walls = Space.OutsideWalls();
+    const double wallIsolation = CellDouble(z, "ZonesWallIsolation");
+    // In geometry mode the drawn geometry gives the walls their height.
+    if (!Ctx.GeometryMode) walls.SetHeight(CellDouble(z, "ZonesWallHeight"));
+    walls.SetIsolation(wallIsolation);
+    walls.SetInfiltrationFactor(CellDouble(z, "ZonesWallInfiltration"));
+    for (const TSide& side : Sides)
+        if (TXJOutsideWall* wall = walls.WallOfOrientation(side.Orientation)) {
+            wall->SetArea(CellDouble(z, side.WallTag));
+            wall->SetIsolation(wallIsolation);
+        }
+
+    TXJOutsideWindows& windows = Space.OutsideWindows();
+    for (const TSide& side : Sides) {
+        TXJOutsideWindow* window = windows.WindowOfOrientation(side.Orientation);
+        if (!window) continue;
+        const std::string suffix = side.Suffix;
+        window->SetArea(CellDouble(z, "ZonesWindowArea" + suffix));
+        const int type = CellId(z, "ZonesWindowType" + suffix);
+        if (type != CustomWindowType) {
+            window->SetGlassType(static_cast<TXJGlassType>(GetGlassIndexFromWindowTypeID(Id16(type))));
+        } else {
+            window->SetGlassConductance(CellDouble(z, "ZonesWindowU" + suffix));
+            window->SetCarsCoeff(CellDouble(z, "ZonesWindowCARS" + suffix));
+        }
+    }
+    const TXJWindowType mount =
+        IsXJRule(Ctx.RuleType) ? GetWindowTypeFromID(Id16(CellId(z, "ZonesWindowsMountType"))) : wtFixedNoFrame;
+    for (const TSide& side : Sides)
+        if (TXJOutsideWindow* window = windows.WindowOfOrientation(side.Orientation)) window->SetTypeOf(mount);
+
+    TXJRoof& roof = Space.Roof();
+    roof.SetArea(CellDouble(z, "ZonesRoofArea"));
+    if (IsXJRule(Ctx.RuleType)) roof.SetTypeOf(GetRoofTypeFromID(Id16(CellInteger(z, "ZonesRoofType"))));
+    roof.SetIsolation(CellDouble(z, "ZonesRoofIsolation"));
+
+    if (CellBoolean(z, "ZonesSoilContactBasement")) {
+        TXJUnderGround& basement = Space.UnderGround();
+        const double area = CellDouble(z, "ZonesBasementFloorArea");
+        basement.SetArea(area);
+        if (area > Space.ZoneArea())
+            AddBuildingError(*Ctx.Building, 100013, SpaceValues(Space));
+        else
+            Space.SetZoneArea(Space.ZoneArea() - area);
+        const int isolation = CellId(z, "ZonesBasementWallIsolation");
+        if (isolation != CustomBasementIsolation)
+            basement.SetIsolationType(
+                GetBasementWallIsolationIndex(Id16(CellInteger(z, "ZonesBasementWallIsolation"))));
+        else
+            basement.SetThermTransFac(CellDouble(z, "ZonesBasementWallThermalFactor"));
+        basement.SetWallArea(CellDouble(z, "ZonesBasementWallArea"));
+        basement.SetWallHeight(CellDouble(z, "ZonesBasementWallHeight"));
+    }
+
+    Space.SetTHZ1MinArea(CellDouble(z, "ZonesTHZ1MinArea"));
+    Space.SetTHZ2MinArea(CellDouble(z, "ZonesTHZ2MinArea"));
+    Space.SetTHZMaxDepth(CellDouble(z, "ZonesTHZMaxDepth"));
+    Space.SetTHZNormDepth(CellDouble(z, "ZonesTHZNormDepth"));
+}
+
+// The central systems whose exhaust air goes through this plenum zone take the plenum's space.
+void LinkPlenum(TXJXmlBuildingContext& Ctx, IXMLZone& Zone, TXJCustomBuildingSpace& Space)
+{
+    auto systems = SystemsOfVariant(Ctx.Vocation);
+    if (!systems) return;
+    const std::string zoneId = Zone.Get_Id();
+    TXJHvacSystems& model = Ctx.Building->HvacSystems();
+    for (int i = 1; i < systems->Count(); ++i) {
+        auto item = systems->Get_Item(i);
+        if (!plat::SameText(item->Get_CVCCentralExhaustAirPlenumID(), zoneId)) continue;
+        const std::string itemId = item->Get_Id();
+        for (int s = 0; s < model.Count(); ++s)
+            if (model.Items(s)->XMLID() == itemId) model.Items(s)->SetPlenumBuildingSpace(&Space);
+    }
+}
+
+void ConvertZone(TXJXmlBuildingContext& Ctx, IXMLZoneContainer& Category, IXMLZone& Zone)
+{
+    const plat::TXMLNode* z = &Zone;
+    const bool plenum = Category.Get_PLENUM();
+    TXJCustomBuilding& building = *Ctx.Building;
+    TXJCustomBuildingSpace* space = plenum ? building.NewPlenumSpace(true) : building.NewSpace(true);
+    if (!space) return;
+    space->SetName(Zone.Get_DisplayName());
+    space->SetXMLID(Zone.Get_Id());
+    space->SetZoneArea(CellDouble(z, "ZonesArea"));
+    auto study = Ctx.Vocation->FindChildNode("Etude");
+    space->SetForceSingleZone(CellInteger(study.get(), "BldgZoneInputMode") >= 2);
+    if (!plenum) {
+        space->SetScheduleIdx(CellString(z, "ZonesScheduleIdx"));
+        for (const TScheduleCell& cell : ScheduleCells)
+            space->SetOverrideScheduleIdx(cell.Type, IntToBase36Pad2(CellId(z, cell.Tag)));
+    }
+    SetLoads(Ctx, Zone, *space, plenum);
+    LoadZoneRefrigerationFromXML(Ctx, Category, Zone, *space);
+    TXJHvacCustomSystem* direct = LoadZoneSystemsFromXML(Ctx, Category, Zone, *space);
+    SetEnvelope(Ctx, Zone, *space);
+    if (direct) CheckBasementOfDirectSystem(Ctx, *space, *direct);
+    if (plenum) LinkPlenum(Ctx, Zone, *space);
+}
+
+}   // namespace
+
+void LoadZonesFromXML(TXJXmlBuildingContext& Ctx)
+{
+    auto categories = ZoneCategoriesOf(Ctx.Vocation);
+    if (!categories) return;
+    const int total = categories->GetZoneCount();
+    int n = 0;
+    bool plenumWarned = false;
+    while (n < total) {
+        const int passStart = n;
+        const int spacesBefore = Ctx.Building->NbOfBuildingSpaces();
+        WalkZones(*categories, [&](IXMLZoneContainer& Category, const IXMLZonePtr& Zone) {
+            if (Ctx.GeometryMode) {
+                if (Zone->Get_ZonesGeometryIndex() != n) return false;
+                if (Category.Get_PLENUM() && Ctx.Engine == ctDOE2) {
+                    // DOE-2.1E takes no plenum: the geometry's plenum zone is left out, said once.
+                    if (!plenumWarned) {
+                        AddBuildingWarning(*Ctx.Building, 100202, {"Feature=Plénums"});
+                        plenumWarned = true;
+                    }
+                    ++n;
+                    return false;
+                }
+            }
+            ConvertZone(Ctx, Category, *Zone);
+            ++n;
+            return false;
+        });
+        if (Ctx.Building->NbOfBuildingSpaces() == spacesBefore && Ctx.Engine != ctDOE2)
+            throw EXJZoneOrderError("Ne devrait jamais arriver !");
+        if (n == passStart)
+            throw EXJZoneOrderError("Erreur avec Géométrie... Zone #" + std::to_string(n) + " introuvable !");
+        // Without the geometry one pass takes every zone.
+        if (!Ctx.GeometryMode) break;
+    }
+}
