@@ -472,10 +472,12 @@ void TXJEplusBuildingGeometry::ReadWindows(int naming)
 void TXJEplusBuildingGeometry::FinishSurface(TXJCustomBuildingSurface& s)
 {
     if (ImportMaterials() || FGoPelkor) s.SetConstructionName(Exp->GetValue(2));
+    // Windows of version 9 and later have lost their shading control field: their count comes one earlier.
+    const int count = s.IsWindow() && FVersionIdf >= 9 ? 8 : 9;
     // The count only says when to stop: the points come from the values the block holds.
-    int n = IntegerDef(Exp->GetValue(9), 0);
+    int n = IntegerDef(Exp->GetValue(count), 0);
     std::vector<double> pending;
-    for (int k = 10; n > 0 && k < Exp->NbLinesBlok(); ++k)
+    for (int k = count + 1; n > 0 && k < Exp->NbLinesBlok(); ++k)
         for (const std::string& item : Items(Exp->GetValue(k))) {
             pending.push_back(FileNumber(item));
             if (pending.size() < 3) continue;
