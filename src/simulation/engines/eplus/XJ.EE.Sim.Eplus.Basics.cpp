@@ -230,29 +230,29 @@ namespace {
 
 const std::string EndOfMaterialsMark = "!***EOF MAT";
 
-double FileNumber(const std::string& s) { return plat::StrToFloatDef(plat::Trim(s), 0, FileFormatSettings); }
+double IdfNumber(const std::string& s) { return plat::StrToFloatDef(plat::Trim(s), 0, FileFormatSettings); }
 
-bool IsInteger(const std::string& s, int& out) { return plat::TryStrToInt(plat::Trim(s), out); }
+bool IdfIsInteger(const std::string& s, int& out) { return plat::TryStrToInt(plat::Trim(s), out); }
 
-int IntegerDef(const std::string& s, int def)
+int IdfInteger(const std::string& s, int def)
 {
     int v = 0;
-    return IsInteger(s, v) ? v : def;
+    return IdfIsInteger(s, v) ? v : def;
 }
 
 // The first name of a table equal to the text, case ignored; 0 when none is.
 template <std::size_t N>
-int IndexIn(const std::array<std::string_view, N>& table, const std::string& s)
+int IdfIndexIn(const std::array<std::string_view, N>& table, const std::string& s)
 {
     return IndexOfText(std::span<const std::string_view>(table), plat::Trim(s), 0);
 }
 
 // The items of a value, split at its commas.
-std::vector<std::string> Items(const std::string& value) { return plat::SplitText(value, ","); }
+std::vector<std::string> IdfItems(const std::string& value) { return plat::SplitText(value, ","); }
 
 // A surface's other name: the text after the first "]" in the name of the block's first item; its value
 // without one.
-std::string SurfaceAltName(const TXJInputExpandFile& exp)
+std::string IdfSurfaceAltName(const TXJInputExpandFile& exp)
 {
     const std::string name = exp.GetName(0);
     const std::size_t close = name.find(']');
@@ -272,7 +272,7 @@ int TXJEplusBuildingGeometry::ZoneNamingState(const std::string& cName)
     const std::vector<std::string> parts = plat::SplitText(cName, "-");
     if (parts.size() != 3 || !(plat::SameText(parts[0], "ZC") || plat::SameText(parts[0], "SP"))) return 2;
     int n = 0;
-    return IsInteger(parts[2], n) ? 1 : 0;
+    return IdfIsInteger(parts[2], n) ? 1 : 0;
 }
 
 TXJEplusBuildingGeometry::TZoneName TXJEplusBuildingGeometry::ReadZoneName(int cState, const std::string& cName)
@@ -284,15 +284,15 @@ TXJEplusBuildingGeometry::TZoneName TXJEplusBuildingGeometry::ReadZoneName(int c
     if (cState == 0) {
         const std::string third = part(2);
         const std::string last = third.empty() ? std::string() : third.substr(third.size() - 1);
-        z.RefNo = IntegerDef(last, 0);
+        z.RefNo = IdfInteger(last, 0);
         const std::string code = third.empty() ? std::string() : third.substr(0, third.size() - 1);
         z.Orientation =
             static_cast<TXJOrientation>(IndexOfText(std::span<const std::string_view>(OrientationCodes), code, 0));
         z.LevelNo = 1;
-        z.SectionNo = IntegerDef(part(1), 1) - 1;
+        z.SectionNo = IdfInteger(part(1), 1) - 1;
     } else if (cState == 1) {
-        z.LevelNo = IntegerDef(part(1), 1);
-        z.SectionNo = IntegerDef(part(2), 1);
+        z.LevelNo = IdfInteger(part(1), 1);
+        z.SectionNo = IdfInteger(part(2), 1);
         if (z.LevelNo == 0)
             z.IsUnderGround = true;
         else if (z.SectionNo == 0)
@@ -348,7 +348,7 @@ void TXJEplusBuildingGeometry::Load(const plat::TStringList& sl)
             plat::TryStrToFloat(v, number, FileFormatSettings) && std::isfinite(number) && std::fabs(number) < 1e9;
         FVersionIdf = ok ? static_cast<std::int32_t>(std::trunc(number)) : 5;
     }
-    if (first("Building")) FAzimuth = FileNumber(Exp->GetValue(1));
+    if (first("Building")) FAzimuth = IdfNumber(Exp->GetValue(1));
     if (first("GlobalGeometryRules")) FWorldCoordinates = !plat::SameText(plat::Trim(Exp->GetValue(2)), "Relative");
 
     ReadZones(naming);
@@ -397,15 +397,15 @@ void TXJEplusBuildingGeometry::ReadZones(int& naming)
             if (z.IsUnderGround) g->SetIsUnderGround(true);
             if (z.IsPlenum) g->SetIsPlenum(true);
         }
-        g->SetAzimuth(FileNumber(Exp->GetValue(1)));
+        g->SetAzimuth(IdfNumber(Exp->GetValue(1)));
         rTXJxyzValues origin;
-        const std::vector<std::string> xyz = Items(Exp->GetValue(2));
+        const std::vector<std::string> xyz = IdfItems(Exp->GetValue(2));
         if (xyz.size() <= 1) {
-            origin = {FileNumber(Exp->GetValue(2)), FileNumber(Exp->GetValue(3)), FileNumber(Exp->GetValue(4))};
-            g->SetMultiplier(FileNumber(Exp->GetValue(6)));
+            origin = {IdfNumber(Exp->GetValue(2)), IdfNumber(Exp->GetValue(3)), IdfNumber(Exp->GetValue(4))};
+            g->SetMultiplier(IdfNumber(Exp->GetValue(6)));
         } else {
-            origin = {FileNumber(xyz[0]), FileNumber(xyz[1]), xyz.size() > 2 ? FileNumber(xyz[2]) : 0};
-            g->SetMultiplier(FileNumber(Exp->GetValue(3)));
+            origin = {IdfNumber(xyz[0]), IdfNumber(xyz[1]), xyz.size() > 2 ? IdfNumber(xyz[2]) : 0};
+            g->SetMultiplier(IdfNumber(Exp->GetValue(3)));
         }
         g->Vertices().Origin = origin;
         g->Vertices().SetRotation(g->Azimuth() + FAzimuth);
@@ -421,7 +421,7 @@ void TXJEplusBuildingGeometry::ReadSurfaces()
         TXJGeometricSpace* g = FGeometricSpaces->FindSpaceFromName(plat::Trim(Exp->GetValue(3)));
         if (!g) continue;
         const std::string boundary = plat::Trim(Exp->GetValue(4));
-        auto t = static_cast<TXJEnveloppeSurfaceType>(IndexIn(EplusSurfaceTypeNames, Exp->GetValue(1)));
+        auto t = static_cast<TXJEnveloppeSurfaceType>(IdfIndexIn(EplusSurfaceTypeNames, Exp->GetValue(1)));
         if (t == estRoof && plat::SameText(boundary, "Surface"))
             t = estCeiling;
         else if (t == estSoilFloor && plat::SameText(boundary, "Surface"))
@@ -437,11 +437,11 @@ void TXJEplusBuildingGeometry::ReadSurfaces()
         }
         const bool wall = t == estExtWall || t == estIntWall || t == estUgWall;
         TXJCustomBuildingSurface* s = wall ? g->NewWall(t) : g->NewBuildingSurface(t);
-        s->SetAltName(SurfaceAltName(*Exp));
+        s->SetAltName(IdfSurfaceAltName(*Exp));
         s->SetIsAdiabatic(boundary == "Adiabatic");
         s->SetOutsideBoundaryObjectAltName(plat::Trim(Exp->GetValue(5)));
         s->SetOutsideBoundaryCondition(
-            static_cast<TXJBoundaryConditionType>(IndexIn(BoundaryConditionKeywords, boundary)));
+            static_cast<TXJBoundaryConditionType>(IdfIndexIn(BoundaryConditionKeywords, boundary)));
         FinishSurface(*s);
     }
 }
@@ -458,10 +458,10 @@ void TXJEplusBuildingGeometry::ReadWindows(int naming)
         if (!parent) continue;
         const auto t = naming == 2 && !ImportMaterials()
             ? estWindow
-            : static_cast<TXJEnveloppeSurfaceType>(IndexIn(EplusSurfaceTypeNames, Exp->GetValue(1)));
+            : static_cast<TXJEnveloppeSurfaceType>(IdfIndexIn(EplusSurfaceTypeNames, Exp->GetValue(1)));
         TXJFenestrationSurface* w = parent->NewWindow(t);
         if (!w) continue;
-        w->SetAltName(SurfaceAltName(*Exp));
+        w->SetAltName(IdfSurfaceAltName(*Exp));
         const std::string other = plat::Trim(Exp->GetValue(4));
         w->SetOutsideBoundaryObjectAltName(other);
         if (!other.empty()) w->SetOutsideBoundaryCondition(bctSurface);
@@ -475,11 +475,11 @@ void TXJEplusBuildingGeometry::FinishSurface(TXJCustomBuildingSurface& s)
     // Windows of version 9 and later have lost their shading control field: their count comes one earlier.
     const int count = s.IsWindow() && FVersionIdf >= 9 ? 8 : 9;
     // The count only says when to stop: the points come from the values the block holds.
-    int n = IntegerDef(Exp->GetValue(count), 0);
+    int n = IdfInteger(Exp->GetValue(count), 0);
     std::vector<double> pending;
     for (int k = count + 1; n > 0 && k < Exp->NbLinesBlok(); ++k)
-        for (const std::string& item : Items(Exp->GetValue(k))) {
-            pending.push_back(FileNumber(item));
+        for (const std::string& item : IdfItems(Exp->GetValue(k))) {
+            pending.push_back(IdfNumber(item));
             if (pending.size() < 3) continue;
             const rTXJxyzValues p{pending[0], pending[1], pending[2]};
             pending.clear();
@@ -598,7 +598,7 @@ constexpr std::array<TXJCoefRow, 4> BoxWalls = {{
 // The gap between two boxes, in metres.
 constexpr double BoxGap = 5;
 
-bool IsUnderGroundZone(TXJThermalSpaceType z) { return z == tstUnderGround || z == tstSplitUnderGround; }
+bool BoxUnderGroundZone(TXJThermalSpaceType z) { return z == tstUnderGround || z == tstSplitUnderGround; }
 
 }   // namespace
 
@@ -662,7 +662,7 @@ TXJCustomBuildingSurface* TXJKalBuildingGeometry::AddFloorOrRoof(TXJGeometricSpa
     TXJCustomBuildingSurface* s = g.NewBuildingSurface(t);
     bool adiabatic;
     if (t == estSoilFloor)
-        adiabatic = !(z == tstWithFloor || z == tstWithFloorRoof || IsUnderGroundZone(z));
+        adiabatic = !(z == tstWithFloor || z == tstWithFloorRoof || BoxUnderGroundZone(z));
     else
         adiabatic = !(z == tstWithRoof || z == tstWithFloorRoof || z == tstSplitUnderGround);
     if (x == 0) {
@@ -672,7 +672,7 @@ TXJCustomBuildingSurface* TXJKalBuildingGeometry::AddFloorOrRoof(TXJGeometricSpa
     s->SetIsAdiabatic(adiabatic);
     const double h = t == estSoilFloor
         ? 0
-        : (z != tstUnderGround ? FWallsHeight : 0) + (IsUnderGroundZone(z) ? FUnderGroundHeight : 0);
+        : (z != tstUnderGround ? FWallsHeight : 0) + (BoxUnderGroundZone(z) ? FUnderGroundHeight : 0);
     // The roof runs anticlockwise seen from above, the floor clockwise.
     const rTXJxyzValues corners[4] = {{0, 0, h}, {x, 0, h}, {x, x, h}, {0, x, h}};
     for (int k = 0; k < 4; ++k) s->Vertices().AddNew(corners[t == estSoilFloor ? 3 - k : k]);
@@ -738,7 +738,7 @@ void TXJKalBuildingGeometry::ExecuteGeom()
         g.SetTypeOfZone(z);
         g.SetOrientation(ts.ThermalZone() ? ts.ThermalZone()->TypeOf() : ts.TypeOf());
         g.SetSectionNo(ts.GlobalIdex() + 1);
-        g.SetLevelNo(IsUnderGroundZone(z) ? 0 : 1);
+        g.SetLevelNo(BoxUnderGroundZone(z) ? 0 : 1);
         g.Vertices().Origin = {origin.x, origin.y, FindFloorLevel(g.LevelNo(), 1, false)};
         g.SetLevel(level);
         g.SetIsConvex(true);
