@@ -191,11 +191,7 @@ TEST_F(THvacSystemsWriteTest, AntiFoggingOfRefrigeratedCounters)
     TXJTemperatureLevels& levels = counter->TemperatureLevels();
     ASSERT_GE(levels.Count(), 2);
     levels.Items(0)->NewCabinet(rdtClass1, 2, 10, 20, 5, 100);
-    try {
-        if (!s->NeedAntiFoggingFunction()) GTEST_SKIP() << "the counter asks for no anti-fogging";
-    } catch (const plat::EAbstractError&) {
-        GTEST_SKIP() << "the system's anti-fogging query is not built in this branch";
-    }
+    ASSERT_TRUE(s->NeedAntiFoggingFunction());
     Building->HvacSystems().AddFunction();
     EXPECT_EQ(Field("IDS"), "01");
     EXPECT_EQ(Field("RF_SET"), "58");

@@ -1332,6 +1332,7 @@ void TXJDoe2Building::ExecuteSectionEnd(TXJDoe2SectionType Section)
     input.addText("SECTION", std::string(Doe2SectionKeywords[Section]));
     ExecuteReportHead(Section);
     input.AddSection("FIN.1");
+    if (Section == dstSYSTEMS) HvacSystems().AddFunction();
     input.AddSection("FIN.2");
 }
 
