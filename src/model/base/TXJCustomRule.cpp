@@ -325,7 +325,13 @@ std::string TXJCustomRule::WeatherFile() const
 {
     const TXJCalculationType engine = FCalculation ? FCalculation->TypeOf() : ctUndefined;
     const std::string folder = FCalculation ? FCalculation->GetPathMET() : std::string();
-    return folder + "w" + WeatherFileID() + "." + std::string(CalculationWeatherExtensions[engine]);
+    const std::string name = "w" + WeatherFileID() + "." + std::string(CalculationWeatherExtensions[engine]);
+    // Weather files come from installations made where letter case does not matter ("WCUSTOM.BIN").
+    if (!folder.empty() && !plat::FileExists(folder + name)) {
+        const std::string found = plat::FindFileNoCase(folder, name);
+        if (!found.empty()) return found;
+    }
+    return folder + name;
 }
 
 void TXJCustomRule::CopyWeatherFile() const

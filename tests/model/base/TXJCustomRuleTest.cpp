@@ -202,6 +202,11 @@ TEST_F(TXJCustomRuleTest, WeatherCityAndFiles)
     EXPECT_EQ(r->WeatherCity(), rcOstral);   // region B
     Project->SetCustomWeatherFile(true);
     EXPECT_EQ(r->WeatherFileID(), "Custom");
+    // The prepared custom weather is found whatever the letter case of its name.
+    EXPECT_EQ(r->WeatherFile(), Dir.Path() + "prog/DOE2/meteo/wCustom.bin");
+    plat::ForceDirectories(Dir.Path() + "prog/DOE2/meteo/");
+    WriteFile(Dir.Path() + "prog/DOE2/meteo/WCUSTOM.BIN", {"météo"});
+    EXPECT_EQ(r->WeatherFile(), Dir.Path() + "prog/DOE2/meteo/WCUSTOM.BIN");
     Project->SetCustomWeatherFile(false);
 
     // Outside the utility's province the station comes from the code view.
