@@ -434,8 +434,8 @@ TXJCustomBuildingSpace* TXJDoe2HvacSystem::NewAirMakeUpSpace()
     space->SetScheduleIdx("AM");
     TXJCustomThermalZone* zone = space->NewThermalZone(oUndefined);
     // The building's list owns the pseudo zone; the zone, the space and the system only refer to it.
-    std::unique_ptr<TXJDoe2ThermalSpace> owned = XJCreate<TXJDoe2ThermalSpace>();
-    TXJDoe2ThermalSpace* pseudo = owned.get();
+    std::unique_ptr<TXJDummyDoe2Space> owned = XJCreate<TXJDummyDoe2Space>();
+    TXJDummyDoe2Space* pseudo = owned.get();
     pseudo->SetThermalZone(zone);
     pseudo->SetBuildingSpace(space);
     pseudo->SetBuilding(FBuilding);

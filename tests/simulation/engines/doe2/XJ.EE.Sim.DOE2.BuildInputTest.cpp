@@ -3,6 +3,10 @@
 // before each END.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "../../../model/base/ModelProjectTestSupport.h"
 #include "Plat.Files.h"
 #include "TXJCustomRule.h"
@@ -24,6 +28,17 @@ public:
     plat::TStringList Text;
 };
 
+// A DOE-2.1E building whose whole input is a given text: its own hourly report requests are written.
+class TTextDoe2Building : public TXJDoe2Building {
+public:
+    using TXJDoe2Building::TXJDoe2Building;
+    void ExecuteSectionHead(TXJDoe2SectionType /*Section*/) override
+    {
+        SimulationGlobals().TemplateLibrary.Get()->ListInput.AddStrings(Text);
+    }
+    plat::TStringList Text;
+};
+
 class TDoe2BuildInputTest : public TModelProjectFixture {
 protected:
     void SetUp() override
@@ -38,9 +53,9 @@ protected:
         Project->SetPathEXE(Dir / "prog/");
         Calc = dynamic_cast<TXJDOE2Calculation*>(Project->Calculations().GetCalculation(0));
         ASSERT_NE(Calc, nullptr);
-        TXJCustomRule* rule = Calc->Rules().Items(0);
-        rule->MakeCurrent();
-        Building = XJCreate<TTextBuilding>(Project.get(), Calc, rule);
+        Rule = Calc->Rules().Items(0);
+        Rule->MakeCurrent();
+        Building = XJCreate<TTextBuilding>(Project.get(), Calc, Rule);
         Calc->SetBuilding(Building.get());
         Building->Text = List(Bdl);
     }
@@ -91,6 +106,7 @@ protected:
     TXJInputFile* Input = nullptr;
     std::unique_ptr<TXJProject> Project;
     TXJDOE2Calculation* Calc = nullptr;
+    TXJCustomRule* Rule = nullptr;
     std::unique_ptr<TTextBuilding> Building;
 };
 
@@ -168,6 +184,40 @@ TEST_F(TDoe2BuildInputTest, DoeTwoTwoInputIsLeftAsWritten)
     Calc->BuildInput();
     EXPECT_EQ(Input->ListInput.ToVector(), Bdl);
     EXPECT_FALSE(Building->NeedPlantFlag());
+}
+
+TEST_F(TDoe2BuildInputTest, HourlyReportRequestsGoBeforeTheEndOfTheirSection)
+{
+    WriteFile(Dir / "doelib.txt",
+              {"[==REPORT.0==]", "REPORT-<#SECTION> = HOURLY-REPORT", "   ..", "[==REPORT.1==]",
+               "HR<#RSEC> = HOURLY-REPORT ..", "[==REPORT.2==]", "RB<#RSEC><#IDEX> = REPORT-BLOCK <#TYPE> (<#VAR>) ..",
+               "[==REPORT.3==]", "$ blocs<#BLOCKS>"});
+    SimulationGlobals().LoadTemplateLibrary(Dir / "doelib.txt");
+    auto b = XJCreate<TTextDoe2Building>(Project.get(), Calc, Rule);
+    b->Text = List(Bdl);
+    Calc->SetBuilding(b.get());
+    Calc->BuildInput();
+    const std::vector<std::string> lines = Input->ListInput.ToVector();
+    // The first line from From that begins with Text; the count of lines when none.
+    const auto at = [&lines](const std::string& Text, std::size_t From) {
+        for (std::size_t i = From; i < lines.size(); ++i)
+            if (lines[i].rfind(Text, 0) == 0) return i;
+        return lines.size();
+    };
+    std::size_t from = 0;
+    const std::pair<std::string, std::string> sections[] = {{"0", "LOADS"}, {"1", "SYSTEMS"}, {"2", "PLANT"}};
+    for (const auto& [number, name] : sections) {
+        SCOPED_TRACE(name);
+        const std::size_t end = at("END ..", from);
+        ASSERT_LT(end, lines.size());
+        // The building's requests, then the section's report command, then END.
+        const std::size_t request = at("HR" + number + " = HOURLY-REPORT ..", from);
+        EXPECT_EQ(at("RB" + number + "0 = REPORT-BLOCK ", from), request + 1);
+        EXPECT_LT(request, at("REPORT-" + name + " ", from));
+        EXPECT_LT(at("REPORT-" + name + " ", from), end);
+        EXPECT_EQ(lines[end - 1], "");
+        from = end + 1;
+    }
 }
 
 }   // namespace

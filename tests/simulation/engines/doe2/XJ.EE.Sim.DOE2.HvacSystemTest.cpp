@@ -231,7 +231,10 @@ TEST_F(TDoe2HvacSystemTest, AirMakeUpSystemGetsItsPseudoZone)
     // One thermal space, owned by the building, listed by its zone, its space and the system.
     ASSERT_EQ(b->ThermalSpaces().Count(), thermal + 1);
     TXJCustomThermalSpace* pseudo = b->ThermalSpaces().Items(thermal);
-    EXPECT_NE(dynamic_cast<TXJDoe2ThermalSpace*>(pseudo), nullptr);
+    EXPECT_NE(dynamic_cast<TXJDummyDoe2Space*>(pseudo), nullptr);
+    const std::string number = std::to_string(s->RefNo());
+    EXPECT_EQ(pseudo->GetName(), "Zone Air-MakeUp #" + number);
+    EXPECT_EQ(pseudo->GetTagLoads(), Calc->TagSpace() + "-" + number + "-AM");
     EXPECT_EQ(pseudo->BuildingSpace(), space);
     EXPECT_EQ(pseudo->Building(), b);
     ASSERT_NE(pseudo->ThermalZone(), nullptr);
