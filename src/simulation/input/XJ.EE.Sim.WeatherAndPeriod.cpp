@@ -172,8 +172,9 @@ bool WriteWeatherFile(const TXJWeatherPreparation& How, TXJProject& Project, TXJ
     }
     const bool eplus = How.Engine == ctEPlus;
     auto formats = torva->Get_Formats();
-    const std::string target = plat::IncludeTrailingPathDelimiter(Calc ? Calc->PathMET() : std::string()) +
-        (eplus ? "WCUSTOM.EPW" : "WCUSTOM.BIN");
+    const std::string folder = plat::IncludeTrailingPathDelimiter(Calc ? Calc->PathMET() : std::string());
+    plat::ForceDirectories(folder);   // a fresh engine folder has no weather folder yet
+    const std::string target = folder + (eplus ? "WCUSTOM.EPW" : "WCUSTOM.BIN");
     if (!formats->FindFormat(eplus ? 4 : 2)->ExtractToFile(target, plat::ExtractFilePath(Path))) {
         AddBuildingError(100020);
         return false;
