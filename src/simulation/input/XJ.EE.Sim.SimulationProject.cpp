@@ -12,28 +12,13 @@
 #include "XJ.EE.Sim.Rules.h"
 #include "XJ.EE.Sim.WeatherAndPeriod.h"
 #include "XJ.EE.Sim.XmlBuildings.h"
+#include "XJ.EE.Sim.XmlCells.h"
 #include "XJ.EE.XML.Project.h"
 #include "XJ.KeyTable.h"
 
 namespace {
 
 TXJRuleTypes FCurrentRuleSet;
-
-// A cell of Node read without creating it.
-IXMLElementCoquillePtr FindCell(const plat::TXMLNode* Node, std::string_view Name)
-{
-    return Node ? plat::IntfCast<IXMLElementCoquille>(Node->FindChildNode(Name)) : nullptr;
-}
-int Integer(const plat::TXMLNode* Node, std::string_view Name)
-{
-    auto cell = FindCell(Node, Name);
-    return cell ? cell->ValueAsInteger(0) : 0;
-}
-double Number(const plat::TXMLNode* Node, std::string_view Name)
-{
-    auto cell = FindCell(Node, Name);
-    return cell ? cell->ValueAsDouble(0) : 0;
-}
 
 std::string Folder(const std::string& Path) { return Path.empty() ? Path : plat::IncludeTrailingPathDelimiter(Path); }
 
@@ -115,11 +100,11 @@ std::unique_ptr<TXJProject> BuildSimulationProject(const TXJSimulationBuild& How
 
     std::shared_ptr<plat::TXMLNode> dov;
     if (auto section = Root.FindChildNode("Project")) dov = section->FindChildNode("DOV");
-    const int custom = Integer(dov.get(), "CustomWeatherData");
+    const int custom = CellInteger(dov.get(), "CustomWeatherData");
     if (custom > 0) {
         project->SetReferenceCity(WeatherCityOf(custom));
     } else {
-        const int w = Integer(study.get(), "WeatherData");
+        const int w = CellInteger(study.get(), "WeatherData");
         if (w >= -16 && w <= -1 && w != -2) {
             project->SetReferenceCity(WeatherCityOf(-w));
         } else {
@@ -133,8 +118,9 @@ std::unique_ptr<TXJProject> BuildSimulationProject(const TXJSimulationBuild& How
             PrepareWeatherAndPeriod(weather, *project, Root);
         }
     }
-    project->SetElectricUtility(GetElectricUtilityFromID(std::uint16_t(Integer(study.get(), "DistributionNetwork"))));
-    project->SetAzimuth(Number(study.get(), "BldgAzimuth"));
+    project->SetElectricUtility(
+        GetElectricUtilityFromID(std::uint16_t(CellInteger(study.get(), "DistributionNetwork"))));
+    project->SetAzimuth(CellDouble(study.get(), "BldgAzimuth"));
 
     IXMLVocationPtr proposed = variants->Get_Item(1);
     if (RuleTypes.Contains(rtDovAS) && rules.DOVAS()) Load(*project, reference, rules.DOVAS()->Bproposed(), rtDovAS);

@@ -10,32 +10,13 @@
 #include "TXJProject.h"
 #include "XJ.EE.Sim.IDConverters.h"
 #include "XJ.EE.Sim.Rules.h"
+#include "XJ.EE.Sim.XmlCells.h"
 #include "XJ.EE.XML.Mesures.h"
 
 namespace {
 
 constexpr TXJEnergyType kEnergies[] = {etElectricity, etNaturalGas, etPropane, etMazoutOil};
 
-// A cell of Node, read without creating it.
-IXMLElementCoquillePtr FindCell(const plat::TXMLNode* Node, std::string_view Name)
-{
-    return Node ? plat::IntfCast<IXMLElementCoquille>(Node->FindChildNode(Name)) : nullptr;
-}
-double Number(const plat::TXMLNode* Node, std::string_view Name)
-{
-    auto cell = FindCell(Node, Name);
-    return cell ? cell->ValueAsDouble(0) : 0;
-}
-int Integer(const plat::TXMLNode* Node, std::string_view Name)
-{
-    auto cell = FindCell(Node, Name);
-    return cell ? cell->ValueAsInteger(0) : 0;
-}
-int ItemId(const plat::TXMLNode* Node, std::string_view Name)
-{
-    auto cell = FindCell(Node, Name);
-    return cell ? cell->ValueAsId(0) : 0;
-}
 void SetNumber(plat::TXMLNode& Node, std::string_view Name, double Value)
 {
     Node.ChildAs<IXMLElementCoquille>(Name)->Set_ValueDouble(Value);
@@ -79,7 +60,7 @@ double ZonesArea(const std::shared_ptr<plat::TXMLNode>& Variant)
     auto categories = Find(Find(Variant, "Zones"), "ZoneCategoryData");
     for (int c = 1; c < ItemCount(categories); ++c) {
         auto zones = Find(Item(categories, c), "Data");
-        for (int z = 1; z < ItemCount(zones); ++z) area += Number(Item(zones, z).get(), "ZonesArea");
+        for (int z = 1; z < ItemCount(zones); ++z) area += CellDouble(Item(zones, z).get(), "ZonesArea");
     }
     return area;
 }
@@ -88,7 +69,7 @@ void AddSavings(TXJCustomRule& Rule, int Slot, const plat::TXMLNode& Measure)
 {
     static constexpr const char* kCells[] = {"ElectricityR", "NaturalGasR", "PropaneR", "MazoutR"};
     for (int e = 1; e <= 4; ++e)
-        Rule.SetAddOnKwhSavings(Slot, e, Rule.AddOnKwhSavings(Slot, e) + Number(&Measure, kCells[e - 1]));
+        Rule.SetAddOnKwhSavings(Slot, e, Rule.AddOnKwhSavings(Slot, e) + CellDouble(&Measure, kCells[e - 1]));
 }
 
 void LoadMeasures(TXJCustomRule& Rule, const std::shared_ptr<plat::TXMLNode>& Variant)
@@ -107,8 +88,8 @@ void LoadMeasures(TXJCustomRule& Rule, const std::shared_ptr<plat::TXMLNode>& Va
         for (int m = 1; m < ItemCount(data); ++m) {
             auto measure = Item(data, m);
             int slot = firstSlot;
-            if (Integer(measure.get(), "ID") == 10001) {
-                const int type = ItemId(measure.get(), "MesureType");
+            if (CellInteger(measure.get(), "ID") == 10001) {
+                const int type = CellId(measure.get(), "MesureType");
                 if (type < 4301 || type > 4305) {
                     plat::DebugOutput("Mesure 10001 de type " + std::to_string(type) + " : économies ignorées");
                     continue;
@@ -131,7 +112,7 @@ void Kwh(TXJCustomBuilding* Building, const plat::TXMLNode* Node)
     static constexpr const char* kCells[] = {"EnergyForecastElectricity", "EnergyForecastNaturalGas",
                                              "EnergyForecastPropane", "EnergyForecastMazout"};
     if (!Building) return;
-    for (int i = 0; i < 4; ++i) Building->SetKwhConsumption(kEnergies[i], Number(Node, kCells[i]));
+    for (int i = 0; i < 4; ++i) Building->SetKwhConsumption(kEnergies[i], CellDouble(Node, kCells[i]));
 }
 
 }   // namespace
@@ -148,12 +129,13 @@ void LoadStudyIntoProject(TXJProject& Project, TXJCalculationType Engine, IXMLVo
     const bool detailed = reference && reference->GetSimEngine() == seKAL;
 
     Project.SetBuildingVocation(GetBuildingVocationFromID(std::uint16_t(reference ? reference->Get_Index() : 0)));
-    Project.SetTypeOfRate(GetRateTypeFromID(std::uint16_t(Integer(study.get(), "ClientXJAccountProjectTarif"))));
-    Project.SetElectricUtility(GetElectricUtilityFromID(std::uint16_t(Integer(study.get(), "DistributionNetwork"))));
-    rule->SetPartialBuilding(Integer(&Ref, "PartialEntry") == 1);
-    Project.SetBuildingCategory(CategoryFromId(ItemId(velta.get(), "BuildingCategory")));
-    Project.SetStudyCost(Number(velta.get(), "SurveyCost"));
-    Project.SetAllowedCosts(Number(&Ref, "EEMesureTotalCosts"));
+    Project.SetTypeOfRate(GetRateTypeFromID(std::uint16_t(CellInteger(study.get(), "ClientXJAccountProjectTarif"))));
+    Project.SetElectricUtility(
+        GetElectricUtilityFromID(std::uint16_t(CellInteger(study.get(), "DistributionNetwork"))));
+    rule->SetPartialBuilding(CellInteger(&Ref, "PartialEntry") == 1);
+    Project.SetBuildingCategory(CategoryFromId(CellId(velta.get(), "BuildingCategory")));
+    Project.SetStudyCost(CellDouble(velta.get(), "SurveyCost"));
+    Project.SetAllowedCosts(CellDouble(&Ref, "EEMesureTotalCosts"));
     if (detailed) {
         Project.SetBuildingArea(ZonesArea(variant));
     } else {
@@ -169,7 +151,7 @@ void LoadStudyIntoProject(TXJProject& Project, TXJCalculationType Engine, IXMLVo
         static constexpr const char* kSavings[] = {"GeneratedNetElectricSaving", "GeneratedNetGazSaving",
                                                    "GeneratedNetPropaneSaving", "GeneratedNetMazoutSaving"};
         for (int i = 0; i < 4; ++i) {
-            const double kwh = reference->GetKwhConsumption(kEnergies[i]) - Number(&Ref, kSavings[i]);
+            const double kwh = reference->GetKwhConsumption(kEnergies[i]) - CellDouble(&Ref, kSavings[i]);
             if (rule->Bproposed()) rule->Bproposed()->SetKwhConsumption(kEnergies[i], kwh);
         }
         for (TXJEnergyType e : kEnergies)

@@ -1847,6 +1847,11 @@ void TXJCustomBuildingGeometry::ExecuteSum()
         corners->ExecuteSum();
     }
     Fsurfaces->ExecuteSum();
+    LinkSpacesToLevels();
+}
+
+void TXJCustomBuildingGeometry::LinkSpacesToLevels()
+{
     for (int i = 0; i < FGeometricSpaces->Count(); ++i) {
         TXJGeometricSpace* g = FGeometricSpaces->Items(i);
         if (g->Level()) continue;

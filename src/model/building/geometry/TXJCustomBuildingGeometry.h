@@ -796,6 +796,9 @@ public:
     void Execute() override;
 
 protected:
+    // Geometric spaces without a level take the level of their number.
+    void LinkSpacesToLevels();
+
     TXJBuildingGeometryType FTypeOf = bgtUndefined;
     TXJProject* FProject = nullptr;
     double FLength1 = 0;

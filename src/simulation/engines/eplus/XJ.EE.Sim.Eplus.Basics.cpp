@@ -634,15 +634,7 @@ void TXJKalBuildingGeometry::ExecuteSum()
 {
     Execute0();
     Fsurfaces->ExecuteSum();
-    for (int i = 0; i < FGeometricSpaces->Count(); ++i) {
-        TXJGeometricSpace* g = FGeometricSpaces->Items(i);
-        if (g->Level()) continue;
-        for (int k = 0; k < FLevels->Count(); ++k)
-            if (FLevels->Items(k)->LevelNo() == g->LevelNo()) {
-                g->SetLevel(FLevels->Items(k));
-                break;
-            }
-    }
+    LinkSpacesToLevels();
 }
 
 void TXJKalBuildingGeometry::ClearAll()
