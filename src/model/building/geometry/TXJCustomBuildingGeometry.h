@@ -599,6 +599,29 @@ public:
     double VerticesRotationXY() const { return FVerticesRotationXY; }
     void SetVerticesRotationXY(double v) { FVerticesRotationXY = v; }
     void SetHaveBottomPlenum(bool v) { FHaveBottomPlenum = v; }
+    // The footprint's entered dimensions, layout and material import, as the document gives them (the Get
+    // readers narrow the dimensions by footprint; the Peek readers answer the fields).
+    void SetLength1(double v) { FLength1 = v; }
+    void SetLength2(double v) { FLength2 = v; }
+    void SetWidth1(double v) { FWidth1 = v; }
+    void SetWidth2(double v) { FWidth2 = v; }
+    void SetEnd1(double v) { FEnd1 = v; }
+    void SetEnd2(double v) { FEnd2 = v; }
+    void SetOffSet1(double v) { FOffSet1 = v; }
+    void SetOffSet2(double v) { FOffSet2 = v; }
+    void SetOffSet3(double v) { FOffSet3 = v; }
+    void SetZoneLayout(TXJBuildingZoneLayoutType v) { FZoneLayout = v; }
+    void SetImportMaterials(bool v) { FImportMaterials = v; }
+    double PeekLength1() const { return FLength1; }
+    double PeekLength2() const { return FLength2; }
+    double PeekWidth1() const { return FWidth1; }
+    double PeekWidth2() const { return FWidth2; }
+    double PeekEnd1() const { return FEnd1; }
+    double PeekEnd2() const { return FEnd2; }
+    double PeekOffSet1() const { return FOffSet1; }
+    double PeekOffSet2() const { return FOffSet2; }
+    double PeekOffSet3() const { return FOffSet3; }
+    bool PeekImportMaterials() const { return FImportMaterials; }
 
     // Placement of imported vertices: q = scale x (translation + point + origin), axis by axis.
     rTXJxyzValues VerticesTranslation{0, 0, 0};

@@ -1,0 +1,131 @@
+#include "XJ.EE.Sim.XmlGeometry.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "Plat.Exceptions.h"
+#include "Plat.Files.h"
+#include "Plat.Text.h"
+#include "Plat.XmlBinding.h"
+#include "Plat.XmlDocument.h"
+#include "TXJCustomBuilding.h"
+#include "TXJCustomBuildingGeometry.h"
+#include "TXJKALApplication.h"
+#include "XJ.EE.Sim.XmlBuildings.h"
+#include "XJ.EE.VarConvert.h"
+#include "XJ.EE.XML.Interfaces.h"
+
+namespace {
+
+using NodePtr = std::shared_ptr<plat::TXMLNode>;
+
+// Reads never add to either document: a missing element reads as the default.
+int IntOf(const NodePtr& Parent, const char* Name)
+{
+    return Parent ? VarToIntegerDef(Parent->FindChildValue(Name), 0) : 0;
+}
+
+double NumberOf(const NodePtr& Parent, const char* Name)
+{
+    return Parent ? VarToDoubleDef(Parent->FindChildValue(Name), 0) : 0;
+}
+
+std::string TextOf(const NodePtr& Parent, const char* Name)
+{
+    return Parent ? VarToStringDef(Parent->FindChildValue(Name), std::string()) : std::string();
+}
+
+NodePtr Child(const NodePtr& Parent, const char* Name) { return Parent ? Parent->FindChildNode(Name) : nullptr; }
+
+// The geometry text of the variant's project ("Project" / "DOV" / "EPlusGeoInfo"); "" when there is none.
+std::string GeometryText(IXMLVocation& Vocation)
+{
+    const NodePtr root = Vocation.ParentNode();
+    return TextOf(Child(Child(root, "Project"), "DOV"), "EPlusGeoInfo");
+}
+
+// The engine input named in the document, as a path in the project's folder: only a plain name of a regular
+// file lying there (not a link), so the document never leads a read elsewhere. "" otherwise.
+std::string InputFileInFolder(const std::string& Name, const std::string& Folder)
+{
+    if (Folder.empty() || Name.empty() || Name == "." || Name == "..") return std::string();
+    if (plat::ExtractFileName(Name) != Name || Name.find('\\') != std::string::npos) return std::string();
+    const std::string path = plat::IncludeTrailingPathDelimiter(Folder) + Name;
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(path, ec);
+    return !ec && std::filesystem::is_regular_file(status) ? path : std::string();
+}
+
+}   // namespace
+
+std::string OpenProjectFolder()
+{
+    if (!KALApplicationExists()) return std::string();
+    const IXJProjectContainer* project = KALApplication().Project();
+    if (!project) return std::string();
+    const std::string file = project->FileName();
+    return file.empty() ? std::string() : plat::ExtractFilePath(file);
+}
+
+void LoadGeometryFromXML(TXJXmlBuildingContext& Ctx) { LoadGeometryFromXML(Ctx, OpenProjectFolder()); }
+
+void LoadGeometryFromXML(TXJXmlBuildingContext& Ctx, const std::string& ProjectFolder)
+{
+    TXJCustomBuilding& building = *Ctx.Building;
+    const std::string text = GeometryText(*Ctx.Vocation);
+    // No drawing yet: the building keeps its geometry, as with an empty "Root".
+    if (plat::Trim(text).empty()) return;
+
+    plat::XmlDocument doc;
+    try {
+        doc.LoadFromBytes(text);
+    } catch (const plat::EXmlError&) {
+        // The parser's message (with the position) stays as the cause.
+        throw plat::EXmlError("La géométrie dessinée du projet (EPlusGeoInfo) n'est pas un document XML valide.",
+                              std::current_exception());
+    }
+    const NodePtr root = plat::DocumentElement(doc);
+    if (!root || root->NodeName() != "Root" || !root->HasChildNodes()) return;
+
+    const NodePtr info = Child(root, "Info");
+    int shape = IntOf(info, "Forme");
+    if (shape < bgtUndefined || shape > bgtDoe22) shape = bgtUndefined;
+    TXJCustomBuildingGeometry* geometry = building.NewGeometry(static_cast<TXJBuildingGeometryType>(shape));
+    if (!geometry) return;
+
+    geometry->SetImportMaterials(IntOf(info, "ImportMateriaux") == 1);
+    int layout = IntOf(info, "TypeZonage");
+    if (layout < bzlUndefined || layout > bzlSingle) layout = bzlUndefined;
+    geometry->SetZoneLayout(static_cast<TXJBuildingZoneLayoutType>(layout));
+    // The bounds the geometry's own variable list keeps.
+    geometry->SetNbOfFloors(std::clamp(IntOf(info, "NbEtage"), 1, 200));
+    geometry->SetWallsHeight(NumberOf(info, "HauteurMurs"));
+    // DOE-2.1E has no plenum in a drawn geometry.
+    geometry->SetPlenumHeight(Ctx.Engine == ctDOE2 ? 0.0 : NumberOf(info, "HauteurPlenum"));
+    geometry->SetUnderGroundHeight(NumberOf(info, "HauteurSousSol"));
+    geometry->SetLength1(NumberOf(info, "Longueur1"));
+    geometry->SetLength2(NumberOf(info, "Longueur2"));
+    geometry->SetWidth1(NumberOf(info, "Largeur1"));
+    geometry->SetWidth2(NumberOf(info, "Largeur2"));
+    geometry->SetEnd1(NumberOf(info, "Bout1"));
+    geometry->SetEnd2(NumberOf(info, "Bout2"));
+    geometry->SetOffSet1(NumberOf(info, "Ecart1"));
+    geometry->SetOffSet2(NumberOf(info, "Ecart2"));
+    geometry->SetOffSet3(NumberOf(info, "Ecart3"));
+    geometry->SetWindowToWallRatio(oNorth, NumberOf(info, "W2WRatioNorth"));
+    geometry->SetWindowToWallRatio(oSouth, NumberOf(info, "W2WRatioSouth"));
+    geometry->SetWindowToWallRatio(oWest, NumberOf(info, "W2WRatioWest"));
+    geometry->SetWindowToWallRatio(oEast, NumberOf(info, "W2WRatioEast"));
+
+    const NodePtr idf = Child(root, "IDF");
+    geometry->SetFileName(InputFileInFolder(plat::Trim(TextOf(idf, "NomFichier")), ProjectFolder));
+    geometry->slOutIdf.Clear();
+    const std::string content = TextOf(idf, "Contenu");
+    if (!content.empty()) geometry->slOutIdf.SetText(content);
+
+    geometry->Execute();
+}
