@@ -5,12 +5,14 @@
 #include "ConversionTestSupport.h"
 #include "FrameTestInstall.h"
 #include "ScopedEnv.h"
+#include "TXJCustomBuildingGeometry.h"
 #include "TXJKALApplication.h"
 #include "TempDir.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
 #include "XJ.EE.Sim.Basics.Plant.h"
 #include "XJ.EE.Sim.Basics.Ventilation.h"
 #include "XJ.EE.Sim.Basics.WaterLoops.h"
+#include "XJ.EE.Sim.Geom.h"
 
 using namespace convtest;
 
@@ -99,6 +101,29 @@ TEST_F(BuildingsFromXmlTest, MessageCodesByEngine)
         }
         // Whatever the engine.
         for (int code : {100030, 100031, 100048}) EXPECT_TRUE(HasCode(Building->Errors(), code)) << code;
+    }
+}
+
+TEST_F(BuildingsFromXmlTest, DrawnGeometryOrdersTheSpaces)
+{
+    struct TTables {
+        TTables() { InitFootprintTables(); }
+        ~TTables() { FreeFootprintTables(); }
+    } tables;
+    Proposed().Child("Etude").Num("BldgZoneGeoMode", 1);
+    // The geometry's order differs from the document's.
+    minidoc::ZoneById(Proposed(), "z-bureau").Scalar("ZonesGeometryIndex", "1");
+    minidoc::ZoneById(Proposed(), "z-pac").Scalar("ZonesGeometryIndex", "0");
+    for (TXJCalculationType engine : {ctDOE2, ctEPlus}) {
+        SCOPED_TRACE(int(engine));
+        Bind();
+        EXPECT_TRUE(Load(engine));
+        ASSERT_NE(Building->Geometry(), nullptr);
+        EXPECT_EQ(Building->Geometry()->TypeOf(), bgtRectangle);
+        ASSERT_EQ(Building->BuildingSpaces().Count(), engine == ctDOE2 ? 6 : 7);
+        EXPECT_EQ(Space(0)->Name(), "Atelier");
+        EXPECT_EQ(Space(1)->Name(), "Bureau");
+        EXPECT_EQ(MessageOf(Building->Warnings(), 100202), engine == ctDOE2 ? "100202:Feature=Plénums" : "");
     }
 }
 
