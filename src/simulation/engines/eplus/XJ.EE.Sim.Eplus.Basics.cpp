@@ -18,6 +18,7 @@
 #include "TXJCustomBuildingSpace.h"
 #include "TXJCustomOutsideSurface.h"
 #include "TXJCustomRule.h"
+#include "TXJCustomThermalSpace.h"
 #include "TXJDesignDays.h"
 #include "TXJEplusExpandFile.h"
 #include "TXJHourlyReports.h"
@@ -26,11 +27,13 @@
 #include "TXJProject.h"
 #include "TXJSimulationGlobals.h"
 #include "XJ.EE.Sim.Abstract.h"
+#include "XJ.EE.Sim.Basics.HeatPumps.h"
 #include "XJ.EE.Sim.Basics.HeatRejection.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
 #include "XJ.EE.Sim.Basics.HvacSystems.h"
 #include "XJ.EE.Sim.Basics.PlantEquipment.h"
 #include "XJ.EE.Sim.Basics.PlantLists.h"
+#include "XJ.EE.Sim.Basics.WaterLoops.h"
 #include "XJ.EE.Sim.Eplus.ExtractClass.h"
 #include "XJ.EE.Sim.Eplus.Types.h"
 #include "XJ.EE.Sim.Links.h"
@@ -1014,6 +1017,147 @@ int TXJEplusBuilding::Load(const std::string& cPath, const std::string& cFileNam
     return 0;
 }
 
-void TXJEplusBuilding::ExecuteGeothermalHeatPumps() {}
+void TXJEplusBuilding::ExecuteGeothermalHeatPumps()
+{
+    TXJCustomWaterLoop* loop = HpWaterLoop();
+    if (!loop || !loop->IsValid() || !loop->UseGeothermalExchange()) return;
+    static constexpr std::array<const char*, 2> CoilPrefixes{"HP ", ""};
+    static constexpr std::array<const char*, 3> LoopSides{"Heating", "Cooling", "Condenser"};
+    static constexpr std::array<double, 2> WaterToWaterCop{3.0, 4.57};
+    static constexpr std::array<double, 2> Geo7Exp17{100.0, 98.0};
+    static constexpr std::array<double, 2> Geo8Exp17{10.0, 1.0};
+    static constexpr std::array<double, 2> Geo6Exp21{55.0, 7.9};
+    static constexpr std::array<double, 3> Geo7Exp22{55.0, 7.6, 29.4};
+    static constexpr std::array<double, 3> Geo8Exp22{11.0, 3.67, 5.6};
+
+    TXJEplusExpandFile& E = EplusCalculation().Expand();
+    E.ClearList();
+    const TXJEplusExtractor* ex = Ex1();
+    const TXJEplusExEioReport* eio = ex ? ex->Eio() : nullptr;
+    const bool sized = eio != nullptr;
+    std::array<double, 2> power{}, flow{};
+    std::vector<TXJHvacCustomSystem*> heatPumps;
+    for (int i = 0; i < FHvacSystems->Count(); ++i)
+        if (FHvacSystems->Items(i)->IsHP()) heatPumps.push_back(FHvacSystems->Items(i));
+    auto zoneTag = [](const TXJHvacCustomSystem* sys) {
+        return sys->ThermalSpaces().Count() > 0 ? sys->ThermalSpaces().Items(0)->GetTagSystems() : std::string();
+    };
+
+    for (TXJHvacCustomSystem* sys : heatPumps) {
+        for (std::size_t k = 0; k < 2; ++k) E.DeleteBlock(sys->Tag() + " " + CoilPrefixes[k] + LoopSides[k] + " Coil");
+        E.DeleteBlock(sys->Tag() + " Heat Pump");
+    }
+    E.extract();
+    for (TXJHvacCustomSystem* sys : heatPumps) {
+        const std::string name = sys->Tag();
+        E.AddListVal("TAG", name);
+        E.AddListVal("TAG_ZN", zoneTag(sys));
+        E.AddStringsPP("SYS3.EXP.0", false);
+        E.FindGetSetSaveBlock(name + " Main Branch", std::string(), 8, "AirLoopHVAC:UnitaryHeatPump:WaterToAir");
+        E.FindGetSetSaveBlock(zoneTag(sys), "Sizing:Zone", 7, "0.0008");
+        E.FindGetSetSaveBlock(name, "Sizing:System", 13, "0.0008");
+    }
+    E.AddListVal("GEO3", loop->Tag());
+    for (TXJHvacCustomSystem* sys : heatPumps) {
+        const std::string name = sys->Tag();
+        E.AddListVal("TAG", name);
+        const int row = sized ? eio->slSystNames.IndexOf(name) : -1;
+        for (TXJEnergyTransfertMode mode : {etmHeating, etmCooling}) {
+            TXJHeatPumps& wa = GetHeatPumpsOf(hptWaterToAir, mode);
+            E.AddListVal("GEO2", plat::LowerCase(wa.SMode()));
+            if (!sized) {
+                wa.SetWAvalues(-1, -1, -1, -1, wa.NominalCOP());
+            } else {
+                TXJHvacCustomSpec* coil = mode == etmHeating ? static_cast<TXJHvacCustomSpec*>(sys->HeatingSystem())
+                                                             : static_cast<TXJHvacCustomSpec*>(sys->CoolingSystem());
+                const double cop = coil ? coil->COP() : wa.NominalCOP();
+                wa.SetWAvalues(eio->GetWAHPValue(row, mode, 0), eio->GetWAHPValue(row, mode, 1),
+                               eio->GetWAHPValue(row, mode, 2), eio->GetWAHPValue(row, mode, 3), cop);
+            }
+            wa.ExecuteWA();
+            if (sized) {
+                power[mode] += wa.HpPower(0);
+                flow[mode] += wa.RatedWaterFlowRate();
+            }
+            wa.ExecuteExpandedWA(E, name);
+            E.AddStringsPP("SYS3.EXP.6", false);
+        }
+    }
+    const double B = sized ? std::max(flow[0], flow[1]) : -1;
+    for (std::size_t s = 0; s < 2; ++s) {
+        E.AddListVal("GEO2", LoopSides[s]);
+        E.AddStringsPP("SYS3.EXP.7", false);
+    }
+    E.AddStringsPP("SYS3.EXP.8", false);
+    // An object opened from its first section, one piece per heat pump, closed by its last section.
+    auto pieces = [&](const std::string& Section, int Counter, bool WithCloseNext) {
+        if (E.GetSection(Section + ".0", false)) E.AddBlockPP(true, false);
+        for (TXJHvacCustomSystem* sys : heatPumps) {
+            E.AddListVal("GEO1", sys->Tag());
+            E.AddListVal("GEO6", Counter++);
+            if (E.GetSection(Section + ".1", true)) E.AddBlockPP(false, false);
+        }
+        E.AddListVal("GEO6", Counter);
+        if (WithCloseNext) E.AddListVal("GEO7", Counter + 1);
+        if (E.GetSection(Section + ".2", true)) E.AddBlockPP(false, true);
+    };
+    for (std::size_t s = 0; s < 2; ++s) {
+        E.AddListVal("GEO2", LoopSides[s]);
+        pieces("SYS3.EXP.9", 2, true);
+        E.AddStringsPP("SYS3.EXP.10", false);
+        pieces("SYS3.EXP.11", 1, false);
+    }
+    E.AddStringsPP("SYS3.EXP.12", false);
+    for (std::size_t s = 0; s < 2; ++s) {
+        E.AddListVal("GEO2", LoopSides[s]);
+        pieces("SYS3.EXP.13", 1, false);
+        E.AddStringsPP("SYS3.EXP.14", false);
+    }
+    E.AddStringsPP("SYS3.EXP.15", false);
+    for (std::size_t s = 0; s < 3; ++s) {
+        E.AddListVal("GEO2", LoopSides[s]);
+        if (s == 2)
+            E.AddListVal("GEO4", B, 6);
+        else
+            E.AddListVal("GEO4", "autosize");
+        E.AddStringsPP("SYS3.EXP.16", false);
+    }
+    for (TXJEnergyTransfertMode mode : {etmHeating, etmCooling}) {
+        TXJHeatPumps& ww = GetHeatPumpsOf(hptWaterToWater, mode);
+        if (sized)
+            ww.SetWWvalues(0, power[mode], WaterToWaterCop[mode], B);
+        else
+            ww.SetWWvalues(0, 1.0, ww.NominalCOP(), 0);
+        ww.ExecuteWW(1);
+        ww.ExecuteExpandedWW(E, loop->Tag() + " " + LoopSides[mode], 0, 0);
+    }
+    const std::string ghx = loop->Tag() + " GHX";
+    GetHeatPumpsOf(hptWaterToWater, etmCooling).ExecuteExpandedGHX(E, ghx, B);
+    E.AddListVal("GEO5", ghx);
+    for (std::size_t s = 0; s < 2; ++s) {
+        E.AddListVal("GEO2", LoopSides[s]);
+        E.AddListVal("GEO7", Geo7Exp17[s], 1);
+        E.AddListVal("GEO8", Geo8Exp17[s], 1);
+        E.AddStringsPP("SYS3.EXP.17", false);
+    }
+    E.AddStringsPP("SYS3.EXP.18", false);
+    for (std::size_t s = 0; s < 3; ++s) {
+        E.AddListVal("GEO2", LoopSides[s]);
+        E.AddStringsPP("SYS3.EXP.19", false);
+    }
+    E.AddStringsPP("SYS3.EXP.20", false);
+    for (std::size_t s = 0; s < 2; ++s) {
+        E.AddListVal("GEO2", LoopSides[s]);
+        E.AddListVal("GEO6", Geo6Exp21[s], 2);
+        E.AddStringsPP("SYS3.EXP.21", false);
+    }
+    for (std::size_t s = 0; s < 3; ++s) {
+        E.AddListVal("GEO2", LoopSides[s]);
+        E.AddListVal("GEO7", Geo7Exp22[s], 1);
+        E.AddListVal("GEO8", Geo8Exp22[s], 1);
+        E.AddStringsPP("SYS3.EXP.22", false);
+    }
+    E.AddStringsPP("SYS3.EXP.23", false);
+}
 
 #undef XJ_LINK
