@@ -17,10 +17,13 @@
 #include "TXJInputFile.h"
 #include "TXJSimulationGlobals.h"
 #include "TempDir.h"
+#include "XJ.EE.Sim.Basics.HvacSystem.h"
 #include "XJ.EE.Sim.Basics.Plant.h"
 #include "XJ.EE.Sim.Basics.PlantEquipment.h"
 #include "XJ.EE.Sim.Basics.PlantLists.h"
+#include "XJ.EE.Sim.Basics.WaterLoops.h"
 #include "XJ.EE.Sim.Eplus.Basics.h"
+#include "XJ.EE.Sim.Eplus.ExtractClass.h"
 #include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Links.h"
 #include "XJ.EE.Sim.Registration.h"
@@ -69,6 +72,29 @@ public:
     void ExecuteSwitches(int Mode) override { Note("switches " + std::to_string(Mode)); }
 };
 
+// One line per library section of the heat-pump loop, naming it and the values it takes.
+std::string GeothermalSections()
+{
+    std::string lib;
+    for (int n = 0; n <= 23; ++n) {
+        const std::string name = "SYS3.EXP." + std::to_string(n);
+        std::string values = "<#GEO2>";
+        if (n == 0) values = "<#TAG>";
+        if (n == 6) values = "<#TAG> <#GEO2>";
+        if (n == 16) values = "<#GEO2> <#GEO4>";
+        if (n == 17 || n == 22) values = "<#GEO2> <#GEO7> <#GEO8>";
+        if (n == 21) values = "<#GEO2> <#GEO6>";
+        if (n == 9 || n == 11 || n == 13) {
+            lib += "[==EP." + name + ".0==]\nBranchList,\n  " + name + " <#GEO2>\n";
+            lib += "[==EP." + name + ".1==]\n  <#GEO1> <#GEO6>\n";
+            lib += "[==EP." + name + ".2==]\n  fin <#GEO6>\n";
+        } else {
+            lib += "[==EP." + name + "==]\nComment, " + name + " " + values + ";\n";
+        }
+    }
+    return lib;
+}
+
 class TEplusBuildingRunTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -82,7 +108,8 @@ protected:
             return XJCreate<TRecordingPlant>(b);
         });
         ModelFactories().SetGeometry(bgtUndefined, [] { return XJCreate<TQuietBox>(); });
-        std::ofstream(Dir / "lib.txt") << "[==EP.HEAD.1==]\nVersion,9.4;\nSite:Location,\n  Montreal,\n  45.5;\n"
+        std::ofstream(Dir / "lib.txt") << GeothermalSections()
+                                       << "[==EP.HEAD.1==]\nVersion,9.4;\nSite:Location,\n  Montreal,\n  45.5;\n"
                                        << "[==EP.Plant_Assignment==]\n\n";
         SimulationGlobals().LoadTemplateLibrary(Dir / "lib.txt");
 
@@ -223,6 +250,77 @@ TEST_F(TEplusBuildingRunTest, SimulatedInputReplacesTheGeneratedOneAfterItsRuns)
     ASSERT_EQ(parsed->NbBlocks(), 2) << simulated.Text();
     EXPECT_EQ(parsed->GetStringsBlok(1)->ToVector(), original->GetStringsBlok(1)->ToVector());
     EXPECT_EQ(parsed->slList.ToVector(), original->slList.ToVector());
+}
+
+TEST_F(TEplusBuildingRunTest, GeothermalHeatPumpsAreWrittenUnsizedThenSized)
+{
+    // A heat-pump loop on a ground exchanger, used by the third system, a water-to-air heat pump.
+    ModelLinks().BuildingIsLoopUsed = [](const TXJCustomBuilding*, TXJWaterLoopType t) { return t == wltHeatPump; };
+    auto* loop = dynamic_cast<TXJHpWaterLoop*>(Building->HpWaterLoop());
+    ASSERT_NE(loop, nullptr);
+    loop->SetCoolingLoopType(hwltGeothermic);
+    TXJHvacCustomSystem* sys = nullptr;
+    for (int i = 1; i <= 3; ++i) {
+        sys = Building->NewHvac(sys3, sys3, false);
+        sys->SetRefNo(i);
+    }
+    ASSERT_EQ(sys->GetTag(), "SYST-3");
+    const std::string in = Dir / "in.idf";
+    const std::string expanded =
+        "Coil:Heating:WaterToAirHeatPump:EquationFit,\n  SYST-3 HP Heating Coil;  !- Name\n"
+        "AirLoopHVAC:UnitaryHeatPump:WaterToAir,\n  SYST-3 Heat Pump;  !- Name\n"
+        "Branch,\n  SYST-3 Main Branch,  !- Name\n  a,  !- A\n  b,  !- B\n  c,  !- C\n  d,  !- D\n  e,  !- E\n"
+        "  f,  !- F\n  g,  !- G\n  h;  !- H\n";
+    auto patch = [&] {
+        std::ofstream(in) << expanded;
+        TXJEplusExpandFile& e = Calculation->Expand();
+        e.SetBuilding(Building.get());
+        e.Execute();
+        Building->ExecuteGeothermalHeatPumps();
+        e.Save();
+        plat::TStringList sl;
+        sl.LoadFromFile(in);
+        return sl;
+    };
+    const auto lineOf = [](const plat::TStringList& sl, const std::string& start) {
+        for (int i = 0; i < sl.Count(); ++i)
+            if (sl.Get(i).rfind(start, 0) == 0) return sl.Get(i);
+        return std::string();
+    };
+
+    const plat::TStringList unsized = patch();
+    const std::string text = unsized.Text();
+    EXPECT_NE(text.find("!XXX@ Coil:Heating:WaterToAirHeatPump"), std::string::npos)
+        << "the old coil is commented out" << text;
+    EXPECT_NE(text.find("!XXX@ AirLoopHVAC:UnitaryHeatPump"), std::string::npos);
+    EXPECT_EQ(lineOf(unsized, "Comment, SYS3.EXP.0 "), "Comment, SYS3.EXP.0 SYST-1;");
+    // Read back as objects: the heat pump's branch now names the unitary heat pump.
+    auto parsed = XJCreate<TXJEplusExpandFile>(Calculation.get(), unsized);
+    ASSERT_TRUE(parsed->FindAndGetBlock("SYST-3 Main Branch", "Branch"));
+    EXPECT_EQ(parsed->GetValue(8), "AirLoopHVAC:UnitaryHeatPump:WaterToAir");
+    EXPECT_EQ(parsed->GetValue(7), "g");
+    EXPECT_EQ(parsed->FindBlock("SYST-3 Heat Pump", ""), -1) << "commented out";
+    EXPECT_EQ(lineOf(unsized, "Comment, SYS3.EXP.16 Heating"), "Comment, SYS3.EXP.16 Heating autosize;");
+    EXPECT_EQ(lineOf(unsized, "Comment, SYS3.EXP.21 Cooling"), "Comment, SYS3.EXP.21 Cooling 7.90;");
+    EXPECT_EQ(lineOf(unsized, "Comment, SYS3.EXP.6 "), "Comment, SYS3.EXP.6 SYST-1 heating;");
+    // The loop's flow is not known before the sizing run.
+    EXPECT_EQ(lineOf(unsized, "Comment, SYS3.EXP.16 Condenser"), "Comment, SYS3.EXP.16 Condenser -1.000000;");
+    EXPECT_EQ(lineOf(unsized, "Comment, SYS3.EXP.17 Heating"), "Comment, SYS3.EXP.17 Heating 100.0 10.0;");
+    EXPECT_EQ(lineOf(unsized, "Comment, SYS3.EXP.22 Condenser"), "Comment, SYS3.EXP.22 Condenser 29.4 5.6;");
+    // The branch list of each side: one piece per heat pump, counted from 2, closed by the next count.
+    EXPECT_NE(text.find("SYST-1 2"), std::string::npos);
+    EXPECT_NE(text.find("SYST-3 4"), std::string::npos);
+    EXPECT_NE(text.find("fin 5"), std::string::npos);
+
+    // After the sizing run: the sized water flow of the heat pump is the loop's.
+    plat::TStringList eio;
+    eio.LoadFromFile(std::string(MOR_TEST_FIXTURES) + "/simulation/eplus/Moteur.eio");
+    eio.Delete(0);
+    eio.SaveToFile(Building->FileName() + ".eio");
+    Building->Ex1()->Extract(0);
+    ASSERT_NE(Building->Ex1()->Eio(), nullptr);
+    const plat::TStringList sized = patch();
+    EXPECT_EQ(lineOf(sized, "Comment, SYS3.EXP.16 Condenser"), "Comment, SYS3.EXP.16 Condenser 0.001000;");
 }
 
 }   // namespace
