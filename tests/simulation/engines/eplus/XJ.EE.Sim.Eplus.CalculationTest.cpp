@@ -407,4 +407,20 @@ TEST_F(TEplusCalculationTest, LibrarySchedulesAreWrittenOncePerInput)
     EXPECT_EQ(input.ListSCH.ToVector(), (std::vector<std::string>{"SCH-BUREAU=1"}));
 }
 
+TEST_F(TEplusCalculationTest, GeneratedInputKeepsOneVersionAndTheFullOutputSwitches)
+{
+    MakeProject();
+    std::ofstream(Dir / "lib.txt") << "[==EP.HEAD.1==]\nVersion,\n  9.4;  !- Version Identifier\n"
+                                   << "[==EP.OUTPUT.VAR==]\nOutput:Variable,*,Zone Mean Air Temperature,<#ALLON>;\n";
+    TXJInputFile& input = SimulationGlobals().LoadTemplateLibrary(Dir / "lib.txt");
+    // The project's held lines hold a second version object, as an imported file would.
+    Project->slInputFile().Add("Version,");
+    Project->slInputFile().Add("  9.4;  !- Version Identifier");
+    Calc->BuildInput();
+    auto text = XJCreate<TXJEplusExpandFile>(Calc, input.ListInput);
+    EXPECT_EQ(text->FindBlocks("Version", std::string())->Count(), 1) << input.ListInput.Text();
+    EXPECT_NE(input.ListInput.Text().find("!XXX@ Version"), std::string::npos) << "the second one is commented out";
+    EXPECT_NE(input.ListInput.Text().find("Zone Mean Air Temperature,1;"), std::string::npos) << input.ListInput.Text();
+}
+
 }   // namespace
