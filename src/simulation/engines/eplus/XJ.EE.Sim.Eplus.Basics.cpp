@@ -618,9 +618,12 @@ void TXJEplusBuilding::RunCalculation(int Mode)
     if (InputFileMode() == 0) PatchExpandedInput();
     XJ_LINK(CalculationRun)(FCalculation, 2 * Mode + 1);
     // The expanded input that was simulated becomes the input; the generated one stays beside it.
+    // Without a simulated input (a failed run) the generated one stays the input.
     const std::string F = FileName();
-    if (plat::FileExists(F + ".idf")) plat::RenameFile(F + ".idf", F + "tem.idf");
-    if (plat::FileExists(F + ".expidf")) plat::RenameFile(F + ".expidf", F + ".idf");
+    if (plat::FileExists(F + ".expidf")) {
+        if (plat::FileExists(F + ".idf")) plat::RenameFile(F + ".idf", F + "tem.idf");
+        plat::RenameFile(F + ".expidf", F + ".idf");
+    }
     if (plat::FileExists(F + "run.idf")) plat::DeleteFile(F + "run.idf");
 }
 
@@ -766,6 +769,9 @@ int TXJEplusBuilding::FillHourlyResults(TXJEplusResultsReport* Report, int Start
     results.resize(static_cast<std::size_t>(Start + lead + columns));
     months.resize(static_cast<std::size_t>(rows));
     for (std::size_t r = static_cast<std::size_t>(Start); r < results.size(); ++r) {
+        // Nothing of an earlier reading stays in a column that is read again.
+        results[r] = rHourlyReportResults{};
+        results[r].index = static_cast<std::int32_t>(r);
         results[r].nbValues = rows;
         results[r].values.assign(static_cast<std::size_t>(rows), 0.0);
     }

@@ -157,13 +157,14 @@ protected:
             plat::CopyFile(F + ".idf", Dir / "in.idf");
             std::ofstream(F + "run.idf") << "copie";
         } else {
-            plat::CopyFile(Dir / "in.idf", F + ".expidf");
+            if (!NoSimulatedInput) plat::CopyFile(Dir / "in.idf", F + ".expidf");
             if (FailStep == mode / 2) Calculation->SetRunOK(false);
         }
     }
 
     std::vector<std::string> Events;
     int FailStep = -1;
+    bool NoSimulatedInput = false;
     TXJScopedFactory Factory;
     TXJScopedModelLinks ModelLinksScope;
     TXJScopedBuildingLinks BuildingLinksScope;
@@ -250,6 +251,16 @@ TEST_F(TEplusBuildingRunTest, SimulatedInputReplacesTheGeneratedOneAfterItsRuns)
     ASSERT_EQ(parsed->NbBlocks(), 2) << simulated.Text();
     EXPECT_EQ(parsed->GetStringsBlok(1)->ToVector(), original->GetStringsBlok(1)->ToVector());
     EXPECT_EQ(parsed->slList.ToVector(), original->slList.ToVector());
+}
+
+TEST_F(TEplusBuildingRunTest, RunWithoutSimulatedInputKeepsTheGeneratedOne)
+{
+    NoSimulatedInput = true;
+    Building->ExecuteBuilding();
+    const std::string F = Building->FileName();
+    EXPECT_TRUE(plat::FileExists(F + ".idf"));
+    EXPECT_FALSE(plat::FileExists(F + "tem.idf"));
+    EXPECT_FALSE(plat::FileExists(F + "run.idf"));
 }
 
 TEST_F(TEplusBuildingRunTest, GeothermalHeatPumpsAreWrittenUnsizedThenSized)
