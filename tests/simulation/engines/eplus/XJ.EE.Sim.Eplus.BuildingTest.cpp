@@ -238,6 +238,22 @@ TEST_F(TEplusBuildingTest, OutputSwitchesFollowTheBuilding)
     EXPECT_EQ(input.ListInput.IndexOf("Output:Table;"), -1) << "no run output in the full-output switches";
 }
 
+TEST_F(TEplusBuildingTest, HeadTellsThePlantTheWeatherAndTheCoordinates)
+{
+    std::ofstream(Dir / "lib.txt") << "[==EP.HEAD.1==]\nHEAD1 <#plant> <#wfile> <#wcoord>\n[==EP.HEAD.3==]\nHEAD3\n";
+    TXJInputFile& input = SimulationGlobals().LoadTemplateLibrary(Dir / "lib.txt");
+    input.SetPrefixSection("EP.");
+    BuildingLinks().CalculationVersionText = [](const TXJCustomCalculation*) { return std::string("9.4"); };
+    BuildingLinks().CalculationInputExtension = [](const TXJCustomCalculation* c) { return c->InputFileExt(); };
+    Building->ExecuteSectionHead(dstLOADS);
+    Building->Geometry()->SetWorldCoordinates(true);
+    Building->SetAutoSizeMode(2);
+    Building->ExecuteHead();
+    Building->ExecuteHeadEnd();
+    EXPECT_EQ(input.ListInput.ToVector(),
+              (std::vector<std::string>{"HEAD1 No Yes 0", "HEAD1 No No 1", "HEAD3", "HEAD3"}));
+}
+
 TEST_F(TEplusBuildingTest, LoadingARunWithoutItsInputSucceedsWithTheBuildingDisabled)
 {
     std::string name, msg;
