@@ -12,6 +12,8 @@ inline constexpr double FeetPerMetre = 3.280839895013;
 inline constexpr double SquareFeetPerM2 = 10.763910416708912862;
 // Metres in one foot.
 inline constexpr double MetresPerFoot = 0.30480000000001145;
+// Square metres in one square foot.
+inline constexpr double M2PerSquareFoot = 0.09290304000000699;
 // Inch-pound thermal resistance (h·ft²·°F/BTU) of one RSI (m²·K/W); also W/m²·K per BTU/h·ft²·°F.
 inline constexpr double RPerRsi = 5.6782633411130639715;
 // W/m·K in one BTU/h·ft·°F (conductivity).

@@ -22,9 +22,17 @@ class TXJEplusExpandFile;
 class TXJEplusBuildingSpace : public TXJCustomBuildingSpace {
 public:
     explicit TXJEplusBuildingSpace(TXJCustomBuilding* cBuilding);
+    // A box geometry still bound to this space lets go of it.
+    ~TXJEplusBuildingSpace() override;
+
+    // The boxes the building's box geometry laid out for this space; the geometry owns them.
+    TXJGeometricSpaces& GeometricSpaces() const { return *FGeometricSpaces; }
 
     void Execute() override;
     double GetUnderSizingHours(TXJEnergyTransfertMode Mode) const override;
+
+private:
+    std::unique_ptr<TXJGeometricSpaces> FGeometricSpaces;
 };
 
 // The thermal space of EnergyPlus.
@@ -151,20 +159,81 @@ private:
     double Flow(int Kind) const;
 };
 
-// A geometry read from an EnergyPlus input.
+// A geometry read from an EnergyPlus input: its zones, surfaces and windows, in the metres of the file.
 class TXJEplusBuildingGeometry : public TXJFileBuildingGeometry {
 public:
+    // What a zone's name tells, once the first zone has decided how names are read: -1 undecided, 0 a
+    // zone of an automatic zoning ("ZC-1-N2": no drawn plan), 1 a drawn space ("SP-2-3": level and
+    // section), 2 a name that tells nothing.
+    struct TZoneName {
+        int State = 2;
+        int LevelNo = 1;
+        int SectionNo = 0;
+        int RefNo = 0;
+        TXJOrientation Orientation = oUndefined;
+        bool IsUnderGround = false;
+        bool IsPlenum = false;
+    };
+
     TXJEplusBuildingGeometry();
 
-    void Load() override;
+    // The major version of the imported input; 0 until loaded.
+    std::int32_t VersionIdf() const { return FVersionIdf; }
+    void SetVersionIdf(std::int32_t v) { FVersionIdf = v; }
+
+    // The state a first zone's name decides.
+    static int ZoneNamingState(const std::string& cName);
+    // The name read under a decided state.
+    static TZoneName ReadZoneName(int cState, const std::string& cName);
+
+    // Section -1 the whole level, 0 its plenum, another its zones; from the floor table, 0 off it.
+    double FindFloorHeight(int level, int section) const override;
+    double FindFloorLevel(int level, int section, bool top) const override;
+    using TXJFileBuildingGeometry::Load;
+    void Load(const plat::TStringList& sl) override;
+
+private:
+    void ReadZones(int& naming);
+    void ReadSurfaces();
+    void ReadWindows(int naming);
+    // Construction name, vertices (from value 9) and sums of a surface or window of the current block.
+    void FinishSurface(TXJCustomBuildingSurface& s);
+    void NumberLevels();
+
+    std::int32_t FVersionIdf = 0;
 };
 
-// The box geometry built from the space areas, for a building without a drawn footprint.
+// The box geometry of a building without a drawn footprint: each building space bound to it lays out one box
+// per thermal space, from the areas and lengths of the description, in a column of its own.
 class TXJKalBuildingGeometry : public TXJCustomBuildingGeometry {
 public:
     TXJKalBuildingGeometry();
 
+    // The building space laid out next (not owned); none lays out nothing.
+    TXJEplusBuildingSpace* BuildingSpace() const { return FBuildingSpace; }
+    void SetBuildingSpace(TXJEplusBuildingSpace* v) { FBuildingSpace = v; }
+    // Where the next box goes.
+    const rTXJxyzValues& Origin() const { return origin; }
+
+    void Execute() override;
+    void GetVertexFromCoefs(const TXJCoefRow& row, rTXJxyzValues& pt) const override;
+    void ExecuteGeom() override;
+    // The bound building space's area in m²; 0 without one.
+    double GetArea() const override;
+    void Execute0() override;
+    // The building's sums of a geometry without footprint: the per-level tables and the surfaces' extent; the
+    // level keeps the extent the boxes gave it.
     void ExecuteSum() override;
+    // The building spaces' lists of boxes go with the boxes.
+    void ClearAll() override;
+
+private:
+    TXJCustomBuildingSurface* AddFloorOrRoof(TXJGeometricSpace& g, TXJEnveloppeSurfaceType t, double x,
+                                             TXJThermalSpaceType z);
+    void AddWall(TXJGeometricSpace& g, TXJEnveloppeSurfaceType t, int r, const TXJCustomThermalSpace& ts);
+
+    TXJEplusBuildingSpace* FBuildingSpace = nullptr;
+    rTXJxyzValues origin{0, 0, 0};
 };
 
 // The EnergyPlus calculation. The engine's GetPlantHourlyVariable is the calculation's GetTotalItemKeyword,
