@@ -1,4 +1,4 @@
-// A whole EnergyPlus building on files: two spaces, the sizing pre-run and the final run through the two fake
+// A whole EnergyPlus building on files: two spaces laid out by the box geometry, the sizing pre-run and the final run through the two fake
 // wrappers of the engine folder, the generated and the simulated inputs read back as objects, and the results
 // read from the files the fake engine leaves.
 #include <gtest/gtest.h>
@@ -11,9 +11,12 @@
 #include "../../../model/base/ModelProjectTestSupport.h"
 #include "FakeEplusEngine.h"
 #include "Plat.Files.h"
+#include "Plat.Format.h"
 #include "Plat.StringList.h"
 #include "TXJCustomBuildingGeometry.h"
+#include "TXJCustomOutsideSurface.h"
 #include "TXJCustomRule.h"
+#include "TXJCustomThermalSpace.h"
 #include "TXJEplusExpandFile.h"
 #include "TXJInputFile.h"
 #include "TXJSimulationGlobals.h"
@@ -22,6 +25,7 @@
 #include "XJ.EE.Sim.Basics.PlantLists.h"
 #include "XJ.EE.Sim.Eplus.Basics.h"
 #include "XJ.EE.Sim.Registration.h"
+#include "XJ.typesunit.h"
 
 namespace {
 
@@ -35,20 +39,45 @@ public:
     void ExecuteExpanded() override {}
 };
 
-// A space that writes itself as one zone object.
+// A thermal space that answers in SI units, as the EnergyPlus one does.
+class TSiThermalSpace : public TXJCustomThermalSpace {
+public:
+    double AreaM2 = 0;
+    double GetArea() const override { return AreaM2; }
+    double GetRoofDim() const override { return 10; }
+    double GetWallLengthDir(TXJOrientation) const override { return 10; }
+};
+
+// A space of one thermal space (100 m² for the first space, 50 m² for the next), laid out by the building's
+// box, and written as one zone object per box.
 class TZoneSpace : public TXJEplusBuildingSpace {
 public:
     using TXJEplusBuildingSpace::TXJEplusBuildingSpace;
+    void InitVar() override {}
+    // In use without a system of its own.
+    bool GetEnabled() const override { return true; }
+    void AddThermalSpaces() override
+    {
+        OutsideWalls().SetHeight(10);
+        auto* ts = dynamic_cast<TSiThermalSpace*>(NewThermalSpace());
+        ts->SetTypeOfZone(tstWithFloorRoof);
+        ts->AreaM2 = RefNo() <= 1 ? 100 : 50;
+        ts->SetThermalZone(NewThermalZone(oNorth));
+        if (auto* box = dynamic_cast<TXJKalBuildingGeometry*>(Building()->Geometry())) {
+            box->SetBuildingSpace(this);
+            box->Execute();
+        }
+    }
     void Execute() override
     {
-        TXJCustomBuilding::InputFile().ListInput.Add("Zone,");
-        TXJCustomBuilding::InputFile().ListInput.Add("  Z" + std::to_string(RefNo()) + ";  !- Name");
+        TXJInputFile& input = *SimulationGlobals().TemplateLibrary.Get();
+        for (int k = 0; k < GeometricSpaces().Count(); ++k) {
+            input.ListInput.Add("Zone,");
+            input.ListInput.Add("  Z" + std::to_string(RefNo()) + "-" + std::to_string(k) + ",  !- Name");
+            input.ListInput.Add("  " + plat::FloatToStr(GeometricSpaces().Items(k)->Area(), FileFormatSettings) +
+                                ";  !- Floor Area");
+        }
     }
-};
-
-class TQuietBox : public TXJKalBuildingGeometry {
-public:
-    void ExecuteSum() override {}
 };
 
 class TEplusOnFilesTest : public TModelProjectFixture {
@@ -62,7 +91,8 @@ protected:
         ModelFactories().SetSpace(ctEPlus, [](TXJCustomBuilding* b) -> std::unique_ptr<TXJCustomBuildingSpace> {
             return XJCreate<TZoneSpace>(b);
         });
-        ModelFactories().SetGeometry(bgtUndefined, [] { return XJCreate<TQuietBox>(); });
+        ModelFactories().SetThermalSpace(
+            ctEPlus, [] { return std::unique_ptr<TXJCustomThermalSpace>(XJCreate<TSiThermalSpace>()); });
         std::string lib = "[==EP.HEAD.1==]\nVersion,\n  9.4;  !- Version Identifier\n";
         for (const char* empty : {"HEAD.2", "HEAD.3", "OUTPUT.0", "OUTPUT.VAR", "OUTPUT.MTR", "Plant_Assignment",
                                   "PLANT.0", "PUMP", "LOOP"})
@@ -141,6 +171,11 @@ TEST_F(TEplusOnFilesTest, TwoSpacesRunTheirPreRunAndTheirFinalRun)
         EXPECT_EQ(simulated->NbBlocks(), 3) << run << plat::ReadFileBytes(F + ".idf");
         EXPECT_EQ(simulated->FindBlocks("Version", std::string())->Count(), 1) << run;
         EXPECT_EQ(simulated->FindBlocks("Zone", std::string())->Count(), 2) << run;
+        // The boxes of the two spaces reached the input, one zone each with its area.
+        ASSERT_TRUE(simulated->FindAndGetBlock(1)) << run;
+        EXPECT_DOUBLE_EQ(simulated->GetFloat(1, 0), 100) << run;
+        ASSERT_TRUE(simulated->FindAndGetBlock(2)) << run;
+        EXPECT_DOUBLE_EQ(simulated->GetFloat(1, 0), 50) << run;
         EXPECT_FALSE(plat::FileExists(F + "run.idf")) << run;
     }
     // The results come back from the files of the final run.
