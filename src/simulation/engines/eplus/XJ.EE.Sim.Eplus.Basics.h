@@ -240,6 +240,11 @@ private:
 // GetEndUseHourlyVariable its GetUsageItemKeyword, ParseRunProgress its ParseRunOutput.
 class TXJEplusCalculation : public TXJCustomCalculation {
 public:
+    // Run error of a fatal error in the engine's error file.
+    static constexpr int FatalErrorCode = 777;
+    // Run error of a failure while preparing, running or checking a run.
+    static constexpr int RunFailureCode = 888;
+
     TXJEplusCalculation();
     ~TXJEplusCalculation() override;
 
@@ -261,6 +266,9 @@ public:
                            const std::string& Title) override;
     // "AutoSize" + suffix for a sizing run (mode 0 or more), else "Moteur" + suffix.
     std::string GetModifyFileName(int autoSizeMode, const std::string& suffix) const override;
+
+    // The engine's closing message as shown: each "-" becomes a line break.
+    static std::string EndMessageText(const std::string& Line);
 
 private:
     std::unique_ptr<TXJEplusExpandFile> FExpand;
@@ -311,4 +319,14 @@ public:
     using TXJCustomBuilding::Load;
     int Load(const std::string& cPath, const std::string& cFileName, bool CheckIni, std::string& oName,
              std::string& ErrMsg) override;
+
+    // The columns of a results file appended to the hourly results from Start (the four date columns lead
+    // when Start is 0); the number of results added.
+    int FillHourlyResults(TXJEplusResultsReport* Report, int Start);
+
+private:
+    // The building's own calculation; raises when it is not an EnergyPlus one.
+    TXJEplusCalculation& EplusCalculation() const;
+    bool CalculationRunOK() const;
+    int InputFileMode() const;
 };
