@@ -110,7 +110,7 @@ protected:
         ModelFactories().SetGeometry(bgtUndefined, [] { return XJCreate<TQuietBox>(); });
         std::ofstream(Dir / "lib.txt") << GeothermalSections()
                                        << "[==EP.HEAD.1==]\nVersion,9.4;\nSite:Location,\n  Montreal,\n  45.5;\n"
-                                       << "[==EP.Plant_Assignment==]\n\n";
+                                       << "[==EP.Plant_Assignment==]\n\n[==EP.SY-ON==]\n\n[==EP.SY-OFF==]\n\n";
         SimulationGlobals().LoadTemplateLibrary(Dir / "lib.txt");
 
         TXJBuildingLinks& b = BuildingLinks();

@@ -95,7 +95,7 @@ protected:
             ctEPlus, [] { return std::unique_ptr<TXJCustomThermalSpace>(XJCreate<TSiThermalSpace>()); });
         std::string lib = "[==EP.HEAD.1==]\nVersion,\n  9.4;  !- Version Identifier\n";
         for (const char* empty : {"HEAD.2", "HEAD.3", "OUTPUT.0", "OUTPUT.VAR", "OUTPUT.MTR", "Plant_Assignment",
-                                  "PLANT.0", "PUMP", "LOOP"})
+                                  "PLANT.0", "PUMP", "LOOP", "SY-ON", "SY-OFF"})
             lib += "[==EP." + std::string(empty) + "==]\n\n";
         std::ofstream(Dir / "lib.txt") << lib;
         SimulationGlobals().LoadTemplateLibrary(Dir / "lib.txt");
