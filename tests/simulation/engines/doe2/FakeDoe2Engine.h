@@ -157,6 +157,22 @@ public:
         return q + "'";
     }
 
+    // The shell lines that number a call in Record and record its program name, arguments, folder and
+    // environment ("$n" is the call's number afterwards).
+    static std::string RecordCall(const std::string& Record, const std::string& Name)
+    {
+        std::ostringstream s;
+        s << "rec=" << Quote(Record) << "\n";
+        s << "n=$(cat \"$rec/count\" 2>/dev/null || echo 0)\n";
+        s << "n=$((n + 1))\n";
+        s << "echo \"$n\" > \"$rec/count\"\n";
+        s << "echo " << Quote(Name) << " > \"$rec/$n.program\"\n";
+        s << "printf '%s\\000' \"$0\" \"$@\" > \"$rec/$n.argv\"\n";
+        s << "pwd > \"$rec/$n.folder\"\n";
+        s << "cat /proc/$$/environ > \"$rec/$n.environ\"\n";
+        return s.str();
+    }
+
 private:
     static std::string WithSlash(const std::string& f) { return !f.empty() && f.back() == '/' ? f : f + "/"; }
 
@@ -207,16 +223,9 @@ private:
         std::ostringstream s;
         s << "#!/bin/sh\n";
         s << "# A fake engine program of the tests.\n";
-        s << "rec=" << Quote(RecordFolder()) << "\n";
         // $$ is this shell even inside $( ): its environment is the block the process was started with.
         s << "value() { tr '\\000' '\\n' < /proc/$$/environ | sed -n \"s/^$1=//p\" | head -n 1; }\n";
-        s << "n=$(cat \"$rec/count\" 2>/dev/null || echo 0)\n";
-        s << "n=$((n + 1))\n";
-        s << "echo \"$n\" > \"$rec/count\"\n";
-        s << "echo " << Quote(Name) << " > \"$rec/$n.program\"\n";
-        s << "printf '%s\\000' \"$0\" \"$@\" > \"$rec/$n.argv\"\n";
-        s << "pwd > \"$rec/$n.folder\"\n";
-        s << "cat /proc/$$/environ > \"$rec/$n.environ\"\n";
+        s << RecordCall(RecordFolder(), Name);
         s << "in=$(value 'input2\\.tmp')\n";
         s << "if [ -n \"$in\" ] && [ -f \"$in\" ]; then cp \"$in\" \"$rec/$n.input\"; fi\n";
         s << "out=$(value " << Quote(EnvPattern(Name + ".out")) << ")\n";

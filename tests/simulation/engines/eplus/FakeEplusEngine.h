@@ -75,14 +75,7 @@ private:
         std::ostringstream s;
         s << "#!/bin/sh\n";
         s << "# A fake EnergyPlus wrapper of the tests.\n";
-        s << "rec=" << Quote(RecordFolder()) << "\n";
-        s << "n=$(cat \"$rec/count\" 2>/dev/null || echo 0)\n";
-        s << "n=$((n + 1))\n";
-        s << "echo \"$n\" > \"$rec/count\"\n";
-        s << "echo " << Quote(Name) << " > \"$rec/$n.program\"\n";
-        s << "printf '%s\\000' \"$0\" \"$@\" > \"$rec/$n.argv\"\n";
-        s << "pwd > \"$rec/$n.folder\"\n";
-        s << "cat /proc/$$/environ > \"$rec/$n.environ\"\n";
+        s << fakedoe2::TFakeDoe2Engine::RecordCall(RecordFolder(), Name);
         s << "F=\"$epout\"\n";
         if (P.CopyInput) {
             if (First)
