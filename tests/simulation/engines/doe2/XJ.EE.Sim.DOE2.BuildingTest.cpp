@@ -12,9 +12,12 @@
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
 #include "Plat.StringList.h"
+#include "TXJCustomBuildingSpace.h"
+#include "TXJCustomEquipment.h"
 #include "TXJCustomRule.h"
 #include "TXJHourlyReports.h"
 #include "TXJInputFile.h"
+#include "XJ.EE.Sim.Basics.CoilSpecs.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
 #include "XJ.EE.Sim.Basics.HvacSystems.h"
 #include "XJ.EE.Sim.DOE2.Basics.h"
@@ -324,6 +327,31 @@ TEST_F(TDoe2HourlyFileTest, UnitsAreConvertedOnceAndOnlyTitledOnTheStoredPath)
 }
 
 // ---- Result queries over listings
+
+TEST_F(TDoe2BuildingTest, TheSystemsSectionEndsWithTheSystemsFunctions)
+{
+    Input().loadLib(List({"[==FIN.1==]", "FIN1", "[==POOL.2==]", "POOL <#IDX_DSYS>", "[==FIN.2==]", "FIN2"}));
+    // A pool dehumidified by the outside air of the system that serves its space asks for its function.
+    TXJHvacCustomSystem* sys = Proposed->NewHvac(sys4, sysNil, false);
+    TXJCustomBuildingSpace* space = Proposed->NewSpace(false);
+    space->SetHvacSystem(sys);
+    sys->CoolingSystem()->DehumidificationSystem().SetTypeOf(dhtOutsideAir);
+    TXJPool* pool = Proposed->NewPool(space);
+    pool->SetArea(100);
+    pool->SetTypeOfDehum(dhtOutsideAir);
+    ASSERT_TRUE(sys->HasPoolOA());
+    const auto written = [&](TXJDoe2SectionType Section) {
+        Input().clear();
+        Input().ListInput.Clear();
+        Proposed->ExecuteSectionEnd(Section);
+        std::string text;
+        for (int i = 0; i < Input().ListInput.Count(); ++i) text += Input().ListInput.Get(i) + "|";
+        return text;
+    };
+    const std::string systems = written(dstSYSTEMS);
+    EXPECT_NE(systems.find("FIN1|POOL " + std::to_string(sys->RefNo()) + "|FIN2|"), std::string::npos) << systems;
+    EXPECT_EQ(written(dstLOADS).find("POOL"), std::string::npos);
+}
 
 TEST_F(TDoe2BuildingTest, QueriesWithoutReportsGiveTheirNeutralValue)
 {
