@@ -3,27 +3,20 @@
 // the listing's figures come back into the document.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
-#include "../engines/doe2/FakeDoe2Engine.h"
-#include "Brel.Base64.h"
-#include "MiniFamilyDocument.h"
-#include "Plat.DateTime.h"
 #include "Plat.Files.h"
-#include "Plat.FormatSettings.h"
 #include "Plat.StringList.h"
+#include "RunPathTestSupport.h"
 #include "ScopedEnv.h"
 #include "TXJBuildingLinks.h"
 #include "TXJCustomBuilding.h"
 #include "TXJCustomBuildingSpace.h"
 #include "TXJCustomCalculation.h"
 #include "TXJCustomRule.h"
-#include "TXJInputFile.h"
 #include "TXJKALApplication.h"
 #include "TXJSimulationGlobals.h"
 #include "TempDir.h"
-#include "XJ.EE.Sim.Basics.PlantAssignment.h"
 #include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.IDConverters.h"
 #include "XJ.EE.Sim.Links.h"
@@ -32,30 +25,8 @@
 #include "XJ.EE.Sim.StoreResults.h"
 #include "XJ.EE.XML.Project.h"
 #include "XJ.EE.XML.Usage.h"
-#include "ZipTestSupport.h"
 
 namespace {
-
-std::string Fixture(const std::string& Name) { return std::string(MOR_TEST_FIXTURES) + "/simulation/doe2/" + Name; }
-
-// One listing made of several report fixtures, marked as test data like each of them.
-void Listing(const std::string& Target, std::initializer_list<const char*> Parts)
-{
-    std::ofstream out(Target, std::ios::binary);
-    out << fakedoe2::FixtureMarker << "\n";
-    for (const char* part : Parts) {
-        std::string text = plat::ReadFileBytes(Fixture(part));
-        if (text.rfind(fakedoe2::FixtureMarker, 0) == 0) text.erase(0, text.find('\n') + 1);
-        // A clean run: the fixtures' engine messages are left out.
-        for (std::size_t at; (at = text.find("MESSAGE LIST")) != std::string::npos;) {
-            const std::size_t next = text.find("REPORT-", at);
-            text.erase(text.rfind('\n', at) + 1, next == std::string::npos ? std::string::npos : next - at);
-        }
-        out << text;
-    }
-}
-
-std::string Date(double D) { return plat::FormatDateTime("yyyy.mm.dd", D, plat::TFormatSettings::Invariant()); }
 
 class TRunPathTest : public ::testing::Test {
 protected:
@@ -67,42 +38,15 @@ protected:
         SetEngineLibraryReader([](std::string& Text, const std::string&, const std::string&) { Text.clear(); });
         ResetEngineLibrariesLoaded();
 
-        // The project file's folder holds its weather archive, covering the whole of 2009.
-        const double start = plat::EncodeDate(2009, 1, 1), end = plat::EncodeDate(2009, 12, 31);
-        WriteZipArchive(Dir / "meteo.twdf",
-                        {{"TorvaInfo.xml",
-                          "<?xml version=\"1.0\"?>\n<TorvaMeteo><Periode><Debut>" + Date(start) + "</Debut><Fin>" +
-                              Date(end) + "</Fin></Periode><Formats><Format><Type>2</Type><Data>" +
-                              Base64Encode("météo sur mesure") + "</Data></Format></Formats></TorvaMeteo>"}});
-        Root = minidoc::MiniFamilyDocument();
-        auto& dov = Root.Child("Project").Child("DOV");
-        dov.Num("CustomWeatherData", 0);
-        dov.Str("CustomWeatherData", "meteo.twdf");
-        dov.Num("SimPeriodeStart", start);
-        dov.Num("SimPeriodeEnd", end);
-        // The reference variant reduced to what a clean run needs: one single-zone system and two offices.
-        minidoc::TXmlElement& variant = minidoc::Variant(Root, 0);
-        variant.Child("Etude").Num("WeatherData", 0);
-        minidoc::ClearZones(variant);
-        auto& systems = minidoc::SystemList(variant).Children();
-        systems.erase(systems.begin() + 1, systems.end());
-        minidoc::AddSystem(variant, "s-unizone", "Unizone", 2001)
-            .Flag("CVCCentralHeatingCapacityAutosize", true)
-            .Flag("CVCCentralCoolingCapacityAutosize", true);
-        minidoc::AddZone(variant, minidoc::mcOffices, "z-nord", "Bureaux nord", 500).Scalar("CVC", "s-unizone");
-        minidoc::AddZone(variant, minidoc::mcOffices, "z-sud", "Bureaux sud", 300).Scalar("CVC", "s-unizone");
-
+        // The project file's folder holds its weather archive.
+        runpath::WriteArchive(Dir / "meteo.twdf");
+        Root = runpath::CleanDocument("meteo.twdf");
         How.ProgramFolder = Dir / "prog/";
         How.Doe2Path = Dir / "doe2/";
         How.Torva = true;
         How.ProjectFileName = Dir / "projet.wqa";
         Engine = std::make_unique<fakedoe2::TFakeDoe2Engine>(How.Doe2Path);
-        Listing(Dir / "listing.txt",
-                {"run-loads21.txt", "systems-systems21.txt", "energy-bep-21.txt", "energy-psb-21.txt",
-                 "energy-psd-21.txt", "energy-pse-21.txt", "energy-psf-21.txt"});
-        for (auto* program : {&Engine->Options().Bdl, &Engine->Options().Sim})
-            program->Outputs = {{"", Dir / "listing.txt"}};
-        Engine->Write();
+        runpath::CleanListing(*Engine, Dir / "listing.txt");
     }
     void TearDown() override
     {
@@ -141,23 +85,10 @@ TEST_F(TRunPathTest, DocumentToEngineToDocument)
     ASSERT_TRUE(project);
     TXJCustomCalculation* calc = project->Calculations().CalculationOfType(ctDOE2);
     EXPECT_TRUE(calc->CustomWeatherFile());
-    EXPECT_EQ(plat::ReadFileBytes(calc->PathMET() + "WCUSTOM.BIN"), "météo sur mesure");
+    EXPECT_EQ(plat::ReadFileBytes(calc->PathMET() + "WCUSTOM.BIN"), runpath::WeatherBytes);
     TXJCustomBuilding* building = calc->Rules().DOV()->Bproposed();
     ASSERT_GT(building->NbOfBuildingSpaces(), 0);
-    // The engine's template library holds the schedules the zones and the hot water name.
-    std::vector<std::string> schedules{building->PlantAssign().DomesticHotWater()->DemandScheduleName()};
-    for (int i = 0; i < building->NbOfBuildingSpaces(); ++i)
-        for (int t = stOC; t <= stAN; ++t)
-            schedules.push_back(
-                building->BuildingSpaces().Items(i)->GetScheduleSectionName(static_cast<TXJScheduleType>(t)));
-    plat::TStringList library;
-    for (const std::string& name : schedules)
-        if (!name.empty()) library.Add("[==" + name + "==]");
-    // Spaces, the system and the report requests write their names.
-    for (const char* line : {"[==LOAD.Z1==]", "SPACE <#TZNAME> AREA <#AREA>", "[==SYS4==]", "SYSTEM <#SNAME>",
-                             "[==REPORT.0==]", "REPORTS <#SECTION>"})
-        library.Add(line);
-    SimulationGlobals().TemplateLibrary->loadLib(library);
+    runpath::AddRunSections(*building);
     ASSERT_TRUE(project->GetIsValid()) << ::testing::PrintToString(errors);
 
     EXPECT_EQ(calc->Rules().DOV()->WeatherFile(), calc->PathMET() + "WCUSTOM.BIN");
@@ -171,7 +102,7 @@ TEST_F(TRunPathTest, DocumentToEngineToDocument)
     // The input holds the document's two zones (by their areas), its system and the report requests.
     std::string input;   // loads then systems: each run gives its own input
     for (const auto& c : calls) input += c.Input;
-    for (const char* text : {"AREA 500", "AREA 300", "SYSTEM Unizone", "REPORTS LOADS", "REPORTS SYSTEMS"})
+    for (const char* text : {"SPACE AREA 500", "SPACE AREA 300", "SYSTEM Unizone", "REPORTS LOADS", "REPORTS SYSTEMS"})
         EXPECT_NE(input.find(text), std::string::npos) << text;
     // The listing comes back as consumptions, peaks and system flows.
     EXPECT_GT(building->GetMonthlyConsumption(etElectricity, 0), 0);

@@ -1,0 +1,164 @@
+// The TORVA member's console calculation of a project file, as a user runs it: the installed conversion builds
+// the project on the file's custom weather, the fake DOE-2.1E programs of the engine folder run, and the saved
+// file holds the listing's figures.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "IXJProjectContainer.h"
+#include "KALApplicationTestSupport.h"
+#include "Plat.Files.h"
+#include "Plat.StringList.h"
+#include "Plat.XmlDocument.h"
+#include "RunPathTestSupport.h"
+#include "ScopedEnv.h"
+#include "TXJCustomBuilding.h"
+#include "TXJCustomBuildingSpace.h"
+#include "TXJCustomCalculation.h"
+#include "TXJCustomRule.h"
+#include "TXJKALApplication.h"
+#include "TXJSimulationGlobals.h"
+#include "TXMLVocationContainer.h"
+#include "XJ.EE.KAL.Calculation.h"
+#include "XJ.EE.Sim.IDConverters.h"
+#include "XJ.EE.Sim.Registration.h"
+#include "XJ.EE.Sim.SimulationInput.h"
+#include "XJ.EE.Sim.SimulationProject.h"
+#include "XJ.EE.XML.Project.h"
+#include "XJ.EE.XML.Usage.h"
+
+namespace {
+
+// A project file kept as plain XML: opened, bound and saved back whole.
+class TFileContainer : public IXJProjectContainer {
+public:
+    explicit TFileContainer(std::string FileName) : FFile(std::move(FileName))
+    {
+        auto doc = std::make_shared<plat::XmlDocument>();
+        doc->LoadFromBytes(plat::ReadFileBytes(FFile));
+        FRoot = GetVocationRoot(*doc, plat::XmlClass<TXMLVocationContainer>());
+        FDoc = doc;
+    }
+    std::shared_ptr<plat::XmlDocument> XMLDoc() const override { return FDoc; }
+    bool Active() const override { return FDoc != nullptr; }
+    IXMLVocationContainerPtr XMLRoot() const override { return FRoot; }
+    std::string FileName() const override { return FFile; }
+    std::string TempFileName() const override { return FFile + ".~WQA"; }
+    TXJSimEngine SimEngine() const override { return seKAL; }
+    bool MesuresGenerated() const override { return true; }
+    void SetMesuresGenerated(bool) override {}
+    IXMLVocationPtr GetVocationFromBuildingKind(TXJBuildingKind Kind) override
+    {
+        return FRoot->Get_VocationItem()->Get_Item(Kind == bkReference ? 0 : 1);
+    }
+    bool IsNew() override { return true; }
+    bool IsProjectValidated() override { return false; }
+    void SaveVocationtoFile(const std::string& FileName) override
+    {
+        plat::AtomicWriteFile(FileName, FDoc->SaveToBytes());
+    }
+
+private:
+    std::string FFile;
+    std::shared_ptr<plat::XmlDocument> FDoc;
+    IXMLVocationContainerPtr FRoot;
+};
+
+class TFileFactory : public IXJProjectContainerFactory {
+public:
+    std::unique_ptr<IXJProjectContainer> CreateFromTemplate(int, TXJProjectKind) override { return nullptr; }
+    std::unique_ptr<IXJProjectContainer> CreateFromFile(const std::string& FileName, bool, const std::string&,
+                                                        bool) override
+    {
+        return std::make_unique<TFileContainer>(FileName);
+    }
+    std::unique_ptr<IXJProjectContainer> CreateFromStream(std::string_view, bool, const std::string&, bool) override
+    {
+        return nullptr;
+    }
+};
+
+class TConsoleRunTest : public TKALApplicationTestBase {
+protected:
+    TConsoleRunTest() : TKALApplicationTestBase("consolecfg") {}
+    void SetUp() override
+    {
+        TKALApplicationTestBase::SetUp();
+        RegisterSimulationModel();
+        SetEngineLibraryReader([](std::string& Text, const std::string&, const std::string&) { Text.clear(); });
+        ResetEngineLibrariesLoaded();
+        CreateKALApplication();
+        ASSERT_TRUE(KALApplication().Initialize(plat::XmlClass<TXMLVocationContainer>(), flTORVA, std::string()));
+        SetProjectContainerFactory(&Factory);
+        InstallSimulationInput();
+
+        runpath::WriteArchive(Files / "meteo.twdf");
+        Root = runpath::CleanDocument("meteo.twdf");
+        std::ofstream(File(), std::ios::binary) << "<?xml version=\"1.0\" encoding=\"utf-8\"?>" << Root.Xml();
+        // The engine folder of the default parameters, beside the program.
+        Engine = std::make_unique<fakedoe2::TFakeDoe2Engine>(Inst.Folder() + "DOE2/");
+        runpath::CleanListing(*Engine, Files / "listing.txt");
+    }
+    void TearDown() override
+    {
+        UninstallSimulationInput();
+        SetProjectContainerFactory(nullptr);
+        SetCurrentBuilding(nullptr);
+        SetEngineLibraryReader(nullptr);
+        ResetEngineLibrariesLoaded();
+        TKALApplicationTestBase::TearDown();
+    }
+    std::string File() const { return Files / "projet.xml"; }
+
+    // The template sections of a run, from a project built the same way beforehand.
+    void TemplateLibrary()
+    {
+        minidoc::TMiniDocument doc(Root);
+        TXJSimulationBuild how;
+        how.ProgramFolder = Inst.Folder();
+        how.Torva = true;
+        how.ProjectFileName = File();
+        auto project = BuildSimulationProject(how, nullptr, *doc.Root(), nullptr, TXJRuleTypes{rtDov});
+        runpath::AddRunSections(*project->Calculations().CalculationOfType(ctDOE2)->Rules().DOV()->Bproposed());
+        SetCurrentBuilding(nullptr);
+    }
+
+    TempDir Runtime{"consolerun"};
+    ScopedEnv XdgRuntime{"XDG_RUNTIME_DIR", Runtime.Path()};
+    TempDir Files{"consolefiles"};
+    TFileFactory Factory;
+    minidoc::TXmlElement Root{"Root"};
+    std::unique_ptr<fakedoe2::TFakeDoe2Engine> Engine;
+    std::ostringstream Console;
+};
+
+TEST_F(TConsoleRunTest, ProjectFileRunsThroughTheInstalledConversion)
+{
+    TemplateLibrary();
+    TXJKALCalculation tool(KALApplication(), Console, {});
+    EXPECT_EQ(tool.ConsoleCalculate(File()), 0) << Console.str();
+    EXPECT_EQ(Engine->Programs(),
+              (std::vector<std::string>{"doebdl", "doesim", "doebdl", "doesim", "doebdl", "doesim"}));
+    std::string input;
+    for (const auto& c : Engine->Calls()) input += c.Input;
+    for (const char* text : {"SPACE AREA 500", "SPACE AREA 300", "SYSTEM Unizone", "REPORTS SYSTEMS"})
+        EXPECT_NE(input.find(text), std::string::npos) << text;
+    // The custom weather of the file's archive, prepared in the engine's weather folder for the run.
+    EXPECT_EQ(plat::ReadFileBytes(Inst.Folder() + "DOE2/meteo/WCUSTOM.BIN"), runpath::WeatherBytes);
+
+    // The saved file holds the results.
+    plat::XmlDocument doc;
+    doc.LoadFromBytes(plat::ReadFileBytes(File()));
+    auto root = GetVocationRoot(doc, plat::XmlClass<TXMLVocationContainer>());
+    auto dov = plat::IntfCast<IXMLProject>(root->ChildNode("Project"))->Get_DOV();
+    EXPECT_EQ(dov->Get_ReturnCode(), 0);
+    EXPECT_TRUE(root->Get_VocationItem()->Get_Item(0)->Get_SimOk());
+    EXPECT_GT(dov->Get_MonthlyData()->Get_MonthUsage(1)->Get_ElectricityUsage()->Get_kWhConsumption()->ValueAsDouble(0),
+              0);
+    EXPECT_GT(dov->Get_EnergyEndUsage()->Get_Electricity()->Get_CatAreaLights()->ValueAsDouble(0), 0);
+    EXPECT_GT(root->Get_VocationItem()->Get_Item(0)->Get_VocationSummary()->Get_FloorPerZone()->Count(), 0);
+}
+
+}   // namespace
