@@ -104,6 +104,13 @@ void RegisterEngineFactories()
         f.SetHeatingSpec(engine, [](TXJHvacCustomSystem* s) {
             return std::unique_ptr<TXJHvacCustomHeatingSystem>(XJCreate<TXJDoe2HvacHeatingSystem>(s));
         });
+    // The EnergyPlus zoning zones and domestic hot water.
+    f.SetThermalZone(ctEPlus, [](TXJCustomBuildingSpace* s, TXJOrientation o) {
+        return std::unique_ptr<TXJCustomThermalZone>(XJCreate<TXJEplusThermalZone>(s, o));
+    });
+    f.SetDomesticHotWater(ctEPlus, [](TXJPlantAssignment* p) {
+        return std::unique_ptr<TXJCustomDomesticHotWater>(XJCreate<TXJEplusDomesticHotWater>(p));
+    });
 }
 
 void RegisterSimulationModel()

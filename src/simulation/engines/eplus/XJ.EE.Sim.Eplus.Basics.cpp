@@ -34,9 +34,11 @@
 #include "XJ.EE.Sim.Basics.PlantEquipment.h"
 #include "XJ.EE.Sim.Basics.PlantLists.h"
 #include "XJ.EE.Sim.Basics.WaterLoops.h"
+#include "XJ.EE.Sim.Constants.h"
 #include "XJ.EE.Sim.Eplus.ExtractClass.h"
 #include "XJ.EE.Sim.Eplus.Types.h"
 #include "XJ.EE.Sim.Links.h"
+#include "XJ.UnitConversion.h"
 #include "XJ.typesunit.h"
 #include "XJ.utils.h"
 
@@ -80,8 +82,6 @@ void TXJEPlusThermalSpace::ExecuteSystem() { XJ_ABSTRACT(TXJEPlusThermalSpace, E
 TXJEplusThermalZone::TXJEplusThermalZone(TXJCustomBuildingSpace* cBuildingSpace, TXJOrientation cTypeOf)
     : TXJCustomThermalZone(cBuildingSpace, cTypeOf)
 {}
-
-void TXJEplusThermalZone::ExecuteLoad() { XJ_ABSTRACT(TXJEplusThermalZone, ExecuteLoad); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJEplusHvacSystem
@@ -129,7 +129,26 @@ TXJEplusDomesticHotWater::TXJEplusDomesticHotWater(TXJPlantAssignment* cPlantAss
     : TXJCustomDomesticHotWater(cPlantAssign)
 {}
 
-void TXJEplusDomesticHotWater::Execute() { XJ_ABSTRACT(TXJEplusDomesticHotWater, Execute); }
+// An hour of the demand fills the tank.
+double TXJEplusDomesticHotWater::GetTankVolume() const { return GetDemand() * 3600; }
+
+// The water flow that carries the capacity (W) over the temperature rise.
+double TXJEplusDomesticHotWater::GetDemand() const
+{
+    const double dt = DeltaT();
+    if (dt == 0) return 0;
+    return Capacity() / (dt * WaterJPerM3K);
+}
+
+double TXJEplusDomesticHotWater::GetTemperatureIn() const
+{
+    return FahrenheitToCelsius(TXJCustomDomesticHotWater::GetTemperatureIn());
+}
+
+double TXJEplusDomesticHotWater::GetTemperatureOut() const
+{
+    return FahrenheitToCelsius(TXJCustomDomesticHotWater::GetTemperatureOut());
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJEplusExtractor

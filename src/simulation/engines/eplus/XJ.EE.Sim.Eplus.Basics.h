@@ -45,12 +45,10 @@ public:
     void ExecuteSystem() override;
 };
 
-// The thermal zone of EnergyPlus.
+// The thermal zone of EnergyPlus: the zoning zone as it stands, made for an EnergyPlus space.
 class TXJEplusThermalZone : public TXJCustomThermalZone {
 public:
     TXJEplusThermalZone(TXJCustomBuildingSpace* cBuildingSpace, TXJOrientation cTypeOf);
-
-    void ExecuteLoad() override;
 };
 
 // The HVAC system of EnergyPlus.
@@ -87,12 +85,15 @@ public:
     void ExecuteExpanded() override;
 };
 
-// The domestic hot water of EnergyPlus.
+// The domestic hot water of EnergyPlus: temperatures in °C, demand in m³/s, tank volume in m³.
 class TXJEplusDomesticHotWater : public TXJCustomDomesticHotWater {
 public:
     explicit TXJEplusDomesticHotWater(TXJPlantAssignment* cPlantAssign);
 
-    void Execute() override;
+    double GetTankVolume() const override;
+    double GetDemand() const override;
+    double GetTemperatureIn() const override;
+    double GetTemperatureOut() const override;
 };
 
 class TXJEplusMeterReport;
