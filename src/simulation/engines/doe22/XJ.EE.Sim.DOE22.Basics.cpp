@@ -1,6 +1,11 @@
 #include "XJ.EE.Sim.DOE22.Basics.h"
 
+#include <array>
+#include <string_view>
+
 #include "XJ.EE.Sim.Abstract.h"
+#include "XJ.EE.Sim.DOE22.Types.h"
+#include "XJ.EE.Sim.Types.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDoe22ThermalSpace
@@ -58,9 +63,37 @@ TXJDOE22Calculation::TXJDOE22Calculation()
 void TXJDOE22Calculation::CopyFiles() { XJ_DOE22C(CopyFiles); }
 void TXJDOE22Calculation::DeleteSimFiles(bool /*Flag*/) { XJ_DOE22C(DeleteSimFiles); }
 void TXJDOE22Calculation::BuildInput() { XJ_DOE22C(BuildInput); }
-std::string TXJDOE22Calculation::GetTotalItemKeyword(int /*i*/) const { XJ_DOE22C(GetTotalItemKeyword); }
-std::string TXJDOE22Calculation::GetUsageItemKeyword(TXJUsageID /*u*/) const { XJ_DOE22C(GetUsageItemKeyword); }
-std::string TXJDOE22Calculation::GetMeterKeyword(TXJHeatingSource /*Source*/) const { XJ_DOE22C(GetMeterKeyword); }
+#undef XJ_DOE22C
+
+namespace {
+// Meter suffixes by heat source; only the fuels own a meter of their own.
+constexpr std::array<std::string_view, 9> DOE22MeterWords = {"x",    "ELEC", "HOTW", "NGAS", "PROP",
+                                                             "MAZO", "HP",   "PROC", "HWHT"};
+}   // namespace
+
+// The plant hourly variable of an energy: its meter's total usage.
+std::string TXJDOE22Calculation::GetTotalItemKeyword(int i) const
+{
+    const auto energy = static_cast<TXJEnergyType>(i);
+    return GetMeterKeyword(EnergyTypeToHeatingSource(energy)) + "|TOTAL|USAGE";
+}
+
+// An end use is read on the electric meter; the total is the electric meter's usage.
+std::string TXJDOE22Calculation::GetUsageItemKeyword(TXJUsageID u) const
+{
+    if (u == ueTotal) return GetTotalItemKeyword(etElectricity);
+    return GetMeterKeyword(hsElectricity) + "|" + std::string(DOE22EndUseNames[u]) + "|END USE";
+}
+
+std::string TXJDOE22Calculation::GetMeterKeyword(TXJHeatingSource Source) const
+{
+    int s = Source;
+    if (Source != hsNaturalGas && Source != hsPropane && Source != hsMazoutOil) s = (s >= 1 && s <= 6) ? 1 : 3;
+    return "M-" + std::string(DOE22MeterWords[static_cast<std::size_t>(s)]);
+}
+
+#define XJ_DOE22C(op) XJ_ABSTRACT(TXJDOE22Calculation, op)
+
 void TXJDOE22Calculation::Run(std::int32_t /*cRunMode*/) { XJ_DOE22C(Run); }
 void TXJDOE22Calculation::TransformSchedule(const std::string& /*Field*/, const std::string& /*SchName*/,
                                             const std::string& /*Section*/, const std::string& /*Title*/)
