@@ -96,6 +96,19 @@ void TXJEplusHvacSystem::Execute() { XJ_ABSTRACT(TXJEplusHvacSystem, Execute); }
 void TXJEplusHvacSystem::ExecuteExpanded() { XJ_ABSTRACT(TXJEplusHvacSystem, ExecuteExpanded); }
 
 // ---------------------------------------------------------------------------------------------------------
+// TXJEplusHvacSystem: the expanded input's configuration patches
+
+void TXJEplusHvacSystem::PatchPool() { XJ_ABSTRACT(TXJEplusHvacSystem, PatchPool); }
+void TXJEplusHvacSystem::PatchReturnFanAndRecovery() { XJ_ABSTRACT(TXJEplusHvacSystem, PatchReturnFanAndRecovery); }
+void TXJEplusHvacSystem::PatchPtacOnMakeUpAir() { XJ_ABSTRACT(TXJEplusHvacSystem, PatchPtacOnMakeUpAir); }
+void TXJEplusHvacSystem::PatchDualDuct() { XJ_ABSTRACT(TXJEplusHvacSystem, PatchDualDuct); }
+void TXJEplusHvacSystem::PatchBuiltUpSingleZone() { XJ_ABSTRACT(TXJEplusHvacSystem, PatchBuiltUpSingleZone); }
+void TXJEplusHvacSystem::PatchWaterCooledRefrigeration()
+{
+    XJ_ABSTRACT(TXJEplusHvacSystem, PatchWaterCooledRefrigeration);
+}
+
+// ---------------------------------------------------------------------------------------------------------
 // TXJEplusHvacCoolingSystem
 
 TXJEplusHvacCoolingSystem::TXJEplusHvacCoolingSystem(TXJHvacCustomSystem* cHvacSystem)

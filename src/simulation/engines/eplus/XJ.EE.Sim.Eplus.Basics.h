@@ -58,6 +58,15 @@ public:
 
     void Execute() override;
     void ExecuteExpanded() override;
+
+private:
+    // The configurations the library sections cannot express, rebuilt in the expanded input.
+    void PatchPool();
+    void PatchReturnFanAndRecovery();
+    void PatchPtacOnMakeUpAir();
+    void PatchDualDuct();
+    void PatchBuiltUpSingleZone();
+    void PatchWaterCooledRefrigeration();
 };
 
 // The cooling coil of EnergyPlus.
