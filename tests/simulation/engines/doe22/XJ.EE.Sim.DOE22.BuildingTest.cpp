@@ -141,6 +141,9 @@ TEST_F(TDoe22BuildingTest, SectionHeadsAndThePlantEndWriteTheirSections)
         Write();
         return Joined(Input().ListInput);
     };
+    // Only the loads part opens with the input's head.
+    const std::string loads = written([&] { Proposed->ExecuteSectionHead(dstLOADS); });
+    EXPECT_TRUE(loads.starts_with("HEAD1|") && loads.ends_with("HEAD4 LOADS|")) << loads;
     EXPECT_EQ(written([&] { Proposed->ExecuteSectionHead(dstPLANT); }), "HEAD4 PLANT|");
     EXPECT_EQ(written([&] { Proposed->ExecuteSectionHead(dstSYSTEMS); }), "HEAD4 SYSTEMS|");
     EXPECT_EQ(written([&] { Proposed->ExecuteSectionEnd(dstLOADS); }), "");
