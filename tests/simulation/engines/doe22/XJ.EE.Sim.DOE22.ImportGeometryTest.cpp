@@ -328,7 +328,7 @@ TEST(TXJDoe22BuildingGeometry, AFileWithoutPolygonMakesNothing)
     }
 }
 
-TEST(TXJDoe22BuildingGeometry, ASpaceWithoutShapeLendsItsSurfacesToTheLastSpace)
+TEST(TXJDoe22BuildingGeometry, SurfacesGoToTheLastSpaceMadeAndWindowsToTheLastSurface)
 {
     const auto wall = Block("Mur", "EXTERIOR-WALL", {"LOCATION = SPACE-V1"});
     const auto noShape = Space("Vide", {"SHAPE = NO-SHAPE"});
@@ -341,6 +341,10 @@ TEST(TXJDoe22BuildingGeometry, ASpaceWithoutShapeLendsItsSurfacesToTheLastSpace)
     const TCase cases[] = {
         {"first on its floor", {Floor("R", 0), noShape, wall, Space("A")}, {{"A", 1}}, nullptr},
         {"after a space", {Floor("R", 0), Space("A"), noShape, wall, Space("B")}, {{"A", 1}, {"B", 2}}, "A"},
+        {"a window before any wall of its space",
+         {Floor("R", 0), Space("A"), Block("F", "WINDOW", {"WIDTH = 2", "HEIGHT = 2"})},
+         {{"A", 1}},
+         nullptr},
         {"first on the floor above", {Floor("R", 0), Space("A"), Floor("E", 10), noShape, wall}, {{"A", 1}}, "A"},
     };
     for (const TCase& c : cases) {
