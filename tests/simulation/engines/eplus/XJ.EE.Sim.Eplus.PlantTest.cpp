@@ -11,9 +11,11 @@
 #include "Plat.Debug.h"
 #include "Plat.Files.h"
 #include "Plat.StringList.h"
+#include "TXJCustomThermalSpace.h"
 #include "TXJEplusExpandFile.h"
 #include "TXJProject.h"
 #include "TempDir.h"
+#include "XJ.EE.Sim.Basics.HvacSystem.h"
 #include "XJ.EE.Sim.Eplus.Basics.h"
 #include "XJ.EE.Sim.Eplus.ExtractClass.h"
 #include "XJ.EE.Sim.Registration.h"
@@ -318,6 +320,14 @@ TEST_F(TEplusMixedLoopsTest, BranchesAndEquipmentOfTheOtherLoopsLeaveTheMixedLoo
     Enable(EBoiler(1), 1, 0.1);
     CooledChiller(0, csctCoolingTower);
     ASSERT_TRUE(EPlant().GetCoolingTower()->Enabled());
+    // A water-to-air heat pump serving one zone.
+    BuildingLinks().CalculationTagZone = [](const TXJCustomCalculation*) { return std::string("ZN"); };
+    TXJHvacCustomSystem* sys = Building->NewHvac(sys3, sys3, false);
+    auto zone = XJCreate<TXJCustomThermalSpace>();
+    zone->SetTypeOf(oNorth);
+    sys->ThermalSpaces().AddRef(zone.get());
+    Building->ThermalSpaces().Add(std::move(zone));
+    ASSERT_EQ(sys->ThermalSpaces().Items(0)->GetTagSystems(), "ZN-0-N0");
     auto f = Patch("mixed-loops.idf");
 
     EXPECT_EQ(Object(*f, "EM-LOOP Mixed Supply Side Branches"),
@@ -332,6 +342,9 @@ TEST_F(TEplusMixedLoopsTest, BranchesAndEquipmentOfTheOtherLoopsLeaveTheMixedLoo
     EXPECT_EQ(Object(*f, "EM-LOOP Mixed Demand Side Branches"),
               (Items{"EM-LOOP Mixed Demand Side Branches", "EM-LOOP Mixed Demand Inlet Branch",
                      "SYST-1 Heat Pump Branch", "EM-LOOP Mixed Demand Outlet Branch"}));
+    EXPECT_EQ(Object(*f, "EF-LOOP CndW Demand Splitter"),
+              (Items{"EF-LOOP CndW Demand Splitter", "EF-LOOP CndW Demand Inlet Branch", "EQU-EF-1 CndW Branch",
+                     "EF-LOOP CndW Demand Bypass Branch"}));
     EXPECT_EQ(Object(*f, "EM-LOOP All Heating Equipment"),
               (Items{"EM-LOOP All Heating Equipment", "Boiler:HotWater", "EQU-EM-0"}));
     EXPECT_EQ(Object(*f, "EM-LOOP All Cooling Equipment"),
