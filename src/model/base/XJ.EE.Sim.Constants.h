@@ -27,3 +27,6 @@ inline constexpr double RefrigerationBtuhPerW = 3.412969;
 inline constexpr double EerPerCop = 3.41214163312794;
 inline constexpr double RefrigerationBtuhPerTon = 12000;
 inline constexpr double CondenserKwPerTon = 0.000105;
+
+// Watts in one million BTU per hour (the plant's equipment powers).
+inline constexpr double WattsPerMillionBtuh = 293071.07017222238713;
