@@ -220,8 +220,19 @@ bool TXJEplusExpandFile::GetBlockChecked(const std::string& Blkname, const std::
     return true;
 }
 
+void TXJEplusExpandFile::AddListValOrEmpty(const std::string& name, const std::string& value)
+{
+    AddListVal(name, value);
+    // The list drops a name given an empty value.
+    if (value.empty()) ListVal.Add(name + "=");
+}
+
 void TXJEplusExpandFile::ReportSkippedPatch(const std::string& What) const
 {
+    if (FNoBlok < 0) {
+        plat::DebugOutput("Entrée EnergyPlus : " + What + ", modification ignorée");
+        return;
+    }
     std::string object = "« " + GetValue(0) + " »";
     if (!FTitleBlok.empty()) object += " (" + FTitleBlok + ")";
     plat::DebugOutput("Entrée EnergyPlus : objet " + object + " : " + What + ", modification ignorée");

@@ -46,6 +46,9 @@ public:
     bool InsertItemsChecked(int No, const std::vector<std::string>& Values);
     // Count fields removed from field No on; none when the object lacks one of them.
     bool DeleteItemsChecked(int No, int Count);
-    // A debug line naming the current object and what was left out.
+    // A template value kept even when empty: the field it fills stays empty instead of showing an unresolved
+    // tag.
+    void AddListValOrEmpty(const std::string& name, const std::string& value);
+    // A debug line naming the current object (when there is one) and what was left out.
     void ReportSkippedPatch(const std::string& What) const;
 };

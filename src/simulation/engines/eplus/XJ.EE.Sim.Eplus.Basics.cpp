@@ -264,7 +264,8 @@ std::string ConnectDualDuctCoils(TXJEplusExpandFile& E, const std::string& T, do
         E.ModifBlock();
         return kind;
     }
-    E.ReportSkippedPatch("pas de batterie de chauffage « " + T + " Heating Coil »");
+    E.NewBlock();
+    E.ReportSkippedPatch("pas de batterie de chauffage « " + T + " Heating Coil » à eau, électrique ou au gaz");
     return std::string();
 }
 
@@ -311,43 +312,43 @@ void AppendDualDuctSections(TXJEplusExpandFile& E, const std::string& T, const T
                             const std::array<double, 3>& Temperatures, const std::array<bool, 2>& Scheduled)
 {
     E.ClearList();
-    E.AddListVal("SY_VN", FanSchedule);
-    E.AddListVal("TAG", T);
+    E.AddListValOrEmpty("SY_VN", FanSchedule);
+    E.AddListValOrEmpty("TAG", T);
     for (std::size_t i = 0; i < 2; ++i)
         for (std::size_t j = 0; j < 2; ++j)
-            E.AddListVal("V4" + std::to_string(i) + std::to_string(j), PatchDualDuctDecks[i][j]);
+            E.AddListValOrEmpty("V4" + std::to_string(i) + std::to_string(j), PatchDualDuctDecks[i][j]);
     for (int i = 0; i < Spaces.Count(); ++i) {
         E.AddListVal("V0", Spaces.Items(i)->VavBoxRatio(), 4);
-        E.AddListVal("TAG_ZN", Spaces.Items(i)->GetTagSystems());
+        E.AddListValOrEmpty("TAG_ZN", Spaces.Items(i)->GetTagSystems());
         if (E.GetSection("SYS11.EXP.0", false)) E.AddBlockPP(true, true);
     }
     // One object per supply deck, a piece per zone, the last piece closing it.
     for (std::size_t j = 0; j < 2 && Spaces.Count() > 0; ++j) {
-        E.AddListVal("V0", PatchDualDuctDecks[j][0]);
+        E.AddListValOrEmpty("V0", PatchDualDuctDecks[j][0]);
         if (!E.GetSection("SYS11.EXP.1", false)) continue;
         E.AddBlockPP(true, false);
         for (int i = 0; i < Spaces.Count(); ++i) {
-            E.AddListVal("TAG_ZN", Spaces.Items(i)->GetTagSystems());
+            E.AddListValOrEmpty("TAG_ZN", Spaces.Items(i)->GetTagSystems());
             E.AddListVal("NO", i + 1);
             if (E.GetSection("SYS11.EXP.11", true)) E.AddBlockPP(false, i == Spaces.Count() - 1);
         }
     }
     for (std::size_t j = 0; j < 2; ++j) {
-        E.AddListVal("V0", PatchDualDuctDecks[j][0]);
-        E.AddListVal("V1", PatchDualDuctDecks[j][1]);
-        E.AddListVal("V2", j == 0 ? HeatingKind : std::string("Water"));
+        E.AddListValOrEmpty("V0", PatchDualDuctDecks[j][0]);
+        E.AddListValOrEmpty("V1", PatchDualDuctDecks[j][1]);
+        E.AddListValOrEmpty("V2", j == 0 ? HeatingKind : std::string("Water"));
         E.AddStringsPP("SYS11.EXP.2", false);
     }
     for (int s = 0; s < 4; ++s) E.AddStringsPP("SYS11.EXP.3" + std::to_string(s), false);
     for (std::size_t j = 0; j < 2; ++j) {
-        E.AddListVal("V0", PatchDualDuctDecks[j][0]);
+        E.AddListValOrEmpty("V0", PatchDualDuctDecks[j][0]);
         E.AddStringsPP("SYS11.EXP.4", false);
     }
     for (std::size_t j = 0; j < 3; ++j) {
         if (j < 2 && !Scheduled[j]) continue;
         const std::string temp = PatchDecimals(Temperatures[j], 1);
-        E.AddListVal("TEMP", temp);
-        E.AddListVal("SCH", T + "-" + PatchDualDuctDecks[j][0] + "-" + temp);
+        E.AddListValOrEmpty("TEMP", temp);
+        E.AddListValOrEmpty("SCH", T + "-" + PatchDualDuctDecks[j][0] + "-" + temp);
         E.AddStringsPP("SYS11.EXP.5", false);
         if (j == 2) E.AddStringsPP("SYS11.EXP.6", false);
     }
@@ -361,7 +362,7 @@ bool RebuildFromSection(TXJEplusExpandFile& E, const std::string& Name,
                         const std::vector<std::pair<std::string, int>>& Values, const std::string& Section)
 {
     if (!E.GetBlockChecked(Name, std::string())) return false;
-    for (const auto& [tag, item] : Values) E.AddListVal(tag, E.GetItemChecked(item));
+    for (const auto& [tag, item] : Values) E.AddListValOrEmpty(tag, E.GetItemChecked(item));
     E.DeleteBlock();
     E.AddStringsPP(Section, false);
     return true;
@@ -370,7 +371,7 @@ bool RebuildFromSection(TXJEplusExpandFile& E, const std::string& Name,
 // A fan of variable volume rebuilt at constant volume, in the main branch too.
 void RebuildConstantVolumeFan(TXJEplusExpandFile& E, const std::string& T, const std::string& Which)
 {
-    E.AddListVal("V0", Which);
+    E.AddListValOrEmpty("V0", Which);
     if (!RebuildFromSection(E, T + " " + Which + " Fan", {{"V1", 1}, {"V2", 2}, {"V3", 3}, {"V4", 8}, {"V5", 15}},
                             "SYS5.EXP.2"))
         return;
@@ -420,14 +421,14 @@ void TXJEplusHvacSystem::PatchPool()
     const std::string Z = PatchFirstZoneTag(*FThermalSpaces);
     const std::string poolTag = pool->Tag0();
     E->ClearList();
-    E->AddListVal("TAG", T);
-    E->AddListVal("TAG_ZN", Z);
+    E->AddListValOrEmpty("TAG", T);
+    E->AddListValOrEmpty("TAG_ZN", Z);
     const TXJDehumificatorType type = pool->TypeOfDehum();
     if (type == dhtDx || type == dhtDryotron) {
         // The heating coil after the cooling coil, which dehumidifies the fan's air.
         if (E->GetBlockChecked(T + " Heating Coil", std::string())) {
             E->SetItemChecked(4, T + " Cooling Coil Outlet");
-            E->AddListVal("SCH", E->GetValue(1));
+            E->AddListValOrEmpty("SCH", E->GetValue(1));
             E->ModifBlock();
         }
         if (E->GetBlockChecked(T + " Cooling Coil", std::string())) {
@@ -451,9 +452,9 @@ void TXJEplusHvacSystem::PatchPool()
         for (std::size_t k = 0; k < values.size(); ++k) {
             const std::string value = std::to_string(values[k]);
             const std::string schedule = Z + "-RH-" + value;
-            E->AddListVal("SCH", schedule);
-            E->AddListVal("SCH" + std::to_string(k), schedule);
-            E->AddListVal("VALUE", value);
+            E->AddListValOrEmpty("SCH", schedule);
+            E->AddListValOrEmpty("SCH" + std::to_string(k), schedule);
+            E->AddListValOrEmpty("VALUE", value);
             if (E->GetSection(poolTag + ".5", false)) E->AddBlockPP(true, true);
         }
         E->AddStringsPP(poolTag + ".4", false);
@@ -595,18 +596,18 @@ void TXJEplusHvacSystem::PatchBuiltUpSingleZone()
     const double hLim = FHeatingSystem ? FahrenheitToCelsius(FHeatingSystem->LimitTemp()) : 0;
     const double cLim = FCoolingSystem ? FahrenheitToCelsius(FCoolingSystem->LimitTemp()) : 0;
     E->ClearList();
-    E->AddListVal("TAG", T);
-    E->AddListVal("TAG_ZN", Z);
+    E->AddListValOrEmpty("TAG", T);
+    E->AddListValOrEmpty("TAG_ZN", Z);
 
     // 1. The variable-volume terminal becomes a constant-volume one, fed where it was.
     std::string reheatInlet;
     if (E->GetBlockChecked(Z + " VAV Reheat", std::string())) {
         reheatInlet = E->GetItemChecked(3);
-        E->AddListVal("V1", E->GetItemChecked(1));
-        E->AddListVal("V2", E->GetItemChecked(13));
-        E->AddListVal("V3", reheatInlet);
-        E->AddListVal("V5", E->GetItemChecked(9));
-        E->AddListVal("V6", E->GetItemChecked(10));
+        E->AddListValOrEmpty("V1", E->GetItemChecked(1));
+        E->AddListValOrEmpty("V2", E->GetItemChecked(13));
+        E->AddListValOrEmpty("V3", reheatInlet);
+        E->AddListValOrEmpty("V5", E->GetItemChecked(9));
+        E->AddListValOrEmpty("V6", E->GetItemChecked(10));
         E->DeleteBlock();
         E->AddStringsPP("SYS5.EXP.0", false);
     }
@@ -614,7 +615,7 @@ void TXJEplusHvacSystem::PatchBuiltUpSingleZone()
     // 2. The supply managers of each side.
     for (const char* side : PatchSingleZoneSides) {
         if (!E->GetBlockChecked(T + " " + side + " Supply Air Temp Manager", std::string())) continue;
-        E->AddListVal("V0", side);
+        E->AddListValOrEmpty("V0", side);
         E->DeleteBlock();
         E->AddStringsPP("SYS5.EXP.1", false);
     }
@@ -641,9 +642,9 @@ void TXJEplusHvacSystem::PatchBuiltUpSingleZone()
     for (std::size_t k = 0; k < PatchSingleZoneSides.size(); ++k) {
         const std::string temp = PatchDecimals(temperatures[k], 1);
         const std::string schedule = T + "-" + PatchSingleZoneSides[k] + "-" + temp;
-        E->AddListVal("SCH", schedule);
-        E->AddListVal("SCH" + std::to_string(k), schedule);
-        E->AddListVal("TEMP", temp);
+        E->AddListValOrEmpty("SCH", schedule);
+        E->AddListValOrEmpty("SCH" + std::to_string(k), schedule);
+        E->AddListValOrEmpty("TEMP", temp);
         E->AddStringsPP("SYS5.EXP.5", false);
     }
     for (const char* side : PatchSingleZoneSides)
@@ -664,8 +665,8 @@ void TXJEplusHvacSystem::PatchWaterCooledRefrigeration()
         const TXJCustomTemperatureLevel* level = levels.Items(i);
         if (!level->Enabled()) continue;
         const std::string name = CleanEngineText(level->Name());
-        E->AddListVal("COND", name);
-        E->AddListVal("NAME", name + "-CR");
+        E->AddListValOrEmpty("COND", name);
+        E->AddListValOrEmpty("NAME", name + "-CR");
         E->AddStringsPP(equipment->Tag0() + ".EXP.1", false);
     }
     E->extract();

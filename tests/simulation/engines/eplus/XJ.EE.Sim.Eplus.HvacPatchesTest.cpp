@@ -2,6 +2,7 @@
 // with the library sections it appends as echo objects, the result read back as EnergyPlus objects.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -186,6 +187,79 @@ private:
     TXJScopedBuildingLinks FBuildingLinks;
     plat::TDebugSink FOldSink;
 };
+
+// --- the bounds-checked changes
+
+TEST_F(TEplusHvacPatchesTest, CheckedChangesStayWithinTheObjectsFields)
+{
+    Load("ShortObjects.idf");
+    // The branch: name, flow, curve, class, fan.
+    const TValues branch{"SYST-1 Main Branch", "autosize", "", "Fan:VariableVolume", "SYST-1 Supply Fan"};
+    struct TCase {
+        const char* What;
+        std::function<bool(TXJEplusExpandFile&)> Change;
+        bool Made;
+        TValues After;
+        const char* Logged;
+    };
+    const TCase cases[] = {
+        {"the last field",
+         [](TXJEplusExpandFile& f) { return f.SetItemChecked(4, "X"); },
+         true,
+         {"SYST-1 Main Branch", "autosize", "", "Fan:VariableVolume", "X"},
+         nullptr},
+        {"past the last field", [](TXJEplusExpandFile& f) { return f.SetItemChecked(5, "X"); }, false, branch,
+         "pas de champ 5"},
+        {"a negative field", [](TXJEplusExpandFile& f) { return f.SetItemChecked(-1, "X"); }, false, branch,
+         "pas de champ -1"},
+        {"a field by its comment",
+         [](TXJEplusExpandFile& f) { return f.SetItemChecked("Pressure Drop", "C"); },
+         true,
+         {"SYST-1 Main Branch", "autosize", "C", "Fan:VariableVolume", "SYST-1 Supply Fan"},
+         nullptr},
+        {"a comment no field has", [](TXJEplusExpandFile& f) { return f.SetItemChecked("Inlet Node", "X"); }, false,
+         branch, "pas de champ « Inlet Node »"},
+        {"fields inserted before those they are named after",
+         [](TXJEplusExpandFile& f) {
+             return f.InsertItemsChecked(3, {"A", "B"});
+         },
+         true,
+         {"SYST-1 Main Branch", "autosize", "", "A", "B", "Fan:VariableVolume", "SYST-1 Supply Fan"},
+         nullptr},
+        {"fields inserted before fields the object lacks",
+         [](TXJEplusExpandFile& f) {
+             return f.InsertItemsChecked(4, {"A", "B"});
+         },
+         false, branch, "pas de champs 4 à 5"},
+        {"the last fields removed",
+         [](TXJEplusExpandFile& f) { return f.DeleteItemsChecked(3, 2); },
+         true,
+         {"SYST-1 Main Branch", "autosize", ""},
+         nullptr},
+        {"fields removed past the last one", [](TXJEplusExpandFile& f) { return f.DeleteItemsChecked(3, 5); }, false,
+         branch, "pas de champs 3 à 7"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        Load("ShortObjects.idf");
+        ASSERT_TRUE(E().GetBlockChecked("SYST-1 Main Branch", "Branch"));
+        EXPECT_EQ(c.Change(E()), c.Made);
+        E().ModifBlock();
+        E().extract();
+        EXPECT_EQ(Object("SYST-1 Main Branch"), c.After);
+        if (c.Logged)
+            EXPECT_TRUE(Logged(std::string("« SYST-1 Main Branch » (Branch) : ") + c.Logged)) << Debug.size();
+        else
+            EXPECT_TRUE(Debug.empty()) << Debug.front();
+    }
+    // A retired object is not patched again before the file is split.
+    ASSERT_TRUE(E().GetBlockChecked("SYST-1 OA Controller", std::string()));
+    E().DeleteBlock();
+    EXPECT_FALSE(E().GetBlockChecked("SYST-1 OA Controller", std::string()));
+    EXPECT_TRUE(Logged("« SYST-1 OA Controller » retiré"));
+    EXPECT_EQ(E().GetItemChecked(0), "") << "no current object";
+    EXPECT_TRUE(Logged("Entrée EnergyPlus : pas de champ 0"));
+}
 
 // --- return fan and heat recovery
 
@@ -376,6 +450,24 @@ TEST_F(TEplusHvacPatchesTest, DualDuctSplitsTheSupplyIntoHeatingAndCoolingDecks)
     EXPECT_EQ(Object("SYST-1-Supply-15.0", "Schedule:Constant")[2], "15.0");
     EXPECT_EQ(Object("SYST-1 Mixed Deck"), (TValues{"SYST-1 Mixed Deck", "SYST-1-Supply-15.0"}));
     EXPECT_TRUE(Debug.empty()) << Debug.front();
+}
+
+TEST_F(TEplusHvacPatchesTest, DualDuctWithAnotherHeatingCoilLeavesItsKindEmpty)
+{
+    TXJEplusHvacSystem* sys = AddSystem(sys11);
+    AddZone(sys, "ZN1");
+    Load("DualDuct.idf");
+    // A steam coil: none of the kinds the decks know.
+    const int line = E().slFile.IndexOf("Coil:Heating:Water,");
+    ASSERT_GE(line, 0);
+    E().slFile.Put(line, "Coil:Heating:Steam,");
+    E().extract();
+    Access::DualDuct(*sys);
+    EXPECT_EQ(Object("SYST-1 Heating Coil AirSys Branch"),
+              (TValues{"SYST-1 Heating Coil AirSys Branch", "Heating Supply", ""}));
+    EXPECT_EQ(Object("SYST-1 Heating Coil", "Coil:Heating:Steam")[6], "SYST-1 Cooling Coil Outlet");
+    EXPECT_TRUE(Logged("pas de batterie de chauffage « SYST-1 Heating Coil »"));
+    EXPECT_FALSE(FileHolds("???"));
 }
 
 // --- built-up single zone
