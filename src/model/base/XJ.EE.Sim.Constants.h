@@ -20,6 +20,8 @@ inline constexpr double RPerRsi = 5.6782633411130639715;
 inline constexpr double WPerMKPerBtuhFtF = 1.730734666371327;
 // Joules that warm one cubic metre of water by one kelvin.
 inline constexpr double WaterJPerM3K = 4180000;
+// Pascals in one inch of water (fan pressures).
+inline constexpr double PascalsPerInchOfWater = 248.84;
 
 // Refrigeration: BTU/h in one W of a display cabinet's load, the EER of a COP of 1, BTU/h in one ton of
 // refrigeration and the condenser fan kW per ton.
