@@ -2,18 +2,34 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "Plat.Exceptions.h"
+#include "Plat.Files.h"
+#include "Plat.Format.h"
+#include "Plat.Text.h"
+#include "TXJCurveDescription.h"
 #include "TXJCustomBuildingSpace.h"
 #include "TXJCustomInputFile.h"
 #include "TXJGeometricVertices.h"
+#include "TXJInputFile.h"
+#include "TXJProject.h"
+#include "TXJSimulationGlobals.h"
+#include "TXJvarList.h"
 #include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Basics.HvacSystems.h"
 #include "XJ.EE.Sim.Constants.h"
 #include "XJ.EE.Sim.DOE22.Types.h"
+#include "XJ.EE.Sim.Doe2.ExtractType.h"
+#include "XJ.EE.Sim.Doe2.Types.h"
 #include "XJ.EE.Sim.Types.h"
+#include "XJ.typesunit.h"
+#include "XJ.utils.h"
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDoe22ThermalSpace
@@ -146,12 +162,255 @@ TXJDOE22Calculation::TXJDOE22Calculation()
     FPlenumEnabled = true;
 }
 
-#define XJ_DOE22C(op) XJ_ABSTRACT(TXJDOE22Calculation, op)
+namespace {
 
-void TXJDOE22Calculation::CopyFiles() { XJ_DOE22C(CopyFiles); }
-void TXJDOE22Calculation::DeleteSimFiles(bool /*Flag*/) { XJ_DOE22C(DeleteSimFiles); }
-void TXJDOE22Calculation::BuildInput() { XJ_DOE22C(BuildInput); }
-#undef XJ_DOE22C
+// The same folder on disk (or the same text): the engine's own folder is never cleaned as a results folder.
+bool Doe22SameFolder(const std::string& a, const std::string& b)
+{
+    if (a == b) return true;
+    return plat::SameFile(plat::ExcludeTrailingPathDelimiter(a), plat::ExcludeTrailingPathDelimiter(b));
+}
+
+// Only a plain file goes: a link or a folder of that name is left as it is.
+void DeletePlainFile(const std::string& FileName)
+{
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(FileName, ec))) plat::DeleteFile(FileName);
+}
+
+std::string Doe22Name(std::string_view Name) { return std::string(Name); }
+
+// The header commands that the input holds once.
+constexpr std::array<std::string_view, 5> DOE22HeaderCommands = {"TITLE", "SAVE-FILES ON", "INPUT", "ABORT ERRORS",
+                                                                 "DIAGNOSTIC CAUTIONS"};
+constexpr std::array<std::string_view, 4> DOE22SectionNames = {"LOADS", "SYSTEMS", "PLANT", "ECONOMICS"};
+
+// A block's name and command from its entry in the block list: "name=command ..." or the command line alone.
+// The DOE-2.2 input has a single "INPUT" block: entries carry no section.
+struct TDoe22Entry {
+    std::string Name;
+    std::string Command;
+};
+
+TDoe22Entry SplitDoe22Entry(const std::string& Entry)
+{
+    TDoe22Entry e;
+    const std::size_t eq = Entry.find('=');
+    if (eq == std::string::npos) {
+        e.Command = plat::Trim(Entry);
+    } else {
+        e.Name = plat::Trim(std::string_view(Entry).substr(0, eq));
+        e.Command = plat::Trim(std::string_view(Entry).substr(eq + 1));
+    }
+    return e;
+}
+
+// The text is Command itself or begins with it followed by a blank (a command line with its values).
+bool IsDoe22Command(const std::string& Text, std::string_view Command)
+{
+    if (!plat::StartsStr(Command, Text)) return false;
+    return Text.size() == Command.size() || Text[Command.size()] == ' ' || Text[Command.size()] == '\t';
+}
+
+// The block is of that command: its command word, or, for a command without name whose keywords take "="
+// ("TITLE LINE-1 = ..."), the text before the "=".
+bool CarriesDoe22Command(const TDoe22Entry& e, std::string_view Command)
+{
+    if (IsDoe22Command(e.Command, Command)) return true;
+    return e.Name.find_first_of(" \t") != std::string::npos && IsDoe22Command(e.Name, Command);
+}
+
+std::vector<int> Doe22BlocksOf(const TXJDoe2ExpandFile& File, std::string_view Command)
+{
+    std::vector<int> blocks;
+    for (int i = 0; i < File.NbBlocks(); ++i)
+        if (CarriesDoe22Command(SplitDoe22Entry(File.slList.Get(i)), Command)) blocks.push_back(i);
+    return blocks;
+}
+
+// The block of that name and command; -1 when none.
+int Doe22NamedBlock(const TXJDoe2ExpandFile& File, const std::string& Name, std::string_view Command)
+{
+    if (Name.empty()) return -1;
+    for (int i = 0; i < File.NbBlocks(); ++i) {
+        const TDoe22Entry e = SplitDoe22Entry(File.slList.Get(i));
+        if (e.Name == Name && IsDoe22Command(e.Command, Command)) return i;
+    }
+    return -1;
+}
+
+// A value of the current block without its quotes.
+std::string Doe22Value(const TXJDoe2ExpandFile& File, const std::string& Name)
+{
+    return plat::Trim(plat::StringReplace(File.GetValue(Name), "\"", "", plat::rfReplaceAll));
+}
+
+// The names of a list value of the current block ("(A, B)"), quotes and blanks removed.
+std::vector<std::string> Doe22ValueList(const TXJDoe2ExpandFile& File, const std::string& Name)
+{
+    std::vector<std::string> names;
+    const auto values = File.GetValues(Name);
+    for (int i = 0; i < values->Count(); ++i)
+        if (std::string v = plat::Trim(values->Get(i)); !v.empty()) names.push_back(std::move(v));
+    return names;
+}
+
+}   // namespace
+
+void TXJDOE22Calculation::CopyFiles()
+{
+    TXJProject* p = Project();
+    if (!p || p->NoSimulation() || p->SamePath()) return;
+    const std::string exe = GetPathExecute();
+    const std::string res = GetPathResults();
+    if (exe.empty() || res.empty() || Doe22SameFolder(exe, res)) return;
+    std::vector<std::string> names;
+    for (int i = 0; i <= rDOE22FIC.nb; ++i) names.push_back(Doe22Name(rDOE22FIC.B[static_cast<std::size_t>(i)]));
+    for (int i = 0; i <= rDOE22FIC.np; ++i)
+        names.push_back(Doe22Name(rDOE22FIC.P[static_cast<std::size_t>(i)]) + ".exe");
+    // Copied under the names the run looks for (exec bits kept), each left writable for the next copy.
+    for (const std::string& name : names) {
+        const std::string source = plat::FindFileNoCase(exe, name);
+        if (source.empty() || !plat::CopyFile(source, res + name)) continue;
+        std::error_code ec;
+        std::filesystem::permissions(res + name,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add, ec);
+    }
+}
+
+void TXJDOE22Calculation::DeleteSimFiles(bool Flag)
+{
+    const std::string res = GetPathResults();
+    // Without a results folder the names would be those of the process's own folder; the engine's folder
+    // keeps its files.
+    if (res.empty() || Doe22SameFolder(res, GetPathExecute())) return;
+    // The DOE-2.1E files first, then the DOE-2.2 ones: each a plain file of a fixed name (a link or a folder
+    // that bears one is left as it is).
+    TXJCustomCalculation::DeleteSimFiles(Flag);
+    const auto each = [&res](const auto& Names, int Last, const std::string& Suffix) {
+        for (int i = 0; i <= Last; ++i) DeletePlainFile(res + Doe22Name(Names[static_cast<std::size_t>(i)]) + Suffix);
+    };
+    TXJProject* p = Project();
+    const bool samePath = p && p->SamePath();
+    const bool data = Flag || (p && p->EraseDataFiles());
+    each(rDOE2FIC.T, rDOE2FIC.nt, std::string());
+    if (!samePath) {
+        each(rDOE2FIC.B, rDOE2FIC.nb, std::string());
+        each(rDOE2FIC.P, rDOE2FIC.np, ".exe");
+    }
+    if (data)
+        for (const std::string& name : plat::FindFiles(res, rDOE2FIC.D, plat::fkFiles)) DeletePlainFile(res + name);
+    each(rDOE22FIC.T, rDOE22FIC.nt, std::string());
+    each(rDOE22FIC.U, rDOE22FIC.nu, std::string());
+    if (data) each(rDOE22FIC.F, rDOE22FIC.nf, std::string());
+    if (!samePath) {
+        each(rDOE22FIC.B, rDOE22FIC.nb, std::string());
+        each(rDOE22FIC.P, rDOE22FIC.np, ".exe");
+    }
+    // The run's weather copy, named after the calculation's file name (a bare name only).
+    const std::string weather = GetFileName() + Doe22Name(rDOE22FIC.W);
+    if (plat::ExtractFileName(weather) == weather) DeletePlainFile(res + weather);
+}
+
+void TXJDOE22Calculation::BuildInput()
+{
+    TXJDOE2Calculation::BuildInput();
+    TXJProject* p = Project();
+    if (p && p->InputFileMode() == 2) return;
+    TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get();
+    if (!input) return;
+    auto file = XJCreate<TXJDoe2ExpandFile>(this, input->ListInput);
+    file->SetBuilding(Building());
+    TXJCustomBuilding* building = Building();
+    // A block named by two lists (a schedule shared by two reports) is commented out once.
+    std::vector<bool> deleted(static_cast<std::size_t>(file->NbBlocks()), false);
+    const auto erase = [&](int b) {
+        if (b < 0 || b >= file->NbBlocks() || deleted[static_cast<std::size_t>(b)]) return;
+        deleted[static_cast<std::size_t>(b)] = true;
+        file->DeleteBlock(b);
+    };
+
+    // A header command written twice: the second goes.
+    for (std::string_view command : DOE22HeaderCommands)
+        if (const std::vector<int> blocks = Doe22BlocksOf(*file, command); blocks.size() >= 2) erase(blocks[1]);
+
+    // Meters: the electric meter and the fuel meters the input names, the others disabled.
+    std::array<std::string, 4> meters = {"M0", "M1", "M2", "M3"};
+    for (int e = etElectricity; e <= etMazoutOil; ++e)
+        if (building) building->SetDisableMeter(static_cast<TXJEnergyType>(e), true);
+    if (const std::vector<int> elec = Doe22BlocksOf(*file, "ELEC-METER"); !elec.empty()) {
+        meters[0] = SplitDoe22Entry(file->slList.Get(elec.front())).Name;
+        if (building) building->SetDisableMeter(etElectricity, false);
+    }
+    for (int b : Doe22BlocksOf(*file, "FUEL-METER")) {
+        file->GetBlock(b);
+        const std::string type = Doe22Value(*file, "TYPE");
+        for (TXJEnergyType e : {etNaturalGas, etPropane, etMazoutOil}) {
+            if (!plat::SameText(type, DOE2EnergyNames[e])) continue;
+            meters[static_cast<std::size_t>(e - 1)] = SplitDoe22Entry(file->slList.Get(b)).Name;
+            if (building) building->SetDisableMeter(e, false);
+        }
+    }
+
+    // Report blocks become the building's hourly report definitions; a meter's is read as its slot.
+    plat::TStringList definitions;
+    for (int b : Doe22BlocksOf(*file, "REPORT-BLOCK")) {
+        file->GetBlock(b);
+        std::string type = Doe22Value(*file, "VARIABLE-TYPE");
+        for (std::size_t k = 0; k < meters.size(); ++k)
+            if (!type.empty() && type == meters[k]) {
+                type = "METER-" + std::to_string(k);
+                break;
+            }
+        std::string list = file->GetValue(std::string("VARIABLE-LIST"));
+        std::replace(list.begin(), list.end(), '(', ' ');
+        std::replace(list.begin(), list.end(), ')', ' ');
+        if (!type.empty() && !plat::Trim(list).empty()) definitions.Add("S\t" + type + "\t" + list);
+        erase(b);
+    }
+    if (building) building->SetHourlyReports(definitions);
+
+    // The sections' own report commands.
+    for (std::string_view section : DOE22SectionNames) {
+        const std::vector<int> blocks = Doe22BlocksOf(*file, std::string(section) + "-REPORT");
+        if (!blocks.empty()) erase(blocks.front());
+    }
+
+    // Hourly reports, with their schedule, its weeks and their days.
+    for (int b : Doe22BlocksOf(*file, "HOURLY-REPORT")) {
+        file->GetBlock(b);
+        const std::string schedule = Doe22Value(*file, "REPORT-SCHEDULE");
+        erase(b);
+        const int s = Doe22NamedBlock(*file, schedule, "SCHEDULE-PD");
+        if (s < 0) continue;
+        file->GetBlock(s);
+        const std::vector<std::string> weeks = Doe22ValueList(*file, "WEEK-SCHEDULES");
+        erase(s);
+        for (const std::string& week : weeks) {
+            const int w = Doe22NamedBlock(*file, week, "WEEK-SCHEDULE-PD");
+            if (w < 0) continue;
+            file->GetBlock(w);
+            const std::vector<std::string> days = Doe22ValueList(*file, "DAY-SCHEDULES");
+            erase(w);
+            for (const std::string& day : days) erase(Doe22NamedBlock(*file, day, "DAY-SCHEDULE-PD"));
+        }
+    }
+
+    // The hourly report requests of LOADS and SYSTEMS, then the report section, before END.
+    if (const std::vector<int> ends = Doe22BlocksOf(*file, "END"); !ends.empty()) {
+        const int end = ends.front();
+        file->InsertBlock(end, plat::TStringList());
+        input->ListInput.Clear();
+        if (auto* doe2 = dynamic_cast<TXJDoe2Building*>(building)) {
+            doe2->ExecuteHourlyReports(dstLOADS);
+            doe2->ExecuteHourlyReports(dstSYSTEMS);
+        }
+        if (input->ListInput.Count() > 0) file->InsertBlock(end, input->ListInput);
+        if (file->GetSectionPP("REPORT.0")) file->InsertBlock(end);
+    }
+    input->ListInput.Assign(file->slFile);
+}
 
 namespace {
 // Meter suffixes by heat source; only the fuels own a meter of their own.
@@ -180,17 +439,246 @@ std::string TXJDOE22Calculation::GetMeterKeyword(TXJHeatingSource Source) const
     return "M-" + std::string(DOE22MeterWords[static_cast<std::size_t>(s)]);
 }
 
-#define XJ_DOE22C(op) XJ_ABSTRACT(TXJDOE22Calculation, op)
+namespace {
 
-void TXJDOE22Calculation::Run(std::int32_t /*cRunMode*/) { XJ_DOE22C(Run); }
-void TXJDOE22Calculation::TransformSchedule(const std::string& /*Field*/, const std::string& /*SchName*/,
-                                            const std::string& /*Section*/, const std::string& /*Title*/)
+// "doebdl.exe" as installed, whatever its letter case; the plain name when none is there, so that the start
+// fails with the system's file-not-found code.
+std::string Doe22InstalledProgram(const std::string& Folder, const std::string& Name)
 {
-    XJ_DOE22C(TransformSchedule);
+    const std::string found = plat::FindFileNoCase(Folder, Name);
+    return found.empty() ? Name : plat::ExtractFileName(found);
 }
-void TXJDOE22Calculation::TransformCurve(const std::string& /*CrvName*/) { XJ_DOE22C(TransformCurve); }
 
-#undef XJ_DOE22C
+}   // namespace
+
+void TXJDOE22Calculation::Run(std::int32_t cRunMode)
+{
+    BeginRun(cRunMode);
+    TXJProject* p = Project();
+    TXJCustomBuilding* b = Building();
+    if (!(p && p->NoSimulation()) && RunOK() && b) {
+        try {
+            const std::string res = GetPathResults();
+            const std::string bld = plat::ExtractFileName(b->FileName2());
+            const std::string base = BaseName();
+            const auto program = [](int i) { return Doe22Name(rDOE22FIC.P[static_cast<std::size_t>(i)]); };
+            const auto kept = [](int i) { return Doe22Name(rDOE22FIC.A[static_cast<std::size_t>(i)]) + ".tmp"; };
+            // Only the first two programs run; the third is the weather converter.
+            constexpr int lastStarted = 1;
+            std::string env;
+            const auto entry = [&env](const std::string& Name, const std::string& Value) {
+                env += Name + "=" + Value + '\0';
+            };
+            entry(Doe22Name(rDOE22FIC.I), base + InputFileExt());
+            entry(program(0) + ".out", base + IntermFileExt());
+            entry(program(1) + ".out", base + OutputFileExt());
+            entry(Doe22Name(rDOE22FIC.W), GetFileName() + Doe22Name(rDOE22FIC.W));
+            for (int j = 0; j <= lastStarted; ++j) entry(program(j) + ".log", bld + program(j) + ".log");
+            for (int j = 0; j <= 1; ++j) entry(kept(j), bld + kept(j));
+            for (int i = 0; i <= lastStarted; ++i)
+                RunProcess(res, Doe22InstalledProgram(res, program(i) + ".exe"), env);
+
+            DeleteTempFiles(RunMode() == 1, {bld + kept(0), bld + kept(1)});
+
+            if (RunStop()) {
+                SetRunOK(false);
+            } else {
+                const std::string file = b->FileName();
+                if (plat::FileExists(file + IntermFileExt())) slInterm().LoadFromFile(file + IntermFileExt());
+                if (plat::FileExists(file + OutputFileExt())) slOutput().LoadFromFile(file + OutputFileExt());
+                plat::TStringList log;
+                if (plat::FileExists(file + ".log")) log.LoadFromFile(file + ".log");
+                for (int j = 0; j <= lastStarted; ++j) {
+                    const std::string programLog = res + bld + program(j) + ".log";
+                    if (!plat::FileExists(programLog)) continue;
+                    plat::TStringList lines;
+                    lines.LoadFromFile(programLog);
+                    log.AddStrings(lines);
+                    plat::DeleteFile(programLog);
+                }
+                for (int i = 0; i < log.Count(); ++i)
+                    if (log.Get(i).find("ERRORS NO SIMULATION") != std::string::npos) {
+                        AddRunError(777, "BDL");
+                        SetRunOK(false);
+                    }
+                log.Add(std::string());
+                log.Add(InternalError());
+                log.SaveToFile(file + ".log");
+            }
+        } catch (const std::exception&) {
+            AddRunError(888, "DOE22calculation.run");
+            SetRunOK(false);
+        }
+    }
+    if (p && p->OnCalcRunEnd) p->OnCalcRunEnd(this, std::string());
+}
+
+void TXJDOE22Calculation::TransformSchedule(const std::string& Field, const std::string& SchName,
+                                            const std::string& Section, const std::string& Title)
+{
+    TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get();
+    if (!input) return;
+    if (input->ListSCH2input.IndexOf(SchName) >= 0) {
+        input->addText(Field, SchName);
+        return;
+    }
+    if (!plat::StartsStr("SY", SchName)) {
+        input->AddSchedule(Field, SchName, true);
+        return;
+    }
+    // The type is the name's last two letters: a name that gives none is refused rather than read as
+    // occupancy.
+    const std::string id = plat::CharLength(SchName) < 3 ? std::string() : plat::RightStr(SchName, 2);
+    if (id.empty() || IndexOfText(ScheduleTypeCodes, id, -1) < 0)
+        throw EXJDoe22ScheduleError("Le type de l'horaire « " + SchName +
+                                    " » ne se lit pas dans son nom : il ne peut pas être écrit pour DOE-2.2.");
+    auto schedule = XJCreate<TXJDoe22ScheduleList>(id, this);
+    schedule->LoadExpand(SchName, Section);
+    schedule->Compress(2);
+    schedule->CheckDoe22Periods(SchName);
+    // Outside text: no quote, comment or block end of the title may reach the input.
+    input->addText("TITLE", CleanEngineText(Title.empty() ? schedule->Title() : Title));
+    input->AddSection("SCH.0");
+    const auto doe22 = schedule->BuildDoe22Text(SchName);
+    input->addText(Field, SchName);
+    input->ListSCH2input.Add(SchName);
+    schedule->SetsTag1(schedule->GetTag());
+    schedule->BuildFinal(false);
+    input->Align(*doe22);
+    input->AddScheduleTot(SchName, schedule->stFinal().Text(), doe22->Text());
+}
+
+void TXJDOE22Calculation::TransformCurve(const std::string& CrvName)
+{
+    TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get();
+    // Once per input, however often the writers name it.
+    if (!input || input->ListCRVinput.IndexOf(CrvName) >= 0) return;
+    TXJDOE2Calculation::TransformCurve(CrvName);
+    input->ListCRVinput.Add(CrvName);
+    plat::TStringList lines;
+    lines.SetText(input->GetSectionPP(CrvName));
+    auto curve = XJCreate<TXJCurveDescription>(ctDOE2);
+    curve->Load(lines);
+    const std::string text = curve->Save(ctDOE22);
+    input->AddSectionString(text);
+    input->AddCurveTot(CrvName, text);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJDoe22ScheduleList
+
+namespace {
+
+// The DOE-2.2 value kind of each schedule type (index into DOE22ScheduleValueTypes).
+constexpr std::array<int, 12> DOE22ScheduleValueKinds = {1, 1, 1, 1, 1, 2, 4, 2, 4, 2, 3, 1};
+constexpr int Doe22FractionKind = 1;
+constexpr int Doe22TemperatureKind = 4;
+
+// A month or a day in the DOE-2.2 lists: one digit takes a leading blank.
+std::string Doe22DatePart(int Value) { return (Value < 10 ? " " : "") + std::to_string(Value); }
+
+}   // namespace
+
+TXJDoe22ScheduleList::TXJDoe22ScheduleList(const std::string& cId, TXJCustomCalculation* cCalculation)
+    : TXJscheduleList(cId), Fcalculation(cCalculation)
+{}
+
+std::string TXJDoe22ScheduleList::TypeOfValue() const
+{
+    int kind = DOE22ScheduleValueKinds[static_cast<std::size_t>(FtypeOf)];
+    if (kind == Doe22FractionKind && MaxV() > 1.0) kind = Doe22TemperatureKind;
+    return std::string(DOE22ScheduleValueTypes[static_cast<std::size_t>(kind)]);
+}
+
+void TXJDoe22ScheduleList::Vlist(TXJvarList& sl)
+{
+    sl.AddNodeAndTitle(ClassName());
+    TXJscheduleList::Vlist(sl);
+    sl.addFmt("TypeOfValue", TypeOfValue());
+    sl.DecLevel(1);
+}
+
+std::string TXJDoe22ScheduleList::FormatDoe22Value(double Value) const
+{
+    if (FnbDigits < 0 && Value == std::trunc(Value)) return plat::FormatFloat("0", Value, FileFormatSettings);
+    const std::string picture =
+        FnbDigits == 0 ? std::string("0") : "0." + std::string(static_cast<std::size_t>(std::abs(FnbDigits)), '0');
+    return plat::FormatFloat(picture, Value, FileFormatSettings);
+}
+
+void TXJDoe22ScheduleList::CheckDoe22Periods(const std::string& SchName) const
+{
+    // A week past the twelfth period would have no group while its month and day are written: the engine
+    // would read lists of different lengths.
+    int j = 0;
+    for (int i = 0; i < nbPeriods; ++i) {
+        const rSchPeriod& period = Periods[static_cast<std::size_t>(i)];
+        if (!period.Enabled) continue;
+        ++j;
+        if (period.WeekIdx >= 0 && period.WeekIdx < nbWeeks && j > MaxWeekPeriods)
+            throw EXJDoe22ScheduleError("L'horaire « " + SchName + " » a plus de " + std::to_string(MaxWeekPeriods) +
+                                        " périodes : DOE-2.2 n'en accepte pas davantage.");
+    }
+}
+
+std::unique_ptr<plat::TStringList> TXJDoe22ScheduleList::BuildDoe22Text(const std::string& SchName) const
+{
+    CheckDoe22Periods(SchName);
+    auto result = std::make_unique<plat::TStringList>();
+    TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get();
+    if (!input) return result;
+    const std::string tag = GetTag();
+    const auto dayId = [this](int Day) {
+        return Day >= 0 && Day < nbDays ? Days[static_cast<std::size_t>(Day)].Id : std::string();
+    };
+
+    input->addText("ID", FID);
+    input->addText("TYPE", TypeOfValue());
+    for (int d = 0; d < nbDays; ++d) {
+        const rSchDay& day = Days[static_cast<std::size_t>(d)];
+        if (!day.Enabled || day.Id.empty()) continue;
+        input->addText("TAGD", tag + day.Id);
+        for (std::size_t h = 0; h < day.Values.size(); ++h)
+            input->addText("VLR" + std::to_string(h), FormatDoe22Value(day.Values[h]));
+        result->AddStrings(*input->AddSectionSL("SCH.SD0"));
+    }
+    for (int w = 0; w < nbWeeks; ++w) {
+        const rSchWeek& week = Weeks[static_cast<std::size_t>(w)];
+        if (!week.Enabled) continue;
+        input->addText("TAGW", tag + week.Id);
+        for (std::size_t d = 0; d < week.DaysIdx.size(); ++d)
+            input->addText("TAGD" + std::to_string(d),
+                           tag + dayId(week.SameDaysIdx >= 0 ? week.SameDaysIdx : week.DaysIdx[d]));
+        result->AddStrings(*input->AddSectionSL("SCH.SW0"));
+    }
+
+    std::string months, days;
+    std::array<std::string, 3> groups;
+    int j = 0;
+    for (int i = 0; i < nbPeriods; ++i) {
+        const rSchPeriod& period = Periods[static_cast<std::size_t>(i)];
+        if (!period.Enabled) continue;
+        ++j;
+        if (period.WeekIdx < 0 || period.WeekIdx >= nbWeeks) continue;
+        const std::string sep = j > 1 ? ", " : "";
+        months += sep + Doe22DatePart(period.month);
+        days += sep + Doe22DatePart(period.Day);
+        const std::string reference =
+            "\"SW-" + tag + Weeks[static_cast<std::size_t>(period.WeekIdx)].Id + "-" + FID + "\"";
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            if (4 * static_cast<int>(g) + 4 >= j) {
+                groups[g] += sep + reference;
+                break;
+            }
+    }
+    input->addText("SCHNAME", SchName);
+    input->addText("MONTH", months);
+    input->addText("DAY", days);
+    for (std::size_t g = 0; g < groups.size(); ++g) input->addText("WEEKS" + std::to_string(g), groups[g]);
+    input->addText("NBWEEKS", std::to_string((j - 1) / 4 + 1));
+    result->AddStrings(*input->AddSectionSL("SCH.SY0"));
+    return result;
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDoe22Building

@@ -1,10 +1,14 @@
 #pragma once
 // The DOE-2.2 classes of the model: calculation, building, thermal space, HVAC system and cooling coil, plant,
 // imported geometry.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Plat.Exceptions.h"
+#include "Plat.StringList.h"
 #include "TXJCustomBuildingGeometry.h"
+#include "TXJscheduleList.h"
 #include "XJ.EE.Sim.Basics.CoilSpecs.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
 #include "XJ.EE.Sim.Basics.Plant.h"
@@ -76,6 +80,42 @@ public:
     void TransformSchedule(const std::string& Field, const std::string& SchName, const std::string& Section,
                            const std::string& Title) override;
     void TransformCurve(const std::string& CrvName) override;
+};
+
+// A schedule that DOE-2.2 cannot take: a system schedule whose name gives no type, or more periods than its
+// text holds.
+class EXJDoe22ScheduleError : public plat::Exception {
+public:
+    using plat::Exception::Exception;
+};
+
+// A schedule written in DOE-2.2 form, made by the DOE-2.2 calculation from a DOE-2 schedule.
+class TXJDoe22ScheduleList : public TXJscheduleList {
+public:
+    // The periods with a week that one DOE-2.2 schedule holds: three groups of four.
+    static constexpr int MaxWeekPeriods = 12;
+
+    // The schedule of type id cId (two letters); the calculation is not owned.
+    TXJDoe22ScheduleList(const std::string& cId, TXJCustomCalculation* cCalculation);
+
+    TXJCustomCalculation* Calculation() const { return Fcalculation; }
+    // The DOE-2.2 value kind of the schedule's type; a fraction above 1 is a temperature.
+    std::string TypeOfValue() const;
+
+    using TXJscheduleList::Vlist;
+    void Vlist(TXJvarList& sl) override;
+
+    // EXJDoe22ScheduleError when the periods with a week go beyond what the text holds.
+    void CheckDoe22Periods(const std::string& SchName) const;
+    // The DOE-2.2 commands of the schedule named SchName, each library section appended to the input as it is
+    // expanded; the produced lines (the caller's). The template library must be loaded.
+    std::unique_ptr<plat::TStringList> BuildDoe22Text(const std::string& SchName) const;
+
+private:
+    // A value in the schedule's number format.
+    std::string FormatDoe22Value(double Value) const;
+
+    TXJCustomCalculation* Fcalculation;
 };
 
 // A simulated building of a DOE-2.2 calculation: one input for every section. GetLoopAutoSizedCapacity is the
