@@ -104,6 +104,16 @@ void RegisterEngineFactories()
         f.SetHeatingSpec(engine, [](TXJHvacCustomSystem* s) {
             return std::unique_ptr<TXJHvacCustomHeatingSystem>(XJCreate<TXJDoe2HvacHeatingSystem>(s));
         });
+    // The DOE-2.2 thermal space, system, cooling coil and plant.
+    f.SetThermalSpace(ctDOE22, [] { return XJCreate<TXJDoe22ThermalSpace>(); });
+    f.SetSystem(ctDOE22, [](TXJCustomBuilding* b, TXJHvacSystemType TypeOfHvac, TXJHvacSystemType SubType) {
+        return std::unique_ptr<TXJHvacCustomSystem>(XJCreate<TXJDoe22HvacSystem>(b, SubType, TypeOfHvac));
+    });
+    f.SetCoolingSpec(ctDOE22, [](TXJHvacCustomSystem* s) {
+        return std::unique_ptr<TXJHvacCustomCoolingSystem>(XJCreate<TXJDoe22HvacCoolingSystem>(s));
+    });
+    f.SetPlant(ctDOE22,
+               [](TXJCustomBuilding* b) { return std::unique_ptr<TXJCustomPlant>(XJCreate<TXJDoe22Plant>(b)); });
     // The EnergyPlus zoning zones and domestic hot water.
     f.SetThermalZone(ctEPlus, [](TXJCustomBuildingSpace* s, TXJOrientation o) {
         return std::unique_ptr<TXJCustomThermalZone>(XJCreate<TXJEplusThermalZone>(s, o));

@@ -29,12 +29,19 @@ public:
     void ExecuteInteriorSurfaces() override;
 };
 
-// The HVAC system of DOE-2.2.
+// The HVAC system of DOE-2.2: every system writes the shared section "99".
 class TXJDoe22HvacSystem : public TXJDoe2HvacSystem {
 public:
     TXJDoe22HvacSystem(TXJCustomBuilding* cBuilding, TXJHvacSystemType TypeOfSys, TXJHvacSystemType SType);
 
     void Execute() override;
+    void AdjustComponents() override;
+    void ExecuteMultiZoneConstant() override;
+    void ExecuteMultiZoneVariable() override;
+    void ExecuteMultiZone() override;
+    std::string GetNameSection() const override;
+    TXJZoneThermostatType GetThermostatType() const override;
+    std::string GetDoe2Type() const override;
 };
 
 // The cooling coil of DOE-2.2.
@@ -42,16 +49,22 @@ class TXJDoe22HvacCoolingSystem : public TXJDoe2HvacCoolingSystem {
 public:
     explicit TXJDoe22HvacCoolingSystem(TXJHvacCustomSystem* cHvacSystem);
 
-    void Execute() override;
+    // The chilled-water loop when the system cools, any other loop when it does not.
+    bool UsesLoop(TXJWaterLoopType LoopType, TXJLoopUtilizationType Utilization) const override;
 };
 
-// The plant of DOE-2.2.
+// The plant of DOE-2.2: the engine's dummy chiller (index 2) and free-cooling chiller (index 3).
 class TXJDoe22Plant : public TXJCustomPlant {
 public:
     explicit TXJDoe22Plant(TXJCustomBuilding* cBuilding);
 
     bool GetNeedFreeChiller() const override;
-    void Execute() override;
+    int GetNbOfEquipmentsVSD(TXJEnergyTransfertMode Mode) const override;
+    void Execute0() override;
+
+private:
+    // The fields the dummy and free-cooling chillers share.
+    void SetEngineChiller(int Index, const char* XMLID);
 };
 
 // A geometry read from a DOE-2.2 input.
@@ -149,4 +162,16 @@ public:
     void ExecuteAutoSizeRuns() override;
     void ExecuteSystemsInput(bool WithPlant, bool WithEconomics) override;
     void ExecuteSectionEnd(TXJDoe2SectionType Section) override;
+    // A final run whose listing did not read fails.
+    void ExecuteSimulation() override;
+
+private:
+    // One sizing run: the loads part with the systems and plant parts in that auto-size mode, then its checks.
+    void ExecuteSizingStep(int Mode);
+    // The input starts again from the building's loads part.
+    void RestoreLoadsInput();
+    // The reports a final run cannot do without; false, with error 100060, when some are missing.
+    bool CheckFinalReports();
+    // The result rows of the loads section: the columns of the first hourly data file.
+    int LoadsHourlyRows() const;
 };

@@ -1,0 +1,476 @@
+// The DOE-2.2 building: one input for every section, its sizing runs, the engine's messages and the reports a
+// final run needs, the plant and loop queries over its listing and the hourly data files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "../../../model/base/ModelProjectTestSupport.h"
+#include "Plat.Files.h"
+#include "Plat.StringList.h"
+#include "TXJBillingDates.h"
+#include "TXJCustomRule.h"
+#include "TXJHourlyReports.h"
+#include "TXJInputFile.h"
+#include "XJ.EE.Sim.Basics.CoilSpecs.h"
+#include "XJ.EE.Sim.Basics.Heatings.h"
+#include "XJ.EE.Sim.Basics.HvacSystem.h"
+#include "XJ.EE.Sim.Basics.HvacSystems.h"
+#include "XJ.EE.Sim.Basics.PlantAssignment.h"
+#include "XJ.EE.Sim.Basics.PlantEquipment.h"
+#include "XJ.EE.Sim.DOE22.Basics.h"
+#include "XJ.EE.Sim.Doe2.ExtractClass.h"
+#include "XJ.EE.Sim.Registration.h"
+
+namespace {
+
+std::string Fixture(const std::string& Name) { return std::string(MOR_TEST_FIXTURES) + "/simulation/doe22/" + Name; }
+
+plat::TStringList Lines(const std::string& File)
+{
+    plat::TStringList sl;
+    sl.LoadFromFile(Fixture(File));
+    return sl;
+}
+
+// A listing without the report of that code: its title, its lines and the three blank lines before the next.
+plat::TStringList Without(const plat::TStringList& Listing, const std::string& Code)
+{
+    plat::TStringList sl;
+    bool skip = false;
+    for (int i = 0; i < Listing.Count(); ++i) {
+        const std::string& l = Listing.Get(i);
+        if (l.starts_with("REPORT- ")) skip = l.starts_with("REPORT- " + Code + " ");
+        if (!skip) sl.Add(l);
+    }
+    return sl;
+}
+
+std::string Joined(const plat::TStringList& sl)
+{
+    std::string text;
+    for (int i = 0; i < sl.Count(); ++i) text += sl.Get(i) + "|";
+    return text;
+}
+
+class TDoe22BuildingTest : public TModelProjectFixture {
+protected:
+    void SetUp() override
+    {
+        TModelProjectFixture::SetUp();
+        RegisterEngineFactories();
+        SimulationGlobals().TemplateLibrary.Fill(XJCreate<TXJInputFile>());
+        Input().loadLib(List({"[==22.HEAD.1==]", "HEAD1", "[==22.HEAD.4==]", "HEAD4 <#SECTION>", "[==22.REPORT.0==]",
+                              "REPORT0 <#hourly_reports>", "[==22.REPORT.1==]", "REPORT1 <#HRSEC>", "[==22.REPORT.2==]",
+                              "REPORT2", "[==22.REPORT.3==]", "REPORT3", "[==22.FIN.0==]", "FIN0"}));
+        MakeProject(ptNewConstruction);
+    }
+
+    void MakeProject(TXJProjectType Type)
+    {
+        Project = XJCreate<TXJProject>(Type, TXJCalcTypes{ctDOE22}, TXJRuleTypes{rtNaru2});
+        Project->SetLanguage(lgFrench);
+        Project->InitVar();
+        Project->SetEraseFiles(false);
+        Project->OnBuildingError = [this](TXJMsgValidationList*, int ErrNo, const std::vector<std::string>& Values,
+                                          const std::string&, std::string& Message) {
+            Message = std::to_string(ErrNo);
+            for (const std::string& v : Values) Message += " " + v;
+            Findings.push_back(Message);
+        };
+        Calc = Project->Calculations().CalculationOfType(ctDOE22);
+        ASSERT_NE(Calc, nullptr);
+        Calc->SetRunOK(true);
+        Rule = Calc->Rules().Items(0);
+        Proposed = dynamic_cast<TXJDoe22Building*>(Rule->Bproposed());
+        Reference = dynamic_cast<TXJDoe22Building*>(Rule->Breference());
+        ASSERT_TRUE(Proposed && Reference);
+        for (TXJDoe22Building* b : {Proposed, Reference}) b->SetPathRES(Dir.Path() + "/");
+    }
+
+    // The engine's run: each run leaves the next listing (the last one again when they run out).
+    void Engine(std::vector<plat::TStringList> Listings)
+    {
+        BuildingLinks().CalculationRun = [this, Listings](TXJCustomCalculation* c, int Mode) {
+            Runs.push_back({Mode, RunBuilding ? RunBuilding->AutoSizeMode() : -9,
+                            RunBuilding ? RunBuilding->GetTagID() : std::string()});
+            Inputs.push_back(Input().ListInput);
+            const std::size_t k = std::min(Runs.size(), Listings.size()) - 1;
+            c->slOutput().Assign(Listings[k]);
+        };
+    }
+
+    static TXJInputFile& Input() { return *SimulationGlobals().TemplateLibrary.Get(); }
+
+    std::unique_ptr<TXJProject> Project;
+    TXJCustomCalculation* Calc = nullptr;
+    TXJCustomRule* Rule = nullptr;
+    TXJDoe22Building* Proposed = nullptr;
+    TXJDoe22Building* Reference = nullptr;
+    TXJDoe22Building* RunBuilding = nullptr;
+    std::vector<std::string> Findings;
+    // Each run: its engine mode, the building's auto-size mode and tag; and the input it read.
+    struct TRun {
+        int Mode;
+        int SizeMode;
+        std::string Tag;
+    };
+    std::vector<TRun> Runs;
+    std::vector<plat::TStringList> Inputs;
+};
+
+// ---- Input and runs
+
+TEST_F(TDoe22BuildingTest, TheLoadsPartRunsNoEngineAndKeepsTheInput)
+{
+    Engine({Lines("final-run.txt")});
+    Calc->slInput().Assign(List({"INPUT ..", "LOADS PART"}));
+    Calc->SetRunOK(false);
+    Proposed->ExecuteRun();
+    EXPECT_TRUE(Runs.empty());
+    EXPECT_TRUE(Calc->RunOK());
+    EXPECT_EQ(Proposed->slInput().ToVector(), (std::vector<std::string>{"INPUT ..", "LOADS PART"}));
+}
+
+TEST_F(TDoe22BuildingTest, SectionHeadsAndThePlantEndWriteTheirSections)
+{
+    const auto written = [&](auto Write) {
+        Input().clear();
+        Input().ListInput.Clear();
+        Write();
+        return Joined(Input().ListInput);
+    };
+    // Only the loads part opens with the input's head.
+    const std::string loads = written([&] { Proposed->ExecuteSectionHead(dstLOADS); });
+    EXPECT_TRUE(loads.starts_with("HEAD1|") && loads.ends_with("HEAD4 LOADS|")) << loads;
+    EXPECT_EQ(written([&] { Proposed->ExecuteSectionHead(dstPLANT); }), "HEAD4 PLANT|");
+    EXPECT_EQ(written([&] { Proposed->ExecuteSectionHead(dstSYSTEMS); }), "HEAD4 SYSTEMS|");
+    EXPECT_EQ(written([&] { Proposed->ExecuteSectionEnd(dstLOADS); }), "");
+    EXPECT_EQ(written([&] { Proposed->ExecuteSectionEnd(dstSYSTEMS); }), "");
+    EXPECT_EQ(written([&] { Proposed->ExecuteSectionEnd(dstPLANT); }), "REPORT0 0|FIN0|");
+    // The hourly requests of every section close the plant part, in section order.
+    Proposed->HourlyReports().Add("S\tZONE\t3");
+    Proposed->HourlyReports().Add("L\tBUILDING\t1");
+    EXPECT_EQ(written([&] { Proposed->ExecuteSectionEnd(dstPLANT); }),
+              "REPORT0 1|REPORT1 HR0|REPORT2|REPORT3|REPORT1 HR1|REPORT2|REPORT3|FIN0|");
+}
+
+TEST_F(TDoe22BuildingTest, TheSystemsInputFollowsTheLoadsPartAndRunsOnce)
+{
+    RunBuilding = Proposed;
+    Engine({Lines("final-run.txt")});
+    Proposed->SetAutoSizeMode(-1);
+    Input().ListInput.Assign(List({"LOADS PART"}));
+    Proposed->ExecuteSystemsInput(true, true);
+    ASSERT_EQ(Runs.size(), 1u);
+    EXPECT_EQ(Runs[0].Mode, 1);
+    const std::string text = Joined(Inputs[0]);
+    const std::size_t plant = text.find("HEAD4 PLANT|"), systems = text.find("HEAD4 SYSTEMS|"),
+                      end = text.find("FIN0|");
+    EXPECT_EQ(text.find("LOADS PART|"), 0u) << text;
+    ASSERT_NE(plant, std::string::npos) << text;
+    ASSERT_NE(systems, std::string::npos) << text;
+    EXPECT_TRUE(plant < systems && systems < end) << text;
+    // A stopped calculation runs nothing.
+    Calc->SetRunOK(false);
+    Proposed->ExecuteSystemsInput(true, true);
+    EXPECT_EQ(Runs.size(), 1u);
+}
+
+TEST_F(TDoe22BuildingTest, SizingModesRunInOrderWhileTheRunHolds)
+{
+    const plat::TStringList good = Lines("final-run.txt");
+    const plat::TStringList bad = Lines("messages-run.txt");
+    struct TCase {
+        bool Reference;   // the reference building of a new construction sizes systems in mode 1
+        bool Loads, Systems, Plant, SizingRatio;
+        int FailingRun;   // 0: none
+        std::vector<int> Modes;
+    };
+    const TCase cases[] = {
+        {false, true, true, true, true, 0, {0, 2, 3}}, {true, true, true, true, true, 0, {0, 1, 3}},
+        {false, false, true, false, true, 0, {2}},     {false, true, false, true, false, 0, {0}},
+        {false, false, false, false, true, 0, {}},     {false, true, true, true, true, 1, {0}},
+        {true, true, true, true, true, 2, {0, 1}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Reference << c.Loads << c.Systems << c.Plant << c.FailingRun);
+        MakeProject(ptNewConstruction);
+        TXJDoe22Building* b = c.Reference ? Reference : Proposed;
+        RunBuilding = b;
+        Rule->SetBuilding(b);
+        std::vector<plat::TStringList> listings(4, good);
+        if (c.FailingRun > 0) listings[static_cast<std::size_t>(c.FailingRun - 1)] = bad;
+        Runs.clear();
+        Inputs.clear();
+        Engine(listings);
+        Calc->SetHaveSizingRatio(c.SizingRatio);
+        b->slInput().Assign(List({"LOADS PART", "LINE-4 = titre"}));
+        b->SetGoAutoSize(dstLOADS, c.Loads);
+        b->SetGoAutoSize(dstSYSTEMS, c.Systems);
+        b->SetGoAutoSize(dstPLANT, c.Plant);
+        b->ExecuteAutoSizeRuns();
+        std::vector<int> modes;
+        for (const TRun& r : Runs) {
+            EXPECT_EQ(r.Mode, 1);
+            modes.push_back(r.SizeMode);
+        }
+        EXPECT_EQ(modes, c.Modes);
+        EXPECT_EQ(Calc->RunOK(), c.FailingRun == 0);
+        EXPECT_EQ(b->AutoSizeMode(), -1);
+        // Every run starts again from the loads part, stamped with the building's tag of that step; so does the
+        // final run.
+        for (std::size_t r = 0; r < Inputs.size(); ++r) {
+            const plat::TStringList& in = Inputs[r];
+            ASSERT_GE(in.Count(), 2);
+            EXPECT_EQ(in.Get(0), "LOADS PART");
+            EXPECT_EQ(in.Get(1), "LINE-4 = *" + Runs[r].Tag + "*");
+            EXPECT_EQ(Joined(in).find("LOADS PART", 1), std::string::npos);
+        }
+        EXPECT_EQ(Input().ListInput.ToVector(),
+                  (std::vector<std::string>{"LOADS PART", "LINE-4 = *" + b->GetTagID() + "*"}));
+    }
+}
+
+TEST_F(TDoe22BuildingTest, LoadsAreSizedForBaseboardsOfZonalSingleZoneAndDualDuctSystems)
+{
+    struct TCase {
+        TXJHvacSystemType Type;
+        bool Baseboard;
+        bool Enabled;
+        bool Loads;
+    };
+    const TCase cases[] = {
+        {sys2, true, true, true},   // zonal
+        {sys4, true, true, true},   // single zone
+        {sys10, true, true, true},   // dual duct
+        {sys9, true, true, false},   // multi-zone variable volume
+        {sys4, false, true, false},   // no baseboard
+        {sys4, true, false, false},   // disabled
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Type));
+        MakeProject(ptNewConstruction);
+        TXJHvacCustomSystem* sys = Proposed->NewHvac(c.Type, sysNil, true);
+        ASSERT_NE(sys, nullptr);
+        ASSERT_NE(sys->HeatingSystem()->BaseBoard(), nullptr);
+        sys->HeatingSystem()->BaseBoard()->Source().SetTypeOf(c.Baseboard ? hsElectricity : hsNone);
+        ASSERT_EQ(sys->HasBaseboardHeating(), c.Baseboard);
+        // A system serving no space is disabled.
+        if (c.Enabled) Proposed->NewSpace(true)->SetHVAC(sys);
+        ASSERT_EQ(sys->Enabled(), c.Enabled);
+        Proposed->InitAutoSize();
+        EXPECT_EQ(Proposed->GetGoAutoSize(dstLOADS), c.Loads);
+    }
+}
+
+// ---- Engine messages and final listings
+
+TEST_F(TDoe22BuildingTest, AnyEngineErrorInvalidatesTheRun)
+{
+    for (bool erase : {false, true}) {
+        Project->SetEraseFiles(erase);
+        Proposed->Ex2()->Extract(Lines("messages-run.txt"), 10, "", true);
+        ASSERT_TRUE(Proposed->Ex2()->MessOK());
+        Findings.clear();
+        EXPECT_FALSE(Proposed->CheckRunMessages());
+        const std::string error = erase ? "100060 ErrorCode=" : "100060 ErrorCode=SPACE ZC-2 has no floor ";
+        const std::string fatal =
+            erase ? "100060 ErrorCode=" : "100060 ErrorCode=FATAL DESIGN ERROR in system SYST-2\nno capacity ";
+        // The errors, the fatal design error, then the warning that names a system.
+        EXPECT_EQ(Findings, (std::vector<std::string>{error, fatal, "300002 HvacSystemName="}));
+    }
+    // The sizing listing of a clean run holds a harmless warning only.
+    Proposed->Ex2()->Extract(Lines("final-run.txt"), 10, "", true);
+    Findings.clear();
+    EXPECT_TRUE(Proposed->CheckRunMessages());
+    EXPECT_TRUE(Findings.empty());
+}
+
+TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
+{
+    const plat::TStringList full = Lines("final-run.txt");
+    struct TCase {
+        const char* Label;
+        plat::TStringList Listing;
+        const char* Missing;   // none: the run holds
+    };
+    const TCase cases[] = {
+        {"complete", full, nullptr},
+        {"cut before the yearly summaries", Lines("final-truncated.txt"), "BEPS"},
+        {"no utility summary", Without(full, "PS-B"), "PSB"},
+        {"neither", Without(Lines("final-truncated.txt"), "PS-B"), "PSB BEPS"},
+        {"an empty listing", plat::TStringList(), ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Label);
+        MakeProject(ptNewConstruction);
+        Calc->slOutput().Assign(c.Listing);
+        Findings.clear();
+        Proposed->ExecuteSimulation();
+        if (!c.Missing) {
+            EXPECT_TRUE(Calc->RunOK());
+            EXPECT_TRUE(Proposed->Ex2()->RunOK()) << Proposed->Ex2()->ErrMsg();
+            // Warnings only (the overloaded hours of the listing).
+            for (const std::string& f : Findings) EXPECT_TRUE(f.starts_with("2")) << f;
+            EXPECT_DOUBLE_EQ(Proposed->GetMonthlyConsumption(etElectricity, mJan), 29760);
+            continue;
+        }
+        EXPECT_FALSE(Calc->RunOK());
+        ASSERT_FALSE(Findings.empty());
+        for (const std::string& f : Findings) EXPECT_TRUE(f.starts_with("100060 ErrorCode=")) << f;
+        if (*c.Missing) {
+            EXPECT_EQ(Findings[0], std::string("100060 ErrorCode=") + c.Missing);
+        }
+        // Nothing of a listing that did not read stands for a result.
+        EXPECT_EQ(Proposed->TotalKwhConsumption(), 0);
+    }
+}
+
+TEST_F(TDoe22BuildingTest, AnEngineErrorInTheFinalListingFailsTheRun)
+{
+    plat::TStringList listing = Without(Lines("final-run.txt"), "ATTN");
+    const plat::TStringList messages = Lines("messages-run.txt");
+    for (int i = 5; i < messages.Count(); ++i) listing.Add(messages.Get(i));
+    Calc->slOutput().Assign(listing);
+    Proposed->ExecuteSimulation();
+    EXPECT_FALSE(Calc->RunOK());
+    ASSERT_FALSE(Findings.empty());
+    EXPECT_EQ(Findings[0], "100060 ErrorCode=SPACE ZC-2 has no floor ");
+}
+
+// ---- Result queries over the listing
+
+TEST_F(TDoe22BuildingTest, PlantLoopAndOverloadQueriesReadTheirReports)
+{
+    // Without the reports every query is neutral.
+    EXPECT_EQ(Proposed->GetSimulatedBoilerLoad(), 0);
+    EXPECT_EQ(Proposed->GetSimulatedBoilerSize(), 0);
+    EXPECT_EQ(Proposed->GetSimulatedPlantValue("EQU-EC-1", etmHeating), 0);
+    EXPECT_EQ(Proposed->GetSimulatedLoopRatedValue(wltHot, etmHeating), 0);
+    EXPECT_EQ(Proposed->GetOverLoadedHours(etmCooling), 0);
+
+    Proposed->Ex2()->Extract(Lines("final-run.txt"), 2, "", true);
+    ASSERT_TRUE(Proposed->Ex2()->RunOK()) << Proposed->Ex2()->ErrMsg();
+    ASSERT_EQ(Proposed->PlantAssign().BoilerHP().NameCode(), "EQU-EM-0");
+    EXPECT_DOUBLE_EQ(Proposed->GetSimulatedBoilerLoad(), 21.5);
+    struct TCase {
+        const char* Name;
+        TXJEnergyTransfertMode Mode;
+        double Value;
+    };
+    // A chiller's heating is its heat recovery, the report's second column.
+    const TCase plant[] = {
+        {"EQU-EC-1", etmHeating, 140.5}, {"EQU-EC-1", etmCooling, 140.5}, {"EQU-EF-1", etmCooling, 55},
+        {"EQU-EF-1", etmHeating, 11},    {"EQU-EF-9", etmHeating, 0},
+    };
+    for (const TCase& c : plant)
+        EXPECT_DOUBLE_EQ(Proposed->GetSimulatedPlantValue(c.Name, c.Mode), c.Value) << c.Name << " " << c.Mode;
+    EXPECT_DOUBLE_EQ(Proposed->GetSimulatedLoopRatedValue(wltHot, etmHeating), 150);
+    EXPECT_DOUBLE_EQ(Proposed->GetSimulatedLoopRatedValue(wltChilled, etmCooling), 60);
+    EXPECT_DOUBLE_EQ(Proposed->GetSimulatedBoilerSize(), 25);
+    // The heat-pump loop is no heating loop of the building: its hours do not count.
+    EXPECT_DOUBLE_EQ(Proposed->GetOverLoadedHours(etmHeating), 7);
+    EXPECT_DOUBLE_EQ(Proposed->GetOverLoadedHours(etmCooling), 120);
+    EXPECT_TRUE(Proposed->GetIsOverLoaded(etmCooling));
+    EXPECT_EQ(Proposed->GetDhwCorrection(etNaturalGas), 0);
+    EXPECT_FALSE(Proposed->GetCoolingTowerDualUse());
+}
+
+// ---- Hourly data files
+
+class TDoe22HourlyFileTest : public TDoe22BuildingTest {
+protected:
+    void SetUp() override
+    {
+        TDoe22BuildingTest::SetUp();
+        // A run of two days, as the data files hold.
+        TXJBillingDate* dates = Project->BillingDates().DatesOfEnergy(etElectricity);
+        dates->AddDate(2007, 1, 1);
+        dates->AddDate(2007, 1, 2);
+        Project->BillingDates().UpdatePeriod();
+        ASSERT_EQ(Calc->GetNbOfHours(), 48);
+    }
+    // Result rows with their unit title and a meter in their first title.
+    void Rows(const std::vector<std::pair<std::string, std::string>>& Titles)
+    {
+        std::vector<rHourlyReportResults> rows(Titles.size());
+        const int titles = Proposed->HourlyReports().NbTitles();
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            rows[k].title[0] = Titles[k].first;
+            rows[k].title[static_cast<std::size_t>(titles - 1)] = Titles[k].second;
+        }
+        Proposed->HourlyReports().SetResults(std::move(rows), {});
+    }
+    // The engine's data files, as it writes them (without the fixture's first line).
+    void Files(const std::vector<std::string>& Names)
+    {
+        for (const std::string& name : Names) {
+            plat::TStringList sl = Lines(name);
+            sl.Delete(0);
+            sl.SaveToFile(Dir.Path() + "/" + name);
+        }
+    }
+    static double At(int Column, int Hour) { return Column * 10 + 1 + Hour / 10.0; }
+};
+
+TEST_F(TDoe22HourlyFileTest, TheFirstFileFillsTheLoadsRowsOnly)
+{
+    // Two loads variables; the first file holds a third column, which belongs to no loads row.
+    Proposed->HourlyReports().Add("L\tBUILDING\t1,2");
+    Proposed->HourlyReports().Add("S\tZONE\t5,6");
+    Rows({{"A", "[KWH]"}, {"B", "[KWH]"}, {"C", "[KWH]"}, {"D", "[KWH]"}});
+    Files({"CEC1_01.DAT", "CEC2_01.DAT", "CEC2_02.DAT"});
+    Proposed->ReadHourlyFiles();
+    const TXJHourlyReports& hr = Proposed->HourlyReports();
+    ASSERT_EQ(hr.Results.size(), 4u);
+    const double expected[4] = {At(0, 47), At(1, 47), At(0, 47), At(0, 47)};
+    for (std::size_t k = 0; k < 4; ++k) {
+        ASSERT_EQ(hr.Results[k].values.size(), 48u) << k;
+        EXPECT_NEAR(hr.Results[k].values[47], expected[k], 1e-12) << k;
+    }
+    // A missing file is passed over: the next one takes its rows.
+    std::remove((Dir.Path() + "/CEC2_01.DAT").c_str());
+    Rows({{"A", "[KWH]"}, {"B", "[KWH]"}, {"C", "[KWH]"}});
+    Files({"CEC1_01.DAT", "CEC2_02.DAT"});
+    Proposed->ReadHourlyFiles();
+    EXPECT_NEAR(Proposed->HourlyReports().Results[2].values[0], At(0, 0), 1e-12);
+}
+
+TEST_F(TDoe22HourlyFileTest, UnitsAreConvertedByTitleAndOnlyTitledOnTheStoredPath)
+{
+    struct TCase {
+        std::string Meter, Unit;
+        int Conversion;
+        std::string NewUnit;
+    };
+    const std::vector<TCase> cases = {
+        {"M-ELEC|TOTAL|USAGE", "[KWH]", 0, "[kW]"},
+        {"SYST-1", "[BTU/HR]", 6, "[kW]"},
+        {"M-NGAS|TOTAL|USAGE", "[BTU]", 2, "[m³]"},
+        {"M-PROP|TOTAL|USAGE", "[BTU]", 3, "[L]"},
+        {"M-MAZO|TOTAL|USAGE", "[BTU]", 4, "[L]"},
+        {"M-ELEC|TOTAL|USAGE", "[BTU]", -1, "[BTU]"},
+        {"SYST-1", "[F]", -1, "[F]"},
+    };
+    for (bool stored : {false, true}) {
+        SCOPED_TRACE(stored);
+        std::vector<std::pair<std::string, std::string>> titles;
+        for (const TCase& c : cases) titles.push_back({c.Meter, c.Unit});
+        Rows(titles);
+        std::vector<rHourlyReportResults>& rows = Proposed->HourlyReports().Results;
+        for (auto& r : rows) r.values.assign(48, 2.5);
+        Proposed->ConvertHourlyReports(stored);
+        const int last = Proposed->HourlyReports().NbTitles() - 1;
+        for (std::size_t k = 0; k < cases.size(); ++k) {
+            const TCase& c = cases[k];
+            EXPECT_EQ(rows[k].title[static_cast<std::size_t>(last)], c.NewUnit) << k;
+            const double value =
+                stored || c.Conversion < 0 ? 2.5 : TXJHourlyReports::ConvertReportValue(c.Conversion, 0, 2.5);
+            EXPECT_DOUBLE_EQ(rows[k].values[0], value) << k;
+        }
+    }
+}
+
+}   // namespace
