@@ -67,12 +67,40 @@ private:
     void SetEngineChiller(int Index, const char* XMLID);
 };
 
-// A geometry read from a DOE-2.2 input.
+// A geometry read from a DOE-2.2 input: a level per FLOOR command, a geometric space per SPACE command and the
+// surfaces and windows written after each space, the lengths of the file in feet converted to metres.
 class TXJDoe22BuildingGeometry : public TXJFileBuildingGeometry {
 public:
     TXJDoe22BuildingGeometry();
+    ~TXJDoe22BuildingGeometry() override;
 
-    void Load() override;
+    // The number of collected blocks.
+    std::int32_t NbBlc() const { return FNbBlc; }
+
+    // Per collected block: its number in the input, and its kind (1 floor, 2 space, 3 surface).
+    std::vector<std::int32_t> IdxBlc;
+    std::vector<std::int32_t> TypBlc;
+    // The POLYGON blocks of the input, one "name=block number" line each.
+    std::unique_ptr<plat::TStringList> slPoly;
+
+    // Collects the floors, lowest first, each followed by its spaces and their surfaces, and copies them (and
+    // the materials, when they are imported, and the polygons) into the imported text; false without POLYGON.
+    bool LoadBlocks();
+    using TXJFileBuildingGeometry::Load;
+    void Load(const plat::TStringList& sl) override;
+
+private:
+    struct TLoadState;
+
+    // The points of the POLYGON block of that name, in metres; false when there is no such block.
+    bool ReadPolygon(const TLoadState& st, const std::string& cName, aTXJxyzValues& Points);
+    void ReadFloor(TLoadState& st);
+    void ReadSpace(TLoadState& st);
+    void ReadSurface(TLoadState& st);
+    // A floor whose plenums are not all first: its occupied spaces numbered from 1, its plenums after them.
+    void FinishSections(const TLoadState& st);
+
+    std::int32_t FNbBlc = 0;
 };
 
 // The DOE-2.2 calculation: the DOE-2.1E one with the DOE-2.2 files, names and input rework. The engine's
