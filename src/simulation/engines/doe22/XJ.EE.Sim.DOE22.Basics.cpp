@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "Plat.Debug.h"
+#include "Plat.Exceptions.h"
 #include "Plat.Files.h"
 #include "Plat.Format.h"
 #include "Plat.StringList.h"
@@ -18,6 +20,7 @@
 #include "TXJCustomInputFile.h"
 #include "TXJCustomRule.h"
 #include "TXJCustomThermalSpace.h"
+#include "TXJGeometricVertices.h"
 #include "TXJHourlyReports.h"
 #include "TXJInputFile.h"
 #include "TXJProject.h"
@@ -33,6 +36,7 @@
 #include "XJ.EE.Sim.Basics.PlantLists.h"
 #include "XJ.EE.Sim.Basics.Ventilation.h"
 #include "XJ.EE.Sim.Basics.WaterLoops.h"
+#include "XJ.EE.Sim.Constants.h"
 #include "XJ.EE.Sim.DOE22.Types.h"
 #include "XJ.EE.Sim.Doe2.ExtractClass.h"
 #include "XJ.EE.Sim.Doe2.ExtractType.h"
@@ -47,7 +51,87 @@
 
 TXJDoe22ThermalSpace::TXJDoe22ThermalSpace() {}
 
-std::string TXJDoe22ThermalSpace::GetTag2() const { XJ_ABSTRACT(TXJDoe22ThermalSpace, GetTag2); }
+std::string TXJDoe22ThermalSpace::GetTag2() const
+{
+    if (const TXJGeometricSpace* gs = GetGeometricSpace()) return gs->GetSuffix();
+    return TXJDoe2ThermalSpace::GetTag2();
+}
+
+void TXJDoe22ThermalSpace::ExecuteFloorPolygon()
+{
+    if (!IsGeometric()) return;
+    auto* building = dynamic_cast<TXJDoe22Building*>(Doe2Building());
+    const TXJGeometricSpace* gs = GetGeometricSpace();
+    if (!building || !gs || !building->Geometry()) return;
+    const TXJCustomBuildingGeometry& geometry = *building->Geometry();
+    TXJCustomInputFile& input = TXJCustomBuilding::InputFile();
+    const int level = gs->LevelNo();
+    if (level < 0) throw plat::ERangeError("Niveau hors limites pour l'espace " + gs->GetTag());
+    // A level beyond the geometry's floor count (several floors below grade in an imported input) still
+    // gets its one FLOOR command.
+    std::vector<bool>& defined = building->FloorDefined;
+    const auto l = static_cast<std::size_t>(level);
+    if (l >= defined.size()) defined.resize(l + 1, false);
+    if (!defined[l]) {
+        defined[l] = true;
+        const rFloorDimValues dims = l < geometry.FloorsDim.size() ? geometry.FloorsDim[l] : rFloorDimValues{};
+        input.addValue(geometry.Tag() + "LVNO", level);
+        input.addValue("FLR_POLY", gs->Level() ? static_cast<int>(gs->Level()->LevelNo()) : level);
+        input.addValue("FLR_Z", dims.Level * FeetPerMetre, 2);
+        input.addValue("FLR_FH", geometry.FindFloorHeight(level, -1) * FeetPerMetre, 2);
+        input.addValue("FLR_SH", dims.Height * FeetPerMetre, 2);
+        input.addValue("FLR_MUL", gs->Multiplier(), 0);
+        input.AddSection("FLR");
+    }
+    const TXJGeometricVertices& vertices = gs->Vertices();
+    building->AddPolygon(GetTagLoads(), vertices.Points22);
+    input.addValue("VX_GS", vertices.Count());
+    input.addValue("H_GS", gs->Height() * FeetPerMetre, 2);
+    input.addValue("A_GS", vertices.Area(), 2);
+    input.addValue("X_GS", vertices.Origin22.x * FeetPerMetre, 2);
+    input.addValue("Y_GS", vertices.Origin22.y * FeetPerMetre, 2);
+    input.addValue("Z_GS", vertices.Origin22.z * FeetPerMetre, 2);
+}
+
+namespace {
+
+// The geometric space on the other side of an indoor surface; none when it is not known.
+const TXJGeometricSpace* OtherSide(const TXJCustomBuildingSurface& Surface)
+{
+    if (const TXJCustomBuildingSurface* other = Surface.OutsideBoundaryObject())
+        if (other->GeometricSpace()) return other->GeometricSpace();
+    return Surface.NextToSpace();
+}
+
+// A template geometry draws each shared surface from both spaces: only one side writes it.
+bool WrittenFromThisSide(const TXJCustomBuildingSurface& Surface, int Section)
+{
+    const TXJGeometricSpace* other = OtherSide(Surface);
+    switch (Surface.TypeOfSurface()) {
+    case estFloor: return Section > 0;
+    case estCeiling: return Section > 0 && other && other->SectionNo() == 0;
+    case estIntWall: return other && Section < other->SectionNo();
+    default: return false;
+    }
+}
+
+}   // namespace
+
+void TXJDoe22ThermalSpace::ExecuteInteriorSurfaces()
+{
+    if (!IsGeometric()) return;
+    const TXJGeometricSpace* gs = GetGeometricSpace();
+    if (!gs) return;
+    const TXJCustomBuildingGeometry* geometry = gs->Geometry();
+    const bool isTemplate = geometry && geometry->IsTemplate();
+    const TXJBuildingSurfaces& surfaces = gs->Surfaces();
+    for (int i = 0; i < surfaces.Count(); ++i) {
+        TXJCustomBuildingSurface* surface = surfaces.Items(i);
+        if (!surface->IsIndoors()) continue;
+        if (isTemplate && !WrittenFromThisSide(*surface, gs->SectionNo())) continue;
+        surface->ExecuteEnvelop();
+    }
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJDoe22HvacSystem
@@ -953,6 +1037,11 @@ void TXJDOE22Calculation::Run(std::int32_t cRunMode)
     if (p && p->OnCalcRunEnd) p->OnCalcRunEnd(this, std::string());
 }
 
+namespace {
+// The code of the exterior lighting's system schedules ("SY-01-EX").
+constexpr const char* ExteriorLightingScheduleCode = "EX";
+}   // namespace
+
 void TXJDOE22Calculation::TransformSchedule(const std::string& Field, const std::string& SchName,
                                             const std::string& Section, const std::string& Title)
 {
@@ -967,9 +1056,10 @@ void TXJDOE22Calculation::TransformSchedule(const std::string& Field, const std:
         return;
     }
     // The type is the name's last two letters: a name that gives none is refused rather than read as
-    // occupancy.
+    // occupancy. The exterior lighting's schedules carry its own code and are fractions, read as the base
+    // reads them.
     const std::string id = plat::CharLength(SchName) < 3 ? std::string() : plat::RightStr(SchName, 2);
-    if (id.empty() || IndexOfText(ScheduleTypeCodes, id, -1) < 0)
+    if (id.empty() || (IndexOfText(ScheduleTypeCodes, id, -1) < 0 && id != ExteriorLightingScheduleCode))
         throw EXJDoe22ScheduleError("Le type de l'horaire « " + SchName +
                                     " » ne se lit pas dans son nom : il ne peut pas être écrit pour DOE-2.2.");
     auto schedule = XJCreate<TXJDoe22ScheduleList>(id, this);
@@ -1127,12 +1217,6 @@ TXJDoe22Building::TXJDoe22Building(TXJProject* cProject, TXJCustomCalculation* c
     : TXJDoe2Building(cProject, cCalculation, cRule)
 {}
 
-#define XJ_DOE22B(op) XJ_ABSTRACT(TXJDoe22Building, op)
-
-void TXJDoe22Building::AddPolygon(const std::string& /*cTag*/, const std::vector<rTXJxyzValues>& /*Points*/)
-{
-    XJ_DOE22B(AddPolygon);
-}
 void TXJDoe22Building::LoadFileGeometry(const std::string& FileName)
 {
     TXJDoe2Building::LoadFileGeometry(FileName);
@@ -1142,9 +1226,7 @@ void TXJDoe22Building::LoadFileGeometry(const std::string& FileName)
         geometry->Execute();
     }
 }
-void TXJDoe22Building::ExecuteGeometryInput() { XJ_DOE22B(ExecuteGeometryInput); }
 
-#undef XJ_DOE22B
 namespace {
 
 // The sections whose hourly reports close the plant part.
@@ -1417,3 +1499,81 @@ double TXJDoe22Building::GetOverLoadedHours(TXJEnergyTransfertMode Mode) const
 }
 
 bool TXJDoe22Building::GetCoolingTowerDualUse() const { return false; }
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJDoe22Building: the geometry part of the loads input
+
+void TXJDoe22Building::AddPolygon(const std::string& cTag, const std::vector<rTXJxyzValues>& Points)
+{
+    TXJCustomInputFile& input = InputFile();
+    input.addText("POLY_TAG", cTag);
+    input.AddSection("POLYGON.0");
+    int number = 0;
+    for (const rTXJxyzValues& p : Points) {
+        input.addValue("VNO", ++number);
+        input.addValue("VTX", p.x * FeetPerMetre, 2);
+        input.addValue("VTY", p.y * FeetPerMetre, 2);
+        input.addValue("VTZ", p.z * FeetPerMetre, 2);
+        input.AddSection("POLYGON.1");
+    }
+    input.AddSection("POLYGON.2");
+}
+
+namespace {
+
+// The construction layers written for the indoor surfaces of a geometry whose materials are not imported.
+constexpr std::array<std::pair<TXJEnveloppeSurfaceType, int>, 5> Doe22LayerSurfaces = {
+    {{estIntWall, 0}, {estFloor, 1}, {estCeiling, 1}, {estFloor, 2}, {estCeiling, 2}}};
+
+// A plenum's document identity matches the plenum a system returns its air through.
+bool SamePlenum(const TXJCustomBuildingSpace* SystemPlenum, const TXJCustomBuildingSpace& Plenum)
+{
+    if (!SystemPlenum) return false;
+    return SystemPlenum == &Plenum || (!Plenum.XMLID().empty() && SystemPlenum->XMLID() == Plenum.XMLID());
+}
+
+}   // namespace
+
+void TXJDoe22Building::ExecuteGeometryInput()
+{
+    TXJCustomInputFile& input = InputFile();
+    FloorDefined.clear();
+    if (!FGeometry || !FGeometry->GetIsDefined()) {
+        if (FGeometry) {
+            FGeometry->SetMode22(0);
+            FGeometry->ExecuteInput();
+        }
+        input.AddSection("FLR");
+        return;
+    }
+    FloorDefined.assign(static_cast<std::size_t>(std::max(FGeometry->NbOfFloors(), 0)) + 1, false);
+    const TXJGeometricLevels& levels = FGeometry->Levels();
+    for (int i = 0; i < levels.Count(); ++i) {
+        TXJGeometricLevel* level = levels.Items(i);
+        if (level->Enabled()) AddPolygon("FLR-" + std::to_string(level->LevelNo()), level->Points22);
+    }
+    if (!FGeometry->ImportMaterials())
+        for (const auto& [type, layer] : Doe22LayerSurfaces) {
+            const std::string t(SurfaceTypeShortCodes[type]);
+            const std::string n = std::to_string(layer);
+            input.addText("LAY_2", TagLayer() + "-" + t + "." + n);
+            input.AddSection("LAY2" + t + n);
+            ExecuteConstruction(t, layer);
+        }
+    // Every plenum is served by the system that returns its air through it, else by the first system
+    // that is not an air make-up system.
+    for (int i = 0; i < FBuildingSpaces->Count(); ++i) {
+        TXJCustomBuildingSpace* plenum = FBuildingSpaces->Items(i);
+        if (!plenum->IsPlenum()) continue;
+        TXJHvacCustomSystem* served = nullptr;
+        TXJHvacCustomSystem* first = nullptr;
+        for (int k = 0; k < FHvacSystems->Count() && !served; ++k) {
+            TXJHvacCustomSystem* sys = FHvacSystems->Items(k);
+            if (sys->IsSysAm()) continue;
+            if (!first) first = sys;
+            if (SamePlenum(sys->PlenumBuildingSpace(), *plenum)) served = sys;
+        }
+        if (!served) served = first;
+        if (served) plenum->SetHVAC(served);
+    }
+}

@@ -21,7 +21,12 @@ class TXJDoe22ThermalSpace : public TXJDoe2ThermalSpace {
 public:
     TXJDoe22ThermalSpace();
 
+    // The suffix of the geometric space ("-" level "-" section); without one, the DOE-2 tag.
     std::string GetTag2() const override;
+    // With drawn geometry: the FLOOR command of the space's level, once per level, then the space's polygon.
+    void ExecuteFloorPolygon() override;
+    // With drawn geometry: the space's indoor surfaces; a template geometry writes each shared surface once.
+    void ExecuteInteriorSurfaces() override;
 };
 
 // The HVAC system of DOE-2.2: every system writes the shared section "99".

@@ -280,6 +280,19 @@ TEST_F(TDoe22ScheduleTest, SystemScheduleIsConvertedOnceThenNamedOnly)
     EXPECT_EQ(Input->ListSCHtotIdx.Count(), 1);
 }
 
+TEST_F(TDoe22ScheduleTest, ExteriorLightingScheduleIsAFraction)
+{
+    // Test data, hand-written for this project: the exterior lighting's system schedule, on at night.
+    const std::string text = "SD0200EX = DAY-SCHEDULE\n(1,6) (1) (7,18) (0) (19,24) (1)\n..\n"
+                             "SW0200EX = WEEK-SCHEDULE\n(ALL) SD0200EX\n..\n"
+                             "SY0200EX = SCHEDULE\nTHRU DEC 31\nSW0200EX\n..\n";
+    Calc->TransformSchedule("SY_EX", "SY0200EX", text, "Eclairage extérieur");
+    const std::vector<std::string> lines = Input->ListInput.ToVector();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "\"SY0200EX\" = SCHEDULE-PD"), 1);
+    EXPECT_EQ(ValueOf(lines, "TYPE"), "FRACTION");
+    EXPECT_EQ(Input->ListVal.Values("SY_EX"), "SY0200EX");
+}
+
 TEST_F(TDoe22ScheduleTest, LibraryScheduleIsLoadedByNameAndOtherNamesAreListed)
 {
     // A DOE-2 library schedule without DOE-2.2 form: read from the library and converted, titled.

@@ -1,0 +1,215 @@
+// The DOE-2.2 run path end to end: the family document, its current calculation switched to DOE-2.2 and its
+// zones drawn on a footprint, becomes one BDL text with the polygons, floors, spaces, systems and plant; the
+// fake DOE-2.2 programs run the sizing and final runs and their listing comes back into the building, while
+// the document receives nothing.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Plat.Files.h"
+#include "Plat.StringList.h"
+#include "Plat.Text.h"
+#include "RunPathTestSupport.h"
+#include "ScopedEnv.h"
+#include "TXJBuildingLinks.h"
+#include "TXJCustomBuilding.h"
+#include "TXJCustomBuildingSpace.h"
+#include "TXJCustomCalculation.h"
+#include "TXJCustomRule.h"
+#include "TXJKALApplication.h"
+#include "TXJSimulationGlobals.h"
+#include "TempDir.h"
+#include "XJ.EE.Sim.Factory.h"
+#include "XJ.EE.Sim.Geom.h"
+#include "XJ.EE.Sim.IDConverters.h"
+#include "XJ.EE.Sim.Links.h"
+#include "XJ.EE.Sim.Registration.h"
+#include "XJ.EE.Sim.SimulationProject.h"
+#include "XJ.EE.Sim.StoreResults.h"
+
+namespace {
+
+inline constexpr const char* AccentedZone = "Bureaux été";
+
+// Test data: the DOE-2.2 sections a run writes, each echoing what tells the parts of the BDL text apart.
+const char* const Doe22Library = "[==HEAD.1==]\n"
+                                 "TITLE <#SECTION>\n"
+                                 "[==HEAD.4==]\n"
+                                 "$ <#SECTION>\n"
+                                 "[==POLYGON.0==]\n"
+                                 "\"<#POLY_TAG>\" = POLYGON\n"
+                                 "[==POLYGON.1==]\n"
+                                 "   V<#VNO> = ( <#VTX>, <#VTY> )\n"
+                                 "[==POLYGON.2==]\n"
+                                 "   ..\n"
+                                 "[==FLR==]\n"
+                                 "\"FLR-<#GEOM_LVNO>\" = FLOOR POLYGON = \"FLR-<#FLR_POLY>\" Z = <#FLR_Z> ..\n"
+                                 "[==LOAD.Z1==]\n"
+                                 "\"<#TAG>\" = SPACE AREA = <#AREA> ..\n"
+                                 "[==SYS99==]\n"
+                                 "\"<#SNAME>\" = SYSTEM ..\n"
+                                 "[==Z99==]\n"
+                                 "\"<#TAG_ZN>\" = ZONE NAME = \"<#BZNAME>\" ..\n"
+                                 "[==REPORT.0==]\n"
+                                 "$ REPORTS\n"
+                                 "[==FIN.0==]\n"
+                                 "END ..\n"
+                                 "COMPUTE ..\n"
+                                 "STOP ..\n";
+
+class TDoe22RunPathTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterSimulationModel();
+        InitSimulationGlobals();
+        InitFootprintTables();
+        CreateKALApplication();
+        SetEngineLibraryReader([](std::string& Text, const std::string& Resource, const std::string&) {
+            Text = Resource == "DOE22LIB" ? Doe22Library : "";
+        });
+        ResetEngineLibrariesLoaded();
+
+        runpath::WriteArchive(Dir / "meteo.twdf");
+        Root = runpath::CleanDocument("meteo.twdf");
+        // The two offices drawn one above the other on a rectangle of two storeys, one zone each.
+        minidoc::TXmlElement& variant = minidoc::Variant(Root, 0);
+        variant.Child("Etude").Num("BldgZoneGeoMode", 1);
+        minidoc::ZoneById(variant, "z-nord").Scalar("DisplayName", AccentedZone).Scalar("ZonesGeometryIndex", "0");
+        minidoc::ZoneById(variant, "z-sud").Scalar("ZonesGeometryIndex", "1");
+        Root.Child("Project").Child("DOV").Scalar(
+            "EPlusGeoInfo",
+            "<Root><Info><Forme>1</Forme><TypeZonage>3</TypeZonage><NbEtage>2</NbEtage>"
+            "<HauteurMurs>3</HauteurMurs><Longueur1>25</Longueur1><Largeur1>20</Largeur1>"
+            "<W2WRatioNorth>0.2</W2WRatioNorth><W2WRatioSouth>0.3</W2WRatioSouth></Info></Root>");
+
+        How.Engine = ctDOE22;
+        How.ProgramFolder = Dir / "prog/";
+        How.Doe22Path = Dir / "doe22/";
+        How.Torva = true;
+        How.ProjectFileName = Dir / "projet.wqa";
+        Engine = std::make_unique<fakedoe2::TFakeDoe2Engine>(How.Doe22Path);
+        Listing(Dir / "listing.txt");
+    }
+    void TearDown() override
+    {
+        FreeKALApplication();
+        SetCurrentBuilding(nullptr);
+        SetEngineLibraryReader(nullptr);
+        ResetEngineLibrariesLoaded();
+        FreeFootprintTables();
+        InitSimulationGlobals();
+    }
+
+    // One DOE-2.2 listing of the reports the run reads back, written by both programs.
+    void Listing(const std::string& Target)
+    {
+        std::ofstream out(Target, std::ios::binary);
+        out << fakedoe2::FixtureMarker << "\n";
+        const std::vector<std::string> parts = {std::string(MOR_TEST_FIXTURES) + "/simulation/doe22/final-run.txt"};
+        for (const std::string& part : parts) {
+            std::string text = plat::ReadFileBytes(part);
+            if (text.rfind(fakedoe2::FixtureMarker, 0) == 0) text.erase(0, text.find('\n') + 1);
+            out << text;
+        }
+        out.close();
+        for (auto* program : {&Engine->Options().Bdl, &Engine->Options().Sim}) program->Outputs = {{"", Target}};
+        Engine->Write();
+    }
+
+    // The schedules the building's zones and hot water name, as DOE-2.2 sections.
+    static void AddScheduleSections(const TXJCustomBuilding& Building)
+    {
+        plat::TStringList lib;
+        lib.Add("[==" + Building.PlantAssign().DomesticHotWater()->DemandScheduleName() + "==]");
+        for (int i = 0; i < Building.NbOfBuildingSpaces(); ++i)
+            for (int t = stOC; t <= stAN; ++t) {
+                const std::string name =
+                    Building.BuildingSpaces().Items(i)->GetScheduleSectionName(static_cast<TXJScheduleType>(t));
+                if (!name.empty()) lib.Add("[==" + name + "==]");
+            }
+        // Looked up in the DOE-2.2 sections by the run and without prefix by the validity checks.
+        SimulationGlobals().TemplateLibrary->AddLib(lib, "22.");
+        SimulationGlobals().TemplateLibrary->AddLib(lib, "");
+    }
+
+    TXJScopedFactory Factories;
+    TXJScopedModelLinks ModelLinks;
+    TXJScopedBuildingLinks BuildingLinks;
+    TempDir Config{"d22config"};
+    ScopedEnv Xdg{"XDG_CONFIG_HOME", Config.Path()};
+    TempDir Dir{"d22runpath"};
+    minidoc::TXmlElement Root{"Root"};
+    std::unique_ptr<minidoc::TMiniDocument> Doc;
+    TXJSimulationBuild How;
+    std::unique_ptr<fakedoe2::TFakeDoe2Engine> Engine;
+};
+
+TEST_F(TDoe22RunPathTest, DocumentToOneBdlTextToTheBuildingAndNothingBack)
+{
+    Doc = std::make_unique<minidoc::TMiniDocument>(Root);
+    std::vector<std::string> errors;
+    auto project = BuildSimulationProject(
+        How, nullptr, *Doc->Root(),
+        [&](TXJMsgValidationList*, int ErrNo, const std::vector<std::string>& Values, const std::string&,
+            std::string&) {
+            std::string text = std::to_string(ErrNo);
+            for (const std::string& v : Values) text += " " + v;
+            errors.push_back(text);
+        },
+        TXJRuleTypes{rtDov});
+    ASSERT_TRUE(project);
+    TXJCustomCalculation* calc = project->Calculations().CalculationOfType(ctDOE22);
+    ASSERT_TRUE(calc);
+    TXJCustomBuilding* building = calc->Rules().DOV()->Bproposed();
+    ASSERT_EQ(building->NbOfBuildingSpaces(), 2);
+    ASSERT_TRUE(building->Geometry() && building->Geometry()->GetIsDefined());
+    AddScheduleSections(*building);
+    ASSERT_TRUE(project->GetIsValid()) << ::testing::PrintToString(errors);
+    const std::string before = Doc->Bytes();
+
+    project->Execute();
+    EXPECT_TRUE(calc->RunOK()) << calc->ErrorCode() << " " << calc->InternalError() << " "
+                               << ::testing::PrintToString(errors);
+    // Sizing runs, then the final run: each one BDL text through both programs.
+    const auto calls = Engine->Calls();
+    ASSERT_GE(calls.size(), 4u) << ::testing::PrintToString(Engine->Programs());
+    ASSERT_EQ(calls.size() % 2, 0u);
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].Program, i % 2 == 0 ? "doebdl" : "doesim") << i;
+    }
+    const std::string input = calls.back().Input;
+    // The loads, the systems and the plant together, in their order, in the engine's encoding.
+    const std::vector<std::string> parts = {"TITLE LOADS",
+                                            "\"FLR-1\" = POLYGON",
+                                            "\"FLR-1\" = FLOOR POLYGON = \"FLR-1\"",
+                                            "\"SP-1-1\" = POLYGON",
+                                            "\"FLR-2\" = FLOOR POLYGON = \"FLR-1\"",
+                                            "\"SP-2-1\" = POLYGON",
+                                            "\"SP-2-1\" = SPACE",
+                                            "$ PLANT",
+                                            "$ SYSTEMS",
+                                            "\"Unizone\" = SYSTEM",
+                                            "NAME = \"" + plat::Utf8ToCp1252(AccentedZone) + "\"",
+                                            "END .."};
+    std::size_t at = 0;
+    for (const std::string& part : parts) {
+        const std::size_t found = input.find(part, at);
+        EXPECT_NE(found, std::string::npos) << part << "\n" << input;
+        if (found != std::string::npos) at = found;
+    }
+    EXPECT_EQ(input.find("POLYGON", input.find("$ SYSTEMS")), std::string::npos) << "one geometry only";
+
+    // The listing comes back: consumptions, the plant's equipment and the loops' capacities.
+    EXPECT_GT(building->GetMonthlyConsumption(etElectricity, 0), 0);
+    EXPECT_NE(building->GetSimulatedPlantValue("EQU-EC-1", 0), 0);
+    EXPECT_NE(building->GetSimulatedLoopRatedValue(wltChilled, etmCooling), 0);
+
+    // The document gets nothing from a DOE-2.2 run.
+    EXPECT_FALSE(StoreSimulationResults(*project, *Doc->Root(), ctDOE22, TXJRuleTypes{rtDov}));
+    EXPECT_EQ(Doc->Bytes(), before);
+}
+
+}   // namespace
