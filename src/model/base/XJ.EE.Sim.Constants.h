@@ -27,3 +27,7 @@ inline constexpr double RefrigerationBtuhPerW = 3.412969;
 inline constexpr double EerPerCop = 3.41214163312794;
 inline constexpr double RefrigerationBtuhPerTon = 12000;
 inline constexpr double CondenserKwPerTon = 0.000105;
+
+// Cubic metres per second in one cubic foot per minute (air flows), and BTU/h in one watt (coil capacities).
+inline constexpr double M3sPerCfm = 0.00047194744320005324;
+inline constexpr double BtuhPerW = 3.41214163312794;
