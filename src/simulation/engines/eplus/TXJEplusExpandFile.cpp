@@ -200,8 +200,10 @@ std::string TXJEplusExpandFile::GetInfoBlok()
 bool TXJEplusExpandFile::FindObject(const std::string& Name, const std::string& Class)
 {
     if (FindAndGetBlock(Name, Class)) return true;
-    plat::DebugOutput("Objet absent de l'entrée développée, modification ignorée : " +
-                      (Class.empty() ? std::string() : Class + " ") + "« " + Name + " »");
+    // Most inputs lack most of the objects a patch may look for: a detail line.
+    if (plat::DebugSinkInstalled())
+        plat::DebugOutput("Objet absent de l'entrée développée, modification ignorée : " +
+                          (Class.empty() ? std::string() : Class + " ") + "« " + Name + " »");
     return false;
 }
 

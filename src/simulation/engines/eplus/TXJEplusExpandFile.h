@@ -30,7 +30,7 @@ public:
     std::string GetInfoBlok() override;
 
     // Patching: the object found by name and class becomes the current block; a missing object is left
-    // alone and its skip goes to the debug output.
+    // alone and, while debugging, its skip goes to the debug output.
     bool FindObject(const std::string& Name, const std::string& Class);
     // The first item of the current block whose name holds the words, letter case and blanks ignored
     // ("Minimum set point" finds "Minimum Setpoint Temperature {C}"); -1 when none.

@@ -384,12 +384,8 @@ void TXJEplusHvacSystem::PatchMultiZoneSetPoints()
     }
     if (!E.FindObject(heating, "SetpointManager:Scheduled")) return;
     const std::string node = E.GetValue(3);
-    // Without the cooling manager to copy, the scheduled heating manager stays.
-    if (!E.ExistsBlock(warmest, "SetpointManager:Warmest")) {
-        plat::DebugOutput("Objet absent de l'entrée développée, modification ignorée : SetpointManager:Warmest « " +
-                          warmest + " »");
-        return;
-    }
+    // Without the cooling manager to copy (its absence logged above), the scheduled heating manager stays.
+    if (!E.ExistsBlock(warmest, "SetpointManager:Warmest")) return;
     E.DeleteBlock();
     E.FindObject(warmest, "SetpointManager:Warmest");
     E.SetItem(0, heating);
@@ -461,7 +457,8 @@ void TXJEplusHvacSystem::PatchHeatingCoilCapacity()
         E.extract();
         return;
     }
-    plat::DebugOutput("Objet absent de l'entrée développée, modification ignorée : « " + name + " »");
+    if (plat::DebugSinkInstalled())
+        plat::DebugOutput("Objet absent de l'entrée développée, modification ignorée : « " + name + " »");
 }
 
 // ---------------------------------------------------------------------------------------------------------
