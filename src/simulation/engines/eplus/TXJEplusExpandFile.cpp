@@ -1,5 +1,7 @@
 #include "TXJEplusExpandFile.h"
 
+#include <algorithm>
+
 #include "Plat.Debug.h"
 #include "Plat.Format.h"
 #include "Plat.Text.h"
@@ -310,4 +312,41 @@ bool TXJEplusExpandFile::DeleteItemsChecked(int No, int Count)
     }
     DeleteValue(No, Count);
     return true;
+}
+
+bool TXJEplusExpandFile::FindObject(const std::string& Name, const std::string& Class)
+{
+    if (FindAndGetBlock(Name, Class)) return true;
+    // Most inputs lack most of the objects a patch may look for: a detail line.
+    if (plat::DebugSinkInstalled())
+        plat::DebugOutput("Objet absent de l'entrée développée, modification ignorée : " +
+                          (Class.empty() ? std::string() : Class + " ") + "« " + Name + " »");
+    return false;
+}
+
+int TXJEplusExpandFile::FindItem(const std::string& Words) const
+{
+    const auto squeeze = [](const std::string& text) {
+        std::string s = plat::LowerCase(text);
+        s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+        return s;
+    };
+    const std::string key = squeeze(Words);
+    if (key.empty()) return -1;
+    for (int i = 0; i < NbLinesBlok(); ++i)
+        if (squeeze(GetName(i)).find(key) != std::string::npos) return i;
+    return -1;
+}
+
+bool TXJEplusExpandFile::SetItem(int no, const std::string& value)
+{
+    if (SetValue(no, value)) return true;
+    const std::string item = no >= 0 ? "Champ " + std::to_string(no) : std::string("Champ cherché");
+    plat::DebugOutput(item + " absent de l'objet « " + GetValue(0) + " » (" + FTitleBlok + "), modification ignorée");
+    return false;
+}
+
+bool TXJEplusExpandFile::SetItem(int no, double value, int digits)
+{
+    return SetItem(no, FormatFloatFile(15, digits, false, value));
 }

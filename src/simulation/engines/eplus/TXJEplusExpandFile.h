@@ -58,4 +58,14 @@ public:
     void AddListValOrEmpty(const std::string& name, const std::string& value);
     // A debug line naming the current object (when there is one) and what was left out.
     void ReportSkippedPatch(const std::string& What) const;
+    // Patching: the object found by name and class becomes the current block; a missing object is left
+    // alone and, while debugging, its skip goes to the debug output.
+    bool FindObject(const std::string& Name, const std::string& Class);
+    // The first item of the current block whose name holds the words, letter case and blanks ignored
+    // ("Minimum set point" finds "Minimum Setpoint Temperature {C}"); -1 when none.
+    int FindItem(const std::string& Words) const;
+    // Item no of the current block takes the value; an item the block lacks is left alone (false) and its
+    // skip goes to the debug output.
+    bool SetItem(int no, const std::string& value);
+    bool SetItem(int no, double value, int digits);
 };
