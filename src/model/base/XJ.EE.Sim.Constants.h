@@ -20,8 +20,6 @@ inline constexpr double RPerRsi = 5.6782633411130639715;
 inline constexpr double WPerMKPerBtuhFtF = 1.730734666371327;
 // RSI (m²·K/W) of one inch-pound thermal resistance (h·ft²·°F/BTU).
 inline constexpr double RsiPerR = 0.17611018368231898514;
-// BTU/h in one watt.
-inline constexpr double BtuhPerWatt = 3.41214163312794;
 // The SI perimeter resistance of a floor whose perimeter or F-factor is nil: the inch-pound 1000 in RSI.
 inline constexpr double NoPerimeterRsi = 176.110183682319;
 // Joules that warm one cubic metre of water by one kelvin.
@@ -33,3 +31,7 @@ inline constexpr double RefrigerationBtuhPerW = 3.412969;
 inline constexpr double EerPerCop = 3.41214163312794;
 inline constexpr double RefrigerationBtuhPerTon = 12000;
 inline constexpr double CondenserKwPerTon = 0.000105;
+
+// Cubic metres per second in one cubic foot per minute (air flows), and BTU/h in one watt (coil capacities).
+inline constexpr double M3sPerCfm = 0.00047194744320005324;
+inline constexpr double BtuhPerW = 3.41214163312794;

@@ -115,6 +115,16 @@ void RegisterEngineFactories()
     f.SetDomesticHotWater(ctEPlus, [](TXJPlantAssignment* p) {
         return std::unique_ptr<TXJCustomDomesticHotWater>(XJCreate<TXJEplusDomesticHotWater>(p));
     });
+    // The EnergyPlus system and coils.
+    f.SetSystem(ctEPlus, [](TXJCustomBuilding* b, TXJHvacSystemType TypeOfHvac, TXJHvacSystemType SubType) {
+        return std::unique_ptr<TXJHvacCustomSystem>(XJCreate<TXJEplusHvacSystem>(b, SubType, TypeOfHvac));
+    });
+    f.SetCoolingSpec(ctEPlus, [](TXJHvacCustomSystem* s) {
+        return std::unique_ptr<TXJHvacCustomCoolingSystem>(XJCreate<TXJEplusHvacCoolingSystem>(s));
+    });
+    f.SetHeatingSpec(ctEPlus, [](TXJHvacCustomSystem* s) {
+        return std::unique_ptr<TXJHvacCustomHeatingSystem>(XJCreate<TXJEplusHvacHeatingSystem>(s));
+    });
 }
 
 void RegisterSimulationModel()

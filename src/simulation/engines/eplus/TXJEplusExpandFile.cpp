@@ -1,5 +1,8 @@
 #include "TXJEplusExpandFile.h"
 
+#include <algorithm>
+
+#include "Plat.Debug.h"
 #include "Plat.Text.h"
 #include "TXJCustomBuilding.h"
 #include "TXJCustomCalculation.h"
@@ -192,4 +195,39 @@ std::string TXJEplusExpandFile::GetInfoBlok()
     const std::string name = GetName(0);
     const std::size_t close = name.find(']');
     return close == std::string::npos ? std::string() : plat::Trim(std::string_view(name).substr(close + 1));
+}
+
+bool TXJEplusExpandFile::FindObject(const std::string& Name, const std::string& Class)
+{
+    if (FindAndGetBlock(Name, Class)) return true;
+    plat::DebugOutput("Objet absent de l'entrée développée, modification ignorée : " +
+                      (Class.empty() ? std::string() : Class + " ") + "« " + Name + " »");
+    return false;
+}
+
+int TXJEplusExpandFile::FindItem(const std::string& Words) const
+{
+    const auto squeeze = [](const std::string& text) {
+        std::string s = plat::LowerCase(text);
+        s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+        return s;
+    };
+    const std::string key = squeeze(Words);
+    if (key.empty()) return -1;
+    for (int i = 0; i < NbLinesBlok(); ++i)
+        if (squeeze(GetName(i)).find(key) != std::string::npos) return i;
+    return -1;
+}
+
+bool TXJEplusExpandFile::SetItem(int no, const std::string& value)
+{
+    if (SetValue(no, value)) return true;
+    const std::string item = no >= 0 ? "Champ " + std::to_string(no) : std::string("Champ cherché");
+    plat::DebugOutput(item + " absent de l'objet « " + GetValue(0) + " » (" + FTitleBlok + "), modification ignorée");
+    return false;
+}
+
+bool TXJEplusExpandFile::SetItem(int no, double value, int digits)
+{
+    return SetItem(no, FormatFloatFile(15, digits, false, value));
 }

@@ -28,4 +28,15 @@ public:
     std::vector<std::string> GetBlockLines(bool withoutEnd) override;
     // The text after the first "]" of the first field's name (a space's other name).
     std::string GetInfoBlok() override;
+
+    // Patching: the object found by name and class becomes the current block; a missing object is left
+    // alone and its skip goes to the debug output.
+    bool FindObject(const std::string& Name, const std::string& Class);
+    // The first item of the current block whose name holds the words, letter case and blanks ignored
+    // ("Minimum set point" finds "Minimum Setpoint Temperature {C}"); -1 when none.
+    int FindItem(const std::string& Words) const;
+    // Item no of the current block takes the value; an item the block lacks is left alone (false) and its
+    // skip goes to the debug output.
+    bool SetItem(int no, const std::string& value);
+    bool SetItem(int no, double value, int digits);
 };

@@ -1,14 +1,17 @@
 #include "XJ.EE.Sim.Eplus.Basics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "Plat.Clock.h"
 #include "Plat.DateTime.h"
+#include "Plat.Debug.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
 #include "Plat.Format.h"
@@ -28,6 +31,8 @@
 #include "TXJProcessEquipment.h"
 #include "TXJProject.h"
 #include "TXJSimulationGlobals.h"
+#include "TXJscheduleList.h"
+#include "TXJvarFile.h"
 #include "TXJvarList.h"
 #include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Basics.HeatPumps.h"
@@ -36,6 +41,7 @@
 #include "XJ.EE.Sim.Basics.HvacSystems.h"
 #include "XJ.EE.Sim.Basics.PlantEquipment.h"
 #include "XJ.EE.Sim.Basics.PlantLists.h"
+#include "XJ.EE.Sim.Basics.Ventilation.h"
 #include "XJ.EE.Sim.Basics.WaterLoops.h"
 #include "XJ.EE.Sim.Constants.h"
 #include "XJ.EE.Sim.Eplus.ExtractClass.h"
@@ -98,7 +104,7 @@ void TXJEplusBuildingSpace::Execute()
     input.addList();
     if (!IsEplusPlenum()) {
         input.addValue("SCHNAME", "SY-ACT-" + Foccupancy->GetTag0());
-        input.addValue("SCHVAL", Foccupancy->HeatGain().Total() / BtuhPerWatt);
+        input.addValue("SCHVAL", Foccupancy->HeatGain().Total() / BtuhPerW);
         input.AddSection("SCH.COMP");
     }
     FThermalSpaces->ExecuteLoad();
@@ -268,7 +274,7 @@ double TXJEPlusThermalSpace::GetSimulatedPeakLoad(TXJEnergyTransfertMode Mode) c
     if (!eio) return 0;
     const int zone = IsNonGeometric() ? Idex() : (FBuildingSpace ? FBuildingSpace->RefNo() - 1 : -1);
     if (zone < 0 || zone >= eio->slZoneNames.Count()) return 0;
-    return eio->GetDesignZoneLoad(zone, Mode) * BtuhPerWatt;
+    return eio->GetDesignZoneLoad(zone, Mode) * BtuhPerW;
 }
 
 std::string TXJEPlusThermalSpace::GetTag2() const
@@ -410,14 +416,377 @@ TXJEplusThermalZone::TXJEplusThermalZone(TXJCustomBuildingSpace* cBuildingSpace,
 // ---------------------------------------------------------------------------------------------------------
 // TXJEplusHvacSystem
 
+namespace {
+
+// The cooling coil codes of EplusCoolingCoilNames.
+enum : std::uint8_t { eccNone, eccSingleSpeedDX, eccChilledWater, eccTwoSpeedDX, eccEmpty };
+
+constexpr const char* HvacAutosize = "autosize";
+
+// The smallest value of a schedule that holds none.
+constexpr double ScheduleWithoutValue = 999999999.0;
+
+// The heating coil classes of a built-up system, in the order they are looked for, and the item of each
+// that holds its capacity.
+struct THvacHeatingCoil {
+    const char* Class;
+    int CapacityItem;
+};
+constexpr std::array<THvacHeatingCoil, 3> HvacHeatingCoils = {
+    {{"Coil:Heating:Water", 9}, {"Coil:Heating:Electric", 3}, {"Coil:Heating:Gas", 3}}};
+
+// The single-zone set-point managers: name after the system's tag, and class.
+constexpr std::array<std::pair<const char*, const char*>, 3> HvacSingleZoneManagers = {{
+    {" Supply Air Temp Manager", "SetpointManager:SingleZone:Reheat"},
+    {" Heating Supply Air Temp Manager", "SetpointManager:SingleZone:Heating"},
+    {" Cooling Supply Air Temp Manager", "SetpointManager:SingleZone:Cooling"},
+}};
+
+// Restores a system's make-up air link when the scope ends, whatever happens in it.
+class THvacMakeUpLinkRestore {
+public:
+    THvacMakeUpLinkRestore(TXJHvacCustomSystem& cSystem, TXJHvacCustomSystem* cLink) : FSystem(cSystem), FLink(cLink) {}
+    THvacMakeUpLinkRestore(const THvacMakeUpLinkRestore&) = delete;
+    THvacMakeUpLinkRestore& operator=(const THvacMakeUpLinkRestore&) = delete;
+    ~THvacMakeUpLinkRestore() { FSystem.SetsysAirMakeUp(FLink); }
+
+private:
+    TXJHvacCustomSystem& FSystem;
+    TXJHvacCustomSystem* FLink;
+};
+
+}   // namespace
+
 TXJEplusHvacSystem::TXJEplusHvacSystem(TXJCustomBuilding* cBuilding, TXJHvacSystemType TypeOfSys,
                                        TXJHvacSystemType SType)
     : TXJHvacCustomSystem(cBuilding, TypeOfSys, SType)
 {}
 
-void TXJEplusHvacSystem::Execute() { XJ_ABSTRACT(TXJEplusHvacSystem, Execute); }
+std::string TXJEplusHvacSystem::CoolingCoilType() const
+{
+    const bool heatPumpAir = FHeatingSystem && FHeatingSystem->VentIsHeatPump();
+    std::size_t code = eccNone;
+    if (HasCooling()) {
+        if (sysZonal() || heatPumpAir)
+            code = eccSingleSpeedDX;
+        else if (sysPackaged())
+            code = FsysMultiZone ? eccTwoSpeedDX : eccSingleSpeedDX;
+        else
+            code = eccChilledWater;
+    } else if (sysPackaged()) {
+        code = eccEmpty;
+    } else if (FsysBuiltUp) {
+        code = eccChilledWater;
+    } else if (IsPTAC()) {
+        code = eccSingleSpeedDX;
+    }
+    return std::string(EplusCoolingCoilNames[code]);
+}
 
-void TXJEplusHvacSystem::ExecuteExpanded() { XJ_ABSTRACT(TXJEplusHvacSystem, ExecuteExpanded); }
+bool TXJEplusHvacSystem::GetEnabled() const { return FBuildingSpaces->Count() > 0 || IsSysAm(); }
+
+void TXJEplusHvacSystem::Execute()
+{
+    // The make-up air system writes the spaces of a baseboard system it feeds.
+    if (IsBaseBoard() && IsConnectedToPolyAirMakeUp()) return;
+    ExecuteComponents();
+    if (IsSysAm()) {
+        for (int i = 0; i < FsysOutsideAirTo->Count(); ++i) {
+            TXJBuildingSpaces& spaces = FsysOutsideAirTo->Items(i)->BuildingSpaces();
+            for (int j = 0; j < spaces.Count(); ++j) spaces.Items(j)->SetTypeOf(bstConditioned);
+            spaces.ExecuteSystem();
+        }
+    } else if (IsConnectedToPolyAirMakeUp()) {
+        // The spaces write themselves as served by this system alone, under their second name.
+        const THvacMakeUpLinkRestore restore(*this, FsysAirMakeUp);
+        FsysAirMakeUp = nullptr;
+        for (int j = 0; j < FBuildingSpaces->Count(); ++j) FBuildingSpaces->Items(j)->SetTypeOf(bstBis);
+        FBuildingSpaces->ExecuteSystem();
+    } else {
+        FBuildingSpaces->ExecuteSystem();
+    }
+    if (!IsConnectedToPolyAirMakeUp()) TXJCustomBuilding::InputFile().AddSectionTrim("SYS" + GetNameSection());
+}
+
+void TXJEplusHvacSystem::AdjustComponents()
+{
+    TXJHvacCustomSystem::AdjustComponents();
+    FThermalSpaces->SetBaseBoardHeating(-1);
+    const TXJGeometricSpace* plenum = FPlenumBuildingSpace ? FPlenumBuildingSpace->GeometricSpace() : nullptr;
+    TXJCustomBuilding::InputFile().addText(FVentilationSystem->ReturnAirSystem().GetTag() + "PL_NAME",
+                                           plenum ? plenum->GetTag() : std::string());
+}
+
+void TXJEplusHvacSystem::ExecuteEnd()
+{
+    TXJHvacCustomSystem::ExecuteEnd();
+    TXJCustomInputFile& input = TXJCustomBuilding::InputFile();
+    if (FCoolingSystem) input.addText(FCoolingSystem->GetTag() + "TYPE", CoolingCoilType());
+    const double flow = FVentilationSystem->Flow() * M3sPerCfm;
+    const bool systemsAutoSized = FBuilding && FBuilding->GetAutoSize(dstSYSTEMS);
+    if (systemsAutoSized || FVentilationSystem->Autosize()) {
+        input.addText("VENT_FLOW", HvacAutosize);
+        input.addText("VENT_FLOW2", HvacAutosize);
+    } else if (IsBaseBoard()) {
+        input.addText("VENT_FLOW", HvacAutosize);
+        input.addValue("VENT_FLOW2", 0);
+    } else {
+        input.addValue("VENT_FLOW", flow);
+        if (FsysMultiZone || FsysBuiltUp)
+            input.addValue("VENT_FLOW2", 0.2 * flow);
+        else
+            input.addText("VENT_FLOW2", HvacAutosize);
+    }
+    if (!systemsAutoSized && (FVentilationSystem->OutsideAirSystem().CO2Sensor() || IsSysAmMonoZone()))
+        input.addValue("AN_VENT", flow);
+    else
+        input.addText("AN_VENT", HvacAutosize);
+    if (IsConnectedToMonoIndirect()) {
+        const TXJThermalSpaces& supplier = FsysAirMakeUp->ThermalSpaces();
+        input.addText("TAG_ZNI", supplier.Count() > 0 ? supplier.Items(0)->GetTagLoads() : std::string());
+        input.addValue("FLOW_ZNI", FsysAirMakeUp->VentilationSystem().Flow());
+        for (int i = 0; i < FThermalSpaces->Count(); ++i) {
+            input.addText("TAG_ZN", FThermalSpaces->Items(i)->GetTagLoads());
+            input.AddSection("Z4i");
+        }
+    }
+}
+
+void TXJEplusHvacSystem::ExecuteSys1()
+{
+    TXJHvacCustomSystem::ExecuteSys1();
+    if (FHeatingSystem) FHeatingSystem->SetEnabled(false);
+    FVentilationSystem->SetEnabled(false);
+    FVentilationSystem->SetStaticPressure(FvSyst ? FvSyst->GetVarF("PRES_STAT_ALI", 0) : -1);
+    if (TXJVentilationHeating* vent = FHeatingSystem ? FHeatingSystem->Ventilation() : nullptr)
+        if (vent->Source().IsHotWater()) vent->Source().SetTypeOf(hsElectricity);
+}
+
+void TXJEplusHvacSystem::ExecuteSys2()
+{
+    TXJHvacCustomSystem::ExecuteSys2();
+    const bool heatPumpAir = FHeatingSystem && FHeatingSystem->VentIsHeatPump();
+    FVentilationSystem->OutsideAirSystem().SetEnabled(FTypeOf == sys12 || (FTypeOf == sys2 && heatPumpAir));
+}
+
+void TXJEplusHvacSystem::ExecuteSys3()
+{
+    TXJHvacCustomSystem::ExecuteSys3();
+    FVentilationSystem->OutsideAirSystem().SetControl(oacTemp);
+}
+
+void TXJEplusHvacSystem::ExecuteSingleZone()
+{
+    TXJHvacCustomSystem::ExecuteSingleZone();
+    if (!FsysBuiltUp || !FHeatingSystem) return;
+    TXJTerminalHeating* terminal = FHeatingSystem->Terminal();
+    const TXJVentilationHeating* vent = FHeatingSystem->Ventilation();
+    if (!terminal || !vent) return;
+    const TXJCustomSource& source = vent->Source();
+    terminal->Source().SetTypeOf(source.IsFuel() ? hsElectricity : source.TypeOf());
+}
+
+void TXJEplusHvacSystem::ExecuteDualDuct()
+{
+    // the dual duct is rebuilt in the expanded input
+}
+
+void TXJEplusHvacSystem::ExecuteAirMakeUp()
+{
+    TXJHvacCustomSystem::ExecuteAirMakeUp();
+    TXJBaseBoardHeating* baseboard = FHeatingSystem ? FHeatingSystem->BaseBoard() : nullptr;
+    if (!baseboard || FsysOutsideAirTo->Count() == 0) return;
+    const TXJHvacCustomHeatingSystem* fed = FsysOutsideAirTo->Items(0)->HeatingSystem();
+    if (const TXJBaseBoardHeating* other = fed ? fed->BaseBoard() : nullptr)
+        baseboard->Source().SetTypeOf(other->Source().TypeOf());
+}
+
+std::string TXJEplusHvacSystem::GetNameSection() const
+{
+    std::string name = TXJHvacCustomSystem::GetNameSection();
+    if (FHeatingSystem && FHeatingSystem->VentIsHeatPump()) {
+        if (FTypeOf == sys3) {
+            const auto* loop = dynamic_cast<const TXJHpWaterLoop*>(FBuilding ? FBuilding->HpWaterLoop() : nullptr);
+            name += loop ? loop->Suffix() : std::string("W");
+        } else {
+            name += "hp";
+        }
+    } else if (IsSysAm()) {
+        name += std::to_string(static_cast<int>(FSubType));
+    } else if (IsConnectedToPolyAirMakeUp()) {
+        const TXJHvacCustomHeatingSystem* supplier = FsysAirMakeUp->HeatingSystem();
+        name = std::to_string(static_cast<int>(FsysAirMakeUp->TypeOf())) +
+            std::to_string(static_cast<int>(FsysAirMakeUp->SubType())) +
+            (supplier && supplier->VentIsHeatPump() ? "hp" : "");
+    }
+    return name;
+}
+
+bool TXJEplusHvacSystem::GetGoAutoSize() const { return (FsysMultiZone && FsysVariable) || IsBaseBoard() || IsHP(); }
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJEplusHvacSystem: the expanded input
+
+TXJEplusExpandFile* TXJEplusHvacSystem::Expand() const
+{
+    auto* calculation = dynamic_cast<TXJEplusCalculation*>(FBuilding ? FBuilding->Calculation() : nullptr);
+    return calculation ? &calculation->Expand() : nullptr;
+}
+
+double TXJEplusHvacSystem::CoolingLimitC() const
+{
+    return FahrenheitToCelsius(FCoolingSystem ? FCoolingSystem->LimitTemp() : 0);
+}
+
+double TXJEplusHvacSystem::HeatingLimitC() const
+{
+    return FahrenheitToCelsius(FHeatingSystem ? FHeatingSystem->LimitTemp() : 0);
+}
+
+double TXJEplusHvacSystem::ComputeCoolMax() const
+{
+    double coolMax = 0;
+    const auto scan = [&coolMax](const TXJBuildingSpaces& spaces) {
+        for (int i = 0; i < spaces.Count(); ++i) {
+            TXJScheduleListSpaceCL& schedule = spaces.Items(i)->CoolingSchedule();
+            schedule.LoadSch();
+            // A schedule the libraries lack holds no value, hence no smallest set point.
+            const double lowest = schedule.MinV();
+            if (lowest < ScheduleWithoutValue) coolMax = std::max(coolMax, lowest);
+        }
+    };
+    scan(*FBuildingSpaces);
+    for (int i = 0; i < FsysOutsideAirTo->Count(); ++i) scan(FsysOutsideAirTo->Items(i)->BuildingSpaces());
+    return coolMax;
+}
+
+void TXJEplusHvacSystem::ExecuteExpanded()
+{
+    TXJHvacCustomSystem::ExecuteExpanded();
+    TXJEplusExpandFile* E = Expand();
+    if (!E) return;
+    FCoolMax = ComputeCoolMax();
+    if (HasPool()) PatchPool();
+    if (HasReturnAir()) PatchReturnFanAndRecovery();
+    if (IsPTAC() && IsConnectedToPolyAirMakeUp()) PatchPtacOnMakeUpAir();
+    if (FsysDualDuct) PatchDualDuct();
+    if (sysSingleZone() && FsysBuiltUp) PatchBuiltUpSingleZone();
+    if (HasRefrigeration()) PatchWaterCooledRefrigeration();
+    if (IsPolyzone()) PatchMultiZoneSetPoints();
+    PatchOutdoorAirReset();
+    PatchHumidistat();
+    const std::string T = GetTag();
+    for (const auto& [suffix, cls] : HvacSingleZoneManagers) PatchLimits(T + suffix, cls, 2, 3, std::nullopt);
+    // The heating supply of the system's sizing.
+    std::optional<double> heating;
+    if (FsysMultiZone && sysSimpleDuct()) {
+        const TXJInputAirTemperatureMode mode = FVentilationSystem->InputAirTemperatureMode();
+        if (mode == iatmConstant)
+            heating = 10.0;
+        else if (mode == iatmSpaces)
+            heating = FahrenheitToCelsius(FCoolMax);
+    }
+    PatchLimits(T, "Sizing:System", 8, 9, heating);
+    std::optional<double> zoneHeating;
+    if (FHeatingSystem && FVentilationSystem->InputAirTemperatureMode() == iatmSeason)
+        zoneHeating = FahrenheitToCelsius(FHeatingSystem->DefaultLimitTemp());
+    for (int i = 0; i < FThermalSpaces->Count(); ++i)
+        PatchLimits(FThermalSpaces->Items(i)->GetTagSystems(), "Sizing:Zone", 2, 5, zoneHeating);
+    if (FsysBuiltUp) PatchHeatingCoilCapacity();
+}
+
+void TXJEplusHvacSystem::PatchMultiZoneSetPoints()
+{
+    TXJEplusExpandFile& E = *Expand();
+    const std::string T = GetTag();
+    const std::string warmest = T + " Cooling Supply Air Temp Manager";
+    const std::string heating = T + " Heating Supply Air Temp Manager";
+    if (E.FindObject(warmest, "SetpointManager:Warmest")) {
+        E.SetItem(E.FindItem("Minimum set point"), CoolingLimitC(), 1);
+        E.SetItem(E.FindItem("Maximum set point"), FahrenheitToCelsius(FCoolMax), 1);
+        E.ModifBlock();
+    }
+    if (!E.FindObject(heating, "SetpointManager:Scheduled")) return;
+    const std::string node = E.GetValue(3);
+    // Without the cooling manager to copy, the scheduled heating manager stays.
+    if (!E.ExistsBlock(warmest, "SetpointManager:Warmest")) {
+        plat::DebugOutput("Objet absent de l'entrée développée, modification ignorée : SetpointManager:Warmest « " +
+                          warmest + " »");
+        return;
+    }
+    E.DeleteBlock();
+    E.FindObject(warmest, "SetpointManager:Warmest");
+    E.SetItem(0, heating);
+    E.SetItem(E.FindItem("Setpoint Node"), node);
+    std::string cls = "SetpointManager:Warmest";
+    if (FsysDualDuct) {
+        cls = "SetpointManager:Coldest";
+        E.SetItem(E.FindItem("Strategy"), std::string("MinimumTemperature"));
+        E.SetItem(E.FindItem("Maximum set point"), HeatingLimitC(), 1);
+    }
+    E.AddBlock(cls);
+}
+
+void TXJEplusHvacSystem::PatchOutdoorAirReset()
+{
+    TXJEplusExpandFile& E = *Expand();
+    for (const TXJHvacCustomSpec* spec :
+         {static_cast<const TXJHvacCustomSpec*>(FCoolingSystem.get()),
+          static_cast<const TXJHvacCustomSpec*>(FsysDualDuct ? FHeatingSystem.get() : nullptr)}) {
+        if (!spec) continue;
+        const std::string mode = spec->TypeOf() == etmHeating ? "heating" : "cooling";
+        if (!E.FindObject(GetTag() + " " + mode + " Supply Air Temp Manager", "SetpointManager:OutdoorAirReset"))
+            continue;
+        const TXJHvacAirMixing& mixing = spec->AirMixing();
+        E.SetItem(2, FahrenheitToCelsius(mixing.SupplyHiTemp()), 1);
+        E.SetItem(3, FahrenheitToCelsius(mixing.OutsideLoTemp()), 1);
+        E.SetItem(4, FahrenheitToCelsius(mixing.SupplyLoTemp()), 1);
+        E.SetItem(5, FahrenheitToCelsius(mixing.OutsideHiTemp()), 1);
+        E.ModifBlock();
+    }
+}
+
+void TXJEplusHvacSystem::PatchHumidistat()
+{
+    TXJEplusExpandFile& E = *Expand();
+    if (!E.FindObject(GetTag() + " Humidistat", std::string())) return;
+    // The dehumidifying schedule: the humidifying one's first word and "100".
+    const std::string schedule = E.GetValue(2);
+    const std::size_t blank = schedule.find(' ');
+    const std::string always = (blank == std::string::npos ? std::string() : schedule.substr(0, blank + 1)) + "100";
+    E.SetItem(3, always);
+    E.ModifBlock();
+    if (schedule.empty() || !E.FindObject(schedule, std::string())) return;
+    E.SetItem(0, always);
+    E.SetItem(5, 100.0, 2);
+    E.AddBlock();
+}
+
+void TXJEplusHvacSystem::PatchLimits(const std::string& Name, const std::string& Class, int CoolItem, int HeatItem,
+                                     std::optional<double> HeatC)
+{
+    TXJEplusExpandFile& E = *Expand();
+    if (!E.FindObject(Name, Class)) return;
+    E.SetItem(CoolItem, CoolingLimitC(), 1);
+    E.SetItem(HeatItem, HeatC.value_or(HeatingLimitC()), 1);
+    E.ModifBlock();
+}
+
+void TXJEplusHvacSystem::PatchHeatingCoilCapacity()
+{
+    if (!FHeatingSystem || FHeatingSystem->AutoSize()) return;
+    TXJEplusExpandFile& E = *Expand();
+    const std::string name = GetTag() + " Heating Coil";
+    for (const THvacHeatingCoil& coil : HvacHeatingCoils) {
+        if (!E.ExistsBlock(name, coil.Class)) continue;
+        E.FindObject(name, coil.Class);
+        E.SetItem(coil.CapacityItem, FHeatingSystem->CoilCapacity() / BtuhPerW, 0);
+        E.ModifBlock();
+        E.extract();
+        return;
+    }
+    plat::DebugOutput("Objet absent de l'entrée développée, modification ignorée : « " + name + " »");
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJEplusHvacSystem: the expanded input's configuration patches
@@ -439,7 +808,21 @@ TXJEplusHvacCoolingSystem::TXJEplusHvacCoolingSystem(TXJHvacCustomSystem* cHvacS
     : TXJHvacCustomCoolingSystem(cHvacSystem)
 {}
 
-void TXJEplusHvacCoolingSystem::Execute() { XJ_ABSTRACT(TXJEplusHvacCoolingSystem, Execute); }
+int TXJEplusHvacCoolingSystem::GetTemperatureControl() const
+{
+    switch (FHvacSystem ? FHvacSystem->VentilationSystem().InputAirTemperatureMode() : iatmUndefined) {
+    case iatmSeason: return 4;
+    case iatmSpaces: return 3;
+    default: break;
+    }
+    return 1;
+}
+
+bool TXJEplusHvacCoolingSystem::UsesLoop(TXJWaterLoopType LoopType, TXJLoopUtilizationType Utilization) const
+{
+    if (!FHvacSystem || !FHvacSystem->MatchesLoopUtilization(Utilization)) return false;
+    return LoopType == wltChilled ? FHvacSystem->HasCooling() : !FHvacSystem->HasCooling();
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJEplusHvacHeatingSystem
@@ -448,7 +831,16 @@ TXJEplusHvacHeatingSystem::TXJEplusHvacHeatingSystem(TXJHvacCustomSystem* cHvacS
     : TXJHvacCustomHeatingSystem(cHvacSystem)
 {}
 
-void TXJEplusHvacHeatingSystem::Execute() { XJ_ABSTRACT(TXJEplusHvacHeatingSystem, Execute); }
+bool TXJEplusHvacHeatingSystem::GetEnabled() const
+{
+    return !(FHvacSystem && FHvacSystem->IsBaseBoard()) && TXJHvacCustomHeatingSystem::GetEnabled();
+}
+
+int TXJEplusHvacHeatingSystem::GetTemperatureControl() const
+{
+    const bool season = FHvacSystem && FHvacSystem->VentilationSystem().InputAirTemperatureMode() == iatmSeason;
+    return season ? 4 : 1;
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJEplusPlant
@@ -672,7 +1064,7 @@ double TXJEplusSimulatedHvacSystem::GetDesignHCcapacity(TXJEnergyTransfertMode M
     if (!ex) return 0;
     double watts = ex->Eio() ? ex->Eio()->GetCoilValue(GetTag(), Mode) : 0;
     if (watts == 0 && ex->EquSum()) watts = ex->EquSum()->GetCoilValue(GetTag(), Mode);
-    return watts * BtuhPerWatt;
+    return watts * BtuhPerW;
 }
 
 // Kind 0 the supply flow, 1 the return flow: the sizing file's, else the Equipment Summary's.

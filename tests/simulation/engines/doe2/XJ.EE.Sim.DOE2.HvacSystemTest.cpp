@@ -12,6 +12,7 @@
 #include "XJ.EE.Sim.Basics.HvacSystems.h"
 #include "XJ.EE.Sim.Basics.Ventilation.h"
 #include "XJ.EE.Sim.DOE2.Basics.h"
+#include "XJ.EE.Sim.Eplus.Basics.h"
 #include "XJ.EE.Sim.Registration.h"
 
 namespace {
@@ -68,7 +69,7 @@ TEST_F(TDoe2HvacSystemTest, EnginesGetTheirSystemAndCoilClasses)
     const TCase cases[] = {
         {ctDOE2, &typeid(TXJDoe2HvacSystem), &typeid(TXJDoe2HvacCoolingSystem), &typeid(TXJDoe2HvacHeatingSystem)},
         {ctDOE22, nullptr, nullptr, &typeid(TXJDoe2HvacHeatingSystem)},
-        {ctEPlus, nullptr, nullptr, &typeid(TXJHvacCustomHeatingSystem)},
+        {ctEPlus, &typeid(TXJEplusHvacSystem), &typeid(TXJEplusHvacCoolingSystem), &typeid(TXJEplusHvacHeatingSystem)},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(int(c.Engine));
