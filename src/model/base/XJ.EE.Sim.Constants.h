@@ -24,6 +24,8 @@ inline constexpr double RsiPerR = 0.17611018368231898514;
 inline constexpr double NoPerimeterRsi = 176.110183682319;
 // Joules that warm one cubic metre of water by one kelvin.
 inline constexpr double WaterJPerM3K = 4180000;
+// Pascals in one inch of water (fan pressures).
+inline constexpr double PascalsPerInchOfWater = 248.84;
 
 // Refrigeration: BTU/h in one W of a display cabinet's load, the EER of a COP of 1, BTU/h in one ton of
 // refrigeration and the condenser fan kW per ton.

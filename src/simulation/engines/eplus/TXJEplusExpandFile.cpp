@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Plat.Debug.h"
+#include "Plat.Format.h"
 #include "Plat.Text.h"
 #include "TXJCustomBuilding.h"
 #include "TXJCustomCalculation.h"
@@ -230,4 +231,104 @@ bool TXJEplusExpandFile::SetItem(int no, const std::string& value)
 bool TXJEplusExpandFile::SetItem(int no, double value, int digits)
 {
     return SetItem(no, FormatFloatFile(15, digits, false, value));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Bounds-checked changes for the patches of the expanded input
+
+bool TXJEplusExpandFile::GetBlockChecked(const std::string& Blkname, const std::string& TitleName)
+{
+    const std::string what = "« " + Blkname + " »" + (TitleName.empty() ? std::string() : " (" + TitleName + ")");
+    const int n = FindBlock(Blkname, TitleName);
+    if (n < 0) {
+        NewBlock();
+        plat::DebugOutput("Entrée EnergyPlus : objet " + what + " absent, modification ignorée");
+        return false;
+    }
+    // A block retired since the last split still has its entry; its lines are comments now.
+    const std::size_t k = static_cast<std::size_t>(n);
+    if (k < BegBlk.size() && BegBlk[k] >= 0 && BegBlk[k] < slFile.Count() &&
+        plat::StartsStr(FDelStrg, plat::Trim(slFile.Get(BegBlk[k])))) {
+        NewBlock();
+        plat::DebugOutput("Entrée EnergyPlus : objet " + what + " retiré, modification ignorée");
+        return false;
+    }
+    GetBlock(n);
+    return true;
+}
+
+void TXJEplusExpandFile::AddListValOrEmpty(const std::string& name, const std::string& value)
+{
+    AddListVal(name, value);
+    // The list drops a name given an empty value.
+    if (value.empty()) ListVal.Add(name + "=");
+}
+
+void TXJEplusExpandFile::ReportSkippedPatch(const std::string& What) const
+{
+    if (FNoBlok < 0) {
+        plat::DebugOutput("Entrée EnergyPlus : " + What + ", modification ignorée");
+        return;
+    }
+    std::string object = "« " + GetValue(0) + " »";
+    if (!FTitleBlok.empty()) object += " (" + FTitleBlok + ")";
+    plat::DebugOutput("Entrée EnergyPlus : objet " + object + " : " + What + ", modification ignorée");
+}
+
+std::string TXJEplusExpandFile::GetItemChecked(int No)
+{
+    if (No >= 0 && No < slBlok.Count()) return GetValue(No);
+    ReportSkippedPatch("pas de champ " + plat::IntToStr(No));
+    return std::string();
+}
+
+std::string TXJEplusExpandFile::GetItemChecked(const std::string& Name)
+{
+    const int n = FindValueName(Name);
+    if (n >= 0) return GetValue(n);
+    ReportSkippedPatch("pas de champ « " + Name + " »");
+    return std::string();
+}
+
+bool TXJEplusExpandFile::SetItemChecked(int No, const std::string& Value)
+{
+    if (SetValue(No, Value)) return true;
+    ReportSkippedPatch("pas de champ " + plat::IntToStr(No));
+    return false;
+}
+
+bool TXJEplusExpandFile::SetItemChecked(int No, double Value, int nbDig)
+{
+    return SetItemChecked(No, FormatFloatFile(15, nbDig, false, Value));
+}
+
+bool TXJEplusExpandFile::SetItemChecked(const std::string& Name, const std::string& Value)
+{
+    if (SetValue(FindValueName(Name), Value)) return true;
+    ReportSkippedPatch("pas de champ « " + Name + " »");
+    return false;
+}
+
+bool TXJEplusExpandFile::InsertItemsChecked(int No, const std::vector<std::string>& Values)
+{
+    const int n = static_cast<int>(Values.size());
+    if (No < 0 || No + n > slBlok.Count()) {
+        ReportSkippedPatch("pas de champs " + plat::IntToStr(No) + " à " + plat::IntToStr(No + n - 1));
+        return false;
+    }
+    std::vector<std::string> names;
+    for (int i = 0; i < n; ++i) names.push_back(GetName(No + i));
+    for (int i = 0; i < n; ++i)
+        slBlok.Insert(No + i, "\"" + names[static_cast<std::size_t>(i)] + "\"=" + Values[static_cast<std::size_t>(i)]);
+    return true;
+}
+
+bool TXJEplusExpandFile::DeleteItemsChecked(int No, int Count)
+{
+    if (No < 0 || Count < 0 || No + Count > slBlok.Count()) {
+        ReportSkippedPatch("pas de champs " + plat::IntToStr(No) + " à " + plat::IntToStr(No + Count - 1));
+        return false;
+    }
+    DeleteValue(No, Count);
+    return true;
 }

@@ -39,4 +39,26 @@ public:
     // skip goes to the debug output.
     bool SetItem(int no, const std::string& value);
     bool SetItem(int no, double value, int digits);
+    // Bounds-checked changes of the current object, for the patches of the expanded input: nothing is written
+    // past an object's last field, and every change skipped, for a missing object or field, is reported on
+    // the debug output. Each answers whether it was made.
+    // Loads the object; one that is missing, or retired since the file was split, is reported.
+    bool GetBlockChecked(const std::string& Blkname, const std::string& TitleName);
+    // Field No's value; a field the object lacks is reported and reads empty.
+    std::string GetItemChecked(int No);
+    // The first field whose comment contains Name.
+    std::string GetItemChecked(const std::string& Name);
+    bool SetItemChecked(int No, const std::string& Value);
+    bool SetItemChecked(int No, double Value, int nbDig);
+    // The first field whose comment contains Name.
+    bool SetItemChecked(const std::string& Name, const std::string& Value);
+    // Values inserted before field No, each named as the field now at its place: the object must have them.
+    bool InsertItemsChecked(int No, const std::vector<std::string>& Values);
+    // Count fields removed from field No on; none when the object lacks one of them.
+    bool DeleteItemsChecked(int No, int Count);
+    // A template value kept even when empty: the field it fills stays empty instead of showing an unresolved
+    // tag.
+    void AddListValOrEmpty(const std::string& name, const std::string& value);
+    // A debug line naming the current object (when there is one) and what was left out.
+    void ReportSkippedPatch(const std::string& What) const;
 };

@@ -22,6 +22,7 @@
 #include "TXJCustomBuildingSpace.h"
 #include "TXJCustomEquipment.h"
 #include "TXJCustomOutsideSurface.h"
+#include "TXJCustomRefrigerationEquipment.h"
 #include "TXJCustomRule.h"
 #include "TXJCustomThermalSpace.h"
 #include "TXJDesignDays.h"
@@ -791,14 +792,574 @@ void TXJEplusHvacSystem::PatchHeatingCoilCapacity()
 // ---------------------------------------------------------------------------------------------------------
 // TXJEplusHvacSystem: the expanded input's configuration patches
 
-void TXJEplusHvacSystem::PatchPool() { XJ_ABSTRACT(TXJEplusHvacSystem, PatchPool); }
-void TXJEplusHvacSystem::PatchReturnFanAndRecovery() { XJ_ABSTRACT(TXJEplusHvacSystem, PatchReturnFanAndRecovery); }
-void TXJEplusHvacSystem::PatchPtacOnMakeUpAir() { XJ_ABSTRACT(TXJEplusHvacSystem, PatchPtacOnMakeUpAir); }
-void TXJEplusHvacSystem::PatchDualDuct() { XJ_ABSTRACT(TXJEplusHvacSystem, PatchDualDuct); }
-void TXJEplusHvacSystem::PatchBuiltUpSingleZone() { XJ_ABSTRACT(TXJEplusHvacSystem, PatchBuiltUpSingleZone); }
+namespace {
+
+// Dual duct: the objects of the single duct it replaces (system tag + name, class).
+constexpr std::array<const char*, 3> PatchDualDuctDeletionNames{" Zone Splitter", " Supply Path",
+                                                                " Heating Coil Air Temp Manager"};
+constexpr std::array<const char*, 3> PatchDualDuctDeletionClasses{"AirLoopHVAC:ZoneSplitter", "AirLoopHVAC:SupplyPath",
+                                                                  "SetpointManager:MixedAir"};
+// Dual duct: the decks (supply, side): heating, cooling and mixed.
+constexpr std::array<std::array<const char*, 2>, 3> PatchDualDuctDecks{
+    {{"Heating Supply", "Heating"}, {"Cooling Supply", "Cooling"}, {"Supply", "Mixed"}}};
+constexpr double PatchMixedDeckTemperature = 15.0;
+// The heating coil kinds, the class of each being "Coil:Heating:" + kind.
+constexpr std::array<const char*, 3> PatchHeatingCoilKinds{"Water", "Electric", "Gas"};
+// Built-up single zone: the sides of the supply.
+constexpr std::array<const char*, 2> PatchSingleZoneSides{"Heating", "Cooling"};
+// PTAC on make-up air: the zone objects the make-up air system's zone takes over (zone tag + name, class).
+constexpr std::array<const char*, 4> PatchPtacZoneNames{" Thermostat", "", " Equipment", ""};
+constexpr std::array<const char*, 4> PatchPtacZoneClasses{"ZoneControl:Thermostat", "Sizing:Zone",
+                                                          "ZoneHVAC:EquipmentList", "ZoneHVAC:EquipmentConnections"};
+constexpr std::array<const char*, 2> PatchPtacClasses{"ZoneHVAC:PackagedTerminalAirConditioner",
+                                                      "ZoneHVAC:EquipmentConnections"};
+// Pools: the relative humidity levels of the humidity schedules, by dehumidification type 1, 2, 3.
+constexpr std::array<std::array<int, 2>, 3> PatchPoolHumidityValues{{{1, 60}, {1, 60}, {1, 70}}};
+
+// The expanded input of the system's building; none outside an EnergyPlus calculation.
+TXJEplusExpandFile* PatchExpandOf(const TXJCustomBuilding* Building)
+{
+    auto* calculation = dynamic_cast<TXJEplusCalculation*>(Building ? Building->Calculation() : nullptr);
+    return calculation ? &calculation->Expand() : nullptr;
+}
+
+std::string PatchDecimals(double Value, int Digits) { return FormatFloatFile(15, Digits, false, Value); }
+
+// The system tag of the first thermal space; empty without one.
+std::string PatchFirstZoneTag(const TXJThermalSpaces& Spaces)
+{
+    return Spaces.Count() > 0 ? Spaces.Items(0)->GetTagSystems() : std::string();
+}
+
+// --- return fan and heat recovery
+
+// The return fan: the supply fan's fields under its own name, efficiency, pressure and nodes, appended with
+// the class of the supply fan's kind. Its class, or empty when it could not be made.
+std::string AppendReturnFan(TXJEplusExpandFile& E, const std::string& T, const std::string& R,
+                            const TXJHvacVentilationReturnAirSystem& ReturnAir)
+{
+    if (!E.GetBlockChecked(T + " Supply Fan", std::string())) return std::string();
+    const int n = E.NbLinesBlok();
+    // The inlet and outlet nodes must be fields of their own after the pressure and the flow.
+    if (n < 7) {
+        E.ReportSkippedPatch("trop peu de champs pour le ventilateur de retour");
+        return std::string();
+    }
+    if (R.empty()) {
+        E.ReportSkippedPatch("entrée de la boucle d'air inconnue, pas de ventilateur de retour");
+        return std::string();
+    }
+    const std::string cls = std::string("Fan:") +
+        (E.TitleBlok().find("Variable") != std::string::npos ? "Variable" : "Constant") + "Volume";
+    E.SetItemChecked(0, T + " Return Fan");
+    E.SetItemChecked(2, ReturnAir.Efficiency(), 4);
+    E.SetItemChecked(3, ReturnAir.ComputedStaticPressure() * PascalsPerInchOfWater, 4);
+    E.SetItemChecked(4, "autosize");
+    E.SetItemChecked(n - 2, R);
+    E.SetItemChecked(n - 1, T + " Return Fan Outlet Node");
+    E.AddBlock(cls);
+    return cls;
+}
+
+// The heat recovery from its library section, between the outside air and the relief air. Its class, or
+// empty without the section.
+std::string AppendHeatRecovery(TXJEplusExpandFile& E, const std::string& T, const TXJHvacVentilationSystem& V)
+{
+    // Read before the section becomes the current block.
+    std::string minimumOA, relief, outside;
+    if (E.GetBlockChecked(T + " OA Controller", std::string()))
+        minimumOA = E.GetItemChecked(std::string("Minimum Outdoor Air"));
+    if (E.GetBlockChecked(T + " OA Mixing Box", std::string())) {
+        relief = E.GetItemChecked(std::string("Relief Air"));
+        outside = E.GetItemChecked(std::string("Outside Air"));
+    }
+    if (!E.GetSection(V.ReturnAirSystem().Tag0() + ".EXP.0", false)) return std::string();
+    const TXJHvacVentilationRecoverySystem& recovery = V.RecoverySystem();
+    const double e = recovery.Efficiency();
+    const double cooling = recovery.TypeOf() == hrtCaloduc ? e : 0;
+    E.SetItemChecked(0, T + " Heat Recovery");
+    E.SetItemChecked(2, minimumOA);
+    E.SetItemChecked(3, e, 2);
+    E.SetItemChecked(5, e + 0.05, 2);
+    E.SetItemChecked(7, cooling, 2);
+    E.SetItemChecked(9, cooling > 0 ? cooling + 0.05 : cooling, 2);
+    E.SetItemChecked(11, relief);
+    E.SetItemChecked(12, T + " Heat Recovery Relief Outlet");
+    E.SetItemChecked(13, outside);
+    E.SetItemChecked(14, T + " Heat Recovery Supply Outlet");
+    E.SetItemChecked(17, recovery.TypeOf() == hrtThermalWheel ? "Rotary" : "Plate");
+    E.AddBlock();
+    return E.TitleBlok();
+}
+
+// The outside-air mixer and controller take the return fan's outlet (and the mixer the recovery's outlet);
+// the recovery joins the outside-air equipment.
+void ConnectReturnFanAndRecovery(TXJEplusExpandFile& E, const std::string& T, const std::string& RecoveryClass)
+{
+    const std::string fanOutlet = T + " Return Fan Outlet Node";
+    if (E.GetBlockChecked(T + " OA Mixing Box", std::string())) {
+        // Without a recovery no node would feed the mixer's outside air.
+        if (!RecoveryClass.empty()) E.SetItemChecked(2, T + " Heat Recovery Relief Outlet");
+        E.SetItemChecked(4, fanOutlet);
+        E.ModifBlock();
+    }
+    if (E.GetBlockChecked(T + " OA Controller", std::string())) {
+        E.SetItemChecked(2, fanOutlet);
+        E.ModifBlock();
+    }
+    if (RecoveryClass.empty() || !E.GetBlockChecked(T + " OA System Equipment", std::string())) return;
+    if (E.NbLinesBlok() < 3) {
+        E.ReportSkippedPatch("pas de premier équipement");
+        return;
+    }
+    const std::string typeName = E.GetName(1), nameName = E.GetName(2);
+    E.AddValue(typeName, RecoveryClass);
+    E.AddValue(nameName, T + " Heat Recovery");
+    E.ReplaceBlock();
+}
+
+// The return fan becomes the main branch's first component, before the component it feeds.
+void InsertReturnFanInBranch(TXJEplusExpandFile& E, const std::string& T, const std::string& R,
+                             const std::string& FanClass)
+{
+    if (!E.GetBlockChecked(T + " Main Branch", std::string())) return;
+    if (FanClass.empty()) {
+        E.ReportSkippedPatch("pas de ventilateur de retour à placer");
+        return;
+    }
+    const std::string fanOutlet = T + " Return Fan Outlet Node";
+    if (!E.SetItemChecked(5, fanOutlet)) return;
+    if (E.InsertItemsChecked(3, {FanClass, T + " Return Fan", R, fanOutlet, "Passive"})) E.ReplaceBlock();
+}
+
+// --- dual duct
+
+// The coils feed the decks from the mixed air; the heating coil's kind ("" when none of the kinds).
+std::string ConnectDualDuctCoils(TXJEplusExpandFile& E, const std::string& T, double hLim)
+{
+    if (E.GetBlockChecked(T + " Cooling Coil", "Coil:Cooling:Water")) {
+        E.SetItemChecked(11, T + " Cooling Coil Inlet");
+        E.ModifBlock();
+    }
+    for (const char* kind : PatchHeatingCoilKinds) {
+        const std::string cls = std::string("Coil:Heating:") + kind;
+        if (!E.ExistsBlock(T + " Heating Coil", cls)) continue;
+        E.GetBlockChecked(T + " Heating Coil", cls);
+        if (cls == "Coil:Heating:Water") {
+            E.SetItemChecked(6, T + " Heating Coil Inlet");
+            E.SetItemChecked(13, hLim, 2);
+        } else {
+            E.SetItemChecked(4, T + " Heating Coil Inlet");
+        }
+        E.ModifBlock();
+        return kind;
+    }
+    E.NewBlock();
+    E.ReportSkippedPatch("pas de batterie de chauffage « " + T + " Heating Coil » à eau, électrique ou au gaz");
+    return std::string();
+}
+
+// The main branch loses its coils (they move to the decks' branches); the fan takes the mixed or humidified
+// air. The node the fan now draws from.
+std::string RebuildDualDuctMainBranch(TXJEplusExpandFile& E, const std::string& T, bool Humidifies)
+{
+    const std::string fanInlet = T + (Humidifies ? " Humidifier Outlet" : " Mixed Air Outlet");
+    if (!E.GetBlockChecked(T + " Main Branch", "Branch")) return fanInlet;
+    for (const char* cls : {"Coil:Cooling:Water", "Coil:Heating:Water", "Coil:Heating:Electric", "Coil:Heating:Gas"}) {
+        const int at = E.FindValue(cls);
+        if (at >= 0) E.DeleteItemsChecked(at, 5);
+    }
+    const int fan = E.FindValue(T + " Supply Fan");
+    if (fan < 0) {
+        E.ReportSkippedPatch("pas de ventilateur « " + T + " Supply Fan »");
+        return fanInlet;
+    }
+    if (E.SetItemChecked(fan + 1, fanInlet)) E.ReplaceBlock();
+    return fanInlet;
+}
+
+// The set-point managers of the heating and cooling decks, renamed after their decks; whether each is
+// scheduled.
+std::array<bool, 2> RenameDualDuctDeckManagers(TXJEplusExpandFile& E, const std::string& T,
+                                               const std::array<double, 3>& Temperatures)
+{
+    std::array<bool, 2> scheduled{false, false};
+    for (std::size_t j = 0; j < 2; ++j) {
+        const std::string supply = PatchDualDuctDecks[j][0], side = PatchDualDuctDecks[j][1];
+        if (!E.GetBlockChecked(T + " " + side + " Supply Air Temp Manager", std::string())) continue;
+        scheduled[j] = E.TitleBlok().find("Scheduled") != std::string::npos;
+        E.SetItemChecked(0, T + " " + supply + " Air Temp Manager");
+        if (scheduled[j]) E.SetItemChecked(2, T + "-" + supply + "-" + PatchDecimals(Temperatures[j], 1));
+        E.SetItemChecked(scheduled[j] ? 3 : 6, T + " " + side + " Coil Outlet");
+        E.ModifBlock();
+    }
+    return scheduled;
+}
+
+// The decks' objects from the library sections: terminals, splitters, branches, managers and schedules.
+void AppendDualDuctSections(TXJEplusExpandFile& E, const std::string& T, const TXJThermalSpaces& Spaces,
+                            const std::string& FanSchedule, const std::string& HeatingKind,
+                            const std::array<double, 3>& Temperatures, const std::array<bool, 2>& Scheduled)
+{
+    E.ClearList();
+    E.AddListValOrEmpty("SY_VN", FanSchedule);
+    E.AddListValOrEmpty("TAG", T);
+    for (std::size_t i = 0; i < 2; ++i)
+        for (std::size_t j = 0; j < 2; ++j)
+            E.AddListValOrEmpty("V4" + std::to_string(i) + std::to_string(j), PatchDualDuctDecks[i][j]);
+    for (int i = 0; i < Spaces.Count(); ++i) {
+        E.AddListVal("V0", Spaces.Items(i)->VavBoxRatio(), 4);
+        E.AddListValOrEmpty("TAG_ZN", Spaces.Items(i)->GetTagSystems());
+        if (E.GetSection("SYS11.EXP.0", false)) E.AddBlockPP(true, true);
+    }
+    // One object per supply deck, a piece per zone, the last piece closing it.
+    for (std::size_t j = 0; j < 2 && Spaces.Count() > 0; ++j) {
+        E.AddListValOrEmpty("V0", PatchDualDuctDecks[j][0]);
+        if (!E.GetSection("SYS11.EXP.1", false)) continue;
+        E.AddBlockPP(true, false);
+        for (int i = 0; i < Spaces.Count(); ++i) {
+            E.AddListValOrEmpty("TAG_ZN", Spaces.Items(i)->GetTagSystems());
+            E.AddListVal("NO", i + 1);
+            if (E.GetSection("SYS11.EXP.11", true)) E.AddBlockPP(false, i == Spaces.Count() - 1);
+        }
+    }
+    for (std::size_t j = 0; j < 2; ++j) {
+        E.AddListValOrEmpty("V0", PatchDualDuctDecks[j][0]);
+        E.AddListValOrEmpty("V1", PatchDualDuctDecks[j][1]);
+        E.AddListValOrEmpty("V2", j == 0 ? HeatingKind : std::string("Water"));
+        E.AddStringsPP("SYS11.EXP.2", false);
+    }
+    for (int s = 0; s < 4; ++s) E.AddStringsPP("SYS11.EXP.3" + std::to_string(s), false);
+    for (std::size_t j = 0; j < 2; ++j) {
+        E.AddListValOrEmpty("V0", PatchDualDuctDecks[j][0]);
+        E.AddStringsPP("SYS11.EXP.4", false);
+    }
+    for (std::size_t j = 0; j < 3; ++j) {
+        if (j < 2 && !Scheduled[j]) continue;
+        const std::string temp = PatchDecimals(Temperatures[j], 1);
+        E.AddListValOrEmpty("TEMP", temp);
+        E.AddListValOrEmpty("SCH", T + "-" + PatchDualDuctDecks[j][0] + "-" + temp);
+        E.AddStringsPP("SYS11.EXP.5", false);
+        if (j == 2) E.AddStringsPP("SYS11.EXP.6", false);
+    }
+}
+
+// --- built-up single zone
+
+// The object's fields as template values ("V" + number), the object retired and its section appended;
+// false when the object is missing.
+bool RebuildFromSection(TXJEplusExpandFile& E, const std::string& Name,
+                        const std::vector<std::pair<std::string, int>>& Values, const std::string& Section)
+{
+    if (!E.GetBlockChecked(Name, std::string())) return false;
+    for (const auto& [tag, item] : Values) E.AddListValOrEmpty(tag, E.GetItemChecked(item));
+    E.DeleteBlock();
+    E.AddStringsPP(Section, false);
+    return true;
+}
+
+// A fan of variable volume rebuilt at constant volume, in the main branch too.
+void RebuildConstantVolumeFan(TXJEplusExpandFile& E, const std::string& T, const std::string& Which)
+{
+    E.AddListValOrEmpty("V0", Which);
+    if (!RebuildFromSection(E, T + " " + Which + " Fan", {{"V1", 1}, {"V2", 2}, {"V3", 3}, {"V4", 8}, {"V5", 15}},
+                            "SYS5.EXP.2"))
+        return;
+    if (!E.GetBlockChecked(T + " Main Branch", std::string())) return;
+    // The class named just before this fan's name, so that each fan changes its own.
+    const std::string fan = T + " " + Which + " Fan";
+    for (int i = 1; i < E.NbLinesBlok(); ++i)
+        if (E.GetValue(i) == fan && E.GetValue(i - 1) == "Fan:VariableVolume") {
+            E.SetValue(i - 1, "Fan:ConstantVolume");
+            E.ModifBlock();
+            return;
+        }
+    E.ReportSkippedPatch("pas de « Fan:VariableVolume » « " + fan + " »");
+}
+
+// The return fan's outlet loses its " Node" everywhere it is named.
+void RenameReturnFanOutlet(TXJEplusExpandFile& E, const std::string& T)
+{
+    const std::string R2 = T + " Return Fan Outlet";
+    if (E.GetBlockChecked(T + " OA Mixing Box", std::string())) {
+        E.SetItemChecked(4, R2);
+        E.ModifBlock();
+    }
+    if (E.GetBlockChecked(T + " OA Controller", std::string())) {
+        E.SetItemChecked(2, R2);
+        E.ModifBlock();
+    }
+    if (!E.GetBlockChecked(T + " Main Branch", std::string())) return;
+    bool changed = false;
+    for (int i = 0; i < 2; ++i)
+        if (E.ChangeValue(R2 + " Node", R2))
+            changed = true;
+        else
+            E.ReportSkippedPatch("pas de valeur « " + R2 + " Node »");
+    if (changed) E.ModifBlock();
+}
+
+}   // namespace
+
+void TXJEplusHvacSystem::PatchPool()
+{
+    TXJEplusExpandFile* E = PatchExpandOf(FBuilding);
+    // The pool this system serves decides: another system's pool says nothing of this one's air.
+    const TXJPool* pool = E && FBuilding ? FBuilding->Pools().PoolOfSystem(this) : nullptr;
+    if (!pool) return;
+    const std::string T = GetTag();
+    const std::string Z = PatchFirstZoneTag(*FThermalSpaces);
+    const std::string poolTag = pool->Tag0();
+    E->ClearList();
+    E->AddListValOrEmpty("TAG", T);
+    E->AddListValOrEmpty("TAG_ZN", Z);
+    const TXJDehumificatorType type = pool->TypeOfDehum();
+    if (type == dhtDx || type == dhtDryotron) {
+        // The heating coil after the cooling coil, which dehumidifies the fan's air.
+        if (E->GetBlockChecked(T + " Heating Coil", std::string())) {
+            E->SetItemChecked(4, T + " Cooling Coil Outlet");
+            E->AddListValOrEmpty("SCH", E->GetValue(1));
+            E->ModifBlock();
+        }
+        if (E->GetBlockChecked(T + " Cooling Coil", std::string())) {
+            E->SetItemChecked(7, T + " Supply Fan Outlet");
+            E->SetItemChecked(8, T + " Cooling Coil Outlet");
+            E->ModifBlock();
+        }
+    } else if (type == dhtOutsideAir) {
+        // Outside air dries the hall: the economizer follows the dry bulb, the humidity its schedules.
+        if (E->GetBlockChecked(T + " OA Controller", std::string())) {
+            const int controller = E->NoBlok();
+            E->SetItemChecked(7, "DifferentialDryBulb");
+            if (E->GetSection(poolTag + ".3", false)) {
+                E->DeleteBlock(controller);
+                E->AddBlockPP(true, true);
+            } else {
+                E->ModifBlock();
+            }
+        }
+        const std::array<int, 2>& values = PatchPoolHumidityValues[2];
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            const std::string value = std::to_string(values[k]);
+            const std::string schedule = Z + "-RH-" + value;
+            E->AddListValOrEmpty("SCH", schedule);
+            E->AddListValOrEmpty("SCH" + std::to_string(k), schedule);
+            E->AddListValOrEmpty("VALUE", value);
+            if (E->GetSection(poolTag + ".5", false)) E->AddBlockPP(true, true);
+        }
+        E->AddStringsPP(poolTag + ".4", false);
+    }
+    E->extract();
+}
+
+void TXJEplusHvacSystem::PatchReturnFanAndRecovery()
+{
+    TXJEplusExpandFile* E = PatchExpandOf(FBuilding);
+    if (!E) return;
+    const std::string T = GetTag();
+    // The return fan draws from the air loop's supply-side inlet.
+    std::string R;
+    if (E->GetBlockChecked(T, "AirLoopHVAC")) R = E->GetItemChecked(std::string("Supply Side Inlet"));
+    const std::string fanClass = AppendReturnFan(*E, T, R, FVentilationSystem->ReturnAirSystem());
+    const std::string recoveryClass = AppendHeatRecovery(*E, T, *FVentilationSystem);
+    ConnectReturnFanAndRecovery(*E, T, recoveryClass);
+    InsertReturnFanInBranch(*E, T, R, fanClass);
+    E->extract();
+}
+
+void TXJEplusHvacSystem::PatchPtacOnMakeUpAir()
+{
+    TXJEplusExpandFile* E = PatchExpandOf(FBuilding);
+    if (!E) return;
+    // The PTAC's own zone objects give way to those of the make-up air system's zone.
+    for (int i = 0; i < FThermalSpaces->Count(); ++i) {
+        const std::string Z = FThermalSpaces->Items(i)->GetTagSystems();
+        for (std::size_t k = 0; k < PatchPtacZoneNames.size(); ++k)
+            if (E->GetBlockChecked(Z + PatchPtacZoneNames[k], PatchPtacZoneClasses[k])) E->DeleteBlock();
+    }
+    E->extract();
+    for (int i = 0; i < FThermalSpaces->Count(); ++i) {
+        const std::string Z = FThermalSpaces->Items(i)->GetTagSystems();
+        const std::string B = Z.substr(0, Z.find("-BIS"));
+        const std::string ptac = Z + " PTAC";
+        // The PTAC joins the zone's equipment, first to heat.
+        if (E->GetBlockChecked(B + " Equipment", "ZoneHVAC:EquipmentList")) {
+            const std::string k = std::to_string(E->NbLinesBlok() / 4 + 1);
+            if (E->SetItemChecked(4, k)) {
+                std::array<std::string, 4> names;
+                for (std::size_t n = 0; n < names.size(); ++n)
+                    names[n] = plat::StringReplace(E->GetName(static_cast<int>(n) + 1), "1", k);
+                const std::array<std::string, 4> values{PatchPtacClasses[0], ptac, k, "1"};
+                for (std::size_t n = 0; n < names.size(); ++n) E->AddValue(names[n], values[n]);
+                E->ReplaceBlock();
+            }
+        }
+        // Its outside air comes from the make-up air system.
+        if (E->GetBlockChecked(ptac, PatchPtacClasses[0])) {
+            for (int n = 8; n <= 10; ++n) E->SetItemChecked(n, "0");
+            E->ModifBlock();
+        }
+        if (E->GetBlockChecked(B, PatchPtacClasses[1])) {
+            E->SetItemChecked(2, B + " Inlets");
+            E->SetItemChecked(3, ptac + " Return");
+            E->ModifBlock();
+        }
+        E->NewBlock();
+        E->AddValue("Name", B + " Inlets");
+        E->AddValue("Node 1 Name", B + " Supply Inlet");
+        E->AddValue("Node 2 Name", ptac + " Supply Inlet");
+        E->AddBlock("NodeList");
+        // Split at once: another zone of the same make-up air zone finds the list as it now stands.
+        E->extract();
+    }
+}
+
+void TXJEplusHvacSystem::PatchDualDuct()
+{
+    TXJEplusExpandFile* E = PatchExpandOf(FBuilding);
+    if (!E) return;
+    const std::string T = GetTag();
+    const double hLim = FHeatingSystem ? FahrenheitToCelsius(FHeatingSystem->LimitTemp()) : 0;
+    const double cLim = FCoolingSystem ? FahrenheitToCelsius(FCoolingSystem->LimitTemp()) : 0;
+    const std::array<double, 3> temperatures{hLim, cLim, PatchMixedDeckTemperature};
+
+    // 1. The single duct's terminals, splitter, supply path and heating manager go.
+    for (int i = 0; i < FThermalSpaces->Count(); ++i)
+        if (E->GetBlockChecked(FThermalSpaces->Items(i)->GetTagSystems() + " VAV",
+                               "AirTerminal:SingleDuct:VAV:NoReheat"))
+            E->DeleteBlock();
+    for (std::size_t k = 0; k < PatchDualDuctDeletionNames.size(); ++k)
+        if (E->GetBlockChecked(T + PatchDualDuctDeletionNames[k], PatchDualDuctDeletionClasses[k])) E->DeleteBlock();
+    E->extract();
+
+    // 2. Each zone's air distribution unit takes a dual-duct mixing damper.
+    for (int i = 0; i < FThermalSpaces->Count(); ++i) {
+        const std::string Z = FThermalSpaces->Items(i)->GetTagSystems();
+        if (!E->GetBlockChecked(Z + " ATU", "ZoneHVAC:AirDistributionUnit")) continue;
+        E->SetItemChecked(2, "AirTerminal:DualDuct:VAV");
+        E->SetItemChecked(3, Z + " MixDamp");
+        E->ModifBlock();
+    }
+
+    // 3. Coils, air loop and main branch.
+    const std::string heatingKind = ConnectDualDuctCoils(*E, T, hLim);
+    if (E->GetBlockChecked(T, "AirLoopHVAC")) {
+        E->SetItemChecked(5, T + " Connectors");
+        E->SetItemChecked(8, T + " Zone Equipment Inlet Node List");
+        E->SetItemChecked(9, T + " Air Loop Outlet Node List");
+        E->ModifBlock();
+    }
+    const std::string fanInlet = RebuildDualDuctMainBranch(*E, T, HasHumidification());
+    std::string fanSchedule;
+    if (E->GetBlockChecked(T + " Supply Fan", "Fan:VariableVolume")) {
+        fanSchedule = E->GetValue(1);
+        E->SetItemChecked("Air Inlet Node", fanInlet);
+        E->ModifBlock();
+    }
+    if (E->GetBlockChecked(T + " Branches", "BranchList")) {
+        for (int k = 2; k <= 3; ++k)
+            E->AddValue("Branch " + std::to_string(k) + " Name",
+                        T + " " + PatchSingleZoneSides[static_cast<std::size_t>(k - 2)] + " Coil AirSys Branch");
+        E->ReplaceBlock();
+    }
+
+    // 4. Set-point managers of the mixed air and of the decks.
+    if (E->GetBlockChecked(T + " Cooling Coil Air Temp Manager", "SetpointManager:MixedAir")) {
+        E->SetItemChecked(2, T + " Mixed Air Outlet");
+        E->SetItemChecked(3, T + " Mixed Air Outlet");
+        E->SetItemChecked(5, T + " Supply Fan Outlet");
+        E->ModifBlock();
+    }
+    const std::array<bool, 2> scheduled = RenameDualDuctDeckManagers(*E, T, temperatures);
+
+    // 5. The decks' own objects.
+    AppendDualDuctSections(*E, T, *FThermalSpaces, fanSchedule, heatingKind, temperatures, scheduled);
+    E->extract();
+}
+
+void TXJEplusHvacSystem::PatchBuiltUpSingleZone()
+{
+    TXJEplusExpandFile* E = PatchExpandOf(FBuilding);
+    if (!E) return;
+    const std::string T = GetTag();
+    const std::string Z = PatchFirstZoneTag(*FThermalSpaces);
+    const double hLim = FHeatingSystem ? FahrenheitToCelsius(FHeatingSystem->LimitTemp()) : 0;
+    const double cLim = FCoolingSystem ? FahrenheitToCelsius(FCoolingSystem->LimitTemp()) : 0;
+    E->ClearList();
+    E->AddListValOrEmpty("TAG", T);
+    E->AddListValOrEmpty("TAG_ZN", Z);
+
+    // 1. The variable-volume terminal becomes a constant-volume one, fed where it was.
+    std::string reheatInlet;
+    if (E->GetBlockChecked(Z + " VAV Reheat", std::string())) {
+        reheatInlet = E->GetItemChecked(3);
+        E->AddListValOrEmpty("V1", E->GetItemChecked(1));
+        E->AddListValOrEmpty("V2", E->GetItemChecked(13));
+        E->AddListValOrEmpty("V3", reheatInlet);
+        E->AddListValOrEmpty("V5", E->GetItemChecked(9));
+        E->AddListValOrEmpty("V6", E->GetItemChecked(10));
+        E->DeleteBlock();
+        E->AddStringsPP("SYS5.EXP.0", false);
+    }
+
+    // 2. The supply managers of each side.
+    for (const char* side : PatchSingleZoneSides) {
+        if (!E->GetBlockChecked(T + " " + side + " Supply Air Temp Manager", std::string())) continue;
+        E->AddListValOrEmpty("V0", side);
+        E->DeleteBlock();
+        E->AddStringsPP("SYS5.EXP.1", false);
+    }
+
+    // 3. The fans at constant volume.
+    RebuildConstantVolumeFan(*E, T, "Supply");
+    if (FVentilationSystem->ReturnAirSystem().Enabled()) {
+        RebuildConstantVolumeFan(*E, T, "Return");
+        RenameReturnFanOutlet(*E, T);
+    }
+
+    // 4. The reheat coil and the terminal unit.
+    if (E->GetBlockChecked(Z + " Reheat Coil", std::string())) {
+        E->SetItemChecked("Air Inlet Node Name", reheatInlet);
+        E->ModifBlock();
+    }
+    if (E->GetBlockChecked(Z + " ATU", std::string())) {
+        E->SetItemChecked(2, "AirTerminal:SingleDuct:ConstantVolume:Reheat");
+        E->ModifBlock();
+    }
+
+    // 5. The sides' schedules at their limit temperatures, then the coils' managers replaced.
+    const std::array<double, 2> temperatures{hLim, cLim};
+    for (std::size_t k = 0; k < PatchSingleZoneSides.size(); ++k) {
+        const std::string temp = PatchDecimals(temperatures[k], 1);
+        const std::string schedule = T + "-" + PatchSingleZoneSides[k] + "-" + temp;
+        E->AddListValOrEmpty("SCH", schedule);
+        E->AddListValOrEmpty("SCH" + std::to_string(k), schedule);
+        E->AddListValOrEmpty("TEMP", temp);
+        E->AddStringsPP("SYS5.EXP.5", false);
+    }
+    for (const char* side : PatchSingleZoneSides)
+        if (E->GetBlockChecked(T + " " + side + " Coil Air Temp Manager", std::string())) E->DeleteBlock();
+    E->AddStringsPP("SYS5.EXP.3", false);
+    E->AddStringsPP("SYS5.EXP.4", false);
+    E->extract();
+}
+
 void TXJEplusHvacSystem::PatchWaterCooledRefrigeration()
 {
-    XJ_ABSTRACT(TXJEplusHvacSystem, PatchWaterCooledRefrigeration);
+    TXJEplusExpandFile* E = PatchExpandOf(FBuilding);
+    const auto* equipment = static_cast<const TXJCustomRefrigerationEquipment*>(RefrigerationEquipment());
+    if (!E || !equipment) return;
+    // One condenser per temperature level in use.
+    const TXJTemperatureLevels& levels = equipment->TemperatureLevels();
+    for (int i = 0; i < levels.Count(); ++i) {
+        const TXJCustomTemperatureLevel* level = levels.Items(i);
+        if (!level->Enabled()) continue;
+        const std::string name = CleanEngineText(level->Name());
+        E->AddListValOrEmpty("COND", name);
+        E->AddListValOrEmpty("NAME", name + "-CR");
+        E->AddStringsPP(equipment->Tag0() + ".EXP.1", false);
+    }
+    E->extract();
 }
 
 // ---------------------------------------------------------------------------------------------------------

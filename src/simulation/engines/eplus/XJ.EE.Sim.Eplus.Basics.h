@@ -146,6 +146,9 @@ private:
     void PatchDualDuct();
     void PatchBuiltUpSingleZone();
     void PatchWaterCooledRefrigeration();
+
+    // The tests reach the patches one by one.
+    friend class TEplusHvacPatchesAccess;
 };
 
 // The cooling coil of EnergyPlus.
