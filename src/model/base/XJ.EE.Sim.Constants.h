@@ -37,3 +37,6 @@ inline constexpr double CondenserKwPerTon = 0.000105;
 // Cubic metres per second in one cubic foot per minute (air flows), and BTU/h in one watt (coil capacities).
 inline constexpr double M3sPerCfm = 0.00047194744320005324;
 inline constexpr double BtuhPerW = 3.41214163312794;
+
+// Watts in one million BTU per hour (the plant's equipment powers).
+inline constexpr double WattsPerMillionBtuh = 293071.07017222238713;

@@ -87,6 +87,7 @@ void RegisterEngineFactories()
     for (TXJCalculationType engine : {ctDOE2, ctDOE22})
         f.SetExtractor(engine, [](TXJCustomBuilding* b) { return XJCreate<TXJDoe2Extractor>(b); });
     f.SetExtractor(ctEPlus, [](TXJCustomBuilding* b) { return XJCreate<TXJEplusExtractor>(b); });
+    f.SetPlant(ctEPlus, [](TXJCustomBuilding* b) { return XJCreate<TXJEplusPlant>(b); });
     // The DOE-2 spaces; the DOE-2.2 building keeps its own thermal spaces.
     for (TXJCalculationType engine : {ctDOE2, ctDOE22}) {
         f.SetSpace(engine, [](TXJCustomBuilding* b) { return XJCreate<TXJDoe2BuildingSpace>(b); });

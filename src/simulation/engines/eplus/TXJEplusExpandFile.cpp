@@ -332,3 +332,19 @@ bool TXJEplusExpandFile::DeleteItemsChecked(int No, int Count)
     DeleteValue(No, Count);
     return true;
 }
+
+bool TXJEplusExpandFile::RemoveItemsInRange(int no, int nb)
+{
+    const int first = nb == -2 ? no - 1 : no;
+    const int count = nb == -2 ? 2 : nb;
+    if (count <= 0 || first < 0 || first + count > slBlok.Count()) return false;
+    for (int i = first + count - 1; i >= first; --i) slBlok.Delete(i);
+    return true;
+}
+
+bool TXJEplusExpandFile::InsertItemInRange(int no, const std::string& Name, const std::string& Value)
+{
+    if (no < 0 || no > slBlok.Count()) return false;
+    slBlok.Insert(no, (FNameHaveQuotes ? "\"" + Name + "\"" : Name) + "=" + Value);
+    return true;
+}

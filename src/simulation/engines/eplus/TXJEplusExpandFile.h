@@ -61,4 +61,11 @@ public:
     void AddListValOrEmpty(const std::string& name, const std::string& value);
     // A debug line naming the current object (when there is one) and what was left out.
     void ReportSkippedPatch(const std::string& What) const;
+    // Item edits of the current block that never reach past its items: an index the block lacks changes
+    // nothing and answers false.
+    // Removes nb items from item no on (nb > 0), or with nb = -2 item no and the one before it.
+    bool RemoveItemsInRange(int no, int nb);
+    // Inserts an item before item no (no = the number of items appends it); the name is stored as the file
+    // stores names (quoted).
+    bool InsertItemInRange(int no, const std::string& Name, const std::string& Value);
 };
