@@ -221,8 +221,8 @@ std::unique_ptr<TXJProject> TXJKALCalculation::Calculate(const IXMLVocationConta
             SimulationGlobals().LoadScheduleEdit(lines).SaveLib();
         }
         FCurrentRun = 0;
-        TXJCustomCalculation* doe2 = project->Calculations().CalculationOfType(ctDOE2);
-        FTotalRun = doe2 ? doe2->TotalRuns() : 0;
+        TXJCustomCalculation* engine = project->Calculations().CalculationOfType(FApp.CurrentCalculation());
+        FTotalRun = engine ? engine->TotalRuns() : 0;
         valid = project->GetIsValid();
     } catch (const plat::Exception& e) {
         report(e);
@@ -236,8 +236,9 @@ std::unique_ptr<TXJProject> TXJKALCalculation::Calculate(const IXMLVocationConta
         report(e);
         threw = true;
     }
-    TXJCustomCalculation* doe2 = project->Calculations().CalculationOfType(ctDOE2);
-    const bool ok = !threw && doe2 && doe2->RunOK();
+    // The run is judged by the calculation of the engine that ran it.
+    TXJCustomCalculation* engine = project->Calculations().CalculationOfType(FApp.CurrentCalculation());
+    const bool ok = !threw && engine && engine->RunOK();
     if (!ok && CountCalculationMessages() == 0) AddRunFailureError(*project, RuleTypes);
     if (ok) StoreResults(*project, ProjectRoot, RuleTypes);
     return project;
@@ -284,8 +285,8 @@ int TXJKALCalculation::ConsoleCalculate(const std::string& FileName)
                 ShowDoeProgressConsole(c, no, total);
             };
             FCurrentRun = 0;
-            TXJCustomCalculation* doe2 = project->Calculations().CalculationOfType(ctDOE2);
-            FTotalRun = doe2 ? doe2->TotalRuns() : 0;
+            TXJCustomCalculation* engine = project->Calculations().CalculationOfType(FApp.CurrentCalculation());
+            FTotalRun = engine ? engine->TotalRuns() : 0;
             if (project->GetIsValid() && CountCalculationMessages() == 0) {
                 bool threw = false;
                 try {
@@ -294,7 +295,7 @@ int TXJKALCalculation::ConsoleCalculate(const std::string& FileName)
                     FConsole << plat::ExceptionText(e) << "\n";
                     threw = true;
                 }
-                const bool ok = !threw && doe2 && doe2->RunOK();
+                const bool ok = !threw && engine && engine->RunOK();
                 if (!ok && CountCalculationMessages() == 0) AddRunFailureError(*project, rules);
                 success = ok;
                 if (ok && FApp.FileType() == ftProject) StoreResults(*project, root, rules);

@@ -18,6 +18,10 @@ inline constexpr double M2PerSquareFoot = 0.09290304000000699;
 inline constexpr double RPerRsi = 5.6782633411130639715;
 // W/m·K in one BTU/h·ft·°F (conductivity).
 inline constexpr double WPerMKPerBtuhFtF = 1.730734666371327;
+// RSI (m²·K/W) of one inch-pound thermal resistance (h·ft²·°F/BTU).
+inline constexpr double RsiPerR = 0.17611018368231898514;
+// The SI perimeter resistance of a floor whose perimeter or F-factor is nil: the inch-pound 1000 in RSI.
+inline constexpr double NoPerimeterRsi = 176.110183682319;
 // Joules that warm one cubic metre of water by one kelvin.
 inline constexpr double WaterJPerM3K = 4180000;
 // Pascals in one inch of water (fan pressures).

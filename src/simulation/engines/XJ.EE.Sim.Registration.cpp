@@ -115,6 +115,10 @@ void RegisterEngineFactories()
     });
     f.SetPlant(ctDOE22,
                [](TXJCustomBuilding* b) { return std::unique_ptr<TXJCustomPlant>(XJCreate<TXJDoe22Plant>(b)); });
+    // The EnergyPlus spaces, plenums and thermal spaces.
+    f.SetSpace(ctEPlus, [](TXJCustomBuilding* b) { return XJCreate<TXJEplusBuildingSpace>(b); });
+    f.SetPlenumSpace(ctEPlus, [](TXJCustomBuilding* b) { return XJCreate<TXJEplusBuildingSpace>(b); });
+    f.SetThermalSpace(ctEPlus, [] { return XJCreate<TXJEPlusThermalSpace>(); });
     // The EnergyPlus zoning zones and domestic hot water.
     f.SetThermalZone(ctEPlus, [](TXJCustomBuildingSpace* s, TXJOrientation o) {
         return std::unique_ptr<TXJCustomThermalZone>(XJCreate<TXJEplusThermalZone>(s, o));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -35,6 +36,7 @@
 #include "TXJSimulationGlobals.h"
 #include "TXJscheduleList.h"
 #include "TXJvarFile.h"
+#include "TXJvarList.h"
 #include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Basics.HeatPumps.h"
 #include "XJ.EE.Sim.Basics.HeatRejection.h"
@@ -56,6 +58,21 @@
 // ---------------------------------------------------------------------------------------------------------
 // TXJEplusBuildingSpace
 
+namespace {
+
+TXJEplusExtractor* EplusExtractorOf(const TXJCustomBuilding* Building)
+{
+    const auto* eplus = dynamic_cast<const TXJEplusBuilding*>(Building);
+    return eplus ? eplus->Ex1() : nullptr;
+}
+
+// By heating type: none, electric, fuel.
+constexpr std::array<std::string_view, 3> CookingSourceNames = {"x", "ELEC", "GAS"};
+
+std::string SourceTag(TXJHeatingSource Source) { return std::string(HeatingSourceCodes[Source]); }
+
+}   // namespace
+
 // The list is tied to no geometry: the building may replace its geometry while the space lives.
 TXJEplusBuildingSpace::TXJEplusBuildingSpace(TXJCustomBuilding* cBuilding)
     : TXJCustomBuildingSpace(cBuilding), FGeometricSpaces(XJCreate<TXJGeometricSpaces>(nullptr))
@@ -69,11 +86,104 @@ TXJEplusBuildingSpace::~TXJEplusBuildingSpace()
     if (box && box->BuildingSpace() == this) box->SetBuildingSpace(nullptr);
 }
 
-void TXJEplusBuildingSpace::Execute() { XJ_ABSTRACT(TXJEplusBuildingSpace, Execute); }
+bool TXJEplusBuildingSpace::IsEplusPlenum() const { return FTypeOf == bstPlenum || IsPlenum(); }
 
-double TXJEplusBuildingSpace::GetUnderSizingHours(TXJEnergyTransfertMode /*Mode*/) const
+bool TXJEplusBuildingSpace::IsReturnAirPlenum() const
 {
-    XJ_ABSTRACT(TXJEplusBuildingSpace, GetUnderSizingHours);
+    return IsEplusPlenum() && FHvacSystem && FHvacSystem->HasReturnAir();
+}
+
+void TXJEplusBuildingSpace::Vlist(TXJvarList& sl)
+{
+    TXJCustomBuildingSpace::Vlist(sl);
+    sl.AddNodeAndTitle("TXJEplusBuildingSpace");
+    FGeometricSpaces->Vlist(sl);
+    sl.DecLevel(1);
+}
+
+void TXJEplusBuildingSpace::Execute()
+{
+    TXJCustomBuildingSpace::Execute();
+    TXJCustomInputFile& input = TXJCustomBuilding::InputFile();
+    input.addList();
+    if (!IsEplusPlenum()) {
+        input.addValue("SCHNAME", "SY-ACT-" + Foccupancy->GetTag0());
+        input.addValue("SCHVAL", Foccupancy->HeatGain().Total() / BtuhPerW);
+        input.AddSection("SCH.COMP");
+    }
+    FThermalSpaces->ExecuteLoad();
+}
+
+void TXJEplusBuildingSpace::AddThermalSpaces()
+{
+    TXJCustomBuildingSpace::AddThermalSpaces();
+    auto* box = dynamic_cast<TXJKalBuildingGeometry*>(FBuilding ? FBuilding->Geometry() : nullptr);
+    if (!box || !IsNonGeometric()) return;
+    box->SetBuildingSpace(this);
+    box->Execute();
+}
+
+double TXJEplusBuildingSpace::GetUnderSizingHours(TXJEnergyTransfertMode Mode) const
+{
+    const TXJEplusExtractor* ex = EplusExtractorOf(FBuilding);
+    const TXJEplusSysSumReport* report = ex ? ex->SysSum() : nullptr;
+    if (!report) return 0;
+    double hours = 0;
+    for (int i = 0; i < FThermalSpaces->Count(); ++i)
+        hours += report->GetHoursNotMet(Mode, FThermalSpaces->Items(i)->GetTagSystems());
+    return hours;
+}
+
+double TXJEplusBuildingSpace::BoxesExtent(int Axis) const
+{
+    bool any = false;
+    double low = 0, high = 0;
+    for (int i = 0; i < FGeometricSpaces->Count(); ++i) {
+        const TXJBuildingSurfaces& s = FGeometricSpaces->Items(i)->Surfaces();
+        if (s.Count() == 0) continue;
+        const double a = Axis == 0 ? s.VminAbs.x : s.VminAbs.y;
+        const double b = Axis == 0 ? s.VmaxAbs.x : s.VmaxAbs.y;
+        low = any ? std::min(low, a) : a;
+        high = any ? std::max(high, b) : b;
+        any = true;
+    }
+    return high - low;
+}
+
+double TXJEplusBuildingSpace::GetLength() const
+{
+    return IsNonGeometric() ? BoxesExtent(0) : TXJCustomBuildingSpace::GetLength();
+}
+
+double TXJEplusBuildingSpace::GetWidth() const
+{
+    return IsNonGeometric() ? BoxesExtent(1) : TXJCustomBuildingSpace::GetWidth();
+}
+
+void TXJEplusBuildingSpace::ExecuteSystem2()
+{
+    TXJCustomBuildingSpace::ExecuteSystem2();
+    if (IsReturnAirPlenum() || FTypeOf == bstBis) return;
+    TXJCustomInputFile& input = TXJCustomBuilding::InputFile();
+    input.addValue("TAG_TH", "TH-ZONE");
+    input.AddSection("SYS.TH");
+}
+
+void TXJEplusBuildingSpace::ExecuteMat()
+{
+    TXJCustomBuildingSpace::ExecuteMat();
+    TXJCustomInputFile& input = TXJCustomBuilding::InputFile();
+    const std::string layer = FBuilding ? FBuilding->TagLayer() : std::string();
+    // A window of a named glass type takes the library's construction; the others their own layer.
+    for (int i = 0; i < FOutsideWindows->Count(); ++i) {
+        TXJOutsideWindow* w = FOutsideWindows->Items(i);
+        if (!w->Enabled() || w->GlassType() != gtUndefined) continue;
+        w->ExecuteMat(false, false);
+        const std::string second = w->SurfaceTag2();
+        input.addValue("LAY_1", layer + "-" + second + "-" + w->GetTag());
+        input.addValue("LAY_1_MAT", w->SurfaceTag() + "-" + w->GetTag());
+        input.AddSection("LAY1" + second);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -81,11 +191,224 @@ double TXJEplusBuildingSpace::GetUnderSizingHours(TXJEnergyTransfertMode /*Mode*
 
 TXJEPlusThermalSpace::TXJEPlusThermalSpace() {}
 
-double TXJEPlusThermalSpace::GetArea() const { XJ_ABSTRACT(TXJEPlusThermalSpace, GetArea); }
+bool TXJEPlusThermalSpace::InPlenum() const
+{
+    if (IsPlenum()) return true;
+    const auto* bs = dynamic_cast<const TXJEplusBuildingSpace*>(FBuildingSpace);
+    if (bs) return bs->IsEplusPlenum();
+    return FBuildingSpace && (FBuildingSpace->TypeOf() == bstPlenum || FBuildingSpace->IsPlenum());
+}
 
-void TXJEPlusThermalSpace::ExecuteLoad() { XJ_ABSTRACT(TXJEPlusThermalSpace, ExecuteLoad); }
+double TXJEPlusThermalSpace::GetArea() const { return TXJCustomThermalSpace::GetArea() * M2PerSquareFoot; }
 
-void TXJEPlusThermalSpace::ExecuteSystem() { XJ_ABSTRACT(TXJEPlusThermalSpace, ExecuteSystem); }
+double TXJEPlusThermalSpace::GetAreaIP() const { return TXJCustomThermalSpace::GetArea(); }
+
+double TXJEPlusThermalSpace::GetfloorMaterialRes() const
+{
+    if (IsUnderGround()) return TXJCustomThermalSpace::GetfloorMaterialRes() * RsiPerR;
+    double films = GetInsideFilmRes();
+    if (FBuildingSpace) films += FBuildingSpace->MatRes().Floor4inCon() + FBuildingSpace->MatRes().Soil12in();
+    return std::max(0.01, GetPerimeterResistance() - films * RsiPerR);
+}
+
+double TXJEPlusThermalSpace::GetHeight() const { return TXJCustomThermalSpace::GetHeight() * MetresPerFoot; }
+
+double TXJEPlusThermalSpace::GetLengthIP() const
+{
+    const TXJGeometricSpace* gs = GetGeometricSpace();
+    return gs ? gs->Surfaces().Length() : 0;
+}
+
+double TXJEPlusThermalSpace::GetWidthIP() const
+{
+    const TXJGeometricSpace* gs = GetGeometricSpace();
+    return gs ? gs->Surfaces().Width() : 0;
+}
+
+double TXJEPlusThermalSpace::GetOutsideWallsArea(TXJOrientation Orientation) const
+{
+    // From the inch-pound height and length: the SI getters would convert the area twice.
+    if (IsNonGeometric() || !FBuildingSpace)
+        return TXJCustomThermalSpace::GetWallHeight() * TXJCustomThermalSpace::GetWallLengthDir(Orientation) *
+            M2PerSquareFoot;
+    const TXJOutsideWall* wall = FBuildingSpace->OutsideWalls().WallOfOrientation(Orientation);
+    return wall ? wall->Area() * M2PerSquareFoot : 0;
+}
+
+double TXJEPlusThermalSpace::GetOutsideWindowsArea(TXJOrientation Orientation) const
+{
+    if (IsNonGeometric() || !FBuildingSpace)
+        return TXJCustomThermalSpace::GetOutsideWindowsArea(Orientation) * M2PerSquareFoot;
+    return GetOutsideWallsArea(Orientation) * FBuildingSpace->GetWindowToWallRatio(Orientation);
+}
+
+double TXJEPlusThermalSpace::GetPerimeterResistance() const
+{
+    if (IsUnderGround()) return TXJCustomThermalSpace::GetPerimeterResistance() * RsiPerR;
+    // The inch-pound wall length: the F-factor is per foot.
+    double length = 0;
+    for (TXJOrientation o : {oNorth, oEast, oSouth, oWest}) length += TXJCustomThermalSpace::GetWallLengthDir(o);
+    const double f = FBuildingSpace ? FBuildingSpace->Floor().PeekThermTransFac() : 0;
+    if (length == 0 || f == 0) return NoPerimeterRsi;
+    return GetArea() / (f * WPerMKPerBtuhFtF * length);
+}
+
+// The inherited roof area and side call each other through the SI getters: read in inch-pound here.
+double TXJEPlusThermalSpace::RoofAreaIP() const
+{
+    if (const TXJGeometricSpace* gs = DrawnSpace()) return gs->RoofArea() * SquareFeetPerM2;
+    if (FBuildingSpace && !FBuildingSpace->IsNonGeometric()) return 0;
+    return FRoofDim * FRoofDim;
+}
+
+double TXJEPlusThermalSpace::GetRoofArea() const { return RoofAreaIP() * M2PerSquareFoot; }
+
+double TXJEPlusThermalSpace::GetRoofDim() const
+{
+    if (FBuildingSpace && !FBuildingSpace->IsNonGeometric())
+        return std::sqrt(std::max(0.0, RoofAreaIP())) * MetresPerFoot;
+    return FRoofDim * MetresPerFoot;
+}
+
+double TXJEPlusThermalSpace::GetSimulatedPeakLoad(TXJEnergyTransfertMode Mode) const
+{
+    const TXJCustomBuilding* building = FBuildingSpace ? FBuildingSpace->Building() : FBuilding;
+    const TXJEplusExtractor* ex = EplusExtractorOf(building);
+    const TXJEplusExEioReport* eio = ex ? ex->Eio() : nullptr;
+    if (!eio) return 0;
+    const int zone = IsNonGeometric() ? Idex() : (FBuildingSpace ? FBuildingSpace->RefNo() - 1 : -1);
+    if (zone < 0 || zone >= eio->slZoneNames.Count()) return 0;
+    return eio->GetDesignZoneLoad(zone, Mode) * BtuhPerW;
+}
+
+std::string TXJEPlusThermalSpace::GetTag2() const
+{
+    if (IsNonGeometric()) return std::string(OrientationCodes[FTypeOf]) + GetSuf();
+    const TXJGeometricSpace* gs = GetGeometricSpace();
+    return gs ? std::to_string(gs->SectionNo()) : std::string();
+}
+
+std::string TXJEPlusThermalSpace::GetTagSystems() const
+{
+    const bool bis = FBuildingSpace && FBuildingSpace->TypeOf() == bstBis;
+    return GetTagLoads() + (bis ? "-BIS" : "");
+}
+
+double TXJEPlusThermalSpace::GetUnderGroundArea() const
+{
+    return TXJCustomThermalSpace::GetUnderGroundArea() * M2PerSquareFoot;
+}
+
+double TXJEPlusThermalSpace::GetWallHeight() const
+{
+    if (IsNonGeometric()) return TXJCustomThermalSpace::GetWallHeight() * MetresPerFoot;
+    return GetHeight();
+}
+
+double TXJEPlusThermalSpace::GetWallLengthDir(TXJOrientation Orientation) const
+{
+    return TXJCustomThermalSpace::GetWallLengthDir(Orientation) * MetresPerFoot;
+}
+
+double TXJEPlusThermalSpace::GetSoilFloorArea() const
+{
+    if (!IsNonGeometric()) {
+        const TXJGeometricSpace* gs = GetGeometricSpace();
+        return gs ? gs->SoilFloorArea() : 0;
+    }
+    return FThermalZone && HaveSoilFloor() ? FThermalZone->GetFloorArea() * M2PerSquareFoot : 0;
+}
+
+void TXJEPlusThermalSpace::ExecuteLoad()
+{
+    TXJCustomThermalSpace::ExecuteLoad();
+    TXJCustomInputFile& input = TXJCustomBuilding::InputFile();
+    if (TXJGeometricSpace* gs = GetGeometricSpace())
+        gs->Execute();
+    else
+        input.AddSection("ZONE");
+    if (!FBuildingSpace) return;
+    const bool plenum = InPlenum();
+    for (TXJProcessID id : {pidLighting, pidOutlets, pidOccupancy, pidInfiltration}) {
+        const bool infiltration = id == pidInfiltration;
+        if (infiltration ? IsInternal() : plenum) continue;
+        const std::string tag(ProcessIDCodes[id]);
+        input.addText("TAG0", tag);
+        if (id == pidOccupancy) {
+            const TXJProcessEquipment& occupancy = FBuildingSpace->Occupancy();
+            input.addValue(occupancy.HeatGain().GetTag() + "SHF_" + tag, occupancy.HeatGain().SensibleHeatFraction());
+            input.addValue("SY_ACT_" + tag, "SY-ACT-" + tag);
+        }
+        if (infiltration && plenum) input.addText("SY_" + tag, "SY-ON");
+        // Under ground the infiltration keeps its fields but writes no object.
+        if (infiltration && IsUnderGround()) continue;
+        input.AddSection("LOAD." + tag);
+    }
+    if (plenum) return;
+    const double ratio = GetAreaRatio();
+    ExecuteCooking(ratio);
+    ExecuteProcess(ratio);
+}
+
+void TXJEPlusThermalSpace::ExecuteCooking(double Ratio)
+{
+    TXJCookingSpec& cooking = FBuildingSpace->CookingSpec();
+    if (!cooking.Enabled()) return;
+    TXJCustomInputFile& input = TXJCustomBuilding::InputFile();
+    const std::string process(ProcessIDCodes[pidCooking]);
+    const std::string t = cooking.GetTag();
+    for (int i = 0; i < 3; ++i) {
+        const double power = cooking.GetPowerW(i);
+        if (power <= 0) continue;
+        const TXJHeatingType type = TXJCookingSpec::GetHeatingTypeSource(i);
+        const std::string source = SourceTag(TXJCookingSpec::GetHeatingSource(i));
+        input.addText("TAG0", process);
+        input.addText("TYPE" + t, std::string(HeatingTypeFuelNames[type]));
+        input.addText("SRC" + t, std::string(CookingSourceNames[type]));
+        input.addText("TAG" + t, source);
+        input.addText("IDS" + t, i == 2 ? "|" + source : std::string());
+        input.addValue("PUIS" + t, power * Ratio, 2);
+        input.AddSectionTrim("LOAD." + process);
+    }
+}
+
+void TXJEPlusThermalSpace::ExecuteProcess(double Ratio)
+{
+    TXJProcessEquipment& process = FBuildingSpace->Process();
+    if (!process.Enabled()) return;
+    TXJCustomInputFile& input = TXJCustomBuilding::InputFile();
+    const std::string t = process.GetTag();
+    const TXJHeatingSource s = process.EnergySource();
+    input.addText("TAG0", process.GetTag0());
+    input.addText("TYPE" + t, std::string(EplusHeatingCoilNames[s]));
+    input.addText("TAG" + t, SourceTag(s));
+    input.addText("IDS" + t,
+                  s == hsPropane || s == hsMazoutOil ? ":" + std::string(EplusEquipmentFuelNames[s]) : std::string());
+    input.addText("ESEP", s == hsProcess ? ";" : ",");
+    input.addValue("PUIS" + t, Ratio * process.NominalPower() * 1000, 2);
+    input.AddSection("LOAD." + process.GetTag0());
+}
+
+void TXJEPlusThermalSpace::ExecuteSystem()
+{
+    const auto* bs = dynamic_cast<const TXJEplusBuildingSpace*>(FBuildingSpace);
+    if (bs && bs->IsReturnAirPlenum()) return;
+    TXJCustomThermalSpace::ExecuteSystem();
+    TXJCustomInputFile& input = TXJCustomBuilding::InputFile();
+    const TXJHvacCustomSystem* sys = FBuildingSpace ? FBuildingSpace->HvacSystem() : nullptr;
+    const TXJCustomBuilding* building = FBuildingSpace ? FBuildingSpace->Building() : FBuilding;
+    if (sys && sys->HasPool() && building)
+        if (const TXJPool* pool = building->Pools().PoolOfSystem(sys)) {
+            input.addText("TAG0", pool->GetTag());
+            input.AddSection(pool->GetTag() + ".0");
+        }
+    if (HaveExhaustFlow()) {
+        input.addText("TAG0", "EVAC");
+        input.AddSection("EVAC.0");
+    }
+    // A space that no system serves has no system section to write.
+    if (sys) input.AddSectionTrim("Z" + sys->GetNameSection());
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJEplusThermalZone
@@ -1641,6 +1964,97 @@ double TXJEplusDomesticHotWater::GetTemperatureOut() const
 }
 
 // ---------------------------------------------------------------------------------------------------------
+// TXJEplusScheduleList
+
+TXJEplusScheduleList::TXJEplusScheduleList(const std::string& cId, TXJCustomCalculation* cCalculation)
+    : TXJscheduleList(cId), Fcalculation(cCalculation)
+{}
+
+std::unique_ptr<plat::TStringList> TXJEplusScheduleList::BuildEplusText(const std::string& SchName)
+{
+    auto result = std::make_unique<plat::TStringList>();
+    TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get();
+    if (!input) return result;
+    auto add = [&result](const std::unique_ptr<plat::TStringList>& lines) {
+        if (lines) result->AddStrings(*lines);
+    };
+    const std::string picture =
+        FnbDigits == 0 ? std::string("0") : "0." + std::string(static_cast<std::size_t>(std::abs(FnbDigits)), '0');
+    const bool temperatures = nbPeriods > 0 && GetHourValue(0, 0, 0) > 1;
+    // Names go into the input as they stand: what came from outside is made harmless first.
+    const std::string tag = CleanEngineText(GetTag());
+    auto dayTag = [this, &tag](int Day) {
+        return tag +
+            (Day >= 0 && Day < nbDays ? CleanEngineText(Days[static_cast<std::size_t>(Day)].Id) : std::string());
+    };
+    input->addText("ID", CleanEngineText(FID));
+
+    for (int i = 0; i < nbDays; ++i) {
+        const rSchDay& d = Days[static_cast<std::size_t>(i)];
+        if (!d.Enabled || d.Id.empty()) continue;
+        input->addText("TAGD", dayTag(i));
+        for (int h = 0; h < 24; ++h) {
+            double v = d.Values[static_cast<std::size_t>(h)];
+            if (temperatures)
+                v = FahrenheitToCelsius(v);
+            else if (v == -999)
+                v = 1;
+            const bool whole = v == std::trunc(v);
+            input->addText(
+                "VLR" + std::to_string(h),
+                plat::FormatFloat(FnbDigits >= 0 || !whole ? picture : std::string("0"), v, FileFormatSettings));
+        }
+        add(input->AddSectionSL("SCH.SD0"));
+    }
+
+    for (int w = 0; w < nbWeeks; ++w) {
+        const rSchWeek& week = Weeks[static_cast<std::size_t>(w)];
+        if (!week.Enabled) continue;
+        input->addText("TAGW", tag + CleanEngineText(week.Id));
+        for (int t = 0; t < 8; ++t)
+            input->addText(
+                "TAGD" + std::to_string(t),
+                dayTag(week.SameDaysIdx >= 0 ? week.SameDaysIdx : week.DaysIdx[static_cast<std::size_t>(t)]));
+        add(input->AddSectionSL("SCH.SW0"));
+    }
+
+    input->addText("SCHNAME", CleanEngineText(SchName));
+    input->AddSection("SCH.SY0");
+
+    // The periods that write an object; the last of them closes the yearly schedule.
+    std::vector<int> written;
+    for (int k = 0; k < nbPeriods; ++k) {
+        const rSchPeriod& p = Periods[static_cast<std::size_t>(k)];
+        if (p.Enabled && p.WeekIdx >= 0 && p.WeekIdx < nbWeeks) written.push_back(k);
+    }
+    const double first = Fcalculation ? Fcalculation->GetStartDate() : 0;
+    const int year = first > 0 ? plat::YearOf(first) : 2001;
+    int month = 1, day = 1;
+    for (std::size_t n = 0; n < written.size(); ++n) {
+        const rSchPeriod& p = Periods[static_cast<std::size_t>(written[n])];
+        input->addValue("NO", static_cast<int>(n + 1));
+        input->addText("SEP", n + 1 == written.size() ? ";" : ",");
+        input->addText("TAGW", tag + CleanEngineText(Weeks[static_cast<std::size_t>(p.WeekIdx)].Id));
+        input->addValue("DAT0", month);
+        input->addValue("DAT1", day);
+        input->addValue("DAT2", static_cast<int>(p.month));
+        input->addValue("DAT3", static_cast<int>(p.Day));
+        // The next period starts the day after this one ends.
+        const int endMonth = std::clamp(static_cast<int>(p.month), 1, 12);
+        const int endDay = std::clamp(static_cast<int>(p.Day), 1, plat::DaysInMonth(year, endMonth));
+        if (endDay < plat::DaysInMonth(year, endMonth)) {
+            month = endMonth;
+            day = endDay + 1;
+        } else {
+            month = endMonth % 12 + 1;
+            day = 1;
+        }
+        add(input->AddSectionSL("SCH.SY1"));
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------------------------------------------------
 // TXJEplusExtractor
 
 TXJEplusExtractor::TXJEplusExtractor(TXJCustomBuilding* cBuilding) : TXJCustomExtractor(cBuilding) {}
@@ -1714,7 +2128,6 @@ void TXJEplusExtractor::FreeReports()
 
 namespace {
 
-constexpr double BtuhPerWatt = 3.41214163312794;
 constexpr double CubicMetresPerSecondPerCfm = 0.0004719474432;
 
 }   // namespace
@@ -1735,7 +2148,7 @@ double TXJEplusSimulatedHvacSystem::GetDesignHCcapacity(TXJEnergyTransfertMode M
     if (!ex) return 0;
     double watts = ex->Eio() ? ex->Eio()->GetCoilValue(GetTag(), Mode) : 0;
     if (watts == 0 && ex->EquSum()) watts = ex->EquSum()->GetCoilValue(GetTag(), Mode);
-    return watts * BtuhPerWatt;
+    return watts * BtuhPerW;
 }
 
 // Kind 0 the supply flow, 1 the return flow: the sizing file's, else the Equipment Summary's.
@@ -2574,7 +2987,7 @@ std::string TXJEplusCalculation::EndMessageText(const std::string& Line)
 }
 
 void TXJEplusCalculation::TransformSchedule(const std::string& Field, const std::string& SchName,
-                                            const std::string& /*Section*/, const std::string& /*Title*/)
+                                            const std::string& Section, const std::string& Title)
 {
     TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get();
     if (!input) return;
@@ -2586,8 +2999,18 @@ void TXJEplusCalculation::TransformSchedule(const std::string& Field, const std:
         input->AddSchedule(Field, SchName, true);
         return;
     }
-    // The custom schedules are written by the EnergyPlus schedule list, which this program does not have yet.
-    XJ_ABSTRACT(TXJEplusScheduleList, BuildEplusText);
+    // A custom schedule ("SY-" index "-" type): compressed from its expansion and written in EnergyPlus form.
+    auto schedule = XJCreate<TXJEplusScheduleList>(plat::RightStr(SchName, 2), this);
+    schedule->LoadExpand(SchName, Section);
+    schedule->Compress(2);
+    input->addText("TITLE", CleanEngineText(Title.empty() ? schedule->Title() : Title));
+    std::unique_ptr<plat::TStringList> lines = schedule->BuildEplusText(SchName);
+    input->addText(Field, CleanEngineText(SchName));
+    input->ListSCH2input.Add(SchName);
+    schedule->SetsTag1(schedule->GetTag());
+    schedule->BuildFinal(true);
+    input->Align(*lines);
+    input->AddScheduleTot(SchName, schedule->stFinal().Text(), lines->Text());
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "TXJCustomCalculation.h"
 #include "TXJCustomReport.h"
 #include "TXJCustomThermalSpace.h"
+#include "TXJscheduleList.h"
 #include "XJ.EE.Sim.Basics.CoilSpecs.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
 #include "XJ.EE.Sim.Basics.Plant.h"
@@ -29,21 +30,63 @@ public:
     // The boxes the building's box geometry laid out for this space; the geometry owns them.
     TXJGeometricSpaces& GeometricSpaces() const { return *FGeometricSpaces; }
 
+    // A plenum: of its type, or drawn as one.
+    bool IsEplusPlenum() const;
+    // A plenum that a system with return air serves writes no zone equipment of its own.
+    bool IsReturnAirPlenum() const;
+
+    using TXJCustomBuildingSpace::Vlist;
+    void Vlist(TXJvarList& sl) override;
     void Execute() override;
+    // Without a drawn geometry the building's box geometry lays this space out.
+    void AddThermalSpaces() override;
+    // The hours of the System Summary over the thermal spaces; 0 without the reader.
     double GetUnderSizingHours(TXJEnergyTransfertMode Mode) const override;
+    // Without a drawn geometry, the extent of the boxes (m).
+    double GetLength() const override;
+    double GetWidth() const override;
+    void ExecuteSystem2() override;
+    void ExecuteMat() override;
 
 private:
+    // The boxes' extent along x (0) or y (1).
+    double BoxesExtent(int Axis) const;
+
     std::unique_ptr<TXJGeometricSpaces> FGeometricSpaces;
 };
 
-// The thermal space of EnergyPlus.
+// The thermal space of EnergyPlus: areas in m², lengths in m, resistances in m²·K/W, loads in W.
 class TXJEPlusThermalSpace : public TXJCustomThermalSpace {
 public:
     TXJEPlusThermalSpace();
 
     double GetArea() const override;
+    double GetAreaIP() const override;
+    double GetfloorMaterialRes() const override;
+    double GetHeight() const override;
+    double GetLengthIP() const override;
+    double GetOutsideWindowsArea(TXJOrientation Orientation) const override;
+    double GetOutsideWallsArea(TXJOrientation Orientation) const override;
+    double GetPerimeterResistance() const override;
+    double GetRoofArea() const override;
+    double GetRoofDim() const override;
+    // BTU/h from the design zone loads of the engine's ".eio"; 0 without them.
+    double GetSimulatedPeakLoad(TXJEnergyTransfertMode Mode) const override;
+    std::string GetTag2() const override;
+    std::string GetTagSystems() const override;
+    double GetUnderGroundArea() const override;
+    double GetWallHeight() const override;
+    double GetWallLengthDir(TXJOrientation Orientation) const override;
+    double GetWidthIP() const override;
+    double GetSoilFloorArea() const override;
     void ExecuteLoad() override;
     void ExecuteSystem() override;
+
+private:
+    bool InPlenum() const;
+    double RoofAreaIP() const;
+    void ExecuteCooking(double Ratio);
+    void ExecuteProcess(double Ratio);
 };
 
 // The thermal zone of EnergyPlus: the zoning zone as it stands, made for an EnergyPlus space.
@@ -145,6 +188,21 @@ public:
     double GetSimulatedLoopPumpRatedFlowRate(TXJWaterLoopType LoopType) const override;
     void Execute0() override;
     void ExecuteExpanded() override;
+};
+
+// A custom schedule written in EnergyPlus form: day profiles, weeks and the yearly schedule of its periods.
+class TXJEplusScheduleList : public TXJscheduleList {
+public:
+    TXJEplusScheduleList(const std::string& cId, TXJCustomCalculation* cCalculation);
+
+    TXJCustomCalculation* Calculation() const { return Fcalculation; }
+
+    // The schedule's EnergyPlus lines (day profiles, weeks, periods); every section is emitted into the input.
+    std::unique_ptr<plat::TStringList> BuildEplusText(const std::string& SchName);
+
+private:
+    // Not owned.
+    TXJCustomCalculation* Fcalculation;
 };
 
 // The domestic hot water of EnergyPlus: temperatures in °C, demand in m³/s, tank volume in m³.

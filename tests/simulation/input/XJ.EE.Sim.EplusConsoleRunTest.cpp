@@ -1,0 +1,251 @@
+// The TORVA member's console calculation of a project file on EnergyPlus, as a user runs it: the installed
+// conversion builds the project on the file's custom weather, the fake EnergyPlus wrappers of the engine folder
+// run, and the saved file holds the results of the engine's files.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "../engines/eplus/FakeEplusEngine.h"
+#include "Brel.Base64.h"
+#include "IXJProjectContainer.h"
+#include "KALApplicationTestSupport.h"
+#include "Plat.Files.h"
+#include "Plat.StringList.h"
+#include "Plat.XmlDocument.h"
+#include "RunPathTestSupport.h"
+#include "ScopedEnv.h"
+#include "TXJBuildingLinks.h"
+#include "TXJCustomBuilding.h"
+#include "TXJCustomRule.h"
+#include "TXJEplusExpandFile.h"
+#include "TXJKALApplication.h"
+#include "TXJSimulationGlobals.h"
+#include "TXMLVocationContainer.h"
+#include "XJ.EE.KAL.Calculation.h"
+#include "XJ.EE.Sim.Eplus.Basics.h"
+#include "XJ.EE.Sim.Factory.h"
+#include "XJ.EE.Sim.IDConverters.h"
+#include "XJ.EE.Sim.Links.h"
+#include "XJ.EE.Sim.Registration.h"
+#include "XJ.EE.Sim.SimulationInput.h"
+#include "XJ.EE.Sim.SimulationProject.h"
+#include "XJ.EE.XML.Project.h"
+#include "XJ.EE.XML.Usage.h"
+#include "ZipTestSupport.h"
+
+namespace {
+
+const std::string Fixtures = std::string(MOR_TEST_FIXTURES) + "/simulation/eplus/";
+
+// A project file kept as plain XML: opened, bound and saved back whole.
+class TFileContainer : public IXJProjectContainer {
+public:
+    explicit TFileContainer(std::string FileName) : FFile(std::move(FileName))
+    {
+        auto doc = std::make_shared<plat::XmlDocument>();
+        doc->LoadFromBytes(plat::ReadFileBytes(FFile));
+        FRoot = GetVocationRoot(*doc, plat::XmlClass<TXMLVocationContainer>());
+        FDoc = doc;
+    }
+    std::shared_ptr<plat::XmlDocument> XMLDoc() const override { return FDoc; }
+    bool Active() const override { return FDoc != nullptr; }
+    IXMLVocationContainerPtr XMLRoot() const override { return FRoot; }
+    std::string FileName() const override { return FFile; }
+    std::string TempFileName() const override { return FFile + ".~WQA"; }
+    TXJSimEngine SimEngine() const override { return seKAL; }
+    bool MesuresGenerated() const override { return true; }
+    void SetMesuresGenerated(bool) override {}
+    IXMLVocationPtr GetVocationFromBuildingKind(TXJBuildingKind Kind) override
+    {
+        return FRoot->Get_VocationItem()->Get_Item(Kind == bkReference ? 0 : 1);
+    }
+    bool IsNew() override { return true; }
+    bool IsProjectValidated() override { return false; }
+    void SaveVocationtoFile(const std::string& FileName) override
+    {
+        plat::AtomicWriteFile(FileName, FDoc->SaveToBytes());
+    }
+
+private:
+    std::string FFile;
+    std::shared_ptr<plat::XmlDocument> FDoc;
+    IXMLVocationContainerPtr FRoot;
+};
+
+class TFileFactory : public IXJProjectContainerFactory {
+public:
+    std::unique_ptr<IXJProjectContainer> CreateFromTemplate(int, TXJProjectKind) override { return nullptr; }
+    std::unique_ptr<IXJProjectContainer> CreateFromFile(const std::string& FileName, bool, const std::string&,
+                                                        bool) override
+    {
+        return std::make_unique<TFileContainer>(FileName);
+    }
+    std::unique_ptr<IXJProjectContainer> CreateFromStream(std::string_view, bool, const std::string&, bool) override
+    {
+        return nullptr;
+    }
+};
+
+// The weather archive of the run-path tests, with the EnergyPlus format beside the DOE-2 one.
+void WriteEplusArchive(const std::string& FileName)
+{
+    const auto date = [](double D) {
+        return plat::FormatDateTime("yyyy.mm.dd", D, plat::TFormatSettings::Invariant());
+    };
+    std::string formats;
+    for (int type : {2, 4})
+        formats += "<Format><Type>" + std::to_string(type) + "</Type><Data>" + Base64Encode(runpath::WeatherBytes) +
+            "</Data></Format>";
+    WriteZipArchive(
+        FileName,
+        {{"TorvaInfo.xml",
+          "<?xml version=\"1.0\"?>\n<TorvaMeteo><Periode><Debut>" + date(runpath::Start()) + "</Debut><Fin>" +
+              date(runpath::End()) + "</Fin></Periode><Formats>" + formats + "</Formats></TorvaMeteo>"}});
+}
+
+// The EnergyPlus sections of a run: the zones, loads, systems and plant each write one object; the others
+// write nothing.
+std::string RunSections()
+{
+    std::string lib = "[==HEAD.1==]\nVersion,\n  9.4;  !- Version Identifier\n"
+                      "[==ZONE==]\nZone,\n  <#TAG>;  !- Name\n"
+                      "[==LOAD.OC==]\nPeople,\n  <#TAG> People;  !- Name\n"
+                      "[==LOAD.EC==]\nLights,\n  <#TAG> Lights;  !- Name\n"
+                      "[==SYS4==]\nAirLoopHVAC,\n  SYS4;  !- Name\n"
+                      "[==PLANT==]\nPlantLoop,\n  PLANT;  !- Name\n";
+    for (const char* empty : {"BSURF",
+                              "HEAD.2",
+                              "HEAD.3",
+                              "LAY3RO",
+                              "LAY3UF",
+                              "LAY4EW",
+                              "LOAD-MANAGEMENT",
+                              "LOAD.EQ",
+                              "LOAD.IN",
+                              "LOOP",
+                              "MAT1",
+                              "MAT2",
+                              "MATB",
+                              "OUTPUT.0",
+                              "OUTPUT.MTR",
+                              "OUTPUT.VAR",
+                              "Plant_Assignment",
+                              "SCH.COMP",
+                              "SCH.SD0",
+                              "SCH.SW0",
+                              "SCH.SY0",
+                              "SCH.SY1",
+                              "SY-OFF",
+                              "SY-ON",
+                              "SYS.TH",
+                              "VERTI",
+                              "Z4"})
+        lib += "[==" + std::string(empty) + "==]\n\n";
+    return lib;
+}
+
+class TEplusConsoleRunTest : public TKALApplicationTestBase {
+protected:
+    TEplusConsoleRunTest() : TKALApplicationTestBase("consolecfg") {}
+    void SetUp() override
+    {
+        TKALApplicationTestBase::SetUp();
+        RegisterSimulationModel();
+        SetEngineLibraryReader([](std::string& Text, const std::string&, const std::string&) { Text.clear(); });
+        ResetEngineLibrariesLoaded();
+        CreateKALApplication();
+        ASSERT_TRUE(KALApplication().Initialize(plat::XmlClass<TXMLVocationContainer>(), flTORVA, std::string()));
+        KALApplication().SetCurrentCalculation(ctEPlus);
+        SetProjectContainerFactory(&Factory);
+        InstallSimulationInput();
+
+        WriteEplusArchive(Files / "meteo.twdf");
+        Root = runpath::CleanDocument("meteo.twdf");
+        std::ofstream(File(), std::ios::binary) << "<?xml version=\"1.0\" encoding=\"utf-8\"?>" << Root.Xml();
+        // The engine folder of the default parameters, beside the program.
+        Engine = std::make_unique<fakeeplus::TFakeEplusEngine>(Inst.Folder() + "EPLUS/");
+        Engine->Options().Run2.Outputs = {{".eio", Fixtures + "Moteur.eio"},
+                                          {"Meter.csv", Fixtures + "MoteurMeter.csv"},
+                                          {".csv", Fixtures + "Moteur.csv"},
+                                          {"table.tab", Fixtures + "Moteurtable.tab"}};
+        Engine->Options().Run2.Files = {{"eplusout.end", Fixtures + "eplusout.end"}};
+        Engine->Options().Run2.Lines = {"Starting Simulation at 01/01 for RUN PERIOD 1"};
+        Engine->Write();
+        TemplateLibrary();
+    }
+    void TearDown() override
+    {
+        UninstallSimulationInput();
+        SetProjectContainerFactory(nullptr);
+        SetEngineLibraryReader(nullptr);
+        ResetEngineLibrariesLoaded();
+        TKALApplicationTestBase::TearDown();
+    }
+    std::string File() const { return Files / "projet.xml"; }
+
+    // The template sections of a run, from a project built the same way beforehand: the schedules its
+    // spaces and hot water name, and the EnergyPlus objects of this test.
+    void TemplateLibrary()
+    {
+        minidoc::TMiniDocument doc(Root);
+        TXJSimulationBuild how;
+        how.Engine = ctEPlus;
+        how.ProgramFolder = Inst.Folder();
+        how.Torva = true;
+        how.ProjectFileName = File();
+        auto project = BuildSimulationProject(how, nullptr, *doc.Root(), nullptr, TXJRuleTypes{rtDov});
+        runpath::AddRunSections(*project->Calculations().CalculationOfType(ctEPlus)->Rules().DOV()->Bproposed());
+        SetCurrentBuilding(nullptr);
+        plat::TStringList lib;
+        lib.SetText(RunSections());
+        SimulationGlobals().TemplateLibrary->AddLib(lib, "EP.");
+    }
+    std::string Results() const { return Inst.Folder() + "EPLUS/"; }
+
+    TempDir Runtime{"eplusconsolerun"};
+    ScopedEnv XdgRuntime{"XDG_RUNTIME_DIR", Runtime.Path()};
+    TempDir Files{"eplusconsolefiles"};
+    TFileFactory Factory;
+    minidoc::TXmlElement Root{"Root"};
+    std::unique_ptr<fakeeplus::TFakeEplusEngine> Engine;
+    std::ostringstream Console;
+};
+
+TEST_F(TEplusConsoleRunTest, ProjectFileRunsOnEnergyPlusIntoTheSavedFile)
+{
+    TXJKALCalculation tool(KALApplication(), Console, {});
+    EXPECT_EQ(tool.ConsoleCalculate(File()), 0) << Console.str();
+    const auto programs = Engine->Programs();
+    ASSERT_FALSE(programs.empty());
+    EXPECT_EQ(programs.back(), "Epl-run2.bat");
+    // The custom weather of the file's archive, in the engine's EnergyPlus form.
+    EXPECT_EQ(plat::ReadFileBytes(Inst.Folder() + "EPLUS/meteo/WCUSTOM.EPW"), runpath::WeatherBytes);
+
+    // The input of the final run holds the two offices as zones, with their people.
+    // The DOV building's file: the run name and its tag.
+    const auto calls = Engine->Calls();
+    const std::string F = calls.back().Value("epout");
+    EXPECT_EQ(F.rfind(Results() + "Moteur", 0), 0u) << F;
+    // The run's files go with the project; the expanded input the engine simulated stays in its folder.
+    EXPECT_FALSE(plat::FileExists(F + ".idf"));
+    plat::TStringList sl;
+    sl.LoadFromFile(Results() + "in.idf");
+    auto idf = XJCreate<TXJEplusExpandFile>(nullptr, sl);
+    EXPECT_EQ(idf->FindBlocks("Zone", std::string())->Count(), 2) << sl.Text();
+    EXPECT_EQ(idf->FindBlocks("People", std::string())->Count(), 2) << sl.Text();
+    EXPECT_EQ(idf->FindBlocks("AirLoopHVAC", std::string())->Count(), 1) << sl.Text();
+    EXPECT_EQ(idf->FindBlocks("PlantLoop", std::string())->Count(), 1) << sl.Text();
+
+    // The saved file holds the results.
+    plat::XmlDocument doc;
+    doc.LoadFromBytes(plat::ReadFileBytes(File()));
+    auto root = GetVocationRoot(doc, plat::XmlClass<TXMLVocationContainer>());
+    auto dov = plat::IntfCast<IXMLProject>(root->ChildNode("Project"))->Get_DOV();
+    EXPECT_GT(dov->Get_MonthlyData()->Get_MonthUsage(1)->Get_ElectricityUsage()->Get_kWhConsumption()->ValueAsDouble(0),
+              0);
+    EXPECT_GT(dov->Get_EnergyEndUsage()->Get_Electricity()->Get_CatTotal()->ValueAsDouble(0), 0);
+}
+
+}   // namespace
