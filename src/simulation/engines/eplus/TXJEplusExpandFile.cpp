@@ -337,16 +337,3 @@ int TXJEplusExpandFile::FindItem(const std::string& Words) const
         if (squeeze(GetName(i)).find(key) != std::string::npos) return i;
     return -1;
 }
-
-bool TXJEplusExpandFile::SetItem(int no, const std::string& value)
-{
-    if (SetValue(no, value)) return true;
-    const std::string item = no >= 0 ? "Champ " + std::to_string(no) : std::string("Champ cherché");
-    plat::DebugOutput(item + " absent de l'objet « " + GetValue(0) + " » (" + FTitleBlok + "), modification ignorée");
-    return false;
-}
-
-bool TXJEplusExpandFile::SetItem(int no, double value, int digits)
-{
-    return SetItem(no, FormatFloatFile(15, digits, false, value));
-}

@@ -64,8 +64,4 @@ public:
     // The first item of the current block whose name holds the words, letter case and blanks ignored
     // ("Minimum set point" finds "Minimum Setpoint Temperature {C}"); -1 when none.
     int FindItem(const std::string& Words) const;
-    // Item no of the current block takes the value; an item the block lacks is left alone (false) and its
-    // skip goes to the debug output.
-    bool SetItem(int no, const std::string& value);
-    bool SetItem(int no, double value, int digits);
 };

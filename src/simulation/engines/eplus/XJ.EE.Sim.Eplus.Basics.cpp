@@ -706,8 +706,8 @@ void TXJEplusHvacSystem::PatchMultiZoneSetPoints()
     const std::string warmest = T + " Cooling Supply Air Temp Manager";
     const std::string heating = T + " Heating Supply Air Temp Manager";
     if (E.FindObject(warmest, "SetpointManager:Warmest")) {
-        E.SetItem(E.FindItem("Minimum set point"), CoolingLimitC(), 1);
-        E.SetItem(E.FindItem("Maximum set point"), FahrenheitToCelsius(FCoolMax), 1);
+        E.SetItemChecked(E.FindItem("Minimum set point"), CoolingLimitC(), 1);
+        E.SetItemChecked(E.FindItem("Maximum set point"), FahrenheitToCelsius(FCoolMax), 1);
         E.ModifBlock();
     }
     if (!E.FindObject(heating, "SetpointManager:Scheduled")) return;
@@ -716,13 +716,13 @@ void TXJEplusHvacSystem::PatchMultiZoneSetPoints()
     if (!E.ExistsBlock(warmest, "SetpointManager:Warmest")) return;
     E.DeleteBlock();
     E.FindObject(warmest, "SetpointManager:Warmest");
-    E.SetItem(0, heating);
-    E.SetItem(E.FindItem("Setpoint Node"), node);
+    E.SetItemChecked(0, heating);
+    E.SetItemChecked(E.FindItem("Setpoint Node"), node);
     std::string cls = "SetpointManager:Warmest";
     if (FsysDualDuct) {
         cls = "SetpointManager:Coldest";
-        E.SetItem(E.FindItem("Strategy"), std::string("MinimumTemperature"));
-        E.SetItem(E.FindItem("Maximum set point"), HeatingLimitC(), 1);
+        E.SetItemChecked(E.FindItem("Strategy"), std::string("MinimumTemperature"));
+        E.SetItemChecked(E.FindItem("Maximum set point"), HeatingLimitC(), 1);
     }
     E.AddBlock(cls);
 }
@@ -738,10 +738,10 @@ void TXJEplusHvacSystem::PatchOutdoorAirReset()
         if (!E.FindObject(GetTag() + " " + mode + " Supply Air Temp Manager", "SetpointManager:OutdoorAirReset"))
             continue;
         const TXJHvacAirMixing& mixing = spec->AirMixing();
-        E.SetItem(2, FahrenheitToCelsius(mixing.SupplyHiTemp()), 1);
-        E.SetItem(3, FahrenheitToCelsius(mixing.OutsideLoTemp()), 1);
-        E.SetItem(4, FahrenheitToCelsius(mixing.SupplyLoTemp()), 1);
-        E.SetItem(5, FahrenheitToCelsius(mixing.OutsideHiTemp()), 1);
+        E.SetItemChecked(2, FahrenheitToCelsius(mixing.SupplyHiTemp()), 1);
+        E.SetItemChecked(3, FahrenheitToCelsius(mixing.OutsideLoTemp()), 1);
+        E.SetItemChecked(4, FahrenheitToCelsius(mixing.SupplyLoTemp()), 1);
+        E.SetItemChecked(5, FahrenheitToCelsius(mixing.OutsideHiTemp()), 1);
         E.ModifBlock();
     }
 }
@@ -754,11 +754,11 @@ void TXJEplusHvacSystem::PatchHumidistat()
     const std::string schedule = E.GetValue(2);
     const std::size_t blank = schedule.find(' ');
     const std::string always = (blank == std::string::npos ? std::string() : schedule.substr(0, blank + 1)) + "100";
-    E.SetItem(3, always);
+    E.SetItemChecked(3, always);
     E.ModifBlock();
     if (schedule.empty() || !E.FindObject(schedule, std::string())) return;
-    E.SetItem(0, always);
-    E.SetItem(5, 100.0, 2);
+    E.SetItemChecked(0, always);
+    E.SetItemChecked(5, 100.0, 2);
     E.AddBlock();
 }
 
@@ -767,8 +767,8 @@ void TXJEplusHvacSystem::PatchLimits(const std::string& Name, const std::string&
 {
     TXJEplusExpandFile& E = *Expand();
     if (!E.FindObject(Name, Class)) return;
-    E.SetItem(CoolItem, CoolingLimitC(), 1);
-    E.SetItem(HeatItem, HeatC.value_or(HeatingLimitC()), 1);
+    E.SetItemChecked(CoolItem, CoolingLimitC(), 1);
+    E.SetItemChecked(HeatItem, HeatC.value_or(HeatingLimitC()), 1);
     E.ModifBlock();
 }
 
@@ -780,7 +780,7 @@ void TXJEplusHvacSystem::PatchHeatingCoilCapacity()
     for (const THvacHeatingCoil& coil : HvacHeatingCoils) {
         if (!E.ExistsBlock(name, coil.Class)) continue;
         E.FindObject(name, coil.Class);
-        E.SetItem(coil.CapacityItem, FHeatingSystem->CoilCapacity() / BtuhPerW, 0);
+        E.SetItemChecked(coil.CapacityItem, FHeatingSystem->CoilCapacity() / BtuhPerW, 0);
         E.ModifBlock();
         E.extract();
         return;

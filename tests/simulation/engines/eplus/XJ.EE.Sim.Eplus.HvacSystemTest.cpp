@@ -494,7 +494,8 @@ TEST_F(TEplusHvacSystemTest, SingleZoneManagersTakeTheLimitsAndShortObjectsKeepT
         << "no fourth item is made up";
     for (const std::string& line : Calculation->Expand().slFile.ToVector())
         EXPECT_EQ(line.find("???"), std::string::npos) << line;
-    EXPECT_TRUE(Logged("Champ 3 absent de l'objet « SYST-1 Cooling Supply Air Temp Manager »"));
+    EXPECT_TRUE(Logged(
+        "objet « SYST-1 Cooling Supply Air Temp Manager » (SetpointManager:SingleZone:Cooling) : pas de champ 3"));
 }
 
 TEST_F(TEplusHvacSystemTest, SystemAndZoneSizing)
