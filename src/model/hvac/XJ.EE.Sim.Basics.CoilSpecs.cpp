@@ -18,6 +18,7 @@
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
 #include "XJ.EE.Sim.Basics.PlantEquipment.h"
 #include "XJ.EE.Sim.Basics.WaterLoops.h"
+#include "XJ.EE.Sim.Constants.h"
 #include "XJ.EE.Sim.Keywords.h"
 #include "XJ.EE.Sim.Links.h"
 #include "XJ.EE.Sim.Results.h"
@@ -74,7 +75,7 @@ double TXJHvacCustomSpec::COP()
 std::string TXJHvacCustomSpec::CoilPower() const
 {
     if (FAutoSize || !Enabled() || FCapacity == 0) return "autosize";
-    return plat::FloatToStrF(FCapacity / 3.41214163312794, plat::ffFixed, 15, 0, FileFormatSettings);
+    return plat::FloatToStrF(FCapacity / BtuhPerW, plat::ffFixed, 15, 0, FileFormatSettings);
 }
 
 std::string TXJHvacCustomSpec::TemperatureControlTag() const

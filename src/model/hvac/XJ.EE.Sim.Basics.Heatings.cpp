@@ -15,6 +15,7 @@
 #include "XJ.EE.Sim.Basics.CoilSpecs.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
 #include "XJ.EE.Sim.Basics.WaterLoops.h"
+#include "XJ.EE.Sim.Constants.h"
 #include "XJ.EE.Sim.Links.h"
 #include "XJ.EE.Sim.Results.h"
 
@@ -129,7 +130,7 @@ void TXJCustomSource::Execute()
     input->addValue(tag + "EFF", 1 / (efficiency == 0 ? 1 : efficiency));
     const double power = NominalPower();
     input->addValue(tag + "DIM", power);
-    input->addValue(tag + "KW", static_cast<std::int64_t>(std::nearbyint(power * 293071.07017222238713)));
+    input->addValue(tag + "KW", static_cast<std::int64_t>(std::nearbyint(power * WattsPerMillionBtuh)));
     if (FTypeOf == hsHotWater) {
         const TXJCustomWaterLoop* loop = Loop();
         input->addText(tag + "LOOP", loop ? loop->Name() : std::string());

@@ -14,15 +14,13 @@
 #include "XJ.EE.Sim.Basics.PlantAssignment.h"
 #include "XJ.EE.Sim.Basics.Views.h"
 #include "XJ.EE.Sim.Basics.WaterLoops.h"
+#include "XJ.EE.Sim.Constants.h"
 #include "XJ.EE.Sim.Keywords.h"
 #include "XJ.EE.Sim.Links.h"
 
 namespace {
 
 TXJInputFile* Input() { return SimulationGlobals().TemplateLibrary.Get(); }
-
-// Millions of Btu per hour to watts.
-constexpr double WattsPerMBtuh = 293071.07017222238713;
 
 void Flag(TXJvarList& sl, const std::string& Key, bool v) { sl.addFmt(Key, TXJBool(v), "", ""); }
 void Num(TXJvarList& sl, const std::string& Key, double v) { sl.addFmt(Key, v, 4, 15); }
@@ -290,7 +288,7 @@ void TXJPlantEquipment::Execute()
     input->addValue(tag + "NBREVSD", static_cast<int>(QuantityVSD()));
     const double size = Size();
     input->addValue(tag + "SIZE", size, 6);
-    input->addValue(tag + "SZW", size * WattsPerMBtuh, 0);
+    input->addValue(tag + "SZW", size * WattsPerMillionBtuh, 0);
     input->addValue(tag + "PRIO", static_cast<int>(FPriority));
     input->addValue(tag + "EIR", GetElectricEfficiency());
     input->addValue(tag + "COP", COP());
