@@ -1022,6 +1022,18 @@ std::string TXJDOE2Calculation::FindInternalError(const plat::TStringList& sl)
 
 void TXJDOE2Calculation::Run(std::int32_t cRunMode)
 {
+    TRunNames names;
+    for (int i = 0; i <= rDOE2FIC.np; ++i) names.Programs.emplace_back(rDOE2FIC.P[static_cast<std::size_t>(i)]);
+    names.Input = rDOE2FIC.I;
+    names.Weather = rDOE2FIC.W;
+    names.Kept[0] = rDOE2FIC.A[0];
+    names.Kept[1] = rDOE2FIC.A[1];
+    names.RunName = "DOE2calculation.run";
+    RunPrograms(cRunMode, names);
+}
+
+void TXJDOE2Calculation::RunPrograms(std::int32_t cRunMode, const TRunNames& Names)
+{
     BeginRun(cRunMode);
     TXJProject* p = Project();
     TXJCustomBuilding* b = Building();
@@ -1030,21 +1042,21 @@ void TXJDOE2Calculation::Run(std::int32_t cRunMode)
             const std::string res = GetPathResults();
             const std::string bld = plat::ExtractFileName(b->FileName2());
             const std::string base = BaseName();
-            const auto program = [](int i) { return std::string(rDOE2FIC.P[static_cast<std::size_t>(i)]); };
-            const auto kept = [](int i) { return std::string(rDOE2FIC.A[static_cast<std::size_t>(i)]) + ".tmp"; };
+            const auto& programs = Names.Programs;
+            const std::string kept[2] = {Names.Kept[0] + ".tmp", Names.Kept[1] + ".tmp"};
             std::string env;
             const auto entry = [&env](const std::string& Name, const std::string& Value) {
                 env += Name + "=" + Value + '\0';
             };
-            entry(std::string(rDOE2FIC.I), base + InputFileExt());
-            entry(program(0) + ".out", base + IntermFileExt());
-            entry(program(1) + ".out", base + OutputFileExt());
-            entry(std::string(rDOE2FIC.W), GetFileName() + std::string(rDOE2FIC.W));
-            for (int j = 0; j <= rDOE2FIC.np; ++j) entry(program(j) + ".log", bld + program(j) + ".log");
-            for (int j = 0; j <= 1; ++j) entry(kept(j), bld + kept(j));
-            for (int i = 0; i <= rDOE2FIC.np; ++i) RunProcess(res, InstalledProgram(res, program(i) + ".exe"), env);
+            entry(Names.Input, base + InputFileExt());
+            entry(programs.at(0) + ".out", base + IntermFileExt());
+            entry(programs.at(1) + ".out", base + OutputFileExt());
+            entry(Names.Weather, GetFileName() + Names.Weather);
+            for (const std::string& program : programs) entry(program + ".log", bld + program + ".log");
+            for (const std::string& k : kept) entry(k, bld + k);
+            for (const std::string& program : programs) RunProcess(res, InstalledProgram(res, program + ".exe"), env);
 
-            DeleteTempFiles(RunMode() == 1, {bld + kept(0), bld + kept(1)});
+            DeleteTempFiles(RunMode() == 1, {bld + kept[0], bld + kept[1]});
 
             if (RunStop()) {
                 SetRunOK(false);
@@ -1054,8 +1066,8 @@ void TXJDOE2Calculation::Run(std::int32_t cRunMode)
                 if (plat::FileExists(file + OutputFileExt())) slOutput().LoadFromFile(file + OutputFileExt());
                 plat::TStringList log;
                 if (plat::FileExists(file + ".log")) log.LoadFromFile(file + ".log");
-                for (int j = 0; j <= rDOE2FIC.np; ++j) {
-                    const std::string programLog = res + bld + program(j) + ".log";
+                for (const std::string& program : programs) {
+                    const std::string programLog = res + bld + program + ".log";
                     if (!plat::FileExists(programLog)) continue;
                     plat::TStringList lines;
                     lines.LoadFromFile(programLog);
@@ -1073,7 +1085,7 @@ void TXJDOE2Calculation::Run(std::int32_t cRunMode)
                 log.SaveToFile(file + ".log");
             }
         } catch (const std::exception&) {
-            AddRunError(888, "DOE2calculation.run");
+            AddRunError(888, Names.RunName);
             SetRunOK(false);
         }
     }

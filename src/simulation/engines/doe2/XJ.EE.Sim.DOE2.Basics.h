@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "TXJCustomBuilding.h"
 #include "TXJCustomBuildingSpace.h"
@@ -309,6 +310,19 @@ public:
     std::string GetModifyFileName(int autoSizeMode, const std::string& suffix) const override;
     int GetEconomicsMode() const override { return FEconomicsMode; }
     int GetHrReportsMode() const override { return FHrReportsMode; }
+
+protected:
+    // The engine's names of one run: the programs started in order (without ".exe"), the input and weather
+    // names the programs read, the two files they keep (without ".tmp"), and the run's name in its failure.
+    struct TRunNames {
+        std::vector<std::string> Programs;
+        std::string Input;
+        std::string Weather;
+        std::string Kept[2];
+        std::string RunName;
+    };
+    // The programs run in the results folder, their logs gathered into the building's and checked.
+    void RunPrograms(std::int32_t cRunMode, const TRunNames& Names);
 
 private:
     TXJDoeFileNameType FFileNameKind = dfnKAL;

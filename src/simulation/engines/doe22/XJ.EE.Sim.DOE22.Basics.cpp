@@ -963,78 +963,17 @@ std::string TXJDOE22Calculation::GetMeterKeyword(TXJHeatingSource Source) const
     return "M-" + std::string(DOE22MeterWords[static_cast<std::size_t>(s)]);
 }
 
-namespace {
-
-// "doebdl.exe" as installed, whatever its letter case; the plain name when none is there, so that the start
-// fails with the system's file-not-found code.
-std::string Doe22InstalledProgram(const std::string& Folder, const std::string& Name)
-{
-    const std::string found = plat::FindFileNoCase(Folder, Name);
-    return found.empty() ? Name : plat::ExtractFileName(found);
-}
-
-}   // namespace
-
+// Only the first two programs run; the third is the weather converter.
 void TXJDOE22Calculation::Run(std::int32_t cRunMode)
 {
-    BeginRun(cRunMode);
-    TXJProject* p = Project();
-    TXJCustomBuilding* b = Building();
-    if (!(p && p->NoSimulation()) && RunOK() && b) {
-        try {
-            const std::string res = GetPathResults();
-            const std::string bld = plat::ExtractFileName(b->FileName2());
-            const std::string base = BaseName();
-            const auto program = [](int i) { return Doe22Name(rDOE22FIC.P[static_cast<std::size_t>(i)]); };
-            const auto kept = [](int i) { return Doe22Name(rDOE22FIC.A[static_cast<std::size_t>(i)]) + ".tmp"; };
-            // Only the first two programs run; the third is the weather converter.
-            constexpr int lastStarted = 1;
-            std::string env;
-            const auto entry = [&env](const std::string& Name, const std::string& Value) {
-                env += Name + "=" + Value + '\0';
-            };
-            entry(Doe22Name(rDOE22FIC.I), base + InputFileExt());
-            entry(program(0) + ".out", base + IntermFileExt());
-            entry(program(1) + ".out", base + OutputFileExt());
-            entry(Doe22Name(rDOE22FIC.W), GetFileName() + Doe22Name(rDOE22FIC.W));
-            for (int j = 0; j <= lastStarted; ++j) entry(program(j) + ".log", bld + program(j) + ".log");
-            for (int j = 0; j <= 1; ++j) entry(kept(j), bld + kept(j));
-            for (int i = 0; i <= lastStarted; ++i)
-                RunProcess(res, Doe22InstalledProgram(res, program(i) + ".exe"), env);
-
-            DeleteTempFiles(RunMode() == 1, {bld + kept(0), bld + kept(1)});
-
-            if (RunStop()) {
-                SetRunOK(false);
-            } else {
-                const std::string file = b->FileName();
-                if (plat::FileExists(file + IntermFileExt())) slInterm().LoadFromFile(file + IntermFileExt());
-                if (plat::FileExists(file + OutputFileExt())) slOutput().LoadFromFile(file + OutputFileExt());
-                plat::TStringList log;
-                if (plat::FileExists(file + ".log")) log.LoadFromFile(file + ".log");
-                for (int j = 0; j <= lastStarted; ++j) {
-                    const std::string programLog = res + bld + program(j) + ".log";
-                    if (!plat::FileExists(programLog)) continue;
-                    plat::TStringList lines;
-                    lines.LoadFromFile(programLog);
-                    log.AddStrings(lines);
-                    plat::DeleteFile(programLog);
-                }
-                for (int i = 0; i < log.Count(); ++i)
-                    if (log.Get(i).find("ERRORS NO SIMULATION") != std::string::npos) {
-                        AddRunError(777, "BDL");
-                        SetRunOK(false);
-                    }
-                log.Add(std::string());
-                log.Add(InternalError());
-                log.SaveToFile(file + ".log");
-            }
-        } catch (const std::exception&) {
-            AddRunError(888, "DOE22calculation.run");
-            SetRunOK(false);
-        }
-    }
-    if (p && p->OnCalcRunEnd) p->OnCalcRunEnd(this, std::string());
+    TRunNames names;
+    names.Programs = {Doe22Name(rDOE22FIC.P[0]), Doe22Name(rDOE22FIC.P[1])};
+    names.Input = Doe22Name(rDOE22FIC.I);
+    names.Weather = Doe22Name(rDOE22FIC.W);
+    names.Kept[0] = Doe22Name(rDOE22FIC.A[0]);
+    names.Kept[1] = Doe22Name(rDOE22FIC.A[1]);
+    names.RunName = "DOE22calculation.run";
+    RunPrograms(cRunMode, names);
 }
 
 namespace {
