@@ -600,6 +600,21 @@ void TXJCustomCalculation::TransformSchedule(const std::string& SchName)
     TransformSchedule(SystemTagOfSuffix(SchName), SchName, std::string(), std::string());
 }
 
+bool TXJCustomCalculation::SetScheduleWithoutConversion(const std::string& Field, const std::string& SchName)
+{
+    TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get();
+    if (!input) return true;
+    if (input->ListSCH2input.IndexOf(SchName) >= 0) {
+        input->addText(Field, SchName);
+        return true;
+    }
+    if (!plat::StartsStr("SY", SchName)) {
+        input->AddSchedule(Field, SchName, true);
+        return true;
+    }
+    return false;
+}
+
 void TXJCustomCalculation::TransformCurve(const std::string& CrvName)
 {
     if (TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get()) input->ListCRV.Add(CrvName);

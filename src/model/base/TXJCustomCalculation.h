@@ -197,6 +197,10 @@ public:
     void Vlist(TXJvarList& sl) override;
 
 protected:
+    // True once Field names the schedule without a conversion: a schedule already written in this input (the
+    // field only) or a library one (listed for the input); false for a system schedule ("SY…") to convert.
+    bool SetScheduleWithoutConversion(const std::string& Field, const std::string& SchName);
+
     std::string FFileName;
     TXJCalculationType FTypeOf = ctUndefined;
     std::string FOutputFileExt;

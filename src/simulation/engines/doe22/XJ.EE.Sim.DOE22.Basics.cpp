@@ -984,16 +984,8 @@ constexpr const char* ExteriorLightingScheduleCode = "EX";
 void TXJDOE22Calculation::TransformSchedule(const std::string& Field, const std::string& SchName,
                                             const std::string& Section, const std::string& Title)
 {
+    if (SetScheduleWithoutConversion(Field, SchName)) return;
     TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get();
-    if (!input) return;
-    if (input->ListSCH2input.IndexOf(SchName) >= 0) {
-        input->addText(Field, SchName);
-        return;
-    }
-    if (!plat::StartsStr("SY", SchName)) {
-        input->AddSchedule(Field, SchName, true);
-        return;
-    }
     // The type is the name's last two letters: a name that gives none is refused rather than read as
     // occupancy. The exterior lighting's schedules carry its own code and are fractions, read as the base
     // reads them.

@@ -2989,16 +2989,8 @@ std::string TXJEplusCalculation::EndMessageText(const std::string& Line)
 void TXJEplusCalculation::TransformSchedule(const std::string& Field, const std::string& SchName,
                                             const std::string& Section, const std::string& Title)
 {
+    if (SetScheduleWithoutConversion(Field, SchName)) return;
     TXJInputFile* input = SimulationGlobals().TemplateLibrary.Get();
-    if (!input) return;
-    if (input->ListSCH2input.IndexOf(SchName) >= 0) {
-        input->addText(Field, SchName);
-        return;
-    }
-    if (!plat::StartsStr("SY", SchName)) {
-        input->AddSchedule(Field, SchName, true);
-        return;
-    }
     // A custom schedule ("SY-" index "-" type): compressed from its expansion and written in EnergyPlus form.
     auto schedule = XJCreate<TXJEplusScheduleList>(plat::RightStr(SchName, 2), this);
     schedule->LoadExpand(SchName, Section);
