@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "EplusTestSupport.h"
 #include "Plat.DateTime.h"
 #include "Plat.StringList.h"
 #include "TXJBuildingLinks.h"
@@ -35,20 +36,13 @@ class TEplusBuildingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InitSimulationGlobals();
-        RegisterModelFactories();
-        RegisterEngineFactories();
-        RegisterBuildingModelLinks();
-        BuildingLinks().CalculationType = [](const TXJCustomCalculation* c) { return c ? c->TypeOf() : ctUndefined; };
-        BuildingLinks().CalculationListingExtension = [](const TXJCustomCalculation* c, TXJRunListing) {
-            return c ? c->OutputFileExt() : std::string();
-        };
+        eplustest::RegisterEngineAndLinks();
+        eplustest::UseFolder(Dir);
         BuildingLinks().CalculationModifiedFileName = [](const TXJCustomCalculation* c, int mode,
                                                          const std::string& tag) {
             return c->GetModifyFileName(mode, tag);
         };
         BuildingLinks().CalculationResultsFolder = [this](const TXJCustomCalculation*) { return Dir.Path(); };
-        ModelLinks().BuildingFileName = [this](const TXJCustomBuilding*) { return Dir / "Moteur"; };
         Calculation = XJCreate<TXJEplusCalculation>();
         Calculation->SetTypeOf(ctEPlus);
         Building = XJCreate<TXJEplusBuilding>(nullptr, Calculation.get(), nullptr);

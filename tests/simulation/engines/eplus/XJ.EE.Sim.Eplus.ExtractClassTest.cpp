@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "EplusTestSupport.h"
 #include "Plat.StringList.h"
 #include "TXJBuildingLinks.h"
 #include "TXJCustomBuilding.h"
@@ -27,15 +28,8 @@ class TEplusExtractTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InitSimulationGlobals();
-        RegisterModelFactories();
-        RegisterEngineFactories();
-        RegisterBuildingModelLinks();
-        BuildingLinks().CalculationType = [](const TXJCustomCalculation* c) { return c ? c->TypeOf() : ctUndefined; };
-        BuildingLinks().CalculationListingExtension = [](const TXJCustomCalculation* c, TXJRunListing) {
-            return c ? c->OutputFileExt() : std::string();
-        };
-        ModelLinks().BuildingFileName = [this](const TXJCustomBuilding*) { return Dir / "Moteur"; };
+        eplustest::RegisterEngineAndLinks();
+        eplustest::UseFolder(Dir);
         Calculation = XJCreate<TXJEplusCalculation>();
         Calculation->SetTypeOf(ctEPlus);
         Building = XJCreate<TXJEplusBuilding>(nullptr, Calculation.get(), nullptr);

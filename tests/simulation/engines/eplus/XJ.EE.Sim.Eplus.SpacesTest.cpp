@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../../model/building/spaces/SpaceWritersTestSupport.h"
+#include "EplusTestSupport.h"
 #include "Plat.Files.h"
 #include "TXJCustomOutsideSurface.h"
 #include "TXJProcessEquipment.h"
@@ -45,11 +46,7 @@ class TEplusSpacesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InitSimulationGlobals();
-        RegisterModelFactories();
-        RegisterEngineFactories();
-        RegisterBuildingModelLinks();
-        BuildingLinks().CalculationType = [](const TXJCustomCalculation* c) { return c ? c->TypeOf() : ctUndefined; };
+        eplustest::RegisterEngineAndLinks();
         ModelFactories().SetSpace(ctEPlus, [](TXJCustomBuilding* b) { return XJCreate<TAreaSpace>(b); });
         Calculation = XJCreate<TXJEplusCalculation>();
         Calculation->SetTypeOf(ctEPlus);
@@ -386,10 +383,7 @@ protected:
     void SetUp() override
     {
         TEplusSpacesTest::SetUp();
-        BuildingLinks().CalculationListingExtension = [](const TXJCustomCalculation* c, TXJRunListing) {
-            return c ? c->OutputFileExt() : std::string();
-        };
-        ModelLinks().BuildingFileName = [this](const TXJCustomBuilding*) { return Dir / "Moteur"; };
+        eplustest::UseFolder(Dir);
         for (const char* suffix : {".eio", "table.tab"}) {
             plat::TStringList sl;
             sl.LoadFromFile(std::string(MOR_TEST_FIXTURES) + "/simulation/eplus/Moteur" + suffix);
