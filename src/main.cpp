@@ -18,6 +18,7 @@
 #include "Brel.Localisation.h"
 #include "Brel.ProgramInfo.h"
 #include "Plat.Download.h"
+#include "Plat.Memory.h"
 #include "Plat.QtHttpsOnDemand.h"
 #include "Plat.QtPrintOnDemand.h"
 #include "Plat.QtTranslations.h"
@@ -157,6 +158,7 @@ int Run(TMORQtApplication& qapp)
 
 int main(int argc, char** argv)
 {
+    plat::KeepHeapForDocuments();
     SetProgramArguments(argc, argv);
     if (!HasGraphicalSession(std::vector<std::string>(argv + 1, argv + argc))) {
         std::cerr << NoGraphicalSessionMessage << '\n';

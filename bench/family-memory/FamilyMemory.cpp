@@ -13,6 +13,7 @@
 #include <string>
 
 #include "FamilyBenchSupport.h"
+#include "Plat.Memory.h"
 #include "Plat.XmlBinding.h"
 #include "Plat.XmlDocument.Native.h"
 #include "XJ.EE.XML.GUIRootContainer.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: bench_family_memory document|pugixml FILE\n");
         return 2;
     }
+    plat::KeepHeapForDocuments();   // as the program starts
     const std::string file = argv[2];
     if (std::strcmp(argv[1], "pugixml") == 0) {
         std::string plain = plat::ReadFileBytes(file);

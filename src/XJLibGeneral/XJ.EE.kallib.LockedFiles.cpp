@@ -174,18 +174,28 @@ std::string TXJLockedFiles::ReadHeldFile(const std::string& fileName) const
 
 void TXJLockedFiles::WriteHeldFile(const std::string& fileName, std::string_view bytes)
 {
+    WriteHeldFile(fileName, [bytes](const plat::TFileWriter& write) { write(bytes); });
+}
+
+void TXJLockedFiles::WriteHeldFile(const std::string& fileName, const plat::TFileContent& content)
+{
     const int i = IndexOf(fileName);
     if (i < 0) throw plat::EFCreateError("Impossible de créer le fichier \"" + fileName + "\". Il n'est pas ouvert.");
     if (FItems[std::size_t(i)].readOnly) throw EXJFileReadOnlyError(ReadOnlyFileMessage(fileName));
     // The new file comes back locked; the old handle (and its lock on the replaced file) goes after the rename.
-    plat::TFileHandle fresh = plat::AtomicWriteFileHeld(fileName, bytes, true);
+    plat::TFileHandle fresh = plat::AtomicWriteFileHeld(fileName, content, true);
     FItems[std::size_t(i)].handle = std::move(fresh);
 }
 
 void TXJLockedFiles::WriteAndHoldFile(const std::string& fileName, std::string_view bytes)
 {
+    WriteAndHoldFile(fileName, [bytes](const plat::TFileWriter& write) { write(bytes); });
+}
+
+void TXJLockedFiles::WriteAndHoldFile(const std::string& fileName, const plat::TFileContent& content)
+{
     if (IsHeld(fileName)) {
-        WriteHeldFile(fileName, bytes);
+        WriteHeldFile(fileName, content);
         return;
     }
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -194,7 +204,7 @@ void TXJLockedFiles::WriteAndHoldFile(const std::string& fileName, std::string_v
             if (existing.readOnly) throw EXJFileReadOnlyError(ReadOnlyFileMessage(fileName));
             if (!FlockNoInterrupt(existing.fd.Get(), LOCK_EX | LOCK_NB)) RaiseLocked(fileName);
             if (!StillNamed(existing.fd.Get(), fileName)) continue;
-            plat::TFileHandle fresh = plat::AtomicWriteFileHeld(fileName, bytes, true);
+            plat::TFileHandle fresh = plat::AtomicWriteFileHeld(fileName, content, true);
             FItems.push_back({fileName, std::move(fresh), false});
             return;
         }
@@ -202,7 +212,7 @@ void TXJLockedFiles::WriteAndHoldFile(const std::string& fileName, std::string_v
             throw plat::EFCreateError("Impossible de créer le fichier \"" + fileName + "\". " +
                                       std::strerror(existing.err));
         // A new file: created locked, and never over a file that appeared meanwhile.
-        plat::TFileHandle fresh = plat::AtomicWriteFileHeld(fileName, bytes, false);
+        plat::TFileHandle fresh = plat::AtomicWriteFileHeld(fileName, content, false);
         if (fresh.Valid()) {
             FItems.push_back({fileName, std::move(fresh), false});
             return;

@@ -61,10 +61,13 @@ public:
     // Replaces the held file by the bytes, the name staying locked throughout. EXJFileReadOnlyError when it is
     // held read-only, EFCreateError when the write fails: the file on disk and the hold are then unchanged.
     void WriteHeldFile(const std::string& fileName, std::string_view bytes);
+    void WriteHeldFile(const std::string& fileName, const plat::TFileContent& content);
     // Writes the file and holds it: a held name goes through WriteHeldFile; an existing file is locked before
     // it is replaced (EXJFileLockedError when another holder has it, EXJFileReadOnlyError when it is
     // read-only); a new one is created already locked.
     void WriteAndHoldFile(const std::string& fileName, std::string_view bytes);
+    // The same with a content made as it is written (see plat::TFileContent).
+    void WriteAndHoldFile(const std::string& fileName, const plat::TFileContent& content);
 
 private:
     struct Item {

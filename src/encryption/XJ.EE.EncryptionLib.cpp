@@ -1,5 +1,6 @@
 #include "XJ.EE.EncryptionLib.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <cryptopp/blowfish.h>
@@ -75,37 +76,140 @@ void CastRun(std::string_view source, std::string& dest, const CryptoPP::SecByte
 
 void CopyPlainStream(std::string_view source, std::string& dest) { dest.assign(source); }
 
+namespace {
+
+CryptoPP::SecByteBlock BlowfishKey(std::string_view key)
+{
+    CryptoPP::SecByteBlock k = KeyBytes(key, kBlowfishKeyChars);
+    if (k.empty())
+        throw plat::EArgumentError("Chiffrement Blowfish impossible : la clé doit compter au moins 16 caractères.");
+    return k;
+}
+
+// The padding of a deciphered last block: its count, or 0 when it does not check.
+std::size_t PaddingOf(const byte* last)
+{
+    const std::size_t pad = last[kBlock - 1];
+    if (pad < 1 || pad > kBlock) return 0;
+    for (std::size_t i = 0; i < pad; ++i)
+        if (last[kBlock - 1 - i] != pad) return 0;
+    return pad;
+}
+
+// The length and the key of a text to decipher, or none.
+bool BlowfishReadable(std::string_view source, std::string_view key, CryptoPP::SecByteBlock& k)
+{
+    if (source.empty() || source.size() % kBlock != 0) return false;
+    k = KeyBytes(key, kBlowfishKeyChars);
+    return !k.empty();
+}
+
+}   // namespace
+
 void EncryptStreamBlowfish(std::string_view source, std::string& dest, std::string_view key)
 {
     dest.clear();
-    const CryptoPP::SecByteBlock k = KeyBytes(key, kBlowfishKeyChars);
-    if (k.empty())
-        throw plat::EArgumentError("Chiffrement Blowfish impossible : la clé doit compter au moins 16 caractères.");
-    const std::size_t pad = kBlock - source.size() % kBlock;
-    dest.reserve(source.size() + pad);
+    const CryptoPP::SecByteBlock k = BlowfishKey(key);
+    dest.reserve(source.size() + kBlock);
     dest.assign(source);
-    dest.append(pad, char(pad));
+    EncryptBlowfishInPlace(dest, key);
+}
+
+void EncryptBlowfishInPlace(std::string& text, std::string_view key)
+{
+    const CryptoPP::SecByteBlock k = BlowfishKey(key);
+    const std::size_t pad = kBlock - text.size() % kBlock;
+    text.append(pad, char(pad));
     CryptoPP::ECB_Mode<CryptoPP::Blowfish>::Encryption ecb(k, k.size());
-    ecb.ProcessData(Bytes(dest), Bytes(dest), dest.size());
+    ecb.ProcessData(Bytes(text), Bytes(text), text.size());
+}
+
+struct TBlowfishWriter::Impl {
+    // A buffer that stays in the processor's cache while it is filled, enciphered and written.
+    static constexpr std::size_t kBuffer = std::size_t(256) << 10;
+    CryptoPP::ECB_Mode<CryptoPP::Blowfish>::Encryption ecb;
+    std::function<void(std::string_view)> out;
+    std::string buffer;
+};
+
+TBlowfishWriter::TBlowfishWriter(std::string_view key, std::function<void(std::string_view part)> out)
+    : FImpl(std::make_unique<Impl>())
+{
+    const CryptoPP::SecByteBlock k = BlowfishKey(key);
+    FImpl->ecb.SetKey(k, k.size());
+    FImpl->out = std::move(out);
+    FImpl->buffer.reserve(Impl::kBuffer + kBlock);
+}
+
+TBlowfishWriter::~TBlowfishWriter() = default;
+
+void TBlowfishWriter::Add(std::string_view part)
+{
+    while (!part.empty()) {
+        const std::size_t room = Impl::kBuffer - FImpl->buffer.size();
+        FImpl->buffer.append(part.substr(0, room));
+        part.remove_prefix(std::min(room, part.size()));
+        if (FImpl->buffer.size() == Impl::kBuffer) Flush(false);
+    }
+}
+
+void TBlowfishWriter::Finish() { Flush(true); }
+
+void TBlowfishWriter::Flush(bool last)
+{
+    std::string& b = FImpl->buffer;
+    if (last) {
+        const std::size_t pad = kBlock - b.size() % kBlock;
+        b.append(pad, char(pad));
+    }
+    const std::size_t whole = b.size() / kBlock * kBlock;   // the buffer's size is a multiple of a block
+    FImpl->ecb.ProcessData(Bytes(b), Bytes(b), whole);
+    FImpl->out(std::string_view(b).substr(0, whole));
+    b.erase(0, whole);
 }
 
 bool DecryptStreamBlowfish(std::string_view source, std::string& dest, std::string_view key)
 {
     dest.clear();
-    if (source.empty() || source.size() % kBlock != 0) return false;
-    const CryptoPP::SecByteBlock k = KeyBytes(key, kBlowfishKeyChars);
-    if (k.empty()) return false;
+    CryptoPP::SecByteBlock k;
+    if (!BlowfishReadable(source, key, k)) return false;
     dest.resize(source.size());
     CryptoPP::ECB_Mode<CryptoPP::Blowfish>::Decryption ecb(k, k.size());
     ecb.ProcessData(Bytes(dest), Bytes(source), source.size());
-    const std::size_t pad = byte(dest.back());
-    bool ok = pad >= 1 && pad <= kBlock;
-    for (std::size_t i = 0; ok && i < pad; ++i) ok = byte(dest[dest.size() - 1 - i]) == pad;
-    if (!ok) {
+    const std::size_t pad = PaddingOf(Bytes(dest) + dest.size() - kBlock);
+    if (pad == 0) {
         dest.clear();
         return false;
     }
     dest.resize(dest.size() - pad);
+    return true;
+}
+
+bool DecryptBlowfishInPlace(std::string& bytes, std::string_view key)
+{
+    CryptoPP::SecByteBlock k;
+    if (!BlowfishReadable(bytes, key, k)) return false;
+    CryptoPP::ECB_Mode<CryptoPP::Blowfish>::Decryption ecb(k, k.size());
+    byte last[kBlock];
+    ecb.ProcessData(last, Bytes(bytes) + bytes.size() - kBlock, kBlock);
+    const std::size_t pad = PaddingOf(last);
+    if (pad == 0) return false;
+    ecb.ProcessData(Bytes(bytes), Bytes(bytes), bytes.size());
+    bytes.resize(bytes.size() - pad);
+    return true;
+}
+
+bool HeadBlowfish(std::string_view source, std::string_view key, std::size_t count, std::string& head)
+{
+    head.clear();
+    CryptoPP::SecByteBlock k;
+    if (!BlowfishReadable(source, key, k)) return false;
+    CryptoPP::ECB_Mode<CryptoPP::Blowfish>::Decryption ecb(k, k.size());
+    byte last[kBlock];
+    ecb.ProcessData(last, Bytes(source) + source.size() - kBlock, kBlock);
+    if (PaddingOf(last) == 0) return false;
+    head.resize(std::min(source.size(), (count + kBlock - 1) / kBlock * kBlock));
+    ecb.ProcessData(Bytes(head), Bytes(source), head.size());
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "XJ.EE.kallib.DocumentFile.h"
 
+#include <utility>
+
 #include "Brel.ProgramInfo.h"
 #include "Plat.Debug.h"
 #include "Plat.Exceptions.h"
@@ -88,10 +90,10 @@ TXJFileOpening::~TXJFileOpening()
     if (FLocked) UnlockFile(FFileName);
 }
 
-std::shared_ptr<plat::XmlDocument> TXJFileOpening::Parse(const std::string& Key) const
+std::shared_ptr<plat::XmlDocument> TXJFileOpening::Parse(const std::string& Key)
 {
     std::shared_ptr<plat::XmlDocument> doc;
-    LoadEncryptedXMLStream(FBytes, Key, doc);
+    LoadEncryptedXMLStream(std::exchange(FBytes, std::string()), Key, doc);
     return doc;
 }
 

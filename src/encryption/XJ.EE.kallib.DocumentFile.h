@@ -63,8 +63,9 @@ public:
     const std::string& Bytes() const { return FBytes; }
     // Gives the bytes' memory back once the document is parsed: a large file is not held twice.
     void ReleaseBytes() { std::string().swap(FBytes); }
-    // The bytes deciphered with Key and parsed: EXmlError when that gives no document.
-    std::shared_ptr<plat::XmlDocument> Parse(const std::string& Key) const;
+    // The bytes deciphered with Key in their own memory and parsed: EXmlError when that gives no document.
+    // The bytes are used up either way (Bytes() is then empty).
+    std::shared_ptr<plat::XmlDocument> Parse(const std::string& Key);
     // The file stays locked and becomes File's (see TXJDocumentFile::Adopt).
     void Keep(TXJDocumentFile& File);
 

@@ -115,6 +115,22 @@ void DecryptStreamToString(std::string_view stream, const std::string& key, std:
     }
 }
 
+void DecryptStreamInPlace(std::string& bytes, const std::string& key)
+{
+    if (!IsStreamEncrypted(bytes)) return;
+    // The usual file, Blowfish with the given key: told from its first and last blocks, then deciphered where
+    // it lies. Anything else takes the general way, in the same order.
+    std::string head;
+    const std::string k = ResolveEncryptionKey(key);
+    if (bytes.size() >= kProbeBytes + 8 && HeadBlowfish(bytes, k, kProbeBytes, head) && !IsStreamEncrypted(head)) {
+        DecryptBlowfishInPlace(bytes, k);
+        return;
+    }
+    std::string text;
+    DecryptStreamToString(bytes, key, text);
+    bytes = std::move(text);
+}
+
 void DecryptFileToString(const std::string& fileName, const std::string& key, std::string& text)
 {
     const std::string bytes = plat::ReadFileBytes(fileName);
@@ -127,6 +143,14 @@ void LoadEncryptedXMLStream(std::string_view stream, const std::string& key, std
     DecryptStreamToString(stream, key, text);
     auto fresh = std::make_shared<plat::XmlDocument>();
     fresh->LoadFromBytes(std::move(text));
+    doc = std::move(fresh);
+}
+
+void LoadEncryptedXMLStream(std::string&& stream, const std::string& key, std::shared_ptr<plat::XmlDocument>& doc)
+{
+    DecryptStreamInPlace(stream, key);
+    auto fresh = std::make_shared<plat::XmlDocument>();
+    fresh->LoadFromBytes(std::move(stream));
     doc = std::move(fresh);
 }
 
@@ -156,22 +180,47 @@ void SaveXMLStreamAs(std::string& stream, const plat::XmlDocument& doc, TVeltaEn
         CheckSavingKey(k, type);
         std::string plain;
         doc.SaveToBytes(plain, false);
-        if (type == etKAL1)
+        if (type == etKAL1) {
             EncryptStreamCast128(plain, stream, k);
-        else
-            EncryptStreamBlowfish(plain, stream, k);
+        } else {
+            EncryptBlowfishInPlace(plain, k);
+            stream = std::move(plain);
+        }
         return;
     }
     }
     throw plat::EArgumentError("SaveToStream - Invalid Type");
 }
 
+namespace {
+
+// The content of a saved file, once everything that can refuse the save has been checked. The Blowfish form
+// is made as it is written (a large document's text and its enciphered form are never held whole); the
+// others are made first, into `bytes`.
+plat::TFileContent StoredContent(const plat::XmlDocument& doc, TVeltaEncryptType type, const std::string& key,
+                                 std::string& bytes)
+{
+    if (type != etKAL4) {
+        SaveXMLStreamAs(bytes, doc, type, key);
+        return [&bytes](const plat::TFileWriter& write) { write(bytes); };
+    }
+    std::string k = ResolveEncryptionKey(key);
+    CheckSavingKey(k, type);
+    return [&doc, k = std::move(k)](const plat::TFileWriter& write) {
+        TBlowfishWriter out(k, write);
+        doc.SaveTo([&out](std::string_view part) { out.Add(part); }, false);
+        out.Finish();
+    };
+}
+
+}   // namespace
+
 void SaveXMLFileAs(const std::string& fileName, const plat::XmlDocument& doc, TVeltaEncryptType type,
                    const std::string& key)
 {
     // Everything that can fail before the disk is touched comes first, so a refused save changes nothing.
     std::string bytes;
-    SaveXMLStreamAs(bytes, doc, type, key);
+    const plat::TFileContent content = StoredContent(doc, type, key, bytes);
     // The renamed new file would not carry a lock held on the old one: a held file is not replaced.
     if (LockedFiles().IsHeld(fileName) || TXJLockedFiles::IsLockedOnDisk(fileName))
         throw plat::EFCreateError("Impossible de créer le fichier \"" + fileName + "\". Le fichier est verrouillé.");
@@ -180,7 +229,7 @@ void SaveXMLFileAs(const std::string& fileName, const plat::XmlDocument& doc, TV
     if (::stat(fileName.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
         ((st.st_mode & 0222) == 0 || ::access(fileName.c_str(), W_OK) != 0))
         throw EXJFileReadOnlyError(ReadOnlyFileMessage(fileName));
-    plat::AtomicWriteFile(fileName, bytes);
+    plat::AtomicWriteFileHeld(fileName, content, true);
 }
 
 void SaveEncryptedXMLStream(std::string& stream, const plat::XmlDocument& doc, const std::string& key)
@@ -197,8 +246,9 @@ void SaveEncryptedXMLFileHeld(const std::string& fileName, const plat::XmlDocume
 {
     // Everything that can fail before the disk is touched comes first, so a refused save changes nothing.
     std::string bytes;
-    SaveEncryptedXMLStream(bytes, doc, key);
-    LockedFiles().WriteAndHoldFile(fileName, bytes);
+    const plat::TFileContent content =
+        StoredContent(doc, ClientEncryptType(GKeySource ? GKeySource->Client() : vakPLIM_TIV), key, bytes);
+    LockedFiles().WriteAndHoldFile(fileName, content);
 }
 
 std::string SaveFailedMessage(const plat::Exception& E)

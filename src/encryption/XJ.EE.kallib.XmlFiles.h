@@ -50,9 +50,13 @@ bool IsStreamEncrypted(std::string_view stream);
 // replaced only when loading succeeds.
 void LoadEncryptedXMLFile(const std::string& fileName, const std::string& key, std::shared_ptr<plat::XmlDocument>& doc);
 void LoadEncryptedXMLStream(std::string_view stream, const std::string& key, std::shared_ptr<plat::XmlDocument>& doc);
+// The same, deciphering in the bytes' own memory: they are used up (a large document is not held twice).
+void LoadEncryptedXMLStream(std::string&& stream, const std::string& key, std::shared_ptr<plat::XmlDocument>& doc);
 void LoadEncryptedXMLInto(const std::string& fileName, plat::XmlDocument& doc, const std::string& key);
 void DecryptFileToString(const std::string& fileName, const std::string& key, std::string& text);
 void DecryptStreamToString(std::string_view stream, const std::string& key, std::string& text);
+// The bytes become the text DecryptStreamToString gives for them.
+void DecryptStreamInPlace(std::string& bytes, const std::string& key);
 
 // Saving in the form of the application's client.
 void SaveEncryptedXMLFile(const std::string& fileName, const plat::XmlDocument& doc, const std::string& key);

@@ -596,21 +596,31 @@ struct timespec TimespecOf(std::int64_t ticks)
     return ts;
 }
 
-TFileHandle AtomicWrite(const std::string& fileName, std::string_view bytes, bool replace,
+TFileHandle AtomicWrite(const std::string& fileName, const TFileContent& content, bool replace,
                         const struct timespec* times);
+
+TFileContent Whole(std::string_view bytes)
+{
+    return [bytes](const TFileWriter& write) { write(bytes); };
+}
 
 }   // namespace
 
 TFileHandle AtomicWriteFileHeld(const std::string& fileName, std::string_view bytes, bool replace)
 {
-    return AtomicWrite(fileName, bytes, replace, nullptr);
+    return AtomicWrite(fileName, Whole(bytes), replace, nullptr);
+}
+
+TFileHandle AtomicWriteFileHeld(const std::string& fileName, const TFileContent& content, bool replace)
+{
+    return AtomicWrite(fileName, content, replace, nullptr);
 }
 
 void AtomicWriteFileWithTimes(const std::string& fileName, std::string_view bytes, std::int64_t lastAccess,
                               std::int64_t lastWrite)
 {
     const struct timespec times[2] = {TimespecOf(lastAccess), TimespecOf(lastWrite)};
-    AtomicWrite(fileName, bytes, true, times);
+    AtomicWrite(fileName, Whole(bytes), true, times);
 }
 
 bool GetFileTimes(const std::string& fileName, TFileTimes& out)
@@ -632,7 +642,8 @@ bool SetFileTimes(const std::string& fileName, std::int64_t lastAccess, std::int
 
 namespace {
 
-TFileHandle AtomicWrite(const std::string& fileName, std::string_view bytes, bool replace, const struct timespec* times)
+TFileHandle AtomicWrite(const std::string& fileName, const TFileContent& content, bool replace,
+                        const struct timespec* times)
 {
     // Write through a link to the file it names, so the link survives.
     std::string target = fileName;
@@ -663,12 +674,22 @@ TFileHandle AtomicWrite(const std::string& fileName, std::string_view bytes, boo
     }
     ::fchmod(fd.Get(), mode);
     int err = 0;
-    if (!WriteAll(fd.Get(), bytes))
-        err = errno;
-    else if (times && ::futimens(fd.Get(), times) != 0)
-        err = errno;
-    else if (::fsync(fd.Get()) != 0)
-        err = errno;
+    struct Refused {
+        int err;
+    };
+    try {
+        // A refused part stops the content at once.
+        content([&](std::string_view part) {
+            if (!WriteAll(fd.Get(), part)) throw Refused{errno};
+        });
+    } catch (const Refused& r) {
+        err = r.err;
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
+    }
+    if (err == 0 && times && ::futimens(fd.Get(), times) != 0) err = errno;
+    if (err == 0 && ::fsync(fd.Get()) != 0) err = errno;
     if (err == 0) {
         if (replace ? ::rename(temp.c_str(), target.c_str()) != 0 : !RenameNoReplace(temp.c_str(), target.c_str()))
             err = errno;

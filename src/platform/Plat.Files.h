@@ -3,6 +3,7 @@
 // routines that split a name (ExtractFilePath, ExtractFileName, ExtractFileExt, ChangeFileExt and the trailing
 // delimiter pair) take both characters as delimiters. Routines that touch the disk use the name as given.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,6 +121,12 @@ void AtomicWriteFile(const std::string& fileName, std::string_view bytes);
 // that it is never unlocked between the write and the caller's hold. With replace false, an existing target
 // is not replaced and an empty handle is returned (nothing written).
 TFileHandle AtomicWriteFileHeld(const std::string& fileName, std::string_view bytes, bool replace = true);
+// A content made as it is written, so that a large one is never held whole: it hands its parts, in order, to
+// the writer it is given. What it raises stops the write as a refusal of the disk would (the temporary file
+// is removed, the previous file stays as it was) and goes on to the caller.
+using TFileWriter = std::function<void(std::string_view part)>;
+using TFileContent = std::function<void(const TFileWriter& write)>;
+TFileHandle AtomicWriteFileHeld(const std::string& fileName, const TFileContent& content, bool replace = true);
 
 // File times as 100-nanosecond ticks since 1601-01-01 UTC (the Windows file time), as the file system gives
 // them. The creation time is the birth time where the file system keeps one, else the last modification.

@@ -191,6 +191,12 @@ struct StringWriter final : pugi::xml_writer {
     void write(const void* data, std::size_t size) override { out.append(static_cast<const char*>(data), size); }
 };
 
+struct SinkWriter final : pugi::xml_writer {
+    const std::function<void(std::string_view)>& sink;
+    explicit SinkWriter(const std::function<void(std::string_view)>& s) : sink(s) {}
+    void write(const void* data, std::size_t size) override { sink({static_cast<const char*>(data), size}); }
+};
+
 }   // namespace
 
 struct XmlDocumentAccess {
@@ -319,6 +325,11 @@ void XmlDocument::SaveToBytes(std::string& out) const { SaveToBytes(out, true); 
 void XmlDocument::SaveToBytes(std::string& out, bool indent) const
 {
     out.clear();
+    SaveTo([&out](std::string_view part) { out.append(part); }, indent);
+}
+
+void XmlDocument::SaveTo(const std::function<void(std::string_view part)>& sink, bool indent) const
+{
     // The declaration is written here so it always comes first and names the encoding actually written.
     std::string version = "1.0";
     std::string standalone;
@@ -329,10 +340,10 @@ void XmlDocument::SaveToBytes(std::string& out, bool indent) const
         standalone = n.attribute("standalone").value();
         break;
     }
-    out += "<?xml version=\"" + version + "\" encoding=\"UTF-8\"";
-    if (!standalone.empty()) out += " standalone=\"" + standalone + "\"";
-    out += "?>\n";
-    StringWriter writer(out);
+    std::string declaration = "<?xml version=\"" + version + "\" encoding=\"UTF-8\"";
+    if (!standalone.empty()) declaration += " standalone=\"" + standalone + "\"";
+    sink(declaration + "?>\n");
+    SinkWriter writer(sink);
     for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling()) {
         if (n.type() == pugi::node_declaration) continue;
         if (indent)

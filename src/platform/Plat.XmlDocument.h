@@ -8,6 +8,7 @@
 //
 // Values survive a save and a reload: a text of blanks stays blanks, and a character reference to NUL
 // (which would cut the text) is refused as malformed XML.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ public:
     void SaveToBytes(std::string& out) const;
     // The same, indented or written as it stands (no whitespace added).
     void SaveToBytes(std::string& out, bool indent) const;
+    // The same bytes handed to `sink` in parts, in order, for a writer that never holds them whole.
+    void SaveTo(const std::function<void(std::string_view part)>& sink, bool indent) const;
 
     bool HasDocumentElement() const;
     std::string DocumentElementName() const;   // "" when there is none

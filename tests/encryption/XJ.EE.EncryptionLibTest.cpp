@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,66 @@ TEST(EncryptionLib, CopyPlainStreamCopiesEveryByte)
     std::string dest = "previous content";
     CopyPlainStream(src, dest);
     EXPECT_EQ(dest, src);
+}
+
+// The forms in the text's own memory give the same bytes as the stream forms; a text whose length or padding
+// does not check is left as it was, and only its first blocks are read by the head probe.
+TEST(EncryptionLib, BlowfishInPlaceMatchesTheStreamForm)
+{
+    for (const std::string& plain :
+         {std::string(), std::string("<?xml"), std::string("0123456789abcdef"), std::string(8192 + 13, 'x')}) {
+        SCOPED_TRACE(plain.size());
+        std::string stream, text = plain;
+        EncryptStreamBlowfish(plain, stream, kKey);
+        EncryptBlowfishInPlace(text, kKey);
+        EXPECT_EQ(text, stream);
+        std::string head;
+        ASSERT_TRUE(HeadBlowfish(stream, kKey, 11, head));
+        EXPECT_EQ(head.size(), std::min<std::size_t>(16, stream.size()));
+        EXPECT_EQ(head.substr(0, std::min(plain.size(), head.size())), plain.substr(0, head.size()));
+        EXPECT_TRUE(DecryptBlowfishInPlace(text, kKey));
+        EXPECT_EQ(text, plain);
+    }
+    std::string tooShort = "1234567", notWhole = std::string(12, 'a');
+    EXPECT_THROW(EncryptBlowfishInPlace(tooShort, "short key"), plat::EArgumentError);
+    EXPECT_EQ(tooShort, "1234567");   // a refused key changes nothing
+    for (std::string bytes : {std::string(), notWhole, FromHex("41162096D2176CA641162096D2176CA6")}) {
+        const std::string before = bytes;   // the last: a data block where the padding block should be
+        std::string head = "old";
+        EXPECT_FALSE(HeadBlowfish(bytes, kKey, 11, head));
+        EXPECT_TRUE(head.empty());
+        EXPECT_FALSE(DecryptBlowfishInPlace(bytes, kKey));
+        EXPECT_EQ(bytes, before);
+    }
+}
+
+// The form made in parts is the form of the whole text, however the text is cut: across the writer's buffer
+// (256 KB), at block boundaries or not, and for an empty text (the padding block alone).
+TEST(EncryptionLib, BlowfishWriterGivesTheFormOfTheWholeText)
+{
+    std::string text(600 * 1024 + 13, '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) text[i] = char((i * 31 + 7) % 251);
+    struct Case {
+        std::size_t length, cut;
+    };
+    for (const Case c : {Case{0, 1}, Case{5, 1}, Case{16, 8}, Case{text.size(), 7}, Case{text.size(), 4096},
+                         Case{text.size(), 256 * 1024}, Case{text.size(), text.size()}}) {
+        SCOPED_TRACE(std::to_string(c.length) + " / " + std::to_string(c.cut));
+        const std::string_view whole = std::string_view(text).substr(0, c.length);
+        std::string expected, got;
+        EncryptStreamBlowfish(whole, expected, kKey);
+        std::size_t parts = 0;
+        TBlowfishWriter w(kKey, [&](std::string_view part) {
+            EXPECT_EQ(part.size() % 8, 0u);
+            got.append(part);
+            ++parts;
+        });
+        for (std::size_t at = 0; at < whole.size(); at += c.cut) w.Add(whole.substr(at, c.cut));
+        w.Finish();
+        EXPECT_EQ(got, expected);
+        EXPECT_EQ(parts, whole.size() / (256 * 1024) + 1);   // a buffer's worth at a time
+    }
+    EXPECT_THROW(TBlowfishWriter("short key", [](std::string_view) {}), plat::EArgumentError);
 }
 
 }   // namespace

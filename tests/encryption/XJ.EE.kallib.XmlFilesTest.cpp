@@ -135,6 +135,26 @@ TEST_F(XmlFiles, StoredFormsAreExactAndRepeatable)
     EXPECT_EQ(Saved(etNone), plain);
 }
 
+// A document larger than the writer's buffer is written in parts: the file holds exactly the stored form, and
+// reads back; held or not.
+TEST_F(XmlFiles, LargeDocumentIsWrittenInItsStoredForm)
+{
+    std::string big = "<Vocation>";
+    for (int i = 0; i < 30000; ++i)
+        big += "<Zone Id=\"" + std::to_string(i) + "\">Zone n\xC2\xB0" + std::to_string(i) + "</Zone>";
+    doc.LoadFromBytes(big + "</Vocation>");
+    doc.SaveToBytes(plain, false);
+    ASSERT_GT(plain.size(), 3u * 256 * 1024);
+    const std::string file = dir + "grand.xjicc", held = dir + "tenu.xjicc";
+    SaveXMLFileAs(file, doc, etKAL4, UseApplicationKey);
+    EXPECT_EQ(plat::ReadFileBytes(file), Saved(etKAL4));
+    SaveEncryptedXMLFileHeld(held, doc, UseApplicationKey);
+    EXPECT_EQ(LockedFiles().ReadHeldFile(held), Saved(etKAL4));
+    std::shared_ptr<plat::XmlDocument> loaded;
+    LoadEncryptedXMLFile(file, UseApplicationKey, loaded);
+    EXPECT_EQ(Unindented(*loaded), plain);
+}
+
 TEST_F(XmlFiles, ClientChoosesTheWrittenForm)
 {
     struct Case {
@@ -164,6 +184,36 @@ TEST_F(XmlFiles, CastFileIsReadAfterBlowfishFailsEvenWhenItsLengthIsWholeBlocks)
     std::shared_ptr<plat::XmlDocument> loaded;
     LoadEncryptedXMLStream(Saved(etKAL1), UseApplicationKey, loaded);
     EXPECT_EQ(Unindented(*loaded), plain);
+}
+
+// Deciphering in the bytes' own memory gives what the copying way gives, whatever the bytes: plain, either
+// form, the CAST-128 form in whole blocks (Blowfish tried first), a wrong key, damage, a form too short for
+// the head probe, and a Blowfish form of a text that is not XML (the CAST-128 way runs after it).
+TEST_F(XmlFiles, DecipheringInPlaceGivesWhatTheCopyGives)
+{
+    std::string wholeBlocks;
+    for (int i = 0; wholeBlocks.empty() || wholeBlocks.size() % 8 != 0; ++i)
+        EncryptStreamCast128(plain + std::string(std::size_t(i), ' '), wholeBlocks, app.key);
+    std::string damaged = Saved(etKAL4), notXml, tiny;
+    damaged[3] = char(damaged[3] ^ 0x55);
+    EncryptStreamBlowfish("ceci n'est pas du XML, mais assez long", notXml, app.key);
+    EncryptStreamBlowfish("<?xml?>", tiny, app.key);
+    std::string wrongKey;
+    EncryptStreamBlowfish(plain, wrongKey, app.table.Entry(1));
+    const std::vector<std::string> streams = {
+        plain, Saved(etKAL4), Saved(etKAL1), wholeBlocks, wrongKey, damaged, notXml, tiny, std::string("\x01\x02")};
+    for (std::size_t i = 0; i < streams.size(); ++i) {
+        SCOPED_TRACE(i);
+        std::string copied, inPlace = streams[i];
+        DecryptStreamToString(streams[i], UseApplicationKey, copied);
+        DecryptStreamInPlace(inPlace, UseApplicationKey);
+        EXPECT_EQ(inPlace, copied);
+    }
+    std::string kal4 = Saved(etKAL4), kal1 = wholeBlocks;   // and not because both gave nothing
+    DecryptStreamInPlace(kal4, UseApplicationKey);
+    DecryptStreamInPlace(kal1, UseApplicationKey);
+    EXPECT_EQ(kal4, plain);
+    EXPECT_EQ(kal1.substr(0, plain.size()), plain);
 }
 
 TEST_F(XmlFiles, WrongKeyOrDamagedFileGivesTheParserError)

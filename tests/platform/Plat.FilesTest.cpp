@@ -212,6 +212,29 @@ TEST(PlatFiles, AtomicWriteKeepsOldFileOnFailure)
     EXPECT_EQ(plat::ReadFileBytes(target), "via link");
 }
 
+// A content made in parts lands whole, in order; one that raises part-way leaves the old file as it was and
+// no temporary file, and its error reaches the caller unchanged.
+TEST(PlatFiles, AtomicWriteOfContentInParts)
+{
+    TempDir t;
+    const std::string target = t.path + "doc.xml";
+    plat::AtomicWriteFile(target, "old");
+    const plat::TFileContent parts = [](const plat::TFileWriter& write) {
+        for (const char* part : {"<a>", "", "texte é", "</a>"}) write(part);
+    };
+    EXPECT_TRUE(plat::AtomicWriteFileHeld(target, parts).Valid());
+    EXPECT_EQ(plat::ReadFileBytes(target), "<a>texte é</a>");
+    const plat::TFileContent failing = [](const plat::TFileWriter& write) {
+        write("<b>");
+        throw plat::EArgumentError("contenu refusé");
+    };
+    EXPECT_THROW(plat::AtomicWriteFileHeld(target, failing), plat::EArgumentError);
+    EXPECT_EQ(plat::ReadFileBytes(target), "<a>texte é</a>");
+    EXPECT_EQ(plat::FindFiles(t.path, "*", plat::fkAll), (std::vector<std::string>{"doc.xml"}));
+    // Not over an existing file when told so: nothing written, no handle.
+    EXPECT_FALSE(plat::AtomicWriteFileHeld(target, parts, false).Valid());
+}
+
 namespace {
 
 // Whether another open file (as another process would have) could take the file's exclusive lock now.

@@ -224,7 +224,6 @@ bool TGUIRootContainer::OpenVocationFromFile(const std::string& afilename, bool 
         return false;
     }
     std::shared_ptr<plat::XmlDocument> doc = opening.Parse(key);
-    opening.ReleaseBytes();
     IXMLVocationContainerPtr root = Bind(*doc);
 
     const int state = ValidationState(*root);
