@@ -83,7 +83,6 @@ std::string ReserveRecoveryFileName(const std::string& Folder, const std::string
 
 TXJKALApplication::TXJKALApplication()
 {
-    FEngine = XJCreate<TXJProject>(ptUndefined, TXJCalcTypes{ctDOE2}, TXJRuleTypes{rtNaru2});
     FApplicationPath = ProgramFolder();
     FHelpFile = FApplicationPath + std::string(HelpFileName);
     const TXJMarkerFilePresence markers = TestMarkerFiles(ProgramFileName());
@@ -271,13 +270,28 @@ bool TXJKALApplication::InitMoteur(const plat::TXMLNode* XMLMoteur)
         LoadLibraryFrom(g.RatesLibrary, &TXJSimulationGlobals::LoadRatesLibrary, FApplicationPath + RatesLibFileName,
                         XMLMoteur, "RATELIB");
     }
-    FEngine->SetLanguage(CurrentLanguage);
-    FinishMoteur();
+    FEngineLanguage = CurrentLanguage;
     m_bEngineInitialized = true;
+    if (FEngine) {   // already asked for: finished now, as a model made from here on will be
+        FEngine->SetLanguage(FEngineLanguage);
+        FinishMoteur();
+    }
     return true;
 }
 
-void TXJKALApplication::FinishMoteur()
+TXJProject* TXJKALApplication::Engine() const
+{
+    if (!FEngine) {
+        FEngine = XJCreate<TXJProject>(ptUndefined, TXJCalcTypes{ctDOE2}, TXJRuleTypes{rtNaru2});
+        if (m_bEngineInitialized) {
+            FEngine->SetLanguage(FEngineLanguage);
+            FinishMoteur();
+        }
+    }
+    return FEngine.get();
+}
+
+void TXJKALApplication::FinishMoteur() const
 {
     FEngine->InitVar();
     FEngine->SetPathCAL(ctDOE2, FParameters->DOEPath());
@@ -605,11 +619,11 @@ void TXJKALApplication::GetVocationValue(const std::string& Name, const std::str
         const TXJRegions region = TXJProject::GetOstralRegion(city);
         if (plat::SameText(Name, "RToit")) {
             SimulationGlobals().CurrentProjectType = ptNewConstruction;
-            Value =
-                plat::Variant(plat::RoundTo(FEngine->GetRoofIsolation(pvOstral, region, rTypeIII, chsElectricity), -2));
+            Value = plat::Variant(
+                plat::RoundTo(Engine()->GetRoofIsolation(pvOstral, region, rTypeIII, chsElectricity), -2));
         } else if (plat::SameText(Name, "RMur")) {
             SimulationGlobals().CurrentProjectType = ptNewConstruction;
-            Value = plat::Variant(plat::RoundTo(FEngine->GetWallIsolation(pvOstral, region, chsElectricity), -2));
+            Value = plat::Variant(plat::RoundTo(Engine()->GetWallIsolation(pvOstral, region, chsElectricity), -2));
         }
         Handled = true;
     } catch (const std::exception&) {

@@ -247,10 +247,11 @@ public:
     void SetTempEncryptionKey(const std::string& Value) { FTempEncryptionKey = Value; }
     TXJKALAppSwitches Switches;
 
-    // Owned objects, handed out without ownership.
-    TXJProject* Engine() const { return FEngine.get(); }
-    TXJCustomBuildingSpace* EngineSpaceRef() const { return FEngineSpaceRef; }
-    TXJCustomBuildingSpace* EngineSpaceProp() const { return FEngineSpaceProp; }
+    // Owned objects, handed out without ownership. The model is made when first asked for, as the start
+    // would have left it: the main window does not wait for it.
+    TXJProject* Engine() const;
+    TXJCustomBuildingSpace* EngineSpaceRef() const { return Engine() ? FEngineSpaceRef : nullptr; }
+    TXJCustomBuildingSpace* EngineSpaceProp() const { return Engine() ? FEngineSpaceProp : nullptr; }
     TXJParameters& Parameters() const { return *FParameters; }
     IXJProjectContainer* Project() const { return FProject.get(); }
     IXMLHintsDoc* Hints() const;
@@ -308,9 +309,10 @@ private:
     bool FPreValidationAllowed = false;
     bool FDerogationAllowed = false;
     std::unique_ptr<TXMLHintsDoc> FHints;
-    std::unique_ptr<TXJProject> FEngine;
-    TXJCustomBuildingSpace* FEngineSpaceRef = nullptr;   // owned by the model's reference building
-    TXJCustomBuildingSpace* FEngineSpaceProp = nullptr;   // owned by the model's proposed building
+    mutable std::unique_ptr<TXJProject> FEngine;   // made by Engine()
+    mutable TXJCustomBuildingSpace* FEngineSpaceRef = nullptr;   // owned by the model's reference building
+    mutable TXJCustomBuildingSpace* FEngineSpaceProp = nullptr;   // owned by the model's proposed building
+    TXJLanguage FEngineLanguage = lgFrench;   // the language of the model's start
     TXJFlavour FFlavour = flUnknown;
     TXJCalculationType FCurrentCalculation = ctDOE2;
     std::array<IXMLCVCPtr, 2> FCurrentCVCAs;
@@ -338,7 +340,7 @@ private:
     bool CheckEnginePrograms() const;
     void LoadListsFromTemplate();
     // The model's folders and its two linked spaces (InitMoteur step 3 without the language, step 4).
-    void FinishMoteur();
+    void FinishMoteur() const;
     void SetOpenedProject(std::unique_ptr<IXJProjectContainer> Container);
     static void MoveCounter(std::int32_t& Counter, bool Value, const char* Name);
     bool ShowContents();

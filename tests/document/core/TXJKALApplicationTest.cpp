@@ -74,12 +74,14 @@ TEST_F(KALApplicationTest, GoodInstallationInitialisesListsHintsAndModel)
     EXPECT_EQ(k.TemplateRoot()->Get_VocationItem()->Get_Item(0)->Get_Index(), 888);
     EXPECT_EQ(k.Flavour(), flKAL);
 
-    // The model: libraries from the template's engine section, the project's views, two linked spaces.
+    // The model: libraries from the template's engine section at the start; the model itself, with the
+    // project's views and two linked spaces, when first asked for.
     EXPECT_TRUE(k.EngineInitialized());
     EXPECT_FALSE(k.EnginePresent());
     ASSERT_TRUE(SimulationGlobals().VariableLibrary);
-    ASSERT_TRUE(SimulationGlobals().ProjectView);
+    EXPECT_FALSE(SimulationGlobals().ProjectView);
     EXPECT_DOUBLE_EQ(k.Engine()->GetAnnualEfficiency(2), 0.8);
+    ASSERT_TRUE(SimulationGlobals().ProjectView);
     ASSERT_NE(k.EngineSpaceRef(), nullptr);
     ASSERT_NE(k.EngineSpaceProp(), nullptr);
     EXPECT_EQ(k.EngineSpaceRef()->OtherBuildingSpace(), k.EngineSpaceProp());
