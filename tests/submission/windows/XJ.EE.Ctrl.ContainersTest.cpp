@@ -6,7 +6,11 @@
 
 #include <QAction>
 #include <QEventLoop>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -161,11 +165,55 @@ TEST_F(ContainersTest, SkinIsSelectedByNameOnceRegistered)
     EXPECT_EQ(XJSkinNames(), (std::vector<std::string>{"XJOffice2010Blue"}));
     EXPECT_FALSE(SelectSkin(App(), "Autre"));
     ASSERT_TRUE(SelectSkin(App(), "XJOffice2010Blue"));
-    EXPECT_EQ(App().styleSheet(), XJOffice2010BlueStyleSheet());
+    EXPECT_TRUE(App().styleSheet().isEmpty());   // the style draws the skin: no style sheet to go through
     EXPECT_EQ(TdxSkinXJOffice2010BluePainter::GroupName(), "XJ Skins");
     EXPECT_EQ(App().palette().color(QPalette::Window), XJOffice2010BluePalette().color(QPalette::Window));
-    App().setStyleSheet(QString());
     UnregisterXJSkins();
+}
+
+// The skin's own colours: tab frames and tabs, group frames and titles, tool bars and the status bar.
+TEST_F(ContainersTest, SkinDrawsFramesTabsAndBarsInItsColours)
+{
+    TdxSkinXJOffice2010BluePainter skin;
+    const auto drawn = [&](auto draw) {
+        QImage img(40, 30, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        draw(p, img.rect());
+        p.end();
+        return img;
+    };
+    const QColor frame(0x8D, 0xB2, 0xE3);
+    QImage pane = drawn([&](QPainter& p, const QRect& r) {
+        QStyleOptionTabWidgetFrame o;
+        o.rect = r;
+        skin.drawPrimitive(QStyle::PE_FrameTabWidget, &o, &p);
+    });
+    EXPECT_EQ(pane.pixelColor(0, 15), frame);
+    EXPECT_EQ(pane.pixelColor(20, 15), QColor(0xEE, 0xF3, 0xFA));
+    for (const bool selected : {false, true}) {
+        QImage tab = drawn([&](QPainter& p, const QRect& r) {
+            QStyleOptionTab o;
+            o.rect = r;
+            o.state = selected ? QStyle::State_Selected : QStyle::State_None;
+            skin.drawControl(QStyle::CE_TabBarTabShape, &o, &p);
+        });
+        EXPECT_EQ(tab.pixelColor(20, 15), selected ? QColor(Qt::white) : QColor(0xDB, 0xE6, 0xF4));
+        EXPECT_EQ(tab.pixelColor(0, 15), frame);
+    }
+    QImage bar = drawn([&](QPainter& p, const QRect& r) {
+        QStyleOptionToolBar o;
+        o.rect = r;
+        skin.drawControl(QStyle::CE_ToolBar, &o, &p);
+    });
+    EXPECT_EQ(bar.pixelColor(20, 29), frame);   // the line under it
+    EXPECT_GT(bar.pixelColor(20, 1).lightness(), bar.pixelColor(20, 27).lightness());   // light at the top
+    EXPECT_EQ(QColor::fromRgba(QRgb(skin.styleHint(QStyle::SH_GroupBox_TextLabelColor))), QColor(0x15, 0x42, 0x8B));
+    QStatusBar status;
+    skin.polish(&status);
+    EXPECT_TRUE(status.autoFillBackground());
+    EXPECT_EQ(status.palette().color(QPalette::Window), QColor(0xC9, 0xD9, 0xED));
+    EXPECT_EQ(status.palette().color(QPalette::WindowText), QColor(0x1E, 0x39, 0x5B));
 }
 
 }   // namespace
