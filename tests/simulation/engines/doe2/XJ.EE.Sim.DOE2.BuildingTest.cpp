@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../model/base/ModelProjectTestSupport.h"
+#include "Doe2TestSupport.h"
 #include "FakeDoe2Engine.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
@@ -35,46 +35,15 @@ plat::TStringList Lines(const std::string& File)
     return sl;
 }
 
-class TDoe2BuildingTest : public TModelProjectFixture {
+class TDoe2BuildingTest : public TDoe2BuildingFixture<TXJDoe2Building, ctDOE2> {
 protected:
     void SetUp() override
     {
-        TModelProjectFixture::SetUp();
-        RegisterEngineFactories();
-        SimulationGlobals().TemplateLibrary.Fill(XJCreate<TXJInputFile>());
+        TDoe2BuildingFixture::SetUp();
         Input().loadLib(
             List({"[==REPORT.1==]", "R1 <#HRSEC>", "[==REPORT.2==]", "R2 <#IDEX>", "[==REPORT.3==]", "R3"}));
         MakeProject(rtNaru2);
     }
-
-    void MakeProject(TXJRuleType Rule)
-    {
-        Project = XJCreate<TXJProject>(ptNewConstruction, TXJCalcTypes{ctDOE2}, TXJRuleTypes{Rule});
-        Project->SetLanguage(lgFrench);
-        Project->InitVar();
-        Project->SetEraseFiles(false);
-        Project->OnBuildingError = [this](TXJMsgValidationList*, int ErrNo, const std::vector<std::string>& Values,
-                                          const std::string&, std::string& Message) {
-            Message = std::to_string(ErrNo);
-            for (const std::string& v : Values) Message += " " + v;
-            Findings.push_back(Message);
-        };
-        Calc = Project->Calculations().CalculationOfType(ctDOE2);
-        Calc->SetRunOK(true);
-        TXJCustomRule* rule = Calc->Rules().RuleOfType(Rule);
-        Proposed = dynamic_cast<TXJDoe2Building*>(rule->Bproposed());
-        Reference = dynamic_cast<TXJDoe2Building*>(rule->Breference());
-        ASSERT_TRUE(Proposed && Reference);
-        for (TXJDoe2Building* b : {Proposed, Reference}) b->SetPathRES(Dir.Path() + "/");
-    }
-
-    static TXJInputFile& Input() { return *SimulationGlobals().TemplateLibrary.Get(); }
-
-    std::unique_ptr<TXJProject> Project;
-    TXJCustomCalculation* Calc = nullptr;
-    TXJDoe2Building* Proposed = nullptr;
-    TXJDoe2Building* Reference = nullptr;
-    std::vector<std::string> Findings;
 };
 
 TEST_F(TDoe2BuildingTest, MoreThan1024ThermalSpacesStopBeforeTheLoadsRun)

@@ -8,8 +8,7 @@
 
 #include <filesystem>
 
-#include "../../../model/base/ModelProjectTestSupport.h"
-#include "FakeDoe2Engine.h"
+#include "Doe2TestSupport.h"
 #include "Plat.DateTime.h"
 #include "Plat.Files.h"
 #include "TXJBillingDates.h"
@@ -23,78 +22,16 @@ using fakedoe2::TFakeDoe2Engine;
 
 std::string Fixture(const std::string& Name) { return std::string(MOR_TEST_FIXTURES) + "/simulation/doe2/" + Name; }
 
-// A DOE-2.1E project whose proposed building is the one run; its engine folder and results folder apart, a
-// weather file in place.
-class TDoe2RunTest : public TModelProjectFixture {
+// A DOE-2.1E project run through the fake engine, whose programs write the fixture listings.
+class TDoe2RunTest : public TDoe2RunFixture<TXJDOE2Calculation, ctDOE2> {
 protected:
-    void SetUp() override
+    void PrepareEngine() override
     {
-        TModelProjectFixture::SetUp();
-        RegisterEngineFactories();
-        MakeProject("");
-    }
-
-    // A new project, its folders under Sub of the test's folder.
-    void MakeProject(const std::string& Sub)
-    {
-        RunErrors.clear();
-        RunEnds = 0;
-        Project = XJCreate<TXJProject>(ptNewConstruction, TXJCalcTypes{ctDOE2}, TXJRuleTypes{rtNaru2});
-        Project->SetPathDATA(Dir / (Sub + "donnees/"));
-        Project->SetPathEXE(Dir / (Sub + "prog/"));
-        Project->SetEraseFiles(false);
-        Project->OnBuildingError = [this](TXJMsgValidationList*, int ErrNo, const std::vector<std::string>& Values,
-                                          const std::string&, std::string&) {
-            if (ErrNo == 100060 && !Values.empty()) RunErrors.push_back(Values[0]);
-        };
-        Project->OnCalcRunEnd = [this](TXJCustomCalculation* Sender, const std::string&) {
-            EXPECT_EQ(Sender, Calc);
-            ++RunEnds;
-        };
-        Calc = dynamic_cast<TXJDOE2Calculation*>(Project->Calculations().GetCalculation(0));
-        ASSERT_NE(Calc, nullptr);
-        Rule = Calc->Rules().Items(0);
-        Rule->MakeCurrent();
-        Building = Rule->Bproposed();
-        Calc->SetBuilding(Building);
-        Rule->SetBuilding(Building);
-        Exe = Calc->GetPathExecute();
-        Res = Calc->GetPathResults();
-        ASSERT_NE(Exe, Res);
-        plat::ForceDirectories(Exe);
-        plat::ForceDirectories(Res);
-        const std::string weather = Rule->WeatherFile();
-        plat::ForceDirectories(plat::ExtractFilePath(weather));
-        WriteFile(weather, {"météo"});
-        Engine = std::make_unique<TFakeDoe2Engine>(Exe);
         Engine->Options().Bdl.Outputs = {{"", Fixture("loads-lsa.txt")}};
         Engine->Options().Sim.Outputs = {{"", Fixture("systems-systems21.txt")}};
     }
 
-    // The engine written, copied beside the results and run.
-    void Run(int Mode = 1)
-    {
-        Engine->Write();
-        Calc->CopyFiles();
-        Calc->Run(Mode);
-    }
-
-    // The run errors' texts (after the rule's run information and " : ").
-    std::vector<std::string> RunErrorTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const std::string& e : RunErrors) texts.push_back(e.substr(e.rfind(" : ") + 3));
-        return texts;
-    }
-
-    std::unique_ptr<TXJProject> Project;
-    TXJDOE2Calculation* Calc = nullptr;
-    TXJCustomRule* Rule = nullptr;
-    TXJCustomBuilding* Building = nullptr;
-    std::string Exe, Res;
-    std::unique_ptr<TFakeDoe2Engine> Engine;
-    std::vector<std::string> RunErrors;
-    int RunEnds = 0;
+    void RunEnded(TXJCustomCalculation* Sender) override { EXPECT_EQ(Sender, Calc); }
 };
 
 TEST_F(TDoe2RunTest, ProgramsRunInOrderInTheResultsFolderWithTheirEnvironment)

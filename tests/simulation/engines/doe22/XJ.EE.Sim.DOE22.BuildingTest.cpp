@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../model/base/ModelProjectTestSupport.h"
+#include "../doe2/Doe2TestSupport.h"
 #include "Plat.Files.h"
 #include "Plat.StringList.h"
 #include "TXJBillingDates.h"
@@ -54,39 +54,15 @@ std::string Joined(const plat::TStringList& sl)
     return text;
 }
 
-class TDoe22BuildingTest : public TModelProjectFixture {
+class TDoe22BuildingTest : public TDoe2BuildingFixture<TXJDoe22Building, ctDOE22> {
 protected:
     void SetUp() override
     {
-        TModelProjectFixture::SetUp();
-        RegisterEngineFactories();
-        SimulationGlobals().TemplateLibrary.Fill(XJCreate<TXJInputFile>());
+        TDoe2BuildingFixture::SetUp();
         Input().loadLib(List({"[==22.HEAD.1==]", "HEAD1", "[==22.HEAD.4==]", "HEAD4 <#SECTION>", "[==22.REPORT.0==]",
                               "REPORT0 <#hourly_reports>", "[==22.REPORT.1==]", "REPORT1 <#HRSEC>", "[==22.REPORT.2==]",
                               "REPORT2", "[==22.REPORT.3==]", "REPORT3", "[==22.FIN.0==]", "FIN0"}));
-        MakeProject(ptNewConstruction);
-    }
-
-    void MakeProject(TXJProjectType Type)
-    {
-        Project = XJCreate<TXJProject>(Type, TXJCalcTypes{ctDOE22}, TXJRuleTypes{rtNaru2});
-        Project->SetLanguage(lgFrench);
-        Project->InitVar();
-        Project->SetEraseFiles(false);
-        Project->OnBuildingError = [this](TXJMsgValidationList*, int ErrNo, const std::vector<std::string>& Values,
-                                          const std::string&, std::string& Message) {
-            Message = std::to_string(ErrNo);
-            for (const std::string& v : Values) Message += " " + v;
-            Findings.push_back(Message);
-        };
-        Calc = Project->Calculations().CalculationOfType(ctDOE22);
-        ASSERT_NE(Calc, nullptr);
-        Calc->SetRunOK(true);
-        Rule = Calc->Rules().Items(0);
-        Proposed = dynamic_cast<TXJDoe22Building*>(Rule->Bproposed());
-        Reference = dynamic_cast<TXJDoe22Building*>(Rule->Breference());
-        ASSERT_TRUE(Proposed && Reference);
-        for (TXJDoe22Building* b : {Proposed, Reference}) b->SetPathRES(Dir.Path() + "/");
+        MakeProject();
     }
 
     // The engine's run: each run leaves the next listing (the last one again when they run out).
@@ -101,15 +77,7 @@ protected:
         };
     }
 
-    static TXJInputFile& Input() { return *SimulationGlobals().TemplateLibrary.Get(); }
-
-    std::unique_ptr<TXJProject> Project;
-    TXJCustomCalculation* Calc = nullptr;
-    TXJCustomRule* Rule = nullptr;
-    TXJDoe22Building* Proposed = nullptr;
-    TXJDoe22Building* Reference = nullptr;
     TXJDoe22Building* RunBuilding = nullptr;
-    std::vector<std::string> Findings;
     // Each run: its engine mode, the building's auto-size mode and tag; and the input it read.
     struct TRun {
         int Mode;
@@ -196,7 +164,7 @@ TEST_F(TDoe22BuildingTest, SizingModesRunInOrderWhileTheRunHolds)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Reference << c.Loads << c.Systems << c.Plant << c.FailingRun);
-        MakeProject(ptNewConstruction);
+        MakeProject();
         TXJDoe22Building* b = c.Reference ? Reference : Proposed;
         RunBuilding = b;
         Rule->SetBuilding(b);
@@ -251,7 +219,7 @@ TEST_F(TDoe22BuildingTest, LoadsAreSizedForBaseboardsOfZonalSingleZoneAndDualDuc
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Type));
-        MakeProject(ptNewConstruction);
+        MakeProject();
         TXJHvacCustomSystem* sys = Proposed->NewHvac(c.Type, sysNil, true);
         ASSERT_NE(sys, nullptr);
         ASSERT_NE(sys->HeatingSystem()->BaseBoard(), nullptr);
@@ -305,7 +273,7 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Label);
-        MakeProject(ptNewConstruction);
+        MakeProject();
         Calc->slOutput().Assign(c.Listing);
         Findings.clear();
         Proposed->ExecuteSimulation();

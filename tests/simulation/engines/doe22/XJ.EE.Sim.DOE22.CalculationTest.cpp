@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../../../model/base/ModelProjectTestSupport.h"
-#include "../doe2/FakeDoe2Engine.h"
+#include "../doe2/Doe2TestSupport.h"
 #include "Plat.Files.h"
 #include "TXJCustomRule.h"
 #include "TXJHourlyReports.h"
@@ -283,71 +283,14 @@ TEST_F(TDoe22BuildInputTest, MetersOfTheInputAloneAreEnabled)
 
 using fakedoe2::TFakeDoe2Engine;
 
-class TDoe22RunTest : public TModelProjectFixture {
+class TDoe22RunTest : public TDoe2RunFixture<TXJDOE22Calculation, ctDOE22> {
 protected:
-    void SetUp() override
+    void PrepareEngine() override
     {
-        TModelProjectFixture::SetUp();
-        RegisterEngineFactories();
-        MakeProject("");
-    }
-
-    void MakeProject(const std::string& Sub)
-    {
-        RunErrors.clear();
-        RunEnds = 0;
-        Project = XJCreate<TXJProject>(ptNewConstruction, TXJCalcTypes{ctDOE22}, TXJRuleTypes{rtNaru2});
-        Project->SetPathDATA(Dir / (Sub + "donnees/"));
-        Project->SetPathEXE(Dir / (Sub + "prog/"));
-        Project->SetEraseFiles(false);
-        Project->OnBuildingError = [this](TXJMsgValidationList*, int ErrNo, const std::vector<std::string>& Values,
-                                          const std::string&, std::string&) {
-            if (ErrNo == 100060 && !Values.empty()) RunErrors.push_back(Values[0]);
-        };
-        Project->OnCalcRunEnd = [this](TXJCustomCalculation*, const std::string&) { ++RunEnds; };
-        Calc = dynamic_cast<TXJDOE22Calculation*>(Project->Calculations().GetCalculation(0));
-        ASSERT_NE(Calc, nullptr);
-        Rule = Calc->Rules().Items(0);
-        Rule->MakeCurrent();
-        Building = Rule->Bproposed();
-        Calc->SetBuilding(Building);
-        Rule->SetBuilding(Building);
-        Exe = Calc->GetPathExecute();
-        Res = Calc->GetPathResults();
-        ASSERT_NE(Exe, Res);
-        plat::ForceDirectories(Exe);
-        plat::ForceDirectories(Res);
-        const std::string weather = Rule->WeatherFile();
-        plat::ForceDirectories(plat::ExtractFilePath(weather));
-        WriteFile(weather, {"météo"});
-        Engine = std::make_unique<TFakeDoe2Engine>(Exe);
         // The weather converter is installed too: it is copied, never started.
         WriteFile(Exe + "doewth.exe", {"#!/bin/sh", "exit 3"});
         ::chmod((Exe + "doewth.exe").c_str(), 0555);
     }
-
-    void Run(int Mode = 1)
-    {
-        Engine->Write();
-        Calc->CopyFiles();
-        Calc->Run(Mode);
-    }
-
-    std::vector<std::string> RunErrorTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const std::string& e : RunErrors) texts.push_back(e.substr(e.rfind(" : ") + 3));
-        return texts;
-    }
-
-    std::unique_ptr<TXJProject> Project;
-    TXJDOE22Calculation* Calc = nullptr;
-    TXJCustomRule* Rule = nullptr;
-    TXJCustomBuilding* Building = nullptr;
-    std::string Exe, Res;
-    std::unique_ptr<TFakeDoe2Engine> Engine;
-    std::vector<std::string> RunErrors;
-    int RunEnds = 0;
 };
 
 TEST_F(TDoe22RunTest, TwoProgramsRunInTheResultsFolderWithTheirEnvironment)
