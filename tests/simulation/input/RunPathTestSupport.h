@@ -122,11 +122,12 @@ inline void AddRunSections(const TXJCustomBuilding& Building)
     SimulationGlobals().TemplateLibrary->loadLib(lib);
 }
 
-// The model registered with its links, a scratch configuration and folder, the document the test prepares in
-// SetUp and the fake engine it installs; Build makes the project of the document as the project services do.
-class TRunPathTestBase : public ::testing::Test {
+// The model registered with its links, a scratch configuration and folder, and the document the test prepares
+// in SetUp with how its project is built.
+class TProjectBuildTestBase : public ::testing::Test {
 protected:
-    TRunPathTestBase(const std::string& ConfigName, const std::string& DirName) : Config(ConfigName), Dir(DirName) {}
+    TProjectBuildTestBase(const std::string& ConfigName, const std::string& DirName) : Config(ConfigName), Dir(DirName)
+    {}
 
     void TearDown() override
     {
@@ -136,6 +137,23 @@ protected:
         ResetEngineLibrariesLoaded();
         InitSimulationGlobals();
     }
+
+    TXJScopedFactory Factories;
+    TXJScopedModelLinks ModelLinks;
+    TXJScopedBuildingLinks BuildingLinks;
+    TempDir Config;
+    ScopedEnv Xdg{"XDG_CONFIG_HOME", Config.Path()};
+    TempDir Dir;
+    minidoc::TXmlElement Root{"Root"};
+    std::unique_ptr<minidoc::TMiniDocument> Doc;
+    TXJSimulationBuild How;
+};
+
+// Beside it, the fake engine the test installs; Build makes the project of the document as the project services
+// do.
+class TRunPathTestBase : public TProjectBuildTestBase {
+protected:
+    using TProjectBuildTestBase::TProjectBuildTestBase;
 
     // The project of Root as How asks, the validation messages (number and values) gathered into Errors.
     std::unique_ptr<TXJProject> Build(std::vector<std::string>& Errors)
@@ -152,15 +170,6 @@ protected:
             TXJRuleTypes{rtDov});
     }
 
-    TXJScopedFactory Factories;
-    TXJScopedModelLinks ModelLinks;
-    TXJScopedBuildingLinks BuildingLinks;
-    TempDir Config;
-    ScopedEnv Xdg{"XDG_CONFIG_HOME", Config.Path()};
-    TempDir Dir;
-    minidoc::TXmlElement Root{"Root"};
-    std::unique_ptr<minidoc::TMiniDocument> Doc;
-    TXJSimulationBuild How;
     std::unique_ptr<fakedoe2::TFakeDoe2Engine> Engine;
 };
 

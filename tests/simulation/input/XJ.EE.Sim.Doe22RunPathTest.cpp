@@ -96,7 +96,7 @@ protected:
     }
     void TearDown() override
     {
-        TRunPathTestBase::TearDown();
+        TProjectBuildTestBase::TearDown();
         FreeFootprintTables();
     }
 
