@@ -1,13 +1,27 @@
 #pragma once
-// A project file kept as plain XML, for the console runs: opened, bound and saved back whole.
+// For the console runs: a project file kept as plain XML (opened, bound and saved back whole) and the fixture
+// that installs the conversion and writes the run-path document as that file.
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "IXJProjectContainer.h"
+#include "KALApplicationTestSupport.h"
 #include "Plat.Files.h"
 #include "Plat.XmlDocument.h"
+#include "RunPathTestSupport.h"
+#include "ScopedEnv.h"
+#include "TXJCustomCalculation.h"
+#include "TXJCustomRule.h"
+#include "TXJKALApplication.h"
 #include "TXMLVocationContainer.h"
+#include "TempDir.h"
+#include "XJ.EE.Sim.IDConverters.h"
+#include "XJ.EE.Sim.Registration.h"
+#include "XJ.EE.Sim.SimulationInput.h"
+#include "XJ.EE.Sim.SimulationProject.h"
 #include "XJ.EE.XML.Project.h"
 
 namespace consolerun {
@@ -59,6 +73,65 @@ public:
     {
         return nullptr;
     }
+};
+
+// The TORVA member started on Calculation with the file factory and the installed conversion; WriteProject
+// saves the run-path document on the archive "meteo.twdf" (written by the test beside it) as the project file.
+class TConsoleRunTestBase : public TKALApplicationTestBase {
+protected:
+    TConsoleRunTestBase(TXJCalculationType Calculation, const std::string& RuntimeName, const std::string& FilesName)
+        : TKALApplicationTestBase("consolecfg"), Calculation(Calculation), Runtime(RuntimeName), Files(FilesName)
+    {}
+    void SetUp() override
+    {
+        TKALApplicationTestBase::SetUp();
+        RegisterSimulationModel();
+        SetEngineLibraryReader([](std::string& Text, const std::string&, const std::string&) { Text.clear(); });
+        ResetEngineLibrariesLoaded();
+        CreateKALApplication();
+        ASSERT_TRUE(KALApplication().Initialize(plat::XmlClass<TXMLVocationContainer>(), flTORVA, std::string()));
+        KALApplication().SetCurrentCalculation(Calculation);
+        SetProjectContainerFactory(&Factory);
+        InstallSimulationInput();
+    }
+    void TearDown() override
+    {
+        UninstallSimulationInput();
+        SetProjectContainerFactory(nullptr);
+        SetCurrentBuilding(nullptr);
+        SetEngineLibraryReader(nullptr);
+        ResetEngineLibrariesLoaded();
+        TKALApplicationTestBase::TearDown();
+    }
+    std::string File() const { return Files / "projet.xml"; }
+
+    void WriteProject()
+    {
+        Root = runpath::CleanDocument("meteo.twdf");
+        std::ofstream(File(), std::ios::binary) << "<?xml version=\"1.0\" encoding=\"utf-8\"?>" << Root.Xml();
+    }
+
+    // The template sections of a run, from a project built the same way beforehand.
+    void TemplateLibrary()
+    {
+        minidoc::TMiniDocument doc(Root);
+        TXJSimulationBuild how;
+        how.Engine = Calculation;
+        how.ProgramFolder = Inst.Folder();
+        how.Torva = true;
+        how.ProjectFileName = File();
+        auto project = BuildSimulationProject(how, nullptr, *doc.Root(), nullptr, TXJRuleTypes{rtDov});
+        runpath::AddRunSections(*project->Calculations().CalculationOfType(Calculation)->Rules().DOV()->Bproposed());
+        SetCurrentBuilding(nullptr);
+    }
+
+    TXJCalculationType Calculation;
+    TempDir Runtime;
+    ScopedEnv XdgRuntime{"XDG_RUNTIME_DIR", Runtime.Path()};
+    TempDir Files;
+    TFileFactory Factory;
+    minidoc::TXmlElement Root{"Root"};
+    std::ostringstream Console;
 };
 
 }   // namespace consolerun

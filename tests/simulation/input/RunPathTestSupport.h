@@ -1,8 +1,13 @@
 #pragma once
 // Shared by the run-path tests: a project document that runs clean on a custom weather archive (one single-zone
-// system, two offices), the archive, the fake engine's listing and the template sections a run needs.
+// system, two offices), the archive, the fake engine's listing, the template sections a run needs and the
+// fixture that builds the project from the document.
+#include <gtest/gtest.h>
+
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "../engines/doe2/FakeDoe2Engine.h"
 #include "Brel.Base64.h"
@@ -11,11 +16,19 @@
 #include "Plat.Files.h"
 #include "Plat.FormatSettings.h"
 #include "Plat.StringList.h"
+#include "ScopedEnv.h"
+#include "TXJBuildingLinks.h"
 #include "TXJCustomBuilding.h"
 #include "TXJCustomBuildingSpace.h"
 #include "TXJInputFile.h"
+#include "TXJKALApplication.h"
 #include "TXJSimulationGlobals.h"
+#include "TempDir.h"
 #include "XJ.EE.Sim.Basics.PlantAssignment.h"
+#include "XJ.EE.Sim.Factory.h"
+#include "XJ.EE.Sim.IDConverters.h"
+#include "XJ.EE.Sim.Links.h"
+#include "XJ.EE.Sim.SimulationProject.h"
 #include "ZipTestSupport.h"
 
 namespace runpath {
@@ -85,22 +98,79 @@ inline void CleanListing(fakedoe2::TFakeDoe2Engine& Engine, const std::string& T
     Engine.Write();
 }
 
+// Into Lib: an empty section for each schedule Building's zones and hot water name.
+inline void AddScheduleSections(const TXJCustomBuilding& Building, plat::TStringList& Lib)
+{
+    Lib.Add("[==" + Building.PlantAssign().DomesticHotWater()->DemandScheduleName() + "==]");
+    for (int i = 0; i < Building.NbOfBuildingSpaces(); ++i)
+        for (int t = stOC; t <= stAN; ++t) {
+            const std::string name =
+                Building.BuildingSpaces().Items(i)->GetScheduleSectionName(static_cast<TXJScheduleType>(t));
+            if (!name.empty()) Lib.Add("[==" + name + "==]");
+        }
+}
+
 // Into the engine's template library: the schedules Building's zones and hot water name, and sections that
 // write the zones' areas, the system's name and the report requests.
 inline void AddRunSections(const TXJCustomBuilding& Building)
 {
     plat::TStringList lib;
-    lib.Add("[==" + Building.PlantAssign().DomesticHotWater()->DemandScheduleName() + "==]");
-    for (int i = 0; i < Building.NbOfBuildingSpaces(); ++i)
-        for (int t = stOC; t <= stAN; ++t) {
-            const std::string name =
-                Building.BuildingSpaces().Items(i)->GetScheduleSectionName(static_cast<TXJScheduleType>(t));
-            if (!name.empty()) lib.Add("[==" + name + "==]");
-        }
+    AddScheduleSections(Building, lib);
     for (const char* line : {"[==LOAD.Z1==]", "SPACE AREA <#AREA>", "[==SYS4==]", "SYSTEM <#SNAME>", "[==REPORT.0==]",
                              "REPORTS <#SECTION>"})
         lib.Add(line);
     SimulationGlobals().TemplateLibrary->loadLib(lib);
 }
+
+// The model registered with its links, a scratch configuration and folder, and the document the test prepares
+// in SetUp with how its project is built.
+class TProjectBuildTestBase : public ::testing::Test {
+protected:
+    TProjectBuildTestBase(const std::string& ConfigName, const std::string& DirName) : Config(ConfigName), Dir(DirName)
+    {}
+
+    void TearDown() override
+    {
+        FreeKALApplication();
+        SetCurrentBuilding(nullptr);
+        SetEngineLibraryReader(nullptr);
+        ResetEngineLibrariesLoaded();
+        InitSimulationGlobals();
+    }
+
+    TXJScopedFactory Factories;
+    TXJScopedModelLinks ModelLinks;
+    TXJScopedBuildingLinks BuildingLinks;
+    TempDir Config;
+    ScopedEnv Xdg{"XDG_CONFIG_HOME", Config.Path()};
+    TempDir Dir;
+    minidoc::TXmlElement Root{"Root"};
+    std::unique_ptr<minidoc::TMiniDocument> Doc;
+    TXJSimulationBuild How;
+};
+
+// Beside it, the fake engine the test installs; Build makes the project of the document as the project services
+// do.
+class TRunPathTestBase : public TProjectBuildTestBase {
+protected:
+    using TProjectBuildTestBase::TProjectBuildTestBase;
+
+    // The project of Root as How asks, the validation messages (number and values) gathered into Errors.
+    std::unique_ptr<TXJProject> Build(std::vector<std::string>& Errors)
+    {
+        Doc = std::make_unique<minidoc::TMiniDocument>(Root);
+        return BuildSimulationProject(
+            How, nullptr, *Doc->Root(),
+            [&](TXJMsgValidationList*, int ErrNo, const std::vector<std::string>& Values, const std::string&,
+                std::string&) {
+                std::string text = std::to_string(ErrNo);
+                for (const std::string& v : Values) text += " " + v;
+                Errors.push_back(text);
+            },
+            TXJRuleTypes{rtDov});
+    }
+
+    std::unique_ptr<fakedoe2::TFakeDoe2Engine> Engine;
+};
 
 }   // namespace runpath

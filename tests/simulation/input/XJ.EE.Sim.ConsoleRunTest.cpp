@@ -32,61 +32,21 @@
 
 namespace {
 
-using consolerun::TFileContainer;
-using consolerun::TFileFactory;
-
-class TConsoleRunTest : public TKALApplicationTestBase {
+class TConsoleRunTest : public consolerun::TConsoleRunTestBase {
 protected:
-    TConsoleRunTest() : TKALApplicationTestBase("consolecfg") {}
+    TConsoleRunTest() : TConsoleRunTestBase(ctDOE2, "consolerun", "consolefiles") {}
     void SetUp() override
     {
-        TKALApplicationTestBase::SetUp();
-        RegisterSimulationModel();
-        SetEngineLibraryReader([](std::string& Text, const std::string&, const std::string&) { Text.clear(); });
-        ResetEngineLibrariesLoaded();
-        CreateKALApplication();
-        ASSERT_TRUE(KALApplication().Initialize(plat::XmlClass<TXMLVocationContainer>(), flTORVA, std::string()));
-        SetProjectContainerFactory(&Factory);
-        InstallSimulationInput();
-
+        TConsoleRunTestBase::SetUp();
+        if (HasFatalFailure()) return;
         runpath::WriteArchive(Files / "meteo.twdf");
-        Root = runpath::CleanDocument("meteo.twdf");
-        std::ofstream(File(), std::ios::binary) << "<?xml version=\"1.0\" encoding=\"utf-8\"?>" << Root.Xml();
+        WriteProject();
         // The engine folder of the default parameters, beside the program.
         Engine = std::make_unique<fakedoe2::TFakeDoe2Engine>(Inst.Folder() + "DOE2/");
         runpath::CleanListing(*Engine, Files / "listing.txt");
     }
-    void TearDown() override
-    {
-        UninstallSimulationInput();
-        SetProjectContainerFactory(nullptr);
-        SetCurrentBuilding(nullptr);
-        SetEngineLibraryReader(nullptr);
-        ResetEngineLibrariesLoaded();
-        TKALApplicationTestBase::TearDown();
-    }
-    std::string File() const { return Files / "projet.xml"; }
 
-    // The template sections of a run, from a project built the same way beforehand.
-    void TemplateLibrary()
-    {
-        minidoc::TMiniDocument doc(Root);
-        TXJSimulationBuild how;
-        how.ProgramFolder = Inst.Folder();
-        how.Torva = true;
-        how.ProjectFileName = File();
-        auto project = BuildSimulationProject(how, nullptr, *doc.Root(), nullptr, TXJRuleTypes{rtDov});
-        runpath::AddRunSections(*project->Calculations().CalculationOfType(ctDOE2)->Rules().DOV()->Bproposed());
-        SetCurrentBuilding(nullptr);
-    }
-
-    TempDir Runtime{"consolerun"};
-    ScopedEnv XdgRuntime{"XDG_RUNTIME_DIR", Runtime.Path()};
-    TempDir Files{"consolefiles"};
-    TFileFactory Factory;
-    minidoc::TXmlElement Root{"Root"};
     std::unique_ptr<fakedoe2::TFakeDoe2Engine> Engine;
-    std::ostringstream Console;
 };
 
 TEST_F(TConsoleRunTest, ProjectFileRunsThroughTheInstalledConversion)

@@ -59,8 +59,9 @@ const char* const Doe22Library = "[==HEAD.1==]\n"
                                  "COMPUTE ..\n"
                                  "STOP ..\n";
 
-class TDoe22RunPathTest : public ::testing::Test {
+class TDoe22RunPathTest : public runpath::TRunPathTestBase {
 protected:
+    TDoe22RunPathTest() : TRunPathTestBase("d22config", "d22runpath") {}
     void SetUp() override
     {
         RegisterSimulationModel();
@@ -95,12 +96,8 @@ protected:
     }
     void TearDown() override
     {
-        FreeKALApplication();
-        SetCurrentBuilding(nullptr);
-        SetEngineLibraryReader(nullptr);
-        ResetEngineLibrariesLoaded();
+        TProjectBuildTestBase::TearDown();
         FreeFootprintTables();
-        InitSimulationGlobals();
     }
 
     // One DOE-2.2 listing of the reports the run reads back, written by both programs.
@@ -123,43 +120,17 @@ protected:
     static void AddScheduleSections(const TXJCustomBuilding& Building)
     {
         plat::TStringList lib;
-        lib.Add("[==" + Building.PlantAssign().DomesticHotWater()->DemandScheduleName() + "==]");
-        for (int i = 0; i < Building.NbOfBuildingSpaces(); ++i)
-            for (int t = stOC; t <= stAN; ++t) {
-                const std::string name =
-                    Building.BuildingSpaces().Items(i)->GetScheduleSectionName(static_cast<TXJScheduleType>(t));
-                if (!name.empty()) lib.Add("[==" + name + "==]");
-            }
+        runpath::AddScheduleSections(Building, lib);
         // Looked up in the DOE-2.2 sections by the run and without prefix by the validity checks.
         SimulationGlobals().TemplateLibrary->AddLib(lib, "22.");
         SimulationGlobals().TemplateLibrary->AddLib(lib, "");
     }
-
-    TXJScopedFactory Factories;
-    TXJScopedModelLinks ModelLinks;
-    TXJScopedBuildingLinks BuildingLinks;
-    TempDir Config{"d22config"};
-    ScopedEnv Xdg{"XDG_CONFIG_HOME", Config.Path()};
-    TempDir Dir{"d22runpath"};
-    minidoc::TXmlElement Root{"Root"};
-    std::unique_ptr<minidoc::TMiniDocument> Doc;
-    TXJSimulationBuild How;
-    std::unique_ptr<fakedoe2::TFakeDoe2Engine> Engine;
 };
 
 TEST_F(TDoe22RunPathTest, DocumentToOneBdlTextToTheBuildingAndNothingBack)
 {
-    Doc = std::make_unique<minidoc::TMiniDocument>(Root);
     std::vector<std::string> errors;
-    auto project = BuildSimulationProject(
-        How, nullptr, *Doc->Root(),
-        [&](TXJMsgValidationList*, int ErrNo, const std::vector<std::string>& Values, const std::string&,
-            std::string&) {
-            std::string text = std::to_string(ErrNo);
-            for (const std::string& v : Values) text += " " + v;
-            errors.push_back(text);
-        },
-        TXJRuleTypes{rtDov});
+    auto project = Build(errors);
     ASSERT_TRUE(project);
     TXJCustomCalculation* calc = project->Calculations().CalculationOfType(ctDOE22);
     ASSERT_TRUE(calc);

@@ -40,9 +40,6 @@ namespace {
 
 const std::string Fixtures = std::string(MOR_TEST_FIXTURES) + "/simulation/eplus/";
 
-using consolerun::TFileContainer;
-using consolerun::TFileFactory;
-
 // The weather archive of the run-path tests, with the EnergyPlus format beside the DOE-2 one.
 void WriteEplusArchive(const std::string& FileName)
 {
@@ -101,24 +98,15 @@ std::string RunSections()
     return lib;
 }
 
-class TEplusConsoleRunTest : public TKALApplicationTestBase {
+class TEplusConsoleRunTest : public consolerun::TConsoleRunTestBase {
 protected:
-    TEplusConsoleRunTest() : TKALApplicationTestBase("consolecfg") {}
+    TEplusConsoleRunTest() : TConsoleRunTestBase(ctEPlus, "eplusconsolerun", "eplusconsolefiles") {}
     void SetUp() override
     {
-        TKALApplicationTestBase::SetUp();
-        RegisterSimulationModel();
-        SetEngineLibraryReader([](std::string& Text, const std::string&, const std::string&) { Text.clear(); });
-        ResetEngineLibrariesLoaded();
-        CreateKALApplication();
-        ASSERT_TRUE(KALApplication().Initialize(plat::XmlClass<TXMLVocationContainer>(), flTORVA, std::string()));
-        KALApplication().SetCurrentCalculation(ctEPlus);
-        SetProjectContainerFactory(&Factory);
-        InstallSimulationInput();
-
+        TConsoleRunTestBase::SetUp();
+        if (HasFatalFailure()) return;
         WriteEplusArchive(Files / "meteo.twdf");
-        Root = runpath::CleanDocument("meteo.twdf");
-        std::ofstream(File(), std::ios::binary) << "<?xml version=\"1.0\" encoding=\"utf-8\"?>" << Root.Xml();
+        WriteProject();
         // The engine folder of the default parameters, beside the program.
         Engine = std::make_unique<fakeeplus::TFakeEplusEngine>(Inst.Folder() + "EPLUS/");
         Engine->Options().Run2.Outputs = {{".eio", Fixtures + "Moteur.eio"},
@@ -130,42 +118,19 @@ protected:
         Engine->Write();
         TemplateLibrary();
     }
-    void TearDown() override
-    {
-        UninstallSimulationInput();
-        SetProjectContainerFactory(nullptr);
-        SetEngineLibraryReader(nullptr);
-        ResetEngineLibrariesLoaded();
-        TKALApplicationTestBase::TearDown();
-    }
-    std::string File() const { return Files / "projet.xml"; }
 
     // The template sections of a run, from a project built the same way beforehand: the schedules its
     // spaces and hot water name, and the EnergyPlus objects of this test.
     void TemplateLibrary()
     {
-        minidoc::TMiniDocument doc(Root);
-        TXJSimulationBuild how;
-        how.Engine = ctEPlus;
-        how.ProgramFolder = Inst.Folder();
-        how.Torva = true;
-        how.ProjectFileName = File();
-        auto project = BuildSimulationProject(how, nullptr, *doc.Root(), nullptr, TXJRuleTypes{rtDov});
-        runpath::AddRunSections(*project->Calculations().CalculationOfType(ctEPlus)->Rules().DOV()->Bproposed());
-        SetCurrentBuilding(nullptr);
+        TConsoleRunTestBase::TemplateLibrary();
         plat::TStringList lib;
         lib.SetText(RunSections());
         SimulationGlobals().TemplateLibrary->AddLib(lib, "EP.");
     }
     std::string Results() const { return Inst.Folder() + "EPLUS/"; }
 
-    TempDir Runtime{"eplusconsolerun"};
-    ScopedEnv XdgRuntime{"XDG_RUNTIME_DIR", Runtime.Path()};
-    TempDir Files{"eplusconsolefiles"};
-    TFileFactory Factory;
-    minidoc::TXmlElement Root{"Root"};
     std::unique_ptr<fakeeplus::TFakeEplusEngine> Engine;
-    std::ostringstream Console;
 };
 
 TEST_F(TEplusConsoleRunTest, ProjectFileRunsOnEnergyPlusIntoTheSavedFile)

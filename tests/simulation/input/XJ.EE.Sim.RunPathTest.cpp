@@ -28,8 +28,9 @@
 
 namespace {
 
-class TRunPathTest : public ::testing::Test {
+class TRunPathTest : public runpath::TRunPathTestBase {
 protected:
+    TRunPathTest() : TRunPathTestBase("runconfig", "runpath") {}
     void SetUp() override
     {
         RegisterSimulationModel();
@@ -48,40 +49,12 @@ protected:
         Engine = std::make_unique<fakedoe2::TFakeDoe2Engine>(How.Doe2Path);
         runpath::CleanListing(*Engine, Dir / "listing.txt");
     }
-    void TearDown() override
-    {
-        FreeKALApplication();
-        SetCurrentBuilding(nullptr);
-        SetEngineLibraryReader(nullptr);
-        ResetEngineLibrariesLoaded();
-        InitSimulationGlobals();
-    }
-
-    TXJScopedFactory Factories;
-    TXJScopedModelLinks ModelLinks;
-    TXJScopedBuildingLinks BuildingLinks;
-    TempDir Config{"runconfig"};
-    ScopedEnv Xdg{"XDG_CONFIG_HOME", Config.Path()};
-    TempDir Dir{"runpath"};
-    minidoc::TXmlElement Root{"Root"};
-    std::unique_ptr<minidoc::TMiniDocument> Doc;
-    TXJSimulationBuild How;
-    std::unique_ptr<fakedoe2::TFakeDoe2Engine> Engine;
 };
 
 TEST_F(TRunPathTest, DocumentToEngineToDocument)
 {
-    Doc = std::make_unique<minidoc::TMiniDocument>(Root);
     std::vector<std::string> errors;
-    auto project = BuildSimulationProject(
-        How, nullptr, *Doc->Root(),
-        [&](TXJMsgValidationList*, int ErrNo, const std::vector<std::string>& Values, const std::string&,
-            std::string&) {
-            std::string text = std::to_string(ErrNo);
-            for (const std::string& v : Values) text += " " + v;
-            errors.push_back(text);
-        },
-        TXJRuleTypes{rtDov});
+    auto project = Build(errors);
     ASSERT_TRUE(project);
     TXJCustomCalculation* calc = project->Calculations().CalculationOfType(ctDOE2);
     EXPECT_TRUE(calc->CustomWeatherFile());

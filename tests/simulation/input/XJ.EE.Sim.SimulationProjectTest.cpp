@@ -7,6 +7,7 @@
 
 #include "MiniFamilyDocument.h"
 #include "Plat.Exceptions.h"
+#include "RunPathTestSupport.h"
 #include "ScopedEnv.h"
 #include "TXJBuildingLinks.h"
 #include "TXJCustomBuilding.h"
@@ -40,8 +41,9 @@ public:
     using TXJCustomBuilding::TXJCustomBuilding;
 };
 
-class TSimulationProjectTest : public ::testing::Test {
+class TSimulationProjectTest : public runpath::TProjectBuildTestBase {
 protected:
+    TSimulationProjectTest() : TProjectBuildTestBase("simconfig", "simprojet") {}
     void SetUp() override
     {
         RegisterSimulationModel();
@@ -70,14 +72,6 @@ protected:
         How.ProgramFolder = Dir.Path();
         How.Doe2Path = Dir / "doe2";
     }
-    void TearDown() override
-    {
-        FreeKALApplication();
-        SetCurrentBuilding(nullptr);
-        SetEngineLibraryReader(nullptr);
-        ResetEngineLibrariesLoaded();
-        InitSimulationGlobals();
-    }
     std::unique_ptr<TXJProject> Build(TXJRuleTypes Rules)
     {
         Doc = std::make_unique<minidoc::TMiniDocument>(Root);
@@ -85,16 +79,6 @@ protected:
     }
     static TXJRules& Rules(TXJProject& p) { return p.Calculations().CalculationOfType(ctDOE2)->Rules(); }
     static int Spaces(TXJCustomBuilding* b) { return b ? b->NbOfBuildingSpaces() : -1; }
-
-    TXJScopedFactory Factories;
-    TXJScopedModelLinks ModelLinks;
-    TXJScopedBuildingLinks BuildingLinks;
-    TempDir Config{"simconfig"};
-    ScopedEnv Xdg{"XDG_CONFIG_HOME", Config.Path()};
-    TempDir Dir{"simprojet"};
-    minidoc::TXmlElement Root{"Root"};
-    std::unique_ptr<minidoc::TMiniDocument> Doc;
-    TXJSimulationBuild How;
 };
 
 TEST_F(TSimulationProjectTest, RuleSetsWithoutAReferenceRuleAreRefused)
