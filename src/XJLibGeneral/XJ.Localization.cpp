@@ -83,9 +83,14 @@ TVeltaLocalizer::~TVeltaLocalizer() = default;
 void TVeltaLocalizer::AddRessString(const std::string& RessName, PXJCaption RessAddr)
 {
     const bool duplicate = !FRegisteredNames.insert(RessName).second;
+    // Built once for both tables: thousands of captions are added at every start.
+    const std::string_view text = RessAddr->Text;
+    std::string line;
+    line.reserve(RessName.size() + 1 + text.size());
+    line.append(RessName).append(1, '=').append(text);
     for (plat::TStringList& table : FslRessString) {
         if (duplicate) plat::DebugOutput("Ressource : " + RessName + " déjà défini");
-        table.AddObject(RessName + "=" + RessAddr->Text, HandleSlot(RessAddr));
+        table.AddObject(line, HandleSlot(RessAddr));
     }
 }
 
