@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include <cryptopp/blowfish.h>
 #include <cryptopp/cast.h>
@@ -109,10 +110,11 @@ bool BlowfishReadable(std::string_view source, std::string_view key, CryptoPP::S
 void EncryptStreamBlowfish(std::string_view source, std::string& dest, std::string_view key)
 {
     dest.clear();
-    const CryptoPP::SecByteBlock k = BlowfishKey(key);
-    dest.reserve(source.size() + kBlock);
-    dest.assign(source);
-    EncryptBlowfishInPlace(dest, key);
+    std::string text;
+    text.reserve(source.size() + kBlock);
+    text.assign(source);
+    EncryptBlowfishInPlace(text, key);   // a refused key raises before dest is touched
+    dest = std::move(text);
 }
 
 void EncryptBlowfishInPlace(std::string& text, std::string_view key)
