@@ -30,6 +30,14 @@ if [ ${#missing[@]} -gt 0 ]; then
     fi
     SUDO="sudo"
   fi
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # apt's and dpkg's own progress goes to a log, shown only when the installation fails.
+  log="$(mktemp)"
+  trap 'rm -f "$log"' EXIT
+  if ! { $SUDO apt-get update -qq &&
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"; } \
+    >"$log" 2>&1 </dev/null; then
+    cat "$log" >&2
+    echo "L'installation des paquets a échoué (sortie d'apt ci-dessus)." >&2
+    exit 1
+  fi
 fi
