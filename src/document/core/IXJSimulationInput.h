@@ -27,8 +27,9 @@ public:
     virtual void LoadStudyIntoProject(TXJProject& Project, const IXMLEtudeContainerPtr& ReferenceStudy,
                                       const IXMLEtudeContainerPtr& ProposedStudy) = 0;
     virtual void UpdateStudyFinancialAid(TXJProject& Project, const IXMLVocationContainerPtr& ProjectRoot) = 0;
-    // The simulation results of both buildings written back into the document.
-    virtual void StoreSimulationResults(TXJProject& Project, const IXMLVocationContainerPtr& ProjectRoot) = 0;
+    // The simulation results of both buildings written back into the document; False when the document
+    // received none (an engine whose results it does not take).
+    virtual bool StoreSimulationResults(TXJProject& Project, const IXMLVocationContainerPtr& ProjectRoot) = 0;
 };
 
 // The installed conversion (non-owning; nullptr detaches), or none.

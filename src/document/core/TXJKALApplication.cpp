@@ -26,6 +26,9 @@
 #include "XJ.Application.h"
 #include "XJ.EE.CaptionsRes.h"
 #include "XJ.EE.HelpLinks.h"
+#include "XJ.EE.Sim.DOE22.Types.h"
+#include "XJ.EE.Sim.Doe2.Types.h"
+#include "XJ.EE.Sim.Eplus.Types.h"
 #include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Registration.h"
 #include "XJ.EE.VarConvert.h"
@@ -149,10 +152,45 @@ int TXJKALApplication::CountMissingFiles(const std::string& Folder)
     return missing;
 }
 
-bool TXJKALApplication::CheckEnginePrograms() const
+std::string TXJKALApplication::EngineFolder(TXJCalculationType Engine) const
 {
-    const std::string dir = FParameters->DOEPath();
-    return plat::FileExists(dir + DoeBdlProgramName) && plat::FileExists(dir + DoeSimProgramName);
+    switch (Engine) {
+    case ctDOE2: return FParameters->DOEPath();
+    case ctDOE22: return FParameters->DOE22Path();
+    case ctEPlus: return FParameters->EPLUSPath();
+    default: return std::string();
+    }
+}
+
+std::vector<std::string> TXJKALApplication::EnginePrograms(TXJCalculationType Engine)
+{
+    std::vector<std::string> names;
+    switch (Engine) {
+    case ctDOE2:
+        for (int i = 0; i <= rDOE2FIC.np; ++i)
+            names.push_back(std::string(rDOE2FIC.P[static_cast<std::size_t>(i)]) + ".exe");
+        break;
+    case ctDOE22:   // its third program is only copied beside the results
+        for (std::size_t i = 0; i < 2; ++i) names.push_back(std::string(rDOE22FIC.P[i]) + ".exe");
+        break;
+    case ctEPlus:
+        for (std::string_view batch : rEplusFic.R) names.emplace_back(batch);
+        break;
+    default: break;
+    }
+    return names;
+}
+
+bool TXJKALApplication::CheckEnginePrograms(TXJCalculationType Engine) const
+{
+    const std::string dir = EngineFolder(Engine);
+    const std::vector<std::string> programs = EnginePrograms(Engine);
+    if (dir.empty() || programs.empty()) return false;
+    for (const std::string& name : programs) {
+        const std::string found = plat::FindFileNoCase(dir, name);
+        if (found.empty() || !plat::FileExists(found)) return false;
+    }
+    return true;
 }
 
 bool TXJKALApplication::Initialize(plat::TXMLNodeClass RootClass, TXJFlavour Flavour, const std::string& FilesFolder)
@@ -162,7 +200,7 @@ bool TXJKALApplication::Initialize(plat::TXMLNodeClass RootClass, TXJFlavour Fla
     FRootClass = RootClass;
     const bool complete = CountMissingFiles(folder) == 0;
     if (complete) {
-        FEnginePresent = CheckEnginePrograms();
+        FEnginePresent = CheckEnginePrograms(FCurrentCalculation);
         auto hints = std::make_unique<TXMLHintsDoc>();
         if (!FilesFolder.empty()) hints->ChangePath(folder);
         hints->SetActive(true);

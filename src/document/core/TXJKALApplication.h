@@ -47,9 +47,6 @@ inline constexpr const char* TemplateFileName = "Vocation.xml";
 inline constexpr const char* DoeLibFileName = "doelib.txt";
 inline constexpr const char* VarLibFileName = "varlib.txt";
 inline constexpr const char* RatesLibFileName = "RatesLib.txt";
-// The two DOE-2.1E programs looked for in the parameters' DOEPath.
-inline constexpr const char* DoeBdlProgramName = "DOEBDL.exe";
-inline constexpr const char* DoeSimProgramName = "DOESIM.exe";
 
 inline constexpr const char* InstallationIncompleteMessage =
     "Impossible d'initialiser le progiciel. Veuillez vérifier que votre installation est complète.";
@@ -239,7 +236,16 @@ public:
     // Not owned.
     TXJProjectKindRules* Rules() const { return FRules; }
     void SetRules(TXJProjectKindRules* Value) { FRules = Value; }
+    // Whether the programs of the current calculation's engine were found by Initialize.
     bool EnginePresent() const { return FEnginePresent; }
+    // The engine's folder of the parameters (DOE-2.1E DOEPath, DOE-2.2 DOE22Path, EnergyPlus EPLUSPath) and the
+    // programs a run starts there: "doebdl.exe" and "doesim.exe" for either DOE-2, the wrappers "Epl-run1.bat"
+    // and "Epl-run2.bat" for EnergyPlus. Empty for an undefined engine.
+    std::string EngineFolder(TXJCalculationType Engine) const;
+    static std::vector<std::string> EnginePrograms(TXJCalculationType Engine);
+    // Every program of the engine is a file of its folder, whatever the letter case of its name (the run looks
+    // them up that way too).
+    bool CheckEnginePrograms(TXJCalculationType Engine) const;
     bool EngineInitialized() const { return m_bEngineInitialized; }
     std::int32_t LastError() const { return FLastError; }
     void SetLastError(std::int32_t Value) { FLastError = Value; }
@@ -337,7 +343,6 @@ private:
     plat::TXMLNodeClass FRootClass = nullptr;
 
     void ReadCommandLine();
-    bool CheckEnginePrograms() const;
     void LoadListsFromTemplate();
     // The model's folders and its two linked spaces (InitMoteur step 3 without the language, step 4).
     void FinishMoteur() const;

@@ -4,9 +4,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
+#include <utility>
 
 #include "IXJProjectContainer.h"
 #include "IXJSimulationInput.h"
@@ -88,7 +90,8 @@ const TXJMeasureGenerator& MeasureGenerator() { return ::Generator(); }
 TXJKALCalculation::TXJKALCalculation(TXJKALApplication& App, std::ostream& Console, std::vector<std::string> Params)
     : FApp(App), FConsole(Console), FParams(std::move(Params))
 {
-    EnginePresent = [this] { return FApp.EnginePresent(); };
+    // Asked when the run starts, for the engine it will use.
+    EnginePresent = [this] { return FApp.CheckEnginePrograms(FApp.CurrentCalculation()); };
     GenerateMeasures = MeasureGenerator();
 }
 
@@ -139,15 +142,73 @@ void TXJKALCalculation::BuildingErrorHandler(TXJMsgValidationList* Sender, int E
                                              const std::vector<std::string>& ValChamp, const std::string& /*IDerr*/,
                                              std::string& Message)
 {
+    const int type = Sender ? static_cast<int>(Sender->TypeOf()) : 0;
+    const bool warning = Sender && Sender->TypeOf() == mvltWarning;
     IXMLHintsDoc* hints = FApp.Hints();
-    if (!hints) return;
     IXMLHintPtr hint;
-    if (!hints->GetByID(ErrNo, hint, ValChamp) || !hint) return;
-    Message = hint->Get_Title() + "\n\n" + hint->Get_Text();
+    int id = ErrNo;
+    std::string solution;
+    if (hints && hints->GetByID(ErrNo, hint, ValChamp) && hint) {
+        Message = hint->Get_Title() + "\n\n" + hint->Get_Text();
+        id = hint->Get_ID();
+        solution = hint->Get_Solution();
+    } else {
+        // A finding the hints do not word still stops the run as any other: dropping it would let the engine
+        // run on a project the conversion refused.
+        Message = UnwordedFinding(ErrNo, ValChamp, warning);
+    }
     const auto* building = Sender ? dynamic_cast<const TXJCustomBuilding*>(Sender->Building()) : nullptr;
     const int number = building ? building->RefNo() : -1;
-    AddCalculationMessage(number, hint->Get_ID(), false, hint->Get_Solution(), Message,
-                          Sender ? static_cast<int>(Sender->TypeOf()) : 0);
+    AddCalculationMessage(number, id, false, solution, Message, type);
+}
+
+std::string TXJKALCalculation::UnwordedFinding(int ErrNo, const std::vector<std::string>& Values, bool Warning)
+{
+    std::string text = std::string(Warning ? "Avertissement " : "Erreur ") + std::to_string(ErrNo) +
+        " lors de la simulation (aucun texte d'aide pour ce numéro)";
+    std::string values;
+    for (const std::string& v : Values)
+        if (!v.empty()) values += (values.empty() ? "" : ", ") + v;
+    if (!values.empty()) text += " : " + values;
+    return text + ".";
+}
+
+std::vector<std::string> TXJKALCalculation::RunErrors(TXJProject& Project)
+{
+    std::vector<std::string> lines;
+    std::vector<std::pair<int, std::string>> seen;
+    TXJCalculations& calcs = Project.Calculations();
+    for (int c = 0; c < calcs.Count(); ++c) {
+        TXJCustomCalculation* calc = calcs.GetCalculation(c);
+        if (!calc) continue;
+        TXJRules& rules = calc->Rules();
+        for (int r = 0; r < rules.Count(); ++r) {
+            TXJCustomRule* rule = rules.Items(r);
+            if (!rule) continue;
+            TXJBuildings& buildings = rule->Buildings();
+            for (int b = 0; b < buildings.Count(); ++b) {
+                TXJCustomBuilding* building = buildings.Items(b);
+                if (!building) continue;
+                const TXJErrorList& errors = building->Errors();
+                for (int i = 0; i < errors.Count(); ++i) {
+                    // One line per error, "\n\n" between a hint's title and text as in the lists' dumps.
+                    std::string text = plat::Trim(plat::StringReplace(errors.Get(i), "\n\n", ". "));
+                    text = plat::StringReplace(plat::StringReplace(text, "\r", ""), "\n", " ");
+                    const int code = errors.Codes(i);
+                    if (std::find(seen.begin(), seen.end(), std::pair{code, text}) != seen.end()) continue;
+                    seen.emplace_back(code, text);
+                    const std::string number = "Erreur " + std::to_string(code);
+                    if (text.empty())
+                        lines.push_back(number);
+                    else if (text.rfind(number + " ", 0) == 0)
+                        lines.push_back(text);
+                    else
+                        lines.push_back(number + " : " + text);
+                }
+            }
+        }
+    }
+    return lines;
 }
 
 void TXJKALCalculation::AddRunFailureError(TXJProject& Project, TXJRuleTypes RuleTypes) const
@@ -164,7 +225,7 @@ void TXJKALCalculation::AddRunFailureError(TXJProject& Project, TXJRuleTypes Rul
 bool TXJKALCalculation::StoreResults(TXJProject& Project, const IXMLVocationContainerPtr& Root, TXJRuleTypes RuleTypes)
 {
     IXJSimulationInput& input = RequireSimulationInput();
-    input.StoreSimulationResults(Project, Root);
+    const bool written = input.StoreSimulationResults(Project, Root);
     GenerateProjectMeasures(Root);
     if (RuleTypes.Contains(rtNaru)) {
         IXMLVocationPtr ref = Root->Get_VocationItem()->Get_Item(0);
@@ -172,7 +233,7 @@ bool TXJKALCalculation::StoreResults(TXJProject& Project, const IXMLVocationCont
         input.LoadStudyIntoProject(Project, ref ? ref->Get_Etude() : nullptr, pro ? pro->Get_Etude() : nullptr);
         input.UpdateStudyFinancialAid(Project, Root);
     }
-    return true;
+    return written;
 }
 
 void TXJKALCalculation::GenerateProjectMeasures(const IXMLVocationContainerPtr& Root)
@@ -264,7 +325,16 @@ int TXJKALCalculation::ConsoleCalculate(const std::string& FileName)
     }
     IXMLVocationContainerPtr root = FApp.Project()->XMLRoot();
     bool success = false;
+    bool written = true;
     int result = 1;
+    // What went wrong, for the failure line: the errors of the buildings (taken before the project goes) and
+    // the messages of the exceptions.
+    std::vector<std::string> errors;
+    auto report = [this, &errors](const plat::Exception& e) {
+        const std::string text = plat::ExceptionText(e);
+        FConsole << text << "\n";
+        if (!text.empty()) errors.push_back(text);
+    };
     try {
         ClearMessages(root);
         TXJRuleTypes rules;
@@ -292,28 +362,36 @@ int TXJKALCalculation::ConsoleCalculate(const std::string& FileName)
                 try {
                     project->Execute();
                 } catch (const plat::Exception& e) {
-                    FConsole << plat::ExceptionText(e) << "\n";
+                    report(e);
                     threw = true;
                 }
                 const bool ok = !threw && engine && engine->RunOK();
                 if (!ok && CountCalculationMessages() == 0) AddRunFailureError(*project, rules);
                 success = ok;
-                if (ok && FApp.FileType() == ftProject) StoreResults(*project, root, rules);
+                if (ok && FApp.FileType() == ftProject) written = StoreResults(*project, root, rules);
+            }
+            if (!success) {
+                const std::vector<std::string> found = RunErrors(*project);
+                errors.insert(errors.end(), found.begin(), found.end());
             }
         }
     } catch (const plat::Exception& e) {
-        FConsole << plat::ExceptionText(e) << "\n";
+        report(e);
         success = false;
     }
     // The project keeps its messages and results in its own file.
     try {
         FApp.Project()->SaveVocationtoFile(FileName);
     } catch (const plat::Exception& e) {
-        FConsole << plat::ExceptionText(e) << "\n";
+        report(e);
         success = false;
     }
     if (success) {
-        FConsole << "Simulation déroulée avec succès\n";
+        if (written)
+            FConsole << "Simulation déroulée avec succès\n";
+        else
+            FConsole << "Simulation déroulée avec succès ; les résultats n'ont pas été écrits dans le document (moteur "
+                     << CalculationTypeNames(FApp.CurrentCalculation()) << ").\n";
         result = 0;
     } else {
         int count = 0;
@@ -321,10 +399,13 @@ int TXJKALCalculation::ConsoleCalculate(const std::string& FileName)
             count = CountCalculationMessages();
         } catch (const plat::Exception&) {
         }
+        // The count of the project's messages, or of the errors found when none was filed.
+        if (count == 0) count = static_cast<int>(errors.size());
         if (count == 0)
             FConsole << "Erreur(s) inconnues lors de la simulation !\n";
         else
             FConsole << count << " erreur" << (count >= 2 ? "s" : "") << " lors de la simulation!\n";
+        for (const std::string& line : errors) FConsole << "  " << line << "\n";
     }
     FApp.CloseProject();
     const double elapsed = plat::Clock().Now() - start;

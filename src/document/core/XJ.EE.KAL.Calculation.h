@@ -37,7 +37,8 @@ public:
     std::unique_ptr<TXJProject> Calculate(const IXMLVocationContainerPtr& ProjectRoot, const TProgress& Progress);
     std::unique_ptr<TXJProject> Calculate(const IXMLVocationContainerPtr& ProjectRoot, const TProgress& Progress,
                                           TXJRuleTypes RuleTypes);
-    // The simulation project's OnBuildingError.
+    // The simulation project's OnBuildingError: every finding is filed as a calculation message, worded by its
+    // hint, or by its number and values when the hints have none.
     void BuildingErrorHandler(TXJMsgValidationList* Sender, int ErrNo, const std::vector<std::string>& ValChamp,
                               const std::string& IDerr, std::string& Message);
 
@@ -55,9 +56,9 @@ public:
     // The file whose lock keeps two processes from running the engine at once.
     static std::string EngineLockFileName();
 
-    // Seams: whether the engine programs are there (the project services' answer unless set), the clock, the
-    // generation of the open project's automatic measures (the registered generator unless set; the number
-    // created). Without a generator the step is left out and the project keeps its marks.
+    // Seams: whether the programs of the current engine are there (the project services' check, made when the
+    // run starts, unless set), the clock, the generation of the open project's automatic measures (the
+    // registered generator unless set; the number created). Without a generator the step is left out and the project keeps its marks.
     std::function<bool()> EnginePresent;
     std::function<int()> GenerateMeasures;
     std::function<double()> Now;
@@ -68,7 +69,12 @@ public:
 private:
     void ClearMessages(const IXMLVocationContainerPtr& Root) const;
     void AddRunFailureError(TXJProject& Project, TXJRuleTypes RuleTypes) const;
+    // False when the document received none of the run's results.
     bool StoreResults(TXJProject& Project, const IXMLVocationContainerPtr& Root, TXJRuleTypes RuleTypes);
+    // The text of a finding that no hint words: its number and its values.
+    static std::string UnwordedFinding(int ErrNo, const std::vector<std::string>& Values, bool Warning);
+    // The errors of every building of the project, one line each naming its number, without repeats.
+    static std::vector<std::string> RunErrors(TXJProject& Project);
     // Once per project: after its first successful calculation that yields measures.
     void GenerateProjectMeasures(const IXMLVocationContainerPtr& Root);
     void CopyRunResults(const std::string& FileName, const std::string& OutputFolder) const;

@@ -1,6 +1,8 @@
 #include "XJ.EE.Sim.SimulationInput.h"
 
 #include "IXJSimulationInput.h"
+#include "TXJCustomCalculation.h"
+#include "TXJCustomRule.h"
 #include "TXJKALApplication.h"
 #include "XJ.EE.Sim.IDConverters.h"
 #include "XJ.EE.Sim.SimulationProject.h"
@@ -45,10 +47,16 @@ public:
         ::UpdateStudyFinancialAid(*ProjectRoot, services.CurrentCalculation(), services.ProjectKind(),
                                   services.IsProjectLoading());
     }
-    void StoreSimulationResults(TXJProject& Project, const IXMLVocationContainerPtr& ProjectRoot) override
+    bool StoreSimulationResults(TXJProject& Project, const IXMLVocationContainerPtr& ProjectRoot) override
     {
-        if (ProjectRoot)
-            ::StoreSimulationResults(Project, *ProjectRoot, KALApplication().CurrentCalculation(), CurrentRuleSet());
+        if (!ProjectRoot) return false;
+        const TXJCalculationType engine = KALApplication().CurrentCalculation();
+        const TXJRuleTypes rules = CurrentRuleSet();
+        if (::StoreSimulationResults(Project, *ProjectRoot, engine, rules)) return true;
+        // The store answers for the DOE-2.1E results; a good EnergyPlus run has its DOV results written first.
+        TXJCustomCalculation* calc = Project.Calculations().CalculationOfType(engine);
+        TXJCustomRule* dov = calc ? calc->Rules().DOV() : nullptr;
+        return engine == ctEPlus && rules.Contains(rtDov) && dov && dov->Bproposed() && calc->RunOK();
     }
 };
 

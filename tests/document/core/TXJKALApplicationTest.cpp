@@ -90,6 +90,16 @@ TEST_F(KALApplicationTest, GoodInstallationInitialisesListsHintsAndModel)
     EXPECT_EQ(k.XMLValidation(), nullptr);   // none shipped
 }
 
+// The start-up check finds the DOE-2.1E programs installed in lower case, as the installation puts them.
+TEST_F(KALApplicationTest, StartUpFindsTheEngineProgramsWhateverTheirLetterCase)
+{
+    Inst.WriteFile("DOE2/doebdl.exe", "#!/bin/sh\n");
+    Inst.WriteFile("DOE2/doesim.exe", "#!/bin/sh\n");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(KALApplication().Parameters().DOEPath(), Inst.Folder() + "DOE2/");
+    EXPECT_TRUE(KALApplication().EnginePresent());
+}
+
 TEST_F(KALApplicationTest, LibraryFileBesideTheProgramWinsAndSecondInitDoesNothing)
 {
     Inst.WriteFile("varlib.txt", "[== V.PROJECT ==]\nEFF_COMB=0|1|0.5|0.5|0.5\n");

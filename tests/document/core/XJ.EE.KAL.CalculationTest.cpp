@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <map>
 #include <sstream>
 
@@ -132,18 +133,43 @@ public:
     }
 };
 
-// The engine's part: a project whose run succeeds or fails as the test says, reporting its runs.
+// A finding of the model: its number and values, in a building's error or warning list.
+struct TFinding {
+    int Code;
+    std::vector<std::string> Values;
+    bool Warning = false;
+};
+
+// The proposed building of the project's first rule, on the engine of the current calculation.
+TXJCustomBuilding* ProposedBuilding(TXJProject& Project)
+{
+    TXJCustomCalculation* c = Project.Calculations().CalculationOfType(KALApplication().CurrentCalculation());
+    return c ? c->Rules().Items(0)->Bproposed() : nullptr;
+}
+
+void FileFinding(TXJCustomBuilding& Building, const TFinding& F)
+{
+    (F.Warning ? static_cast<TXJMsgValidationList&>(Building.Warnings()) : Building.Errors())
+        .AddError(F.Code, F.Values, std::string());
+}
+
+// The engine's part: a project on the current calculation's engine whose run succeeds or fails as the test
+// says, reporting its runs.
 class TFakeSimProject : public TXJProject {
 public:
     using TXJProject::TXJProject;
     bool GetIsValid() override { return Valid; }
     void Execute() override
     {
-        TXJCustomCalculation* c = Calculations().CalculationOfType(ctDOE2);
+        TXJCustomCalculation* c = Calculations().CalculationOfType(KALApplication().CurrentCalculation());
         for (int i = 1; i <= 2; ++i)
             if (OnCalcRunStart) OnCalcRunStart(c, i, 2);
         if (AddMessages > 0) AddCalculationMessage(11, 5000, false, "Corriger", "Problème", 2);
         if (AddMessages > 1) AddCalculationMessage(11, 5001, false, "Corriger", "Autre problème", 2);
+        for (const TFinding& f : RunFindings) FileFinding(*ProposedBuilding(*this), f);
+        // An entry put straight into the building's error list, without the project's handler.
+        if (!RunErrorText.empty())
+            ProposedBuilding(*this)->Errors().AddObject(RunErrorText, reinterpret_cast<void*>(std::intptr_t{100150}));
         if (!EngineFolder.empty()) plat::AtomicWriteFile(EngineFolder + "/Moteur.out", "résultats");
         if (Throw) throw plat::EInvalidOperation("Le moteur a échoué");
         c->SetRunOK(Succeed);
@@ -152,6 +178,8 @@ public:
     bool Succeed = true;
     bool Throw = false;
     int AddMessages = 0;
+    std::vector<TFinding> RunFindings;
+    std::string RunErrorText;
     std::string EngineFolder;
 };
 
@@ -161,23 +189,35 @@ public:
                                                        TXJBuildingErrorEvent Handler, TXJRuleTypes RuleTypes) override
     {
         Rules = RuleTypes;
-        auto p = XJCreate<TFakeSimProject>(ptNewConstruction, TXJCalcTypes{ctDOE2}, RuleTypes);
+        auto p = XJCreate<TFakeSimProject>(ptNewConstruction, TXJCalcTypes{KALApplication().CurrentCalculation()},
+                                           RuleTypes);
         p->OnBuildingError = Handler;
         p->Succeed = Succeed;
         p->Throw = Throw;
         p->AddMessages = AddMessages;
+        p->RunFindings = RunFindings;
+        p->RunErrorText = RunErrorText;
         p->EngineFolder = EngineFolder;
+        // What the conversion finds while it builds the project.
+        for (const TFinding& f : Findings) FileFinding(*ProposedBuilding(*p), f);
         return p;
     }
     void LoadEngineLibraries() override {}
     void LoadStudyIntoProject(TXJProject&, const IXMLEtudeContainerPtr&, const IXMLEtudeContainerPtr&) override {}
     void UpdateStudyFinancialAid(TXJProject&, const IXMLVocationContainerPtr&) override {}
-    void StoreSimulationResults(TXJProject&, const IXMLVocationContainerPtr&) override { ++Stored; }
+    bool StoreSimulationResults(TXJProject&, const IXMLVocationContainerPtr&) override
+    {
+        ++Stored;
+        return Writes;
+    }
     TXJRuleTypes Rules;
     bool Succeed = true;
     bool Throw = false;
     int AddMessages = 0;
+    std::vector<TFinding> Findings, RunFindings;
+    std::string RunErrorText;
     int Stored = 0;
+    bool Writes = true;   // the store's answer
     std::string EngineFolder;
 };
 
@@ -412,13 +452,14 @@ public:
         p->Calculations().CalculationOfType(ctDOE2)->SetRunOK(false);
         return p;
     }
-    void StoreSimulationResults(TXJProject& Project, const IXMLVocationContainerPtr&) override
+    bool StoreSimulationResults(TXJProject& Project, const IXMLVocationContainerPtr&) override
     {
         Table.Clear();
         Project.Calculations().CalculationOfType(ctDOE2)->Rules().WriteResultsTable(Table);
         Rule = Project.Calculations().CalculationOfType(ctDOE2)->Rules().Items(0);
         Aid = Rule->TotalFinancialAid();
         Window = Rule->Breference()->BuildingSpaces().Items(0)->OutsideWindows().WindowOfOrientation(oNorth)->Area();
+        return true;
     }
     plat::TStringList Table;
     TXJCustomRule* Rule = nullptr;
@@ -506,6 +547,169 @@ TEST_F(TKALCalculationTest, ConsoleCalculationOfOneFile)
     }
     plat::SetClock(nullptr);
     EXPECT_EQ(TPlainContainer::Saves[File("velta.xml")], 4);
+}
+
+// Every finding of the model counts, worded by its hint or by its number when the hints have none; the failure
+// line lists the errors the buildings carry, and says they are unknown only when there is none.
+TEST_F(TKALCalculationTest, ConsoleFailureLineListsTheFindingsEvenWithoutTheirHint)
+{
+    const std::string unworded = " lors de la simulation (aucun texte d'aide pour ce numéro)";
+    struct Case {
+        const char* Why;
+        std::vector<TFinding> Findings;   // while the project is built
+        std::vector<TFinding> RunFindings;   // by the run, which then fails
+        std::string RunErrorText;   // put straight into the error list by the run, which then fails
+        int Code;
+        bool Ran;
+        std::vector<std::string> Lines;   // in this order
+    } cases[] = {
+        {"no hint for the number",
+         {{100097, {}}},
+         {},
+         "",
+         1,
+         false,
+         {"1 erreur lors de la simulation!\n", "  Erreur 100097" + unworded + ".\n"}},
+        {"no hint, with values",
+         {{100044, {"SpaceName=Bureaux", "XMLID=z-1"}}},
+         {},
+         "",
+         1,
+         false,
+         {"1 erreur lors de la simulation!\n", "  Erreur 100044" + unworded + " : SpaceName=Bureaux, XMLID=z-1.\n"}},
+        {"worded by its hint",
+         {{1003, {"HvacSystemName=S-1"}}},
+         {},
+         "",
+         1,
+         false,
+         {"1 erreur lors de la simulation!\n",
+          "  Erreur 1003 : Système S-1. Le système S-1 ne dessert aucune zone.\n"}},
+        {"two, each once",
+         {{100097, {}}, {1003, {"HvacSystemName=S-1"}}, {100097, {}}},
+         {},
+         "",
+         1,
+         false,
+         {"2 erreurs lors de la simulation!\n", "  Erreur 100097" + unworded + ".\n", "  Erreur 1003 : Système S-1."}},
+        {"a warning without hint does not stop the run",
+         {{100050, {}, true}},
+         {},
+         "",
+         0,
+         true,
+         {"Simulation déroulée avec succès\n"}},
+        {"the run's error",
+         {},
+         {{100060, {"ErrorCode=NARU2 : Process=2"}}},
+         "",
+         1,
+         true,
+         {"1 erreur lors de la simulation!\n", "  Erreur 100060" + unworded + " : ErrorCode=NARU2 : Process=2.\n"}},
+        {"an error the run put in the list itself",
+         {},
+         {},
+         "Listage du moteur incomplet",
+         1,
+         true,
+         {"1 erreur lors de la simulation!\n", "  Erreur 100150 : Listage du moteur incomplet\n"}},
+    };
+    for (const Case& c : cases) {
+        Console.str("");
+        Ref->Clear();
+        Pro->Clear();
+        Input.Findings = c.Findings;
+        Input.RunFindings = c.RunFindings;
+        Input.RunErrorText = c.RunErrorText;
+        Input.Succeed = c.RunFindings.empty() && c.RunErrorText.empty();
+        Input.Stored = 0;
+        EXPECT_EQ(Tool().ConsoleCalculate(File("velta.xml")), c.Code) << c.Why << "\n" << Console.str();
+        const std::string out = Console.str();
+        EXPECT_EQ(out.find("Passe ") != std::string::npos, c.Ran) << c.Why << "\n" << out;
+        EXPECT_EQ(Input.Stored, c.Code == 0 ? 1 : 0) << c.Why;
+        std::size_t at = 0;
+        for (const std::string& line : c.Lines) {
+            const std::size_t found = out.find(line, at);
+            EXPECT_NE(found, std::string::npos) << c.Why << ": " << line << "\n" << out;
+            if (found == std::string::npos) continue;
+            EXPECT_EQ(out.find(line, found + 1), std::string::npos) << c.Why << ": twice " << line << "\n" << out;
+            at = found + line.size();
+        }
+        EXPECT_EQ(out.find("Erreur(s) inconnues"), std::string::npos) << c.Why;
+    }
+    // The finding without hint is filed as any other: a message of the error list, with its number.
+    Console.str("");
+    Ref->Clear();
+    Pro->Clear();
+    Input.Findings = {{100097, {}}};
+    Input.RunFindings.clear();
+    Input.RunErrorText.clear();
+    Input.Succeed = true;
+    EXPECT_EQ(Tool().ConsoleCalculate(File("velta.xml")), 1);
+    std::vector<TFakeWarning> filed = Ref->Items;
+    filed.insert(filed.end(), Pro->Items.begin(), Pro->Items.end());
+    ASSERT_EQ(filed.size(), 1u);
+    EXPECT_EQ(filed[0].ID, 100097);
+    EXPECT_EQ(filed[0].MessageType, 2);
+    EXPECT_FALSE(filed[0].Hide);
+    EXPECT_EQ(filed[0].Message, "Erreur 100097" + unworded + ".");
+}
+
+// The document of a DOE-2.2 or EnergyPlus run receives nothing: the console says so, and the run stays a success.
+TEST_F(TKALCalculationTest, ConsoleSaysWhenTheDocumentReceivedNoResults)
+{
+    struct Case {
+        TXJCalculationType Engine;
+        bool Writes;
+        std::string Text;
+    } cases[] = {
+        {ctDOE2, true, "Simulation déroulée avec succès\n"},
+        {ctDOE22, false,
+         "Simulation déroulée avec succès ; les résultats n'ont pas été écrits dans le document (moteur DOE-2.2).\n"},
+        {ctEPlus, false,
+         "Simulation déroulée avec succès ; les résultats n'ont pas été écrits dans le document (moteur Energy "
+         "Plus).\n"},
+    };
+    for (const Case& c : cases) {
+        Console.str("");
+        KALApplication().SetCurrentCalculation(c.Engine);
+        Input.Writes = c.Writes;
+        EXPECT_EQ(Tool().ConsoleCalculate(File("velta.xml")), 0) << c.Engine << "\n" << Console.str();
+        EXPECT_NE(Console.str().find(c.Text), std::string::npos) << Console.str();
+    }
+}
+
+// The programs of the engine the calculation uses, in that engine's folder, whatever their letter case.
+TEST_F(TKALCalculationTest, EngineProgramsAreThoseOfTheCurrentEngineInItsFolder)
+{
+    const TXJParameters& p = KALApplication().Parameters();
+    struct Case {
+        TXJCalculationType Engine;
+        std::string Folder;
+        std::vector<std::string> Installed;
+        bool Present;
+    } cases[] = {
+        {ctDOE2, p.DOEPath(), {"doebdl.exe", "doesim.exe"}, true},
+        {ctDOE2, p.DOEPath(), {"DOEBDL.EXE", "DoeSim.exe"}, true},
+        {ctDOE2, p.DOEPath(), {"doebdl.exe"}, false},
+        {ctDOE2, p.DOE22Path(), {"doebdl.exe", "doesim.exe"}, false},
+        {ctDOE22, p.DOE22Path(), {"doebdl.exe", "doesim.exe"}, true},
+        {ctDOE22, p.DOEPath(), {"DOEBDL.exe", "DOESIM.exe"}, false},
+        {ctEPlus, p.EPLUSPath(), {"Epl-run1.bat", "epl-run2.bat"}, true},
+        {ctEPlus, p.DOEPath(), {"DOEBDL.exe", "DOESIM.exe"}, false},
+        {ctEPlus, p.EPLUSPath(), {"Epl-run1.bat"}, false},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& folder : {p.DOEPath(), p.DOE22Path(), p.EPLUSPath()}) plat::DeleteTree(folder);
+        ASSERT_TRUE(plat::ForceDirectories(c.Folder));
+        for (const std::string& name : c.Installed) plat::AtomicWriteFile(c.Folder + name, "#!/bin/sh\n");
+        KALApplication().SetCurrentCalculation(c.Engine);
+        Console.str("");
+        TXJKALCalculation t(KALApplication(), Console, {File("rien*.xml")});   // the project services' check
+        const std::string why = std::to_string(c.Engine) + " " + c.Folder + " " + ::testing::PrintToString(c.Installed);
+        EXPECT_EQ(t.ConsoleCalculate(), c.Present ? -5 : -7) << why;
+        EXPECT_EQ(Console.str(), c.Present ? "" : "Le moteur n'est pas présent!\n") << why;
+    }
 }
 
 TEST_F(TKALCalculationTest, ConsoleCalculationOverAMask)

@@ -16,6 +16,8 @@
 #include "TXJCustomCalculation.h"
 #include "TXJCustomRule.h"
 #include "TXJKALApplication.h"
+#include "TXMLDOVBillingHistory.h"
+#include "TXMLDOVProject.h"
 #include "TXMLVocationContainer.h"
 #include "TempDir.h"
 #include "XJ.EE.Sim.IDConverters.h"
@@ -105,10 +107,28 @@ protected:
     }
     std::string File() const { return Files / "projet.xml"; }
 
-    void WriteProject()
+    void WriteProject(bool ElectricityBills = true)
     {
         Root = runpath::CleanDocument("meteo.twdf");
+        SaveProject(ElectricityBills);
+    }
+    // Root as the project file; with one electricity bill over the whole simulated year unless told otherwise,
+    // so that the conversion finds the billing history it asks for.
+    void SaveProject(bool ElectricityBills = true)
+    {
         std::ofstream(File(), std::ios::binary) << "<?xml version=\"1.0\" encoding=\"utf-8\"?>" << Root.Xml();
+        if (!ElectricityBills) return;
+        plat::XmlDocument doc;
+        doc.LoadFromBytes(plat::ReadFileBytes(File()));
+        auto root = GetVocationRoot(doc, plat::XmlClass<TXMLVocationContainer>());
+        auto bill = plat::IntfCast<IXMLProject>(root->ChildNode("Project"))
+                        ->Get_DOV()
+                        ->Get_BillingHistory()
+                        ->Get_Electricity()
+                        ->Add();
+        bill->Get_FirstDate()->Set_ValueDouble(runpath::Start());
+        bill->Get_LastDate()->Set_ValueDouble(runpath::End());
+        plat::AtomicWriteFile(File(), doc.SaveToBytes());
     }
 
     // The template sections of a run, from a project built the same way beforehand.

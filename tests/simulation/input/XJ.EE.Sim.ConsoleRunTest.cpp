@@ -76,4 +76,41 @@ TEST_F(TConsoleRunTest, ProjectFileRunsThroughTheInstalledConversion)
     EXPECT_GT(root->Get_VocationItem()->Get_Item(0)->Get_VocationSummary()->Get_FloorPerZone()->Count(), 0);
 }
 
+// The engine programs installed in lower case, as the installation puts them: the console calculation of a mask
+// finds them and runs.
+TEST_F(TConsoleRunTest, MaskRunsOnEngineProgramsInstalledInLowerCase)
+{
+    TemplateLibrary();
+    ASSERT_TRUE(plat::FileExists(Inst.Folder() + "DOE2/doebdl.exe"));
+    TXJKALCalculation tool(KALApplication(), Console, {File()});
+    EXPECT_EQ(tool.ConsoleCalculate(), 0) << Console.str();
+    EXPECT_EQ(Console.str().find("Le moteur n'est pas présent!"), std::string::npos) << Console.str();
+    EXPECT_FALSE(Engine->Calls().empty());
+}
+
+// Without an electricity billing history the conversion refuses the project with an error that the installed
+// hints do not word: the engine does not run, the saved file holds no result and the console names the error.
+TEST_F(TConsoleRunTest, ConversionErrorWithoutHintStopsTheRun)
+{
+    WriteProject(false);
+    TemplateLibrary();
+    TXJKALCalculation tool(KALApplication(), Console, {});
+    EXPECT_EQ(tool.ConsoleCalculate(File()), 1) << Console.str();
+    EXPECT_TRUE(Engine->Calls().empty());
+    const std::string out = Console.str();
+    EXPECT_NE(out.find("1 erreur lors de la simulation!\n"
+                       "  Erreur 100097 lors de la simulation (aucun texte d'aide pour ce numéro).\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("Simulation déroulée avec succès"), std::string::npos) << out;
+
+    plat::XmlDocument doc;
+    doc.LoadFromBytes(plat::ReadFileBytes(File()));
+    auto root = GetVocationRoot(doc, plat::XmlClass<TXMLVocationContainer>());
+    EXPECT_FALSE(root->Get_VocationItem()->Get_Item(0)->Get_SimOk());
+    auto dov = plat::IntfCast<IXMLProject>(root->ChildNode("Project"))->Get_DOV();
+    EXPECT_EQ(dov->Get_MonthlyData()->Get_MonthUsage(1)->Get_ElectricityUsage()->Get_kWhConsumption()->ValueAsDouble(0),
+              0);
+}
+
 }   // namespace

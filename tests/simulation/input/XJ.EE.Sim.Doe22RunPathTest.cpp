@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Doe22RunTestSupport.h"
 #include "Plat.Files.h"
 #include "Plat.StringList.h"
 #include "Plat.Text.h"
@@ -31,33 +32,7 @@
 
 namespace {
 
-inline constexpr const char* AccentedZone = "Bureaux été";
-
-// Test data: the DOE-2.2 sections a run writes, each echoing what tells the parts of the BDL text apart.
-const char* const Doe22Library = "[==HEAD.1==]\n"
-                                 "TITLE <#SECTION>\n"
-                                 "[==HEAD.4==]\n"
-                                 "$ <#SECTION>\n"
-                                 "[==POLYGON.0==]\n"
-                                 "\"<#POLY_TAG>\" = POLYGON\n"
-                                 "[==POLYGON.1==]\n"
-                                 "   V<#VNO> = ( <#VTX>, <#VTY> )\n"
-                                 "[==POLYGON.2==]\n"
-                                 "   ..\n"
-                                 "[==FLR==]\n"
-                                 "\"FLR-<#GEOM_LVNO>\" = FLOOR POLYGON = \"FLR-<#FLR_POLY>\" Z = <#FLR_Z> ..\n"
-                                 "[==LOAD.Z1==]\n"
-                                 "\"<#TAG>\" = SPACE AREA = <#AREA> ..\n"
-                                 "[==SYS99==]\n"
-                                 "\"<#SNAME>\" = SYSTEM ..\n"
-                                 "[==Z99==]\n"
-                                 "\"<#TAG_ZN>\" = ZONE NAME = \"<#BZNAME>\" ..\n"
-                                 "[==REPORT.0==]\n"
-                                 "$ REPORTS\n"
-                                 "[==FIN.0==]\n"
-                                 "END ..\n"
-                                 "COMPUTE ..\n"
-                                 "STOP ..\n";
+using doe22run::AccentedZone;
 
 class TDoe22RunPathTest : public runpath::TRunPathTestBase {
 protected:
@@ -69,22 +44,12 @@ protected:
         InitFootprintTables();
         CreateKALApplication();
         SetEngineLibraryReader([](std::string& Text, const std::string& Resource, const std::string&) {
-            Text = Resource == "DOE22LIB" ? Doe22Library : "";
+            Text = Resource == "DOE22LIB" ? doe22run::Library : "";
         });
         ResetEngineLibrariesLoaded();
 
         runpath::WriteArchive(Dir / "meteo.twdf");
-        Root = runpath::CleanDocument("meteo.twdf");
-        // The two offices drawn one above the other on a rectangle of two storeys, one zone each.
-        minidoc::TXmlElement& variant = minidoc::Variant(Root, 0);
-        variant.Child("Etude").Num("BldgZoneGeoMode", 1);
-        minidoc::ZoneById(variant, "z-nord").Scalar("DisplayName", AccentedZone).Scalar("ZonesGeometryIndex", "0");
-        minidoc::ZoneById(variant, "z-sud").Scalar("ZonesGeometryIndex", "1");
-        Root.Child("Project").Child("DOV").Scalar(
-            "EPlusGeoInfo",
-            "<Root><Info><Forme>1</Forme><TypeZonage>3</TypeZonage><NbEtage>2</NbEtage>"
-            "<HauteurMurs>3</HauteurMurs><Longueur1>25</Longueur1><Largeur1>20</Largeur1>"
-            "<W2WRatioNorth>0.2</W2WRatioNorth><W2WRatioSouth>0.3</W2WRatioSouth></Info></Root>");
+        Root = doe22run::DrawnDocument("meteo.twdf");
 
         How.Engine = ctDOE22;
         How.ProgramFolder = Dir / "prog/";
@@ -92,38 +57,12 @@ protected:
         How.Torva = true;
         How.ProjectFileName = Dir / "projet.wqa";
         Engine = std::make_unique<fakedoe2::TFakeDoe2Engine>(How.Doe22Path);
-        Listing(Dir / "listing.txt");
+        doe22run::Listing(*Engine, Dir / "listing.txt");
     }
     void TearDown() override
     {
         TProjectBuildTestBase::TearDown();
         FreeFootprintTables();
-    }
-
-    // One DOE-2.2 listing of the reports the run reads back, written by both programs.
-    void Listing(const std::string& Target)
-    {
-        std::ofstream out(Target, std::ios::binary);
-        out << fakedoe2::FixtureMarker << "\n";
-        const std::vector<std::string> parts = {std::string(MOR_TEST_FIXTURES) + "/simulation/doe22/final-run.txt"};
-        for (const std::string& part : parts) {
-            std::string text = plat::ReadFileBytes(part);
-            if (text.rfind(fakedoe2::FixtureMarker, 0) == 0) text.erase(0, text.find('\n') + 1);
-            out << text;
-        }
-        out.close();
-        for (auto* program : {&Engine->Options().Bdl, &Engine->Options().Sim}) program->Outputs = {{"", Target}};
-        Engine->Write();
-    }
-
-    // The schedules the building's zones and hot water name, as DOE-2.2 sections.
-    static void AddScheduleSections(const TXJCustomBuilding& Building)
-    {
-        plat::TStringList lib;
-        runpath::AddScheduleSections(Building, lib);
-        // Looked up in the DOE-2.2 sections by the run and without prefix by the validity checks.
-        SimulationGlobals().TemplateLibrary->AddLib(lib, "22.");
-        SimulationGlobals().TemplateLibrary->AddLib(lib, "");
     }
 };
 
@@ -137,7 +76,7 @@ TEST_F(TDoe22RunPathTest, DocumentToOneBdlTextToTheBuildingAndNothingBack)
     TXJCustomBuilding* building = calc->Rules().DOV()->Bproposed();
     ASSERT_EQ(building->NbOfBuildingSpaces(), 2);
     ASSERT_TRUE(building->Geometry() && building->Geometry()->GetIsDefined());
-    AddScheduleSections(*building);
+    doe22run::AddScheduleSections(*building);
     ASSERT_TRUE(project->GetIsValid()) << ::testing::PrintToString(errors);
     const std::string before = Doc->Bytes();
 

@@ -168,4 +168,17 @@ TEST_F(TEplusConsoleRunTest, ProjectFileRunsOnEnergyPlusIntoTheSavedFile)
     EXPECT_GT(dov->Get_EnergyEndUsage()->Get_Electricity()->Get_CatTotal()->ValueAsDouble(0), 0);
 }
 
+// The engine check of an EnergyPlus calculation looks for the EnergyPlus wrappers in their own folder: with them
+// installed there and no DOE-2 program anywhere, the console calculation of a mask runs, and the DOV results go
+// into the document.
+TEST_F(TEplusConsoleRunTest, MaskRunsWithTheEnergyPlusWrappersInTheirFolder)
+{
+    ASSERT_FALSE(plat::FileExists(Inst.Folder() + "DOE2/doebdl.exe"));
+    TXJKALCalculation tool(KALApplication(), Console, {File()});
+    EXPECT_EQ(tool.ConsoleCalculate(), 0) << Console.str();
+    EXPECT_NE(Console.str().find("Simulation déroulée avec succès\n"), std::string::npos) << Console.str();
+    ASSERT_FALSE(Engine->Programs().empty());
+    EXPECT_EQ(Engine->Programs().back(), "Epl-run2.bat");
+}
+
 }   // namespace
