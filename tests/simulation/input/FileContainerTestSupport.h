@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "IXJProjectContainer.h"
 #include "KALApplicationTestSupport.h"
@@ -25,6 +26,7 @@
 #include "XJ.EE.Sim.SimulationInput.h"
 #include "XJ.EE.Sim.SimulationProject.h"
 #include "XJ.EE.XML.Project.h"
+#include "XJ.EE.XML.Usage.h"
 
 namespace consolerun {
 
@@ -84,9 +86,13 @@ protected:
     TConsoleRunTestBase(TXJCalculationType Calculation, const std::string& RuntimeName, const std::string& FilesName)
         : TKALApplicationTestBase("consolecfg"), Calculation(Calculation), Runtime(RuntimeName), Files(FilesName)
     {}
+    // What a test puts into the installation before the application starts.
+    virtual void Install() {}
+
     void SetUp() override
     {
         TKALApplicationTestBase::SetUp();
+        Install();
         RegisterSimulationModel();
         SetEngineLibraryReader([](std::string& Text, const std::string&, const std::string&) { Text.clear(); });
         ResetEngineLibrariesLoaded();
@@ -106,6 +112,46 @@ protected:
         TKALApplicationTestBase::TearDown();
     }
     std::string File() const { return Files / "projet.xml"; }
+
+    // The installed hints with one more for the run errors (100060): its text is the error itself, so that
+    // the project file keeps what a failed run reported.
+    void InstallRunErrorHint()
+    {
+        std::string hints = plat::ReadFileBytes(MOR_INSTALL_DIR "/Hints.xml");
+        const std::size_t end = hints.find("</Hints>");
+        ASSERT_NE(end, std::string::npos);
+        hints.insert(end,
+                     "  <Hint>\n      <ID>100060</ID>\n      <Title>Erreur de simulation</Title>\n"
+                     "      <Text>[ErrorCode]</Text>\n      <Status>1</Status>\n      <Solution></Solution>\n"
+                     "    </Hint>\n  ");
+        Inst.WriteFile("Hints.xml", hints);
+    }
+
+    // What a run leaves in the file's simulated results: the success flag of the first variant, the return
+    // code and the figures of the year (the electricity of each month and of the year, the electric end uses).
+    struct TStoredResults {
+        bool SimOk = false;
+        int ReturnCode = -1;
+        std::vector<double> Figures;
+    };
+    TStoredResults StoredResults() const
+    {
+        plat::XmlDocument doc;
+        doc.LoadFromBytes(plat::ReadFileBytes(File()));
+        auto root = GetVocationRoot(doc, plat::XmlClass<TXMLVocationContainer>());
+        auto dov = plat::IntfCast<IXMLProject>(root->ChildNode("Project"))->Get_DOV();
+        TStoredResults r;
+        r.SimOk = root->Get_VocationItem()->Get_Item(0)->Get_SimOk();
+        r.ReturnCode = dov->Get_ReturnCode();
+        for (int m = 1; m <= 13; ++m)
+            r.Figures.push_back(
+                dov->Get_MonthlyData()->Get_MonthUsage(m)->Get_ElectricityUsage()->Get_kWhConsumption()->ValueAsDouble(
+                    0));
+        auto power = dov->Get_EnergyEndUsage()->Get_Electricity();
+        for (auto cell : {power->Get_CatAreaLights(), power->Get_CatSpaceHeat(), power->Get_CatTotal()})
+            r.Figures.push_back(cell->ValueAsDouble(0));
+        return r;
+    }
 
     void WriteProject(bool ElectricityBills = true)
     {

@@ -77,23 +77,41 @@ inline minidoc::TXmlElement CleanDocument(const std::string& ArchiveName)
     return root;
 }
 
+// The report fixtures of a clean loads, systems and plant run, in the listing's order.
+inline std::vector<std::string> CleanListingParts()
+{
+    return {"run-loads21.txt",   "systems-systems21.txt", "energy-bep-21.txt", "energy-psb-21.txt",
+            "energy-psd-21.txt", "energy-pse-21.txt",     "energy-psf-21.txt"};
+}
+
+// The text of one report fixture without its marker line and its engine messages, followed by the blank lines
+// the engine leaves before the next report.
+inline std::string ListingPart(const std::string& Part)
+{
+    std::string text = plat::ReadFileBytes(Fixture(Part));
+    if (text.rfind(fakedoe2::FixtureMarker, 0) == 0) text.erase(0, text.find('\n') + 1);
+    for (std::size_t at; (at = text.find("MESSAGE LIST")) != std::string::npos;) {
+        const std::size_t next = text.find("REPORT-", at);
+        text.erase(text.rfind('\n', at) + 1, next == std::string::npos ? std::string::npos : next - at);
+    }
+    if (!text.empty() && text.back() != '\n') text += '\n';
+    return text + "\n\n\n";
+}
+
+// Writes Text as the listing Target, marked as test data like each fixture.
+inline void WriteListing(const std::string& Target, const std::string& Text)
+{
+    std::ofstream out(Target, std::ios::binary);
+    out << fakedoe2::FixtureMarker << "\n" << Text;
+}
+
 // One listing of a loads, systems and plant run made of the report fixtures, without their engine messages
 // (a clean run), marked as test data like each of them; both programs of Engine write it.
 inline void CleanListing(fakedoe2::TFakeDoe2Engine& Engine, const std::string& Target)
 {
-    std::ofstream out(Target, std::ios::binary);
-    out << fakedoe2::FixtureMarker << "\n";
-    for (const char* part : {"run-loads21.txt", "systems-systems21.txt", "energy-bep-21.txt", "energy-psb-21.txt",
-                             "energy-psd-21.txt", "energy-pse-21.txt", "energy-psf-21.txt"}) {
-        std::string text = plat::ReadFileBytes(Fixture(part));
-        if (text.rfind(fakedoe2::FixtureMarker, 0) == 0) text.erase(0, text.find('\n') + 1);
-        for (std::size_t at; (at = text.find("MESSAGE LIST")) != std::string::npos;) {
-            const std::size_t next = text.find("REPORT-", at);
-            text.erase(text.rfind('\n', at) + 1, next == std::string::npos ? std::string::npos : next - at);
-        }
-        out << text;
-    }
-    out.close();
+    std::string text;
+    for (const std::string& part : CleanListingParts()) text += ListingPart(part);
+    WriteListing(Target, text);
     for (auto* program : {&Engine.Options().Bdl, &Engine.Options().Sim}) program->Outputs = {{"", Target}};
     Engine.Write();
 }

@@ -113,4 +113,58 @@ TEST_F(TConsoleRunTest, ConversionErrorWithoutHintStopsTheRun)
               0);
 }
 
+// A run whose listing falls short of what its reading needs is a failed run: the console says so, the file
+// keeps the results of the run before, and the run error that names what is missing goes to the file's messages.
+class TConsoleShortListingTest : public TConsoleRunTest {
+protected:
+    void Install() override { InstallRunErrorHint(); }
+};
+
+TEST_F(TConsoleShortListingTest, AListingThatFallsShortFailsTheRunAndKeepsThePreviousResults)
+{
+    TemplateLibrary();
+    {
+        TXJKALCalculation tool(KALApplication(), Console, {});
+        ASSERT_EQ(tool.ConsoleCalculate(File()), 0) << Console.str();
+    }
+    const TStoredResults before = StoredResults();
+    ASSERT_TRUE(before.SimOk);
+    ASSERT_GT(before.Figures[12], 0);
+
+    // The plant reports with the utility report last, as the engine writes them; Cut ends that report before
+    // its third month.
+    const auto listing = [](bool WithSummaries, bool Cut) {
+        std::string text;
+        for (const std::string& part : runpath::CleanListingParts())
+            if (part != "energy-psb-21.txt" && (WithSummaries || part != "energy-bep-21.txt"))
+                text += runpath::ListingPart(part);
+        const std::string psb = runpath::ListingPart("energy-psb-21.txt");
+        return text + (Cut ? psb.substr(0, psb.find(" MAR\n")) : psb);
+    };
+    struct TCase {
+        const char* What;
+        std::string Listing;
+        const char* Missing;   // the run error names it
+    };
+    const TCase cases[] = {
+        {"the engine stopped inside the monthly utility report", listing(true, true),
+         "Listage de simulation incomplet : rapport PS-B interrompu"},
+        {"the listing lacks the building performance summaries", listing(false, false),
+         "Listage de simulation incomplet : rapports BEPS, BEPU absents"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        runpath::WriteListing(Files / "listing.txt", c.Listing);
+        Console.str("");
+        TXJKALCalculation tool(KALApplication(), Console, {});
+        EXPECT_NE(tool.ConsoleCalculate(File()), 0) << Console.str();
+        EXPECT_EQ(Console.str().find("Simulation déroulée avec succès"), std::string::npos) << Console.str();
+        const TStoredResults after = StoredResults();
+        EXPECT_FALSE(after.SimOk);
+        EXPECT_EQ(after.ReturnCode, before.ReturnCode);
+        EXPECT_EQ(after.Figures, before.Figures);
+        EXPECT_NE(plat::ReadFileBytes(File()).find(c.Missing), std::string::npos) << c.Missing;
+    }
+}
+
 }   // namespace

@@ -181,4 +181,48 @@ TEST_F(TEplusConsoleRunTest, MaskRunsWithTheEnergyPlusWrappersInTheirFolder)
     EXPECT_EQ(Engine->Programs().back(), "Epl-run2.bat");
 }
 
+// A run whose result files lack one its reading needs is a failed run: the file keeps the results of the run
+// before, and the run error that names the missing file goes to the file's messages.
+class TEplusShortResultsTest : public TEplusConsoleRunTest {
+protected:
+    void Install() override { InstallRunErrorHint(); }
+};
+
+TEST_F(TEplusShortResultsTest, ARunMissingAResultFileFailsAndKeepsThePreviousResults)
+{
+    const auto outputs = Engine->Options().Run2.Outputs;
+    {
+        TXJKALCalculation tool(KALApplication(), Console, {});
+        ASSERT_EQ(tool.ConsoleCalculate(File()), 0) << Console.str();
+    }
+    const TStoredResults before = StoredResults();
+    ASSERT_GT(before.Figures[12], 0);
+
+    struct TCase {
+        const char* Left;   // the result the engine does not write
+        const char* Missing;   // the run error names it
+    };
+    const TCase cases[] = {
+        {"Meter.csv", "Meter.csv absent ou vide"},
+        {"table.tab", "table.tab absent ou vide"},
+        {".eio", ".eio absent ou vide"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Left);
+        Engine->Options().Run2.Outputs.clear();
+        for (const auto& o : outputs)
+            if (o.first != c.Left) Engine->Options().Run2.Outputs.push_back(o);
+        Engine->Write();
+        Console.str("");
+        TXJKALCalculation tool(KALApplication(), Console, {});
+        EXPECT_NE(tool.ConsoleCalculate(File()), 0) << Console.str();
+        const TStoredResults after = StoredResults();
+        EXPECT_FALSE(after.SimOk);
+        EXPECT_EQ(after.Figures, before.Figures);
+        const std::string saved = plat::ReadFileBytes(File());
+        EXPECT_NE(saved.find("Résultats de simulation incomplets : fichier "), std::string::npos);
+        EXPECT_NE(saved.find(c.Missing), std::string::npos) << c.Missing;
+    }
+}
+
 }   // namespace

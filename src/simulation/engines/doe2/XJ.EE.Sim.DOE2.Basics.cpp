@@ -571,6 +571,83 @@ void TXJDoe2Extractor::Execute()
     AddErr(0, FDefined);
 }
 
+namespace {
+
+// The report of each bit of the error code, as the listing titles it.
+constexpr std::array<std::string_view, DOE2ReportBits> DOE2ReportKeys{
+    "",         "",     "PS-B", "PS-E", "BEPS", "BEPU", "LV-B", "LS-B", "LS-A", "en-tête",
+    "messages", "SS-F", "PS-D", "SV-A", "PV-A", "SS-P", "SS-D", "ES-E", "ES-D", "HR",
+    "LV-D",     "SS-B", "PS-F", "SS-A", "LS-C", "REFG", "SS-H", "PS-H"};
+constexpr int PSHBit = 27;
+
+// "rapport A interrompu", "rapports A, B interrompus".
+std::string ReportsPart(const std::vector<std::string>& Names, const std::string& What)
+{
+    std::string text = Names.size() > 1 ? "rapports " : "rapport ";
+    for (std::size_t i = 0; i < Names.size(); ++i) text += (i > 0 ? ", " : "") + Names[i];
+    return text + " " + What + (Names.size() > 1 ? "s" : "");
+}
+
+}   // namespace
+
+const TXJCustomReport* TXJDoe2Extractor::ReaderOfBit(int Bit) const
+{
+    switch (Bit) {
+    case 2: return FPSB.get();
+    case 3: return FPSE.get();
+    case 4: return FBEPS.get();
+    case 5: return FBEPU.get();
+    case 6: return FLVB.get();
+    case 7: return FLSB.get();
+    case 8: return FLSA.get();
+    case 9: return FInfo.get();
+    case 10: return FMess.get();
+    case 11: return FSSF.get();
+    case 12: return FPSD.get();
+    case 13: return FSVA.get();
+    case 14: return FPVA.get();
+    case 15: return FSSP.get();
+    case 16: return FSSD.get();
+    case 17: return FESE.get();
+    case 18: return FESD.get();
+    case 19: return FHR.get();
+    case 20: return FLVD.get();
+    case 21: return FSSB.get();
+    case 22: return FPSF.get();
+    case 23: return FSSA.get();
+    case 24: return FLSC.get();
+    case 25: return FREFG.get();
+    case 26: return FSSH.get();
+    case 27: return FPSH.get();
+    default: return nullptr;
+    }
+}
+
+std::string TXJDoe2Extractor::MissingReports() const
+{
+    if ((FErrCode & 3u) != 0) return "Listage de simulation absent ou illisible";
+    std::vector<std::string> cut, unread, absent;
+    for (int bit = 2; bit < DOE2ReportBits; ++bit) {
+        if ((FErrCode & (1u << bit)) == 0 || (bit == PSHBit && TypeOfCalc() == ctDOE2)) continue;
+        const std::string key(DOE2ReportKeys[static_cast<std::size_t>(bit)]);
+        const auto* energy = dynamic_cast<const TXJDoe2EnergyReport*>(ReaderOfBit(bit));
+        if (energy && energy->Cut())
+            cut.push_back(key);
+        else if (FSimReport && bit != 9 && bit != 10 && FSimReport->GetListeSL(key)->Count() > 0)
+            unread.push_back(key);
+        else
+            absent.push_back(key);
+    }
+    std::vector<std::string> parts;
+    if (!cut.empty()) parts.push_back(ReportsPart(cut, "interrompu"));
+    if (!unread.empty()) parts.push_back(ReportsPart(unread, "illisible"));
+    if (!absent.empty()) parts.push_back(ReportsPart(absent, "absent"));
+    if (parts.empty()) return std::string();
+    std::string text = "Listage de simulation incomplet : ";
+    for (std::size_t i = 0; i < parts.size(); ++i) text += (i > 0 ? " ; " : "") + parts[i];
+    return text;
+}
+
 void TXJDoe2Extractor::FreeReports()
 {
     FInfo.reset();
@@ -1161,7 +1238,7 @@ void TXJDoe2Building::CopyLoadsFiles(const std::string& From, const std::string&
 {
     namespace fs = std::filesystem;
     for (std::string_view a : rDOE2FIC.A) {
-        const std::string base = FileName() + std::string(a);
+        const std::string base = FileName2() + std::string(a);
         std::error_code ec;
         if (plat::FileExists(base + From))
             fs::copy_file(base + From, base + To, fs::copy_options::overwrite_existing, ec);
@@ -1172,8 +1249,16 @@ void TXJDoe2Building::DeleteLoadsFiles(const std::string& Suffix) const
 {
     for (std::string_view a : rDOE2FIC.A) {
         std::error_code ec;
-        std::filesystem::remove(FileName() + std::string(a) + Suffix, ec);
+        std::filesystem::remove(FileName2() + std::string(a) + Suffix, ec);
     }
+}
+
+bool TXJDoe2Building::CheckListing(const TXJDoe2Extractor& Ex)
+{
+    const std::string missing = Ex.MissingReports();
+    if (missing.empty()) return true;
+    AddRunError(missing);
+    return false;
 }
 
 // ---- Input and runs
@@ -1248,10 +1333,7 @@ void TXJDoe2Building::ExecuteRun()
         TXJDoe2Extractor* ex = Ex1();
         if (CalcRunOK() && ex) {
             ex->Extract(*OutputListing(), HasHourlyReports(dstLOADS) ? 7 : 1, std::string(), true);
-            if (!ex->RunOK() && !(FProject && FProject->NoSimulation())) {
-                AddRunError(*ex);
-                SetCalcRunOK(false);
-            }
+            if (!(FProject && FProject->NoSimulation())) CheckListing(*ex);
         }
     }
     SaveRunFiles(true);
@@ -1283,10 +1365,7 @@ void TXJDoe2Building::RunSizingStep(int Mode)
         ex->Extract(*OutputListing(), 5, std::string(), true);
         ExecuteSimulatedSystems();
         if (ex->MessOK()) SetCalcRunOK(CheckRunMessages());
-        if (!ex->RunOK() || !CalcRunOK()) {
-            if (CalcRunOK()) AddRunError(*ex);
-            ok = false;
-        }
+        if (!CalcRunOK() || !CheckListing(*ex)) ok = false;
     }
     ExecuteInfo();
     if (!ok) return;
@@ -1410,7 +1489,11 @@ void TXJDoe2Building::ExecuteSimulation()
     ExecuteSimulatedSystems();
     if (ex2->MessOK()) SetCalcRunOK(CheckRunMessages());
     SetCalcRunOK(CalcRunOK() && ValidPostProcessing());
-    if (!CalcRunOK()) {
+    const bool ran = CalcRunOK();
+    // A listing without a report this reading needs, or that ends inside one, is a failed run: its
+    // figures would stand for a year the engine did not finish.
+    if (!CheckListing(*ex2)) return;
+    if (!ran) {
         AddRunError(*ex2);
         return;
     }

@@ -204,8 +204,14 @@ public:
     // The readers of the mode, each read as it is created, its bit added when it is not defined.
     void Execute() override;
     void FreeReports() override;
+    // What the last extraction lacks of the reports its mode needs, in French; empty when it lacks nothing.
+    // The PS-H of a DOE-2.1E listing is not needed: that layout gives nothing to read.
+    std::string MissingReports() const;
 
 private:
+    // The reader of an error bit; none for the extractor's and the listing's bits.
+    const TXJCustomReport* ReaderOfBit(int Bit) const;
+
     std::unique_ptr<TXJDOE2Info> FInfo;
     std::unique_ptr<TXJDOE2messages> FMess;
     std::unique_ptr<TXJDOE2rapportLSA> FLSA;
@@ -428,9 +434,12 @@ protected:
     void ExecuteEconomicsInput();
     // The listing of the last run, for the extractors.
     const plat::TStringList* OutputListing() const;
-    // Copies the kept loads files (".tmp") to Suffix (".tem"), or back.
+    // Copies the kept loads files (".tmp") to Suffix (".tem"), or back. They are named after the run's kept
+    // files, whatever the auto-size mode of the moment.
     void CopyLoadsFiles(const std::string& From, const std::string& To) const;
     void DeleteLoadsFiles(const std::string& Suffix) const;
+    // False, with a run error that names them, when the listing lacks reports the extraction needs.
+    bool CheckListing(const TXJDoe2Extractor& Ex);
     void MergeSourceUses();
     // The engine's yearly value of an energy and end use converted to kWh; 0 when absent.
     double BepsKwh(TXJEnergyType Energy, TXJUsageID EndUse) const;

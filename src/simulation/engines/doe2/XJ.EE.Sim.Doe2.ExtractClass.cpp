@@ -93,6 +93,29 @@ struct TXJDoe22MonthCycle {
 
 }   // namespace
 
+// A report cut short
+
+void TXJDoe2EnergyReport::ReadReport()
+{
+    FCut = false;
+    FYearPending = false;
+    TXJCustomReport::ReadReport();
+    // A last page that never reached its year block: the continued page never came.
+    if (FYearPending) FCut = true;
+    if (FCut) FDefined = false;
+}
+
+void TXJDoe2EnergyReport::ReportCut()
+{
+    FCut = true;
+    throw EXJReportError("Rapport " + FID + " interrompu");
+}
+
+void TXJDoe2EnergyReport::NeedLine(int lstr0, int lstr1, bool TrimL)
+{
+    if (!GetLine(lstr0, lstr1, TrimL)) ReportCut();
+}
+
 // PS-B
 
 double TXJDOE2rapportPSB::GetEnergyConsumption(TXJEnergyType Energy, TXJMonth Month) const
@@ -138,7 +161,7 @@ std::string TXJDOE2rapportPSB::GetUnit(TXJEnergyType Energy, int Index) const
 void TXJDOE2rapportPSB::Execute21()
 {
     TrashLine(2);
-    GetLine();
+    NeedLine();
     FNbOfFuels = PnbStrings();
     if (FNbOfFuels > static_cast<std::int32_t>(FListFuels.size())) {
         EnergyReportOverflow(FID, "colonnes");
@@ -150,39 +173,43 @@ void TXJDOE2rapportPSB::Execute21()
         FFuelsDefined[FListFuels[i]] = true;
     }
     std::array<double, 11> sums{};
-    GetLine();
+    NeedLine();
     for (std::size_t i = 0; i < columns; ++i) FMeters[FListFuels[i]] = StringAt(static_cast<int>(i));
-    GetLine();
+    NeedLine();
     for (std::size_t i = 0; i < columns; ++i)
         for (int j = 0; j < 2; ++j)
             FUnits[FListFuels[i]][static_cast<std::size_t>(j)] = StringAt(3 + 2 * static_cast<int>(i) + j);
     TrashLine(1);
+    bool year = false;
     while (GetLine()) {
         if (StringAt(0).find("----") != std::string::npos) {
             TrashLine(1);
-            GetLine();
+            NeedLine();
             const bool all = PnbValues() == FNbOfFuels;
             for (std::size_t i = 0; i < columns; ++i) {
                 const double v = all ? ValueAt(static_cast<int>(i)) : -1;
                 FEnergyConsumption[FListFuels[i]][mTot] = v == -1 ? sums[i] : v;
             }
-            GetLine();
+            NeedLine();
             for (std::size_t i = 0; i < columns; ++i) FPeakDemand[FListFuels[i]][mTot] = ValueAt(static_cast<int>(i));
+            year = true;
             continue;
         }
         const auto m = static_cast<std::size_t>(MonthIndexOfCode(StringAt(0)));
-        GetLine();
+        NeedLine();
         for (std::size_t i = 0; i < columns; ++i) {
             FEnergyConsumption[FListFuels[i]][m] = ValueAt(static_cast<int>(i));
             sums[i] += ValueAt(static_cast<int>(i));
         }
-        GetLine();
+        NeedLine();
         for (std::size_t i = 0; i < columns; ++i) FPeakDemand[FListFuels[i]][m] = ValueAt(static_cast<int>(i));
-        GetLine();
+        NeedLine();
         for (std::size_t i = 0; i < columns; ++i)
             for (int k = 0; k < 2; ++k)
                 FPeakDayHour[FListFuels[i]][m][static_cast<std::size_t>(k)] = ValueAt(2 * static_cast<int>(i) + k);
     }
+    // The year block closes the table: without it the months that follow it are missing.
+    if (!year) ReportCut();
 }
 
 void TXJDOE2rapportPSB::Execute22()
@@ -193,20 +220,25 @@ void TXJDOE2rapportPSB::Execute22()
         FFuelsDefined[static_cast<std::size_t>(etElectricity + i)] = true;
     }
     TrashLine(4);
+    int meters = 0;
     while (GetLine()) {
         const TXJEnergyType e = EnergyTypeOfDOE2Name(StringAt(1));
         FMeters[e] = StringAt(0);
-        GetLine();
+        NeedLine();
+        // The twelve months and the year, each meter.
+        if (PnbValues() < 13) ReportCut();
         if (PdebValue() == 1) FUnits[e][0] = StringAt(0);
         for (int m = 0; m <= 12; ++m) FEnergyConsumption[e][static_cast<std::size_t>(m)] = ValueAt(m);
-        GetLine();
+        NeedLine();
         if (PdebValue() == 2) FUnits[e][1] = StringAt(1);
         for (int m = 0; m <= 12; ++m) FPeakDemand[e][static_cast<std::size_t>(m)] = ValueAt(m);
-        GetLine();
+        NeedLine();
         for (int m = 0; m <= 12; ++m)
             for (int k = 0; k < 2; ++k)
                 FPeakDayHour[e][static_cast<std::size_t>(m)][static_cast<std::size_t>(k)] = ValueAt(2 * m + k);
+        ++meters;
     }
+    if (meters == 0) ReportCut();
 }
 
 // PS-D
@@ -308,6 +340,7 @@ TXJUsageID TXJDOE2rapportPSE::GetListEndUse(TXJElectricalOrFuel Kind, int Row) c
 void TXJDOE2rapportPSE::Execute21()
 {
     TrashLine(2);
+    int blocks = 0;
     while (GetLine()) {
         TXJElectricalOrFuel kind;
         if (plat::SameText(StringAt(0), "ELECTRICAL"))
@@ -316,17 +349,21 @@ void TXJDOE2rapportPSE::Execute21()
             kind = uFuel;
         else
             continue;
+        ++blocks;
         TXJMonthlyValue sums{};
         TrashLine(2);
+        // Each block closes on its total line.
+        bool closed = false;
         while (GetLine(14, 9, false)) {
             if (StringAt(1).find("===") != std::string::npos) {
-                GetLine();
+                NeedLine();
                 FEndUsesDefined[kind][ueTotal] = true;
                 for (std::size_t m = 0; m < 13; ++m)
                     if (PnbValues() > 12)
                         FEnergyEndUses[kind][ueTotal][m] = ValueAt(static_cast<int>(m));
                     else
                         FEnergyEndUses[kind][ueTotal][m] += sums[m];
+                closed = true;
                 break;
             }
             const TXJUsageID use = UsageIDOfDOE2Name(StringAt(0));
@@ -340,16 +377,18 @@ void TXJDOE2rapportPSE::Execute21()
                 }
             } else
                 EnergyReportOverflow(FID, "ligne " + StringAt(0));
-            GetLine();
+            NeedLine();
             if (listed)
                 for (std::size_t m = 0; m < 13; ++m) FPeakUsage[kind][use][m] = ValueAt(static_cast<int>(m));
-            GetLine();
+            NeedLine();
             if (listed)
                 for (std::size_t m = 0; m < 12; ++m)
                     for (int k = 0; k < 2; ++k)
                         FPeakDayHour[kind][use][m][static_cast<std::size_t>(k)] = ValueAt(2 * static_cast<int>(m) + k);
         }
+        if (!closed) ReportCut();
     }
+    if (blocks == 0) ReportCut();
 }
 
 void TXJDOE2rapportPSE::Execute22()
@@ -361,11 +400,16 @@ void TXJDOE2rapportPSE::Execute22()
     GetLine();
     const TXJElectricalOrFuel kind = Pline().find("Electric") != std::string::npos ? uElectrical : uFuel;
     GetLine();
-    if (Pline().find("CONTINUED") == std::string::npos) TrashLine(3);
+    const bool continued = Pline().find("CONTINUED") != std::string::npos;
+    if (!continued) TrashLine(3);
+    // The page before lacks its year block, and this one does not continue it.
+    if (FYearPending && !continued) ReportCut();
     TXJDoe22MonthCycle cycle;
+    bool year = false;
     while (GetLine()) {
         const int state = cycle.Line(PnbValues() > 0, StringAt(0));
         const auto m = static_cast<std::size_t>(cycle.Month);
+        if (state == 1 && m == mTot) year = true;
         for (std::size_t c = 0; c < DOE22PSEEndUses.size(); ++c) {
             const TXJUsageID use = DOE22PSEEndUses[c];
             const double v = ValueAt(static_cast<int>(c));
@@ -381,6 +425,9 @@ void TXJDOE2rapportPSE::Execute22()
                     FPeakDayHour[kind][use][m][static_cast<std::size_t>(k)] = ValueAt(2 * static_cast<int>(c) + k);
         }
     }
+    // A block of six lines left part-way: the listing ended inside it.
+    if (cycle.State != 0) ReportCut();
+    FYearPending = !year;
 }
 
 // PS-F
@@ -408,7 +455,9 @@ double TXJDOE2rapportPSF::GetPeakDayHour(TXJEnergyType Energy, TXJMonth Month, i
 void TXJDOE2rapportPSF::Execute21()
 {
     TrashLine(2);
+    bool meter = false;
     while (GetLine()) {
+        meter = true;
         std::size_t e = 0;
         for (std::size_t i = 0; i < DOE2EnergyNames.size(); ++i)
             if (plat::SameText(DOE2EnergyNames[i], StringAt(1))) {
@@ -420,9 +469,9 @@ void TXJDOE2rapportPSF::Execute21()
             return;
         }
         TrashLine(3);
-        GetLine();
+        NeedLine();
         for (std::size_t m = 0; m < 12; ++m) FPeakDemand[e][m] = ValueAt(static_cast<int>(m));
-        GetLine();
+        NeedLine();
         for (std::size_t m = 0; m < 12; ++m)
             for (int k = 0; k < 2; ++k)
                 FPeakDayHour[e][m][static_cast<std::size_t>(k)] = ValueAt(2 * static_cast<int>(m) + k);
@@ -432,12 +481,13 @@ void TXJDOE2rapportPSF::Execute21()
             const TXJUsageID use = UsageIDOfDOE2Name(plat::Trim(name.substr(0, name.find(':'))));
             std::array<double, 12> first{};
             for (std::size_t m = 0; m < 12; ++m) first[m] = ValueAt(static_cast<int>(m));
-            GetLine(14, 9, false);
+            NeedLine(14, 9, false);
             for (std::size_t m = 0; m < 12; ++m) {
                 FEnergyEndUses[e][use][m] = {0, first[m], ValueAt(static_cast<int>(m))};
             }
         }
     }
+    if (!meter) ReportCut();
 }
 
 void TXJDOE2rapportPSF::Execute22()
@@ -449,11 +499,15 @@ void TXJDOE2rapportPSF::Execute22()
     if (e == 0) return;
     TrashLine(1);
     GetLine();
-    if (Pline().find("CONTINUED") == std::string::npos) TrashLine(3);
+    const bool continued = Pline().find("CONTINUED") != std::string::npos;
+    if (!continued) TrashLine(3);
+    if (FYearPending && !continued) ReportCut();
     TXJDoe22MonthCycle cycle;
+    bool year = false;
     while (GetLine()) {
         const int state = cycle.Line(PnbValues() > 0, StringAt(0));
         const auto m = static_cast<std::size_t>(cycle.Month);
+        if (state == 1 && m == mTot) year = true;
         for (std::size_t c = 0; c < DOE22PSEEndUses.size(); ++c) {
             std::array<double, 3>& cell = FEnergyEndUses[e][DOE22PSEEndUses[c]][m];
             const double v = ValueAt(static_cast<int>(c));
@@ -469,6 +523,8 @@ void TXJDOE2rapportPSF::Execute22()
                 cell[2] = v;
         }
     }
+    if (cycle.State != 0) ReportCut();
+    FYearPending = !year;
 }
 
 // PS-H
@@ -568,7 +624,7 @@ void TXJDOE2rapportBEP::ReadTotalLine()
 void TXJDOE2rapportBEP::Execute21()
 {
     TrashLine(2);
-    GetLine();
+    NeedLine();
     FNbOfFuels = std::max(PnbStrings() - 2, 0);
     if (FNbOfFuels > static_cast<std::int32_t>(FListFuels.size())) {
         EnergyReportOverflow(FID, "colonnes");
@@ -576,7 +632,7 @@ void TXJDOE2rapportBEP::Execute21()
     }
     const auto columns = static_cast<std::size_t>(FNbOfFuels);
     for (std::size_t i = 0; i < columns; ++i) FListFuels[i] = EnergyTypeOfDOE2Name(StringAt(static_cast<int>(i) + 2));
-    GetLine();
+    NeedLine();
     const bool site = plat::SameText(StringAt(0), "SITE");
     for (std::size_t i = 0; i < columns; ++i) FUnits[FListFuels[i]] = StringAt(site ? static_cast<int>(i) + 2 : 1);
     TrashLine(2);
@@ -596,7 +652,9 @@ void TXJDOE2rapportBEP::Execute21()
             FEnergyDefined[FListFuels[i]][use] = true;
         }
     }
-    if (!more || !GetLine()) return;
+    // The end-use rows close on a rule and the line of their totals.
+    if (!more) ReportCut();
+    NeedLine();
     for (std::size_t i = 0; i < columns; ++i) {
         FAnnualBuildingEnergy[FListFuels[i]][ueTotal] = ValueAt(static_cast<int>(i));
         FEnergyDefined[FListFuels[i]][ueTotal] = true;
@@ -612,6 +670,7 @@ void TXJDOE2rapportBEP::Execute22()
     std::copy(DOE22PSEEndUses.begin(), DOE22PSEEndUses.end(), FListEndUses.begin());
     TrashLine(5);
     bool summary = false;
+    int meters = 0;
     while (GetLine()) {
         if (summary) {
             ReadTotalLine();
@@ -619,7 +678,8 @@ void TXJDOE2rapportBEP::Execute22()
         }
         if (PnbStrings() != 2 || StringAt(0).rfind('M', 0) != 0) continue;
         const TXJEnergyType e = EnergyTypeOfDOE2Name(StringAt(1));
-        if (!GetLine()) break;
+        NeedLine();
+        ++meters;
         const int columns = std::min(static_cast<int>(DOE22PSEEndUses.size()), PnbValues());
         for (int c = 0; c < columns; ++c) {
             const TXJUsageID use = DOE22PSEEndUses[static_cast<std::size_t>(c)];
@@ -629,6 +689,7 @@ void TXJDOE2rapportBEP::Execute22()
         if (PdebValue() == 1) FUnits[e] = StringAt(0);
         summary = e == etMazoutOil;
     }
+    if (meters == 0) ReportCut();
 }
 
 // System, plant and economics reports, hourly report titles, listing header and messages: SV-A, PV-A, SS-A,

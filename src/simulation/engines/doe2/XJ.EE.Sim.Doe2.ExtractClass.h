@@ -57,10 +57,31 @@ inline constexpr std::array<TXJUsageID, 13> DOE22PSEEndUses{
 inline constexpr std::size_t DOE2Energies = plat::EnumCount<TXJEnergyType>;
 inline constexpr std::size_t DOE2EndUses = plat::EnumCount<TXJUsageID>;
 
-// PS-B: consumption, peak demand and its day and hour of each energy (meter) by month.
-class TXJDOE2rapportPSB : public TXJCustomReport {
+// An energy report whose layout says where it ends. A listing that ends inside it (an engine stopped in the
+// middle of its tables) leaves it not defined, whatever the engine: none of its figures may stand for a result.
+class TXJDoe2EnergyReport : public TXJCustomReport {
 public:
     using TXJCustomReport::TXJCustomReport;
+
+    void ReadReport() override;
+    // The listing ended inside the report.
+    bool Cut() const { return FCut; }
+
+protected:
+    // The report stops short of its layout: the reading ends here.
+    [[noreturn]] void ReportCut();
+    // The next line that gives a field, which the layout cannot do without.
+    void NeedLine(int lstr0 = 0, int lstr1 = 0, bool TrimL = true);
+
+    bool FCut = false;
+    // The last occurrence read waits for its year block on a continued page.
+    bool FYearPending = false;
+};
+
+// PS-B: consumption, peak demand and its day and hour of each energy (meter) by month.
+class TXJDOE2rapportPSB : public TXJDoe2EnergyReport {
+public:
+    using TXJDoe2EnergyReport::TXJDoe2EnergyReport;
 
     // The stored value when the energy is listed, else -1.
     double GetEnergyConsumption(TXJEnergyType Energy, TXJMonth Month) const;
@@ -108,9 +129,9 @@ private:
 };
 
 // PS-E: energy, peak and its day and hour by end use and month, for the electric and the fuel meters.
-class TXJDOE2rapportPSE : public TXJCustomReport {
+class TXJDOE2rapportPSE : public TXJDoe2EnergyReport {
 public:
-    using TXJCustomReport::TXJCustomReport;
+    using TXJDoe2EnergyReport::TXJDoe2EnergyReport;
 
     bool EndUseDefined(TXJElectricalOrFuel Kind, TXJUsageID EndUse) const;
     // The stored value when the end use is defined, else 0.
@@ -137,9 +158,9 @@ private:
 
 // PS-F: three values by end use and month, and the peak demand with its day and hour, of the energies
 // etOther to etMazoutOil.
-class TXJDOE2rapportPSF : public TXJCustomReport {
+class TXJDOE2rapportPSF : public TXJDoe2EnergyReport {
 public:
-    using TXJCustomReport::TXJCustomReport;
+    using TXJDoe2EnergyReport::TXJDoe2EnergyReport;
 
     // The stored value (Index 0 to 2); 0 outside the table.
     double GetEndUseValue(TXJEnergyType Energy, TXJUsageID EndUse, int Index, TXJMonth Month) const;
@@ -171,9 +192,9 @@ private:
 };
 
 // BEPS and BEPU (the key tells which): the year's energy by fuel and end use, the totals by energy.
-class TXJDOE2rapportBEP : public TXJCustomReport {
+class TXJDOE2rapportBEP : public TXJDoe2EnergyReport {
 public:
-    using TXJCustomReport::TXJCustomReport;
+    using TXJDoe2EnergyReport::TXJDoe2EnergyReport;
 
     // The stored value when defined, else -1.
     double GetAnnualEnergy(TXJEnergyType Energy, TXJUsageID EndUse) const;

@@ -1234,11 +1234,9 @@ void TXJDoe22Building::ExecuteSizingStep(int Mode)
         if (ex2) ex2->Extract(*OutputListing(), 10, std::string(), true);
         ExecuteSimulatedSystems();
         if (ex2 && ex2->MessOK()) SetCalcRunOK(CheckRunMessages());
+        // A listing without the reports of the step, or cut inside one, sizes nothing.
+        if (CalcRunOK() && ex2) CheckListing(*ex2);
         if (CalcRunOK() && FRule) FRule->SetSystemsPlantRules();
-        if (ex2 && !ex2->RunOK() && CalcRunOK()) {
-            AddRunError(*ex2);
-            SetCalcRunOK(false);
-        }
     }
     ExecuteInfo();
 }
@@ -1272,16 +1270,6 @@ void TXJDoe22Building::ExecuteSectionEnd(TXJDoe2SectionType Section)
     input.AddSection("FIN.0");
 }
 
-void TXJDoe22Building::ExecuteSimulation()
-{
-    TXJDoe2Building::ExecuteSimulation();
-    // A listing the readers could not read (none, cut short, unreadable) fails the run: its results would
-    // read as zeros.
-    const TXJDoe2Extractor* ex2 = Ex2();
-    if (!ex2 || !CalcRunOK() || (FProject && FProject->NoSimulation()) || ex2->RunOK()) return;
-    AddRunError(plat::Trim(ex2->ErrMsg()));
-}
-
 bool TXJDoe22Building::CheckRunMessage(const std::string& Text)
 {
     const bool erase = FProject && FProject->EraseFiles();
@@ -1311,18 +1299,16 @@ bool TXJDoe22Building::CheckFinalReports()
     const TXJCustomSimulationReport* index = ex ? ex->SimReport() : nullptr;
     if (!index || ex->Mode() < 0 || ex->Mode() >= static_cast<int>(DOE2ExtractionModes.size())) return true;
     const auto& wanted = DOE2ExtractionModes[static_cast<std::size_t>(ex->Mode())];
-    std::string missing;
+    bool ok = true;
     for (const TFinalReport& r : FinalReports) {
         if (wanted[static_cast<std::size_t>(r.Bit)] != 1) continue;
         const TXJCustomReport* reader = r.Bit == 2 ? static_cast<const TXJCustomReport*>(ex->PSB())
                                                    : static_cast<const TXJCustomReport*>(ex->BEPS());
         if (index->GetListeSL(r.Key)->Count() > 0 && reader && reader->Defined()) continue;
         ex->AddErr(r.Bit, false);
-        missing += (missing.empty() ? "" : " ") + std::string(DOE2ReportCodes[static_cast<std::size_t>(r.Bit)]);
+        ok = false;
     }
-    if (missing.empty()) return true;
-    FErrors->AddError(100060, {"ErrorCode=" + missing}, std::string());
-    return false;
+    return ok;
 }
 
 void TXJDoe22Building::InitAutoSize()

@@ -190,15 +190,14 @@ public:
     void ExecuteAutoSizeRuns() override;
     void ExecuteSystemsInput(bool WithPlant, bool WithEconomics) override;
     void ExecuteSectionEnd(TXJDoe2SectionType Section) override;
-    // A final run whose listing did not read fails.
-    void ExecuteSimulation() override;
 
 private:
     // One sizing run: the loads part with the systems and plant parts in that auto-size mode, then its checks.
     void ExecuteSizingStep(int Mode);
     // The input starts again from the building's loads part.
     void RestoreLoadsInput();
-    // The reports a final run cannot do without; false, with error 100060, when some are missing.
+    // The reports a final run cannot do without; false, their bits added to the extractor's error code, when
+    // some are missing (the final reading then names them).
     bool CheckFinalReports();
     // The result rows of the loads section: the columns of the first hourly data file.
     int LoadsHourlyRows() const;

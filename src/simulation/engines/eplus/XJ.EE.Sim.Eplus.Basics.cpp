@@ -2112,6 +2112,30 @@ void TXJEplusExtractor::Execute()
     }
 }
 
+std::string TXJEplusExtractor::MissingFiles() const
+{
+    std::vector<std::string> lacks;
+    const auto file = [&lacks](const TXJEplusExtractReport* Report, const std::string& FileName) {
+        if (!Report || !Report->Defined())
+            lacks.push_back("fichier " + plat::ExtractFileName(Report ? Report->FileName() : FileName) +
+                            " absent ou vide");
+    };
+    if (Fmode == 0 || Fmode == 1) file(FEio.get(), std::string());
+    if (Fmode == 1) {
+        file(FRes.get(), std::string());
+        if (!FMeter || !FMeter->Defined())
+            file(FMeter.get(), std::string());
+        else if (FMeter->NbValues() == 0 || FMeter->NbRows() == 0)
+            lacks.push_back("fichier " + plat::ExtractFileName(FMeter->FileName()) + " sans relevé mensuel");
+        if (!FSimReport || !FSimReport->Defined())
+            lacks.push_back("fichier " + plat::ExtractFileName(FSimFile) + " absent ou vide");
+    }
+    if (lacks.empty()) return std::string();
+    std::string text = "Résultats de simulation incomplets : ";
+    for (std::size_t i = 0; i < lacks.size(); ++i) text += (i > 0 ? " ; " : "") + lacks[i];
+    return text;
+}
+
 void TXJEplusExtractor::FreeReports()
 {
     FMeter.reset();
@@ -3065,7 +3089,7 @@ void TXJEplusBuilding::ExecuteBuilding()
         WriteAndRun(0);
         if (TXJEplusExtractor* ex = Ex1()) ex->Extract(0);
         ExecuteSimulatedSystems();
-        if (!CalculationRunOK()) return;
+        if (!CalculationRunOK() || !CheckResultFiles()) return;
         if (FRule) FRule->SetSystemsPlantRules();
         SetAutoSizeMode(-1);
         if (FCalculation) XJ_LINK(CalculationInitInputFile)(FCalculation, this);
@@ -3213,9 +3237,22 @@ void TXJEplusBuilding::ExecuteSwitches(int Mode)
 
 void TXJEplusBuilding::ExecuteSectionHead(TXJDoe2SectionType /*Section*/) { ExecuteHead(); }
 
+bool TXJEplusBuilding::CheckResultFiles()
+{
+    const TXJEplusExtractor* ex = Ex1();
+    // Without simulation the engine leaves no result: nothing to ask of them.
+    if (!ex || !CalculationRunOK() || (FProject && FProject->NoSimulation())) return true;
+    const std::string missing = ex->MissingFiles();
+    if (missing.empty()) return true;
+    AddRunError(missing);
+    return false;
+}
+
 void TXJEplusBuilding::ExecuteSimulation()
 {
     if (TXJEplusExtractor* ex = Ex1()) ex->Extract(1);
+    // A run whose results lack a file, or a month, is a failed run: nothing of it stands for a result.
+    if (!CheckResultFiles()) return;
     ExecuteSimulatedSystems();
     if (FCalculation) {
         const bool valid = ValidPostProcessing();

@@ -240,6 +240,10 @@ public:
 
     // Indexes the tabular file; false when it is missing (the index then stays empty).
     bool ExtractFile(const std::string& cFileName);
+    // What the last extraction lacks of the files of the run its mode needs, in French; empty when it lacks
+    // nothing. Mode 0 needs the sizing file; mode 1 also the results, the monthly meters (with at least one
+    // month) and the tabular file.
+    std::string MissingFiles() const;
     // Mode 0 the sizing reader; mode 1 also the meters, the results and the tabular reports; mode 2 the
     // meters and the tabular reports.
     void Execute() override;
@@ -450,4 +454,6 @@ private:
     TXJEplusCalculation& EplusCalculation() const;
     bool CalculationRunOK() const;
     int InputFileMode() const;
+    // False, with a run error that names them, when the run's results lack files the extraction needs.
+    bool CheckResultFiles();
 };

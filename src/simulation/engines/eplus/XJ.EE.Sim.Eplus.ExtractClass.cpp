@@ -473,6 +473,7 @@ void TXJEplusMeterReport::ReadReport()
         if (columns[0] >= fields.size() || plat::Trim(fields[columns[0]]).empty()) continue;
         const int month = MonthOfField(fields[0]);
         if (month < mJan || month > mTot) continue;   // a date the table has no month for
+        ++FNbRows;
         for (std::size_t p = 0; p < columns.size(); ++p) {
             const double kwh = (columns[p] < fields.size() ? FieldNumber(fields[columns[p]]) : 0) / JoulesPerKwh;
             TXJMonthlyValue& v = FMeterValues[p];

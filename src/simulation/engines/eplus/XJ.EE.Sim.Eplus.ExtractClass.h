@@ -155,6 +155,8 @@ public:
     double GetUsageValue(TXJElectricalOrFuel Kind, TXJUsageID EndUse, int Month) const;
     // The sum of every column; 0 outside the months.
     double TotalValue(int Month) const;
+    // The data lines summed into the months.
+    int NbRows() const { return FNbRows; }
     TXJEnergyType ColumnEnergy(int Column) const;
     TXJUsageID ColumnEndUse(int Column) const;
 
@@ -166,6 +168,7 @@ private:
     std::vector<TXJMonthlyValue> FMeterValues;
     std::vector<TXJUsageID> FItems;
     std::vector<TXJEnergyType> FEnergys;
+    int FNbRows = 0;
 };
 
 // A results file (suffix + ".csv"): its header, its data lines and the captions of its hourly and monthly

@@ -6,8 +6,9 @@
 // A call of a program, in this order:
 //   1. records itself in the record folder, numbered from 1 over all programs: "<n>.program" (its name),
 //      "<n>.argv" (its arguments, NUL-ended), "<n>.folder" (its working folder), "<n>.environ" (its own
-//      environment block as the process got it, from /proc) and "<n>.input" (a copy of the file named by
-//      "input2.tmp" in that environment, when there is one);
+//      environment block as the process got it, from /proc), "<n>.input" (a copy of the file named by
+//      "input2.tmp" in that environment, when there is one) and "<n>.kept" (which of the kept loads files
+//      named by "dsnfil.tmp" and "ldsout.tmp" were there when it started, one name a line);
 //   2. writes its output, the file named by "<program>.out" in its environment: the first fixture whose part
 //      occurs in that name, else one line of text;
 //   3. copies its data files (the CEC files of an hourly run, for instance) into its working folder;
@@ -73,6 +74,8 @@ struct TFakeDoe2Call {
     std::vector<std::string> Environment;   // "name=value" entries, in their order
     bool HasInput = false;
     std::string Input;
+    // The kept loads files ("dsnfil.tmp", "ldsout.tmp") there when it started.
+    std::vector<std::string> Kept;
 
     // The value of an environment entry; empty when absent.
     std::string Value(const std::string& Name) const
@@ -129,6 +132,9 @@ public:
             c.Environment = SplitNul(ReadAll(p + ".environ"));
             c.HasInput = plat::FileExists(p + ".input");
             if (c.HasInput) c.Input = ReadAll(p + ".input");
+            std::istringstream kept(ReadAll(p + ".kept"));
+            for (std::string k; std::getline(kept, k);)
+                if (!k.empty()) c.Kept.push_back(k);
             calls.push_back(std::move(c));
         }
         return calls;
@@ -228,6 +234,11 @@ private:
         s << RecordCall(RecordFolder(), Name);
         s << "in=$(value 'input2\\.tmp')\n";
         s << "if [ -n \"$in\" ] && [ -f \"$in\" ]; then cp \"$in\" \"$rec/$n.input\"; fi\n";
+        s << ": > \"$rec/$n.kept\"\n";
+        for (const char* kept : {"dsnfil.tmp", "ldsout.tmp"}) {
+            s << "k=$(value " << Quote(EnvPattern(kept)) << ")\n";
+            s << "if [ -n \"$k\" ] && [ -f \"$k\" ]; then echo " << kept << " >> \"$rec/$n.kept\"; fi\n";
+        }
         s << "out=$(value " << Quote(EnvPattern(Name + ".out")) << ")\n";
         s << "if [ -n \"$out\" ]; then\n";
         s << "  case \"$out\" in\n";

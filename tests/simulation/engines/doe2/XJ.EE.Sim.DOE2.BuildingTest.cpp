@@ -12,6 +12,7 @@
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
 #include "Plat.StringList.h"
+#include "Plat.Text.h"
 #include "TXJCustomBuildingSpace.h"
 #include "TXJCustomEquipment.h"
 #include "TXJCustomRule.h"
@@ -560,23 +561,108 @@ TEST_F(TDoe2BuildingRunTest, ResultsAreReadOnlyFromARunThatWent)
     Proposed->ExecuteSimulation();
     EXPECT_EQ(Proposed->Ex2()->SimReport()->slFile.Count(), 0);
 
-    // A listing without the plant reports leaves the run going, its consumptions unread.
+    // A listing without the plant reports fails the run: its consumptions would read as zeros.
     Calc->SetRunOK(true);
     Calc->slOutput().Assign(Lines("systems-systems21.txt"));
     Findings.clear();
     Proposed->ExecuteSimulation();
     EXPECT_GT(Proposed->Ex2()->SimReport()->slFile.Count(), 0);
     EXPECT_FALSE(Proposed->Ex2()->RunOK());
-    EXPECT_TRUE(Calc->RunOK());
-    EXPECT_TRUE(Findings.empty());
+    EXPECT_FALSE(Calc->RunOK());
+    ASSERT_EQ(Findings.size(), 1u);
+    EXPECT_TRUE(Findings[0].starts_with("100060 ErrorCode=")) << Findings[0];
+    EXPECT_TRUE(Findings[0].ends_with(" : Listage de simulation incomplet : rapports PS-B, PS-E, BEPS, BEPU, PS-D, "
+                                      "PS-F absents"))
+        << Findings[0];
 
     // An engine error fails the run: its message, then the extractor's run error.
+    Calc->SetRunOK(true);
+    Findings.clear();
     Calc->slOutput().Assign(Lines("systems-messages21.txt"));
     Proposed->ExecuteSimulation();
     EXPECT_FALSE(Calc->RunOK());
     ASSERT_EQ(Findings.size(), 2u);
     EXPECT_EQ(Findings[0], "300000 ErrorCode=E1 manque");
     EXPECT_TRUE(Findings[1].starts_with("100060 ErrorCode=")) << Findings[1];
+}
+
+// The listing of a final run: the systems reports, then the plant's, each followed by the blank lines the engine
+// leaves; Cut gives it without the lines from the first one of report Code that starts with Text, Without
+// without report Code.
+plat::TStringList FinalListing()
+{
+    plat::TStringList sl;
+    for (const char* part : {"systems-systems21.txt", "energy-bep-21.txt", "energy-psd-21.txt", "energy-pse-21.txt",
+                             "energy-psf-21.txt", "energy-psb-21.txt"}) {
+        const plat::TStringList lines = Lines(part);
+        for (int i = 1; i < lines.Count(); ++i) sl.Add(lines.Get(i));   // without the test-data marker
+        for (int i = 0; i < 3; ++i) sl.Add(std::string());   // the blank lines before the next report
+    }
+    return sl;
+}
+
+plat::TStringList Cut(const plat::TStringList& Listing, const std::string& Code, const std::string& Text)
+{
+    plat::TStringList sl;
+    bool inside = false;
+    for (int i = 0; i < Listing.Count(); ++i) {
+        const std::string& l = Listing.Get(i);
+        if (l.starts_with("REPORT- ")) inside = l.starts_with("REPORT- " + Code + " ");
+        if (inside && plat::Trim(l).starts_with(Text)) break;
+        sl.Add(l);
+    }
+    return sl;
+}
+
+plat::TStringList Without(const plat::TStringList& Listing, const std::string& Code)
+{
+    plat::TStringList sl;
+    bool skip = false;
+    for (int i = 0; i < Listing.Count(); ++i) {
+        const std::string& l = Listing.Get(i);
+        if (l.starts_with("REPORT- ")) skip = l.starts_with("REPORT- " + Code + " ");
+        if (!skip) sl.Add(l);
+    }
+    return sl;
+}
+
+// A final listing that lacks a report the reading needs, or ends inside one, is a failed run whose one run
+// error names what is missing.
+TEST_F(TDoe2BuildingRunTest, AFinalListingThatLacksAReportOrEndsInsideOneFailsTheRun)
+{
+    const plat::TStringList full = FinalListing();
+    struct TCase {
+        const char* What;
+        plat::TStringList Listing;
+        const char* Missing;   // the run error's text; none: the run holds
+    };
+    const TCase cases[] = {
+        {"complete", full, nullptr},
+        {"cut inside the monthly utility report", Cut(full, "PS-B", "MAR"),
+         "Listage de simulation incomplet : rapport PS-B interrompu"},
+        {"without the utility performance summary", Without(full, "BEPU"),
+         "Listage de simulation incomplet : rapport BEPU absent"},
+        {"cut inside the end uses, the utility report lost", Cut(full, "PS-E", "DOMHOT"),
+         "Listage de simulation incomplet : rapport PS-E interrompu ; rapports PS-B, PS-F absents"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        MakeProject(rtNaru2);
+        Calc->slOutput().Assign(c.Listing);
+        Findings.clear();
+        Proposed->ExecuteSimulation();
+        std::vector<std::string> runErrors;
+        for (const std::string& f : Findings)
+            if (f.starts_with("100060 ")) runErrors.push_back(f);
+        if (!c.Missing) {
+            EXPECT_TRUE(Calc->RunOK()) << ::testing::PrintToString(Findings);
+            EXPECT_TRUE(runErrors.empty()) << ::testing::PrintToString(runErrors);
+            continue;
+        }
+        EXPECT_FALSE(Calc->RunOK());
+        ASSERT_EQ(runErrors.size(), 1u) << ::testing::PrintToString(Findings);
+        EXPECT_TRUE(runErrors[0].ends_with(std::string(" : ") + c.Missing)) << runErrors[0];
+    }
 }
 
 TEST_F(TDoe2HourlyFileTest, TheDataFilesFillTheRowsInTurn)

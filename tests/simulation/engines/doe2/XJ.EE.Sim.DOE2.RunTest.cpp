@@ -13,6 +13,8 @@
 #include "Plat.Files.h"
 #include "TXJBillingDates.h"
 #include "TXJCustomRule.h"
+#include "TXJInputFile.h"
+#include "TXJSimulationGlobals.h"
 #include "XJ.EE.Sim.DOE2.Basics.h"
 #include "XJ.EE.Sim.Registration.h"
 
@@ -202,6 +204,37 @@ TEST_F(TDoe2RunTest, TemporaryFilesOfTheBuildingAreKeptBetweenRuns)
         EXPECT_EQ(plat::FileExists(Res + temps[1]), mode != 1);
         EXPECT_FALSE(plat::FileExists(Res + temps[2]));
     }
+}
+
+// The loads run leaves the two kept loads files; every systems run deletes the building's temporary files, so
+// the sizing steps must put them back for the step after and for the final run.
+TEST_F(TDoe2RunTest, SizingStepsLeaveTheLoadsFilesForTheFinalRun)
+{
+    const std::string bld = plat::ExtractFileName(Building->FileName2());
+    const std::vector<std::string> kept = {"dsnfil.tmp", "ldsout.tmp"};
+    for (const std::string& k : kept) WriteFile(Res + bld + k, {"charges " + k});
+    Building->SetGoAutoSize(dstSYSTEMS, true);
+    Building->SetGoAutoSize(dstPLANT, true);
+    Calc->SetHaveSizingRatio(true);
+    Calc->SetRunOK(true);
+    SimulationGlobals().TemplateLibrary.Fill(XJCreate<TXJInputFile>());
+    Engine->Write();
+    Calc->CopyFiles();
+
+    auto* building = dynamic_cast<TXJDoe2Building*>(Building);
+    ASSERT_NE(building, nullptr);
+    building->ExecuteAutoSizeRuns();
+    EXPECT_TRUE(Calc->RunOK()) << ::testing::PrintToString(RunErrors);
+    const auto calls = Engine->Calls();
+    // Two steps of the two programs, each started with the loads files in place.
+    ASSERT_EQ(calls.size(), 4u);
+    for (std::size_t i = 0; i < calls.size(); ++i) EXPECT_EQ(calls[i].Kept, kept) << "appel " << i + 1;
+    // The final run finds them as the loads run left them, and no copy stays behind.
+    for (const std::string& k : kept) {
+        EXPECT_EQ(plat::ReadFileBytes(Res + bld + k), "charges " + k + "\n") << k;
+        EXPECT_FALSE(plat::FileExists(Res + bld + plat::ChangeFileExt(k, ".tem"))) << k;
+    }
+    EXPECT_EQ(Building->AutoSizeMode(), -1);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -4,10 +4,12 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Plat.Debug.h"
 #include "Plat.StringList.h"
+#include "Plat.Text.h"
 #include "TXJCustomReport.h"
 #include "XJ.EE.Sim.Doe2.ExtractClass.h"
 #include "XJ.EE.Sim.Links.h"
@@ -315,6 +317,61 @@ TEST_F(TEnergyReportsTest, BepsAndBepuAreReadApart)
     }
 }
 
+// A listing that ends inside an energy report (the engine stopped in the middle of its tables): the report is
+// not defined, on either engine, so that none of its figures stands for a result.
+TEST_F(TEnergyReportsTest, AReportTheListingEndsInsideIsNotRead)
+{
+    struct TCase {
+        const char* What;
+        TXJCalculationType Engine;
+        const char* File;
+        const char* Key;
+        const char* CutBefore;   // the listing ends before the first line that starts with this text
+    };
+    const TCase cases[] = {
+        {"PS-B after its second month", ctDOE2, "energy-psb-21.txt", "PS-B", "MAR"},
+        {"PS-B inside a month", ctDOE2, "energy-psb-21.txt", "PS-B", "10 14"},
+        {"PS-B inside its year block", ctDOE2, "energy-psb-21.txt", "PS-B", "2400.0"},
+        {"PS-E before the total of its electric block", ctDOE2, "energy-pse-21.txt", "PS-E", "====="},
+        {"PS-F between the two lines of an end use", ctDOE2, "energy-psf-21.txt", "PS-F", "1        2"},
+        {"BEPS before the rule of its totals", ctDOE2, "energy-bep-21.txt", "BEPS", "---------"},
+        {"PS-B inside a meter", ctDOE22, "energy-psb-22.txt", "PS-B", "MAX    MBTUH"},
+        {"PS-E before its year block", ctDOE22, "energy-pse-22.txt", "PS-E", "FEB"},
+        {"PS-F inside a month", ctDOE22, "energy-psf-22.txt", "PS-F", "DIV KW 8"},
+        {"BEPS after a meter's name", ctDOE22, "energy-bep-22.txt", "BEPS", "MBTU 10"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(EngineName(c.Engine)) + ", " + c.What);
+        plat::TStringList full;
+        full.LoadFromFile(Fixture(c.File));
+        plat::TStringList cut;
+        bool found = false;
+        for (int i = 0; i < full.Count() && !found; ++i) {
+            found = plat::Trim(full.Get(i)).rfind(c.CutBefore, 0) == 0;
+            if (!found) cut.Add(full.Get(i));
+        }
+        ASSERT_TRUE(found);
+        // The whole listing reads; the cut one does not.
+        const auto check = [&](auto reader) {
+            auto complete = ReadLines<std::remove_cvref_t<decltype(*reader)>>(c.Engine, full, c.Key);
+            EXPECT_TRUE(complete->Defined());
+            EXPECT_FALSE(complete->Cut());
+            auto r = ReadLines<std::remove_cvref_t<decltype(*reader)>>(c.Engine, cut, c.Key);
+            EXPECT_FALSE(r->Defined());
+            EXPECT_TRUE(r->Cut());
+        };
+        const std::string key = c.Key;
+        if (key == "PS-B")
+            check(static_cast<TXJDOE2rapportPSB*>(nullptr));
+        else if (key == "PS-E")
+            check(static_cast<TXJDOE2rapportPSE*>(nullptr));
+        else if (key == "PS-F")
+            check(static_cast<TXJDOE2rapportPSF*>(nullptr));
+        else
+            check(static_cast<TXJDOE2rapportBEP*>(nullptr));
+    }
+}
+
 // Listings wider or longer than the fixed tables: the extra is left aside with a debug line.
 TEST_F(TEnergyReportsTest, OverlongTablesRunClean)
 {
@@ -343,17 +400,19 @@ TEST_F(TEnergyReportsTest, OverlongTablesRunClean)
     EXPECT_EQ(bep->NbOfTotalEnergy(), 11);
     EXPECT_EQ(bep->GetPercent(1), 4);
 
-    // PS-B: 14 meters.
+    // PS-B: 14 meters, up to the year block that closes the table.
     std::string psb = "REPORT- PS-B X\n head\n" + fuels + "\n" + fuels + "\n U N I" + fuels + fuels +
-        "\n MONTH\n JAN\n" + numbers + "\n" + numbers + "\n" + numbers + numbers + "\n";
+        "\n MONTH\n JAN\n" + numbers + "\n" + numbers + "\n" + numbers + numbers + "\n ----\n TOTAL\n" + numbers +
+        "\n" + numbers + "\n";
     auto b = ReadLines<TXJDOE2rapportPSB>(ctDOE2, lines(psb), "PS-B");
     EXPECT_TRUE(b->Defined());
     EXPECT_EQ(b->NbOfFuels(), 11);
     EXPECT_EQ(b->GetEnergyConsumption(etElectricity, mJan), 1);
 
-    // PS-E: 20 rows of one kind.
+    // PS-E: 20 rows of one kind, then the total that closes them.
     std::string pse = "REPORT- PS-E X\n head\n ELECTRICAL\n c\n c\n";
     for (int r = 0; r < 20; ++r) pse += "AREA LIGHTS           1        1\n              1 1\n              1/1 1/1\n";
+    pse += "              =====\nTOTAL 20 20\n";
     auto e = ReadLines<TXJDOE2rapportPSE>(ctDOE2, lines(pse), "PS-E");
     EXPECT_TRUE(e->Defined());
     EXPECT_EQ(e->GetNbOfEndUses(uElectrical), 16);

@@ -259,17 +259,24 @@ TEST_F(TDoe22BuildingTest, AnyEngineErrorInvalidatesTheRun)
 TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
 {
     const plat::TStringList full = Lines("final-run.txt");
+    // The listing cut inside the utility summary, after its first meter's consumptions.
+    plat::TStringList insideUtility;
+    for (int i = 0; i < full.Count() && !full.Get(i).starts_with("MAX    KW"); ++i) insideUtility.Add(full.Get(i));
     struct TCase {
         const char* Label;
         plat::TStringList Listing;
-        const char* Missing;   // none: the run holds
+        const char* Missing;   // the run error's text; none: the run holds
     };
     const TCase cases[] = {
         {"complete", full, nullptr},
-        {"cut before the yearly summaries", Lines("final-truncated.txt"), "BEPS"},
-        {"no utility summary", Without(full, "PS-B"), "PSB"},
-        {"neither", Without(Lines("final-truncated.txt"), "PS-B"), "PSB BEPS"},
-        {"an empty listing", plat::TStringList(), ""},
+        {"cut before the yearly summaries", Lines("final-truncated.txt"),
+         "Listage de simulation incomplet : rapport BEPS absent"},
+        {"no utility summary", Without(full, "PS-B"), "Listage de simulation incomplet : rapport PS-B absent"},
+        {"neither", Without(Lines("final-truncated.txt"), "PS-B"),
+         "Listage de simulation incomplet : rapports PS-B, BEPS absents"},
+        {"cut inside the utility summary", insideUtility,
+         "Listage de simulation incomplet : rapport PS-B interrompu ; rapport BEPS absent"},
+        {"an empty listing", plat::TStringList(), "Listage de simulation absent ou illisible"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Label);
@@ -286,11 +293,10 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
             continue;
         }
         EXPECT_FALSE(Calc->RunOK());
-        ASSERT_FALSE(Findings.empty());
-        for (const std::string& f : Findings) EXPECT_TRUE(f.starts_with("100060 ErrorCode=")) << f;
-        if (*c.Missing) {
-            EXPECT_EQ(Findings[0], std::string("100060 ErrorCode=") + c.Missing);
-        }
+        // One run error, which names what the listing lacks.
+        ASSERT_EQ(Findings.size(), 1u) << ::testing::PrintToString(Findings);
+        EXPECT_TRUE(Findings[0].starts_with("100060 ErrorCode=")) << Findings[0];
+        EXPECT_TRUE(Findings[0].ends_with(std::string(" : ") + c.Missing)) << Findings[0];
         // Nothing of a listing that did not read stands for a result.
         EXPECT_EQ(Proposed->TotalKwhConsumption(), 0);
     }

@@ -147,7 +147,7 @@ protected:
     }
 
     // The engine of one batch run: the first leaves the expanded input "in.idf" from the generated input,
-    // the second the simulated input F + ".expidf" from "in.idf"; each may fail the run.
+    // the second the simulated input F + ".expidf" from "in.idf" and the sizing file; each may fail the run.
     void Engine(int mode)
     {
         const std::string F = Building->FileName();
@@ -158,6 +158,7 @@ protected:
             std::ofstream(F + "run.idf") << "copie";
         } else {
             if (!NoSimulatedInput) plat::CopyFile(Dir / "in.idf", F + ".expidf");
+            std::ofstream(F + ".eio") << "! <Component Sizing Information>, Component Type, Component Name\n";
             if (FailStep == mode / 2) Calculation->SetRunOK(false);
         }
     }
