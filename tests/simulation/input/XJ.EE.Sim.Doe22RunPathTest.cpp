@@ -69,7 +69,7 @@ protected:
         InitFootprintTables();
         CreateKALApplication();
         SetEngineLibraryReader([](std::string& Text, const std::string& Resource, const std::string&) {
-            Text = Resource == "DOE22LIB" ? Doe22Library : "";
+            Text = Resource == "DOE22LIB" ? Doe22Library : Resource == "VARLIB" ? runpath::VariableLibrary : "";
         });
         ResetEngineLibrariesLoaded();
 
