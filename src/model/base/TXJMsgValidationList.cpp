@@ -65,6 +65,12 @@ void TXJMsgValidationList::AddError(int ErrNo, const std::vector<std::string>& V
     AddObject(message, reinterpret_cast<void*>(static_cast<std::intptr_t>(ErrNo)));
 }
 
+void TXJMsgValidationList::AddMessage(int ErrNo, const std::string& Text, const std::string& IDerr)
+{
+    AddReasons(ErrNo, IDerr);
+    AddObject(Text, reinterpret_cast<void*>(static_cast<std::intptr_t>(ErrNo)));
+}
+
 void TXJMsgValidationList::Vlist(TXJvarList& sl) const
 {
     sl.AddNode(ClassName(), Count());

@@ -52,6 +52,9 @@ public:
     void Clear();
     // Adds one finding: the reasons of the code, then the text the project's handler gives (empty without).
     void AddError(int ErrNo, const std::vector<std::string>& Values, const std::string& IDerr);
+    // Adds a finding the model words itself: a fault of the installation's libraries, which no text about the
+    // user's data describes. The reasons of the code are recorded; the project's handler is not asked.
+    void AddMessage(int ErrNo, const std::string& Text, const std::string& IDerr);
 
     int Codes(int Index) const;
     TXJIncorrectSimReasons SimReasons() const { return FSimReasons; }

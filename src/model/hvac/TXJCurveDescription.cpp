@@ -279,7 +279,8 @@ void TXJCurveDescription::ReadEplusCurve(const plat::TStringList& Lines)
         } else if (plat::StartsStr("Mini", comment) || plat::StartsStr("Maxi", comment)) {
             const bool mini = plat::StartsStr("Mini", comment);
             if (plat::ContainsText(comment, "Curve Output")) {
-                // The output limits are not an axis.
+                // "Minimum Curve Output" and "Maximum Curve Output" are the output limits, not an axis: read as
+                // the y axis (they do not say "of x") they would spoil its grid and lose the limits written.
                 (mini ? FOutputMin : FOutputMax) = x;
             } else {
                 rCurveAxis& axis = Vg[plat::ContainsText(comment, "of x") ? 0 : 1];

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "Plat.DateTime.h"
 #include "Plat.Exceptions.h"
@@ -867,7 +868,8 @@ void TXJscheduleList::LoadExpand(const std::string& ScheduleName) { LoadExpand(S
 void TXJscheduleList::LoadExpand(const std::string& ScheduleName, const std::string& Section)
 {
     SetName(ScheduleName);
-    // A fresh expansion: the ends of a schedule loaded before must not break this one.
+    // A fresh expansion: the schedule editor condenses every section through one list, and the period ends
+    // of a schedule loaded before must not split this one into periods of their own.
     FExpand->Clear();
     FExpand->LoadSch(GetTag(), std::string(FID), Section);
 }
@@ -942,7 +944,8 @@ void TXJscheduleList::Execute()
         MergeSchedules(names);
         if (FGoStripHours) {
             StripHours();
-            // The working values follow the stripped profiles too: a linked schedule reads them.
+            // The working values follow the stripped profiles too, not only the source values: the outside-air
+            // schedule linked to this one reads the working values, and would otherwise see the unstripped hours.
             FExpand->FillFromSchedule();
             FExpand->CopyToValues();
         }
@@ -1489,16 +1492,18 @@ void TXJScheduleListSpace::ExecuteLink(const std::string& IdxSchedule)
     L[static_cast<std::size_t>(m)] = MaxV();
     const double L2 = L[0] + (L[1] - L[0]) / 2;
     for (rSchDay& d : Days) d.Check = false;
+    const std::vector<rSchPeriod>& linkedPeriods = linked->PeriodsList();
+    std::string lastEnd;   // the previous period's end: this one begins after it
     for (const rSchPeriod& p : Periods) {
+        const std::string previousEnd = std::exchange(lastEnd, p.Code);
         if (p.WeekIdx < 0 || p.WeekIdx >= nbWeeks) continue;
         const rSchWeek& w = Weeks[static_cast<std::size_t>(p.WeekIdx)];
-        // The linked period that holds this period's end; the last one after all its ends.
-        int f = linked->NbPeriods() - 1;
-        for (int i = 0; i < linked->NbPeriods(); ++i)
-            if (linked->PeriodsList()[static_cast<std::size_t>(i)].Code >= p.Code) {
-                f = i;
-                break;
-            }
+        // The last linked period that ends by this period's end (the first when none does).
+        int f = 0;
+        while (f < linked->NbPeriods() && linkedPeriods[static_cast<std::size_t>(f)].Code <= p.Code) ++f;
+        f = std::max(f - 1, 0);
+        // One that ended before this period began says nothing of it: the next one then holds the whole period.
+        if (f + 1 < linked->NbPeriods() && linkedPeriods[static_cast<std::size_t>(f)].Code <= previousEnd) ++f;
         for (int j = 0; j < 8; ++j) {
             const int di = w.SameDaysIdx >= 0 ? w.SameDaysIdx : w.DaysIdx[static_cast<std::size_t>(j)];
             if (di < 0 || di >= nbDays) continue;

@@ -254,8 +254,8 @@ void TXJHvacSystems::AddFunction()
         } else if (sys->NeedAntiFoggingFunction()) {
             ExecuteFunctionLimits(input, first);
             input.addText("IDS", IntToCodeStr(sys->RefNo(), 2, false));
-            const TXJRefrigeratedCounters& counters = FBuilding->RefrigeratedCounters();
-            const TXJCustomRefrigerationEquipment* counter = counters.Count() > 0 ? counters.Items(0) : nullptr;
+            // The levels of the counter this system serves, the same that asked for the function.
+            const TXJCustomRefrigerationEquipment* counter = FBuilding->RefrigeratedCounters().CounterOfSystem(sys);
             if (counter) {
                 const TXJAntiFoggingControlType control = counter->AntiFogging();
                 const TXJTemperatureLevels& levels = counter->TemperatureLevels();

@@ -97,9 +97,10 @@ std::string TXJPlantEquipment::GetTagCode() const { return {}; }
 
 bool TXJPlantEquipment::PeekIsValid() const
 {
-    // Enabled without a power and not sized by the engine; only boilers and chillers carry a capacity.
+    // Enabled without a power and not sized by the engine; only boilers and chillers carry a capacity. The
+    // power is the one written: a source without type has none, whatever was stored.
     if (FTypeOfEqu != peBoiler && FTypeOfEqu != peChiller) return true;
-    return !Enabled() || FSource->PeekNominalPower() != 0 || FAutosize;
+    return !Enabled() || FSource->NominalPower() != 0 || FAutosize;
 }
 
 bool TXJPlantEquipment::GetIsValid()

@@ -211,6 +211,9 @@ void ConvertZone(TXJXmlBuildingContext& Ctx, IXMLZoneContainer& Category, IXMLZo
     if (!space) return;
     space->SetName(Zone.Get_DisplayName());
     space->SetXMLID(Zone.Get_Id());
+    // In every mode, not only with a drawn geometry: without a drawing the zone's area is the space's only
+    // above-ground area (a space without it is disabled and fails its area check), and the basement is taken
+    // out of it.
     space->SetZoneArea(CellDouble(z, "ZonesArea"));
     auto study = Ctx.Vocation->FindChildNode("Etude");
     space->SetForceSingleZone(CellInteger(study.get(), "BldgZoneInputMode") >= 2);

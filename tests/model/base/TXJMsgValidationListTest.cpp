@@ -120,6 +120,23 @@ TEST_F(TXJMsgValidationListTest, WithoutHandlerOnlyTheCodeIsStored)
     EXPECT_EQ(alone.Count(), 2);
 }
 
+TEST_F(TXJMsgValidationListTest, AWordedFindingKeepsItsTextAndItsReasons)
+{
+    TTestBuilding b;
+    int calls = 0;
+    b.Handler = [&](TXJMsgValidationList*, int, const std::vector<std::string>&, const std::string&, std::string& msg) {
+        ++calls;
+        msg = "Texte du gestionnaire";
+    };
+    TXJErrorList e(&b);
+    e.AddMessage(100012, "Bibliothèque incomplète : la limite manque.", "Z1");
+    ASSERT_EQ(e.Count(), 1);
+    EXPECT_EQ(e[0], "Bibliothèque incomplète : la limite manque.");
+    EXPECT_EQ(e.Codes(0), 100012);
+    EXPECT_EQ(e.SimReasons(), TXJIncorrectSimReasons{isrSimError});
+    EXPECT_EQ(calls, 0) << "the model's own wording is not replaced";
+}
+
 TEST_F(TXJMsgValidationListTest, ClearForgetsEntriesAndReasons)
 {
     TTestBuilding b;

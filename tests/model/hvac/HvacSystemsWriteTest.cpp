@@ -205,6 +205,42 @@ TEST_F(THvacSystemsWriteTest, AntiFoggingOfRefrigeratedCounters)
     EXPECT_EQ(CountOf(Sections(), "COUNTER.2"), 1);
 }
 
+TEST_F(THvacSystemsWriteTest, EachSystemWritesTheLevelsOfItsOwnCounter)
+{
+    SystemView(sys4, {"RF_FCT=58|85"});
+    struct TCase {
+        TXJAntiFoggingControlType Control;
+        const char* Proportional;   // level tag + "1" of the first level
+        const char* Half;   // level tag + "2"
+    };
+    const TCase cases[] = {{raftProportional, " ", "c"}, {raft50pc, "c", " "}};
+    std::vector<TXJRefrigeratedCounter*> counters;
+    for (const TCase& c : cases) {
+        TXJHvacCustomSystem* s = AddSystem(sys4);
+        TXJRefrigeratedCounter* counter = Building->NewRefrigeratedCounter(AddZone(s, 0, 100, 0)->BuildingSpace());
+        counter->SetAntiFogging(c.Control);
+        counter->TemperatureLevels().Items(0)->NewCabinet(rdtClass1, 2, 10, 20, 5, 100);
+        ASSERT_TRUE(s->NeedAntiFoggingFunction());
+        counters.push_back(counter);
+    }
+    const std::string tag = counters[0]->TemperatureLevels().Items(0)->Tag();
+    ASSERT_EQ(tag, counters[1]->TemperatureLevels().Items(0)->Tag());
+    // Test data: the function sections with the first level's flags.
+    Input().loadLib(List(
+        {"[== COOLING.1 ==]", "COOLING1", "[== COUNTER.2 ==]", "COUNTER2 <#IDS> [<#" + tag + "1>] [<#" + tag + "2>]"}));
+    Building->HvacSystems().AddFunction();
+    std::vector<std::string> written;
+    for (const std::string& l : Lines())
+        if (l.starts_with("COUNTER2")) written.push_back(l);
+    ASSERT_EQ(written.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const TCase& c = cases[i];
+        EXPECT_EQ(written[static_cast<std::size_t>(i)],
+                  "COUNTER2 0" + std::to_string(i + 1) + " [" + c.Proportional + "] [" + c.Half + "]");
+    }
+}
+
 TEST_F(THvacSystemsWriteTest, DumpOfTheList)
 {
     TXJHvacCustomSystem* s = AddSystem(sys6);

@@ -113,6 +113,19 @@ protected:
         add(Section("SY-A3-PR", "Climatisation", {{"DEC 31", OnFrom(6, 21, 24, 30), Flat(30)}}));
         add(Section("SY-B3-PC", "Chauffage B", {{"DEC 31", OnFrom(6, 21, 21, 15), OnFrom(8, 20, 20, 16)}}));
         add(Section("SY-B3-PR", "Climatisation B", {{"DEC 31", OnFrom(6, 21, 24, 30), Flat(30)}}));
+        // Fan and set points whose period ends do not line up.
+        add(Section("SY-C3-VN", "Ventilation C",
+                    {{"MAR 31", OnFrom(6, 19), OnFrom(6, 19)}, {"DEC 31", OnFrom(10, 15), OnFrom(10, 15)}}));
+        const TPeriod heat{"", OnFrom(6, 21, 21, 15), OnFrom(8, 20, 20, 16)}, cool{"", OnFrom(6, 21, 24, 30), Flat(30)};
+        auto periods = [](TPeriod p, const std::vector<std::string>& ends) {
+            std::vector<TPeriod> ps;
+            for (const std::string& e : ends) ps.push_back({e, p.Week, p.WeekEnd});
+            return ps;
+        };
+        add(Section("SY-C3-PC", "Chauffage C", periods(heat, {"JUN 30", "DEC 31"})));
+        add(Section("SY-C3-PR", "Climatisation C", periods(cool, {"JUN 30", "DEC 31"})));
+        add(Section("SY-D3-PC", "Chauffage D", periods(heat, {"MAR 31", "JUN 30", "DEC 31"})));
+        add(Section("SY-D3-PR", "Climatisation D", periods(cool, {"MAR 31", "JUN 30", "DEC 31"})));
         add({"[== SY-OFF ==]", "$ Arrêt", "SY-OFF = SCHEDULE", "THRU DEC 31 (ALL) (1,24) (0)", ".."});
         SimulationGlobals().TemplateLibrary.Fill(XJCreate<TXJInputFile>());
         Input().loadLib(List(lib));
@@ -447,6 +460,53 @@ TEST_F(TSpaceSchedulesTest, IndirectSupplierSetPointsFollowTheLinkedOperation)
     ht.ExecuteLink("A3");
     EXPECT_EQ(ht.GetHourValue(0, 0, 6), 21.0);
     EXPECT_EQ(ht.GetHourValue(0, 6, 7), 16.0);
+}
+
+TEST_F(TSpaceSchedulesTest, LinkedSetPointPeriodsReadTheFanPeriodThatEndsLastWithinThem)
+{
+    // Each set-point period reads the last fan period that ends by its own end; when none ends within it, the
+    // fan period that holds it.
+    struct TOn {
+        int From, To;
+    };
+    struct TCase {
+        const char* Fan;
+        const char* SetPoints;
+        std::vector<TOn> On;   // the fan's on-hours each set-point period reads
+    };
+    const TOn early{6, 19}, late{10, 15};
+    const std::vector<TCase> cases{
+        {"C3", "C3", {early, late}},   // set points to JUN 30 and DEC 31, fan to MAR 31 and DEC 31
+        {"C3", "D3", {early, late, late}},   // to MAR 31, JUN 30 and DEC 31: no fan period ends in the second
+        {"A3", "A3", {late}},   // one period to DEC 31, fan to JUN 30 and DEC 31
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string("fan ") + c.Fan + ", set points " + c.SetPoints);
+        TXJHvacCustomSystem* supplier = AddSystem(sys4);
+        supplier->AddOutSideAirto(AddSystem(sys7));
+        TTestSpace* space = Space(supplier, c.SetPoints);
+        auto fan = XJCreate<TXJscheduleList>("VN");
+        fan->LoadSch(c.Fan);
+        TXJScheduleListSpaceHT& ht = space->HeatingSchedule();
+        TXJScheduleListSpaceCL& cl = space->CoolingSchedule();
+        ht.SetLinkedSchedule(fan.get());
+        cl.SetLinkedSchedule(fan.get());
+        ht.ExecuteLink(c.SetPoints);
+        cl.ExecuteLink(c.SetPoints);
+        ASSERT_EQ(ht.NbPeriods(), static_cast<int>(c.On.size()));
+        for (int p = 0; p < ht.NbPeriods(); ++p)
+            for (int d : {0, 6})
+                for (int h = 0; h < 24; ++h) {
+                    const TOn& on = c.On[static_cast<std::size_t>(p)];
+                    const bool running = h >= on.From && h <= on.To;
+                    EXPECT_DOUBLE_EQ(ht.GetHourValue(p, d, h),
+                                     h == on.From  ? 18.0
+                                         : running ? 21.0
+                                                   : 15.0)
+                        << p << " " << d << " " << h;
+                    EXPECT_DOUBLE_EQ(cl.GetHourValue(p, d, h), running ? 24.0 : 30.0) << p << " " << d << " " << h;
+                }
+    }
 }
 
 // ---- Cooling function and the space's side

@@ -358,6 +358,11 @@ TEST_F(TPlantCheckTest, UsedHotWaterLoopNeedsAValidBoiler)
     EXPECT_TRUE(Plant().GetIsValid());
     boiler->SetAutosize(false);
     boiler->Source().SetNominalPower(50);
+    EXPECT_FALSE(Plant().GetIsValid()) << "a power without a source is none";
+    ASSERT_EQ(Building->Errors().Count(), 1);
+    EXPECT_EQ(Building->Errors().Codes(0), 100014);
+    Building->Errors().Clear();
+    boiler->Source().SetTypeOf(hsNaturalGas);
     EXPECT_TRUE(Plant().GetIsValid());
     EXPECT_EQ(Building->Errors().Count(), 0);
 }

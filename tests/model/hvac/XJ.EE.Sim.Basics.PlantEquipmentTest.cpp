@@ -230,6 +230,48 @@ TEST_F(TPlantEquipmentTest, ValidityChecksEveryEquipmentAndDumpsAddNoMessage)
     EXPECT_EQ(B->Errors().Count(), 2);
 }
 
+TEST_F(TPlantEquipmentTest, ValidityReadsThePowerThatIsWritten)
+{
+    // A source without type has no nominal power: the equipment writes size 0 and must be found invalid.
+    struct TCase {
+        bool Chiller;
+        TXJHeatingSource Source;
+        double Stored;
+        bool Autosize, Valid;
+        int Code;   // 0: no message
+        std::string Size;
+    };
+    const TCase cases[] = {
+        {false, hsNaturalGas, 1.0, false, true, 0, "1.000000"},
+        {false, hsNone, 1.0, false, false, 100014, "0.000000"},
+        {false, hsNone, 1.0, true, true, 0, "0.000000"},
+        {false, hsElectricity, 0.0, false, false, 100014, "0.000000"},
+        {true, hsNone, 1.0, false, false, 100010, "0.000000"},
+        {true, hsElectricity, 2.0, false, true, 0, "2.000000"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Chiller ? "chiller" : "boiler") + " source " + std::to_string(c.Source) + " power " +
+                     std::to_string(c.Stored));
+        Make();
+        TXJPlantEquipment* e = c.Chiller ? static_cast<TXJPlantEquipment*>(Chiller(0)) : Boiler(0);
+        e->SetEnabled(true);
+        e->SetQuantity(1);
+        e->Source().SetTypeOf(c.Source);
+        e->Source().SetNominalPower(c.Stored);
+        e->SetAutosize(c.Autosize);
+        EXPECT_EQ(e->GetIsValid(), c.Valid);
+        if (c.Code == 0) {
+            EXPECT_EQ(B->Errors().Count(), 0);
+        } else {
+            ASSERT_EQ(B->Errors().Count(), 1);
+            EXPECT_EQ(B->Errors().Codes(0), c.Code);
+        }
+        Clear();
+        e->Execute();
+        EXPECT_EQ(Field(e->GetTag() + "SIZE"), c.Size);
+    }
+}
+
 TEST_F(TPlantEquipmentTest, ListTotalsAndLookUps)
 {
     TXJBoilers& boilers = Plant().Boilers();

@@ -38,6 +38,15 @@ inline std::string Fixture(const std::string& Name)
     return std::string(MOR_TEST_FIXTURES) + "/simulation/doe2/" + Name;
 }
 
+// Test data: the variable library of a run, holding only the window limit the spaces' check needs.
+inline constexpr const char* VariableLibrary = "[== V.BUILDING ==]\nGLA_MAX=0.4\n";
+
+// The engine libraries of a run: the variable library above, the others empty.
+inline void ReadRunLibrary(std::string& Text, const std::string& Resource, const std::string&)
+{
+    Text = Resource == "VARLIB" ? VariableLibrary : "";
+}
+
 inline double Start() { return plat::EncodeDate(2009, 1, 1); }
 inline double End() { return plat::EncodeDate(2009, 12, 31); }
 inline constexpr const char* WeatherBytes = "météo sur mesure";

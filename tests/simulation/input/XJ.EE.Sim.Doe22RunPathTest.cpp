@@ -44,7 +44,7 @@ protected:
         InitFootprintTables();
         CreateKALApplication();
         SetEngineLibraryReader([](std::string& Text, const std::string& Resource, const std::string&) {
-            Text = Resource == "DOE22LIB" ? doe22run::Library : "";
+            Text = Resource == "DOE22LIB" ? doe22run::Library : Resource == "VARLIB" ? runpath::VariableLibrary : "";
         });
         ResetEngineLibrariesLoaded();
 

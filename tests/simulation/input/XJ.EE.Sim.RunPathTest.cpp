@@ -36,7 +36,7 @@ protected:
         RegisterSimulationModel();
         InitSimulationGlobals();
         CreateKALApplication();
-        SetEngineLibraryReader([](std::string& Text, const std::string&, const std::string&) { Text.clear(); });
+        SetEngineLibraryReader(runpath::ReadRunLibrary);
         ResetEngineLibrariesLoaded();
 
         // The project file's folder holds its weather archive.

@@ -1048,10 +1048,10 @@ TXJFenestrationSurface* TXJCustomBuildingSurface::NewWindow(double WindowArea)
     if (FLength == 0 || WindowArea == 0 || FVertices->Count() < 2) return nullptr;
     const double m = WindowArea <= Area() - FHeight * 1 ? 0.5 : 0.01;
     const double w = FLength - 2 * m;
-    // A wall too narrow or too low for the margins takes no window, and a window never outgrows its wall.
-    const double hMax = FHeight - 2 * m;
-    if (w <= 0 || hMax <= 0) return nullptr;
-    const double h = std::min(WindowArea / w, hMax);
+    // A wall too narrow for the margins takes no window. The margins are lateral only: the height asked fits
+    // the wall but for the largest areas of the narrow margin, which stop at the wall's height.
+    if (w <= 0 || FHeight <= 0) return nullptr;
+    const double h = std::min(WindowArea / w, FHeight);
     const double z0 = FVertices->Items(0)->Pt.Start.z;
     const double z1 = FVertices->Items(1)->Pt.Start.z;
     TXJFenestrationSurface* wd = NewWindow(estWindow);

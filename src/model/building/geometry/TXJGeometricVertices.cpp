@@ -205,7 +205,9 @@ void TXJGeometricVertices::ExecuteSum()
 
     const aTXJxyzValues own = OwnStarts();
     if (FIsVertical) {
-        // The planar (Newell) area: a rectangle's two edges multiplied, and true for gables and trapezoids.
+        // The planar (Newell) area, not the product of the first two edges: the same for a rectangle, and true
+        // for gable and trapezoid walls (imported geometries), whose area the surface totals and the windows
+        // placed by area read.
         FArea = 0;
         if (n >= 2) {
             double sx = 0, sy = 0, sz = 0;

@@ -57,6 +57,9 @@ const std::vector<TFootprintText>& FootprintTexts()
           {"(L1, W1)", "(0, 0) (-L1, 0) (d - L1, -d) (-d, -d)", "N, 4.4, 5.3, 2.2"},
           {"(0, W1)", "(0, 0) (0, -W1) (d, d - W1) (d, -d)", "W, 1.4, 5.4, 3.2"},
           {"(d, d)", "(0, 0) (L1 - 2d, 0) (L1 - 2d, W1 - 2d) (0, W1 - 2d)", "1.3, 2.3, 3.3, 4.3"}}},
+        // Both court yard outlines run round the court clockwise, as a hole, so that the outline's area is the
+        // footprint's (L1·W1 - L2·W2) and the court's walls face the court; the second one also returns along
+        // a bridge to the outer ring (14 points) to close as one polygon. Bridges take no wall.
         {bgtCourtYard,
          {"L1", "d", "DH", "L2", "", ""},
          {"W1", "d", "DV", "W2", "", ""},

@@ -580,9 +580,21 @@ bool TXJCustomBuildingSpace::CheckValidity(bool AddMessages)
         result = false;
     }
     const TXJvarFile* view = SimulationGlobals().BuildingView.Get();
-    const double limit = view ? view->GetVarF(FOutsideWindows->SurfaceTag() + "_MAX", 0) : -1.0;
-    // A library without the limit cannot fail the windows (the missing variable is reported at loading).
+    const std::string limitName = FOutsideWindows->SurfaceTag() + "_MAX";
+    const double limit = view ? view->GetVarF(limitName, 0) : -1.0;
+    // Without the limit the windows cannot be checked: the space fails once, in words, rather than on every
+    // orientation against a limit of -1.
     const bool haveLimit = limit >= 0;
+    if (!haveLimit) {
+        if (AddMessages && FBuilding)
+            FBuilding->Errors().AddMessage(100012,
+                                           "Espace « " + FName + " » : la limite du rapport fenêtres-murs (variable " +
+                                               limitName +
+                                               " de la section V.BUILDING) manque dans la bibliothèque des "
+                                               "variables ; la fenestration ne peut être vérifiée.",
+                                           FXMLID);
+        result = false;
+    }
     for (TXJOrientation o : Orientations) {
         const std::vector<std::string> values{name, "Orientation=" + std::string(OrientationNames(o)),
                                               "WindowLimitPct=" + plat::FloatToStr(limit * 100, FileFormatSettings),

@@ -415,7 +415,8 @@ void TXJDOE2rapportPSE::Execute22()
             const double v = ValueAt(static_cast<int>(c));
             if (state == 1) {
                 FEnergyEndUses[kind][use][m] += v;
-                // Defined by any meter that uses it: a later meter without it keeps the earlier ones' values.
+                // Defined by any meter that uses it: the meters are summed, and a later meter without the end use
+                // must not hide (read as 0) the energy and peaks the earlier ones added.
                 if (m == mTot && v != 0) FEndUsesDefined[kind][use] = true;
             } else if (state == 2 && v > FPeakUsage[kind][use][m]) {
                 FPeakUsage[kind][use][m] = v;

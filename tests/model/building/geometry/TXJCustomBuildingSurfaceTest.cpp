@@ -155,17 +155,23 @@ TEST_F(TSurfacesTest, DiagonalWallsShareTheirOrientations)
 
 TEST_F(TSurfacesTest, WindowsByArea)
 {
+    // Walls 3 m high; the margins are lateral, so the area asked is the area placed while it fits the wall.
     struct TCase {
-        double Asked, Margin, Height, Area;
+        double Length, Asked, Margin, Height, Area;
     };
     const TCase cases[] = {
-        {10, 0.5, 10.0 / 9, 10},
-        {28, 0.01, 28 / 9.98, 28},
-        {30, 0.01, 2.98, 9.98 * 2.98},   // as high as the wall less its margins
+        {10, 10, 0.5, 10.0 / 9, 10},
+        {10, 24, 0.5, 24.0 / 9, 24},
+        {10, 27, 0.5, 3, 27},   // the largest area of the wide margin fills the wall's height
+        {10, 28, 0.01, 28 / 9.98, 28},
+        {10, 30, 0.01, 3, 9.98 * 3},   // more than the wall holds: as high as the wall
+        {30, 63, 0.5, 63.0 / 29, 63},   // 70 % of the wall
+        {30, 72, 0.5, 72.0 / 29, 72},   // 80 %
+        {30, 85.5, 0.5, 85.5 / 29, 85.5},   // 95 %
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Asked);
-        TXJGeometricSpace* g = Box(10, 6);
+        SCOPED_TRACE(testing::Message() << c.Length << " m, " << c.Asked << " m2");
+        TXJGeometricSpace* g = Box(c.Length, 6);
         TXJCustomBuildingSurface* host = g->Surfaces().Items(0);
         TXJFenestrationSurface* wd = host->NewWindow(c.Asked);
         ASSERT_NE(wd, nullptr);
@@ -174,7 +180,7 @@ TEST_F(TSurfacesTest, WindowsByArea)
         EXPECT_EQ(wd->Wall(), host);
         EXPECT_EQ(wd->RefNo(), 1);
         EXPECT_TRUE(wd->IsVertical());
-        EXPECT_NEAR(wd->Length(), 10 - 2 * c.Margin, 1e-9);
+        EXPECT_NEAR(wd->Length(), c.Length - 2 * c.Margin, 1e-9);
         EXPECT_NEAR(wd->Height(), c.Height, 1e-9);
         EXPECT_NEAR(wd->Area(), c.Area, 1e-9);
         EXPECT_NEAR(wd->Vertices().Vmin.x, c.Margin, 1e-9);

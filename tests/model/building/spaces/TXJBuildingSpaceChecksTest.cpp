@@ -93,6 +93,9 @@ TEST_F(TSpaceChecksTest, ValidityCodesAndValues)
         std::vector<std::string> errors, warnings;
     };
     const std::string ratio = "100012:SpaceName=Bureau|Orientation=NORD|WindowLimitPct=40|XMLID=Z1";
+    const std::string missing = "100012:Espace « Bureau » : la limite du rapport fenêtres-murs (variable GLA_MAX "
+                                "de la section V.BUILDING) manque dans la bibliothèque des variables ; la "
+                                "fenestration ne peut être vérifiée.";
     const std::vector<Case> cases{
         {"no system", false, 1000, 0, true, 0, 0, false, {"100006:SpaceName=Bureau|XMLID=Z1"}, {}},
         {"no area", true, 0, 0, true, 0, 0, false, {"100005:SpaceName=Bureau|XMLID=Z1"}, {}},
@@ -100,7 +103,9 @@ TEST_F(TSpaceChecksTest, ValidityCodesAndValues)
         {"ratio within limit", true, 1000, 0, true, 100, 40, true, {}, {}},
         {"ratio over limit", true, 1000, 0, true, 100, 41, false, {ratio}, {}},
         {"windows without wall", true, 1000, 0, true, 0, 10, true, {}, {ratio}},
-        {"missing limit", true, 1000, 0, false, 100, 90, true, {}, {}},
+        // A library without the limit fails the space in words, whatever its windows.
+        {"missing limit", true, 1000, 0, false, 100, 90, false, {missing}, {}},
+        {"missing limit, no windows", true, 1000, 0, false, 100, 0, false, {missing}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -130,18 +130,21 @@ TEST_F(TEnergyReportsTest, PseEndUsesByKindAndMonth)
     EXPECT_EQ(pse22->GetEnergyEndUse(uElectrical, ueMiscEquipmt, mJan), 70);
     EXPECT_EQ(pse22->GetEnergyEndUse(uElectrical, ueMiscEquipmt, mTot), 130);
     struct TPeak {
+        TXJUsageID Use;
         TXJMonth Month;
         double Peak, Day, Hour;
     };
     const TPeak peaks[] = {
-        {mJan, 6, 1, 10},   // the first meter's
-        {mFeb, 5, 9, 15},   // the second meter's
-        {mTot, 6, 1, 10},   // the second meter's year is lower: the first meter's day and hour stay
+        {ueMiscEquipmt, mJan, 6, 1, 10},   // the first meter's
+        {ueMiscEquipmt, mFeb, 5, 9, 15},   // the second meter's
+        {ueMiscEquipmt, mTot, 6, 1, 10},   // the second meter's year is lower: the first meter's day and hour stay
+        {ueAreaLights, mTot, 10, 5, 9},   // the first meter's only: the second, without lights, hides nothing
     };
     for (const TPeak& p : peaks) {
-        EXPECT_EQ(pse22->GetPeakUsage(uElectrical, ueMiscEquipmt, p.Month), p.Peak) << int(p.Month);
-        EXPECT_EQ(pse22->GetPeakDayHour(uElectrical, ueMiscEquipmt, p.Month, 0), p.Day) << int(p.Month);
-        EXPECT_EQ(pse22->GetPeakDayHour(uElectrical, ueMiscEquipmt, p.Month, 1), p.Hour) << int(p.Month);
+        SCOPED_TRACE(std::to_string(p.Use) + " " + std::to_string(p.Month));
+        EXPECT_EQ(pse22->GetPeakUsage(uElectrical, p.Use, p.Month), p.Peak);
+        EXPECT_EQ(pse22->GetPeakDayHour(uElectrical, p.Use, p.Month, 0), p.Day);
+        EXPECT_EQ(pse22->GetPeakDayHour(uElectrical, p.Use, p.Month, 1), p.Hour);
     }
     // Lights only on the first meter: still defined after the second, which has none.
     EXPECT_TRUE(pse22->EndUseDefined(uElectrical, ueAreaLights));
