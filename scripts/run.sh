@@ -9,11 +9,8 @@ cd "$(dirname "$0")/.."
 source scripts/common.sh
 bash scripts/setup.sh
 bash scripts/build.sh mor mor_sample_project
-args=()
-for a in "$@"; do
-  # The program works from its own folder: a file named relative to the caller's folder is made absolute.
-  if [[ "$a" != /* && "$a" != -* && -e "$caller/$a" ]]; then a="$caller/$a"; fi
-  args+=("$a")
-done
-phase "Démarrage : ./build/src/mor ${args[*]:-}"
-exec ./build/src/mor "${args[@]}"
+program="$PWD/build/src/mor"
+phase "Démarrage : ./build/src/mor $*"
+# Started from the caller's folder: the program reads relative names from there before it moves to its own.
+cd "$caller"
+exec "$program" "$@"

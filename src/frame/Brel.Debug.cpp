@@ -40,8 +40,8 @@ TBrelDebugInfo::TBrelDebugInfo()
         FActive = true;
         if (arg.size() > BDPathSwitch.size() && arg[BDPathSwitch.size()] == ':') {
             const std::string folder = arg.substr(BDPathSwitch.size() + 1);
-            if (plat::DirectoryExists(folder)) {
-                FFolder = plat::IncludeTrailingPathDelimiter(folder);
+            if (plat::DirectoryExists(ArgumentPath(folder))) {
+                FFolder = plat::IncludeTrailingPathDelimiter(ArgumentPath(folder));
             } else {
                 DebugMessageBox("Dossier pour debuggage (" + folder + ") inexistant !\n\nDebuggage désactivé");
                 FActive = false;

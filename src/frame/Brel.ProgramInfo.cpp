@@ -1,6 +1,9 @@
 #include "Brel.ProgramInfo.h"
 
+#include <filesystem>
 #include <map>
+#include <string_view>
+#include <system_error>
 
 #include "Plat.Files.h"
 #include "Plat.Text.h"
@@ -12,6 +15,7 @@ struct TNoCaseLess {
 };
 
 std::vector<std::string> gArguments;
+std::string gStartFolder;   // "" when not recorded
 std::string gProgramFile;   // "" for the running program
 std::map<std::string, std::string, TNoCaseLess> gResources;
 
@@ -22,11 +26,29 @@ void SetProgramArguments(int argc, const char* const* argv)
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");
     gArguments = std::move(args);
+    std::error_code ec;
+    const std::filesystem::path current = std::filesystem::current_path(ec);
+    SetStartFolder(ec ? std::string() : current.string());
 }
 
 void SetProgramArguments(std::vector<std::string> Args) { gArguments = std::move(Args); }
 
 const std::vector<std::string>& ProgramArguments() { return gArguments; }
+
+void SetStartFolder(std::string Folder)
+{
+    gStartFolder = Folder.empty() ? std::string() : plat::IncludeTrailingPathDelimiter(Folder);
+}
+
+const std::string& StartFolder() { return gStartFolder; }
+
+std::string ArgumentPath(const std::string& Name)
+{
+    if (Name.empty() || Name[0] == '/' || gStartFolder.empty()) return Name;
+    std::string_view rest = Name;
+    while (rest.size() > 2 && rest.substr(0, 2) == "./") rest.remove_prefix(2);   // "./x" is "x"
+    return gStartFolder + std::string(rest);
+}
 
 void SetProgramFileName(std::string FileName) { gProgramFile = std::move(FileName); }
 
@@ -36,7 +58,9 @@ std::string ProgramFolder() { return plat::ExtractFilePath(ProgramFileName()); }
 
 bool IsPathArgument(const std::string& Arg)
 {
-    return !Arg.empty() && (plat::FileExists(Arg) || plat::DirectoryExists(Arg));
+    if (Arg.empty()) return false;
+    const std::string path = ArgumentPath(Arg);
+    return plat::FileExists(path) || plat::DirectoryExists(path);
 }
 
 void RegisterProgramResource(const std::string& Name, std::string Bytes) { gResources[Name] = std::move(Bytes); }

@@ -205,6 +205,7 @@ struct XmlDocumentAccess {
     static void Adopt(XmlDocument::Impl& impl, pugi::xml_document& parsed, const pugi::xml_parse_result& result,
                       std::unique_ptr<std::string> buffer);
     static void Parse(XmlDocument::Impl& impl, std::unique_ptr<std::string> buffer, std::size_t skip, TextScan scan);
+    static void ParseInPlace(XmlDocument::Impl& impl, std::string&& bytes);
 };
 
 XmlDocument::XmlDocument() : FImpl(std::make_unique<Impl>()) {}
@@ -229,7 +230,9 @@ void XmlDocument::LoadFromBytes(std::string_view bytes)
 {
     RefuseDuringCalculation();
     if (StartsWithBytes(bytes, "\xFF\xFE") || StartsWithBytes(bytes, "\xFE\xFF")) {
-        // UTF-16 with its mark: brought to UTF-8 by the parser, then read as UTF-8 text.
+        // UTF-16 with its mark: brought to UTF-8 by the parser, then read as UTF-8 text. The mark without one
+        // whole character after it is an empty document; the parser would take it for UTF-8 and give it back.
+        if (bytes.size() < 4) RaiseParseError(pugi::status_no_document_element, 0);
         pugi::xml_document probe;
         const pugi::xml_parse_result r =
             probe.load_buffer(bytes.data(), bytes.size(), kParseOptions, pugi::encoding_auto);
@@ -247,7 +250,8 @@ void XmlDocument::LoadFromBytes(std::string_view bytes)
             narrow.push_back(hi == 0 && lo < 0x80 && lo != 0 ? char(lo) : '?');
         }
         if (const std::size_t z = FindNul(narrow); z != std::string::npos) RaiseNul(z);
-        LoadFromBytes(std::move(utf8));
+        // Read as UTF-8 whatever its first bytes: never converted twice.
+        XmlDocumentAccess::ParseInPlace(*FImpl, std::move(utf8));
         return;
     }
     // The copy is made block by block as the text is tested.
@@ -266,10 +270,15 @@ void XmlDocument::LoadFromBytes(std::string&& bytes)
         LoadFromBytes(std::string_view(bytes));
         return;
     }
+    XmlDocumentAccess::ParseInPlace(*FImpl, std::move(bytes));
+}
+
+void XmlDocumentAccess::ParseInPlace(XmlDocument::Impl& impl, std::string&& bytes)
+{
     auto buffer = std::make_unique<std::string>(std::move(bytes));
     const std::size_t skip = StartsWithBytes(*buffer, "\xEF\xBB\xBF") ? 3 : 0;
     const TextScan scan = ScanText(std::string_view(*buffer).substr(skip), nullptr);
-    XmlDocumentAccess::Parse(*FImpl, std::move(buffer), skip, scan);
+    Parse(impl, std::move(buffer), skip, scan);
 }
 
 void XmlDocumentAccess::Parse(XmlDocument::Impl& impl, std::unique_ptr<std::string> buffer, std::size_t skip,

@@ -21,7 +21,7 @@ bool IsSwitchArgument(const std::string& Arg)
 std::string ProjectFileArgument(const std::vector<std::string>& Args)
 {
     if (Args.empty() || Args[0].empty() || IsSwitchArgument(Args[0])) return std::string();
-    return Args[0];
+    return ArgumentPath(Args[0]);
 }
 
 TMORProjectServices::~TMORProjectServices()

@@ -23,7 +23,8 @@ inline constexpr int MORVocationID = 888;
 // A switch: "/" or "-" and a name of letters, digits and "_" (then ":" and a value). An absolute path also
 // begins with "/": one that exists, or whose name holds "/" or ".", is no switch.
 bool IsSwitchArgument(const std::string& Arg);
-// The project named as first parameter, "" when the first parameter is a switch or missing.
+// The project named as first parameter, "" when the first parameter is a switch or missing; a relative name
+// is taken from the folder the program was started in.
 std::string ProjectFileArgument(const std::vector<std::string>& Args);
 
 class IMORProjectServices {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Plat.Exceptions.h"
 #include "Plat.XmlDocument.Native.h"
@@ -69,6 +71,37 @@ TEST(XmlDocument, MalformedTextRaisesFrenchErrorAndKeepsContent)
             EXPECT_EQ(std::string(e.what()).rfind("Document XML mal formé", 0), 0u) << e.what();
         }
         EXPECT_EQ(doc.DocumentElementName(), "garde");
+    }
+}
+
+// A UTF-16 mark without a whole character after it is an empty document: refused like any malformed text,
+// whichever way it comes in, and the previous content stays.
+TEST(XmlDocument, AByteOrderMarkWithoutACharacterIsRefused)
+{
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"empty", ""},
+        {"one byte", "\xFF"},
+        {"FF FE", "\xFF\xFE"},
+        {"FE FF", "\xFE\xFF"},
+        {"FF FE and one byte", "\xFF\xFE<"},
+        {"FE FF and one byte", std::string("\xFE\xFF\0", 3)},
+        {"FE FF and a byte that is no ASCII", "\xFE\xFF\xE9"},
+    };
+    XmlDocument doc;
+    doc.LoadFromBytes("<garde/>");
+    for (const auto& [name, bytes] : cases) {
+        for (int way = 0; way < 3; ++way) {
+            SCOPED_TRACE(std::string(name) + ", way " + std::to_string(way));
+            try {
+                if (way == 0) doc.LoadFromBytes(std::string_view(bytes));
+                if (way == 1) doc.LoadFromBytes(std::string(bytes));
+                if (way == 2) XmlDocument::FromBytes(bytes);
+                ADD_FAILURE() << "no error";
+            } catch (const plat::EXmlError& e) {
+                EXPECT_EQ(std::string(e.what()).rfind("Document XML mal formé", 0), 0u) << e.what();
+            }
+            EXPECT_EQ(doc.DocumentElementName(), "garde");
+        }
     }
 }
 

@@ -15,6 +15,7 @@ public:
         plat::AtomicWriteFile(FFolder + "mor", "");   // the program file itself
         SetProgramFileName(FFolder + "mor");
         SetProgramArguments(std::move(args));
+        SetStartFolder(std::string());
         plat::SetUI(&UI);
     }
     ~TFrameTestInstall()
@@ -22,6 +23,7 @@ public:
         plat::SetUI(nullptr);
         SetProgramFileName(std::string());
         SetProgramArguments(std::vector<std::string>());
+        SetStartFolder(std::string());
         ClearProgramResources();
         plat::DeleteTree(FFolder);
     }

@@ -524,14 +524,19 @@ bool UpdateProposedCookingPower(const IXMLZonePtr& Zone, TXJCompanionZone& Compa
     TXJProject* model = DefaultsModel();
     const double power = NumberOf(*r, tags::zone::ZonesCookingElectricPower);
     // The model keeps the power when the old shares removed the whole load (no division by zero).
-    const double result = model
-        ? model->GetComputedElectricalCookingPower(power, NumberOf(*r, tags::zone::ZonesCookingElectricInductionPct),
-                                                   NumberOf(*r, tags::zone::ZonesCookingElectricForcedConvPct),
-                                                   BoolOf(*r, tags::zone::ZonesCookingElectricInduction),
-                                                   BoolOf(*r, tags::zone::ZonesCookingElectricForcedConv),
-                                                   BoolOf(*p, tags::zone::ZonesCookingElectricInduction),
-                                                   BoolOf(*p, tags::zone::ZonesCookingElectricForcedConv))
-        : power;
+    double result = power;
+    if (model) {
+        // Read one at a time in the zone's order of cells: a missing cell is added there, where arguments
+        // would add them in whatever order the compiler chooses.
+        const bool refInduction = BoolOf(*r, tags::zone::ZonesCookingElectricInduction);
+        const double refInductionPct = NumberOf(*r, tags::zone::ZonesCookingElectricInductionPct);
+        const bool refForcedConv = BoolOf(*r, tags::zone::ZonesCookingElectricForcedConv);
+        const double refForcedConvPct = NumberOf(*r, tags::zone::ZonesCookingElectricForcedConvPct);
+        const bool propInduction = BoolOf(*p, tags::zone::ZonesCookingElectricInduction);
+        const bool propForcedConv = BoolOf(*p, tags::zone::ZonesCookingElectricForcedConv);
+        result = model->GetComputedElectricalCookingPower(power, refInductionPct, refForcedConvPct, refInduction,
+                                                          refForcedConv, propInduction, propForcedConv);
+    }
     p->Get_ZonesCookingElectricPower()->Set_ValueDouble(plat::RoundHalfAway(result, 1));
     return true;
 }

@@ -128,6 +128,7 @@ void TXJKALApplication::ReadCommandLine()
         // A switch is not a project; on this system an absolute path starts with "/" too.
         if (!FProjectAutoLoaded.empty() && FProjectAutoLoaded[0] == '/' && !IsPathArgument(FProjectAutoLoaded))
             FProjectAutoLoaded.clear();
+        FProjectAutoLoaded = ArgumentPath(FProjectAutoLoaded);
     }
     if (args.size() >= 2) FCalculateAndQuit = plat::SameText(args[1], "/CAQ");
 }

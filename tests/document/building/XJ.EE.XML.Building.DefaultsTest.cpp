@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "BuildingServicesTestSupport.h"
 #include "Plat.Exceptions.h"
@@ -343,6 +345,32 @@ TEST_F(DefaultsTest, ProposedCookingPowerOnlyForAnExistingBuilding)
     EXPECT_TRUE(UpdateProposedCookingPower(p));
     EXPECT_DOUBLE_EQ(p->Get_ZonesCookingElectricPower()->Get_ValueDouble(), 20);
     EXPECT_FALSE(UpdateProposedRangeHoodFlow(p));
+}
+
+// The cells the computation reads and finds missing are added in the zone's order of cells, whichever order a
+// compiler gives to a call's arguments: the document's bytes are the same everywhere.
+TEST_F(DefaultsTest, ProposedCookingPowerAddsTheCellsItReadsInTheZoneOrder)
+{
+    UseModel(Library);
+    SetNew(false);
+    auto r = Zone(ref, "z-bureau");
+    auto p = Zone(prop, "z-bureau");
+    auto shares = [](const IXMLZonePtr& Z) {
+        std::vector<std::string> names;
+        for (int i = 0; i < Z->ChildNodeCount(); ++i) {
+            const std::string name = Z->ChildNodeAt(i)->NodeName();
+            if (name.rfind("ZonesCookingElectric", 0) == 0 && name != "ZonesCookingElectricPower")
+                names.push_back(name);
+        }
+        return names;
+    };
+    ASSERT_EQ(shares(r), std::vector<std::string>{});
+    ASSERT_EQ(shares(p), std::vector<std::string>{});
+    EXPECT_TRUE(UpdateProposedCookingPower(p));
+    EXPECT_EQ(shares(r),
+              (std::vector<std::string>{"ZonesCookingElectricInduction", "ZonesCookingElectricInductionPct",
+                                        "ZonesCookingElectricForcedConv", "ZonesCookingElectricForcedConvPct"}));
+    EXPECT_EQ(shares(p), (std::vector<std::string>{"ZonesCookingElectricInduction", "ZonesCookingElectricForcedConv"}));
 }
 
 TEST_F(DefaultsTest, LightingDensityOfBothZonesFromTheReferenceDefault)

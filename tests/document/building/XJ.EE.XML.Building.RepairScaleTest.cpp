@@ -1,6 +1,7 @@
 // A generated two-building document (100 zones in each building, duplicate Ids, zones and systems without
 // companion, counters and walk-in coolers everywhere): its root repair writes exactly the bytes it wrote when
-// every look-up by Id scanned the other building (the digest below was taken from that scanning repair), and
+// every look-up by Id scanned the other building (the digest below was taken from that scanning repair, the
+// cells it adds added in the zone's order of cells whatever the compiler), and
 // the look-ups by key answer as those scans do, before and after each kind of change to the document.
 #include <gtest/gtest.h>
 
@@ -257,7 +258,7 @@ TEST_F(RepairScaleTest, TheRootRepairWritesTheBytesOfTheScanningRepair)
     root->Repair();
     const std::string twice = doc.SaveToBytes();
     EXPECT_EQ(once.size(), 6771078u);
-    EXPECT_EQ(Digest(once), 4280579456060263854u);
+    EXPECT_EQ(Digest(once), 12219874210505174662u);
     EXPECT_EQ(twice.size(), 6803244u);
-    EXPECT_EQ(Digest(twice), 5892020201654171371u);
+    EXPECT_EQ(Digest(twice), 9162413821935570339u);
 }

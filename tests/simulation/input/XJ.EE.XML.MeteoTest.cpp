@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <utility>
 
 #include "Brel.Base64.h"
 #include "Plat.DateTime.h"
@@ -131,6 +132,23 @@ TEST_F(TMeteoTest, ArchivesThatCannotBeOpenedOrRead)
     EXPECT_THROW(LoadWeatherArchive(Archive()), plat::EFOpenError);
     WriteZipArchive(Archive(), {{"TorvaInfo.xml", "<TorvaMeteo>"}});
     EXPECT_THROW(LoadWeatherArchive(Archive()), plat::EXmlError);
+}
+
+// A description of a UTF-16 mark and nothing more is malformed XML, said in French.
+TEST_F(TMeteoTest, ADescriptionThatIsAByteOrderMarkAloneIsMalformed)
+{
+    const std::pair<const char*, std::string> cases[] = {
+        {"FF FE", "\xFF\xFE"}, {"FE FF", "\xFE\xFF"}, {"FF FE and one byte", "\xFF\xFE<"}};
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        WriteZipArchive(Archive(), {{"TorvaInfo.xml", text}});
+        try {
+            LoadWeatherArchive(Archive());
+            FAIL() << "a description without a character must be refused";
+        } catch (const plat::EXmlError& e) {
+            EXPECT_EQ(e.Message().rfind("Document XML mal formé", 0), 0u) << e.Message();
+        }
+    }
 }
 
 TEST_F(TMeteoTest, OversizedEntryAndDataAreRefused)

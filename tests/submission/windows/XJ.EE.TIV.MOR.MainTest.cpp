@@ -961,6 +961,46 @@ TEST_F(MainWindowTest, StartupCheckEndsWithThreeAndSaysWhyForAFileThatCannotBeOp
     }
 }
 
+// A file named relative to the folder the program was started in opens, though the program works from its own
+// folder: in the window (the start folder as main records it) and in the program itself, started elsewhere.
+TEST_F(MainWindowTest, ARelativeFileOfTheCommandLineIsTakenFromTheFolderTheProgramStartedIn)
+{
+    Open();
+    Do("actNewProjBatExist");
+    inst->UI.QueueFile(dir + "ligne.xjicc");
+    Do("SaveProjectACT");
+    w.reset();
+
+    SetStartFolder(dir);
+    Open({"ligne.xjicc"});
+    EXPECT_TRUE(w->StartupFileError().empty()) << w->StartupFileError();
+    ASSERT_TRUE(w->LifeCycle().ProjectOpen());
+    EXPECT_EQ(w->LifeCycle().FileName(), dir + "ligne.xjicc");
+    w.reset();
+
+    const std::string realDir = plat::IncludeTrailingPathDelimiter(std::filesystem::canonical(dir).string());
+    struct Case {
+        std::string File;
+        int ExitCode;
+        std::string Said;
+    };
+    const Case cases[] = {{"ligne.xjicc", 0, "MOR : fenêtre principale affichée."},
+                          {"./ligne.xjicc", 0, "MOR : fenêtre principale affichée."},
+                          {"absent.xjicc", 3, "MOR : Le fichier \"" + realDir + "absent.xjicc\" n'existe pas !"}};
+    for (const Case& c : cases) {
+        plat::TProcessOptions o;
+        o.Args = {MOR_PROGRAM, c.File, "/StartupCheck"};
+        o.WorkingFolder = dir;
+        o.Environment = {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + dir + "config"};
+        o.CaptureOutput = true;
+        o.CaptureError = true;
+        std::string out, err;
+        const int rc = plat::RunProcess(o, 60000, &out, &err);
+        EXPECT_EQ(rc, c.ExitCode) << c.File << "\n" << err;
+        EXPECT_NE((c.ExitCode == 0 ? out : err).find(c.Said), std::string::npos) << out << err;
+    }
+}
+
 // Run in a child process whose offscreen screen is 1366×768 (see below).
 TEST_F(MainWindowTest, ScreenChildWindowLiesInsideItsScreen)
 {
