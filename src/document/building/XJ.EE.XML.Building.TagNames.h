@@ -94,8 +94,28 @@ XJ_WATER_TOWER_TAGS(XJ_TAG_NAME)
 namespace plenum {
 XJ_PLENUM_TAGS(XJ_TAG_NAME)
 }   // namespace plenum
-// The value cells a building variant ("VocationItem") declares by hand.
+// "CVC" of a building variant, and "Chaudiere" and "Refroidisseur": their list "Data" is registered by their
+// common template.
+namespace cvcContainer {
+XJ_CVC_CONTAINER_TAGS(XJ_TAG_NAME)
+inline constexpr TXmlTag Data{"Data"};
+}   // namespace cvcContainer
+namespace plantContainer {
+XJ_PLANT_CONTAINER_TAGS(XJ_TAG_NAME)
+inline constexpr TXmlTag Data{"Data"};
+}   // namespace plantContainer
+// The sections and the value cells a building variant ("VocationItem") declares by hand.
 namespace vocation {
+inline constexpr TXmlTag Etude{"Etude"};
+inline constexpr TXmlTag Zones{"Zones"};
+inline constexpr TXmlTag Plenums{"Plenums"};
+inline constexpr TXmlTag CVC{"CVC"};
+inline constexpr TXmlTag Chaudiere{"Chaudiere"};
+inline constexpr TXmlTag Refroidisseur{"Refroidisseur"};
+inline constexpr TXmlTag Mesures{"Mesures"};
+inline constexpr TXmlTag HotWaterLoop{"HotWaterLoop"};
+inline constexpr TXmlTag ChilledWaterLoop{"ChilledWaterLoop"};
+inline constexpr TXmlTag HPWaterLoop{"HPWaterLoop"};
 inline constexpr TXmlTag FromTulvo{"FromTulvo"};
 inline constexpr TXmlTag TulvoDifferenceComment{"TulvoDifferenceComment"};
 }   // namespace vocation

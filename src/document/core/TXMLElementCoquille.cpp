@@ -103,6 +103,24 @@ int CellIntegerOrDefault(const plat::TXMLNode& Cell, int Default)
     return Integer(Cell.FindChildRef("Value").Text(), Default);
 }
 
+double CellNumberOrDefault(const plat::TXMLNode& Cell, double Default)
+{
+    return Number(Cell.FindChildRef("ValueDouble").Text(), Default);
+}
+
+bool CellBooleanOrDefault(const plat::TXMLNode& Cell, bool Default)
+{
+    return Boolean(Cell.FindChildRef("Value").Text(), Default);
+}
+
+std::string CellTextOrEmpty(const plat::TXMLNode& Cell) { return std::string(Cell.FindChildRef("Value").Text()); }
+
+double CellDefaultNumberOrZero(const plat::TXMLNode& Cell)
+{
+    auto value = Cell.FindChildNode("ValueDouble");
+    return value ? Number(value->GetAttribute("DefMod"), 0) : 0;
+}
+
 int TXMLElementCoquille::Get_Validated() { return Integer(ChildValue("Validated"), 0); }
 std::string TXMLElementCoquille::Get_NameDisplay() { return TextOf(*this, "NameDisplay"); }
 std::string TXMLElementCoquille::Get_Value() { return TextOf(*this, "Value"); }

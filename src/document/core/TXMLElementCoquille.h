@@ -102,3 +102,10 @@ private:
 // The cell's number of "ValueDouble" as ValueAsInteger reads it, then of "Value", without creating either
 // child (for finders and queries that must add nothing); the default when neither holds a number.
 int CellIntegerOrDefault(const plat::TXMLNode& Cell, int Default);
+// The cell read as ValueAsDouble, ValueAsBoolean, ValueAsString and Get_DefaultValueDouble read it, without
+// creating any child: the default (0 for the template's number, "" for the text) when the child is missing or
+// holds none.
+double CellNumberOrDefault(const plat::TXMLNode& Cell, double Default);
+bool CellBooleanOrDefault(const plat::TXMLNode& Cell, bool Default);
+std::string CellTextOrEmpty(const plat::TXMLNode& Cell);
+double CellDefaultNumberOrZero(const plat::TXMLNode& Cell);

@@ -4,6 +4,13 @@
 // classifications of the project, and the repair pass run on every document prepared from the template.
 #include "XJ.EE.XML.Interfaces.h"
 
+// The document-wide sections of the root read by name.
+namespace tags::root {
+inline constexpr TXmlTag VocationItem{"VocationItem"};
+inline constexpr TXmlTag EnergyHistory{"EnergyHistory"};
+inline constexpr TXmlTag Project{"Project"};
+}   // namespace tags::root
+
 // The "VocationItem" children of the root, each bound as TXMLVocation.
 class TXMLVocationList : public virtual IXMLVocationList {
 public:

@@ -39,6 +39,13 @@
 namespace tags::mesure {
 XJ_MESURE_CELLS(XJ_TAG_NAME1)
 }   // namespace tags::mesure
+// A variant's "Mesures": its categories, and a category's measures.
+namespace tags::mesureCategories {
+inline constexpr TXmlTag MesureCategoryData{"MesureCategoryData"};
+}   // namespace tags::mesureCategories
+namespace tags::mesureCategory {
+inline constexpr TXmlTag Data{"Data"};
+}   // namespace tags::mesureCategory
 
 // Reading a catalogue entry's number and a measure's revision state without creating anything.
 int MesureItemID(const plat::TXMLNode& Entry);   // -1 when absent

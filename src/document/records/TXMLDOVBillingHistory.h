@@ -67,6 +67,13 @@ using IXMLDOVBillingHistoryPtr = std::shared_ptr<IXMLDOVBillingHistory>;
 namespace tags::billingHistory {
 XJ_BILLING_HISTORY_CELLS(XJ_TAG_NAME1)
 }   // namespace tags::billingHistory
+// The bill lists of "BillingHistory", one per energy.
+namespace tags::dovBillingHistory {
+inline constexpr TXmlTag Electricity{"Electricity"};
+inline constexpr TXmlTag NaturalGas{"NaturalGas"};
+inline constexpr TXmlTag Propane{"Propane"};
+inline constexpr TXmlTag Mazout{"Mazout"};
+}   // namespace tags::dovBillingHistory
 
 // ---- Bindings ----------------------------------------------------------------------------------------------
 

@@ -12,6 +12,11 @@
 
 #define XJ_DOV_PROJECT_CELLS(X) \
     X(SimPeriodeType) X(SimPeriodeStart) X(SimPeriodeEnd) X(CustomWeatherData) X(CustomWeatherHash)
+namespace tags::dovProject {
+XJ_DOV_PROJECT_CELLS(XJ_TAG_NAME1)
+inline constexpr TXmlTag BillingHistory{"BillingHistory"};
+inline constexpr TXmlTag EPlusGeoInfo{"EPlusGeoInfo"};
+}   // namespace tags::dovProject
 
 class IXMLDOVProject : public virtual plat::TXMLNode {
 public:

@@ -12,6 +12,11 @@
 
 using IXMLHistoryDataContainerPtr = std::shared_ptr<IXMLHistoryDataContainer>;
 
+// The summary of the root's "EnergyHistory", read by name.
+namespace tags::energyHistory {
+inline constexpr TXmlTag HistorySummary{"HistorySummary"};
+}   // namespace tags::energyHistory
+
 // The text's ASCII digits, joined.
 std::string KeepDigits(std::string_view Text);
 // A period number as cleaning writes it: digits and one "." (see above).

@@ -245,7 +245,7 @@ public:
 #define XJ_VELTA_TAG_NAME_StudyFlag(E)
 #define XJ_VELTA_TAG_NAME_StudyNetwork(E)
 #define XJ_VELTA_TAG_NAME_RootInt(E)
-#define XJ_VELTA_TAG_NAME_OwnSub(E)
+#define XJ_VELTA_TAG_NAME_OwnSub(E) XJ_TAG_NAME_Cell(E)
 #define XJ_VELTA_TAG_NAME_OwnInt(E)
 #define XJ_VELTA_TAG_NAME_OwnText(E)
 #define XJ_VELTA_TAG_NAME_OwnPMEProjets(E)
@@ -259,6 +259,17 @@ public:
 namespace tags::velta {
 XJ_VELTA_MEMBERS(XJ_VELTA_TAG_NAME)
 }   // namespace tags::velta
+// The sections of "Project" read by name, and the cells of a building's "...BuildingBInfo".
+namespace tags::project {
+inline constexpr TXmlTag Velta{"Velta"};
+inline constexpr TXmlTag DOV{"DOV"};
+}   // namespace tags::project
+namespace tags::veltaBuildingInfo {
+inline constexpr TXmlTag EnergyForecastElectricity{"EnergyForecastElectricity"};
+inline constexpr TXmlTag EnergyForecastNaturalGas{"EnergyForecastNaturalGas"};
+inline constexpr TXmlTag EnergyForecastPropane{"EnergyForecastPropane"};
+inline constexpr TXmlTag EnergyForecastMazout{"EnergyForecastMazout"};
+}   // namespace tags::veltaBuildingInfo
 
 #define XJ_VELTA_SIG(Pos, Kind, E, T) XJ_VELTA_SIG_##Kind(E, T, = 0)
 #define XJ_VELTA_OVERRIDE(Pos, Kind, E, T) XJ_VELTA_SIG_##Kind(E, T, override)

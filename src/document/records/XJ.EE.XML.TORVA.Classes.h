@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Plat.DateTime.h"
+#include "XJ.EE.XML.Building.TagNames.h"
 #include "XJ.EE.XML.Interfaces.h"
 
 class IXMLDOVCoolingTower;
@@ -27,6 +28,29 @@ using IXMLProgXJInfoEnergiesConsumptionPtr = std::shared_ptr<IXMLProgXJInfoEnerg
 #define XJ_DOV_GEOTHERMAL_EXCHANGE(X) X(PumpsFlowRegulation) X(TypeOf) X(WellDepth)
 #define XJ_PROGXJ_CELLS(X) X(DistributionNetwork) X(WeatherData) X(RoofType) X(WindowsMountType)
 #define XJ_PROGXJ_ENERGIES(X) X(Electricity) X(NaturalGas) X(Propane) X(MazoutOil)
+
+// The tag names of the water loops' cells and of the loops' heat rejections: tags::dovHotWaterLoop::SetPoint.
+namespace tags {
+namespace dovHotWaterLoop {
+XJ_DOV_HOT_WATER_LOOP(XJ_TAG_NAME1)
+}   // namespace dovHotWaterLoop
+namespace dovChilledWaterLoop {
+XJ_DOV_CHILLED_WATER_LOOP(XJ_TAG_NAME1)
+inline constexpr TXmlTag CoolingTower{"CoolingTower"};
+inline constexpr TXmlTag GeothermalExchange{"GeothermalExchange"};
+}   // namespace dovChilledWaterLoop
+namespace dovHPWaterLoop {
+XJ_DOV_HP_WATER_LOOP(XJ_TAG_NAME1)
+inline constexpr TXmlTag CoolingTower{"CoolingTower"};
+inline constexpr TXmlTag GeothermalExchange{"GeothermalExchange"};
+}   // namespace dovHPWaterLoop
+namespace dovCoolingTower {
+XJ_DOV_COOLING_TOWER(XJ_TAG_NAME1)
+}   // namespace dovCoolingTower
+namespace dovGeothermalExchange {
+XJ_DOV_GEOTHERMAL_EXCHANGE(XJ_TAG_NAME1)
+}   // namespace dovGeothermalExchange
+}   // namespace tags
 
 // ---- Water loops -------------------------------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "TXJCustomRule.h"
 #include "TXJKALApplication.h"
 #include "TXJParameters.h"
+#include "TXMLVocationContainer.h"
 #include "XJ.Application.h"
 #include "XJ.EE.Sim.IDConverters.h"
 #include "XJ.EE.Sim.Rules.h"
@@ -96,15 +97,14 @@ std::unique_ptr<TXJProject> BuildSimulationProject(const TXJSimulationBuild& How
     IXMLVocationPtr reference = variants->Get_Item(0);
     if (!reference) throw plat::EListError("Variante de bâtiment absente du projet");
     project->SetBuildingVocation(GetBuildingVocationFromID(std::uint16_t(reference->Get_Index())));
-    auto study = reference->FindChildNode("Etude");
-
-    std::shared_ptr<plat::TXMLNode> dov;
-    if (auto section = Root.FindChildNode("Project")) dov = section->FindChildNode("DOV");
-    const int custom = CellInteger(dov.get(), "CustomWeatherData");
+    // The document is only read: a section or a cell it lacks reads as an empty one and is not added.
+    auto study = reference->FindChildNode(tags::vocation::Etude);
+    auto dov = FindChildAs<plat::TXMLNode>(FindChildAs<plat::TXMLNode>(&Root, tags::root::Project), tags::project::DOV);
+    const int custom = CellInteger(dov.get(), tags::dovProject::CustomWeatherData);
     if (custom > 0) {
         project->SetReferenceCity(WeatherCityOf(custom));
     } else {
-        const int w = CellInteger(study.get(), "WeatherData");
+        const int w = CellInteger(study.get(), tags::etude::WeatherData);
         if (w >= -16 && w <= -1 && w != -2) {
             project->SetReferenceCity(WeatherCityOf(-w));
         } else {
@@ -119,8 +119,8 @@ std::unique_ptr<TXJProject> BuildSimulationProject(const TXJSimulationBuild& How
         }
     }
     project->SetElectricUtility(
-        GetElectricUtilityFromID(std::uint16_t(CellInteger(study.get(), "DistributionNetwork"))));
-    project->SetAzimuth(CellDouble(study.get(), "BldgAzimuth"));
+        GetElectricUtilityFromID(std::uint16_t(CellInteger(study.get(), tags::etude::DistributionNetwork))));
+    project->SetAzimuth(CellDouble(study.get(), tags::etude::BldgAzimuth));
 
     IXMLVocationPtr proposed = variants->Get_Item(1);
     if (RuleTypes.Contains(rtDovAS) && rules.DOVAS()) Load(*project, reference, rules.DOVAS()->Bproposed(), rtDovAS);

@@ -9,8 +9,11 @@
 #include "TXJCustomCalculation.h"
 #include "TXJCustomOutsideSurface.h"
 #include "TXJCustomRule.h"
+#include "TXMLVocationContainer.h"
 #include "XJ.EE.Sim.Results.h"
 #include "XJ.EE.Sim.Rules.h"
+#include "XJ.EE.Sim.XmlCells.h"
+#include "XJ.EE.XML.EnergyHistory.h"
 #include "XJ.EE.XML.Project.h"
 #include "XJ.EE.XML.Usage.h"
 
@@ -139,8 +142,7 @@ void Figures(IXMLVocationSummary& S, TXJCustomBuilding& B, IXMLVocation& Variant
     S.Get_SpecificConsumption()->Set_Value1(B.TotalkWhToAreaRatio());
     S.Get_SpecificAirFlow()->Set_Value1(B.FlowToAreaRatio());
     int systems = 0;
-    if (auto cvc = Variant.FindChildNode("CVC"))
-        if (auto data = plat::IntfCast<plat::TXMLNodeCollection>(cvc->FindChildNode("Data"))) systems = data->Count();
+    if (auto data = SystemsOfVariant(&Variant)) systems = data->Count();
     S.Get_HVACNumber()->Set_Value1(systems - 1);
     const std::pair<IXMLSummaryElementPtr, std::pair<TXJUsageID, TXJElectricalOrFuel>> cells[] = {
         {S.Get_TotalConsumption(), {ueTotal, uBoth}},
@@ -156,13 +158,18 @@ void Figures(IXMLVocationSummary& S, TXJCustomBuilding& B, IXMLVocation& Variant
 
 void Forecasts(plat::TXMLNode& Target, const TXJCustomBuilding* B)
 {
-    static constexpr const char* kCells[] = {"EnergyForecastElectricity", "EnergyForecastNaturalGas",
-                                             "EnergyForecastPropane", "EnergyForecastMazout"};
+    // The study and the second proposed building's information name their forecasts alike.
+    static_assert(tags::etude::EnergyForecastElectricity == tags::veltaBuildingInfo::EnergyForecastElectricity &&
+                  tags::etude::EnergyForecastNaturalGas == tags::veltaBuildingInfo::EnergyForecastNaturalGas &&
+                  tags::etude::EnergyForecastPropane == tags::veltaBuildingInfo::EnergyForecastPropane &&
+                  tags::etude::EnergyForecastMazout == tags::veltaBuildingInfo::EnergyForecastMazout);
+    static constexpr TXmlTag kCells[] = {tags::etude::EnergyForecastElectricity, tags::etude::EnergyForecastNaturalGas,
+                                         tags::etude::EnergyForecastPropane, tags::etude::EnergyForecastMazout};
     for (int i = 0; i < 4; ++i)
         Target.ChildAs<IXMLElementCoquille>(kCells[i])->Set_ValueDouble(B ? B->GetKwhConsumption(kEnergies[i]) : 0);
 }
 
-void SetNumber(plat::TXMLNode& Node, const char* Name, double Value)
+void SetNumber(plat::TXMLNode& Node, TXmlTag Name, double Value)
 {
     Node.ChildAs<IXMLElementCoquille>(Name)->Set_ValueDouble(Value);
 }
@@ -172,22 +179,23 @@ void ProgrammeAid(TXJNaru2Rule& Rule, TXJRules& Rules, IXMLVocationContainer& Ro
 {
     Forecasts(Ref, Rule.Breference());
     Forecasts(Prop, Rule.Bproposed());
-    auto velta = plat::IntfCast<IXMLProject>(Root.ChildNode("Project"))->Get_Velta();
-    Forecasts(*velta->ChildNode("ProposedBuildingBInfo"), Rule.Bproposed2());
-    static constexpr const char* kSavings[] = {"GeneratedNetElectricSaving", "GeneratedNetGazSaving",
-                                               "GeneratedNetPropaneSaving", "GeneratedNetMazoutSaving"};
+    auto velta = plat::IntfCast<IXMLProject>(Root.ChildNode(tags::root::Project))->Get_Velta();
+    Forecasts(*velta->ChildNode(tags::velta::ProposedBuildingBInfo), Rule.Bproposed2());
+    using namespace tags::etude;
+    static constexpr TXmlTag kSavings[] = {GeneratedNetElectricSaving, GeneratedNetGazSaving, GeneratedNetPropaneSaving,
+                                           GeneratedNetMazoutSaving};
     for (int i = 0; i < 4; ++i) SetNumber(Ref, kSavings[i], Rule.GetEnergySavings(kEnergies[i]));
-    SetNumber(Ref, "NetEnergySavings", Rule.EligibleSavings());
-    SetNumber(Ref, "NetEnergySavingsPct", Rule.EligibleSavingsRatio() * 100);
+    SetNumber(Ref, NetEnergySavings, Rule.EligibleSavings());
+    SetNumber(Ref, NetEnergySavingsPct, Rule.EligibleSavingsRatio() * 100);
     const bool eligible = Rule.IsEligible();
-    velta->ChildAs<IXMLElementCoquille>("IsEligible")->Set_ValueBoolean(eligible);
+    velta->ChildAs<IXMLElementCoquille>(tags::velta::IsEligible)->Set_ValueBoolean(eligible);
     TXJCustomRule& naru2 = *Rules.RuleOfType(rtNaru2);
-    SetNumber(Ref, "AidekWh", eligible ? Rule.TotalFinancialAid() : 0);
-    SetNumber(Ref, "AideFinanciere", eligible ? Rule.TotalFinancialAid() : 0);
-    SetNumber(Ref, "FinancialAidBaseOnSurveyCost", eligible ? naru2.StudyFinancialAid() : 0);
-    SetNumber(Ref, "TotalFinancialAid", eligible ? naru2.FullFinancialAid() : 0);
+    SetNumber(Ref, AidekWh, eligible ? Rule.TotalFinancialAid() : 0);
+    SetNumber(Ref, AideFinanciere, eligible ? Rule.TotalFinancialAid() : 0);
+    SetNumber(Ref, FinancialAidBaseOnSurveyCost, eligible ? naru2.StudyFinancialAid() : 0);
+    SetNumber(Ref, TotalFinancialAid, eligible ? naru2.FullFinancialAid() : 0);
 
-    auto details = Ref.ChildAs<IXMLFinancialAidDetails>("FinancialAidDetails");
+    auto details = Ref.ChildAs<IXMLFinancialAidDetails>(FinancialAidDetails);
     details->Repair();   // at least two groups of three tranches
     for (int g = 0; g < 2; ++g) {
         auto slices = details->Get_Item(g)->Get_FinancialAidSlices();
@@ -224,7 +232,7 @@ bool StoreSimulationResults(TXJProject& Project, IXMLVocationContainer& Root, TX
     TXJRules& rules = calc->Rules();
     TXJCustomBuilding* dov = rules.DOV() ? rules.DOV()->Bproposed() : nullptr;
     auto* naru2 = dynamic_cast<TXJNaru2Rule*>(rules.NARU2());
-    auto project = plat::IntfCast<IXMLProject>(Root.ChildNode("Project"));
+    auto project = plat::IntfCast<IXMLProject>(Root.ChildNode(tags::root::Project));
 
     // A failed EnergyPlus run never overwrites the DOV results of an earlier one.
     if (Engine == ctEPlus && RuleSet.Contains(rtDov) && dov && calc->RunOK()) {
@@ -276,8 +284,9 @@ bool StoreSimulationResults(TXJProject& Project, IXMLVocationContainer& Root, TX
     if (withNaru2) {
         Figures(*refSummary, *naru2->Breference(), *reference);
         Figures(*propSummary, *naru2->Bproposed(), *proposed);
-        if (auto history = Root.FindChildNode("EnergyHistory"))
-            if (auto summary = plat::IntfCast<IXMLHistorySummary>(history->FindChildNode("HistorySummary")))
+        if (auto history = Root.FindChildNode(tags::root::EnergyHistory))
+            if (auto summary =
+                    plat::IntfCast<IXMLHistorySummary>(history->FindChildNode(tags::energyHistory::HistorySummary)))
                 if (!(naru2->Breference()->BuildingSpaces().Area() > 0)) {
                     summary->Get_SpecificConsumption()->Set_Value1(0);
                     summary->Get_TotalConsumption()->Set_Value1(0);

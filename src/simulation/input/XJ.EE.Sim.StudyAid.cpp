@@ -8,23 +8,27 @@
 #include "TXJCustomCalculation.h"
 #include "TXJCustomRule.h"
 #include "TXJProject.h"
+#include "TXMLVocationContainer.h"
 #include "XJ.EE.Sim.IDConverters.h"
 #include "XJ.EE.Sim.Rules.h"
 #include "XJ.EE.Sim.XmlCells.h"
 #include "XJ.EE.XML.Mesures.h"
+#include "XJ.EE.XML.Project.h"
 
 namespace {
 
 constexpr TXJEnergyType kEnergies[] = {etElectricity, etNaturalGas, etPropane, etMazoutOil};
 
-void SetNumber(plat::TXMLNode& Node, std::string_view Name, double Value)
+// A result written into its cell, added when missing.
+void SetNumber(plat::TXMLNode& Node, TXmlTag Name, double Value)
 {
     Node.ChildAs<IXMLElementCoquille>(Name)->Set_ValueDouble(Value);
 }
 
-std::shared_ptr<plat::TXMLNode> Find(const std::shared_ptr<plat::TXMLNode>& Node, std::string_view Name)
+// Reads add nothing: a section the document lacks reads as an empty one.
+std::shared_ptr<plat::TXMLNode> Find(const std::shared_ptr<plat::TXMLNode>& Node, TXmlTag Name)
 {
-    return Node ? Node->FindChildNode(Name) : nullptr;
+    return FindChildAs<plat::TXMLNode>(Node, Name);
 }
 // Items of a list element, none when it is not one.
 int ItemCount(const std::shared_ptr<plat::TXMLNode>& List)
@@ -50,33 +54,34 @@ TXJBuildingCategory CategoryFromId(int Id)
 
 std::shared_ptr<plat::TXMLNode> Velta(IXMLVocationContainer& Root)
 {
-    return Find(Find(Root.shared_from_this(), "Project"), "Velta");
+    return Find(Find(Root.shared_from_this(), tags::root::Project), tags::project::Velta);
 }
 
 // Zones from position 1 of each category from position 1: position 0 of each list is not a zone.
 double ZonesArea(const std::shared_ptr<plat::TXMLNode>& Variant)
 {
     double area = 0;
-    auto categories = Find(Find(Variant, "Zones"), "ZoneCategoryData");
+    auto categories = Find(Find(Variant, tags::vocation::Zones), tags::zones::ZoneCategoryData);
     for (int c = 1; c < ItemCount(categories); ++c) {
-        auto zones = Find(Item(categories, c), "Data");
-        for (int z = 1; z < ItemCount(zones); ++z) area += CellDouble(Item(zones, z).get(), "ZonesArea");
+        auto zones = Find(Item(categories, c), tags::zoneCategory::Data);
+        for (int z = 1; z < ItemCount(zones); ++z) area += CellDouble(Item(zones, z).get(), tags::zone::ZonesArea);
     }
     return area;
 }
 
 void AddSavings(TXJCustomRule& Rule, int Slot, const plat::TXMLNode& Measure)
 {
-    static constexpr const char* kCells[] = {"ElectricityR", "NaturalGasR", "PropaneR", "MazoutR"};
+    static constexpr TXmlTag kCells[] = {tags::mesure::ElectricityR, tags::mesure::NaturalGasR, tags::mesure::PropaneR,
+                                         tags::mesure::MazoutR};
     for (int e = 1; e <= 4; ++e)
         Rule.SetAddOnKwhSavings(Slot, e, Rule.AddOnKwhSavings(Slot, e) + CellDouble(&Measure, kCells[e - 1]));
 }
 
 void LoadMeasures(TXJCustomRule& Rule, const std::shared_ptr<plat::TXMLNode>& Variant)
 {
-    auto categories = Find(Find(Variant, "Mesures"), "MesureCategoryData");
+    auto categories = Find(Find(Variant, tags::vocation::Mesures), tags::mesureCategories::MesureCategoryData);
     for (int c = 1; c < ItemCount(categories); ++c) {
-        auto data = Find(Item(categories, c), "Data");
+        auto data = Find(Item(categories, c), tags::mesureCategory::Data);
         if (ItemCount(data) == 0) continue;
         auto first = plat::IntfCast<IXMLMesure>(Item(data, 0));
         if (!first) continue;
@@ -88,8 +93,8 @@ void LoadMeasures(TXJCustomRule& Rule, const std::shared_ptr<plat::TXMLNode>& Va
         for (int m = 1; m < ItemCount(data); ++m) {
             auto measure = Item(data, m);
             int slot = firstSlot;
-            if (CellInteger(measure.get(), "ID") == 10001) {
-                const int type = CellId(measure.get(), "MesureType");
+            if (CellInteger(measure.get(), tags::mesure::ID) == 10001) {
+                const int type = CellId(measure.get(), tags::mesure::MesureType);
                 if (type < 4301 || type > 4305) {
                     plat::DebugOutput("Mesure 10001 de type " + std::to_string(type) + " : économies ignorées");
                     continue;
@@ -109,8 +114,13 @@ TXJNaru2Rule* Naru2(TXJProject& Project, TXJCalculationType Engine)
 
 void Kwh(TXJCustomBuilding* Building, const plat::TXMLNode* Node)
 {
-    static constexpr const char* kCells[] = {"EnergyForecastElectricity", "EnergyForecastNaturalGas",
-                                             "EnergyForecastPropane", "EnergyForecastMazout"};
+    // The study and the second proposed building's information name their forecasts alike.
+    static_assert(tags::etude::EnergyForecastElectricity == tags::veltaBuildingInfo::EnergyForecastElectricity &&
+                  tags::etude::EnergyForecastNaturalGas == tags::veltaBuildingInfo::EnergyForecastNaturalGas &&
+                  tags::etude::EnergyForecastPropane == tags::veltaBuildingInfo::EnergyForecastPropane &&
+                  tags::etude::EnergyForecastMazout == tags::veltaBuildingInfo::EnergyForecastMazout);
+    static constexpr TXmlTag kCells[] = {tags::etude::EnergyForecastElectricity, tags::etude::EnergyForecastNaturalGas,
+                                         tags::etude::EnergyForecastPropane, tags::etude::EnergyForecastMazout};
     if (!Building) return;
     for (int i = 0; i < 4; ++i) Building->SetKwhConsumption(kEnergies[i], CellDouble(Node, kCells[i]));
 }
@@ -124,32 +134,34 @@ void LoadStudyIntoProject(TXJProject& Project, TXJCalculationType Engine, IXMLVo
     if (!rule) return;
     IXMLVocationPtr reference = Root.Get_VocationItem()->Get_Item(0);
     std::shared_ptr<plat::TXMLNode> variant = reference;
-    auto study = Find(variant, "Etude");
+    auto study = Find(variant, tags::vocation::Etude);
     auto velta = Velta(Root);
     const bool detailed = reference && reference->GetSimEngine() == seKAL;
 
     Project.SetBuildingVocation(GetBuildingVocationFromID(std::uint16_t(reference ? reference->Get_Index() : 0)));
-    Project.SetTypeOfRate(GetRateTypeFromID(std::uint16_t(CellInteger(study.get(), "ClientXJAccountProjectTarif"))));
+    Project.SetTypeOfRate(
+        GetRateTypeFromID(std::uint16_t(CellInteger(study.get(), tags::etude::ClientXJAccountProjectTarif))));
     Project.SetElectricUtility(
-        GetElectricUtilityFromID(std::uint16_t(CellInteger(study.get(), "DistributionNetwork"))));
-    rule->SetPartialBuilding(CellInteger(&Ref, "PartialEntry") == 1);
-    Project.SetBuildingCategory(CategoryFromId(CellId(velta.get(), "BuildingCategory")));
-    Project.SetStudyCost(CellDouble(velta.get(), "SurveyCost"));
-    Project.SetAllowedCosts(CellDouble(&Ref, "EEMesureTotalCosts"));
+        GetElectricUtilityFromID(std::uint16_t(CellInteger(study.get(), tags::etude::DistributionNetwork))));
+    rule->SetPartialBuilding(CellInteger(&Ref, tags::etude::PartialEntry) == 1);
+    Project.SetBuildingCategory(CategoryFromId(CellId(velta.get(), tags::velta::BuildingCategory)));
+    Project.SetStudyCost(CellDouble(velta.get(), tags::velta::SurveyCost));
+    Project.SetAllowedCosts(CellDouble(&Ref, tags::etude::EEMesureTotalCosts));
     if (detailed) {
         Project.SetBuildingArea(ZonesArea(variant));
     } else {
-        auto total = FindCell(&Ref, "TotalArea");
+        auto total = FindCell(&Ref, tags::etude::TotalArea);
         Project.SetBuildingArea(total ? total->Get_ValueDouble() : 0);
     }
     Kwh(rule->Breference(), &Ref);
     rule->Calculation()->Rules().ResetAddon();
     if (detailed) {
         Kwh(rule->Bproposed(), Prop);
-        Kwh(rule->Bproposed2(), Find(velta, "ProposedBuildingBInfo").get());
+        Kwh(rule->Bproposed2(), Find(velta, tags::velta::ProposedBuildingBInfo).get());
     } else if (TXJCustomBuilding* reference = rule->Breference()) {
-        static constexpr const char* kSavings[] = {"GeneratedNetElectricSaving", "GeneratedNetGazSaving",
-                                                   "GeneratedNetPropaneSaving", "GeneratedNetMazoutSaving"};
+        static constexpr TXmlTag kSavings[] = {
+            tags::etude::GeneratedNetElectricSaving, tags::etude::GeneratedNetGazSaving,
+            tags::etude::GeneratedNetPropaneSaving, tags::etude::GeneratedNetMazoutSaving};
         for (int i = 0; i < 4; ++i) {
             const double kwh = reference->GetKwhConsumption(kEnergies[i]) - CellDouble(&Ref, kSavings[i]);
             if (rule->Bproposed()) rule->Bproposed()->SetKwhConsumption(kEnergies[i], kwh);
@@ -179,29 +191,31 @@ bool UpdateStudyFinancialAid(IXMLVocationContainer& Root, TXJCalculationType Eng
     rule->ComputeFinancialAid();
 
     const bool eligible = rule->IsEligible();
-    auto project = Root.ChildNode("Project");
-    project->ChildNode("Velta")->ChildAs<IXMLElementCoquille>("IsEligible")->Set_ValueBoolean(eligible);
-    SetNumber(*ref, "NetEnergySavings", rule->EligibleSavings());
-    SetNumber(*ref, "NetEnergySavingsPct", rule->EligibleSavingsRatio() * 100);
-    SetNumber(*ref, "FinancialAidBaseOnSurveyCost", rule->StudyFinancialAid());
-    SetNumber(*ref, "FinancialAidMax", rule->FinancialAidMax());
-    SetNumber(*ref, "FinancialAidRatio", rule->FinancialAidRatio());
-    SetNumber(*ref, "StudyMaximumAid", rule->StudyMaximumAid());
-    SetNumber(*ref, "StudyMinAid", rule->StudyMinAid());
-    SetNumber(*ref, "StudyAidRatio", rule->GetStudyAidRatio());
-    SetNumber(*ref, "StudyBonusAid", rule->StudyBonusAid());
+    using namespace tags::etude;
+    auto project = Root.ChildNode(tags::root::Project);
+    project->ChildNode(tags::project::Velta)
+        ->ChildAs<IXMLElementCoquille>(tags::velta::IsEligible)
+        ->Set_ValueBoolean(eligible);
+    SetNumber(*ref, NetEnergySavings, rule->EligibleSavings());
+    SetNumber(*ref, NetEnergySavingsPct, rule->EligibleSavingsRatio() * 100);
+    SetNumber(*ref, FinancialAidBaseOnSurveyCost, rule->StudyFinancialAid());
+    SetNumber(*ref, FinancialAidMax, rule->FinancialAidMax());
+    SetNumber(*ref, FinancialAidRatio, rule->FinancialAidRatio());
+    SetNumber(*ref, StudyMaximumAid, rule->StudyMaximumAid());
+    SetNumber(*ref, StudyMinAid, rule->StudyMinAid());
+    SetNumber(*ref, StudyAidRatio, rule->GetStudyAidRatio());
+    SetNumber(*ref, StudyBonusAid, rule->StudyBonusAid());
 
     if (eligible) {
-        SetNumber(*ref, "AidekWh", rule->TotalFinancialAid());
-        SetNumber(*ref, "AideFinanciere", rule->FullFinancialAid());
-        SetNumber(*ref, "FinancialAidBaseOnSurveyCost", rule->StudyFinancialAid());
-        SetNumber(*ref, "TotalFinancialAid", rule->FullFinancialAid());
+        SetNumber(*ref, AidekWh, rule->TotalFinancialAid());
+        SetNumber(*ref, AideFinanciere, rule->FullFinancialAid());
+        SetNumber(*ref, FinancialAidBaseOnSurveyCost, rule->StudyFinancialAid());
+        SetNumber(*ref, TotalFinancialAid, rule->FullFinancialAid());
     } else {
         // A study no longer eligible keeps no aid from an earlier computation.
-        for (const char* cell : {"AidekWh", "AidekWhTotal", "AideFinanciere", "TotalFinancialAid"})
-            SetNumber(*ref, cell, 0);
+        for (TXmlTag cell : {AidekWh, AidekWhTotal, AideFinanciere, TotalFinancialAid}) SetNumber(*ref, cell, 0);
     }
-    auto details = ref->ChildAs<IXMLFinancialAidDetails>("FinancialAidDetails");
+    auto details = ref->ChildAs<IXMLFinancialAidDetails>(FinancialAidDetails);
     details->Repair();   // the fixed shape: two groups of three tranches at least
     for (int g = 0; g < 2; ++g) {
         auto slices = details->Get_Item(g)->Get_FinancialAidSlices();

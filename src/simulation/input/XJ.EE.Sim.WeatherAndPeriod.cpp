@@ -17,7 +17,9 @@
 #include "TXJDesignDays.h"
 #include "TXJProject.h"
 #include "TXMLDOVProject.h"
+#include "TXMLVocationContainer.h"
 #include "XJ.EE.Sim.IDConverters.h"
+#include "XJ.EE.Sim.XmlCells.h"
 #include "XJ.EE.XML.Meteo.h"
 #include "XJ.EE.XML.Project.h"
 #include "XJ.typesunit.h"
@@ -31,19 +33,24 @@ void AddBuildingError(int Code)
     if (TXJCustomBuilding* building = GetCurrentBuilding()) building->Errors().AddError(Code, {}, "");
 }
 
-// A document cell's date without creating the cell.
-double CellDate(const plat::TXMLNode& Item, std::string_view Cell)
+// A document cell's date (its day), read in place: a missing cell reads as an empty one, 0.
+double CellDate(const plat::TXMLNode* Element, TXmlTag Cell) { return std::trunc(CellDouble(Element, Cell)); }
+
+// The document's sections, none when it lacks them.
+std::shared_ptr<plat::TXMLNode> DovSection(IXMLVocationContainer& Root)
 {
-    auto cell = plat::IntfCast<IXMLElementCoquille>(Item.FindChildNode(Cell));
-    return cell ? cell->ValueAsDate(0.0) : 0.0;
+    return FindChildAs<plat::TXMLNode>(FindChildAs<plat::TXMLNode>(&Root, tags::root::Project), tags::project::DOV);
 }
 
 class TDocumentHistory final : public IXJBillingHistory {
 public:
     explicit TDocumentHistory(std::shared_ptr<IXMLDOVBillingHistoryDataList> List) : FList(std::move(List)) {}
     int Count() override { return FList->Count(); }
-    double FirstDate(int Index) override { return CellDate(*FList->Nodes(Index), "FirstDate"); }
-    double LastDate(int Index) override { return CellDate(*FList->Nodes(Index), "LastDate"); }
+    double FirstDate(int Index) override
+    {
+        return CellDate(FList->Nodes(Index).get(), tags::billingHistory::FirstDate);
+    }
+    double LastDate(int Index) override { return CellDate(FList->Nodes(Index).get(), tags::billingHistory::LastDate); }
     void SortByFirstDate() override { FList->SortByFirstDate(); }
     bool IsPeriodContiguous(double Start, double End) override { return FList->IsPeriodContiguous(Start, End); }
 
@@ -56,10 +63,10 @@ public:
     explicit TDocumentBillingSource(std::shared_ptr<plat::TXMLNode> History)
     {
         if (!History) return;
-        const std::pair<TXJEnergyType, const char*> lists[] = {{etElectricity, "Electricity"},
-                                                               {etNaturalGas, "NaturalGas"},
-                                                               {etPropane, "Propane"},
-                                                               {etMazoutOil, "Mazout"}};
+        const std::pair<TXJEnergyType, TXmlTag> lists[] = {{etElectricity, tags::dovBillingHistory::Electricity},
+                                                           {etNaturalGas, tags::dovBillingHistory::NaturalGas},
+                                                           {etPropane, tags::dovBillingHistory::Propane},
+                                                           {etMazoutOil, tags::dovBillingHistory::Mazout}};
         for (const auto& [energy, tag] : lists)
             if (auto list = plat::IntfCast<IXMLDOVBillingHistoryDataList>(History->FindChildNode(tag)))
                 FHistories[energy] = std::make_unique<TDocumentHistory>(std::move(list));
@@ -195,25 +202,23 @@ bool WriteWeatherFile(const TXJWeatherPreparation& How, TXJProject& Project, TXJ
 
 std::unique_ptr<IXJBillingSource> DocumentBillingSource(IXMLVocationContainer& Root)
 {
-    std::shared_ptr<plat::TXMLNode> history;
-    if (auto project = Root.FindChildNode("Project"))
-        if (auto dov = project->FindChildNode("DOV")) history = dov->FindChildNode("BillingHistory");
-    return std::make_unique<TDocumentBillingSource>(std::move(history));
+    return std::make_unique<TDocumentBillingSource>(
+        FindChildAs<plat::TXMLNode>(DovSection(Root), tags::dovProject::BillingHistory));
 }
 
 void PrepareWeatherAndPeriod(const TXJWeatherPreparation& How, TXJProject& Project, IXMLVocationContainer& Root)
 {
-    auto project = plat::IntfCast<IXMLProject>(Root.ChildNode("Project"));
-    auto dov = project->Get_DOV();
-    const double start = dov->Get_SimPeriodeStart()->ValueAsDate(0.0);
-    const double end = dov->Get_SimPeriodeEnd()->ValueAsDate(0.0);
+    // The document is only read: a section or a cell it lacks reads as an empty one and is not added.
+    const auto dov = DovSection(Root);
+    const double start = CellDate(dov.get(), tags::dovProject::SimPeriodeStart);
+    const double end = CellDate(dov.get(), tags::dovProject::SimPeriodeEnd);
     TXJBillingDates& dates = Project.BillingDates();
     BillingPeriods(How, dates, start, end);
 
     TXJCustomCalculation* calc = Project.Calculations().CalculationOfType(How.Engine);
     if (calc) calc->SetCustomWeatherFile(true);
 
-    const std::string path = ArchivePath(How, dov->Get_CustomWeatherData()->ValueAsString(""));
+    const std::string path = ArchivePath(How, CellString(dov.get(), tags::dovProject::CustomWeatherData));
     std::uintmax_t size = 0;
     if (path.empty() || !IsRegularFile(path, size) || size > MeteoMaxBytes) {
         AddBuildingError(100020);

@@ -31,38 +31,39 @@ TXJXmlBuildingContext MakeBuildingContext(IXMLVocation& Vocation, TXJCustomBuild
     ctx.Building = &Building;
     ctx.RuleType = RuleType;
     ctx.Engine = Engine;
-    auto study = Vocation.FindChildNode("Etude");
-    ctx.GeometryMode = CellInteger(study.get(), "BldgZoneGeoMode") >= 1;
+    auto study = Vocation.FindChildNode(tags::vocation::Etude);
+    ctx.GeometryMode = CellInteger(study.get(), tags::etude::BldgZoneGeoMode) >= 1;
     return ctx;
 }
 
 void LoadGeneralValuesFromXML(TXJXmlBuildingContext& Ctx)
 {
     TXJCustomBuilding& building = *Ctx.Building;
-    auto studyNode = Ctx.Vocation->FindChildNode("Etude");
+    auto studyNode = Ctx.Vocation->FindChildNode(tags::vocation::Etude);
     const plat::TXMLNode* study = studyNode.get();
     building.SetFloorWeight(
-        GetFloorWeightFromID(static_cast<std::uint16_t>(CellInteger(study, "BldgConstructionType"))));
+        GetFloorWeightFromID(static_cast<std::uint16_t>(CellInteger(study, tags::etude::BldgConstructionType))));
 
     if (TXJCustomDomesticHotWater* dhw = building.PlantAssign().DomesticHotWater()) {
         TXJCustomSource& source = dhw->Source();
-        source.SetTypeOf(GetHeatingSourceFromFuelID(static_cast<std::uint16_t>(CellInteger(study, "DHWEnergy"))));
-        source.SetNominalPower(CellDouble(study, "DHWPower"));
+        source.SetTypeOf(
+            GetHeatingSourceFromFuelID(static_cast<std::uint16_t>(CellInteger(study, tags::etude::DHWEnergy))));
+        source.SetNominalPower(CellDouble(study, tags::etude::DHWPower));
         double ratio = 0;
-        if (PercentToRatio(CellDouble(study, "DHWEfficiency"), ratio)) source.SetFuelEfficiency(ratio);
-        dhw->SetScheduleIdx(IntToBase36Pad2(CellId(study, "DHWSchedule")));
-        dhw->SetConsumption(CellDouble(study, "DHWConsumption") / BtuPerWh);
+        if (PercentToRatio(CellDouble(study, tags::etude::DHWEfficiency), ratio)) source.SetFuelEfficiency(ratio);
+        dhw->SetScheduleIdx(IntToBase36Pad2(CellId(study, tags::etude::DHWSchedule)));
+        dhw->SetConsumption(CellDouble(study, tags::etude::DHWConsumption) / BtuPerWh);
     }
 
     TXJExteriorLighting& lighting = building.PlantAssign().ExteriorLighting();
     // The programme's own rules keep the type the lighting was created with.
     if (Ctx.RuleType != rtDov && Ctx.RuleType != rtDovAS)
-        lighting.SetTypeOf(
-            GetExteriorLightingTypeFromID(static_cast<std::uint16_t>(CellInteger(study, "ExtLightingType"))));
-    lighting.SetNominalPower(CellDouble(study, "ExtLightingPower"));
-    lighting.SetCentralizedControl(CellBoolean(study, "ExtLightingRegulationCentralized"));
-    lighting.SetRegulationPourcentage(CellDouble(study, "ExtLightingRegulationCentralizedPct"));
-    lighting.SetReplacementPourcentage(CellDouble(study, "ExtLightingPct"));
+        lighting.SetTypeOf(GetExteriorLightingTypeFromID(
+            static_cast<std::uint16_t>(CellInteger(study, tags::etude::ExtLightingType))));
+    lighting.SetNominalPower(CellDouble(study, tags::etude::ExtLightingPower));
+    lighting.SetCentralizedControl(CellBoolean(study, tags::etude::ExtLightingRegulationCentralized));
+    lighting.SetRegulationPourcentage(CellDouble(study, tags::etude::ExtLightingRegulationCentralizedPct));
+    lighting.SetReplacementPourcentage(CellDouble(study, tags::etude::ExtLightingPct));
 }
 
 void CloseBuildingFromXML(TXJXmlBuildingContext& Ctx)

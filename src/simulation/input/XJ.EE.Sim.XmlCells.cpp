@@ -1,11 +1,9 @@
 #include "XJ.EE.Sim.XmlCells.h"
 
-#include <cmath>
-
 #include "TXJCustomBuilding.h"
 #include "TXJCustomBuildingSpace.h"
+#include "TXMLEC_CVC_Regulation.h"
 #include "TXMLElementCoquille.h"
-#include "XJ.EE.VarConvert.h"
 
 namespace {
 
@@ -19,47 +17,53 @@ std::string XmlIdOf(const std::vector<std::string>& Values)
     return std::string();
 }
 
+// The regulated types pack their options into the regulation word; those bits stand below the part an older
+// document's word lays out otherwise, so they read alike in both layouts.
+constexpr int RegulationCO2SensorBit = 1 << 5;
+constexpr int RegulationCentralizedControlBit = 1 << 11;
+
+bool RegulationFlag(IXMLCVC& System, int Bit)
+{
+    return (CellInteger(&System, tags::cvc::CVCCentralRegulation) & Bit) != 0;
+}
+
 }   // namespace
 
-IXMLElementCoquillePtr FindCell(const plat::TXMLNode* Parent, std::string_view Tag)
+IXMLElementCoquillePtr FindCell(const plat::TXMLNode* Parent, TXmlTag Tag)
 {
     return FindChildAs<IXMLElementCoquille>(Parent, Tag);
 }
 
-double CellDouble(const plat::TXMLNode* Parent, std::string_view Tag)
+double CellDouble(const plat::TXMLNode* Parent, TXmlTag Tag)
 {
     auto cell = Parent ? Parent->FindChildNode(Tag) : nullptr;
-    return cell ? plat::XmlTextToDouble(cell->FindChildRef("ValueDouble").Text(), 0) : 0.0;
+    return cell ? CellNumberOrDefault(*cell, 0) : 0.0;
 }
 
-int CellInteger(const plat::TXMLNode* Parent, std::string_view Tag)
+int CellInteger(const plat::TXMLNode* Parent, TXmlTag Tag)
 {
     auto cell = Parent ? Parent->FindChildNode(Tag) : nullptr;
     return cell ? CellIntegerOrDefault(*cell, 0) : 0;
 }
 
-bool CellBoolean(const plat::TXMLNode* Parent, std::string_view Tag)
+bool CellBoolean(const plat::TXMLNode* Parent, TXmlTag Tag)
 {
     auto cell = Parent ? Parent->FindChildNode(Tag) : nullptr;
-    if (!cell) return false;
-    // A flag is the integer of "Value" (half to even) above 0.
-    const double d = plat::XmlTextToDouble(cell->FindChildRef("Value").Text(), 0);
-    return std::isfinite(d) && std::nearbyint(d) > 0;
+    return cell && CellBooleanOrDefault(*cell, false);
 }
 
-int CellId(const plat::TXMLNode* Parent, std::string_view Tag) { return CellInteger(Parent, Tag) & 0xFFFF; }
+int CellId(const plat::TXMLNode* Parent, TXmlTag Tag) { return CellInteger(Parent, Tag) & 0xFFFF; }
 
-std::string CellString(const plat::TXMLNode* Parent, std::string_view Tag)
+std::string CellString(const plat::TXMLNode* Parent, TXmlTag Tag)
 {
     auto cell = Parent ? Parent->FindChildNode(Tag) : nullptr;
-    return cell ? std::string(cell->FindChildRef("Value").Text()) : std::string();
+    return cell ? CellTextOrEmpty(*cell) : std::string();
 }
 
-double CellDefault(const plat::TXMLNode* Parent, std::string_view Tag)
+double CellDefault(const plat::TXMLNode* Parent, TXmlTag Tag)
 {
     auto cell = Parent ? Parent->FindChildNode(Tag) : nullptr;
-    auto value = cell ? cell->FindChildNode("ValueDouble") : nullptr;
-    return value ? plat::XmlTextToDouble(VarToStringDef(value->GetAttribute("DefMod"), std::string()), 0) : 0.0;
+    return cell ? CellDefaultNumberOrZero(*cell) : 0.0;
 }
 
 bool PercentToRatio(double Percent, double& Ratio)
@@ -98,8 +102,8 @@ void AddBuildingWarning(TXJCustomBuilding& Building, int Code, const std::vector
 
 IXMLCVCDataContainerPtr SystemsOfVariant(const plat::TXMLNode* Vocation)
 {
-    auto cvc = Vocation ? Vocation->FindChildNode("CVC") : nullptr;
-    return std::dynamic_pointer_cast<IXMLCVCDataContainer>(cvc ? cvc->FindChildNode("Data") : nullptr);
+    return FindChildAs<IXMLCVCDataContainer>(FindChildAs<plat::TXMLNode>(Vocation, tags::vocation::CVC),
+                                             tags::cvcContainer::Data);
 }
 
 IXMLCVCPtr CentralSystemOfZone(const plat::TXMLNode* Vocation, IXMLZone& Zone)
@@ -108,6 +112,21 @@ IXMLCVCPtr CentralSystemOfZone(const plat::TXMLNode* Vocation, IXMLZone& Zone)
     if (id.empty()) return nullptr;
     auto systems = SystemsOfVariant(Vocation);
     return systems ? systems->FindSystemById(id) : nullptr;
+}
+
+bool SystemHasCO2Sensor(IXMLCVC& System)
+{
+    const int type = CellId(&System, tags::cvc::SystemType);
+    if (!IsRegulationSystemType(type)) return System.GetCO2Sensor();
+    if (IsIndirectSystemType(type) || IsMakeUpAirSystemType(type)) return false;
+    return RegulationFlag(System, RegulationCO2SensorBit);
+}
+
+bool SystemHasCentralizedControl(IXMLCVC& System)
+{
+    const int type = CellId(&System, tags::cvc::SystemType);
+    if (IsIndirectSystemType(type) || IsMakeUpAirSystemType(type) || !IsRegulationSystemType(type)) return false;
+    return RegulationFlag(System, RegulationCentralizedControlBit);
 }
 
 bool CanServeEquipment(const IXMLCVCPtr& System)

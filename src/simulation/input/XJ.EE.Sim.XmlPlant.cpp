@@ -6,6 +6,7 @@
 #include "Plat.Debug.h"
 #include "TXJCustomBuilding.h"
 #include "TXJMsgValidationList.h"
+#include "TXMLZoneCategoryContainer.h"
 #include "XJ.EE.Sim.Basics.HeatRejection.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
 #include "XJ.EE.Sim.Basics.Plant.h"
@@ -15,6 +16,7 @@
 #include "XJ.EE.Sim.Basics.WaterLoops.h"
 #include "XJ.EE.Sim.IDConverters.h"
 #include "XJ.EE.Sim.XmlBuildings.h"
+#include "XJ.EE.Sim.XmlCells.h"
 #include "XJ.EE.XML.Interfaces.h"
 #include "XJ.EE.XML.TORVA.Classes.h"
 
@@ -23,10 +25,10 @@ namespace {
 constexpr double BtuPerWh = 3.41214163312794;
 constexpr double BtuhPerMBtuh = 1000000.0;
 
-int Id(const IXMLElementCoquillePtr& Cell) { return Cell->ValueAsId(0); }
-int Int(const IXMLElementCoquillePtr& Cell) { return Cell->ValueAsInteger(0); }
-double Num(const IXMLElementCoquillePtr& Cell) { return Cell->ValueAsDouble(0); }
-bool Bool(const IXMLElementCoquillePtr& Cell) { return Cell->ValueAsBoolean(false); }
+using NodePtr = std::shared_ptr<plat::TXMLNode>;
+
+// Every element and cell is read in place: one the variant lacks reads as an empty one and is not added.
+NodePtr Child(const plat::TXMLNode* Parent, TXmlTag Tag) { return FindChildAs<plat::TXMLNode>(Parent, Tag); }
 
 // An efficiency turned into a ratio 1 / (x / Unit): nothing for x <= 0, so the default stays instead of an
 // infinite or negative ratio reaching the engine.
@@ -38,49 +40,61 @@ void SetRatio(double X, double Unit, F&& Setter)
 
 // The two-item codings of the loop and tower cells: item 1 sets false, item 2 true, any other leaves Set alone.
 template <class F>
-void ReadOnOff(const IXMLElementCoquillePtr& Cell, F&& Set)
+void ReadOnOff(const plat::TXMLNode* Element, TXmlTag Cell, F&& Set)
 {
-    switch (Id(Cell)) {
+    switch (CellId(Element, Cell)) {
     case 1: Set(false); break;
     case 2: Set(true); break;
     default: break;
     }
 }
 
-void ReadPumps(const IXMLElementCoquillePtr& Cell, TXJCustomWaterLoop* Loop)
+void ReadPumps(const plat::TXMLNode* Element, TXmlTag Cell, TXJCustomWaterLoop* Loop)
 {
-    if (Loop) ReadOnOff(Cell, [Loop](bool v) { Loop->SetVariableSpeedDrive(v); });
+    if (Loop) ReadOnOff(Element, Cell, [Loop](bool v) { Loop->SetVariableSpeedDrive(v); });
 }
 
-void ReadTempReset(const IXMLElementCoquillePtr& Cell, TXJCustomWaterLoop& Loop)
+void ReadTempReset(const plat::TXMLNode* Element, TXmlTag Cell, TXJCustomWaterLoop& Loop)
 {
-    ReadOnOff(Cell, [&Loop](bool v) { Loop.SetTempReset(v); });
+    ReadOnOff(Element, Cell, [&Loop](bool v) { Loop.SetTempReset(v); });
 }
 
 // The tower's type, stories, regulation and fans, as both towers read them.
-void ReadTower(IXMLDOVCoolingTower& X, TXJCoolingTower& Tower)
+void ReadTower(const plat::TXMLNode* X, TXJCoolingTower& Tower)
 {
-    Tower.SetTypeOf(GetCoolingTowerTypeFromID(static_cast<std::uint16_t>(Int(X.Get_TypeOf()))));
-    Tower.SetStories(Int(X.Get_Stories()));
-    ReadOnOff(X.Get_TemperatureControl(),
+    using namespace tags::dovCoolingTower;
+    Tower.SetTypeOf(GetCoolingTowerTypeFromID(static_cast<std::uint16_t>(CellInteger(X, TypeOf))));
+    Tower.SetStories(CellInteger(X, Stories));
+    ReadOnOff(X, TemperatureControl,
               [&Tower](bool v) { Tower.SetRegulationMode(v ? wtrWetBulbReset : wtrFixedTemperature); });
 }
 
-void ReadTowerFans(IXMLDOVCoolingTower& X, TXJCoolingTower& Tower)
+void ReadTowerFans(const plat::TXMLNode* X, TXJCoolingTower& Tower)
 {
-    ReadOnOff(X.Get_FansFlowRegulation(), [&Tower](bool v) { Tower.SetVariableSpeedDrive(v); });
+    ReadOnOff(X, tags::dovCoolingTower::FansFlowRegulation, [&Tower](bool v) { Tower.SetVariableSpeedDrive(v); });
 }
 
-void ReadGround(IXMLDOVGeothermalExchange& X, TXJGeothermalExchange& Ground)
+void ReadGround(const plat::TXMLNode* X, TXJGeothermalExchange& Ground)
 {
-    switch (Id(X.Get_TypeOf())) {
+    switch (CellId(X, tags::dovGeothermalExchange::TypeOf)) {
     case 1640: Ground.SetTypeOf(gltClosedVertical); break;
     case 1641: Ground.SetTypeOf(gltClosedHorizontal); break;
     case 1642: Ground.SetTypeOf(gltOpened); break;
     case 1643: Ground.SetTypeOf(gltUndefined); break;
     default: break;
     }
-    Ground.SetWellDepth(Int(X.Get_WellDepth()));
+    Ground.SetWellDepth(CellInteger(X, tags::dovGeothermalExchange::WellDepth));
+}
+
+// The variant's ground loop: some zone heated by heat pumps on a loop of study type 1630 (the variant's own
+// test, read without adding a cell to its zones or its study).
+bool HasGroundLoop(IXMLVocation& Vocation)
+{
+    const auto categories = ZoneCategoriesOf(&Vocation);
+    const bool heatPumps = categories && WalkZones(*categories, [](IXMLZoneContainer&, const IXMLZonePtr& Zone) {
+                               return CellId(Zone.get(), tags::zone::ZonesCVCTerminalHeatingType) == 1442;
+                           });
+    return heatPumps && CellId(Child(&Vocation, tags::vocation::Etude).get(), tags::etude::HeatPumpsType) == 1630;
 }
 
 class TPlantReader {
@@ -89,31 +103,37 @@ public:
 
     void Run()
     {
-        const IXMLChaudiereDataContainerPtr boilers = V.Get_Chaudiere()->Get_Data();
-        Boiler(*boilers, 2, PlantBoiler(0));
-        Boiler(*boilers, 3, PlantBoiler(1));
+        const auto boilers =
+            FindChildAs<IXMLChaudiereDataContainer>(Child(&V, tags::vocation::Chaudiere), tags::plantContainer::Data);
+        Boiler(boilers.get(), 2, PlantBoiler(0));
+        Boiler(boilers.get(), 3, PlantBoiler(1));
         HotWaterLoop();
         Chillers();
         ChilledWaterLoop();
-        const IXMLDOVChilledWaterLoopPtr chilled = V.Get_ChilledWaterLoop();
-        PlantTower(*chilled->Get_CoolingTower());
-        if (TXJGeothermalExchange* ground = B.Plant().GetGeoThermalExchange()) {
-            ReadGround(*chilled->Get_GeothermalExchange(), *ground);
-            ReadPumps(chilled->Get_GeothermalExchange()->Get_PumpsFlowRegulation(), ground->WaterLoop());
+        {
+            using namespace tags::dovChilledWaterLoop;
+            const NodePtr chilled = Child(&V, tags::vocation::ChilledWaterLoop);
+            PlantTower(Child(chilled.get(), CoolingTower).get());
+            if (TXJGeothermalExchange* ground = B.Plant().GetGeoThermalExchange()) {
+                const NodePtr exchange = Child(chilled.get(), GeothermalExchange);
+                ReadGround(exchange.get(), *ground);
+                ReadPumps(exchange.get(), tags::dovGeothermalExchange::PumpsFlowRegulation, ground->WaterLoop());
+            }
         }
-        const IXMLDOVHPWaterLoopPtr hp = V.Get_HPWaterLoop();
+        using namespace tags::dovHPWaterLoop;
+        const NodePtr hp = Child(&V, tags::vocation::HPWaterLoop);
         if (auto* loop = dynamic_cast<TXJHpWaterLoop*>(B.HpWaterLoop())) {
-            switch (Id(hp->Get_TypeOf())) {
+            switch (CellId(hp.get(), TypeOf)) {
             case 1630: loop->SetCoolingLoopType(hwltCoolingTower); break;
             case 1631: loop->SetCoolingLoopType(hwltGeothermic); break;
             default: loop->SetCoolingLoopType(hwltUndefined); break;
             }
         }
-        ReadPumps(hp->Get_PumpsFlowRegulation(), B.HpWaterLoop());
-        Boiler(*boilers, 1, &B.PlantAssign().BoilerHP());
-        HeatPumpLoopTower(*hp->Get_CoolingTower());
+        ReadPumps(hp.get(), PumpsFlowRegulation, B.HpWaterLoop());
+        Boiler(boilers.get(), 1, &B.PlantAssign().BoilerHP());
+        HeatPumpLoopTower(Child(hp.get(), CoolingTower).get());
         if (TXJGeothermalExchange* ground = B.PlantAssign().GetGeoThermalExchange())
-            ReadGround(*hp->Get_GeothermalExchange(), *ground);
+            ReadGround(Child(hp.get(), GeothermalExchange).get(), *ground);
     }
 
 private:
@@ -127,25 +147,26 @@ private:
         return Index < list.Count() ? list.Items(Index) : nullptr;
     }
 
-    // A position the list does not hold leaves the model boiler as created.
-    void Boiler(IXMLChaudiereDataContainer& List, int Position, TXJBoiler* Model)
+    // A position the list does not hold (or a variant without boilers) leaves the model boiler as created.
+    void Boiler(IXMLChaudiereDataContainer* List, int Position, TXJBoiler* Model)
     {
-        if (Model && Position < List.Count()) LoadBoilerFromXML(*Model, *List.Get_Item(Position), V);
+        if (List && Model && Position < List->Count()) LoadBoilerFromXML(*Model, *List->Get_Item(Position), V);
     }
 
     void HotWaterLoop()
     {
         TXJCustomWaterLoop* loop = B.HotWaterLoop();
         if (!loop) return;
-        const IXMLDOVHotWaterLoopPtr x = V.Get_HotWaterLoop();
-        ReadTempReset(x->Get_TemperatureControl(), *loop);
-        double setPoint = Num(x->Get_SetPoint());
+        using namespace tags::dovHotWaterLoop;
+        const NodePtr x = Child(&V, tags::vocation::HotWaterLoop);
+        ReadTempReset(x.get(), TemperatureControl, *loop);
+        double setPoint = CellDouble(x.get(), SetPoint);
         if (Engine() == ctDOE2 && setPoint < 150) {
             Warning(401001);
             setPoint = 150;
         }
         loop->SetTemperature(setPoint);
-        ReadPumps(x->Get_PumpsFlowRegulation(), loop);
+        ReadPumps(x.get(), PumpsFlowRegulation, loop);
         if (Engine() == ctEPlus && loop->TempReset()) Error(403006);
     }
 
@@ -153,9 +174,10 @@ private:
     {
         TXJCustomWaterLoop* loop = B.ChilledWaterLoop();
         if (!loop) return;
-        const IXMLDOVChilledWaterLoopPtr x = V.Get_ChilledWaterLoop();
-        ReadTempReset(x->Get_TemperatureControl(), *loop);
-        double setPoint = Num(x->Get_SetPoint());
+        using namespace tags::dovChilledWaterLoop;
+        const NodePtr x = Child(&V, tags::vocation::ChilledWaterLoop);
+        ReadTempReset(x.get(), TemperatureControl, *loop);
+        double setPoint = CellDouble(x.get(), SetPoint);
         if (Engine() == ctDOE2 && setPoint < 35) {
             Warning(401002);
             setPoint = 35;
@@ -164,13 +186,15 @@ private:
             setPoint = 50;
         }
         loop->SetTemperature(setPoint);
-        ReadPumps(x->Get_PumpsFlowRegulation(), loop);
+        ReadPumps(x.get(), PumpsFlowRegulation, loop);
         if (Engine() == ctEPlus && loop->TempReset()) Error(403007);
     }
 
     void Chillers()
     {
-        const IXMLRefroidisseurDataContainerPtr items = V.Get_Refroidisseur()->Get_Data();
+        const auto items = FindChildAs<IXMLRefroidisseurDataContainer>(Child(&V, tags::vocation::Refroidisseur),
+                                                                       tags::plantContainer::Data);
+        if (!items) return;
         TXJChillers& chillers = B.Plant().Chillers();
         // Item 0 is the list's template; item i fills model chiller i - 1, never past the plant's chillers.
         const int documented = items->Count() - 1;
@@ -183,11 +207,13 @@ private:
 
     void Chiller(IXMLRefroidisseur& X, TXJChiller& C, bool First)
     {
-        C.SetEnabled(Int(X.Get_ChillersNumber()) >= 1);
+        using namespace tags::refroidisseur;
+        const plat::TXMLNode* x = &X;
+        C.SetEnabled(CellInteger(x, ChillersNumber) >= 1);
         C.SetXMLID(X.Get_Id());
-        C.SetCompressorType(GetCompressorTypeFromID(static_cast<std::uint16_t>(Id(X.Get_ChillersType()))));
-        C.SetVariableSpeedDrive(Bool(X.Get_ChillersVariableSpeedCompressor()));
-        const int condenser = Id(X.Get_ChillersCondenserType());
+        C.SetCompressorType(GetCompressorTypeFromID(static_cast<std::uint16_t>(CellId(x, ChillersType))));
+        C.SetVariableSpeedDrive(CellBoolean(x, ChillersVariableSpeedCompressor));
+        const int condenser = CellId(x, ChillersCondenserType);
         switch (condenser) {
         case 1620:
         case 1621:
@@ -204,24 +230,24 @@ private:
             break;
         default: Error(100029); break;
         }
-        const bool autoSize = Bool(X.Get_ChillersAutoSize());
+        const bool autoSize = CellBoolean(x, ChillersAutoSize);
         C.SetAutosize(autoSize);
-        if (!autoSize) C.Source().SetNominalPower(Num(X.Get_ChillerCapacity()) / BtuhPerMBtuh);
-        SetRatio(Num(X.Get_ChillerEficiency()), BtuPerWh, [&C](double r) { C.SetElectricEfficiency(r); });
-        C.SetPriority(Int(X.Get_ChillersPriority()));
-        C.SetQuantity(Int(X.Get_ChillersNumber()));
+        if (!autoSize) C.Source().SetNominalPower(CellDouble(x, ChillerCapacity) / BtuhPerMBtuh);
+        SetRatio(CellDouble(x, ChillerEficiency), BtuPerWh, [&C](double r) { C.SetElectricEfficiency(r); });
+        C.SetPriority(CellInteger(x, ChillersPriority));
+        C.SetQuantity(CellInteger(x, ChillersNumber));
     }
 
-    void PlantTower(IXMLDOVCoolingTower& X)
+    void PlantTower(const plat::TXMLNode* X)
     {
         TXJCoolingTower* tower = B.Plant().GetCoolingTower();
         if (!tower) return;
         ReadTower(X, *tower);
-        tower->FreeCooling().SetEnabled(Bool(X.Get_FreeCooling()));
+        tower->FreeCooling().SetEnabled(CellBoolean(X, tags::dovCoolingTower::FreeCooling));
         if (Engine() == ctEPlus && tower->FreeCooling().Enabled()) Error(403009);
         ReadTowerFans(X, *tower);
         if (TXJCustomWaterLoop* loop = tower->WaterLoop()) {
-            ReadPumps(X.Get_PumpsFlowRegulation(), loop);
+            ReadPumps(X, tags::dovCoolingTower::PumpsFlowRegulation, loop);
             if (Engine() == ctEPlus && loop->VariableSpeedDrive()) Error(403010);
         }
         // Kept as the engine's own condition: the fans at constant speed.
@@ -231,7 +257,7 @@ private:
         }
     }
 
-    void HeatPumpLoopTower(IXMLDOVCoolingTower& X)
+    void HeatPumpLoopTower(const plat::TXMLNode* X)
     {
         TXJCoolingTower* tower = B.PlantAssign().GetCoolingTower();
         if (!tower) return;
@@ -254,19 +280,21 @@ private:
 
 bool LoadBoilerFromXML(TXJBoiler& Boiler, IXMLChaudiere& Item, IXMLVocation& Vocation)
 {
-    Boiler.SetEnabled(Item.Get_ReadOnly() ? Vocation.HasHeatPumpType1630Loop() : Int(Item.Get_BoilersNumber()) > 0);
-    const TXJBoilerKind kind = GetBoilerKindFromID(static_cast<std::uint16_t>(Id(Item.Get_BoilersType())));
+    using namespace tags::chaudiere;
+    const plat::TXMLNode* x = &Item;
+    Boiler.SetEnabled(Item.Get_ReadOnly() ? HasGroundLoop(Vocation) : CellInteger(x, BoilersNumber) > 0);
+    const TXJBoilerKind kind = GetBoilerKindFromID(static_cast<std::uint16_t>(CellId(x, BoilersType)));
     Boiler.SetKindOf(kind);
     Boiler.SetXMLID(Item.Get_Id());
-    Boiler.SetModulation(Bool(Item.Get_BoilersHaveModulation()));
+    Boiler.SetModulation(CellBoolean(x, BoilersHaveModulation));
     Boiler.Source().SetTypeOf(
-        GetHeatingSourceFromBoilerFuelID(static_cast<std::uint16_t>(Int(Item.Get_BoilersEnergySource()))));
-    const bool autoSize = Bool(Item.Get_BoilersAutoSize());
+        GetHeatingSourceFromBoilerFuelID(static_cast<std::uint16_t>(CellInteger(x, BoilersEnergySource))));
+    const bool autoSize = CellBoolean(x, BoilersAutoSize);
     Boiler.SetAutosize(autoSize);
-    if (!autoSize) Boiler.Source().SetNominalPower(Num(Item.Get_BoilersCapacity()) / BtuhPerMBtuh);
-    Boiler.SetPriority(Int(Item.Get_BoilersPriority()));
-    Boiler.SetQuantity(Int(Item.Get_BoilersNumber()));
-    const double efficiency = Num(Item.Get_BoilersEfficiency());
+    if (!autoSize) Boiler.Source().SetNominalPower(CellDouble(x, BoilersCapacity) / BtuhPerMBtuh);
+    Boiler.SetPriority(CellInteger(x, BoilersPriority));
+    Boiler.SetQuantity(CellInteger(x, BoilersNumber));
+    const double efficiency = CellDouble(x, BoilersEfficiency);
     if (kind == bkGroundSourceHeatPump) {
         // A coefficient of performance: the heat pump burns nothing.
         Boiler.Source().SetFuelEfficiency(0);

@@ -14,25 +14,40 @@ namespace {
 
 std::uint16_t Id16(int Value) { return static_cast<std::uint16_t>(Value); }
 
-// The level's settings shared by cold rooms and counters; the lighting regulation cell differs.
-void SetLevel(TXJCustomTemperatureLevel& Level, const plat::TXMLNode* Cells, const char* LightingTag)
+// The level's settings shared by cold rooms and counters, whose classes name their cells alike but for the
+// lighting regulation. A class, or a cell, the zone lacks reads as an empty one and is not added.
+struct TLevelCells {
+    TXmlTag Efficiency, MechanicUnderCooling, DefrostingType, DefrostingControlType, LightingRegulation;
+};
+constexpr TLevelCells ColdRoomLevel{tags::walkInCoolerType::Efficiency, tags::walkInCoolerType::MechanicUnderCooling,
+                                    tags::walkInCoolerType::DefrostingType,
+                                    tags::walkInCoolerType::DefrostingControlType,
+                                    tags::walkInCoolerType::CoolerLightingRegulation};
+constexpr TLevelCells CounterLevel{tags::chilledCounterType::Efficiency, tags::chilledCounterType::MechanicUnderCooling,
+                                   tags::chilledCounterType::DefrostingType,
+                                   tags::chilledCounterType::DefrostingControlType,
+                                   tags::chilledCounterType::CoolingLightingRegulation};
+
+void SetLevel(TXJCustomTemperatureLevel& Level, const plat::TXMLNode* Cells, const TLevelCells& Tags)
 {
-    Level.SetEfficiency(CellDouble(Cells, "Efficiency"));
-    Level.SetSubCooling(CellBoolean(Cells, "MechanicUnderCooling"));
-    Level.SetDefrosting(GetDefrostingTypeFromID(Id16(CellInteger(Cells, "DefrostingType"))));
-    Level.SetDefrostControl(GetDefrostingControlFromID(Id16(CellId(Cells, "DefrostingControlType"))));
-    Level.SetLightingRegulation(CellBoolean(Cells, LightingTag));
+    Level.SetEfficiency(CellDouble(Cells, Tags.Efficiency));
+    Level.SetSubCooling(CellBoolean(Cells, Tags.MechanicUnderCooling));
+    Level.SetDefrosting(GetDefrostingTypeFromID(Id16(CellInteger(Cells, Tags.DefrostingType))));
+    Level.SetDefrostControl(GetDefrostingControlFromID(Id16(CellId(Cells, Tags.DefrostingControlType))));
+    Level.SetLightingRegulation(CellBoolean(Cells, Tags.LightingRegulation));
 }
 
-void SetCondenser(TXJCustomRefrigerationEquipment& Equipment, const plat::TXMLNode* Cells)
+// The condensing unit of the cold rooms or of the counters of a zone.
+void SetCondenser(TXJCustomRefrigerationEquipment& Equipment, const plat::TXMLNode* Cells, TXmlTag CondensingType,
+                  TXmlTag PressureControl)
 {
-    Equipment.SetTypeOfCondenser(GetCondenserTypeFromID(Id16(CellId(Cells, "CompressorCondensingType"))));
-    Equipment.SetDischargePressureControl(GetDischargePressureControlFromID(Id16(CellId(Cells, "PressureControl"))));
+    Equipment.SetTypeOfCondenser(GetCondenserTypeFromID(Id16(CellId(Cells, CondensingType))));
+    Equipment.SetDischargePressureControl(GetDischargePressureControlFromID(Id16(CellId(Cells, PressureControl))));
 }
 
 void LoadPool(TXJXmlBuildingContext& Ctx, IXMLZone& Zone, TXJCustomBuildingSpace& Space, bool CanServe)
 {
-    const double area = CellDouble(&Zone, "ZonesPoolArea");
+    const double area = CellDouble(&Zone, tags::zone::ZonesPoolArea);
     if (!(area > 0)) return;
     TXJCustomBuilding& building = *Ctx.Building;
     if (!CanServe) {
@@ -42,7 +57,7 @@ void LoadPool(TXJXmlBuildingContext& Ctx, IXMLZone& Zone, TXJCustomBuildingSpace
     TXJPool* pool = building.NewPool(&Space);
     if (!pool) return;
     pool->SetArea(area);
-    pool->SetTypeOfDehum(GetPoolDehumidifierFromID(Id16(CellId(&Zone, "ZonesPoolDeshumidificationType"))));
+    pool->SetTypeOfDehum(GetPoolDehumidifierFromID(Id16(CellId(&Zone, tags::zone::ZonesPoolDeshumidificationType))));
     if (Space.GetArea() < area) AddBuildingError(building, 100072, SpaceValues(Space));
     if (Ctx.Engine == ctDOE22) {
         if (pool->TypeOfDehum() == dhtOutsideAir) AddBuildingError(building, 402003, SpaceValues(Space));
@@ -52,10 +67,12 @@ void LoadPool(TXJXmlBuildingContext& Ctx, IXMLZone& Zone, TXJCustomBuildingSpace
 
 void LoadColdRoom(TXJXmlBuildingContext& Ctx, IXMLZone& Zone, TXJCustomBuildingSpace& Space, bool CanServe)
 {
-    auto coolers = FindChildAs<plat::TXMLNode>(&Zone, "ZonesWalkInCoolers");
-    auto low = FindChildAs<plat::TXMLNode>(coolers.get(), "LowTempWalkInCooler");
-    auto mid = FindChildAs<plat::TXMLNode>(coolers.get(), "MidTempWalkInCooler");
-    const double area = CellDouble(low.get(), "CoolerArea") + CellDouble(mid.get(), "CoolerArea");
+    using namespace tags::zonesWalkInCoolers;
+    auto coolers = FindChildAs<plat::TXMLNode>(&Zone, tags::zone::ZonesWalkInCoolers);
+    auto low = FindChildAs<plat::TXMLNode>(coolers, LowTempWalkInCooler);
+    auto mid = FindChildAs<plat::TXMLNode>(coolers, MidTempWalkInCooler);
+    const double area = CellDouble(low.get(), tags::walkInCoolerType::CoolerArea) +
+        CellDouble(mid.get(), tags::walkInCoolerType::CoolerArea);
     if (!(area > 0)) return;
     TXJCustomBuilding& building = *Ctx.Building;
     if (!CanServe) {
@@ -64,18 +81,18 @@ void LoadColdRoom(TXJXmlBuildingContext& Ctx, IXMLZone& Zone, TXJCustomBuildingS
     }
     TXJColdRoom* room = building.NewColdRoom(&Space);
     if (!room) return;
-    SetCondenser(*room, coolers.get());
+    SetCondenser(*room, coolers.get(), CompressorCondensingType, PressureControl);
     room->SetHeatRecovery(rhrtCustomValue);
-    room->SetHeatRecoveryPower(CellDouble(coolers.get(), "CoolingRecoveryValue"));
+    room->SetHeatRecoveryPower(CellDouble(coolers.get(), CoolingRecoveryValue));
     const plat::TXMLNode* levels[] = {low.get(), mid.get()};
     for (int n = 1; n <= 2; ++n) {
         auto* level = dynamic_cast<TXJTemperatureLevelColdRoom*>(room->TemperatureLevels().LevelByNumber(n));
         if (!level) continue;
         const plat::TXMLNode* cells = levels[n - 1];
-        level->SetArea(CellDouble(cells, "CoolerArea"));
-        level->SetAreaLighting(CellDouble(cells, "CoolerLighting"));
-        level->SetAreaVentilation(CellDouble(cells, "CoolerAirFlow"));
-        SetLevel(*level, cells, "CoolerLightingRegulation");
+        level->SetArea(CellDouble(cells, tags::walkInCoolerType::CoolerArea));
+        level->SetAreaLighting(CellDouble(cells, tags::walkInCoolerType::CoolerLighting));
+        level->SetAreaVentilation(CellDouble(cells, tags::walkInCoolerType::CoolerAirFlow));
+        SetLevel(*level, cells, ColdRoomLevel);
     }
     if (Space.GetArea() < area) AddBuildingError(building, 100074, SpaceValues(Space));
 }
@@ -83,7 +100,8 @@ void LoadColdRoom(TXJXmlBuildingContext& Ctx, IXMLZone& Zone, TXJCustomBuildingS
 void LoadCounters(TXJXmlBuildingContext& Ctx, IXMLZone& Zone, TXJCustomBuildingSpace& Space, const IXMLCVCPtr& System,
                   bool CanServe)
 {
-    auto counters = FindChildAs<IXMLZonesChilledCounters>(&Zone, "ZonesChilledCounters");
+    using namespace tags::zonesChilledCounters;
+    auto counters = FindChildAs<IXMLZonesChilledCounters>(&Zone, tags::zone::ZonesChilledCounters);
     if (!counters || !(counters->GetTotalCounterLength() > 0)) return;
     TXJCustomBuilding& building = *Ctx.Building;
     if (!CanServe) {
@@ -93,31 +111,32 @@ void LoadCounters(TXJXmlBuildingContext& Ctx, IXMLZone& Zone, TXJCustomBuildingS
     TXJRefrigeratedCounter* counter = building.NewRefrigeratedCounter(&Space);
     if (!counter) return;
     const plat::TXMLNode* cells = counters.get();
-    SetCondenser(*counter, cells);
-    counter->SetTypeOfDehum(GetCounterDehumidifierFromID(Id16(CellId(cells, "ChilledCountersDehumidification"))));
+    SetCondenser(*counter, cells, CompressorCondensingType, PressureControl);
+    counter->SetTypeOfDehum(GetCounterDehumidifierFromID(Id16(CellId(cells, ChilledCountersDehumidification))));
     // A desiccant dehumidifier fights the outside-air control by CO2 of the zone's system.
-    if (counter->TypeOfDehum() == dhtDesiccant && System && System->GetCO2Sensor())
+    if (counter->TypeOfDehum() == dhtDesiccant && System && SystemHasCO2Sensor(*System))
         AddBuildingWarning(building, 200010, SystemValues(*System));
     counter->SetHeatRecovery(rhrtCustomValue);
-    counter->SetHeatRecoveryPower(CellDouble(cells, "CoolingRecoveryValue"));
-    counter->SetAntiFogging(GetAntiFoggingControlFromID(Id16(CellId(cells, "AntiCondensationControlType"))));
-    const char* classes[] = {"LowTempChilledCounter", "MidTempChilledCounter", "HighTempChilledCounter"};
+    counter->SetHeatRecoveryPower(CellDouble(cells, CoolingRecoveryValue));
+    counter->SetAntiFogging(GetAntiFoggingControlFromID(Id16(CellId(cells, AntiCondensationControlType))));
+    const TXmlTag classes[] = {LowTempChilledCounter, MidTempChilledCounter, HighTempChilledCounter};
     for (int n = 1; n <= 3; ++n) {
         TXJCustomTemperatureLevel* level = counter->TemperatureLevels().LevelByNumber(n);
         if (!level) continue;
         auto type = FindChildAs<plat::TXMLNode>(cells, classes[n - 1]);
-        auto list = FindChildAs<plat::TXMLNode>(type.get(), "ChilledCounter");
+        auto list = FindChildAs<plat::TXMLNode>(type, tags::chilledCounterType::ChilledCounter);
         // Every counter from position 0, as the document's own totals count them.
-        if (auto data = FindChildAs<IXMLChilledCounterContainerData>(list.get(), "Data"))
+        if (auto data = FindChildAs<IXMLChilledCounterContainerData>(list, tags::chilledCounterContainer::Data))
             for (int j = 0; j < data->Count(); ++j) {
+                using namespace tags::chilledCounter;
                 auto item = data->Get_Item(j);
                 const plat::TXMLNode* c = item.get();
-                level->NewCabinet(GetDisplayCabinetTypeFromID(Id16(CellId(c, "ChilledCounterClass"))),
-                                  CellDouble(c, "ChilledCounterLength"), CellDouble(c, "ChilledCounterAirFlow"),
-                                  CellDouble(c, "ChilledCounterLightingDensity"),
-                                  CellDouble(c, "ChilledCounterAntiCondensation"));
+                level->NewCabinet(GetDisplayCabinetTypeFromID(Id16(CellId(c, ChilledCounterClass))),
+                                  CellDouble(c, ChilledCounterLength), CellDouble(c, ChilledCounterAirFlow),
+                                  CellDouble(c, ChilledCounterLightingDensity),
+                                  CellDouble(c, ChilledCounterAntiCondensation));
             }
-        SetLevel(*level, type.get(), "CoolingLightingRegulation");
+        SetLevel(*level, type.get(), CounterLevel);
     }
 }
 

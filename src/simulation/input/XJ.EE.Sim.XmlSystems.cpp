@@ -13,15 +13,12 @@
 #include "XJ.EE.Sim.Basics.Ventilation.h"
 #include "XJ.EE.Sim.IDConverters.h"
 #include "XJ.EE.Sim.XmlBuildings.h"
+#include "XJ.EE.Sim.XmlCells.h"
 #include "XJ.EE.XML.Interfaces.h"
 
 namespace {
 
 constexpr double BtuPerWh = 3.41214163312794;
-
-int Id(const IXMLElementCoquillePtr& Cell) { return Cell->ValueAsId(0); }
-double Num(const IXMLElementCoquillePtr& Cell) { return Cell->ValueAsDouble(0); }
-bool Bool(const IXMLElementCoquillePtr& Cell) { return Cell->ValueAsBoolean(false); }
 
 // An efficiency turned into a ratio 1 / (x / Unit): nothing for x <= 0, so the default stays instead of an
 // infinite or negative ratio reaching the engine.
@@ -68,20 +65,25 @@ bool AssignedOneWayOnly(IXMLCVC& X)
     }
 }
 
-void ReadAirMixing(TXJHvacAirMixing& Mixing, IXMLCVCDuct& Duct)
+// A duct the system lacks reads as an empty one.
+void ReadAirMixing(TXJHvacAirMixing& Mixing, const plat::TXMLNode* Duct)
 {
-    Mixing.SetSupplyHiTemp(Num(Duct.Get_HighIntakeTemperature()));
-    Mixing.SetSupplyLoTemp(Num(Duct.Get_LowIntakeTemperature()));
-    Mixing.SetOutsideHiTemp(Num(Duct.Get_HighExteriorTemperature()));
-    Mixing.SetOutsideLoTemp(Num(Duct.Get_LowExteriorTemperature()));
+    Mixing.SetSupplyHiTemp(CellDouble(Duct, tags::cvcDuct::HighIntakeTemperature));
+    Mixing.SetSupplyLoTemp(CellDouble(Duct, tags::cvcDuct::LowIntakeTemperature));
+    Mixing.SetOutsideHiTemp(CellDouble(Duct, tags::cvcDuct::HighExteriorTemperature));
+    Mixing.SetOutsideLoTemp(CellDouble(Duct, tags::cvcDuct::LowExteriorTemperature));
 }
 
 void LoadCentralSystem(TXJXmlBuildingContext& Ctx, IXMLCVC& X)
 {
     TSystemItem item{Ctx, X, {"HvacSystemName=" + X.Get_DisplayName(), "XMLID=" + X.Get_Id()}, X.Get_Id()};
     const TXJCalculationType engine = Ctx.Engine;
+    // Every cell is read in place: one the system lacks reads as an empty cell and is not added.
+    const plat::TXMLNode* x = &X;
+    const auto duct1 = FindChildAs<plat::TXMLNode>(x, tags::cvc::CVCCentralDuct1);
+    const auto duct2 = FindChildAs<plat::TXMLNode>(x, tags::cvc::CVCCentralDuct2);
 
-    const int type = Id(X.Get_SystemType());
+    const int type = CellId(x, tags::cvc::SystemType);
 
     // 1. Supply mode and the make-up air assignment (the make-up air types: 1214, 1216 and 2003).
     int supplyMode = 0;
@@ -99,9 +101,9 @@ void LoadCentralSystem(TXJXmlBuildingContext& Ctx, IXMLCVC& X)
         item.Error(100031);
         return;
     }
-    const TXJCoolingSourceType cooling = GetCoolingSourceFromID(Id(X.Get_CVCCentralCoolingSystem()));
-    const TXJHeatingSource preheat = GetHeatingSourceFromPreHeatID(Id(X.Get_CVCCentralPreheatingEnergy()));
-    const TXJVentilatorCurveType fan = GetFanCurveFromID(Id(X.Get_CVCCentralVentilationFanCurve()));
+    const TXJCoolingSourceType cooling = GetCoolingSourceFromID(CellId(x, tags::cvc::CVCCentralCoolingSystem));
+    const TXJHeatingSource preheat = GetHeatingSourceFromPreHeatID(CellId(x, tags::cvc::CVCCentralPreheatingEnergy));
+    const TXJVentilatorCurveType fan = GetFanCurveFromID(CellId(x, tags::cvc::CVCCentralVentilationFanCurve));
     const bool plain = cooling != cstHeatPump && preheat == hsNone;
     const bool withFan = fan != vcUndefined;
     TXJHvacSystemType typeOfHvac = sysNil;
@@ -136,7 +138,7 @@ void LoadCentralSystem(TXJXmlBuildingContext& Ctx, IXMLCVC& X)
     sys->SetXMLID(X.Get_Id());
     if (coolingSpec) {
         coolingSpec->SetEnabled(cooling != cstNone);
-        coolingSpec->SetCoilCapacity(Num(X.Get_CVCCentralCoolingPower()));
+        coolingSpec->SetCoilCapacity(CellDouble(x, tags::cvc::CVCCentralCoolingPower));
     }
 
     if (heatingSpec) {
@@ -144,10 +146,11 @@ void LoadCentralSystem(TXJXmlBuildingContext& Ctx, IXMLCVC& X)
         TXJCustomSource& pre = heatingSpec->PreHeat()->Source();
         pre.SetTypeOf(preheat);
         if (preheat != hsNone) {
-            heatingSpec->PreHeat()->SetSetPoint(Num(X.Get_CVCCentralPreheatingSetpoint()));
-            pre.SetNominalPower(Num(X.Get_CVCCentralPreheatingCapacity()));
+            heatingSpec->PreHeat()->SetSetPoint(CellDouble(x, tags::cvc::CVCCentralPreheatingSetpoint));
+            pre.SetNominalPower(CellDouble(x, tags::cvc::CVCCentralPreheatingCapacity));
             if (IsFuel(preheat))
-                SetRatio(Num(X.Get_CVCCentralPreheatingEfficiency()), 100, [&](double r) { pre.SetFuelEfficiency(r); });
+                SetRatio(CellDouble(x, tags::cvc::CVCCentralPreheatingEfficiency), 100,
+                         [&](double r) { pre.SetFuelEfficiency(r); });
             else if (preheat != hsHotWater)
                 pre.SetFuelEfficiency(1);
             if (engine == ctEPlus && preheat == hsPropane) {
@@ -158,10 +161,11 @@ void LoadCentralSystem(TXJXmlBuildingContext& Ctx, IXMLCVC& X)
 
         // 5. Ventilation heating.
         TXJCustomSource& vent = heatingSpec->Ventilation()->Source();
-        const TXJHeatingSource ventSource = GetHeatingSourceFromVentilationID(Id(X.Get_CVCCentralHeatingEnergy()));
+        const TXJHeatingSource ventSource =
+            GetHeatingSourceFromVentilationID(CellId(x, tags::cvc::CVCCentralHeatingEnergy));
         vent.SetTypeOf(ventSource);
         if (ventSource == hsHotWater) Ctx.NoHotWaterHeating = false;
-        const double heatingEfficiency = Num(X.Get_CVCCentralHeatingEfficiency());
+        const double heatingEfficiency = CellDouble(x, tags::cvc::CVCCentralHeatingEfficiency);
         if (IsFuel(ventSource))
             SetRatio(heatingEfficiency, 100, [&](double r) { vent.SetFuelEfficiency(r); });
         else if (ventSource == hsHeatPump)
@@ -170,34 +174,35 @@ void LoadCentralSystem(TXJXmlBuildingContext& Ctx, IXMLCVC& X)
             vent.SetFuelEfficiency(1);
 
         // 6. Heating coil size.
-        const bool autoSize = Bool(X.Get_CVCCentralHeatingCapacityAutosize());
+        const bool autoSize = CellBoolean(x, tags::cvc::CVCCentralHeatingCapacityAutosize);
         heatingSpec->SetAutoSize(autoSize);
-        if (!autoSize) heatingSpec->SetCoilCapacity(Num(X.Get_CVCCentralHeatingCapacity()));
+        if (!autoSize) heatingSpec->SetCoilCapacity(CellDouble(x, tags::cvc::CVCCentralHeatingCapacity));
         if (engine == ctDOE2 && autoSize && ventSource == hsHeatPump) item.Error(401004);
     }
 
     // 7. Cooling coil size.
     if (coolingSpec && coolingSpec->TypeOfSource() != cstNone) {
-        const bool autoSize = Bool(X.Get_CVCCentralCoolingCapacityAutosize());
+        const bool autoSize = CellBoolean(x, tags::cvc::CVCCentralCoolingCapacityAutosize);
         coolingSpec->SetAutoSize(autoSize);
         if (!autoSize) {
-            coolingSpec->SetCoilCapacity(Num(X.Get_CVCCentralCoolingCapacity()));
+            coolingSpec->SetCoilCapacity(CellDouble(x, tags::cvc::CVCCentralCoolingCapacity));
             if (engine == ctEPlus) item.Error(403013);
         }
     }
 
     // 8. Supply.
     switch (supplyMode) {
-    case 0: ventilation.SetSupply(Num(X.Get_CVCCentralAirFlowRate())); break;
+    case 0: ventilation.SetSupply(CellDouble(x, tags::cvc::CVCCentralAirFlowRate)); break;
     case 1: ventilation.SetSupply(1.0); break;
     default: ventilation.SetSupply(-1.0); break;
     }
-    ventilation.SetAutosize(Bool(X.Get_CVCCentralAutomaticAirFlowRate()));
+    ventilation.SetAutosize(CellBoolean(x, tags::cvc::CVCCentralAutomaticAirFlowRate));
 
     // 9. Humidifier.
     TXJHumidifyingSystem* humidifier = ventilation.HumidifyingSystem();
     if (humidifier) {
-        const TXJHeatingSource source = GetHeatingSourceFromHumidifierID(Id(X.Get_CVCCentralAirHumidifierEnergy()));
+        const TXJHeatingSource source =
+            GetHeatingSourceFromHumidifierID(CellId(x, tags::cvc::CVCCentralAirHumidifierEnergy));
         humidifier->Source().SetTypeOf(source);
         if (source == hsHotWater) Ctx.HotWaterHumidifiers.push_back(sys);
         if (source != hsNone) {
@@ -205,19 +210,19 @@ void LoadCentralSystem(TXJXmlBuildingContext& Ctx, IXMLCVC& X)
                 Ctx.Building->Errors().AddError(403011, {"HvacSystemName=" + sys->Name(), "XMLID=" + sys->XMLID()},
                                                 sys->XMLID());
             if (IsFuel(source))
-                SetRatio(Num(X.Get_CVCCentralAirHumidifierEfficiency()), 100,
+                SetRatio(CellDouble(x, tags::cvc::CVCCentralAirHumidifierEfficiency), 100,
                          [&](double r) { humidifier->Source().SetFuelEfficiency(r); });
         }
     }
 
     // 10. Supply-air temperature mode.
     const TXJInputAirTemperatureMode mode =
-        GetInputAirTemperatureModeFromID(Id(X.Get_CVCCentralInputAirTemperatureMode()));
+        GetInputAirTemperatureModeFromID(CellId(x, tags::cvc::CVCCentralInputAirTemperatureMode));
     ventilation.SetInputAirTemperatureMode(mode);
 
     // 11. Heat recovery (its type and efficiency follow in 17).
     TXJHvacVentilationRecoverySystem& recovery = ventilation.RecoverySystem();
-    const int recoveryType = Id(X.Get_CVCCentralAirHeatRecoveryType());
+    const int recoveryType = CellId(x, tags::cvc::CVCCentralAirHeatRecoveryType);
     if (recoveryType >= 1161 && recoveryType <= 1165)
         recovery.SetEnabled(true);
     else if (recoveryType == 1166)
@@ -226,40 +231,41 @@ void LoadCentralSystem(TXJXmlBuildingContext& Ctx, IXMLCVC& X)
         item.Error(100035);
 
     // 12. Return air.
-    ventilation.ReturnAirSystem().SetEnabled(Bool(X.Get_CVCCentralExhaustAirVentilator()));
-    ventilation.ReturnAirSystem().SetStaticPressure(Num(X.Get_CVCCentralReturnStaticPressure()));
+    ventilation.ReturnAirSystem().SetEnabled(CellBoolean(x, tags::cvc::CVCCentralExhaustAirVentilator));
+    ventilation.ReturnAirSystem().SetStaticPressure(CellDouble(x, tags::cvc::CVCCentralReturnStaticPressure));
 
     // 13. Centralized control, unless a served zone's category refuses it.
     ventilation.SetCentralizedControl(
-        X.GetCentralizedControl() &&
+        SystemHasCentralizedControl(X) &&
         item.NoServedZoneWith([](IXMLZoneContainer& c) { return c.Get_NO_CENTRAL_COMMAND(); }, 200017));
 
     // 14. Set-point reset and fan curve.
-    ventilation.SetSetPointReset(Bool(X.Get_CVCCentralVentilationSetPointReset()));
+    ventilation.SetSetPointReset(CellBoolean(x, tags::cvc::CVCCentralVentilationSetPointReset));
     ventilation.SetFanCurve(fan);
     if (engine == ctEPlus && fan == vcByPass) item.Error(403003);
 
     // 15. Outside air.
     ventilation.OutsideAirSystem().SetCO2Sensor(
-        X.GetCO2Sensor() && item.NoServedZoneWith([](IXMLZoneContainer& c) { return c.Get_NO_CO2(); }, 200013));
-    ventilation.OutsideAirSystem().SetControl(GetOutsideAirControlFromID(Id(X.Get_CVCCentralOutsideAirControl())));
+        SystemHasCO2Sensor(X) && item.NoServedZoneWith([](IXMLZoneContainer& c) { return c.Get_NO_CO2(); }, 200013));
+    ventilation.OutsideAirSystem().SetControl(
+        GetOutsideAirControlFromID(CellId(x, tags::cvc::CVCCentralOutsideAirControl)));
 
     // 16. Cooling efficiency and the coils' limit temperatures.
     if (coolingSpec)
-        SetRatio(Num(X.Get_CVCCentralCoolingEfficiency()), BtuPerWh, [&](double r) { coolingSpec->SetEfficiency(r); });
+        SetRatio(CellDouble(x, tags::cvc::CVCCentralCoolingEfficiency), BtuPerWh,
+                 [&](double r) { coolingSpec->SetEfficiency(r); });
     auto limits = [&](double CoolingLimit, double HeatingLimit, bool Heating) {
         if (coolingSpec) coolingSpec->SetLimitTemp(CoolingLimit);
         if (heatingSpec && Heating) heatingSpec->SetLimitTemp(HeatingLimit);
     };
-    const double coolingIntake = Num(X.Get_CVCCentralCoolingIntakeTemperature());
-    const double heatingIntake = Num(X.Get_CVCCentralHeatingIntakeTemperature());
+    const double coolingIntake = CellDouble(x, tags::cvc::CVCCentralCoolingIntakeTemperature);
+    const double heatingIntake = CellDouble(x, tags::cvc::CVCCentralHeatingIntakeTemperature);
     if (type == 2004 || type == 2005) {
         if (mode == iatmUndefined)
             item.Error(100031);
         else if (mode == iatmSeason)
-            limits(Num(X.Get_CVCCentralDuct1()->Get_LowIntakeTemperature()),
-                   Num((type == 2004 ? X.Get_CVCCentralDuct1() : X.Get_CVCCentralDuct2())->Get_HighIntakeTemperature()),
-                   true);
+            limits(CellDouble(duct1.get(), tags::cvcDuct::LowIntakeTemperature),
+                   CellDouble((type == 2004 ? duct1 : duct2).get(), tags::cvcDuct::HighIntakeTemperature), true);
         else
             limits(coolingIntake, heatingIntake, type == 2005);
     } else {
@@ -267,16 +273,16 @@ void LoadCentralSystem(TXJXmlBuildingContext& Ctx, IXMLCVC& X)
     }
 
     // 17. Fan pressure, recovery, humidity.
-    ventilation.SetStaticPressure(Num(X.Get_CVCCentralStaticPressure()));
+    ventilation.SetStaticPressure(CellDouble(x, tags::cvc::CVCCentralStaticPressure));
     recovery.SetTypeOf(hrtOther);
-    recovery.Setefficiency(Num(X.Get_CVCCentralAirHeatRecoveryEfficiency()) / 100);
-    if (humidifier) humidifier->SetMinSetPoint(Num(X.Get_CVCCentralAirMinimumRelativeHumidity()));
+    recovery.Setefficiency(CellDouble(x, tags::cvc::CVCCentralAirHeatRecoveryEfficiency) / 100);
+    if (humidifier) humidifier->SetMinSetPoint(CellDouble(x, tags::cvc::CVCCentralAirMinimumRelativeHumidity));
 
     // 18. Air mixing of the seasonal modes.
     if (mode == iatmSeason) {
-        if (coolingSpec) ReadAirMixing(coolingSpec->AirMixing(), *X.Get_CVCCentralDuct1());
-        if (heatingSpec && X.Get_SystemType()->ValueAsInteger(0) == 2005)
-            ReadAirMixing(heatingSpec->AirMixing(), *X.Get_CVCCentralDuct2());
+        if (coolingSpec) ReadAirMixing(coolingSpec->AirMixing(), duct1.get());
+        if (heatingSpec && CellInteger(x, tags::cvc::SystemType) == 2005)
+            ReadAirMixing(heatingSpec->AirMixing(), duct2.get());
     }
 }
 
@@ -284,8 +290,7 @@ void LoadCentralSystem(TXJXmlBuildingContext& Ctx, IXMLCVC& X)
 
 void LoadCentralSystemsFromXML(TXJXmlBuildingContext& Ctx)
 {
-    const IXMLCVCContainerPtr container = Ctx.Vocation->Get_CVC();
-    const IXMLCVCDataContainerPtr systems = container ? container->Get_Data() : nullptr;
+    const IXMLCVCDataContainerPtr systems = SystemsOfVariant(Ctx.Vocation);
     if (!systems) return;
     // Item 0 is the list's template.
     for (int i = 1; i < systems->Count(); ++i) LoadCentralSystem(Ctx, *systems->Get_Item(i));

@@ -85,10 +85,10 @@ void SetTerminalUnits(TXJXmlBuildingContext& Ctx, IXMLZone& Zone, TXJHvacCustomS
     TXJTerminalHeating* terminal = heating ? heating->Terminal() : nullptr;
     TXJBaseBoardHeating* baseboard = heating ? heating->BaseBoard() : nullptr;
 
-    const int type = CellId(z, "ZonesCVCTerminalHeatingType");
-    const bool heatingEnabled = CellBoolean(z, "ZonesCVCTerminalHeatingEnabled");
-    const bool coolingEnabled = CellBoolean(z, "ZonesCVCTerminalCoolingEnabled");
-    const int energyId = CellId(z, "ZonesCVCTerminalHeatingEnergy");
+    const int type = CellId(z, tags::zone::ZonesCVCTerminalHeatingType);
+    const bool heatingEnabled = CellBoolean(z, tags::zone::ZonesCVCTerminalHeatingEnabled);
+    const bool coolingEnabled = CellBoolean(z, tags::zone::ZonesCVCTerminalCoolingEnabled);
+    const int energyId = CellId(z, tags::zone::ZonesCVCTerminalHeatingEnergy);
     auto setVentilation = [&](TXJHeatingSource Source) {
         if (ventilation) ventilation->Source().SetTypeOf(Source);
     };
@@ -127,27 +127,27 @@ void SetTerminalUnits(TXJXmlBuildingContext& Ctx, IXMLZone& Zone, TXJHvacCustomS
     case TerminalHotWater: setTerminal(hsHotWater); break;
     default: break;
     }
-    if (terminal) terminal->Source().SetNominalPower(CellDouble(z, "ZonesCVCTerminalHeatingPower"));
+    if (terminal) terminal->Source().SetNominalPower(CellDouble(z, tags::zone::ZonesCVCTerminalHeatingPower));
 
     if (baseboard) {
-        switch (CellId(z, "ZonesCVCTerminalPerimHeatingType")) {
+        switch (CellId(z, tags::zone::ZonesCVCTerminalPerimHeatingType)) {
         case PerimeterNone: baseboard->Source().SetTypeOf(hsNone); break;
         case PerimeterHotWater: baseboard->Source().SetTypeOf(hsHotWater); break;
         case PerimeterElectric: baseboard->Source().SetTypeOf(hsElectricity); break;
         default: break;
         }
-        baseboard->Source().SetNominalPower(CellDouble(z, "ZonesCVCTerminalPerimHeatingPower"));
+        baseboard->Source().SetNominalPower(CellDouble(z, tags::zone::ZonesCVCTerminalPerimHeatingPower));
     }
 
     if (!MadeHere) return;
     // An efficiency of 0 leaves the model's default (the coil reads 0 as "take the project's").
-    const double e = CellDouble(z, "ZonesCVCTerminalHeatingEfficiency");
+    const double e = CellDouble(z, tags::zone::ZonesCVCTerminalHeatingEfficiency);
     if (e > 0 && ventilation && ventilation->Source().IsFuel()) {
         ventilation->Source().SetFuelEfficiency(1 / (e / 100));
     } else if (heating) {
         heating->SetEfficiency(e > 0 ? 1 / e : 0);
     }
-    const double c = CellDouble(z, "ZonesCVCTerminalCoolingEfficiency");
+    const double c = CellDouble(z, tags::zone::ZonesCVCTerminalCoolingEfficiency);
     if (cooling) cooling->SetEfficiency(c > 0 ? 1 / (c / BtuPerWh) : 0);
 }
 
@@ -192,9 +192,9 @@ TXJHvacCustomSystem* LoadZoneSystemsFromXML(TXJXmlBuildingContext& Ctx, IXMLZone
     bool madeHere = false;
     if (central > 0 && !indirect) {
         served = SystemAt(systems, central);
-        if (Category.Get_POOL() && !CanServeEquipment(item) && CellDouble(z, "ZonesPoolArea") > 0)
+        if (Category.Get_POOL() && !CanServeEquipment(item) && CellDouble(z, tags::zone::ZonesPoolArea) > 0)
             AddBuildingError(building, 100046, SpaceValues(Space));
-        if ((CellInteger(item.get(), "SystemType") & CorridorTypeFlag) != 0 && !Category.Get_CORRIDOR())
+        if ((CellInteger(item.get(), tags::cvc::SystemType) & CorridorTypeFlag) != 0 && !Category.Get_CORRIDOR())
             AddBuildingError(
                 building, 100047,
                 {"SpaceName=" + Space.Name(), "HvacSystemName=" + item->Get_DisplayName(), "XMLID=" + Space.XMLID()});
@@ -208,8 +208,8 @@ TXJHvacCustomSystem* LoadZoneSystemsFromXML(TXJXmlBuildingContext& Ctx, IXMLZone
                 return nullptr;
             }
         }
-        const int type = CellId(z, "ZonesCVCTerminalHeatingType");
-        const bool centralIs2006 = item && CellId(item.get(), "SystemType") == 2006;
+        const int type = CellId(z, tags::zone::ZonesCVCTerminalHeatingType);
+        const bool centralIs2006 = item && CellId(item.get(), tags::cvc::SystemType) == 2006;
         if (type == TerminalElectric || type == TerminalHotWater)
             AddBuildingError(building, 100039, SpaceValues(Space));
         for (const TZoneSystemKind& kind : ZoneSystemKinds) {
@@ -221,14 +221,14 @@ TXJHvacCustomSystem* LoadZoneSystemsFromXML(TXJXmlBuildingContext& Ctx, IXMLZone
             served = NewZoneSystem(building, kind.Type, Space.Name() + kind.Suffix);
             if (!served) break;
             served->VentilationSystem().OutsideAirSystem().SetNoLocalOutsideAir(
-                CellBoolean(z, "ZonesCVCTerminalLocalNewAir"));
+                CellBoolean(z, tags::zone::ZonesCVCTerminalLocalNewAir));
             if (type == TerminalHeatPump)
                 Ctx.HeatPumpLoopUsed = true;
-            else if (CellId(z, "ZonesCVCTerminalHeatingEnergy") == EnergyHotWater)
+            else if (CellId(z, tags::zone::ZonesCVCTerminalHeatingEnergy) == EnergyHotWater)
                 Ctx.NoHotWaterHeating = false;
         }
         if (!served) {
-            const int perimeter = CellId(z, "ZonesCVCTerminalPerimHeatingType");
+            const int perimeter = CellId(z, tags::zone::ZonesCVCTerminalPerimHeatingType);
             if (perimeter == PerimeterHotWater || perimeter == PerimeterElectric)
                 served = NewZoneSystem(building, sys1, Space.Name() + " Plinthes");
         }

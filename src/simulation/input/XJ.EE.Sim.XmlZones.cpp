@@ -27,47 +27,51 @@ constexpr int CustomSlabIsolation = 1699;
 std::uint16_t Id16(int Value) { return static_cast<std::uint16_t>(Value); }
 
 struct TScheduleCell {
-    const char* Tag;
+    TXmlTag Tag;
     TXJScheduleType Type;
 };
 constexpr std::array<TScheduleCell, 8> ScheduleCells{{
-    {"ZonesScheduleOccupation", stOC},
-    {"ZonesScheduleLighting", stEC},
-    {"ZonesSchedulePlugsLoad", stEQ},
-    {"ZonesScheduleProcess", stSR},
-    {"ZonesScheduleVentilation", stVN},
-    {"ZonesScheduleCoolingSetPoint", stPR},
-    {"ZonesScheduleHeatingSetPoint", stPC},
-    {"ZonesScheduleNewAir", stAN},
+    {tags::zone::ZonesScheduleOccupation, stOC},
+    {tags::zone::ZonesScheduleLighting, stEC},
+    {tags::zone::ZonesSchedulePlugsLoad, stEQ},
+    {tags::zone::ZonesScheduleProcess, stSR},
+    {tags::zone::ZonesScheduleVentilation, stVN},
+    {tags::zone::ZonesScheduleCoolingSetPoint, stPR},
+    {tags::zone::ZonesScheduleHeatingSetPoint, stPC},
+    {tags::zone::ZonesScheduleNewAir, stAN},
 }};
 
-// The four orientations in the order the zone's cells are read, with their cell suffixes.
+// The four orientations in the order the zone's cells are read, with their cells.
 struct TSide {
     TXJOrientation Orientation;
-    const char* Suffix;
-    const char* WallTag;
+    TXmlTag WallArea, WindowArea, WindowType, WindowU, WindowCARS;
 };
 constexpr std::array<TSide, 4> Sides{{
-    {oNorth, "N", "ZonesWallAreaN"},
-    {oSouth, "S", "ZonesWallAreaS"},
-    {oEast, "E", "ZonesWallAreaE"},
-    {oWest, "W", "ZonesWallAreW"},
+    {oNorth, tags::zone::ZonesWallAreaN, tags::zone::ZonesWindowAreaN, tags::zone::ZonesWindowTypeN,
+     tags::zone::ZonesWindowUN, tags::zone::ZonesWindowCARSN},
+    {oSouth, tags::zone::ZonesWallAreaS, tags::zone::ZonesWindowAreaS, tags::zone::ZonesWindowTypeS,
+     tags::zone::ZonesWindowUS, tags::zone::ZonesWindowCARSS},
+    {oEast, tags::zone::ZonesWallAreaE, tags::zone::ZonesWindowAreaE, tags::zone::ZonesWindowTypeE,
+     tags::zone::ZonesWindowUE, tags::zone::ZonesWindowCARSE},
+    {oWest, tags::zone::ZonesWallAreW, tags::zone::ZonesWindowAreaW, tags::zone::ZonesWindowTypeW,
+     tags::zone::ZonesWindowUW, tags::zone::ZonesWindowCARSW},
 }};
 
 bool IsXJRule(TXJRuleType Rule) { return Rule == rtXJnc || Rule == rtXJnecb; }
 
+// The zone's cells are read in place: one the zone lacks reads as an empty cell and is not added.
 void SetLoads(TXJXmlBuildingContext& Ctx, IXMLZone& Zone, TXJCustomBuildingSpace& Space, bool Plenum)
 {
     const plat::TXMLNode* z = &Zone;
-    Space.ExhaustSpec().SetFlow(CellDouble(z, "ZonesEshaustDevicesFlow"));
+    Space.ExhaustSpec().SetFlow(CellDouble(z, tags::zone::ZonesEshaustDevicesFlow));
 
     TXJProcessEquipment& process = Space.Process();
-    process.SetPowerBTUH(CellDouble(z, "ZonesProcessPower"));
+    process.SetPowerBTUH(CellDouble(z, tags::zone::ZonesProcessPower));
     if (process.PowerBTUH() > 0) {
-        const double sensible = CellDouble(z, "ZonesProcessHeatGainSens");
-        const double latent = CellDouble(z, "ZonesProcessHeatGainLat");
+        const double sensible = CellDouble(z, tags::zone::ZonesProcessHeatGainSens);
+        const double latent = CellDouble(z, tags::zone::ZonesProcessHeatGainLat);
         if (sensible + latent > 100) AddBuildingError(*Ctx.Building, 100103, SpaceValues(Space));
-        TXJHeatingSource source = GetHeatingSourceFromProcessEnergyID(Id16(CellId(z, "ZonesProcessEnergy")));
+        TXJHeatingSource source = GetHeatingSourceFromProcessEnergyID(Id16(CellId(z, tags::zone::ZonesProcessEnergy)));
         if (Ctx.Engine == ctEPlus && (source == hsPropane || source == hsMazoutOil)) {
             AddBuildingWarning(*Ctx.Building, source == hsPropane ? 403014 : 403015, SpaceValues(Space));
             source = hsNaturalGas;
@@ -77,13 +81,14 @@ void SetLoads(TXJXmlBuildingContext& Ctx, IXMLZone& Zone, TXJCustomBuildingSpace
         process.HeatGain().Setlatent(latent / 100);
     }
 
-    if (!Plenum) Space.SetCoolingSetPoint(CellDouble(z, "ZonesCoolingSetPoint"));
+    if (!Plenum) Space.SetCoolingSetPoint(CellDouble(z, tags::zone::ZonesCoolingSetPoint));
 
     TXJLightingSpec& lighting = Space.ElectricalLoad().LightingSpec();
-    lighting.SetTypeOf(GetInteriorLightingTypeFromID(Id16(CellInteger(z, "ZonesLightingType"))));
+    lighting.SetTypeOf(GetInteriorLightingTypeFromID(Id16(CellInteger(z, tags::zone::ZonesLightingType))));
     // The reference building of the programme's rules takes the cell's default, whatever the user entered.
     const bool useDefault = Ctx.Building->TypeOf() == buReference && IsXJRule(Ctx.RuleType);
-    lighting.SetDensity(useDefault ? CellDefault(z, "ZonesLightingDensity") : CellDouble(z, "ZonesLightingDensity"));
+    lighting.SetDensity(useDefault ? CellDefault(z, tags::zone::ZonesLightingDensity)
+                                   : CellDouble(z, tags::zone::ZonesLightingDensity));
     for (int r = 0; r < 2; ++r) {
         rInteriorLighting& record = lighting.Repartition[static_cast<std::size_t>(r)];
         record.TypeRepartition[0] = 0;
@@ -94,47 +99,48 @@ void SetLoads(TXJXmlBuildingContext& Ctx, IXMLZone& Zone, TXJCustomBuildingSpace
     rInteriorLighting& third = lighting.Repartition[2];
     third.TypeRepartition[0] = 100;
     third.InitialRepartition = {100, 0, 0, 0};
-    lighting.SetPctControled(CellDouble(z, "ZonesLightingCtrlsFraction"));
-    lighting.SetRegulationType(GetLightingRegulationFromID(Id16(CellInteger(z, "ZonesLightingCtrlsType"))));
+    lighting.SetPctControled(CellDouble(z, tags::zone::ZonesLightingCtrlsFraction));
+    lighting.SetRegulationType(GetLightingRegulationFromID(Id16(CellInteger(z, tags::zone::ZonesLightingCtrlsType))));
 
-    Space.ElectricalLoad().OutletsSpec().SetDensity(CellDouble(z, "ZonesPlugsLoad"));
-    Space.Occupancy().HeatGain().Setsensible(CellDouble(z, "ZonesPeopleHeatGainSens"));
-    Space.Occupancy().HeatGain().Setlatent(CellDouble(z, "ZonesPeopleHeatGainLat"));
+    Space.ElectricalLoad().OutletsSpec().SetDensity(CellDouble(z, tags::zone::ZonesPlugsLoad));
+    Space.Occupancy().HeatGain().Setsensible(CellDouble(z, tags::zone::ZonesPeopleHeatGainSens));
+    Space.Occupancy().HeatGain().Setlatent(CellDouble(z, tags::zone::ZonesPeopleHeatGainLat));
 
-    if (CellBoolean(z, "ZonesSoilContactSlab")) {
+    if (CellBoolean(z, tags::zone::ZonesSoilContactSlab)) {
         TXJFloor& floor = Space.Floor();
-        floor.SetArea(CellDouble(z, "ZonesSlabOnGradeArea"));
+        floor.SetArea(CellDouble(z, tags::zone::ZonesSlabOnGradeArea));
         if (Space.GetArea() < floor.Area()) AddBuildingError(*Ctx.Building, 100073, SpaceValues(Space));
-        const int isolation = CellId(z, "ZonesSlabOnGradeIsolation");
+        const int isolation = CellId(z, tags::zone::ZonesSlabOnGradeIsolation);
         if (isolation != CustomSlabIsolation)
-            floor.SetIsolationType(GetSlabOnGradeIsolationIndex(Id16(CellInteger(z, "ZonesSlabOnGradeIsolation"))));
+            floor.SetIsolationType(
+                GetSlabOnGradeIsolationIndex(Id16(CellInteger(z, tags::zone::ZonesSlabOnGradeIsolation))));
         else
-            floor.SetThermTransFac(CellDouble(z, "ZonesSlabOnGradeThermalFactor"));
+            floor.SetThermTransFac(CellDouble(z, tags::zone::ZonesSlabOnGradeThermalFactor));
     }
 
-    if (!Plenum) Space.SetHeatingSetPoint(CellDouble(z, "ZonesHeatingSetPoint"));
-    Space.SetHeight(CellDouble(z, "ZonesHeight"));
+    if (!Plenum) Space.SetHeatingSetPoint(CellDouble(z, tags::zone::ZonesHeatingSetPoint));
+    Space.SetHeight(CellDouble(z, tags::zone::ZonesHeight));
 }
 
 void SetEnvelope(TXJXmlBuildingContext& Ctx, IXMLZone& Zone, TXJCustomBuildingSpace& Space)
 {
     const plat::TXMLNode* z = &Zone;
-    Space.SetMinOutsideAirByArea(CellBoolean(z, "ZonesNewAirIsPerSurface"));
-    const double density = CellDouble(z, "ZonesOccupationDensity");
-    Space.SetMinOutsideAir(CellBoolean(z, "ZonesNewAirIsPerOccupant")
-                               ? CellDouble(z, "ZonesNewAirPerOccupant")
-                               : CellDouble(z, "ZonesNewAirPerSurface") * density);
+    Space.SetMinOutsideAirByArea(CellBoolean(z, tags::zone::ZonesNewAirIsPerSurface));
+    const double density = CellDouble(z, tags::zone::ZonesOccupationDensity);
+    Space.SetMinOutsideAir(CellBoolean(z, tags::zone::ZonesNewAirIsPerOccupant)
+                               ? CellDouble(z, tags::zone::ZonesNewAirPerOccupant)
+                               : CellDouble(z, tags::zone::ZonesNewAirPerSurface) * density);
     Space.Occupancy().SetDensity(density);
 
     TXJOutsideWalls& walls = Space.OutsideWalls();
-    const double wallIsolation = CellDouble(z, "ZonesWallIsolation");
+    const double wallIsolation = CellDouble(z, tags::zone::ZonesWallIsolation);
     // In geometry mode the drawn geometry gives the walls their height.
-    if (!Ctx.GeometryMode) walls.SetHeight(CellDouble(z, "ZonesWallHeight"));
+    if (!Ctx.GeometryMode) walls.SetHeight(CellDouble(z, tags::zone::ZonesWallHeight));
     walls.SetIsolation(wallIsolation);
-    walls.SetInfiltrationFactor(CellDouble(z, "ZonesWallInfiltration"));
+    walls.SetInfiltrationFactor(CellDouble(z, tags::zone::ZonesWallInfiltration));
     for (const TSide& side : Sides)
         if (TXJOutsideWall* wall = walls.WallOfOrientation(side.Orientation)) {
-            wall->SetArea(CellDouble(z, side.WallTag));
+            wall->SetArea(CellDouble(z, side.WallArea));
             wall->SetIsolation(wallIsolation);
         }
 
@@ -142,48 +148,48 @@ void SetEnvelope(TXJXmlBuildingContext& Ctx, IXMLZone& Zone, TXJCustomBuildingSp
     for (const TSide& side : Sides) {
         TXJOutsideWindow* window = windows.WindowOfOrientation(side.Orientation);
         if (!window) continue;
-        const std::string suffix = side.Suffix;
-        window->SetArea(CellDouble(z, "ZonesWindowArea" + suffix));
-        const int type = CellId(z, "ZonesWindowType" + suffix);
+        window->SetArea(CellDouble(z, side.WindowArea));
+        const int type = CellId(z, side.WindowType);
         if (type != CustomWindowType) {
             window->SetGlassType(static_cast<TXJGlassType>(GetGlassIndexFromWindowTypeID(Id16(type))));
         } else {
-            window->SetGlassConductance(CellDouble(z, "ZonesWindowU" + suffix));
-            window->SetCarsCoeff(CellDouble(z, "ZonesWindowCARS" + suffix));
+            window->SetGlassConductance(CellDouble(z, side.WindowU));
+            window->SetCarsCoeff(CellDouble(z, side.WindowCARS));
         }
     }
-    const TXJWindowType mount =
-        IsXJRule(Ctx.RuleType) ? GetWindowTypeFromID(Id16(CellId(z, "ZonesWindowsMountType"))) : wtFixedNoFrame;
+    const TXJWindowType mount = IsXJRule(Ctx.RuleType)
+        ? GetWindowTypeFromID(Id16(CellId(z, tags::zone::ZonesWindowsMountType)))
+        : wtFixedNoFrame;
     for (const TSide& side : Sides)
         if (TXJOutsideWindow* window = windows.WindowOfOrientation(side.Orientation)) window->SetTypeOf(mount);
 
     TXJRoof& roof = Space.Roof();
-    roof.SetArea(CellDouble(z, "ZonesRoofArea"));
-    if (IsXJRule(Ctx.RuleType)) roof.SetTypeOf(GetRoofTypeFromID(Id16(CellInteger(z, "ZonesRoofType"))));
-    roof.SetIsolation(CellDouble(z, "ZonesRoofIsolation"));
+    roof.SetArea(CellDouble(z, tags::zone::ZonesRoofArea));
+    if (IsXJRule(Ctx.RuleType)) roof.SetTypeOf(GetRoofTypeFromID(Id16(CellInteger(z, tags::zone::ZonesRoofType))));
+    roof.SetIsolation(CellDouble(z, tags::zone::ZonesRoofIsolation));
 
-    if (CellBoolean(z, "ZonesSoilContactBasement")) {
+    if (CellBoolean(z, tags::zone::ZonesSoilContactBasement)) {
         TXJUnderGround& basement = Space.UnderGround();
-        const double area = CellDouble(z, "ZonesBasementFloorArea");
+        const double area = CellDouble(z, tags::zone::ZonesBasementFloorArea);
         basement.SetArea(area);
         if (area > Space.ZoneArea())
             AddBuildingError(*Ctx.Building, 100013, SpaceValues(Space));
         else
             Space.SetZoneArea(Space.ZoneArea() - area);
-        const int isolation = CellId(z, "ZonesBasementWallIsolation");
+        const int isolation = CellId(z, tags::zone::ZonesBasementWallIsolation);
         if (isolation != CustomBasementIsolation)
             basement.SetIsolationType(
-                GetBasementWallIsolationIndex(Id16(CellInteger(z, "ZonesBasementWallIsolation"))));
+                GetBasementWallIsolationIndex(Id16(CellInteger(z, tags::zone::ZonesBasementWallIsolation))));
         else
-            basement.SetThermTransFac(CellDouble(z, "ZonesBasementWallThermalFactor"));
-        basement.SetWallArea(CellDouble(z, "ZonesBasementWallArea"));
-        basement.SetWallHeight(CellDouble(z, "ZonesBasementWallHeight"));
+            basement.SetThermTransFac(CellDouble(z, tags::zone::ZonesBasementWallThermalFactor));
+        basement.SetWallArea(CellDouble(z, tags::zone::ZonesBasementWallArea));
+        basement.SetWallHeight(CellDouble(z, tags::zone::ZonesBasementWallHeight));
     }
 
-    Space.SetTHZ1MinArea(CellDouble(z, "ZonesTHZ1MinArea"));
-    Space.SetTHZ2MinArea(CellDouble(z, "ZonesTHZ2MinArea"));
-    Space.SetTHZMaxDepth(CellDouble(z, "ZonesTHZMaxDepth"));
-    Space.SetTHZNormDepth(CellDouble(z, "ZonesTHZNormDepth"));
+    Space.SetTHZ1MinArea(CellDouble(z, tags::zone::ZonesTHZ1MinArea));
+    Space.SetTHZ2MinArea(CellDouble(z, tags::zone::ZonesTHZ2MinArea));
+    Space.SetTHZMaxDepth(CellDouble(z, tags::zone::ZonesTHZMaxDepth));
+    Space.SetTHZNormDepth(CellDouble(z, tags::zone::ZonesTHZNormDepth));
 }
 
 // The central systems whose exhaust air goes through this plenum zone take the plenum's space.
@@ -214,11 +220,11 @@ void ConvertZone(TXJXmlBuildingContext& Ctx, IXMLZoneContainer& Category, IXMLZo
     // In every mode, not only with a drawn geometry: without a drawing the zone's area is the space's only
     // above-ground area (a space without it is disabled and fails its area check), and the basement is taken
     // out of it.
-    space->SetZoneArea(CellDouble(z, "ZonesArea"));
-    auto study = Ctx.Vocation->FindChildNode("Etude");
-    space->SetForceSingleZone(CellInteger(study.get(), "BldgZoneInputMode") >= 2);
+    space->SetZoneArea(CellDouble(z, tags::zone::ZonesArea));
+    auto study = Ctx.Vocation->FindChildNode(tags::vocation::Etude);
+    space->SetForceSingleZone(CellInteger(study.get(), tags::etude::BldgZoneInputMode) >= 2);
     if (!plenum) {
-        space->SetScheduleIdx(CellString(z, "ZonesScheduleIdx"));
+        space->SetScheduleIdx(CellString(z, tags::zone::ZonesScheduleIdx));
         for (const TScheduleCell& cell : ScheduleCells)
             space->SetOverrideScheduleIdx(cell.Type, IntToBase36Pad2(CellId(z, cell.Tag)));
     }

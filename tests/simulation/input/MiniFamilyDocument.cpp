@@ -393,6 +393,21 @@ void ClearZones(TXmlElement& Variant)
     }
 }
 
+std::string FirstDifference(const std::string& A, const std::string& B)
+{
+    if (A == B) return std::string();
+    std::size_t at = 0;
+    while (at < A.size() && at < B.size() && A[at] == B[at]) ++at;
+    // Three lines before the difference and three after, in B.
+    std::size_t from = at;
+    for (int lines = 0; from > 0; --from)
+        if (B[from - 1] == '\n' && ++lines == 4) break;
+    std::size_t to = at;
+    for (int n = 0; to < B.size() && n < 3; ++to)
+        if (B[to] == '\n') ++n;
+    return "octet " + std::to_string(at) + " :\n" + B.substr(from, to - from);
+}
+
 TXmlElement MiniFamilyDocument()
 {
     TXmlElement root("Root");

@@ -70,6 +70,8 @@ TXmlElement& AddZone(TXmlElement& Variant, int Position, const std::string& Id, 
 TXmlElement& AddSystem(TXmlElement& Variant, const std::string& Id, const std::string& Name, int Type);
 // Removes every zone of every category (the categories stay).
 void ClearZones(TXmlElement& Variant);
+// Where a saved document B first differs from A: the line of B there with its neighbours; "" when they are equal.
+std::string FirstDifference(const std::string& A, const std::string& B);
 
 // Positions of the categories in "ZoneCategoryData".
 enum TMiniCategory : int {

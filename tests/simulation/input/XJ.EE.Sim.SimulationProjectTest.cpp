@@ -162,6 +162,32 @@ TEST_F(TSimulationProjectTest, FoldersLanguageAndSettings)
     EXPECT_EQ(kept->Language(), lgFrench);   // the model's own default
 }
 
+TEST_F(TSimulationProjectTest, TheBuildOnlyReadsTheDocument)
+{
+    // The mini document runs on its custom weather (no reference city), without the archive.
+    const TXJRuleTypes ruleSets[] = {TXJRuleTypes{rtDov, rtNaru2}, TXJRuleTypes{rtXJnc}, TXJRuleTypes{rtDovAS}};
+    for (TXJCalculationType engine : {ctDOE2, ctEPlus, ctDOE22})
+        for (const TXJRuleTypes& rules : ruleSets) {
+            SCOPED_TRACE(int(engine));
+            How.Engine = engine;
+            KALApplication().SetCurrentCalculation(engine);
+            Doc = std::make_unique<minidoc::TMiniDocument>(Root);
+            const std::string before = Doc->Bytes();
+            auto project = BuildSimulationProject(How, nullptr, *Doc->Root(), nullptr, rules);
+            ASSERT_TRUE(project);
+            EXPECT_EQ(minidoc::FirstDifference(before, Doc->Bytes()), "");
+        }
+
+    // A build whose conversion fails (dual duct on direct expansion) leaves it as it was, too.
+    minidoc::SystemById(minidoc::Variant(Root, 0), "s-2005").Id("CVCCentralCoolingSystem", 1);
+    How.Engine = ctDOE2;
+    KALApplication().SetCurrentCalculation(ctDOE2);
+    Doc = std::make_unique<minidoc::TMiniDocument>(Root);
+    const std::string before = Doc->Bytes();
+    EXPECT_THROW(BuildSimulationProject(How, nullptr, *Doc->Root(), nullptr, TXJRuleTypes{rtDov}), std::exception);
+    EXPECT_EQ(minidoc::FirstDifference(before, Doc->Bytes()), "");
+}
+
 TEST_F(TSimulationProjectTest, AFailedLoadLeavesTheCurrentBuildingAsItWas)
 {
     // The programme's rule needs the proposed variant, which is gone.

@@ -160,6 +160,56 @@ TEST_F(BuildingsFromXmlTest, HotWaterHumidifierWithoutHotWaterHeating)
     EXPECT_FALSE(HasCode(Building->Warnings(), 402001));
 }
 
+TEST_F(BuildingsFromXmlTest, TheConversionOnlyReadsTheDocument)
+{
+    struct TTables {
+        TTables() { InitFootprintTables(); }
+        ~TTables() { FreeFootprintTables(); }
+    } tables;
+    // Every kind of item of a variant, each lacking cells the conversion reads (the mini document's systems,
+    // boilers, chillers, loops and towers hold only some of theirs, and each cell only its number or its text).
+    for (int variant : {0, 1}) {
+        auto& v = minidoc::Variant(Root, variant);
+        // Plenums of the drawn geometry, and a counter zone dehumidified by desiccant on a system whose outside
+        // air is read from its regulation word.
+        v.Child("Plenums").Add("Plenum").Scalar("Id", "p-1").Scalar("DisplayName", "Plénum");
+        minidoc::ZoneById(v, "z-comptoir").Child("ZonesChilledCounters").Id("ChilledCountersDehumidification", 3201);
+        minidoc::AddSystem(v, "s-1218", "Régulé", 1218);
+        minidoc::ZoneById(v, "z-froid").Child("ZonesWalkInCoolers").Remove("MidTempWalkInCooler");
+    }
+    struct TCase {
+        int Variant;
+        TXJBuildingType Kind;
+        TXJRuleType Rule;
+        bool Geometry;
+    };
+    const TCase cases[] = {{1, buProposed, rtDov, false},
+                           {0, buReference, rtXJnc, false},
+                           {0, buProposed, rtNaru2, false},
+                           {1, buProposed, rtDovAS, true}};
+    for (TXJCalculationType engine : {ctDOE2, ctEPlus, ctDOE22})
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::to_string(int(engine)) + " / " + std::to_string(c.Variant) + " / " +
+                         std::to_string(int(c.Rule)));
+            minidoc::Variant(Root, c.Variant).Child("Etude").Num("BldgZoneGeoMode", c.Geometry ? 1 : 0);
+            Bind(c.Kind);
+            const std::string before = Doc->Bytes();
+            KALApplication().SetCurrentCalculation(engine);
+            Vocation = Doc->Vocation(c.Variant);
+            EXPECT_TRUE(LoadBuildingsFromXML(nullptr, *Vocation, *Building, c.Rule));
+            EXPECT_GT(Building->NbOfBuildingSpaces(), 0);
+            EXPECT_EQ(minidoc::FirstDifference(before, Doc->Bytes()), "");
+        }
+
+    // A conversion that fails half-way (dual duct on direct expansion) leaves it as it was, too.
+    minidoc::SystemById(Proposed(), "s-2005").Id("CVCCentralCoolingSystem", 1);
+    Proposed().Child("Etude").Num("BldgZoneGeoMode", 0);
+    Bind();
+    const std::string before = Doc->Bytes();
+    EXPECT_THROW(Load(ctEPlus), std::exception);
+    EXPECT_EQ(minidoc::FirstDifference(before, Doc->Bytes()), "");
+}
+
 TEST_F(BuildingsFromXmlTest, AnExceptionPutsTheCurrentBuildingBack)
 {
     minidoc::SystemById(Proposed(), "s-2005").Id("CVCCentralCoolingSystem", 1);

@@ -231,6 +231,19 @@ TEST_F(RefrigerationTest, CountersWithoutLengthOrSystemAndTheDesiccantWarning)
         }
     }
 
+    // A packaged system of the regulated types keeps its CO2 control in its regulation word (bit 5).
+    for (int word : {0, 32, 1 << 11}) {
+        SCOPED_TRACE(word);
+        Root = minidoc::MiniFamilyDocument();
+        Zone("z-comptoir").Child("ZonesChilledCounters").Id("ChilledCountersDehumidification", 3201);
+        minidoc::SystemById(Proposed(), "s-1213").Num("CVCCentralRegulation", word);
+        Bind();
+        Convert(ctDOE2);
+        ASSERT_EQ(Building->RefrigeratedCounters().Count(), 1);
+        EXPECT_EQ(MessageOf(Building->Warnings(), 200010),
+                  word == 32 ? "200010:HvacSystemName=Monobloc;XMLID=s-1213" : "");
+    }
+
     // No counter length: nothing at all.
     Root = minidoc::MiniFamilyDocument();
     Zone("z-comptoir").Scalar("CVC", "");
