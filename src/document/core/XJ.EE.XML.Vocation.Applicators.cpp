@@ -157,8 +157,9 @@ void AirFlowBounds(TNode& s, int, double& Min, double& /*Max*/)
                 break;   // the lists are shorter than the document count: use what they hold
             }
             if (!zone) continue;
-            Min += CellOf(*zone, tags::zone::ZonesEshaustDevicesFlow)->ValueAsDouble(0) +
-                CellOf(*zone, tags::zone::ZonesCookingExhaustDevicesFlow)->ValueAsDouble(0);
+            // One cell after the other: reading a missing cell adds it, in the order read.
+            const double exhaust = CellOf(*zone, tags::zone::ZonesEshaustDevicesFlow)->ValueAsDouble(0);
+            Min += exhaust + CellOf(*zone, tags::zone::ZonesCookingExhaustDevicesFlow)->ValueAsDouble(0);
         }
     };
     add(system->GetIndirectZoneCount(), [&](int i) { return system->GetIndirectZone(i); });

@@ -338,13 +338,21 @@ bool CheckZoneHVACSharing(IXMLZone& Zone)
 
 void UpgradeZoneLighting(IXMLZone& Zone)
 {
-    CopyCell(*Zone.Get_ZonesReplacementFluorescentCompact(),
-             *Zone.Get_ZonesReplacementIncandescentByCompactFluorescent());
-    CopyCell(*Zone.Get_ZonesReplacementHalogen(), *Zone.Get_ZonesReplacementIncandescentByHalogenPARIR());
-    CopyCell(*Zone.Get_ZonesReplacementT8(), *Zone.Get_ZonesReplacementT12ByT8());
-    CopyCell(*Zone.Get_ZonesReplacementMetalicHalogen(), *Zone.Get_ZonesReplacementMercuryVaporByMetalicHalogen());
-    CopyCell(*Zone.Get_ZonesReplacementSodiumHighPressure(),
-             *Zone.Get_ZonesReplacementMercuryVaporBySodiumHighPressure());
+    // Each source read before its target: reading a missing cell adds it, and the document's order must not
+    // hang on the order in which a compiler evaluates arguments.
+    const auto copy = [](auto From, auto To) {
+        auto from = From();
+        CopyCell(*from, *To());
+    };
+    copy([&] { return Zone.Get_ZonesReplacementFluorescentCompact(); },
+         [&] { return Zone.Get_ZonesReplacementIncandescentByCompactFluorescent(); });
+    copy([&] { return Zone.Get_ZonesReplacementHalogen(); },
+         [&] { return Zone.Get_ZonesReplacementIncandescentByHalogenPARIR(); });
+    copy([&] { return Zone.Get_ZonesReplacementT8(); }, [&] { return Zone.Get_ZonesReplacementT12ByT8(); });
+    copy([&] { return Zone.Get_ZonesReplacementMetalicHalogen(); },
+         [&] { return Zone.Get_ZonesReplacementMercuryVaporByMetalicHalogen(); });
+    copy([&] { return Zone.Get_ZonesReplacementSodiumHighPressure(); },
+         [&] { return Zone.Get_ZonesReplacementMercuryVaporBySodiumHighPressure(); });
     const double lamps = Zone.Get_ZonesReplacement3lamps()->Get_ValueDouble();
     Zone.Get_ZonesAddedReflectorOnT12()->Set_ValueDouble(lamps);
     Zone.Get_ZonesAddedReflectorOnT8()->Set_ValueDouble(lamps);

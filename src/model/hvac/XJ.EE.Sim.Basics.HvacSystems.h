@@ -49,7 +49,7 @@ public:
     void Vlist(TXJvarList& sl) override;
     // The systems' part of the engine input: the on and off schedules, the loops in use (the DOE-2.2
     // plant writes its own), the enabled systems, then the schedules and curves they used.
-    virtual void Execute();
+    void Execute() override;
     void ExecuteExpanded();
     // The cooling function, then per system the pool dehumidification or the counters' anti-fogging.
     void AddFunction();
