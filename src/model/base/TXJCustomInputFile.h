@@ -93,6 +93,8 @@ public:
     // "1" or "0".
     void addValue(const std::string& field, bool value);
     void addValue(const std::string& field, bool value, const std::string& sT, const std::string& sF);
+    // True when the values' index is current (for tests and benchmarks).
+    bool ValuesIndexed() const { return FValueIndex.IsBuilt(ListVal); }
 
     // Emitting text.
     void InitAll(const std::string& cFileName, const std::string& cPrefixSection, char cDelimiter, bool ClearTot);
@@ -162,6 +164,8 @@ protected:
     std::string TemplateSection(const std::string& SectionName) override { return GetSection(SectionName); }
     void TemplateEmitOnce(const std::string& SectionName) override { addSectionOnce(SectionName); }
     void TemplateSetValue(const std::string& Name, const std::string& Value) override { addText(Name, Value); }
+    // Through the index of the values, which the writes keep current.
+    int TemplateFind(std::string_view Name) override;
     void TemplateAddInputLine(const std::string& Line) override { ListInput.Add(Line); }
 
     std::string FFileName;
