@@ -283,6 +283,17 @@ TEST_P(TEngineInputTest, WritesTheExpectedInput)
     EXPECT_TRUE(written == expected) << "the same lines, other bytes";
 }
 
+// The files of a run (inputs and their run copies, the lock, the run information, the schedule and curve
+// totals) are made again at every run and hold none of the user's data: none of them waits for the disk.
+TEST_P(TEngineInputTest, RunFilesAreNotSynced)
+{
+    std::set<std::string> missing;
+    const std::uint64_t before = plat::FileSyncCount();
+    const std::string written = WriteInputs(Library({}), missing);
+    EXPECT_NE(written.find("=== run"), std::string::npos);
+    EXPECT_EQ(plat::FileSyncCount(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TEngineInputTest, ::testing::ValuesIn(InputCases),
                          [](const ::testing::TestParamInfo<TInputCase>& Info) {
                              std::string n = Info.param.Name;
