@@ -416,9 +416,30 @@ void TXJCustomInputFile::clearCS()
     ListSCH2input.Clear();
 }
 
+bool TXJCustomInputFile::WasEmitted(const std::string& Name)
+{
+    if (ListSECTinput.Sorted() || ListSECTinput.CaseSensitive()) return ListSECTinput.IndexOf(Name) >= 0;
+    if (!FEmittedValid || !(FEmittedVersion == ListSECTinput.Version())) {
+        FEmitted.clear();
+        for (int i = 0; i < ListSECTinput.Count(); ++i) FEmitted.insert(plat::UpperCase(ListSECTinput.Get(i)));
+        FEmittedVersion = ListSECTinput.Version();
+        FEmittedValid = true;
+    }
+    return FEmitted.count(plat::UpperCase(Name)) > 0;
+}
+
+void TXJCustomInputFile::NoteEmitted(const std::string& Name)
+{
+    const bool current = FEmittedValid && FEmittedVersion == ListSECTinput.Version();
+    ListSECTinput.Add(Name);
+    if (!current || ListSECTinput.Sorted()) return;
+    FEmitted.insert(plat::UpperCase(Name));
+    FEmittedVersion = ListSECTinput.Version();
+}
+
 std::unique_ptr<plat::TStringList> TXJCustomInputFile::AddSectionSL(const std::string& SectionName, bool Trimm)
 {
-    ListSECTinput.Add(SectionName);
+    NoteEmitted(SectionName);
     return AddStringSL(GetSection(FPrefixSection + SectionName), Trimm ? 1 : 0);
 }
 
@@ -461,7 +482,7 @@ std::string TXJCustomInputFile::AddSectionString(const std::string& sLines) { re
 
 void TXJCustomInputFile::addSectionOnce(const std::string& SectionName)
 {
-    if (ListSECTinput.IndexOf(SectionName) < 0) AddSection(SectionName, false);
+    if (!WasEmitted(SectionName)) AddSection(SectionName, false);
 }
 
 void TXJCustomInputFile::addSectionCond(const std::string& SectionName, bool LoadOnce)

@@ -16,6 +16,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "Plat.StringList.h"
@@ -183,12 +184,22 @@ private:
     // whenever the list has changed since it was built.
     int EntryOf(const plat::TStringList& index, const std::string& name) const;
     std::string ExpandText(const std::string& text);
+    // ListSECTinput.IndexOf (Name) >= 0, answered from the set of the names emitted.
+    bool WasEmitted(const std::string& Name);
+    // ListSECTinput.Add (Name), the set following.
+    void NoteEmitted(const std::string& Name);
 
     // Name look-ups of the section and group indexes (a library holds a thousand sections or more, and every
     // emitted section looks its name up) and of the template values (written by the thousand per run).
     mutable TXJNameIndex FSectionIndex;
     mutable TXJNameIndex FGroupIndex;
     TXJNameIndex FValueIndex;
+    // The sections emitted, in capitals (the list compares names without regard to the case of ASCII
+    // letters), for the version of ListSECTinput they were taken from: every section emitted is noted, and
+    // addSectionOnce asks for each space.
+    std::unordered_set<std::string> FEmitted;
+    plat::TStringList::TVersion FEmittedVersion;
+    bool FEmittedValid = false;
 
     std::unique_ptr<TXJPageProducer> FPP;
     std::string FLibToLoad;   // the constructor's library, loaded by AfterConstruction
