@@ -2562,8 +2562,10 @@ TXJKalBuildingGeometry::TXJKalBuildingGeometry() { SetIsNonGeometric(true); }
 void TXJKalBuildingGeometry::Execute()
 {
     if (!FBuildingSpace) return;
+    const int laid = FGeometricSpaces->Count();
     ExecuteGeom();
-    FGeometricSpaces->ExecuteSum();
+    // The boxes of the spaces before were summed when they were laid out, and stay as they were.
+    FGeometricSpaces->ExecuteSumFrom(laid);
 }
 
 void TXJKalBuildingGeometry::GetVertexFromCoefs(const TXJCoefRow& row, rTXJxyzValues& pt) const
