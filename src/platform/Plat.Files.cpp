@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -315,7 +316,9 @@ bool RenameFile(const std::string& oldName, const std::string& newName)
     return false;
 }
 
-bool CopyFile(const std::string& source, const std::string& target, bool failIfExists)
+namespace {
+
+bool Copy(const std::string& source, const std::string& target, bool failIfExists, bool durable)
 {
     if (failIfExists) {
         struct stat st;
@@ -326,7 +329,10 @@ bool CopyFile(const std::string& source, const std::string& target, bool failIfE
     }
     try {
         std::string bytes = ReadFileBytes(source);
-        AtomicWriteFile(target, bytes);
+        if (durable)
+            AtomicWriteFile(target, bytes);
+        else
+            AtomicWriteFileNoSync(target, bytes);
         struct stat st;
         if (::stat(source.c_str(), &st) == 0) ::chmod(target.c_str(), st.st_mode & 07777);
         return true;
@@ -335,6 +341,15 @@ bool CopyFile(const std::string& source, const std::string& target, bool failIfE
         return false;
     }
 }
+
+}   // namespace
+
+bool CopyFile(const std::string& source, const std::string& target, bool failIfExists)
+{
+    return Copy(source, target, failIfExists, true);
+}
+
+bool CopyFileNoSync(const std::string& source, const std::string& target) { return Copy(source, target, false, false); }
 
 bool DeleteTree(const std::string& path)
 {
@@ -597,7 +612,16 @@ struct timespec TimespecOf(std::int64_t ticks)
 }
 
 TFileHandle AtomicWrite(const std::string& fileName, const TFileContent& content, bool replace,
-                        const struct timespec* times);
+                        const struct timespec* times, bool durable = true);
+
+std::atomic<std::uint64_t> GSyncs{0};
+
+// fsync(2), counted.
+int Sync(int fd)
+{
+    GSyncs.fetch_add(1, std::memory_order_relaxed);
+    return ::fsync(fd);
+}
 
 TFileContent Whole(std::string_view bytes)
 {
@@ -643,7 +667,7 @@ bool SetFileTimes(const std::string& fileName, std::int64_t lastAccess, std::int
 namespace {
 
 TFileHandle AtomicWrite(const std::string& fileName, const TFileContent& content, bool replace,
-                        const struct timespec* times)
+                        const struct timespec* times, bool durable)
 {
     // Write through a link to the file it names, so the link survives.
     std::string target = fileName;
@@ -689,7 +713,7 @@ TFileHandle AtomicWrite(const std::string& fileName, const TFileContent& content
         throw;
     }
     if (err == 0 && times && ::futimens(fd.Get(), times) != 0) err = errno;
-    if (err == 0 && ::fsync(fd.Get()) != 0) err = errno;
+    if (err == 0 && durable && Sync(fd.Get()) != 0) err = errno;
     if (err == 0) {
         if (replace ? ::rename(temp.c_str(), target.c_str()) != 0 : !RenameNoReplace(temp.c_str(), target.c_str()))
             err = errno;
@@ -699,9 +723,10 @@ TFileHandle AtomicWrite(const std::string& fileName, const TFileContent& content
         if (!replace && err == EEXIST) return TFileHandle();
         RaiseCreate(fileName, err);
     }
+    if (!durable) return fd;
     // Make the rename itself durable.
     TFileHandle dfd(::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dfd.Valid()) ::fsync(dfd.Get());
+    if (dfd.Valid()) Sync(dfd.Get());
     return fd;
 }
 
@@ -711,6 +736,13 @@ void AtomicWriteFile(const std::string& fileName, std::string_view bytes)
 {
     AtomicWriteFileHeld(fileName, bytes, true);
 }
+
+void AtomicWriteFileNoSync(const std::string& fileName, std::string_view bytes)
+{
+    AtomicWrite(fileName, Whole(bytes), true, nullptr, false);
+}
+
+std::uint64_t FileSyncCount() { return GSyncs.load(std::memory_order_relaxed); }
 
 bool FileAge(const std::string& fileName, TDateTime& out)
 {

@@ -51,6 +51,8 @@ bool RemoveDir(const std::string& folder);   // an empty folder
 bool RenameFile(const std::string& oldName, const std::string& newName);
 // Copies through a temporary file renamed over the target; false when the target exists and failIfExists.
 bool CopyFile(const std::string& source, const std::string& target, bool failIfExists = false);
+// The same over any target, written as AtomicWriteFileNoSync writes (a working file made again at every use).
+bool CopyFileNoSync(const std::string& source, const std::string& target);
 // Deletes a file, a link or a folder with all its content. Links are deleted themselves, never followed, so
 // nothing outside the tree is touched. True when nothing is left.
 bool DeleteTree(const std::string& path);
@@ -117,6 +119,13 @@ std::string DecodeFileText(std::string_view bytes);
 // the same target left by a write that was killed (".name.XXXXXX" beside it) are held by nobody and are
 // removed at the next write of that target; those of a write still running are left alone.
 void AtomicWriteFile(const std::string& fileName, std::string_view bytes);
+// The same replacement (whole, through a temporary file renamed over the target, the previous file kept on
+// failure) without waiting for the disk: neither the file nor the rename is synced. For working files that
+// every use makes again and that never hold the user's data (an engine's input, a run's side files): after a
+// crash of the system one may be missing, old or empty, never a mix of two.
+void AtomicWriteFileNoSync(const std::string& fileName, std::string_view bytes);
+// How many file and folder syncs the writes of this process have asked for (for tests and benchmarks).
+std::uint64_t FileSyncCount();
 // The same, handing back the new file open for reading and writing and still under its exclusive flock, so
 // that it is never unlocked between the write and the caller's hold. With replace false, an existing target
 // is not replaced and an empty handle is returned (nothing written).

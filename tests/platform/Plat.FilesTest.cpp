@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Plat.Exceptions.h"
@@ -210,6 +212,57 @@ TEST(PlatFiles, AtomicWriteKeepsOldFileOnFailure)
     ASSERT_EQ(::lstat((t.path + "link.xml").c_str(), &lst), 0);
     EXPECT_TRUE(S_ISLNK(lst.st_mode));
     EXPECT_EQ(plat::ReadFileBytes(target), "via link");
+}
+
+// A working file is replaced as a durable write replaces a file (whole, the mode of the replaced file kept, the
+// old file kept on failure, no temporary file left, a link written through), without any sync; the durable
+// write syncs the file and then its folder.
+TEST(PlatFiles, WorkingFilesReplacedWithoutSync)
+{
+    struct Form {
+        const char* name;
+        void (*write)(const std::string&, std::string_view);
+        std::uint64_t syncs;   // per write
+    };
+    const Form forms[] = {{"durable", plat::AtomicWriteFile, 2}, {"working", plat::AtomicWriteFileNoSync, 0}};
+    for (const Form& f : forms) {
+        TempDir t;
+        const std::string target = t.path + "Moteur.inp";
+        const std::uint64_t before = plat::FileSyncCount();
+        f.write(target, "ancien");
+        ::chmod(target.c_str(), 0640);
+        f.write(target, "nouveau texte");
+        EXPECT_EQ(plat::FileSyncCount() - before, 2 * f.syncs) << f.name;
+        EXPECT_EQ(plat::ReadFileBytes(target), "nouveau texte") << f.name;
+        struct stat st;
+        ASSERT_EQ(::stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0640u) << f.name;
+        ASSERT_TRUE(plat::ForceDirectories(t.path + "dossier.inp"));
+        EXPECT_THROW(f.write(t.path + "dossier.inp", "x"), plat::EFCreateError) << f.name;
+        EXPECT_THROW(f.write(t.path + "absent/Moteur.inp", "x"), plat::EFCreateError) << f.name;
+        ASSERT_EQ(::symlink(target.c_str(), (t.path + "lien.inp").c_str()), 0);
+        f.write(t.path + "lien.inp", "par le lien");
+        EXPECT_EQ(plat::ReadFileBytes(target), "par le lien") << f.name;
+        EXPECT_EQ(plat::FindFiles(t.path, "*", plat::fkAll),
+                  (std::vector<std::string>{"Moteur.inp", "dossier.inp", "lien.inp"}))
+            << f.name;
+    }
+
+    // A working copy keeps the source's mode (a program stays executable) and replaces any target, unsynced.
+    TempDir t;
+    const std::string program = t.path + "doesim";
+    plat::AtomicWriteFile(program, "#!/bin/sh\n");
+    ::chmod(program.c_str(), 0755);
+    plat::AtomicWriteFile(t.path + "copie", "ancienne");
+    const std::uint64_t before = plat::FileSyncCount();
+    EXPECT_TRUE(plat::CopyFileNoSync(program, t.path + "copie"));
+    EXPECT_EQ(plat::FileSyncCount(), before);
+    EXPECT_EQ(plat::ReadFileBytes(t.path + "copie"), "#!/bin/sh\n");
+    struct stat st;
+    ASSERT_EQ(::stat((t.path + "copie").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
+    EXPECT_FALSE(plat::CopyFileNoSync(t.path + "absent", t.path + "autre"));
+    EXPECT_FALSE(plat::FileExists(t.path + "autre"));
 }
 
 // A content made in parts lands whole, in order; one that raises part-way leaves the old file as it was and

@@ -1693,7 +1693,8 @@ void TXJCustomBuilding::ExecuteInfo()
     for (int k = 0; k < FErrors->Count(); ++k) put("ER" + std::to_string(k), oneLine(FErrors->Get(k)));
     put("WAN", std::to_string(FWarnings->Count()));
     for (int k = 0; k < FWarnings->Count(); ++k) put("WA" + std::to_string(k), oneLine(FWarnings->Get(k)));
-    sl.SaveToFile(base + ".ini");
+    // Made again at every run: written whole, not synced.
+    plat::AtomicWriteFileNoSync(base + ".ini", sl.Text());
 }
 
 void TXJCustomBuilding::LoadInfo(const std::string& cFileName)

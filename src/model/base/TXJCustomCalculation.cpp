@@ -170,7 +170,9 @@ void TXJCustomCalculation::InitInputFile(bool cClearTot)
 
 void TXJCustomCalculation::BeginCalc()
 {
-    plat::AtomicWriteFile(GetPathResults() + "lock", std::string());
+    // The files of a run (the lock, the run information, the inputs and their run copies) are made again at
+    // every run and hold none of the user's data: written whole, not synced.
+    plat::AtomicWriteFileNoSync(GetPathResults() + "lock", std::string());
     ClearRunFiles();
     CopyFiles();
     if (FProject) FProject->SetCalculation(this);
@@ -217,7 +219,7 @@ void TXJCustomCalculation::SaveRunInfo()
     plat::TStringList sl;
     if (FProject) FProject->SaveInfo(sl);
     FRules->ExecuteInfo(sl);
-    sl.SaveToFile(GetIniFileName());
+    plat::AtomicWriteFileNoSync(GetIniFileName(), sl.Text());
 }
 
 void TXJCustomCalculation::SaveRunCosts()
@@ -226,7 +228,7 @@ void TXJCustomCalculation::SaveRunCosts()
     if (plat::FileExists(GetIniFileName())) sl.LoadFromFile(GetIniFileName());
     if (FProject) FProject->SaveCosts(sl);
     FRules->ExecuteInfoFinAid(sl);
-    sl.SaveToFile(GetIniFileName());
+    plat::AtomicWriteFileNoSync(GetIniFileName(), sl.Text());
 }
 
 void TXJCustomCalculation::LoadInfo()
@@ -259,7 +261,7 @@ void TXJCustomCalculation::BeginRun(std::int32_t cRunMode)
     const std::string file = FBuilding ? FBuilding->FileName() : std::string();
     FBaseName = plat::ExtractFileName(file);
     if (!file.empty() && plat::FileExists(file + FInputFileExt))
-        CopyFileTo(file + FInputFileExt, file + "run" + FInputFileExt);
+        plat::CopyFileNoSync(file + FInputFileExt, file + "run" + FInputFileExt);
     ++FRunIndex;
     if (FProject && FProject->NoSimulation()) return;
     const std::string weather = FRule ? FRule->WeatherFile() : std::string();

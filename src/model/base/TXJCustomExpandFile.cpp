@@ -11,7 +11,7 @@
 
 namespace {
 
-// Engine inputs are Windows-1252 text with CR LF line ends.
+// Engine inputs are Windows-1252 text with CR LF line ends; made again at every run, they are not synced.
 void WriteLinesFile(const std::string& fileName, const plat::TStringList& lines)
 {
     std::string text;
@@ -19,7 +19,7 @@ void WriteLinesFile(const std::string& fileName, const plat::TStringList& lines)
         text += lines.Get(i);
         text += "\r\n";
     }
-    plat::AtomicWriteFile(fileName, plat::Utf8ToCp1252(text));
+    plat::AtomicWriteFileNoSync(fileName, plat::Utf8ToCp1252(text));
 }
 
 std::string NameOf(const std::string& item) { return GetNameOfPair(item, '=', true, true); }

@@ -61,7 +61,8 @@ std::string RemoveEmptyLines(const std::string& s)
     return out;
 }
 
-// Plain text in Windows-1252 with CR LF, written through a temporary file renamed over the target.
+// Plain text in Windows-1252 with CR LF, written whole through a temporary file renamed over the target. An
+// engine input or a run's side file, made again at every run: not synced.
 void WriteAnsiFile(const std::string& fileName, const plat::TStringList& sl)
 {
     std::string text;
@@ -69,7 +70,7 @@ void WriteAnsiFile(const std::string& fileName, const plat::TStringList& sl)
         text += sl.Get(i);
         text += CRLF;
     }
-    plat::AtomicWriteFile(fileName, plat::Utf8ToCp1252(text));
+    plat::AtomicWriteFileNoSync(fileName, plat::Utf8ToCp1252(text));
 }
 
 void AddTextLines(plat::TStringList& sl, const std::string& text)
@@ -324,16 +325,29 @@ void TXJCustomInputFile::addText(const std::string& Field, const std::string& va
     const plat::TStringList::TVersion before = ListVal.Version();
     const bool plainName = Field.find('=') == std::string::npos && !ListVal.Sorted();
     const int i = plainName ? FValueIndex.FindOrEnter(ListVal, Field) : FValueIndex.Find(ListVal, Field);
-    if (i >= 0 && i == ListVal.Count() - 1 && !ListVal.Sorted()) {
-        // Already the last line: rewritten where it stands, the name (and the index) unchanged.
-        ListVal.Put(i, line);
-        FValueIndex.Rewritten(ListVal, before);
+    if (i < 0) {
+        const plat::TStringList::TVersion beforeAdd = ListVal.Version();
+        ListVal.Add(std::move(line));
+        if (plainName) FValueIndex.Appended(ListVal, beforeAdd, Field);
         return;
     }
-    if (i >= 0) ListVal.Delete(i);
-    const plat::TStringList::TVersion beforeAdd = ListVal.Version();
-    ListVal.Add(std::move(line));
-    if (i < 0 && plainName) FValueIndex.Appended(ListVal, beforeAdd, Field);
+    if (ListVal.Sorted()) {
+        ListVal.Delete(i);
+        ListVal.Add(std::move(line));
+        return;
+    }
+    // The line moves last with its new value (a new line in its place, as a delete and an append would
+    // leave it); the index follows the move.
+    const int last = ListVal.Count() - 1;
+    ListVal.Move(i, last);
+    ListVal.Put(last, line);
+    ListVal.PutObject(last, nullptr);
+    FValueIndex.Moved(ListVal, before, i, last);
+}
+
+int TXJCustomInputFile::TemplateFind(std::string_view Name)
+{
+    return Name.empty() ? -1 : FValueIndex.Find(ListVal, Name);
 }
 
 void TXJCustomInputFile::addValue(const std::string& Field, const std::string& value)
@@ -402,9 +416,30 @@ void TXJCustomInputFile::clearCS()
     ListSCH2input.Clear();
 }
 
+bool TXJCustomInputFile::WasEmitted(const std::string& Name)
+{
+    if (ListSECTinput.Sorted() || ListSECTinput.CaseSensitive()) return ListSECTinput.IndexOf(Name) >= 0;
+    if (!FEmittedValid || !(FEmittedVersion == ListSECTinput.Version())) {
+        FEmitted.clear();
+        for (int i = 0; i < ListSECTinput.Count(); ++i) FEmitted.insert(plat::UpperCase(ListSECTinput.Get(i)));
+        FEmittedVersion = ListSECTinput.Version();
+        FEmittedValid = true;
+    }
+    return FEmitted.count(plat::UpperCase(Name)) > 0;
+}
+
+void TXJCustomInputFile::NoteEmitted(const std::string& Name)
+{
+    const bool current = FEmittedValid && FEmittedVersion == ListSECTinput.Version();
+    ListSECTinput.Add(Name);
+    if (!current || ListSECTinput.Sorted()) return;
+    FEmitted.insert(plat::UpperCase(Name));
+    FEmittedVersion = ListSECTinput.Version();
+}
+
 std::unique_ptr<plat::TStringList> TXJCustomInputFile::AddSectionSL(const std::string& SectionName, bool Trimm)
 {
-    ListSECTinput.Add(SectionName);
+    NoteEmitted(SectionName);
     return AddStringSL(GetSection(FPrefixSection + SectionName), Trimm ? 1 : 0);
 }
 
@@ -447,7 +482,7 @@ std::string TXJCustomInputFile::AddSectionString(const std::string& sLines) { re
 
 void TXJCustomInputFile::addSectionOnce(const std::string& SectionName)
 {
-    if (ListSECTinput.IndexOf(SectionName) < 0) AddSection(SectionName, false);
+    if (!WasEmitted(SectionName)) AddSection(SectionName, false);
 }
 
 void TXJCustomInputFile::addSectionCond(const std::string& SectionName, bool LoadOnce)

@@ -16,6 +16,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "Plat.StringList.h"
@@ -93,6 +94,8 @@ public:
     // "1" or "0".
     void addValue(const std::string& field, bool value);
     void addValue(const std::string& field, bool value, const std::string& sT, const std::string& sF);
+    // True when the values' index is current (for tests and benchmarks).
+    bool ValuesIndexed() const { return FValueIndex.IsBuilt(ListVal); }
 
     // Emitting text.
     void InitAll(const std::string& cFileName, const std::string& cPrefixSection, char cDelimiter, bool ClearTot);
@@ -162,6 +165,8 @@ protected:
     std::string TemplateSection(const std::string& SectionName) override { return GetSection(SectionName); }
     void TemplateEmitOnce(const std::string& SectionName) override { addSectionOnce(SectionName); }
     void TemplateSetValue(const std::string& Name, const std::string& Value) override { addText(Name, Value); }
+    // Through the index of the values, which the writes keep current.
+    int TemplateFind(std::string_view Name) override;
     void TemplateAddInputLine(const std::string& Line) override { ListInput.Add(Line); }
 
     std::string FFileName;
@@ -179,12 +184,22 @@ private:
     // whenever the list has changed since it was built.
     int EntryOf(const plat::TStringList& index, const std::string& name) const;
     std::string ExpandText(const std::string& text);
+    // ListSECTinput.IndexOf (Name) >= 0, answered from the set of the names emitted.
+    bool WasEmitted(const std::string& Name);
+    // ListSECTinput.Add (Name), the set following.
+    void NoteEmitted(const std::string& Name);
 
     // Name look-ups of the section and group indexes (a library holds a thousand sections or more, and every
     // emitted section looks its name up) and of the template values (written by the thousand per run).
     mutable TXJNameIndex FSectionIndex;
     mutable TXJNameIndex FGroupIndex;
     TXJNameIndex FValueIndex;
+    // The sections emitted, in capitals (the list compares names without regard to the case of ASCII
+    // letters), for the version of ListSECTinput they were taken from: every section emitted is noted, and
+    // addSectionOnce asks for each space.
+    std::unordered_set<std::string> FEmitted;
+    plat::TStringList::TVersion FEmittedVersion;
+    bool FEmittedValid = false;
 
     std::unique_ptr<TXJPageProducer> FPP;
     std::string FLibToLoad;   // the constructor's library, loaded by AfterConstruction

@@ -337,7 +337,8 @@ std::string TXJCustomRule::WeatherFile() const
 void TXJCustomRule::CopyWeatherFile() const
 {
     if (!FCalculation) return;
-    CopyFileTo(WeatherFile(), FCalculation->GetPathResults() + FCalculation->FileName() + "weather.bin");
+    // The run's own copy, made again at every run.
+    plat::CopyFileNoSync(WeatherFile(), FCalculation->GetPathResults() + FCalculation->FileName() + "weather.bin");
 }
 
 void TXJCustomRule::InitVar()

@@ -1,5 +1,6 @@
 #include "TXJNameIndex.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -75,6 +76,17 @@ void TXJNameIndex::Grow()
         while (FSlots[i].Line >= 0) i = (i + 1) & mask;
         FSlots[i] = s;
     }
+    MapLines(FSlotOfLine.size());
+}
+
+void TXJNameIndex::MapLines(std::size_t Lines)
+{
+    FSlotOfLine.assign(Lines, -1);
+    for (std::size_t i = 0; i < FSlots.size(); ++i) {
+        const std::int32_t line = FSlots[i].Line;
+        if (line >= 0 && static_cast<std::size_t>(line) < Lines)
+            FSlotOfLine[static_cast<std::size_t>(line)] = static_cast<std::int32_t>(i);
+    }
 }
 
 bool TXJNameIndex::Current(const plat::TStringList& List) const
@@ -93,13 +105,18 @@ void TXJNameIndex::Build(const plat::TStringList& List)
     while (size < static_cast<std::size_t>(List.Count()) * 2 + 2) size *= 2;
     FSlots.assign(size, TSlot());
     FUsed = 0;
+    FDuplicates = false;
     std::string_view name;
     for (int i = 0; i < List.Count(); ++i) {
         if (!NameOfLine(List, List.Get(i), name)) continue;
         const std::uint32_t h = HashOf(name);
         TSlot& s = SlotOf(List, name, h);
-        if (s.Line < 0) Enter(s, h, i);   // the first line of a name stays
+        if (s.Line < 0)
+            Enter(s, h, i);   // the first line of a name stays
+        else
+            FDuplicates = true;
     }
+    MapLines(static_cast<std::size_t>(List.Count()));
     FVersion = List.Version();
     FBuilt = true;
 }
@@ -129,6 +146,7 @@ int TXJNameIndex::FindOrEnter(const plat::TStringList& List, std::string_view Na
     if (s.Line >= 0) return s.Line;
     Enter(s, h, List.Count());
     FEntered = true;
+    FEnteredSlot = static_cast<std::int32_t>(&s - FSlots.data());
     return -1;
 }
 
@@ -141,16 +159,44 @@ void TXJNameIndex::Appended(const plat::TStringList& List, const plat::TStringLi
         FBuilt = false;   // a name entered for a line that went elsewhere must not stand
         return;
     }
+    std::int32_t slot = entered ? FEnteredSlot : -1;
     if (!entered && (!Name.empty() || NameOfLine(List, List.Get(List.Count() - 1), Name))) {
         if ((FUsed + 1) * 2 > FSlots.size()) Grow();
         const std::uint32_t h = HashOf(Name);
         TSlot& s = SlotOf(List, Name, h);
-        if (s.Line < 0) Enter(s, h, List.Count() - 1);
+        if (s.Line < 0) {
+            Enter(s, h, List.Count() - 1);
+            slot = static_cast<std::int32_t>(&s - FSlots.data());
+        } else {
+            FDuplicates = true;
+        }
     }
+    FSlotOfLine.push_back(slot);
     FVersion = List.Version();
 }
 
 void TXJNameIndex::Rewritten(const plat::TStringList& List, const plat::TStringList::TVersion& Before)
 {
     if (FBuilt && FVersion == Before) FVersion = List.Version();
+}
+
+void TXJNameIndex::Moved(const plat::TStringList& List, const plat::TStringList::TVersion& Before, int From, int To)
+{
+    const std::size_t lines = FSlotOfLine.size();
+    if (!FBuilt || !(FVersion == Before) || FDuplicates || List.Sorted() || lines != std::size_t(List.Count()) ||
+        From < 0 || To < 0 || std::size_t(From) >= lines || std::size_t(To) >= lines) {
+        FBuilt = false;
+        return;
+    }
+    // The lines from the lower place to the higher one turn by one; each indexed one takes its new number.
+    const auto at = FSlotOfLine.begin();
+    if (From < To)
+        std::rotate(at + From, at + From + 1, at + To + 1);
+    else
+        std::rotate(at + To, at + From, at + From + 1);
+    for (int k = std::min(From, To); k <= std::max(From, To); ++k) {
+        const std::int32_t slot = FSlotOfLine[static_cast<std::size_t>(k)];
+        if (slot >= 0) FSlots[static_cast<std::size_t>(slot)].Line = k;
+    }
+    FVersion = List.Version();
 }

@@ -2,7 +2,7 @@
 // A hashed index of the names of a string list's name=value lines (the text before the list's separator),
 // answering as plat::TStringList::IndexOfName: the first line of a name, ASCII letter case ignored unless the
 // list is case-sensitive. The index follows the list's version: any change made behind its back is seen at
-// the next look-up. While the list keeps changing between look-ups (values being written and read in
+// the next look-up; an owner that appends, rewrites or moves a line tells the index, which follows. While the list keeps changing between look-ups (values being written and read in
 // turn) it answers by the list's own scan; it is built once the list stays the same for two look-ups, so a
 // list loaded once and then read is scanned once and hashed from then on.
 #include <cstdint>
@@ -25,6 +25,10 @@ public:
                   std::string_view Name = std::string_view());
     // The owner rewrote a line in place without changing its name.
     void Rewritten(const plat::TStringList& List, const plat::TStringList::TVersion& Before);
+    // The owner moved line From to To (the lines between shift by one toward From's place) and may have
+    // rewritten it there, its name unchanged: the index follows the lines that moved instead of being
+    // rebuilt. A list whose names are not all different is left to the version check.
+    void Moved(const plat::TStringList& List, const plat::TStringList::TVersion& Before, int From, int To);
     // For an owner about to append the line of Name when it is missing: Find (with the index built at
     // once), and when the name is missing it is entered for the line List.Count() in the same look-up. The
     // owner must append that line at once and call Appended.
@@ -50,8 +54,16 @@ private:
     void Grow();
     static bool NameOfLine(const plat::TStringList& List, const std::string& Line, std::string_view& Name);
 
+    // Rebuilds FSlotOfLine from the slots.
+    void MapLines(std::size_t Lines);
+
     std::vector<TSlot> FSlots;   // a power of two, at most half used
     std::size_t FUsed = 0;
+    // The slot of each line of the list, -1 for a line whose name is not indexed (none, or a later line of
+    // a name): a moved line takes its slot along.
+    std::vector<std::int32_t> FSlotOfLine;
+    bool FDuplicates = false;   // some name stands on more than one line
+    std::int32_t FEnteredSlot = -1;
     plat::TStringList::TVersion FVersion;   // the list's version the index stands for
     std::string FSeparator;
     bool FCaseSensitive = false;

@@ -12,6 +12,11 @@
 #include "XJ.typesunit.h"
 #include "XJ.utils.h"
 
+int IXJTemplateOwner::TemplateFind(std::string_view Name)
+{
+    return TXJTemplateHandler::IndexOfVariable(TemplateValues(), Name);
+}
+
 std::string IXJTemplateOwner::TemplatePrefixSection() const { return std::string(); }
 
 std::string IXJTemplateOwner::TemplateSection(const std::string& SectionName)
@@ -83,6 +88,13 @@ int ReadIntDef(const std::vector<std::string>& p, std::size_t i, int def)
 }
 
 std::string FormatNumber(double v, int decimals) { return FormatFloatFile(15, std::clamp(decimals, 0, 18), false, v); }
+
+// The value of the variable t names, or empty when none.
+std::string ResolvedValueOf(IXJTemplateOwner& owner, const std::string& t)
+{
+    const int i = TXJTemplateHandler::ResolveVariable(owner, t);
+    return i >= 0 ? owner.TemplateValues().ValueFromIndex(i) : std::string();
+}
 
 std::string Expand(IXJTemplateOwner& owner, const std::string& text)
 {
@@ -195,7 +207,7 @@ std::string ConditionTag(IXJTemplateOwner& owner, const std::string& name, int w
         default: {
             const std::size_t eq = p.find('=');
             const std::string left = eq == std::string::npos ? std::string() : p.substr(0, eq);
-            const int idx = TXJTemplateHandler::ResolveVariable(values, left);
+            const int idx = TXJTemplateHandler::ResolveVariable(owner, left);
             if (idx < 0) {
                 // The engine rejects the input at this line; block files have no input text to write to.
                 if (owner.TemplateHasLibrary())
@@ -228,7 +240,7 @@ std::string CommandTag(IXJTemplateOwner& owner, int cmd, const std::vector<std::
         std::string s = Join(p, 0, ".");
         if (!v.empty() && v[0] == '#') {
             const std::string key = v.substr(1);
-            const int i = TXJTemplateHandler::IndexOfVariable(values, key);
+            const int i = owner.TemplateFind(key);
             if (i >= 0) v = values.ValueFromIndex(i);
             s = v;
         }
@@ -241,7 +253,7 @@ std::string CommandTag(IXJTemplateOwner& owner, int cmd, const std::vector<std::
         rep = (cmd == cmCV ? "CV" : "LK") + p[0] + " " + p[1] + " ??? ***";
         const int kind = ReadIntDef(p, 0, -1);
         if (kind < 0) return rep;
-        const int i = TXJTemplateHandler::ResolveVariable(values, p[1]);
+        const int i = TXJTemplateHandler::ResolveVariable(owner, p[1]);
         if (cmd == cmCV) {
             const int decimals = ReadIntDef(p, 2, 6);
             const std::string v = i >= 0 ? values.ValueFromIndex(i) : p[1];
@@ -260,7 +272,7 @@ std::string CommandTag(IXJTemplateOwner& owner, int cmd, const std::vector<std::
     case cmTSTV:
     case cmTST2V: {
         if (n < 2) return rep;
-        const int i = TXJTemplateHandler::ResolveVariable(values, p[0]);
+        const int i = TXJTemplateHandler::ResolveVariable(owner, p[0]);
         if (i < 0) return rep;
         const std::size_t k = values.ValueFromIndex(i) != "0" ? 1 : 2;
         const std::string chosen = k < n ? p[k] : std::string();
@@ -275,13 +287,13 @@ std::string CommandTag(IXJTemplateOwner& owner, int cmd, const std::vector<std::
             return chosen;
         case cmTSTV:
             if (k == 1) return p[1];
-            return n > 2 ? TXJTemplateHandler::ResolvedValue(values, p[2]) : std::string();
-        default: return TXJTemplateHandler::ResolvedValue(values, chosen);
+            return n > 2 ? ResolvedValueOf(owner, p[2]) : std::string();
+        default: return ResolvedValueOf(owner, chosen);
         }
     }
     case cmSETV: {
         if (!lib || n < 2) return rep;
-        const int i = TXJTemplateHandler::ResolveVariable(values, p[1]);
+        const int i = TXJTemplateHandler::ResolveVariable(owner, p[1]);
         if (i < 0) return "SETV " + p[1] + " ??? ***";
         const std::string v = values.ValueFromIndex(i);
         owner.TemplateSetValue(p[0], v);
@@ -296,7 +308,7 @@ std::string CommandTag(IXJTemplateOwner& owner, int cmd, const std::vector<std::
         if (n < 2) return std::string();
         rep = std::string(cmd == cmMIN ? "MIN" : "MAX") + " " + p[0] + " ??? ***";
         const int decimals = ReadIntDef(p, 2, 2);
-        const int i = TXJTemplateHandler::ResolveVariable(values, p[0]);
+        const int i = TXJTemplateHandler::ResolveVariable(owner, p[0]);
         double x = 0;
         double bound = 0;
         if (i < 0 || !ReadNumber(values.ValueFromIndex(i), x) || !ReadNumber(p[1], bound)) return rep;
@@ -328,19 +340,33 @@ int TXJTemplateHandler::IndexOfVariable(const plat::TStringList& Values, std::st
     return Values.IndexOfName(Name);
 }
 
-int TXJTemplateHandler::ResolveVariable(const plat::TStringList& Values, const std::string& t)
+namespace {
+
+// The variable t names after its first brace pair has been substituted once, looked up by Find.
+template <class TFind>
+int Resolve(const plat::TStringList& Values, const std::string& t, TFind Find)
 {
-    std::string s = t;
-    const std::size_t open = s.find('{');
+    const std::size_t open = t.find('{');
     if (open != std::string::npos) {
-        const std::size_t close = s.find('}');
+        const std::size_t close = t.find('}');
         if (close != std::string::npos && close > open) {
-            const std::string inner = s.substr(open + 1, close - open - 1);
-            const int i = IndexOfVariable(Values, inner);
-            if (i >= 0) s = s.substr(0, open) + Values.ValueFromIndex(i) + s.substr(close + 1);
+            const int i = Find(std::string_view(t).substr(open + 1, close - open - 1));
+            if (i >= 0) return Find(t.substr(0, open) + Values.ValueFromIndex(i) + t.substr(close + 1));
         }
     }
-    return IndexOfVariable(Values, s);
+    return Find(t);
+}
+
+}   // namespace
+
+int TXJTemplateHandler::ResolveVariable(const plat::TStringList& Values, const std::string& t)
+{
+    return Resolve(Values, t, [&](std::string_view Name) { return IndexOfVariable(Values, Name); });
+}
+
+int TXJTemplateHandler::ResolveVariable(IXJTemplateOwner& Owner, const std::string& t)
+{
+    return Resolve(Owner.TemplateValues(), t, [&](std::string_view Name) { return Owner.TemplateFind(Name); });
 }
 
 std::string TXJTemplateHandler::ResolvedValue(const plat::TStringList& Values, const std::string& t)
@@ -365,9 +391,8 @@ std::string TXJTemplateHandler::HandleTag(IXJTemplateOwner& Owner, const std::st
         const int cond = WordIndex(ConditionWords(), word);
         if (cond >= 0) return ConditionTag(Owner, name, cond, Params, unresolved);
     }
-    const plat::TStringList& values = Owner.TemplateValues();
-    const int var = ResolveVariable(values, name);
-    if (var >= 0) return values.ValueFromIndex(var);
+    const int var = ResolveVariable(Owner, name);
+    if (var >= 0) return Owner.TemplateValues().ValueFromIndex(var);
     if (!plainName) {
         const int cmd = WordIndex(CommandWords(), word);
         if (cmd >= 0) return CommandTag(Owner, cmd, Params, unresolved);

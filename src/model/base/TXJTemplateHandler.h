@@ -23,6 +23,9 @@ public:
 
     // The variables: lines of a name, "=" and a value.
     virtual plat::TStringList& TemplateValues() = 0;
+    // The first line of the variable Name (TXJTemplateHandler::IndexOfVariable of the values); an owner that
+    // keeps an index of its values answers from it.
+    virtual int TemplateFind(std::string_view Name);
     // The producer that expands nested text (the one that called the handler).
     virtual TXJPageProducer& TemplateProducer() = 0;
     // False for a block file: the commands that need a library are not available.
@@ -57,6 +60,8 @@ public:
     static int IndexOfVariable(const plat::TStringList& Values, std::string_view Name);
     // Index of the variable that t names after its first brace pair has been substituted once; -1 when none.
     static int ResolveVariable(const plat::TStringList& Values, const std::string& t);
+    // The same, the names looked up through the owner.
+    static int ResolveVariable(IXJTemplateOwner& Owner, const std::string& t);
     // The variable's value, or empty when t names none.
     static std::string ResolvedValue(const plat::TStringList& Values, const std::string& t);
 };

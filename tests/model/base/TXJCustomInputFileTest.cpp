@@ -282,6 +282,31 @@ TEST_F(TInputFile, EmittingSections)
     EXPECT_EQ(f->Delimiter(), 0);
 }
 
+// A section emitted once is known whatever the case of its name, among thousands, and the list of emitted
+// sections stays the reference: a change made to it directly is seen at the next question.
+TEST_F(TInputFile, SectionsEmittedOnceFollowTheirList)
+{
+    auto f = LibOf({"[== MATB ==]", "m", "[== OTHER ==]", "o"});
+    f->InitAll("run.inp", "", 0, true);
+    for (int i = 0; i < 3000; ++i) f->AddSection("OTHER");
+    f->addSectionOnce("matb");
+    f->addSectionOnce("MATB");
+    f->addSectionOnce("Matb");
+    EXPECT_EQ(f->ListInput.Count(), 3001);
+    EXPECT_EQ(f->ListSECTinput.Get(f->ListSECTinput.Count() - 1), "matb");
+    f->ListSECTinput.Delete(f->ListSECTinput.Count() - 1);   // forgotten behind the builder's back
+    f->addSectionOnce("MATB");
+    EXPECT_EQ(f->ListInput.Count(), 3002);
+    f->ListSECTinput.Clear();
+    f->addSectionOnce("OTHER");
+    f->addSectionOnce("other");
+    EXPECT_EQ(f->ListInput.Count(), 3003);
+    f->ListSECTinput.Add("MATB");   // noted directly
+    f->addSectionOnce("matb");
+    EXPECT_EQ(f->ListInput.Count(), 3003);
+    EXPECT_EQ(Lines(f->ListSECTinput), (TLines{"OTHER", "MATB"}));
+}
+
 TEST_F(TInputFile, TrimModes)
 {
     struct TTrim {

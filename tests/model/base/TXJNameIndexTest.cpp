@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Plat.StringList.h"
+#include "Plat.Text.h"
 #include "TXJCustomInputFile.h"
 #include "TXJNameIndex.h"
 #include "TXJPageProducer.h"
@@ -102,6 +103,79 @@ TEST(TXJNameIndex, TemplateValuesWrittenThroughTheIndex)
     f->addText("B", "9");
     EXPECT_EQ(f->ListVal.ToVector(), std::vector<std::string>{"B=9"});
     EXPECT_EQ(f->PP().ContentFromString("<#B>"), "9");
+}
+
+// An owner moving lines (a name written again goes last, with its new value) keeps the index current: each
+// move is followed, never rebuilt, and every answer stays the list's own. With a name on two lines the move is
+// left to the version check, which answers right as well.
+TEST(TXJNameIndex, MovedLinesAreFollowed)
+{
+    plat::TStringList sl;
+    TXJNameIndex index;
+    for (int i = 0; i < 300; ++i) {
+        const auto before = sl.Version();
+        sl.Add("V" + std::to_string(i) + "=" + std::to_string(i));
+        index.Appended(sl, before);
+    }
+    ASSERT_EQ(index.Find(sl, "v0", true), 0);
+    const auto move = [&](int From, int To) {
+        const auto before = sl.Version();
+        const std::string name = sl.Names(From);
+        sl.Move(From, To);
+        sl.Put(To, name + "=moved");
+        index.Moved(sl, before, From, To);
+    };
+    // Last, first, within the middle, back toward the start, in place.
+    const std::pair<int, int> moves[] = {{0, 299}, {150, 299}, {298, 299}, {10, 40}, {200, 3}, {299, 299}, {0, 0}};
+    for (const auto& [from, to] : moves) {
+        move(from, to);
+        ASSERT_TRUE(index.IsBuilt(sl)) << from << " -> " << to;
+        for (int k = 0; k < 300; ++k) {
+            const std::string n = "V" + std::to_string(k);
+            ASSERT_EQ(index.Find(sl, n), sl.IndexOfName(n)) << n << " after " << from << " -> " << to;
+        }
+    }
+    // A name on two lines: the index is made again at the next look-up.
+    {
+        const auto before = sl.Version();
+        sl.Add("V5=twice");
+        index.Appended(sl, before);
+    }
+    ASSERT_EQ(index.Find(sl, "V5"), sl.IndexOfName("V5"));
+    move(sl.IndexOfName("V5"), sl.Count() - 1);
+    EXPECT_FALSE(index.IsBuilt(sl));
+    EXPECT_EQ(index.Find(sl, "V5", true), sl.IndexOfName("V5"));
+    EXPECT_EQ(sl.Get(sl.IndexOfName("V5")), "V5=twice");
+}
+
+// The builder's values: names written again by the thousand, most of them not last, the index current after
+// every write (no rebuild), the list as the plain delete-and-append gives it, every tag answering its value.
+TEST(TXJNameIndex, TemplateValuesMovedLastKeepTheIndex)
+{
+    auto f = XJCreate<TXJCustomInputFile>();
+    std::vector<std::string> model;   // the list a delete and an append give
+    const auto write = [&](const std::string& name, const std::string& value) {
+        f->addText(name, value);
+        for (std::size_t i = 0; i < model.size(); ++i)
+            if (plat::SameText(model[i].substr(0, model[i].find('=')), name)) {
+                model.erase(model.begin() + std::ptrdiff_t(i));
+                break;
+            }
+        model.push_back(name + "=" + value);
+    };
+    for (int i = 0; i < 1000; ++i) write("F" + std::to_string(i), "v" + std::to_string(i));
+    ASSERT_TRUE(f->ValuesIndexed());
+    for (int round = 0; round < 3000; ++round) {
+        const int k = (round * 7919) % 1000;
+        write(round % 2 ? "f" + std::to_string(k) : "F" + std::to_string(k), "r" + std::to_string(round));
+        ASSERT_TRUE(f->ValuesIndexed()) << round;
+    }
+    EXPECT_EQ(f->ListVal.ToVector(), model);
+    for (int k = 0; k < 1000; k += 37) {
+        const std::string n = "F" + std::to_string(k);
+        EXPECT_EQ(f->PP().ContentFromString("<#" + n + ">"), f->ListVal.Values(n)) << n;
+    }
+    EXPECT_TRUE(f->ValuesIndexed());
 }
 
 // Counts the comparisons of the list's own scan.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ModelBaseTestSupport.h"
@@ -358,4 +359,40 @@ TEST(TXJTemplateHandler, ResolveVariableSubstitutesTheFirstBracePairOnce)
     };
     for (const auto& c : cases) EXPECT_EQ(TXJTemplateHandler::ResolvedValue(v, c.t), c.value) << c.t;
     EXPECT_EQ(TXJTemplateHandler::ResolveVariable(v, "B{X}"), -1);
+}
+
+namespace {
+
+// An owner that keeps its variables' places itself and notes every name it is asked for.
+class TIndexedOwner : public TBlockOwner {
+public:
+    int TemplateFind(std::string_view Name) override
+    {
+        Asked.emplace_back(Name);
+        return TBlockOwner::TemplateFind(Name);
+    }
+    std::vector<std::string> Asked;
+};
+
+}   // namespace
+
+// Every variable of a tag, a condition and a command is looked up through the owner (the input-text builder
+// answers from the index of its values), brace references included.
+TEST(TXJTemplateHandler, VariablesAreLookedUpThroughTheOwner)
+{
+    struct TAsk {
+        const char* text;
+        const char* expected;
+        std::vector<std::string> asked;
+    };
+    const std::vector<TAsk> cases = {
+        {"<#FUEL>", "GAS", {"FUEL"}},          {"<#A{N}>", "deux", {"N", "A2"}},
+        {"<#TEST Z y n>", "n", {"TEST", "Z"}}, {"<#CV 0 L 2>", "3.05", {"CV", "L"}},
+        {"<#MIN L 12 0>", "12", {"MIN", "L"}}, {"<#IF FUEL=GAS AND B=0 THEN ok>", "ok", {"FUEL", "B"}},
+    };
+    for (const auto& c : cases) {
+        TIndexedOwner owner;
+        EXPECT_EQ(owner.PP.ContentFromString(c.text), c.expected) << c.text;
+        EXPECT_EQ(owner.Asked, c.asked) << c.text;
+    }
 }

@@ -154,7 +154,9 @@ TXJCustomThermalSpace* TXJGeometricSpace::ThermalSpace() const
     if (FLinkedThermalSpace) return FLinkedThermalSpace;
     const TXJCustomBuilding* b = Building();
     if (!b || !FSpaces) return nullptr;
-    const int i = FSpaces->IndexOf(this);
+    // Asked for each surface: the place found last time is checked before the list is searched.
+    int i = FPlaceHint;
+    if (i < 0 || i >= FSpaces->Count() || FSpaces->Items(i) != this) i = FPlaceHint = FSpaces->IndexOf(this);
     TXJThermalSpaces& ts = b->ThermalSpaces();
     return i >= 0 && i < ts.Count() ? ts.Items(i) : nullptr;
 }
@@ -694,15 +696,16 @@ TXJGeometricSpace* TXJGeometricSpaces::FindSpaceFromXY(int cLevelNo, const rTXJx
     return nullptr;
 }
 
-void TXJGeometricSpaces::ExecuteSum()
+void TXJGeometricSpaces::ExecuteSum() { ExecuteSumFrom(0); }
+
+void TXJGeometricSpaces::ExecuteSumFrom(int First)
 {
+    for (int i = std::max(First, 0); i < Count(); ++i) Items(i)->ExecuteSum();
     Farea = 0;
     FVolume = 0;
     for (int i = 0; i < Count(); ++i) {
-        TXJGeometricSpace* g = Items(i);
-        g->ExecuteSum();
-        Farea += g->Area();
-        FVolume += g->Volume();
+        Farea += Items(i)->Area();
+        FVolume += Items(i)->Volume();
     }
     VminAbs = {};
     VmaxAbs = {};

@@ -254,6 +254,8 @@ protected:
     TXJGeometricLevel* FLevel = nullptr;
     // Not owned: the building's list owns it; each side forgets the other when freed.
     TXJCustomThermalSpace* FLinkedThermalSpace = nullptr;
+    // Where this space stood in its list when last looked for (checked before use).
+    mutable int FPlaceHint = -1;
 };
 
 // The geometric spaces of all levels of a geometry (owned).
@@ -275,6 +277,9 @@ public:
     TXJGeometricSpace* Items(int i) const;
     // Each space summed in order; area, volume and the floor polygons' extent.
     void ExecuteSum();
+    // The same for a list whose spaces before First were summed and have not changed since: only the later
+    // ones are summed, the totals cover them all.
+    void ExecuteSumFrom(int First);
     // The first space whose Name (AltName) equals the text, case ignored; none otherwise.
     TXJGeometricSpace* FindSpaceFromName(const std::string& cName) const;
     TXJGeometricSpace* FindSpaceFromAltNAme(const std::string& cAltName) const;

@@ -934,10 +934,10 @@ void TXJDOE2Calculation::CopyFiles()
     for (int i = 0; i <= rDOE2FIC.nb; ++i) names.emplace_back(rDOE2FIC.B[static_cast<std::size_t>(i)]);
     for (int i = 0; i <= rDOE2FIC.np; ++i)
         names.push_back(std::string(rDOE2FIC.P[static_cast<std::size_t>(i)]) + ".exe");
-    // Copied under the names the run looks for; CopyFile keeps the exec bits.
+    // Copied under the names the run looks for (exec bits kept); made again at every run, not synced.
     for (const std::string& name : names) {
         const std::string source = plat::FindFileNoCase(exe, name);
-        if (!source.empty()) plat::CopyFile(source, res + name);
+        if (!source.empty()) plat::CopyFileNoSync(source, res + name);
     }
 }
 

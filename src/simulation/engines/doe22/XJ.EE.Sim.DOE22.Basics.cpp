@@ -792,10 +792,11 @@ void TXJDOE22Calculation::CopyFiles()
     for (int i = 0; i <= rDOE22FIC.nb; ++i) names.push_back(Doe22Name(rDOE22FIC.B[static_cast<std::size_t>(i)]));
     for (int i = 0; i <= rDOE22FIC.np; ++i)
         names.push_back(Doe22Name(rDOE22FIC.P[static_cast<std::size_t>(i)]) + ".exe");
-    // Copied under the names the run looks for (exec bits kept), each left writable for the next copy.
+    // Copied under the names the run looks for (exec bits kept), each left writable for the next copy; made
+    // again at every run, not synced.
     for (const std::string& name : names) {
         const std::string source = plat::FindFileNoCase(exe, name);
-        if (source.empty() || !plat::CopyFile(source, res + name)) continue;
+        if (source.empty() || !plat::CopyFileNoSync(source, res + name)) continue;
         std::error_code ec;
         std::filesystem::permissions(res + name,
                                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,

@@ -2586,8 +2586,10 @@ TXJKalBuildingGeometry::TXJKalBuildingGeometry() { SetIsNonGeometric(true); }
 void TXJKalBuildingGeometry::Execute()
 {
     if (!FBuildingSpace) return;
+    const int laid = FGeometricSpaces->Count();
     ExecuteGeom();
-    FGeometricSpaces->ExecuteSum();
+    // The boxes of the spaces before were summed when they were laid out, and stay as they were.
+    FGeometricSpaces->ExecuteSumFrom(laid);
 }
 
 void TXJKalBuildingGeometry::GetVertexFromCoefs(const TXJCoefRow& row, rTXJxyzValues& pt) const
@@ -2940,7 +2942,7 @@ void TXJEplusCalculation::Run(std::int32_t cRunMode)
     const bool engineRun = cRunMode % 2 == 1;
     if ((Project() && Project()->NoSimulation() && engineRun) || !RunOK()) {
         const std::string current = FExpand->GetFileName();
-        if (!F.empty() && plat::FileExists(current)) CopyFileTo(current, F + FIntermFileExt);
+        if (!F.empty() && plat::FileExists(current)) plat::CopyFileNoSync(current, F + FIntermFileExt);
         return;
     }
     try {
@@ -2956,7 +2958,7 @@ void TXJEplusCalculation::Run(std::int32_t cRunMode)
         const std::string batch(rEplusFic.R[static_cast<std::size_t>(cRunMode % 2)]);
         const std::string folder = GetPathResults();
         // The wrapper runs from the results folder: a stale copy there must never run in its place.
-        if (!SameFolder(folder, GetPathExecute()) && !CopyFileTo(GetPathExecute() + batch, folder + batch))
+        if (!SameFolder(folder, GetPathExecute()) && !plat::CopyFileNoSync(GetPathExecute() + batch, folder + batch))
             throw plat::EFOpenError("Impossible de copier « " + GetPathExecute() + batch + " » dans « " + folder +
                                     " »");
         RunProcess(folder, batch, environment);
