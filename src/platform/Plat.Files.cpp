@@ -502,7 +502,13 @@ std::string DecodeFileText(std::string_view bytes)
     return DecodeTextBytes(bytes);
 }
 
-std::string ReadTextFile(const std::string& fileName) { return DecodeFileText(ReadFileBytes(fileName)); }
+std::string ReadTextFile(const std::string& fileName)
+{
+    std::string bytes = ReadFileBytes(fileName);
+    // UTF-8 without a mark (bytes FF and FE are never UTF-8): the bytes are the text, kept without a copy.
+    if (!bytes.starts_with("\xEF\xBB\xBF") && IsValidUtf8(bytes)) return bytes;
+    return DecodeFileText(bytes);
+}
 
 namespace {
 

@@ -220,6 +220,12 @@ void TStringList::Assign(const TStringList& other)
 
 void TStringList::AddStrings(const TStringList& other)
 {
+    if (&other != this && !FSorted) {
+        // Appended in their order: one copy of each line, room made once.
+        FItems.insert(FItems.end(), other.FItems.begin(), other.FItems.end());
+        ++FChanges;
+        return;
+    }
     std::vector<Item> copy = other.FItems;   // other may be this list
     for (const auto& it : copy) AddObject(it.s, it.obj);
 }
@@ -279,6 +285,11 @@ std::string TStringList::Text() const
 void TStringList::SetText(std::string_view text)
 {
     Clear();
+    // Room for every line at once: a listing of a million lines is not moved again and again as it grows.
+    std::size_t lines = 0;
+    for (std::size_t k = 0; k < text.size(); ++k)
+        if (text[k] == '\n' || (text[k] == '\r' && (k + 1 == text.size() || text[k + 1] != '\n'))) ++lines;
+    FItems.reserve(lines + 1);
     std::size_t i = 0, n = text.size();
     while (i < n) {
         std::size_t start = i;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace plat {
 
@@ -522,8 +523,12 @@ std::string Utf8ToCp1252(std::string_view s, char replacement)
 bool IsValidUtf8(std::string_view s)
 {
     std::size_t i = 0;
-    while (i < s.size())
-        if (DecodeAt(s, i) < 0) return false;
+    while (i < s.size()) {
+        // Runs of ASCII, eight bytes at a time: whole files are checked before they are read as text.
+        std::uint64_t w = 0;
+        while (i + 8 <= s.size() && (std::memcpy(&w, s.data() + i, 8), (w & 0x8080808080808080ull) == 0)) i += 8;
+        if (i < s.size() && DecodeAt(s, i) < 0) return false;
+    }
     return true;
 }
 

@@ -324,6 +324,25 @@ TEST(TStringList, AssignCopiesSettingsAndAddStringsAppends)
     EXPECT_EQ(b.ToVector(), (Lines{"x=1", "x=1"}));
 }
 
+TEST(TStringList, AddStringsKeepsObjectsAndTheSortedOrder)
+{
+    int one = 1, two = 2;
+    TStringList from;
+    from.AddObject("b", &one);
+    from.AddObject("a", &two);
+    TStringList plain = Make({"c"});
+    plain.AddStrings(from);
+    EXPECT_EQ(plain.ToVector(), (Lines{"c", "b", "a"}));
+    EXPECT_EQ(plain.Objects(1), &one);
+    EXPECT_EQ(plain.Objects(2), &two);
+    TStringList sorted;
+    sorted.SetSorted(true);
+    sorted.Add("c");
+    sorted.AddStrings(from);
+    EXPECT_EQ(sorted.ToVector(), (Lines{"a", "b", "c"}));
+    EXPECT_EQ(sorted.Objects(0), &two);
+}
+
 TEST(TStringList, LoadDetectsEncodingAndSaveRoundTrips)
 {
     const std::string folder = plat::CreateUniqueTempFolder("sltest");
@@ -337,6 +356,8 @@ TEST(TStringList, LoadDetectsEncodingAndSaveRoundTrips)
          {"Été", "b"}},
         {"Été\nb\n", {"Été", "b"}},
         {"\xC9t\xE9", {"Été"}},   // Windows-1252
+        {"ligne assez longue \xC9t\xE9\r\nb", {"ligne assez longue Été", "b"}},
+        {"ligne assez longue Été\rb", {"ligne assez longue Été", "b"}},
         {std::string("\xFF\xFE"
                      "a\0\xE9\0\n\0",
                      8),

@@ -153,6 +153,15 @@ TEST(PlatText, Utf8ValidityAndDecoding)
     EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));   // overlong
     EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));   // surrogate
     EXPECT_FALSE(IsValidUtf8("\xE2\x82"));   // cut short
+    // A character of two bytes, and a broken byte, at every place of a run of ASCII longer than eight bytes.
+    for (std::size_t at = 0; at <= 20; ++at) {
+        std::string text(20, 'a');
+        text.insert(at, "é");
+        EXPECT_TRUE(IsValidUtf8(text)) << at;
+        text.insert(at, "\xE9");
+        EXPECT_FALSE(IsValidUtf8(text)) << at;
+    }
+    EXPECT_FALSE(IsValidUtf8(std::string(16, 'a') + "\xE2\x82"));   // cut short after the run
 
     struct Case {
         std::string bytes;

@@ -13,15 +13,22 @@
 
 namespace {
 
-// Byte offsets of the characters of a UTF-8 text, and of its end: fixed widths count characters.
-std::vector<std::size_t> CharStarts(const std::string& s)
+// Byte offsets of the characters of a UTF-8 text, and of its end: fixed widths count characters. Filled in
+// the caller's vector, whose room serves line after line.
+void CharStarts(const std::string& s, std::vector<std::size_t>& starts)
 {
-    std::vector<std::size_t> starts;
-    starts.reserve(s.size() + 1);
+    starts.clear();
     for (std::size_t i = 0; i < s.size(); ++i)
         if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) starts.push_back(i);
     starts.push_back(s.size());
-    return starts;
+}
+
+// Only characters of one byte: then the character offsets are the byte offsets.
+bool IsAscii(std::string_view s)
+{
+    for (const char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
 }
 
 // The delimiters: control characters, the blank and ( ) , / : = [ ].
@@ -41,18 +48,151 @@ bool IsDelimiter(unsigned char c)
     }
 }
 
-std::string KeyOf(const std::string& Entry) { return Entry.substr(0, Entry.find('=')); }
+std::string_view KeyView(std::string_view Entry) { return Entry.substr(0, Entry.find('=')); }
+
+// The text without the blanks and control characters (0 to 32) at its ends, as plat::Trim, without a copy.
+std::string_view Trimmed(std::string_view s)
+{
+    std::size_t b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= 32) ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
+    return s.substr(b, e - b);
+}
 
 int LineOf(const std::string& Entry)
 {
     int n = 0;
     const std::size_t eq = Entry.find('=');
-    if (eq == std::string::npos || !plat::TryStrToInt(Entry.substr(eq + 1), n))
+    if (eq == std::string::npos || !plat::TryStrToInt(std::string_view(Entry).substr(eq + 1), n))
         throw EXJReportError("Index de listage invalide : " + Entry);
     return n;
 }
 
 }   // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJTextHash, TXJTextEqual
+
+std::size_t TXJTextHash::operator()(std::string_view s) const noexcept
+{
+    // FNV-1a over the bytes, ASCII letters in upper case.
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        h = (h ^ (u >= 'a' && u <= 'z' ? u - 32 : u)) * 1099511628211ull;
+    }
+    return static_cast<std::size_t>(h);
+}
+
+bool TXJTextEqual::operator()(std::string_view a, std::string_view b) const noexcept { return plat::SameText(a, b); }
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJReportLines
+
+const std::string& TXJReportLines::Get(int index) const
+{
+    if (index < 0 || index >= FCount)
+        throw plat::EListError("Index de liste hors limites (" + std::to_string(index) + ")");
+    return FLines->Get(FFirst + index);
+}
+
+void TXJReportLines::Clear()
+{
+    FLines = nullptr;
+    FFirst = 0;
+    FCount = 0;
+    FOwn.reset();
+}
+
+void TXJReportLines::SetRange(const plat::TStringList& Lines, int First, int Count)
+{
+    FOwn.reset();
+    FLines = &Lines;
+    FFirst = std::max(First, 0);
+    FCount = std::max(Count, 0);
+}
+
+void TXJReportLines::Assign(const plat::TStringList& Lines)
+{
+    auto own = std::make_shared<plat::TStringList>();
+    own->Assign(Lines);
+    FLines = own.get();
+    FFirst = 0;
+    FCount = own->Count();
+    FOwn = std::move(own);
+}
+
+void TXJReportLines::SetText(std::string_view Text)
+{
+    auto own = std::make_shared<plat::TStringList>();
+    own->SetText(Text);
+    FLines = own.get();
+    FFirst = 0;
+    FCount = own->Count();
+    FOwn = std::move(own);
+}
+
+std::vector<std::string> TXJReportLines::ToVector() const
+{
+    std::vector<std::string> v;
+    v.reserve(static_cast<std::size_t>(FCount));
+    for (int i = 0; i < FCount; ++i) v.push_back(Get(i));
+    return v;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJNameRows
+
+bool TXJNameRows::Usable(const plat::TStringList& List) const
+{
+    // The look-ups of a sorted or case-sensitive list, or of another separator, stay the list's own.
+    return !List.Sorted() && !List.CaseSensitive() && List.NameValueSeparator == "=";
+}
+
+void TXJNameRows::Enter(const std::string& Line, int Row) const
+{
+    FWhole.try_emplace(Line, Row);
+    if (const std::size_t eq = Line.find('='); eq != std::string::npos) FNames.try_emplace(Line.substr(0, eq), Row);
+}
+
+void TXJNameRows::Sync(const plat::TStringList& List) const
+{
+    if (FBuilt && FVersion == List.Version()) return;
+    FWhole.clear();
+    FNames.clear();
+    for (int i = 0; i < List.Count(); ++i) Enter(List.Get(i), i);
+    FVersion = List.Version();
+    FBuilt = true;
+}
+
+int TXJNameRows::IndexOf(const plat::TStringList& List, std::string_view Name) const
+{
+    if (!Usable(List)) return List.IndexOf(std::string(Name));
+    Sync(List);
+    const auto it = FWhole.find(Name);
+    return it == FWhole.end() ? -1 : it->second;
+}
+
+int TXJNameRows::IndexOfName(const plat::TStringList& List, std::string_view Name) const
+{
+    if (!Usable(List)) return List.IndexOfName(Name);
+    // A name holding the separator is the name of no line.
+    if (Name.find('=') != std::string_view::npos) return -1;
+    Sync(List);
+    const auto it = FNames.find(Name);
+    return it == FNames.end() ? -1 : it->second;
+}
+
+int TXJNameRows::Add(plat::TStringList& List, std::string Line)
+{
+    const bool inStep = FBuilt && FVersion == List.Version() && Usable(List);
+    const int row = List.Add(std::move(Line));
+    if (inStep) {
+        Enter(List.Get(row), row);
+        FVersion = List.Version();
+    }
+    return row;
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJCustomSimulationReport
@@ -76,10 +216,26 @@ void TXJCustomSimulationReport::Execute()
     NamesList.Clear();
     if (slFile.Count() == 0) return;
     std::string prefix;   // of the hourly pages, from the last "HOURLY DATA FILE" line
+    // The first characters of the titles, either case: most lines begin with none of them. A title "" would
+    // mark every line.
+    std::array<bool, 256> opens{};
+    bool anyLine = false;
+    for (int t = 0; t < Title.Count() && !anyLine; ++t) {
+        const std::string& title = Title.Get(t);
+        if (title.empty()) {
+            anyLine = true;
+            opens.fill(true);
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(title[0]);
+        opens[c] = true;
+        opens[c >= 'a' && c <= 'z' ? c - 32 : c >= 'A' && c <= 'Z' ? c + 32 : c] = true;
+    }
     try {
         for (int L = 0; L < slFile.Count(); ++L) {
             const std::string& line = slFile.Get(L);
-            const std::string S = plat::Trim(line);
+            const std::string_view S = Trimmed(line);
+            if (S.empty() ? !anyLine : !opens[static_cast<unsigned char>(S[0])]) continue;
             int j = -1;
             for (int t = 0; t < Title.Count() && j < 0; ++t)
                 if (plat::StartsText(Title.Get(t), S)) j = t;
@@ -92,7 +248,7 @@ void TXJCustomSimulationReport::Execute()
             } else if (j <= 4)
                 key = title;
             else
-                key = S;
+                key = std::string(S);
             if (ReportsList.Count() == 0 && L > 0) {
                 ReportsList.Add("info=0");
                 NamesList.Add("info");
@@ -124,36 +280,92 @@ void TXJCustomSimulationReport::Execute()
     }
 }
 
+const TXJCustomSimulationReport::TLookup& TXJCustomSimulationReport::Lookup() const
+{
+    if (FLookup.Built && FLookup.Version == ReportsList.Version()) return FLookup;
+    FLookup.Keys.clear();
+    FLookup.Entries.clear();
+    FLookup.EntriesBuilt = false;
+    for (int i = 0; i < ReportsList.Count(); ++i) {
+        const std::string_view key = KeyView(ReportsList.Get(i));
+        auto it = FLookup.Keys.find(key);
+        if (it == FLookup.Keys.end()) it = FLookup.Keys.emplace(std::string(key), std::vector<int>()).first;
+        it->second.push_back(i);
+    }
+    FLookup.Version = ReportsList.Version();
+    FLookup.Built = true;
+    return FLookup;
+}
+
+int TXJCustomSimulationReport::EntryRow(const std::string& Name) const
+{
+    const TLookup& lookup = Lookup();
+    if (Name.find('=') == std::string::npos) {
+        const auto it = lookup.Keys.find(std::string_view(Name));
+        return it == lookup.Keys.end() ? -1 : it->second.front();
+    }
+    // Whole entries are asked for by few callers: their table is made on the first.
+    if (!lookup.EntriesBuilt) {
+        for (int i = 0; i < ReportsList.Count(); ++i) FLookup.Entries.try_emplace(ReportsList.Get(i), i);
+        FLookup.EntriesBuilt = true;
+    }
+    const auto it = lookup.Entries.find(std::string_view(Name));
+    return it == lookup.Entries.end() ? -1 : it->second;
+}
+
 bool TXJCustomSimulationReport::GetListe(const std::string& Name)
 {
     ListeRap.Clear();
-    for (int i = 0; i < ReportsList.Count(); ++i)
-        if (plat::SameText(KeyOf(ReportsList.Get(i)), Name)) ListeRap.Add(ReportsList.Get(i));
+    FListeRows.clear();
+    const TLookup& lookup = Lookup();
+    if (const auto it = lookup.Keys.find(std::string_view(Name)); it != lookup.Keys.end()) {
+        for (int i : it->second) ListeRap.Add(ReportsList.Get(i));
+        FListeRows = it->second;
+    }
+    FListeRowsOf = ListeRap.Version();
+    FListeRowsIn = ReportsList.Version();
     return ListeRap.Count() > 0;
 }
 
 std::unique_ptr<plat::TStringList> TXJCustomSimulationReport::GetListeSL(const std::string& Name) const
 {
     auto sl = std::make_unique<plat::TStringList>();
-    for (int i = 0; i < ReportsList.Count(); ++i)
-        if (plat::SameText(KeyOf(ReportsList.Get(i)), Name)) sl->Add(ReportsList.Get(i));
+    const TLookup& lookup = Lookup();
+    if (const auto it = lookup.Keys.find(std::string_view(Name)); it != lookup.Keys.end())
+        for (int i : it->second) sl->Add(ReportsList.Get(i));
     return sl;
 }
 
 bool TXJCustomSimulationReport::GetReport(const std::string& cName)
 {
-    const bool whole = cName.find('=') != std::string::npos;
-    for (int i = 0; i < ReportsList.Count(); ++i) {
-        const std::string& e = ReportsList.Get(i);
-        if (whole ? plat::SameText(e, cName) : plat::SameText(KeyOf(e), cName)) return ExtractEntry(i);
-    }
-    return false;
+    // A whole entry, else the first entry of the key.
+    const int row = EntryRow(cName);
+    return row >= 0 && ExtractEntry(row);
 }
 
 bool TXJCustomSimulationReport::GetReport(int no)
 {
     if (no < 0 || no >= ListeRap.Count()) return false;
-    return GetReport(ListeRap.Get(no));
+    if (!(FListeRowsOf == ListeRap.Version() && FListeRowsIn == ReportsList.Version())) {
+        // ListeRap was filled otherwise than by GetListe: each line found as GetReport by name finds it.
+        FListeRows.assign(static_cast<std::size_t>(ListeRap.Count()), -1);
+        for (int i = 0; i < ListeRap.Count(); ++i) FListeRows[static_cast<std::size_t>(i)] = EntryRow(ListeRap.Get(i));
+        FListeRowsOf = ListeRap.Version();
+        FListeRowsIn = ReportsList.Version();
+    }
+    const int row = FListeRows[static_cast<std::size_t>(no)];
+    return row >= 0 && ExtractEntry(row);
+}
+
+void TXJCustomSimulationReport::KeepListe(const plat::TStringList& List)
+{
+    if (FListeFrom == List.Version() && FListeKept == ListeRap.Version()) return;
+    // Lines equal already (as GetListe left them) are kept, with what is known of them.
+    bool same = ListeRap.Count() == List.Count();
+    for (int i = 0; same && i < List.Count(); ++i) same = ListeRap.Get(i) == List.Get(i);
+    if (!same) ListeRap.Assign(List);
+    FListeFrom = List.Version();
+    FListeKept = ListeRap.Version();
 }
 
 bool TXJCustomSimulationReport::ExtractEntry(int Index)
@@ -162,8 +374,8 @@ bool TXJCustomSimulationReport::ExtractEntry(int Index)
     const int count = slFile.Count();
     const int S = LineOf(ReportsList.Get(Index)) + (Index > 0 ? FOfsBeg : 0);
     const int E = Index + 1 < ReportsList.Count() ? LineOf(ReportsList.Get(Index + 1)) - FOfsEnd : count;
-    Report.Clear();
-    for (int l = std::max(S, 0); l <= std::min(count - 1, std::max(S, E)); ++l) Report.Add(slFile.Get(l));
+    const int first = std::max(S, 0);
+    Report.SetRange(slFile, first, std::min(count - 1, std::max(S, E)) - first + 1);
     FInfoReport = S >= 3 && S - 3 < count ? slFile.Get(S - 3) : std::string();
     return true;
 }
@@ -194,7 +406,7 @@ void TXJCustomReport::ReadReport()
         // A reader may look further into the index: the occurrences are taken from a copy.
         const std::unique_ptr<plat::TStringList> list = index->GetListeSL(FID);
         for (int i = 0; i < list->Count(); ++i) {
-            index->ListeRap.Assign(*list);
+            index->KeepListe(*list);
             GetReport(i);
             if (FIsDoe21)
                 Execute21();
@@ -223,7 +435,7 @@ bool TXJCustomReport::GetReport(const std::string& Name)
     Reset();
     TXJCustomSimulationReport* index = Index();
     if (!index || !index->GetReport(Name)) return false;
-    slReport.Assign(index->Report);
+    slReport = index->Report;
     return true;
 }
 
@@ -233,7 +445,7 @@ bool TXJCustomReport::GetReport(int no)
     Reset();
     TXJCustomSimulationReport* index = Index();
     if (!index || !index->GetReport(no)) return false;
-    slReport.Assign(index->Report);
+    slReport = index->Report;
     FReportNo = no;
     return true;
 }
@@ -258,10 +470,12 @@ bool TXJCustomReport::AtEnd() const { return FPptr >= slReport.Count(); }
 
 bool TXJCustomReport::AtSectionEnd() const { return FPptr >= FPptrFinSec; }
 
-void TXJCustomReport::AddString(const std::string& s, bool zero)
+void TXJCustomReport::AddString(const std::string& s, bool zero) { AddField(s, zero); }
+
+void TXJCustomReport::AddField(std::string_view s, bool zero)
 {
-    const std::string field = plat::Trim(s);
-    FPstrings.push_back(field);
+    const std::string_view field = Trimmed(s);
+    FPstrings.emplace_back(field);
     ++FPnbStrings;
     double v = 0;
     bool number = false;
@@ -281,11 +495,15 @@ bool TXJCustomReport::GetLine(int lstr0, int lstr1, bool TrimL)
     if (lstr1 == 0) lstr1 = lstr0;
     while (FPnbStrings == 0 && !AtEnd()) {
         const std::string& raw = slReport.Get(FPptr++);
-        FPline = TrimL ? plat::Trim(raw) : raw;
-        const std::vector<std::size_t> at = CharStarts(FPline);
-        const std::size_t len = at.size() - 1;
+        FPline.assign(TrimL ? Trimmed(raw) : std::string_view(raw));
+        // A line of ASCII, as the engines write them, needs no table of character offsets.
+        const bool ascii = IsAscii(FPline);
+        std::vector<std::size_t>& at = FPcharStarts;
+        if (!ascii) CharStarts(FPline, at);
+        const std::size_t len = ascii ? FPline.size() : at.size() - 1;
+        auto off = [&](std::size_t k) { return ascii ? k : at[k]; };
         auto field = [&](std::size_t from, std::size_t to) {   // characters [from, to)
-            return FPline.substr(at[from], at[std::min(to, len)] - at[from]);
+            return std::string_view(FPline).substr(off(from), off(std::min(to, len)) - off(from));
         };
         int width = lstr0;
         bool quoted = false;
@@ -293,22 +511,23 @@ bool TXJCustomReport::GetLine(int lstr0, int lstr1, bool TrimL)
         for (std::size_t i = 0; i <= len; ++i) {
             const std::size_t n = i - start;
             // The end of the text reads as a NUL, a delimiter.
-            const unsigned char c = i < len && at[i + 1] - at[i] == 1 ? static_cast<unsigned char>(FPline[at[i]])
-                : i < len                                             ? 0x80
-                                                                      : 0;
+            const unsigned char c = i < len && (ascii || at[i + 1] - at[i] == 1)
+                ? static_cast<unsigned char>(FPline[off(i)])
+                : i < len ? 0x80
+                          : 0;
             if (width > 0 && n + 1 == static_cast<std::size_t>(width)) {
-                AddString(field(start, i + 1), !TrimL);
+                AddField(field(start, i + 1), !TrimL);
                 width = lstr1;
                 start = i + 1;
             } else if ((c != 0x80 && IsDelimiter(c) && width == 0 && !quoted) || c == '"') {
                 if (c == '"') quoted = !quoted;
                 if (n > 0) {
-                    AddString(field(start, i), !TrimL);
+                    AddField(field(start, i), !TrimL);
                     width = lstr1;
                 }
                 start = i + 1;
             } else if (i == len && n > 0) {
-                AddString(field(start, i), !TrimL);
+                AddField(field(start, i), !TrimL);
                 width = lstr1;
             }
         }
@@ -321,9 +540,10 @@ bool TXJCustomReport::GetStrings(bool reset, bool OkEmptyLine)
     ClearFields();
     while (!AtEnd()) {
         const std::string& line = slReport.Get(FPptr++);
-        FPline = plat::Trim(line);
+        FPline.assign(Trimmed(line));
         if (!FPline.empty()) {
-            const std::vector<std::size_t> at = CharStarts(line);
+            std::vector<std::size_t>& at = FPcharStarts;
+            CharStarts(line, at);
             const std::size_t len = at.size() - 1;
             if (reset) {
                 PosStrg.clear();
@@ -339,7 +559,7 @@ bool TXJCustomReport::GetStrings(bool reset, bool OkEmptyLine)
                 const auto from = static_cast<std::size_t>(PosStrg[static_cast<std::size_t>(i)]);
                 const auto next = static_cast<std::size_t>(PosStrg[static_cast<std::size_t>(i) + 1]);
                 if (next > len + 1 || from > next) continue;
-                AddString(line.substr(at[from - 1], at[next - 1] - at[from - 1]), false);
+                AddField(std::string_view(line).substr(at[from - 1], at[next - 1] - at[from - 1]), false);
             }
         }
         if (FPnbStrings > 0 || OkEmptyLine) break;
@@ -349,14 +569,14 @@ bool TXJCustomReport::GetStrings(bool reset, bool OkEmptyLine)
 
 void TXJCustomReport::GetLineOnly()
 {
-    if (!AtEnd()) FPline = plat::Trim(slReport.Get(FPptr++));
+    if (!AtEnd()) FPline.assign(Trimmed(slReport.Get(FPptr++)));
 }
 
 void TXJCustomReport::TrashLine(int nb)
 {
     int passed = 0;
     while (passed < nb && !AtEnd()) {
-        FPline = plat::Trim(slReport.Get(FPptr++));
+        FPline.assign(Trimmed(slReport.Get(FPptr++)));
         if (!FPline.empty()) ++passed;
     }
 }
@@ -373,23 +593,35 @@ double TXJCustomReport::ValueAt(int index) const
 
 int TXJCustomReport::GetIdxName(const std::string& cName) const
 {
-    const int i = slNames.IndexOf(cName);
-    return i >= 0 ? i : slNames.IndexOfName(cName);
+    const int i = RowOfName(cName);
+    return i >= 0 ? i : FNameRows.IndexOfName(slNames, cName);
 }
 
-double TXJCustomReport::GetValue(const std::string& Name, int indexV, int month) const
+double TXJCustomReport::Cell(int Row, int indexV, int month) const
 {
-    const int row = slNames.IndexOf(Name);
-    if (row < 0 || row >= static_cast<int>(Values.size()) || month < 0 || month > 12) return 0;
-    const auto& columns = Values[static_cast<std::size_t>(row)];
+    if (Row < 0 || Row >= static_cast<int>(Values.size()) || month < 0 || month > 12) return 0;
+    const auto& columns = Values[static_cast<std::size_t>(Row)];
     if (indexV < 0 || indexV >= static_cast<int>(columns.size())) return 0;
     return columns[static_cast<std::size_t>(indexV)][static_cast<std::size_t>(month)];
 }
 
+int TXJCustomReport::RowOfNameOrAdd(const std::string& Name)
+{
+    const int row = RowOfName(Name);
+    return row >= 0 ? row : FNameRows.Add(slNames, Name);
+}
+
+double TXJCustomReport::GetValue(const std::string& Name, int indexV, int month) const
+{
+    return Cell(RowOfName(Name), indexV, month);
+}
+
 double TXJCustomReport::GetTotalValue(int indexV, int month) const
 {
+    // One pass over the rows. A name listed twice adds the row a look-up by that name finds, its first,
+    // each time.
     double sum = 0;
-    for (int row = 0; row < slNames.Count(); ++row) sum += GetValue(slNames.Get(row), indexV, month);
+    for (int row = 0; row < slNames.Count(); ++row) sum += Cell(RowOfName(slNames.Get(row)), indexV, month);
     return sum;
 }
 
@@ -470,9 +702,15 @@ void TXJCustomExtractor::Extract(const std::string& cFileName, std::int32_t cMod
         AddErr(1, false);
         return;
     }
-    plat::TStringList lines;
-    lines.LoadFromFile(cFileName);
-    Extract(lines, cMode, cFileName, GoExecute);
+    // The lines go straight into the index: a listing may run to hundreds of megabytes.
+    Fmode = cMode;
+    FSimFile = cFileName;
+    ClearReports();
+    if (FSimReport) {
+        FSimReport->slFile.LoadFromFile(cFileName);
+        FSimReport->Execute();
+    }
+    if (GoExecute) Execute();
 }
 
 void TXJCustomExtractor::Extract(std::int32_t cMode)

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "Plat.Exceptions.h"
@@ -20,6 +22,62 @@ class TXJCustomExtractor;
 class EXJReportError : public plat::Exception {
 public:
     using Exception::Exception;
+};
+
+// The lines of one report: a range of the listing's lines, which are not copied, or lines of its own. A range
+// reads the listing as it stands: a line it no longer holds raises the list's range error.
+class TXJReportLines {
+public:
+    int Count() const { return FCount; }
+    const std::string& Get(int index) const;   // EListError out of range
+    const std::string& operator[](int index) const { return Get(index); }
+    void Clear();
+    // Lines First .. First + Count - 1 of Lines, which must outlive the range.
+    void SetRange(const plat::TStringList& Lines, int First, int Count);
+    // Lines of its own: a copy, or a text split as the string list splits it.
+    void Assign(const plat::TStringList& Lines);
+    void SetText(std::string_view Text);
+    std::vector<std::string> ToVector() const;
+
+private:
+    const plat::TStringList* FLines = nullptr;
+    int FFirst = 0;
+    int FCount = 0;
+    std::shared_ptr<const plat::TStringList> FOwn;   // shared by the copies of these lines
+};
+
+// Texts hashed and compared as the string lists compare them (ASCII case ignored), found from a view without a
+// copy.
+struct TXJTextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept;
+};
+struct TXJTextEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept;
+};
+template <class V>
+using TXJTextMap = std::unordered_map<std::string, V, TXJTextHash, TXJTextEqual>;
+
+// The rows of a list of names found in constant time, as the list's IndexOf (the whole line) and IndexOfName
+// (the part before "=") find them, ASCII case ignored. Made again when the list has changed since, except for
+// the lines appended through Add.
+class TXJNameRows {
+public:
+    int IndexOf(const plat::TStringList& List, std::string_view Name) const;
+    int IndexOfName(const plat::TStringList& List, std::string_view Name) const;
+    // Appends the line to the list; its row.
+    int Add(plat::TStringList& List, std::string Line);
+
+private:
+    bool Usable(const plat::TStringList& List) const;
+    void Sync(const plat::TStringList& List) const;
+    void Enter(const std::string& Line, int Row) const;
+
+    mutable bool FBuilt = false;
+    mutable plat::TStringList::TVersion FVersion;
+    mutable TXJTextMap<int> FWhole;
+    mutable TXJTextMap<int> FNames;
 };
 
 // The index of an engine listing: one entry per report occurrence, keyed by the report's code.
@@ -47,13 +105,16 @@ public:
     // ListeRap. False when there is none.
     bool GetReport(const std::string& cName);
     bool GetReport(int no);
+    // ListeRap := List, unless it holds List still since the last call: a walk over the occurrences of a key
+    // puts them back before each one (a reader may have looked further into the index) at no cost.
+    void KeepListe(const plat::TStringList& List);
 
     plat::TStringList Title;   // the titles that mark a report, in order
     plat::TStringList slFile;   // the listing's lines
     plat::TStringList ReportsList;   // key=start line, in listing order
     plat::TStringList NamesList;   // the object name of each entry
     plat::TStringList ListeRap;   // the entries of one key
-    plat::TStringList Report;   // the lines of the report last extracted
+    TXJReportLines Report;   // the lines of the report last extracted (a range of slFile)
 
 protected:
     bool FDefined = false;
@@ -65,6 +126,24 @@ protected:
 
 private:
     bool ExtractEntry(int Index);
+
+    // Where the entries of each key and each whole entry stand in ReportsList (any case), made when ReportsList
+    // has changed since.
+    struct TLookup {
+        bool Built = false;
+        plat::TStringList::TVersion Version;
+        TXJTextMap<std::vector<int>> Keys;
+        bool EntriesBuilt = false;
+        TXJTextMap<int> Entries;
+    };
+    mutable TLookup FLookup;
+    const TLookup& Lookup() const;
+    // The entry GetReport by name extracts; -1 when none.
+    int EntryRow(const std::string& Name) const;
+    plat::TStringList::TVersion FListeFrom, FListeKept;
+    // The entry of each line of ListeRap (-1: none), known while ListeRap and ReportsList stay as they were.
+    std::vector<int> FListeRows;
+    plat::TStringList::TVersion FListeRowsOf, FListeRowsIn;
 };
 
 // The reader of one engine report: its lines, the current line split into string and number fields.
@@ -119,7 +198,7 @@ public:
     double GetValue(const std::string& Name, int indexV, int month) const;   // 0 when absent or outside
     double GetTotalValue(int indexV, int month) const;
 
-    plat::TStringList slReport;
+    TXJReportLines slReport;
     plat::TStringList slNames;
 
 protected:
@@ -131,6 +210,7 @@ protected:
     std::int32_t FPnbValues = 0;
     std::vector<std::string> FPstrings;
     std::vector<double> FPvalues;
+    std::vector<std::size_t> FPcharStarts;   // of the current line's characters (kept for its capacity)
     std::int32_t FPptr = 0;
     std::int32_t FNbPosStrg = 0;
     TXJCustomExtractor* FExtractor;
@@ -145,6 +225,17 @@ protected:
     TXJCalculationType TypeOfCalc() const;
     TXJCustomSimulationReport* Index() const;
     void ClearFields();
+    // The row of slNames whose whole line is Name (any case), as slNames.IndexOf finds it; -1 when none.
+    int RowOfName(std::string_view Name) const { return FNameRows.IndexOf(slNames, Name); }
+    // That row, else a new row of slNames for Name.
+    int RowOfNameOrAdd(const std::string& Name);
+    // The cell [Row][indexV][month] of Values; 0 outside the rows, the row's columns or the months.
+    double Cell(int Row, int indexV, int month) const;
+
+private:
+    TXJNameRows FNameRows;
+
+    void AddField(std::string_view s, bool zero);
 };
 
 // The result extractor of a building: its listing index and the readers of its reports.

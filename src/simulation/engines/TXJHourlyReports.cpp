@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "Plat.DateTime.h"
 #include "Plat.Exceptions.h"
@@ -147,6 +148,19 @@ std::vector<std::string> SplitTabs(const std::string& Line)
         const std::size_t tab = Line.find('\t', start);
         fields.push_back(Line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
         if (tab == std::string::npos) return fields;
+        start = tab + 1;
+    }
+}
+
+// The same fields as views of the line, in Fields (kept for its room): the hourly lines are not copied field
+// by field.
+void SplitTabs(std::string_view Line, std::vector<std::string_view>& Fields)
+{
+    Fields.clear();
+    for (std::size_t start = 0;;) {
+        const std::size_t tab = Line.find('\t', start);
+        Fields.push_back(Line.substr(start, tab == std::string_view::npos ? tab : tab - start));
+        if (tab == std::string_view::npos) return;
         start = tab + 1;
     }
 }
@@ -346,8 +360,9 @@ bool TXJHourlyReports::LoadHourlyFile(bool TextForm)
         r.nbValues = FNbValues;
         r.values.assign(static_cast<std::size_t>(FNbValues), -1.0);
     }
+    std::vector<std::string_view> fields;
     for (int h = 0; h < FNbValues; ++h) {
-        const std::vector<std::string> fields = SplitTabs(sl.Get(titles + h));
+        SplitTabs(sl.Get(titles + h), fields);
         // The month of the date, else the number before "/" less one, else 12.
         int month = 12;
         plat::TDateTime when = 0;
@@ -362,7 +377,8 @@ bool TXJHourlyReports::LoadHourlyFile(bool TextForm)
         for (int k = 0; k < series; ++k) {
             const std::size_t f = static_cast<std::size_t>(k) + 1;
             double v = -1.0;
-            if (f >= fields.size() || !plat::TryStrToFloat(plat::Trim(fields[f]), v, fs)) v = -1.0;
+            // The number reads past the blanks around it.
+            if (f >= fields.size() || !plat::TryStrToFloat(fields[f], v, fs)) v = -1.0;
             Results[static_cast<std::size_t>(k)].values[static_cast<std::size_t>(h)] = v;
         }
     }

@@ -2,9 +2,11 @@
 // index and the extraction of one report; the reading step of a reader; the extractor's error code.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Plat.Exceptions.h"
 #include "Plat.Files.h"
 #include "TXJCustomReport.h"
 #include "TempDir.h"
@@ -154,6 +156,109 @@ TEST(ReportTokenizer, ValuesByRowNameColumnAndMonth)
     EXPECT_EQ(r.GetIdxName("PLANT=2"), -1);
 }
 
+// The totals add, for each named row, the value of the row a look-up by that name finds: a name listed twice
+// (in any case) adds its first row twice; a row without values, a missing column or a month outside the year
+// adds nothing.
+TEST(ReportTokenizer, TotalsOverEveryNamedRow)
+{
+    TLines r("");
+    EXPECT_EQ(r.GetTotalValue(0, 12), 0);   // no names
+    for (const char* name : {"SYST-1", "SYST-2", "syst-1", "SYST-3", "SYST-4"}) r.slNames.Add(name);
+    // SYST-4 has no row of values; SYST-3 has one column only.
+    r.Values.resize(4, std::vector<std::array<double, 13>>(2));
+    r.Values[3].resize(1);
+    for (std::size_t row = 0; row < 4; ++row)
+        for (std::size_t col = 0; col < r.Values[row].size(); ++col)
+            for (std::size_t m = 0; m < 13; ++m)
+                r.Values[row][col][m] = double((row + 1) * 100 + col * 10) + double(m) / 100;
+    struct TCase {
+        int Column, Month;
+        double Total;
+    };
+    const TCase cases[] = {
+        {0, 12, 100.12 + 200.12 + 100.12 + 400.12},   // syst-1 is SYST-1's row
+        {1, 0, 110 + 210 + 110},   // SYST-3 has no column 1
+        {2, 0, 0},
+        {-1, 0, 0},
+        {0, 13, 0},
+        {0, -1, 0},
+    };
+    for (const TCase& c : cases)
+        EXPECT_NEAR(r.GetTotalValue(c.Column, c.Month), c.Total, 1e-9) << c.Column << " " << c.Month;
+    // The look-ups follow the names as they change.
+    r.slNames.Put(2, "SYST-9");
+    EXPECT_NEAR(r.GetTotalValue(0, 12), 100.12 + 200.12 + 300.12 + 400.12, 1e-9);
+    EXPECT_NEAR(r.GetValue("syst-9", 1, 0), 310, 1e-9);
+    r.slNames.Delete(0);
+    EXPECT_EQ(r.GetValue("SYST-1", 0, 12), 0);
+    EXPECT_NEAR(r.GetValue("SYST-2", 0, 12), 100.12, 1e-9);   // now row 0
+}
+
+// The same rows as the string list's IndexOf and IndexOfName find, through the lines added and changed.
+TEST(ReportTokenizer, NameRowsFindWhatTheListFinds)
+{
+    plat::TStringList list;
+    TXJNameRows rows;
+    for (const char* line : {"SYST-1=HEATING", "syst-1=COOLING", "Boiler", "=empty", "A=B=C", "BOILER"})
+        rows.Add(list, line);
+    const std::vector<std::string> names{"SYST-1=HEATING",
+                                         "Syst-1=cooling",
+                                         "SYST-1",
+                                         "syst-1",
+                                         "boiler",
+                                         "",
+                                         "A",
+                                         "A=B",
+                                         "A=B=C",
+                                         "B=C",
+                                         "missing",
+                                         "="};
+    auto same = [&] {
+        for (const std::string& n : names) {
+            EXPECT_EQ(rows.IndexOf(list, n), list.IndexOf(n)) << n;
+            EXPECT_EQ(rows.IndexOfName(list, n), list.IndexOfName(n)) << n;
+        }
+    };
+    same();
+    list.Insert(0, "boiler=1");
+    same();
+    list.Put(3, "A");
+    rows.Add(list, "missing");
+    same();
+    list.Delete(0);
+    same();
+    // A sorted list is left to find its own.
+    list.SetSorted(true);
+    same();
+}
+
+// A report's lines are a range of the listing's lines: shared, not copied; a line the listing no longer holds
+// raises the list's error.
+TEST(ReportTokenizer, ReportLinesAreARangeOfTheListing)
+{
+    plat::TStringList listing;
+    listing.SetText("a\nb\nc\nd");
+    TXJReportLines lines;
+    lines.SetRange(listing, 1, 2);
+    EXPECT_EQ(lines.ToVector(), (TTexts{"b", "c"}));
+    EXPECT_EQ(&lines.Get(0), &listing.Get(1));
+    EXPECT_THROW(lines.Get(2), plat::EListError);
+    EXPECT_THROW(lines.Get(-1), plat::EListError);
+    const TXJReportLines copy = lines;
+    listing.Delete(3);
+    listing.Delete(2);
+    EXPECT_EQ(copy.Get(0), "b");
+    EXPECT_THROW(copy.Get(1), plat::EListError);
+    // Lines of its own stay what they were.
+    lines.Assign(listing);
+    listing.Clear();
+    EXPECT_EQ(lines.ToVector(), (TTexts{"a", "b"}));
+    lines.SetText("x\r\ny");
+    EXPECT_EQ(lines.ToVector(), (TTexts{"x", "y"}));
+    lines.Clear();
+    EXPECT_EQ(lines.Count(), 0);
+}
+
 // The listing index with the DOE-2.1E titles.
 class TIndexTest : public ::testing::Test {
 protected:
@@ -231,6 +336,43 @@ TEST_F(TIndexTest, ReportsEndAboveTheNextTitleAndTheLastRunsToTheEnd)
     EXPECT_EQ(Index.Report.Get(0), "  e1");
     EXPECT_FALSE(Index.GetReport(2));
     EXPECT_FALSE(Index.GetReport("SS-A"));
+}
+
+// Entries found by name follow the index as it is changed, and the occurrences of a key as ListeRap is
+// filled (by GetListe, or by hand).
+TEST_F(TIndexTest, LookupsFollowTheIndexAndTheListOfOccurrences)
+{
+    Load(Listing);
+    EXPECT_TRUE(Index.GetReport("ps-b=16"));
+    EXPECT_EQ(Index.ReportName(), "BLDG-2");
+    EXPECT_FALSE(Index.GetReport("PS-B=6"));
+    EXPECT_FALSE(Index.GetReport("PS-B=016"));
+    ASSERT_TRUE(Index.GetListe("ps-b"));
+    ASSERT_TRUE(Index.GetReport(1));
+    EXPECT_EQ(Index.ReportName(), "BLDG-2");
+    Index.ListeRap.Clear();
+    Index.ListeRap.Add("LV-B=1");
+    Index.ListeRap.Add("NONE=3");
+    Index.ListeRap.Add("hr1");
+    ASSERT_TRUE(Index.GetReport(0));
+    EXPECT_EQ(Index.ReportName(), "SPACES");
+    EXPECT_FALSE(Index.GetReport(1));
+    ASSERT_TRUE(Index.GetReport(2));   // a key: its first occurrence
+    EXPECT_EQ(Index.ReportName(), "ABC2 12");
+    // An index changed by hand.
+    Index.ReportsList.Put(6, "SS-A=16");
+    EXPECT_FALSE(Index.GetReport("PS-B=16"));
+    EXPECT_TRUE(Index.GetReport("SS-A"));
+    EXPECT_EQ(Index.ReportName(), "BLDG-2");
+    EXPECT_EQ(Index.GetListeSL("PS-B")->ToVector(), (TTexts{"ps-b=5"}));
+    // The occurrences put back before each is read, after a look elsewhere.
+    ASSERT_TRUE(Index.GetListe("HR1"));
+    const std::unique_ptr<plat::TStringList> hr = Index.GetListeSL("HR1");
+    Index.KeepListe(*hr);
+    Index.GetListe("LV-B");
+    Index.KeepListe(*hr);
+    ASSERT_TRUE(Index.GetReport(1));
+    EXPECT_EQ(Index.ReportName(), "ABC2 PAGE");
 }
 
 TEST_F(TIndexTest, FirstTitleOnLineZeroAndBrokenListings)
@@ -340,6 +482,33 @@ TEST_F(TExtractorTest, MissingListingFreesTheReadersAndSetsTheFirstBits)
     ex.SetSimFile(dir / "run.sim");
     ex.Extract();   // indexes again, no reader
     EXPECT_EQ(ex.SimReport()->ReportsList.Count(), 1);
+}
+
+// A reader that looks up another key while it reads: the occurrences of its own key stay its own.
+class TLookingElsewhere : public TFirstFields {
+public:
+    using TFirstFields::TFirstFields;
+    void Execute22() override
+    {
+        TFirstFields::Execute22();
+        Extractor()->SimReport()->GetListe("SS-A");
+    }
+};
+
+TEST_F(TExtractorTest, OccurrencesStayTheReadersWhenItLooksElsewhere)
+{
+    Engine = ctDOE22;
+    TXJCustomExtractor ex(Building());
+    std::string listing;
+    for (int i = 0; i < 50; ++i)
+        listing +=
+            "REPORT- PS-B X" + std::to_string(i) + "\n  v" + std::to_string(i) + "\n\n\nREPORT- SS-A Y\n  s\n\n\n";
+    ex.Extract(Lines(listing), 0, "", true);
+    TLookingElsewhere psb(&ex, "PS-B");
+    psb.ReadReport();
+    ASSERT_EQ(psb.Read.size(), 50u);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(psb.Read[static_cast<std::size_t>(i)], "v" + std::to_string(i) + "/22");
+    EXPECT_EQ(psb.ReportName(), "X49");
 }
 
 TEST_F(TExtractorTest, ReaderReadsEveryOccurrenceOrStopsAtAnError)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Plat.Debug.h"
 #include "Plat.Format.h"
@@ -708,7 +709,7 @@ bool ForEachOccurrence(TXJCustomReport& R, const std::string& Key, F&& Read)
     if (!index || !index->GetListe(Key)) return false;
     const std::unique_ptr<plat::TStringList> list = index->GetListeSL(Key);
     for (int i = 0; i < list->Count(); ++i) {
-        index->ListeRap.Assign(*list);
+        index->KeepListe(*list);
         R.GetReport(i);
         Read(i, list->Count());
     }
@@ -798,7 +799,7 @@ double TXJDOE2rapportSVA::GetZoneCapacity(const std::string& Name, TXJEnergyTran
 
 std::string TXJDOE2rapportSVA::GetSystemType(const std::string& Name) const
 {
-    const int i = slNames.IndexOf(Name);
+    const int i = RowOfName(Name);
     return i >= 0 && i < static_cast<int>(FTypeOf.size()) ? FTypeOf[static_cast<std::size_t>(i)] : std::string();
 }
 
@@ -989,15 +990,30 @@ double TXJDOE2rapportSSP::GetUnitLoad(const std::string& Name) const
 
 double TXJDOE2rapportSSP::GetModeUnitLoad(const std::string& Name, TXJEnergyTransfertMode Mode) const
 {
-    const std::string mode(EnergyTransferModeKeywords[Mode]);
-    for (int i = 0; i < slNames.Count() && i < static_cast<int>(FUnitLoad.size()); ++i)
-        if (plat::SameText(slNames.Names(i), Name) && plat::SameText(slNames.ValueFromIndex(i), mode))
-            return FUnitLoad[static_cast<std::size_t>(i)];
-    return 0;
+    // The first line "name=mode" (any case); a name holding "=" is the name of no line.
+    if (Name.find('=') != std::string::npos) return 0;
+    const int i = RowOfName(Name + "=" + std::string(EnergyTransferModeKeywords[Mode]));
+    return i >= 0 && i < static_cast<int>(FUnitLoad.size()) ? FUnitLoad[static_cast<std::size_t>(i)] : 0;
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // PV-A
+
+void TXJDOE2rapportPVA::ReadReport()
+{
+    FWidths.clear();
+    TXJCustomReport::ReadReport();
+    // Every row takes the width of the last line read; a row keeps only the columns that every line from its
+    // own on had (a narrower line cut the others, a wider one added them back empty). Done once here, not at
+    // each line for every row.
+    const std::size_t rows = std::min(FWidths.size(), Values.size());
+    std::size_t kept = std::numeric_limits<std::size_t>::max();
+    for (std::size_t r = rows; r-- > 0;) {
+        kept = std::min(kept, FWidths[r]);
+        Values[r].resize(kept);
+        Values[r].resize(FWidths.back());
+    }
+}
 
 void TXJDOE2rapportPVA::Execute21()
 {
@@ -1008,8 +1024,7 @@ void TXJDOE2rapportPVA::Execute21()
         slNames.Add(StringAt(0));
         const auto width = static_cast<std::size_t>(PnbValues());
         Values.emplace_back(width);
-        // Every row takes the width of the last line read.
-        for (TColumns& row : Values) row.resize(width);
+        FWidths.push_back(width);
         for (std::size_t i = 0; i < width; ++i) Values.back()[i][mTot] = ValueAt(static_cast<int>(i));
     }
 }
@@ -1074,7 +1089,7 @@ void TXJDOE2rapportREFG::ReadReport()
 
 double TXJDOE2rapportREFG::GetSystemValue(const std::string& Name, int Month, int Column) const
 {
-    const int i = FListSystems.IndexOf(Name);
+    const int i = FSystemRows.IndexOf(FListSystems, Name);
     if (i < 0 || i >= static_cast<int>(Values.size()) || Month < 0 || Month > 12 || Column < 0 || Column > 1) return 0;
     return Values[static_cast<std::size_t>(i)][static_cast<std::size_t>(Column)][static_cast<std::size_t>(Month)];
 }
@@ -1256,7 +1271,7 @@ void TXJDOE2Info::ReadReport()
     TXJCustomExtractor* ex = Extractor();
     TXJCustomSimulationReport* index = ex ? ex->SimReport() : nullptr;
     if (!index) return;
-    slReport.Assign(index->slFile);
+    slReport.SetRange(index->slFile, 0, index->slFile.Count());
     Reset();
     while (GetLine()) {
         if (!HasText(Pline(), "DOE-2.")) continue;
@@ -1656,7 +1671,7 @@ void TXJDOE2rapportLSB::ReadReport()
 
 double TXJDOE2rapportLSB::GetTotalLoad(const std::string& Name, TXJEnergyTransfertMode Mode, int Column) const
 {
-    const int row = slNames.IndexOf(Name);
+    const int row = RowOfName(Name);
     if (row < 0 || static_cast<std::size_t>(row) >= FTotalValues.size() || Mode > etmCooling || Column < 0 ||
         Column > 1)
         return 0;

@@ -341,6 +341,7 @@ protected:
 class TXJDOE2rapportPVA : public TXJCustomReport {
 public:
     using TXJCustomReport::TXJCustomReport;
+    void ReadReport() override;
     void Execute21() override;
     void Execute22() override;
     double GetLoopRatedValue(TXJWaterLoopType Loop, int Index) const;
@@ -349,6 +350,9 @@ public:
 
 protected:
     std::array<std::array<double, 2>, plat::EnumCount<TXJWaterLoopType>> FLoopRatedValues{};
+
+private:
+    std::vector<std::size_t> FWidths;   // of the line of each row of the DOE-2.1E table
 };
 
 // Refrigeration systems: one row of 2 columns per system, rows in the order of FListSystems. Defined even
@@ -364,6 +368,9 @@ public:
 protected:
     std::int32_t FNbOfSystems = 0;
     plat::TStringList FListSystems;
+
+private:
+    TXJNameRows FSystemRows;
 };
 
 // Utility charges by energy (at most 11 energy lines).

@@ -3354,11 +3354,20 @@ int TXJEplusBuilding::FillHourlyResults(TXJEplusResultsReport* Report, int Start
     }
     const TXJBillingDates* billing = FProject ? XJ_LINK(ProjectBillingDates)(FProject) : nullptr;
     const double firstDate = billing ? billing->FirstDate() : 0;
+    // The fields of each line as views of it: a year of hourly lines is not copied field by field.
+    std::vector<std::string_view> fields;
     for (int i = 0; i < rows; ++i) {
-        const std::vector<std::string> fields = plat::SplitText(Report->slValues.Get(i), ",");
+        const std::string_view line = Report->slValues.Get(i);
+        fields.clear();
+        for (std::size_t start = 0; !line.empty();) {
+            const std::size_t comma = line.find(',', start);
+            fields.push_back(line.substr(start, comma == std::string_view::npos ? comma : comma - start));
+            if (comma == std::string_view::npos) break;
+            start = comma + 1;
+        }
         if (first) {
             months[static_cast<std::size_t>(i)] =
-                fields.empty() ? 0 : MonthIndexOfDateText(fields[0], UserPlainFormatSettings);
+                fields.empty() ? 0 : MonthIndexOfDateText(std::string(fields[0]), UserPlainFormatSettings);
             // Each row is one hour after the first billing date, counted from the row's index.
             const double d = firstDate + i / 24.0;
             int y = 0, m = 0, dd = 0;
@@ -3369,7 +3378,8 @@ int TXJEplusBuilding::FillHourlyResults(TXJEplusResultsReport* Report, int Start
         for (int k = 0; k < columns; ++k) {
             const std::size_t field = static_cast<std::size_t>(Report->ColIndex[static_cast<std::size_t>(k)]);
             double v = 0;
-            if (field < fields.size() && !plat::TryStrToFloat(plat::Trim(fields[field]), v, FileFormatSettings)) v = 0;
+            // The number reads past the blanks around it.
+            if (field < fields.size() && !plat::TryStrToFloat(fields[field], v, FileFormatSettings)) v = 0;
             results[static_cast<std::size_t>(Start + lead + k)].values[static_cast<std::size_t>(i)] = v;
         }
     }

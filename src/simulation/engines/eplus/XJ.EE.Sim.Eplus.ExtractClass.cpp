@@ -15,7 +15,21 @@ constexpr std::string_view ReportTitle = "REPORT:";
 constexpr double JoulesPerKwh = 3.6 * 1000000;
 
 // A number of a comma-separated file; 0 when the field is not one.
-double FieldNumber(const std::string& Field) { return plat::StrToFloatDef(plat::Trim(Field), 0, FileFormatSettings); }
+double FieldNumber(std::string_view Field) { return plat::StrToFloatDef(Field, 0, FileFormatSettings); }
+
+// The fields of a line of a comma-separated file as views of the line, empty fields kept (none for an empty
+// line, as plat::SplitText gives): a year of hourly lines is split without a copy of each field.
+void SplitFields(std::string_view Line, std::vector<std::string_view>& Fields)
+{
+    Fields.clear();
+    if (Line.empty()) return;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = Line.find(',', start);
+        Fields.push_back(Line.substr(start, comma == std::string_view::npos ? comma : comma - start));
+        if (comma == std::string_view::npos) return;
+        start = comma + 1;
+    }
+}
 
 std::string FieldAt(const std::vector<std::string>& Fields, std::size_t i)
 {
@@ -39,10 +53,10 @@ void SplitObject(const std::string& Object, std::string& System, std::string& Co
 }
 
 // The row of Name in a list, added at the end when new; the value arrays follow the list.
-int RowOf(plat::TStringList& Names, const std::string& Name)
+int RowOf(plat::TStringList& Names, TXJNameRows& Rows, const std::string& Name)
 {
-    const int i = Names.IndexOf(Name);
-    return i >= 0 ? i : Names.Add(Name);
+    const int i = Rows.IndexOf(Names, Name);
+    return i >= 0 ? i : Rows.Add(Names, Name);
 }
 
 template <class T>
@@ -171,7 +185,7 @@ void TXJEplusSysSumReport::ReadReport()
 
 double TXJEplusSysSumReport::GetHoursNotMet(TXJEnergyTransfertMode Mode, const std::string& Name) const
 {
-    return Mode <= etmCooling ? At(FHoursNotMet, slNames.IndexOf(Name))[Mode] : 0;
+    return Mode <= etmCooling ? At(FHoursNotMet, RowOfName(Name))[Mode] : 0;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -183,7 +197,7 @@ TXJEplusEquipSumReport::TXJEplusEquipSumReport(TXJCustomExtractor* cExtractor)
 
 int TXJEplusEquipSumReport::Row(const std::string& Name)
 {
-    const int row = RowOf(slNames, plat::Trim(Name));
+    const int row = RowOfNameOrAdd(plat::Trim(Name));
     Grow(FFlowValues, row);
     Grow(FReturnFlowValues, row);
     Grow(FCoilValues, row);
@@ -267,7 +281,7 @@ TXJEplusExEioReport::TXJEplusExEioReport(TXJCustomExtractor* cExtractor) : TXJEp
 
 int TXJEplusExEioReport::SystemIndex(const std::string& System)
 {
-    const int row = RowOf(slSystNames, System);
+    const int row = RowOf(slSystNames, FSystRows, System);
     Grow(FWAHPvalues, row);
     Grow(FSupplyFanValues, row);
     Grow(FReturnFanValues, row);
@@ -277,7 +291,7 @@ int TXJEplusExEioReport::SystemIndex(const std::string& System)
 
 int TXJEplusExEioReport::ZoneIndex(const std::string& Zone)
 {
-    const int row = RowOf(slZoneNames, Zone);
+    const int row = RowOf(slZoneNames, FZoneRows, Zone);
     Grow(FDesignZoneLoad, row);
     return row;
 }
@@ -358,12 +372,12 @@ void TXJEplusExEioReport::ReadReport()
 
 double TXJEplusExEioReport::GetCoilValue(const std::string& System, TXJEnergyTransfertMode Mode) const
 {
-    return Mode <= etmCooling ? At(FCoilValues, slSystNames.IndexOf(System))[Mode] : 0;
+    return Mode <= etmCooling ? At(FCoilValues, FSystRows.IndexOf(slSystNames, System))[Mode] : 0;
 }
 
 double TXJEplusExEioReport::GetFanValue(const std::string& System, int Kind) const
 {
-    const int row = slSystNames.IndexOf(System);
+    const int row = FSystRows.IndexOf(slSystNames, System);
     return Kind == 0 ? At(FSupplyFanValues, row) : Kind == 1 ? At(FReturnFanValues, row) : 0;
 }
 
@@ -468,10 +482,11 @@ void TXJEplusMeterReport::ReadReport()
     }
     FNbValues = static_cast<std::int32_t>(columns.size());
     // Without a monthly column nothing is summed; the file still counts as read.
+    std::vector<std::string_view> fields;
     for (int l = 1; l < lines.Count() && !columns.empty(); ++l) {
-        const std::vector<std::string> fields = plat::SplitText(lines.Get(l), ",");
+        SplitFields(lines.Get(l), fields);
         if (columns[0] >= fields.size() || plat::Trim(fields[columns[0]]).empty()) continue;
-        const int month = MonthOfField(fields[0]);
+        const int month = MonthOfField(std::string(fields[0]));
         if (month < mJan || month > mTot) continue;   // a date the table has no month for
         ++FNbRows;
         for (std::size_t p = 0; p < columns.size(); ++p) {

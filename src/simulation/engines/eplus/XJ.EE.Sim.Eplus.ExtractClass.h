@@ -136,6 +136,7 @@ private:
     std::vector<TXJEnergyValue> FCoilValues;
     TXJEnergyValue FPlantEquipmentValue{};
     double FEmBoilerValue = 0;
+    TXJNameRows FSystRows, FZoneRows;
 
     int SystemIndex(const std::string& System);
     int ZoneIndex(const std::string& Zone);

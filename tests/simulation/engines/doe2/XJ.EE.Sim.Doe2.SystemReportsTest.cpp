@@ -197,6 +197,43 @@ TEST_F(TDoe2ReadersTest, EconomicsLineBeyondElevenEnergiesIsDropped)
     EXPECT_EQ(esd->GetTotalCharge(etElectricity), 10);
 }
 
+// Every row of the DOE-2.1E plant table takes the width of the last line read, over both pages: a row keeps the
+// columns that every line from its own on had, and a column a narrower line cut comes back empty.
+TEST_F(TDoe2ReadersTest, PlantTableRowsTakeTheWidthOfTheLastLine)
+{
+    const std::string page = "REPORT- PV-A PLANT DESIGN PARAMETERS\na\nb\nEQUIPMENT SIZE\n---- ----\n";
+    LoadText("test data, hand-written for this project\n" + page + "BOILER 1 2 3\nCHILLER 4\nTOWER 5 6\n\n\n\n" + page +
+             "PUMP 7 8 9\nFAN 10 11\n");
+    auto pva = Read<TXJDOE2rapportPVA>("PV-A");
+    ASSERT_TRUE(pva->Defined());
+    struct TCase {
+        const char* Name;
+        std::vector<double> Columns;   // 0 to 3
+    };
+    const TCase cases[] = {
+        {"BOILER", {1, 0, 0, 0}},   // cut to one column by CHILLER
+        {"CHILLER", {4, 0, 0, 0}}, {"TOWER", {5, 6, 0, 0}}, {"PUMP", {7, 8, 0, 0}},   // cut by FAN, the last
+        {"FAN", {10, 11, 0, 0}},
+    };
+    for (const TCase& c : cases)
+        for (int col = 0; col < 4; ++col)
+            EXPECT_EQ(pva->GetEquipmentValue(c.Name, col), c.Columns[static_cast<std::size_t>(col)]) << c.Name << col;
+}
+
+// The unit load of a system and mode is that of the first "system=mode" line, any case; a name holding "=" is
+// the name of no line.
+TEST_F(TDoe2ReadersTest, PerformanceUnitLoadByNameAndMode)
+{
+    Load("systems-systems21.txt");
+    auto ssp = Read<TXJDOE2rapportSSP>("SS-P");
+    ASSERT_TRUE(ssp->Defined());
+    EXPECT_EQ(ssp->GetModeUnitLoad("syst-1", etmCooling), 60);
+    EXPECT_EQ(ssp->GetModeUnitLoad("SYST-1", etmHeating), ssp->GetUnitLoad("SYST-1"));
+    EXPECT_EQ(ssp->GetModeUnitLoad("SYST-1=HEATING", etmHeating), 0);
+    EXPECT_EQ(ssp->GetModeUnitLoad("", etmHeating), 0);
+    EXPECT_EQ(ssp->GetModeUnitLoad("2", etmHeating), 0);   // a line without "=" names no system
+}
+
 TEST_F(TDoe2ReadersTest, HourlyTitlesIndexesAndUnits)
 {
     Load("systems-hourly21.txt");
