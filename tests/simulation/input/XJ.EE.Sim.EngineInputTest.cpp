@@ -180,7 +180,7 @@ protected:
     {
         InitSimulationGlobals();
         SetEngineLibraryReader([&Lib](std::string& Text, const std::string& Resource, const std::string&) {
-            Text = Resource == "DOELIB" ? Lib : std::string();
+            Text = Resource == "DOELIB" ? Lib : Resource == "VARLIB" ? runpath::VariableLibrary : std::string();
         });
         ResetEngineLibrariesLoaded();
         std::vector<std::string> errors;
