@@ -14,13 +14,17 @@
 // listings also "cpu_ns_per_line" (this thread's processor time) and the minor page faults per thousand lines
 // of the routine and of the floor ("faults_per_kline", "floor_faults_per_kline"): a listing of 100 MB holds
 // more memory than the heap keeps between runs (README, the process's heap), so each of its runs, the floor's
-// too, takes fresh pages from the system.
+// too, takes fresh pages from the system. The result files are numbers, which the line-splitting floor never
+// reads: beside it "parse_floor_ms" and "parse_ratio" compare them with a floor that also reads every field
+// as a number (std::from_chars), median of five runs taken after the others.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -123,6 +127,48 @@ std::size_t ReadAndSplit(const std::string& File)
         start = end + 1;
     }
     return lines.size();
+}
+
+// A second floor for the result files, which are numbers: the same read and split, then every field of every
+// line cut at the separator and read as a number by std::from_chars (blanks passed); the sum of the numbers.
+double ReadSplitAndParse(const std::string& File, char Separator)
+{
+    std::ifstream in(File, std::ios::binary);
+    std::string text(static_cast<std::size_t>(fs::file_size(File)), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.emplace_back(text, start, end - start);
+        start = end + 1;
+    }
+    double sum = 0;
+    for (const std::string& line : lines)
+        for (std::size_t start = 0; start <= line.size();) {
+            std::size_t end = line.find(Separator, start);
+            if (end == std::string::npos) end = line.size();
+            std::size_t from = start;
+            while (from < end && line[from] == ' ') ++from;
+            double v = 0;
+            if (std::from_chars(line.data() + from, line.data() + end, v).ec == std::errc()) sum += v;
+            start = end + 1;
+        }
+    return sum;
+}
+
+// The median time of a few runs of a routine, in seconds.
+template <class F>
+double MedianSeconds(F f)
+{
+    std::vector<double> runs;
+    for (int i = 0; i < 5; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        runs.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return bench::Median(std::move(runs));
 }
 
 std::string Replace(std::string s, const std::string& From, const std::string& To)
@@ -363,6 +409,10 @@ void BM_EplusResultFiles(benchmark::State& state)
         [&] { benchmark::DoNotOptimize(ReadAndSplit(run.Meter) + ReadAndSplit(run.Variables)); });
     state.counters["ns_per_value"] = t.workSec * 1e9 / static_cast<double>(run.Values);
     state.counters["floor_ns_per_value"] = t.floorSec * 1e9 / static_cast<double>(run.Values);
+    const double parse = MedianSeconds(
+        [&] { benchmark::DoNotOptimize(ReadSplitAndParse(run.Meter, ',') + ReadSplitAndParse(run.Variables, ',')); });
+    state.counters["parse_floor_ms"] = parse * 1e3;
+    state.counters["parse_ratio"] = t.workSec / parse;
     state.counters["mb"] = run.Megabytes;
     ReportLoad(state);
     run.Building.reset();
@@ -390,6 +440,9 @@ void BM_HourlyTablesLoad(benchmark::State& state)
         [&] { benchmark::DoNotOptimize(ReadAndSplit(textForm)); });
     state.counters["ns_per_value"] = t.workSec * 1e9 / values;
     state.counters["floor_ns_per_value"] = t.floorSec * 1e9 / values;
+    const double parse = MedianSeconds([&] { benchmark::DoNotOptimize(ReadSplitAndParse(textForm, '\t')); });
+    state.counters["parse_floor_ms"] = parse * 1e3;
+    state.counters["parse_ratio"] = t.workSec / parse;
     state.counters["mb"] = static_cast<double>(fs::file_size(textForm)) / (1 << 20);
     ReportLoad(state);
     run.Building.reset();

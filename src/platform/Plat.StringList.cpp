@@ -1,6 +1,7 @@
 #include "Plat.StringList.h"
 
 #include <atomic>
+#include <cstring>
 #include <utility>
 
 #include "Plat.Exceptions.h"
@@ -285,15 +286,21 @@ std::string TStringList::Text() const
 void TStringList::SetText(std::string_view text)
 {
     Clear();
-    // Room for every line at once: a listing of a million lines is not moved again and again as it grows.
-    std::size_t lines = 0;
-    for (std::size_t k = 0; k < text.size(); ++k)
-        if (text[k] == '\n' || (text[k] == '\r' && (k + 1 == text.size() || text[k + 1] != '\n'))) ++lines;
-    FItems.reserve(lines + 1);
-    std::size_t i = 0, n = text.size();
+    const char* const p = text.data();
+    const std::size_t n = text.size();
+    // Room for every line at once (a text of lone CRs grows as it goes): a listing of a million lines is not
+    // moved again and again as it grows. The line ends are searched with memchr, not byte by byte.
+    std::size_t lines = 1;
+    for (const char* at = p; n > 0 && (at = static_cast<const char*>(std::memchr(at, '\n', n - std::size_t(at - p))));
+         ++at)
+        ++lines;
+    FItems.reserve(lines);
+    std::size_t i = 0;
     while (i < n) {
-        std::size_t start = i;
-        while (i < n && text[i] != '\r' && text[i] != '\n') ++i;
+        const std::size_t start = i;
+        const void* lf = std::memchr(p + i, '\n', n - i);
+        i = lf ? std::size_t(static_cast<const char*>(lf) - p) : n;
+        if (const void* cr = std::memchr(p + start, '\r', i - start)) i = std::size_t(static_cast<const char*>(cr) - p);
         Add(std::string(text.substr(start, i - start)));
         if (i < n && text[i] == '\r') ++i;
         if (i < n && text[i] == '\n') ++i;

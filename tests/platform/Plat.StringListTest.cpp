@@ -284,6 +284,8 @@ TEST(TStringList, TextSplitsEveryLineBreakKind)
         {"a\nb\rc", {"a", "b", "c"}},
         {"a\r\n\r\nb", {"a", "", "b"}},
         {"\n", {""}},
+        {"a\r\rb\n", {"a", "", "b"}},
+        {"long line one\r\n\rlong line two\rx\n\n", {"long line one", "", "long line two", "x", ""}},
     };
     for (const auto& c : cases) {
         TStringList l;

@@ -31,6 +31,21 @@ void SplitFields(std::string_view Line, std::vector<std::string_view>& Fields)
     }
 }
 
+// Whether field i of a line of a comma-separated file is there and not blank.
+bool HasField(std::string_view Line, std::size_t i)
+{
+    std::size_t start = 0;
+    for (; i > 0; --i) {
+        const std::size_t comma = Line.find(',', start);
+        if (comma == std::string_view::npos) return false;
+        start = comma + 1;
+    }
+    const std::size_t comma = Line.find(',', start);
+    for (const char c : Line.substr(start, comma == std::string_view::npos ? comma : comma - start))
+        if (static_cast<unsigned char>(c) > 32) return true;
+    return false;
+}
+
 std::string FieldAt(const std::vector<std::string>& Fields, std::size_t i)
 {
     return i < Fields.size() ? plat::Trim(Fields[i]) : std::string();
@@ -484,8 +499,9 @@ void TXJEplusMeterReport::ReadReport()
     // Without a monthly column nothing is summed; the file still counts as read.
     std::vector<std::string_view> fields;
     for (int l = 1; l < lines.Count() && !columns.empty(); ++l) {
+        // The hourly lines leave the monthly columns empty: the first one is looked at before the line is split.
+        if (!HasField(lines.Get(l), columns[0])) continue;
         SplitFields(lines.Get(l), fields);
-        if (columns[0] >= fields.size() || plat::Trim(fields[columns[0]]).empty()) continue;
         const int month = MonthOfField(std::string(fields[0]));
         if (month < mJan || month > mTot) continue;   // a date the table has no month for
         ++FNbRows;
