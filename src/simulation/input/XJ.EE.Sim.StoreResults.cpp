@@ -158,15 +158,9 @@ void Figures(IXMLVocationSummary& S, TXJCustomBuilding& B, IXMLVocation& Variant
 
 void Forecasts(plat::TXMLNode& Target, const TXJCustomBuilding* B)
 {
-    // The study and the second proposed building's information name their forecasts alike.
-    static_assert(tags::etude::EnergyForecastElectricity == tags::veltaBuildingInfo::EnergyForecastElectricity &&
-                  tags::etude::EnergyForecastNaturalGas == tags::veltaBuildingInfo::EnergyForecastNaturalGas &&
-                  tags::etude::EnergyForecastPropane == tags::veltaBuildingInfo::EnergyForecastPropane &&
-                  tags::etude::EnergyForecastMazout == tags::veltaBuildingInfo::EnergyForecastMazout);
-    static constexpr TXmlTag kCells[] = {tags::etude::EnergyForecastElectricity, tags::etude::EnergyForecastNaturalGas,
-                                         tags::etude::EnergyForecastPropane, tags::etude::EnergyForecastMazout};
     for (int i = 0; i < 4; ++i)
-        Target.ChildAs<IXMLElementCoquille>(kCells[i])->Set_ValueDouble(B ? B->GetKwhConsumption(kEnergies[i]) : 0);
+        Target.ChildAs<IXMLElementCoquille>(ForecastCells[i])
+            ->Set_ValueDouble(B ? B->GetKwhConsumption(kEnergies[i]) : 0);
 }
 
 void SetNumber(plat::TXMLNode& Node, TXmlTag Name, double Value)

@@ -114,15 +114,8 @@ TXJNaru2Rule* Naru2(TXJProject& Project, TXJCalculationType Engine)
 
 void Kwh(TXJCustomBuilding* Building, const plat::TXMLNode* Node)
 {
-    // The study and the second proposed building's information name their forecasts alike.
-    static_assert(tags::etude::EnergyForecastElectricity == tags::veltaBuildingInfo::EnergyForecastElectricity &&
-                  tags::etude::EnergyForecastNaturalGas == tags::veltaBuildingInfo::EnergyForecastNaturalGas &&
-                  tags::etude::EnergyForecastPropane == tags::veltaBuildingInfo::EnergyForecastPropane &&
-                  tags::etude::EnergyForecastMazout == tags::veltaBuildingInfo::EnergyForecastMazout);
-    static constexpr TXmlTag kCells[] = {tags::etude::EnergyForecastElectricity, tags::etude::EnergyForecastNaturalGas,
-                                         tags::etude::EnergyForecastPropane, tags::etude::EnergyForecastMazout};
     if (!Building) return;
-    for (int i = 0; i < 4; ++i) Building->SetKwhConsumption(kEnergies[i], CellDouble(Node, kCells[i]));
+    for (int i = 0; i < 4; ++i) Building->SetKwhConsumption(kEnergies[i], CellDouble(Node, ForecastCells[i]));
 }
 
 }   // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "XJ.EE.XML.Interfaces.h"
+#include "XJ.EE.XML.Project.h"
 
 class TXJCustomBuilding;
 class TXJCustomBuildingSpace;
@@ -60,6 +61,16 @@ IXMLCVCPtr CentralSystemOfZone(const plat::TXMLNode* Vocation, IXMLZone& Zone);
 // the regulated types (1211 .. 1224) are read from their "CVCCentralRegulation" word in place.
 bool SystemHasCO2Sensor(IXMLCVC& System);
 bool SystemHasCentralizedControl(IXMLCVC& System);
+
+// The four energies' forecasts, electricity, natural gas, propane, fuel oil: the study and the second proposed
+// building's information name them alike.
+static_assert(tags::etude::EnergyForecastElectricity == tags::veltaBuildingInfo::EnergyForecastElectricity &&
+              tags::etude::EnergyForecastNaturalGas == tags::veltaBuildingInfo::EnergyForecastNaturalGas &&
+              tags::etude::EnergyForecastPropane == tags::veltaBuildingInfo::EnergyForecastPropane &&
+              tags::etude::EnergyForecastMazout == tags::veltaBuildingInfo::EnergyForecastMazout);
+inline constexpr TXmlTag ForecastCells[] = {tags::etude::EnergyForecastElectricity,
+                                            tags::etude::EnergyForecastNaturalGas, tags::etude::EnergyForecastPropane,
+                                            tags::etude::EnergyForecastMazout};
 
 // The zone's system that can carry its pool, cold rooms and counters: a packaged monozone system that is neither
 // make-up air nor indirect (the "SystemType" item 1213, or 2001 without heat-pump cooling nor preheating).
