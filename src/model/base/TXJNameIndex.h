@@ -2,9 +2,10 @@
 // A hashed index of the names of a string list's name=value lines (the text before the list's separator),
 // answering as plat::TStringList::IndexOfName: the first line of a name, ASCII letter case ignored unless the
 // list is case-sensitive. The index follows the list's version: any change made behind its back is seen at
-// the next look-up; an owner that appends, rewrites or moves a line tells the index, which follows. While the list keeps changing between look-ups (values being written and read in
-// turn) it answers by the list's own scan; it is built once the list stays the same for two look-ups, so a
-// list loaded once and then read is scanned once and hashed from then on.
+// the next look-up, and an owner that appends, rewrites or moves a line tells the index, which follows it.
+// While the list keeps changing behind its back between look-ups (values being written and read in turn) it
+// answers by the list's own scan; it is built once the list stays the same for two look-ups, so a list
+// loaded once and then read is scanned once and hashed from then on.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -700,12 +700,13 @@ void TXJGeometricSpaces::ExecuteSum() { ExecuteSumFrom(0); }
 
 void TXJGeometricSpaces::ExecuteSumFrom(int First)
 {
-    for (int i = std::max(First, 0); i < Count(); ++i) Items(i)->ExecuteSum();
     Farea = 0;
     FVolume = 0;
     for (int i = 0; i < Count(); ++i) {
-        Farea += Items(i)->Area();
-        FVolume += Items(i)->Volume();
+        TXJGeometricSpace* g = Items(i);
+        if (i >= First) g->ExecuteSum();
+        Farea += g->Area();
+        FVolume += g->Volume();
     }
     VminAbs = {};
     VmaxAbs = {};

@@ -242,6 +242,34 @@ TEST_F(TGeometricSpaceSumTest, ListTotalsAndDumps)
     EXPECT_EQ(again.Count(), all.Count()) << "dumping changes nothing";
 }
 
+// Summing from a space on: the spaces before it keep what their own sum gave, the later ones are summed and
+// the totals cover every space, as a sum of the whole list gives them.
+TEST_F(TGeometricSpaceSumTest, SumFromASpaceOnCoversTheWholeList)
+{
+    TXJGeometricSpaces& list = Geometry->GeometricSpaces();
+    Space({-3, -2, -1, -4});
+    list.ExecuteSum();
+    const double firstArea = list.Items(0)->Area();
+    Geometry->CreateGeometricSpace(1, 0, 4, false, false, {0, 0, 3}, 0, Rect20x10, {-3, -2, -1, -4})
+        ->AddWallsAndWindows();
+    Geometry->CreateGeometricSpace(1, 0, 4, false, false, {0, 12, 3}, 0, Rect20x10, {-3, -2, -1, -4})
+        ->AddWallsAndWindows();
+    list.ExecuteSumFrom(1);
+    EXPECT_DOUBLE_EQ(list.Items(0)->Area(), firstArea);
+    EXPECT_DOUBLE_EQ(list.Items(2)->Area(), 200);
+    const double area = list.Area(), volume = list.Volume(), length = list.Length(), width = list.Width();
+    EXPECT_DOUBLE_EQ(area, 600);
+    list.ExecuteSum();
+    EXPECT_DOUBLE_EQ(list.Area(), area);
+    EXPECT_DOUBLE_EQ(list.Volume(), volume);
+    EXPECT_DOUBLE_EQ(list.Length(), length);
+    EXPECT_DOUBLE_EQ(list.Width(), width);
+    EXPECT_DOUBLE_EQ(width, 22);
+    // Past the end nothing is summed again, yet the totals stand.
+    list.ExecuteSumFrom(list.Count());
+    EXPECT_DOUBLE_EQ(list.Area(), area);
+}
+
 TEST_F(TGeometricSpaceSumTest, LocalFramesOfTheSurfaces)
 {
     Geometry->SetNbOfFloors(2);
