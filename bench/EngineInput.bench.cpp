@@ -4,9 +4,9 @@
 // writers ask for (found by writing until no new name comes) and the zones' schedules; each section writes a
 // line for each field its writer set before it (its own tags, as an installed library has them). Each routine
 // stands beside its floor in the same run:
-// - the engine input (DOE-2.1E up to 1,000 spaces, its limit being 1,024 thermal spaces; DOE-2.2, EnergyPlus):
-//   every input section written by a run without engine (NoSimulation), as the calculation entry does it (run
-//   files, inputs, sizing inputs, totals). Floor: the same number of lines and bytes as each input the run
+// - the engine input (DOE-2.1E up to 1,000 spaces, its loads run taking at most 1,024 thermal spaces; DOE-2.2,
+//   EnergyPlus): every input section written by a run without engine (NoSimulation), as the calculation entry
+//   does it (run files, inputs, sizing inputs, totals). Floor: the same number of lines and bytes as each input the run
 //   saved, formatted by a plain ostringstream loop and written the same way. Goals: at most 5× the floor at
 //   1,000 spaces; the time per space from 100 to 5,000 spaces within 1.3×.
 // - the conversion alone (the document into the simulation project, DOE-2.1E; the project released outside
@@ -111,11 +111,15 @@ struct TFolders {
     }
 };
 
-std::unique_ptr<TXJProject> Convert(const TXJSimulationBuild& How, minidoc::TMiniDocument& Doc)
+// The project of the document; the codes of the errors it was given (below 200000) go to Errors.
+std::unique_ptr<TXJProject> Convert(const TXJSimulationBuild& How, minidoc::TMiniDocument& Doc,
+                                    std::string* Errors = nullptr)
 {
     return BuildSimulationProject(
         How, nullptr, *Doc.Root(),
-        [](TXJMsgValidationList*, int, const std::vector<std::string>&, const std::string&, std::string&) {},
+        [Errors](TXJMsgValidationList*, int ErrNo, const std::vector<std::string>&, const std::string&, std::string&) {
+            if (Errors && ErrNo < 200000) *Errors += " " + std::to_string(ErrNo);
+        },
         TXJRuleTypes{rtDov});
 }
 
@@ -158,6 +162,7 @@ struct TInputCase {
     std::string FloorFolder;
     plat::TStringList Schedules;   // the schedules' sections
     int Values = 0;   // the longest list of template values a section met
+    std::string Errors;   // the codes of the building's errors, from the conversion on
 
     TInputCase(TXJCalculationType Engine, int Zones)
     {
@@ -169,7 +174,7 @@ struct TInputCase {
         InitSimulationGlobals();
         SetEngineLibraryReader([](std::string& Text, const std::string&, const std::string&) { Text.clear(); });
         ResetEngineLibrariesLoaded();
-        Project = Convert(Folders->How, *Doc);
+        Project = Convert(Folders->How, *Doc, &Errors);
         Project->SetNoSimulation(true);
         TXJInputFile& input = *SimulationGlobals().TemplateLibrary.Get();
         // The zones' schedules.
@@ -189,6 +194,8 @@ struct TInputCase {
             if (!prefix.empty()) Schedules.SetText(Schedules.Text() + Section(n, &none));
         }
         input.loadLib(Schedules);
+        // A building the engine cannot take writes nothing: said, rather than timed.
+        if (!Project->GetIsValid()) throw std::runtime_error("bâtiment refusé par la validation, erreurs" + Errors);
         // Until the library has every section the writers ask for: each section notes the fields written
         // since the section before it (its own, the first time it is written).
         std::map<std::string, std::vector<std::string>> fields;
@@ -369,7 +376,8 @@ void BM_DocumentToModel(benchmark::State& state)
 
 }   // namespace
 
-// DOE-2.1E takes at most 1,024 thermal spaces: a building of 5,000 spaces is refused before any input.
+// DOE-2.1E takes at most 1,024 thermal spaces: a building of 5,000 spaces stops at its loads run, nothing
+// more is written.
 BENCHMARK(BM_EngineInputDOE21E)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineInputDOE22)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineInputEnergyPlus)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
