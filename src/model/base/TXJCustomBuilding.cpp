@@ -998,6 +998,7 @@ void TXJCustomBuilding::SaveRunFiles(bool keep)
             own->Clear();
             if (calcList) own->AddStrings(*calcList);
         }
+        // A DOE-2.1E listing begins with the building's own copy, its title stamped with the building's tag.
         if (CalculationType() == ctDOE2) {
             TagInputTitle();
             work.AddStrings(*own);

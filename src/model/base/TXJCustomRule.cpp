@@ -113,6 +113,7 @@ void TXJCustomRule::AfterConstruction()
 TXJCustomBuilding* TXJCustomRule::NewBuilding(TXJBuildingType Kind)
 {
     const TXJCalculationType engine = FCalculation ? FCalculation->TypeOf() : ctUndefined;
+    // A calculation without an engine has no buildings.
     if (engine != ctDOE2 && engine != ctEPlus && engine != ctDOE22) return nullptr;
     const TXJBuildingCreator* creator = ModelFactories().BuildingCreator(engine);
     if (!creator) return nullptr;

@@ -2,6 +2,7 @@
 
 #include "Plat.Exceptions.h"
 #include "Plat.Text.h"
+#include "XJ.EE.Sim.Keywords.h"
 #include "XJ.EE.Sim.Links.h"
 
 TXJInputFile::TXJInputFile(const std::string& FileName) : TXJCustomInputFile(FileName) {}
@@ -16,25 +17,9 @@ std::unique_ptr<TXJInputFile> TXJInputFile::CreateFor(TXJCustomCalculation* cCal
     return f;
 }
 
-std::string TXJInputFile::SectionPrefixOf(TXJCalculationType Type)
-{
-    switch (Type) {
-    case ctDOE2: return std::string();
-    case ctEPlus: return "EP.";
-    case ctDOE22: return "22.";
-    default: return "?";
-    }
-}
+std::string TXJInputFile::SectionPrefixOf(TXJCalculationType Type) { return std::string(TemplateSectionPrefix(Type)); }
 
-char TXJInputFile::DelimiterOf(TXJCalculationType Type)
-{
-    switch (Type) {
-    case ctEPlus: return '!';
-    case ctDOE2:
-    case ctDOE22: return 0;
-    default: return 'x';
-    }
-}
+char TXJInputFile::DelimiterOf(TXJCalculationType Type) { return TemplateCommentMark(Type); }
 
 void TXJInputFile::InitAll()
 {

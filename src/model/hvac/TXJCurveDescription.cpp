@@ -140,6 +140,7 @@ void TXJCurveDescription::AddDataPoint(const std::vector<double>& Values)
 
 void TXJCurveDescription::Load(const plat::TStringList& Lines)
 {
+    // The DOE-2 libraries hold CURVE-FIT commands, EnergyPlus's its curve objects.
     switch (FTypeOfCalc) {
     case ctDOE2:
     case ctDOE22: ReadCurveFit(Lines); break;
@@ -222,8 +223,7 @@ void TXJCurveDescription::ReadCurveFit(const plat::TStringList& Lines)
             std::string word = value;
             const std::size_t t = word.find("$T");
             if (t != std::string::npos) word = plat::Trim(word.substr(0, t));
-            const TXJCurveFitType type =
-                CurveTypeOfKeyword(FTypeOfCalc == ctDOE2 ? ctDOE2 : ctDOE22, plat::UpperCase(word));
+            const TXJCurveFitType type = CurveFitTypeOfKeyword(FTypeOfCalc, plat::UpperCase(word));
             // "$T" names the temperature form, the next type; an unknown word stays undefined.
             FtypeOf = t != std::string::npos && type != cftUndefined && type < cftBiQuadraticRatioDT
                 ? static_cast<TXJCurveFitType>(type + 1)
@@ -294,6 +294,7 @@ std::string TXJCurveDescription::Save() const { return Save(FTypeOfCalc); }
 
 std::string TXJCurveDescription::Save(TXJCalculationType cTypeOfCalc) const
 {
+    // Only a DOE-2.2 input carries the curves as text; the other engines read them from their library.
     return cTypeOfCalc == ctDOE22 ? WriteCurveFit() : std::string();
 }
 

@@ -30,8 +30,8 @@ public:
     ~TXJCurveDescription() override;
 
     void Clear();
-    // The lines of one curve in the form of TypeOfCalc: DOE-2 forms for ctDOE2 and ctDOE22, the EnergyPlus
-    // object for ctEPlus; nothing for the others.
+    // The lines of one curve in the form of TypeOfCalc: the CURVE-FIT form for either DOE-2 engine, the
+    // EnergyPlus object for EnergyPlus; nothing without an engine.
     void Load(const plat::TStringList& Lines);
     // The template library's section of that curve under the engine's prefix; a missing one leaves the curve
     // cleared.

@@ -247,6 +247,7 @@ bool TXJHvacAirMixing::GetEnabled() const
 {
     if (!FHvacSpec) return false;
     const TXJHvacCustomSystem* sys = FHvacSpec->HvacSystem();
+    // EnergyPlus's systems have no mixed-air temperature reset.
     if (EngineOf(sys) == ctEPlus) return false;
     return FHvacSpec->GetTemperatureControl() == 4 && sys && sys->IsPolyzone();
 }

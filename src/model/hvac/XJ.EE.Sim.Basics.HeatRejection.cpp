@@ -366,6 +366,7 @@ void TXJCoolingTower::Execute()
     input->addValue(tag + "CFM_ARRET_VENT", FVentilationRatio);
     input->addValue(tag + "PRIO", static_cast<int>(FPriority));
     if (!Enabled()) return;
+    // Only the DOE-2 libraries hold tower curves; DOE-2.2 has one set per tower type.
     const TXJCalculationType calc = XJBuildingCalculationType(Building());
     if (calc == ctDOE2 || calc == ctDOE22) {
         std::string name = GetTag0();

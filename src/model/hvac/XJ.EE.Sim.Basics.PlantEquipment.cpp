@@ -202,6 +202,8 @@ double TXJPlantEquipment::GetSimulatedCapacity(TXJEnergyTransfertMode Mode) cons
 {
     if (FTypeOfETM == etmHeating && Mode == etmCooling) return 0;
     if (!FBuilding) return 0;
+    // Where each engine reports its equipment: DOE-2.1E under the type word, DOE-2.2 unit by unit under the
+    // units' names; EnergyPlus reports no plant equipment.
     switch (XJBuildingCalculationType(FBuilding)) {
     case ctDOE2: return FBuilding->GetSimulatedPlantValue(GetTagCode(), Mode);
     case ctDOE22: {
@@ -313,6 +315,8 @@ bool TXJBoiler::IsElectric() const { return FSource->HeatType() == htElectric; }
 
 std::string TXJBoiler::GetTagCode() const
 {
+    // Each engine names its boilers from other properties: DOE-2.1E from the water or steam type, DOE-2.2
+    // from the boiler's kind, EnergyPlus has one boiler object.
     switch (XJBuildingCalculationType(FBuilding)) {
     case ctDOE2:
         if (FSource->HeatType() == htNone) return {};
@@ -400,6 +404,7 @@ std::string TXJBoilerHPloop::GetName() const
 
 std::string TXJBoilerHPloop::GetTagCode() const
 {
+    // DOE-2.1E has a boiler type of its own for the heat-pump loop.
     if (XJBuildingCalculationType(FBuilding) == ctDOE2)
         return std::string(IsElectric() ? "ELECTRIC" : "FUEL") + "-BOILER";
     return TXJBoiler::GetTagCode();
@@ -502,9 +507,7 @@ std::string TXJChiller::GetCondensationTypeTag() const
 
 std::string TXJChiller::GetCondensationTypeTag2() const
 {
-    const TXJCalculationType engine = XJBuildingCalculationType(FBuilding);
-    if (engine == ctDOE2 && GetHaveGeothermy()) return std::string(ChillerCondenserKeyword(engine, csctAirCondenser));
-    return GetCondensationTypeTag();
+    return std::string(ChillerInputCondenserKeyword(XJBuildingCalculationType(FBuilding), FCondensationType));
 }
 
 std::string TXJChiller::GetTagCode() const { return std::string(ChillerTypeKeywords.at(FTypeOf)); }
@@ -529,6 +532,7 @@ double TXJChiller::GetOpeRatio() const
 
 std::string TXJChiller::GetCurvePrefix() const
 {
+    // DOE-2.2 writes a geothermal chiller water-cooled, so it takes its compressor's water-cooled curves.
     if (GetHaveGeothermy() && XJBuildingCalculationType(FBuilding) != ctDOE22)
         return std::string(CondensationTypeCodes.at(FCondensationType));
     return std::string(CompressorTypeCodes.at(FCompressorType)) + (FCondensationType == csctAirCondenser ? "1" : "2");

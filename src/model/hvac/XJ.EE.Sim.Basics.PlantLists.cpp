@@ -108,7 +108,7 @@ void TXJCustomPlantEquipments::Execute()
     TXJInputFile* input = Input();
     if (!input) return;
     const std::string tag = GetTag();
-    input->addText(tag + "CTRL", std::string(PumpStartStopKeyword(ctDOE2, FWaterPumpControl)));
+    input->addText(tag + "CTRL", std::string(PlantPumpStartStopKeyword(FWaterPumpControl)));
     input->addValue(tag + "T_AIR", FAirCondenserTemp);
     input->addValue(tag + "T_MOY", GetMeanTemperature());
     input->addValue(tag + "BANDE_T", FThrottlingRange);
@@ -119,6 +119,8 @@ void TXJCustomPlantEquipments::Execute()
 void TXJCustomPlantEquipments::ExecuteLA()
 {
     const TXJCustomBuilding* building = FPlant ? FPlant->Building() : nullptr;
+    // The engines order their equipment differently: DOE-2.1E by load-assignment commands, EnergyPlus by a
+    // priority per unit, DOE-2.2 by one equipment list per water loop.
     switch (XJBuildingCalculationType(building)) {
     case ctDOE2: ExecuteLADoe2(); break;
     case ctEPlus: ExecuteLAEplus(); break;
@@ -264,7 +266,7 @@ void TXJCustomPlantEquipments::Vlist(TXJvarList& sl)
     sl.addFmt("MeanTemperature", GetMeanTemperature(), 4, 15);
     sl.addFmt("ThrottlingRange", FThrottlingRange, 4, 15);
     sl.addFmt("AirCondenserTemp", FAirCondenserTemp, 4, 15);
-    sl.addFmt("WaterPumpControl", std::string(PumpStartStopKeyword(ctDOE2, FWaterPumpControl)));
+    sl.addFmt("WaterPumpControl", std::string(PlantPumpStartStopKeyword(FWaterPumpControl)));
     sl.addFmt("TypeOf", std::string(PlantEquipmentKeywords.at(FTypeOf)));
     sl.addFmt("TotalQuantityVSD", GetTotalQuantityVSD());
     sl.addFmt("TotalQuantity", GetTotalQuantity());

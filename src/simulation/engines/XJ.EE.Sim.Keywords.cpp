@@ -162,3 +162,36 @@ std::string_view PlantHourlyKeyword(TXJCalculationType Calc, int Index)
 {
     return Select(Calc, Index - 1, DOE2PlantHourlyVariables, NoTable, NoTable);
 }
+
+TXJCurveFitType CurveFitTypeOfKeyword(TXJCalculationType Calc, std::string_view Word)
+{
+    return CurveTypeOfKeyword(Calc == ctDOE2 ? ctDOE2 : ctDOE22, Word);
+}
+
+std::string_view ChillerInputCondenserKeyword(TXJCalculationType Calc, int Condensation)
+{
+    const bool asAir = Calc == ctDOE2 && Condensation == csctGeothermal;
+    return ChillerCondenserKeyword(Calc, asAir ? csctAirCondenser : Condensation);
+}
+
+std::string_view PlantPumpStartStopKeyword(int Control) { return PumpStartStopKeyword(ctDOE2, Control); }
+
+std::string_view TemplateSectionPrefix(TXJCalculationType Calc)
+{
+    switch (Calc) {
+    case ctDOE2: return "";
+    case ctDOE22: return "22.";
+    case ctEPlus: return "EP.";
+    default: return "?";
+    }
+}
+
+char TemplateCommentMark(TXJCalculationType Calc)
+{
+    switch (Calc) {
+    case ctDOE2:
+    case ctDOE22: return '\0';
+    case ctEPlus: return '!';
+    default: return 'x';
+    }
+}

@@ -53,3 +53,16 @@ TXJCurveFitType CurveTypeOfKeyword(TXJCalculationType Calc, std::string_view Wor
 std::string_view EndUseHourlyKeyword(TXJCalculationType Calc, int EndUse);
 // Plant variable 1..4 of DOE-2.1E; the other engines build theirs.
 std::string_view PlantHourlyKeyword(TXJCalculationType Calc, int Index);
+// The fit type of a CURVE-FIT word of the DOE-2 libraries: the DOE-2.1E words for a DOE-2.1E calculation,
+// the DOE-2.2 words for any other (both DOE-2 engines' libraries hold the same form).
+TXJCurveFitType CurveFitTypeOfKeyword(TXJCalculationType Calc, std::string_view Word);
+// The condenser a chiller's input writes: DOE-2.1E has no geothermal condenser and writes it air-cooled.
+std::string_view ChillerInputCondenserKeyword(TXJCalculationType Calc, int Condensation);
+// The start and stop of a plant equipment list's pumps: the plant templates of every engine read the DOE-2.1E
+// word.
+std::string_view PlantPumpStartStopKeyword(int Control);
+// The prefix of the template library's sections of the engine; "?" (no section) for an undefined calculation.
+std::string_view TemplateSectionPrefix(TXJCalculationType Calc);
+// The comment mark of the engine's input text ('\0' for the DOE-2 engines, which the library reads without);
+// 'x' for an undefined calculation.
+char TemplateCommentMark(TXJCalculationType Calc);

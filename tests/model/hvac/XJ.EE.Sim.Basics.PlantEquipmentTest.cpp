@@ -158,6 +158,44 @@ TEST_F(TPlantEquipmentTest, ChillerRatiosLoopsAndFields)
     EXPECT_EQ(Field("CHIL1_EIR_FPLR"), "SCREW1-EIR-FPLR");
 }
 
+// DOE-2.1E has no geothermal condenser: its chiller writes an air-cooled one, the other engines their own word.
+TEST_F(TPlantEquipmentTest, CondenserWordWrittenByEngine)
+{
+    struct Case {
+        TXJCalculationType Engine;
+        TXJCoolingSystemCondensationType Condensation;
+        const char* Word;
+    };
+    const Case cases[] = {
+        {ctDOE2, csctGeothermal, "AIR"},          {ctDOE2, csctCoolingTower, "TOWER"},
+        {ctDOE2, csctAirCondenser, "AIR"},        {ctDOE22, csctGeothermal, "WATER-COOLED"},
+        {ctEPlus, csctGeothermal, "WaterCooled"}, {ctUndefined, csctGeothermal, ""},
+    };
+    TXJChiller* c = Chiller(0);
+    Enable(c, 1, 1.0);
+    c->SetCompressorType(cscCentrifugal);
+    for (const Case& k : cases) {
+        Engine = k.Engine;
+        c->SetCondensationType(k.Condensation);
+        Clear();
+        c->Execute();
+        EXPECT_EQ(Field("CHIL1_TYPE_COND"), k.Word) << k.Engine << " " << k.Condensation;
+    }
+}
+
+// The plant templates of every engine read the DOE-2.1E word of the pumps' start and stop.
+TEST_F(TPlantEquipmentTest, ListPumpWordIsTheDoe21WordForEveryEngine)
+{
+    Enable(Boiler(0), 1, 1.0);
+    Plant().Boilers().SetWaterPumpControl(sspcDemandOnly);
+    for (TXJCalculationType engine : {ctDOE2, ctDOE22, ctEPlus, ctUndefined}) {
+        Engine = engine;
+        Clear();
+        Plant().Boilers().Execute();
+        EXPECT_EQ(Field("BOILER_CTRL"), "DEMAND-ONLY") << engine;
+    }
+}
+
 TEST_F(TPlantEquipmentTest, LogicFlags)
 {
     TXJBoiler* b = Boiler(0);

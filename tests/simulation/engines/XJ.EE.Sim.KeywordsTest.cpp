@@ -329,4 +329,35 @@ TEST(EngineKeywordSelectors, CalculationGettersKeepTheirWords)
     EXPECT_EQ(calc->GetFuelTypeKeyword(hsElectricity), "ELEC");
 }
 
+// The selectors that carry a rule of one engine beside the table look-up.
+TEST(EngineKeywordSelectors, EngineRulesBesideTheTables)
+{
+    struct TRow {
+        TXJCalculationType Type;
+        std::string_view GeoCondenser, TowerCondenser, Prefix;
+        char Mark;
+        TXJCurveFitType BiQuadraticT;
+    };
+    const TRow rows[] = {
+        {ctDOE2, "AIR", "TOWER", "", '\0', cftUndefined},
+        {ctDOE22, "WATER-COOLED", "WATER-COOLED", "22.", '\0', cftBiQuadraticT},
+        {ctEPlus, "WaterCooled", "WaterCooled", "EP.", '!', cftBiQuadraticT},
+        {ctUndefined, "", "", "?", 'x', cftBiQuadraticT},
+    };
+    for (const TRow& r : rows) {
+        SCOPED_TRACE(static_cast<int>(r.Type));
+        EXPECT_EQ(ChillerInputCondenserKeyword(r.Type, csctGeothermal), r.GeoCondenser);
+        EXPECT_EQ(ChillerInputCondenserKeyword(r.Type, csctCoolingTower), r.TowerCondenser);
+        EXPECT_EQ(ChillerInputCondenserKeyword(r.Type, 9), "");
+        EXPECT_EQ(TemplateSectionPrefix(r.Type), r.Prefix);
+        EXPECT_EQ(TemplateCommentMark(r.Type), r.Mark);
+        // A DOE-2 library's CURVE-FIT word: DOE-2.1E's words for DOE-2.1E, DOE-2.2's for any other.
+        EXPECT_EQ(CurveFitTypeOfKeyword(r.Type, "BI-QUADRATIC-T"), r.BiQuadraticT);
+        EXPECT_EQ(CurveFitTypeOfKeyword(r.Type, "BI-QUADRATIC"), cftBiQuadratic);
+    }
+    EXPECT_EQ(PlantPumpStartStopKeyword(sspcDemandOnly), "DEMAND-ONLY");
+    EXPECT_EQ(PlantPumpStartStopKeyword(sspcStandBy), "STANDBY");
+    EXPECT_EQ(PlantPumpStartStopKeyword(7), "");
+}
+
 }   // namespace

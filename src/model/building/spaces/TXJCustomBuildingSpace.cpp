@@ -489,6 +489,7 @@ void TXJCustomBuildingSpace::Execute()
     FInfiltration->Execute();
     Foccupancy->Execute();
     FElectricalLoad->Execute();
+    // EnergyPlus writes a pool with the system that serves it.
     if (FBuilding && !(FBuilding->Calculation() && FBuilding->Calculation()->TypeOf() == ctEPlus))
         FBuilding->Pools().ExecuteLoad(this);
     FProcess->Execute();

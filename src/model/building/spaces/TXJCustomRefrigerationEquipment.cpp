@@ -288,6 +288,7 @@ void TXJCustomRefrigerationEquipment::ExecuteSchedules()
         else if (doe)
             input.AddSchedulePP("SY_TAG", level->Tag() + ids, "SY-ON");
     }
+    // DOE-2.1E runs the anti-fogging heaters on a schedule of their own, following the occupancy.
     if (CalculationType() == ctDOE2 && FTemperatureLevels->GetNeedFunction()) saveEC(0, "X", 0, "X");
 }
 
