@@ -172,7 +172,10 @@ struct TInputCase {
         plat::ForceDirectories(FloorFolder);
         Doc = std::make_unique<minidoc::TMiniDocument>(SizedDocument(Zones));
         InitSimulationGlobals();
-        SetEngineLibraryReader([](std::string& Text, const std::string&, const std::string&) { Text.clear(); });
+        // The variable library holds the window limit the spaces are checked against, the others nothing.
+        SetEngineLibraryReader([](std::string& Text, const std::string& Resource, const std::string&) {
+            Text = Resource == "VARLIB" ? "[== V.BUILDING ==]\nGLA_MAX=0.4\n" : "";
+        });
         ResetEngineLibrariesLoaded();
         Project = Convert(Folders->How, *Doc, &Errors);
         Project->SetNoSimulation(true);

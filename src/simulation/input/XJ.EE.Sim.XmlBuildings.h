@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "XJ.EE.Sim.Types.h"
+#include "XJ.EE.Sim.XmlSystemIndex.h"
 
 class IXMLVocation;
 class TXJCustomBuilding;
@@ -21,6 +22,9 @@ struct TXJXmlBuildingContext {
     std::vector<TXJHvacCustomSystem*> HotWaterHumidifiers;
     bool NoHotWaterHeating = true;
     bool HeatPumpLoopUsed = false;
+    // The zones' look-ups in the system lists.
+    TXJModelSystemIndex ModelSystems;
+    TXJExhaustPlenumIndex ExhaustPlenums;
 };
 
 // Fills Building from Vocation; true when it completes, any failure raises. Leaves the current building set.

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "Plat.Text.h"
 #include "TXJCustomBuilding.h"
 #include "TXJCustomBuildingSpace.h"
 #include "TXJCustomOutsideSurface.h"
@@ -38,15 +37,6 @@ constexpr int CorridorTypeFlag = 1 << 21;
 constexpr double BtuPerWh = 3.41214163312794;
 
 std::uint16_t Id16(int Value) { return static_cast<std::uint16_t>(Value); }
-
-// The position from 1 of the last model system made from the document system Id, -1 when none.
-int CentralIndex(const TXJHvacSystems& Systems, const std::string& Id)
-{
-    int index = -1;
-    for (int i = 0; i < Systems.Count(); ++i)
-        if (plat::SameText(Systems.Items(i)->XMLID(), Id)) index = i + 1;
-    return index;
-}
 
 // The model system at a central index; the list's index error when there is none.
 TXJHvacCustomSystem* SystemAt(const TXJHvacSystems& Systems, int CentralIndex)
@@ -172,7 +162,7 @@ TXJHvacCustomSystem* LoadZoneSystemsFromXML(TXJXmlBuildingContext& Ctx, IXMLZone
     int central = 0;
     bool indirect = false;
     if (item) {
-        central = CentralIndex(systems, item->Get_Id());
+        central = Ctx.ModelSystems.LastOf(systems, item->Get_Id());
         // Each read is guarded: a position that names no model system reads as not indirect.
         try {
             indirect = Zone.Get_IsIndirectCVC() == 1;

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "Plat.Text.h"
 #include "TXJCustomBuilding.h"
 #include "TXJCustomBuildingSpace.h"
 #include "TXJCustomOutsideSurface.h"
@@ -197,15 +196,9 @@ void LinkPlenum(TXJXmlBuildingContext& Ctx, IXMLZone& Zone, TXJCustomBuildingSpa
 {
     auto systems = SystemsOfVariant(Ctx.Vocation);
     if (!systems) return;
-    const std::string zoneId = Zone.Get_Id();
     TXJHvacSystems& model = Ctx.Building->HvacSystems();
-    for (int i = 1; i < systems->Count(); ++i) {
-        auto item = systems->Get_Item(i);
-        if (!plat::SameText(item->Get_CVCCentralExhaustAirPlenumID(), zoneId)) continue;
-        const std::string itemId = item->Get_Id();
-        for (int s = 0; s < model.Count(); ++s)
-            if (model.Items(s)->XMLID() == itemId) model.Items(s)->SetPlenumBuildingSpace(&Space);
-    }
+    for (const std::string& itemId : Ctx.ExhaustPlenums.SystemsThrough(*systems, Zone.Get_Id()))
+        for (const int s : Ctx.ModelSystems.AllOf(model, itemId)) model.Items(s)->SetPlenumBuildingSpace(&Space);
 }
 
 void ConvertZone(TXJXmlBuildingContext& Ctx, IXMLZoneContainer& Category, IXMLZone& Zone)

@@ -69,6 +69,55 @@ TEST_F(ZoneSystemsTest, DirectLinkToTheLastModelSystemOfTheDocumentSystem)
     EXPECT_FALSE(HasCode(Building->Errors(), 100039));
 }
 
+TEST_F(ZoneSystemsTest, EachZoneOfManyFindsItsSystemWhileZoneSystemsAreMade)
+{
+    // The zones in document order: the system each names, its terminal type, and the system that serves it:
+    // a model system by position, one made for the zone by name, or none.
+    struct TCase {
+        const char* Zone;
+        const char* System;
+        int Terminal;
+        int Central;   // position from 0 of the serving central system, -1: not a central system
+        const char* Made;   // the zone system made for it ("": none)
+    };
+    const TCase cases[] = {
+        {"Z1", "s-2001", 1440, 2, ""},   // the last of the same Id, case ignored
+        {"Z2", "s-2004", 1440, 1, ""},
+        {"Z3", "", 1442, -1, "Z3 PAC"},   // no system named
+        {"Z4", "s-2002", 1443, -1, "Z4 Aero"},   // a document system that made no model system
+        {"Z5", "s-2003", 1440, 3, ""},
+        {"Z6", "s-2001", 1444, 2, ""},   // after zone systems were added to the list
+        {"Z7", "s-9999", 0, -1, ""},   // names no document system, no terminal
+        {"Z8", "s-2004", 1441, 1, ""},
+    };
+    minidoc::ClearZones(Proposed());
+    for (const TCase& c : cases)
+        minidoc::AddZone(Proposed(), minidoc::mcOffices, c.Zone, c.Zone, 100)
+            .Scalar("CVC", c.System)
+            .Id("ZonesCVCTerminalHeatingType", c.Terminal);
+    Bind();
+    const std::vector<TTestSystem*> central = {AddCentral("s-2001", sys4), AddCentral("s-2004", sys7),
+                                               AddCentral("S-2001", sys4), AddCentral("s-2003", sys5)};
+    Convert(ctDOE22);
+    ASSERT_EQ(Building->BuildingSpaces().Count(), int(std::size(cases)));
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const TCase& c = cases[i];
+        SCOPED_TRACE(c.Zone);
+        const TXJHvacCustomSystem* served = Space(i)->HvacSystem();
+        if (c.Central >= 0) {
+            EXPECT_EQ(served, central[std::size_t(c.Central)]);
+        } else if (*c.Made) {
+            ASSERT_NE(served, nullptr);
+            EXPECT_EQ(served->Name(), c.Made);
+        } else {
+            EXPECT_EQ(served, nullptr);
+        }
+    }
+    EXPECT_EQ(Made(4).size(), 2u);
+    EXPECT_EQ(central[0]->BuildingSpaces().Count(), 0);
+    EXPECT_EQ(central[2]->BuildingSpaces().Count(), 2);
+}
+
 TEST_F(ZoneSystemsTest, TheLastZoneOnACentralSystemSetsItsTerminals)
 {
     minidoc::ClearZones(Proposed());

@@ -377,6 +377,35 @@ TEST_F(ZonesTest, PlenumSpaceTakesNoSchedulesNorSetPointsAndServesItsSystems)
     EXPECT_EQ(other->PlenumBuildingSpace(), nullptr);
 }
 
+TEST_F(ZonesTest, EachPlenumZoneServesTheSystemsWhoseExhaustGoesThroughIt)
+{
+    KeepZones({"z-plenum"});
+    minidoc::AddZone(Proposed(), minidoc::mcPlenum, "z-p2", "P2", 50);
+    // "s-2004" names "Z-PLENUM" already.
+    minidoc::SystemById(Proposed(), "s-2001").Scalar("CVCCentralExhaustAirPlenumID", "z-p2");
+    minidoc::SystemById(Proposed(), "s-2003").Scalar("CVCCentralExhaustAirPlenumID", "Z-P2");
+    minidoc::SystemById(Proposed(), "s-2005").Scalar("CVCCentralExhaustAirPlenumID", "z-plenum");
+    Bind();
+    // The model systems with the document system each was made from, and the plenum space that takes them.
+    struct TCase {
+        const char* XmlId;
+        int Plenum;   // position of the plenum space, -1: none
+    };
+    const TCase cases[] = {
+        {"s-2004", 0},  {"s-2004", 0},   // every model system of the document system
+        {"S-2001", -1},   // the model system's Id is taken as it is written
+        {"s-2001", 1},  {"s-2003", 1}, {"s-2005", 0}, {"s-2002", -1},
+    };
+    std::vector<TXJHvacCustomSystem*> systems;
+    for (const TCase& c : cases) systems.push_back(AddCentral(c.XmlId, sys7));
+    Convert(ctDOE22);
+    ASSERT_EQ(SpaceNames(), (std::vector<std::string>{"Plénum", "P2"}));
+    for (std::size_t i = 0; i < systems.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(systems[i]->PlenumBuildingSpace(), cases[i].Plenum >= 0 ? Space(cases[i].Plenum) : nullptr);
+    }
+}
+
 TEST_F(ZonesTest, WallHeightOnlyOutsideGeometryMode)
 {
     KeepZones({"z-bureau"});
