@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -81,6 +82,36 @@ void CloseFd(int& fd)
     }
 }
 
+// Starts the program in a process group of its own with an empty signal mask, standard input from /dev/null
+// and the given pipes as output; every descriptor above standard error is closed in the child. The error
+// number when it cannot start (program, working folder), 0 otherwise.
+int SpawnChild(pid_t& pid, const std::string& program, std::vector<char*>& argv, std::vector<char*>& envp,
+               const char* workDir, int devNull, int outFd, int errFd, bool merge)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attr;
+    if (int err = ::posix_spawn_file_actions_init(&actions)) return err;
+    if (int err = ::posix_spawnattr_init(&attr)) {
+        ::posix_spawn_file_actions_destroy(&actions);
+        return err;
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    int err = ::posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
+    if (!err) err = ::posix_spawnattr_setpgroup(&attr, 0);
+    if (!err) err = ::posix_spawnattr_setsigmask(&attr, &none);
+    if (!err && workDir) err = ::posix_spawn_file_actions_addchdir_np(&actions, workDir);
+    if (!err && devNull >= 0) err = ::posix_spawn_file_actions_adddup2(&actions, devNull, 0);
+    if (!err && outFd >= 0) err = ::posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    if (!err && merge && outFd >= 0) err = ::posix_spawn_file_actions_adddup2(&actions, outFd, 2);
+    if (!err && errFd >= 0) err = ::posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    if (!err) err = ::posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+    if (!err) err = ::posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), envp.data());
+    ::posix_spawnattr_destroy(&attr);
+    ::posix_spawn_file_actions_destroy(&actions);
+    return err;
+}
+
 }   // namespace
 
 bool SetProcessPriority(TProcessPriority priority)
@@ -156,7 +187,7 @@ void TChildProcess::Start(const TProcessOptions& options)
     const bool wantOut = options.CaptureOutput || options.MergeErrorIntoOutput;
     const bool wantErr = options.CaptureError && !options.MergeErrorIntoOutput;
     if ((wantOut && ::pipe2(outPipe, O_CLOEXEC) != 0) || (wantErr && ::pipe2(errPipe, O_CLOEXEC) != 0) ||
-        ::pipe2(failPipe, O_CLOEXEC) != 0) {
+        (options.Nice != 0 && ::pipe2(failPipe, O_CLOEXEC) != 0)) {
         int err = errno;
         closeAll();
         RaiseStart(program, err);
@@ -166,33 +197,46 @@ void TChildProcess::Start(const TProcessOptions& options)
     const int niceIncr = options.Nice;
     const bool merge = options.MergeErrorIntoOutput;
 
-    pid_t pid = ::fork();
-    if (pid < 0) {
-        int err = errno;
-        closeAll();
-        if (devNull >= 0) ::close(devNull);
-        RaiseStart(program, err);
-    }
-    if (pid == 0) {
-        ::setpgid(0, 0);
-        sigset_t none;
-        sigemptyset(&none);
-        ::sigprocmask(SIG_SETMASK, &none, nullptr);
-        if (niceIncr != 0) (void)::nice(niceIncr);
-        int err = 0;
-        if (workDir && ::chdir(workDir) != 0) err = errno;
-        if (!err && devNull >= 0 && ::dup2(devNull, 0) < 0) err = errno;
-        if (!err && outPipe[1] >= 0 && ::dup2(outPipe[1], 1) < 0) err = errno;
-        if (!err && merge && ::dup2(outPipe[1], 2) < 0) err = errno;
-        if (!err && errPipe[1] >= 0 && ::dup2(errPipe[1], 2) < 0) err = errno;
-        SetCloseOnExecAboveStdErr();
-        if (!err) {
-            ::execve(program.c_str(), argv.data(), envp.data());
-            err = errno;
+    pid_t pid = -1;
+    if (niceIncr == 0) {
+        // Without a nice level the child is spawned: the C library starts it sharing this process's memory
+        // until its exec, where a fork would copy the page tables of a process holding a large model and
+        // make every later write to its pages fault once.
+        int err = SpawnChild(pid, program, argv, envp, workDir, devNull, outPipe[1], errPipe[1], merge);
+        if (err != 0) {
+            closeAll();
+            if (devNull >= 0) ::close(devNull);
+            RaiseStart(program, err);
         }
-        ssize_t w = ::write(failPipe[1], &err, sizeof err);
-        (void)w;
-        ::_exit(127);
+    } else {
+        pid = ::fork();
+        if (pid < 0) {
+            int err = errno;
+            closeAll();
+            if (devNull >= 0) ::close(devNull);
+            RaiseStart(program, err);
+        }
+        if (pid == 0) {
+            ::setpgid(0, 0);
+            sigset_t none;
+            sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            (void)::nice(niceIncr);
+            int err = 0;
+            if (workDir && ::chdir(workDir) != 0) err = errno;
+            if (!err && devNull >= 0 && ::dup2(devNull, 0) < 0) err = errno;
+            if (!err && outPipe[1] >= 0 && ::dup2(outPipe[1], 1) < 0) err = errno;
+            if (!err && merge && ::dup2(outPipe[1], 2) < 0) err = errno;
+            if (!err && errPipe[1] >= 0 && ::dup2(errPipe[1], 2) < 0) err = errno;
+            SetCloseOnExecAboveStdErr();
+            if (!err) {
+                ::execve(program.c_str(), argv.data(), envp.data());
+                err = errno;
+            }
+            ssize_t w = ::write(failPipe[1], &err, sizeof err);
+            (void)w;
+            ::_exit(127);
+        }
     }
     ::setpgid(pid, pid);   // also from here, so the group exists before any kill
     if (devNull >= 0) ::close(devNull);
@@ -203,11 +247,13 @@ void TChildProcess::Start(const TProcessOptions& options)
     FReaped = false;
 
     int childErr = 0;
-    ssize_t n;
-    do {
-        n = ::read(failPipe[0], &childErr, sizeof childErr);
-    } while (n < 0 && errno == EINTR);
-    ::close(failPipe[0]);
+    ssize_t n = 0;
+    if (failPipe[0] >= 0) {
+        do {
+            n = ::read(failPipe[0], &childErr, sizeof childErr);
+        } while (n < 0 && errno == EINTR);
+        CloseFd(failPipe[0]);
+    }
     FOutFd = outPipe[0];
     FErrFd = errPipe[0];
     if (n == sizeof childErr) {

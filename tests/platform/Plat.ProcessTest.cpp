@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -180,6 +181,35 @@ TEST(PlatProcess, LargeOutputDoesNotBlockTheChild)
     ASSERT_TRUE(p.WaitFor(20000));
     EXPECT_EQ(p.ExitCode(), 0);
     EXPECT_EQ(p.StdOut().size(), 1000000u);
+}
+
+TEST(PlatProcess, StartingAChildLeavesTheCallersMemoryAlone)
+{
+    // A caller holding a large model starts engines: starting one must not mark the caller's pages
+    // copy-on-write, or every later write to them faults once.
+    constexpr std::size_t page = 4096, pages = 8192;
+    void* mem = ::mmap(nullptr, page * pages, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(mem, MAP_FAILED);
+    ::madvise(mem, page * pages, MADV_NOHUGEPAGE);
+    auto* bytes = static_cast<volatile char*>(mem);
+    for (std::size_t i = 0; i < pages; ++i) bytes[i * page] = 1;
+
+    for (const char* out : {"capture", "none"}) {
+        SCOPED_TRACE(out);
+        TProcessOptions o;
+        o.Args = {"/bin/true"};
+        o.CaptureOutput = std::string(out) == "capture";
+        TChildProcess p;
+        p.Start(o);
+        ASSERT_TRUE(p.WaitFor(10000));
+        EXPECT_EQ(p.ExitCode(), 0);
+        rusage before{}, after{};
+        ::getrusage(RUSAGE_SELF, &before);
+        for (std::size_t i = 0; i < pages; ++i) bytes[i * page] = 2;
+        ::getrusage(RUSAGE_SELF, &after);
+        EXPECT_LT(after.ru_minflt - before.ru_minflt, long(pages / 16));
+    }
+    ::munmap(mem, page * pages);
 }
 
 TEST(PlatProcess, NiceLevels)
