@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <typeindex>
+#include <unordered_map>
 
 #include "Plat.Exceptions.h"
 #include "Plat.Format.h"
@@ -31,12 +33,15 @@ void SetTags(const std::string& cTag0, bool LogicTag, std::string& Tag0, std::st
 
 std::string XJClassNameOf(const std::type_info& type)
 {
+    // Asked at every object's construction: each class's name is worked out once per thread.
+    thread_local std::unordered_map<std::type_index, std::string> known;
+    const auto found = known.find(type);
+    if (found != known.end()) return found->second;
     int status = 0;
     char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
     const std::string full = status == 0 && demangled ? demangled : type.name();
     std::free(demangled);
-    // The original's class names carry no namespace: keep what follows the last "::" outside template
-    // arguments.
+    // Class names are given without namespace: keep what follows the last "::" outside template arguments.
     std::size_t start = 0;
     int depth = 0;
     for (std::size_t i = 0; i < full.size(); ++i) {
@@ -47,7 +52,7 @@ std::string XJClassNameOf(const std::type_info& type)
         else if (depth == 0 && full.compare(i, 2, "::") == 0)
             start = i + 2;
     }
-    return full.substr(start);
+    return known.emplace(type, full.substr(start)).first->second;
 }
 
 void XJRaiseListIndexError(int index)
