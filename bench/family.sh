@@ -14,14 +14,21 @@ shift || true
 sizes=("$@")
 [ ${#sizes[@]} -eq 0 ] && sizes=(100 1000 5000)
 series="${MOR_BENCH_SERIES:-3}"
-bench="$build/bench/bench"
-if [ ! -x "$bench" ]; then
-  echo "family.sh : « $bench » est introuvable ; construisez la cible bench (MOR_BUILD_BENCH=ON)." >&2
+if [ ! -x "$build/bench/bench" ]; then
+  echo "family.sh : « $build/bench/bench » est introuvable ; construisez la cible bench (MOR_BUILD_BENCH=ON)." >&2
   exit 1
 fi
+# The benchmark finds install/ from the folder it was built in (its sources are named relative to it).
+cd "$build"
+bench=bench/bench
 for s in $(seq "$series"); do
   for n in "${sizes[@]}"; do
     echo "== série $s, $n zones, charge : $(cut -d' ' -f1-3 /proc/loadavg)"
-    "$bench" --benchmark_filter="^BM_Family[A-Za-z]*/$n/" 2>/dev/null | grep '^BM_'
+    # A run that fails says why (its standard error) and stops the series.
+    out="$("$bench" --benchmark_filter="^BM_Family[A-Za-z]*/$n/" 2>&1)" || {
+      echo "$out" >&2
+      exit 1
+    }
+    grep '^BM_' <<<"$out" || true
   done
 done
