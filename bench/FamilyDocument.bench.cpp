@@ -1,16 +1,21 @@
 // The family's project document at scale, built from the installed template (install/Vocation.xml) through the
 // container's own API: ten categories with counters and walk-in coolers, N/10 HVAC systems, the proposed
-// building copied from the reference one, then N zones added to both buildings with AddZone, spread over the
-// categories, each assigned to a system, every counter and cooler given a size. Built once per size (100,
+// building copied from the reference one, then N zones added with AddZone (mirrored into the proposed
+// building), spread over the categories; each zone, as soon as it is added and as its user would, is assigned
+// to a system in both buildings and has every counter and cooler given a size. Built once per size (100,
 // 1,000, 5,000 zones) and reused; saved enciphered as the program writes it, and once more as an older (4.0)
-// document. Each routine stands beside its floor in the same run:
+// document. Run each size in a process of its own (bench/family.sh): one process holding several sizes hands
+// the later ones a heap, a block pool and caches the earlier ones warmed. Each routine stands beside its floor
+// in the same run:
 // - open as the program does (lock, read, decipher, parse, bind, update with the root repair) then save
 //   (serialise, encipher, write through a temporary file): floor = decipher + parse + walk with the
 //   libraries alone, then serialise + encipher + the same safe write. Goal: ratio ≤ 2, per-zone time flat.
 // - the root repair of the opened document: floor = one walk reading every value cell through the binding
 //   layer. Goal: ratio ≤ 3.
-// - the open of the older document (the upgrade runs): floor = the open of the current one. Goal: ratio ≤ 3.
-// - making the document: "addzone_us" per zone added (both buildings), from the build; flat across sizes.
+// - the open of the older document (the upgrade runs): floor = the open of the current one. Goal: ratio ≤ 3,
+//   per-zone time flat.
+// - making the document: "addzone_us" per zone added (both buildings), the AddZone calls alone, each on a
+//   document holding what the earlier zones were given; flat across sizes.
 // - the peak memory of a process holding the document open, beside one holding it parsed by pugixml alone
 //   (BM_FamilyMemory below). Goal: ratio ≤ 1.5.
 // Counters: "ratio", "work_ms", "floor_ms", "us_per_zone", "addzone_us", "mb" (the enciphered file), "load"
@@ -65,6 +70,23 @@ using bench::TEnvironment;
 
 constexpr int kCategories = 10;
 
+// What a user gives the z-th zone of a building: one of the building's systems (spread over them), a length
+// to each of its counters and an area to its coolers.
+void Furnish(IXMLZone& Zone, IXMLCVCDataContainer& Systems, int z)
+{
+    Zone.AssignCVC(Systems.Get_Item(1 + z % (Systems.Count() - 1))->Get_Id(), false);
+    auto counters = Zone.Get_ZonesChilledCounters();
+    for (auto level : {counters->Get_LowTempChilledCounter(), counters->Get_MidTempChilledCounter(),
+                       counters->Get_HighTempChilledCounter()}) {
+        auto list = level->Get_ChilledCounter()->Get_Data();
+        for (int i = 1; i < list->Count(); ++i)
+            list->Get_Item(i)->Get_ChilledCounterLength()->Set_ValueDouble(3 + (z + i) % 5);
+    }
+    auto coolers = Zone.Get_ZonesWalkInCoolers();
+    coolers->Get_LowTempWalkInCooler()->Get_CoolerArea()->Set_ValueDouble(10 + z % 7);
+    coolers->Get_MidTempWalkInCooler()->Get_CoolerArea()->Set_ValueDouble(20);
+}
+
 // One document of N zones per building, its files and what its making cost.
 struct TFamilyDocument {
     int Zones;
@@ -97,35 +119,23 @@ struct TFamilyDocument {
         for (int s = 1; s <= std::max(1, N / 10); ++s) systems->AddSystem("Système " + std::to_string(s), false);
         c.CopyDataToProposedBuilding();
 
-        const auto t0 = std::chrono::steady_clock::now();
+        // Each zone as its user makes it: added (mirrored into the proposed building), then given a system in
+        // both buildings, its counters and its cooler sized, before the next one is added. Only the AddZone
+        // calls are timed, on a document that holds what the earlier zones were given.
+        auto proposedSystems = c.GetVocation(1)->Get_CVC()->Get_Data();
+        std::chrono::steady_clock::duration adding{};
         for (int z = 0; z < N; ++z) {
             auto list =
                 std::dynamic_pointer_cast<TXMLDataContainer>(categories->Get_Item(1 + z % kCategories)->Get_Data());
-            list->AddZone("Zone " + std::to_string(z + 1), false, true);
+            const auto t0 = std::chrono::steady_clock::now();
+            auto zone = list->AddZone("Zone " + std::to_string(z + 1), false, true);
+            adding += std::chrono::steady_clock::now() - t0;
+            if (!zone) throw plat::EInvalidOperation("bench: zone refused");
+            Furnish(*zone, *systems, z);
+            Furnish(*FindCompanionZone(zone), *proposedSystems, z);
         }
-        AddZoneUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() / N;
+        AddZoneUs = std::chrono::duration<double, std::micro>(adding).count() / N;
 
-        // Systems, counters and coolers, the same in both buildings.
-        for (int b = 0; b < 2; ++b) {
-            auto building = c.GetVocation(b);
-            auto buildingSystems = building->Get_CVC()->Get_Data();
-            int z = 0;
-            WalkZones(*building->Get_Zones()->Get_ZoneCategoryData(), [&](IXMLZoneContainer&, const IXMLZonePtr& zone) {
-                zone->AssignCVC(buildingSystems->Get_Item(1 + z % (buildingSystems->Count() - 1))->Get_Id(), false);
-                auto counters = zone->Get_ZonesChilledCounters();
-                for (auto level : {counters->Get_LowTempChilledCounter(), counters->Get_MidTempChilledCounter(),
-                                   counters->Get_HighTempChilledCounter()}) {
-                    auto list = level->Get_ChilledCounter()->Get_Data();
-                    for (int i = 1; i < list->Count(); ++i)
-                        list->Get_Item(i)->Get_ChilledCounterLength()->Set_ValueDouble(3 + (z + i) % 5);
-                }
-                auto coolers = zone->Get_ZonesWalkInCoolers();
-                coolers->Get_LowTempWalkInCooler()->Get_CoolerArea()->Set_ValueDouble(10 + z % 7);
-                coolers->Get_MidTempWalkInCooler()->Get_CoolerArea()->Set_ValueDouble(20);
-                ++z;
-                return false;
-            });
-        }
         if (!c.SaveVocationtoFile(File, false, false, false, UseApplicationKey))
             throw plat::EInvalidOperation("bench: save refused");
         c.XMLRoot()->Set_Version("4.0");

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -700,8 +701,7 @@ public:
         if (FDir) FreeLarge(FDir, FDirSize * sizeof(DirSlot));
         FDir = nullptr;
         FDirSize = FDirMask = FDirCount = 0;
-        FLastBlock = ~std::uint64_t(0);
-        FLastLeaf = nullptr;
+        ForgetRecent();
         FOverflow.clear();
         FCount = 0;
     }
@@ -722,8 +722,17 @@ private:
     std::size_t FDirSize = 0, FDirMask = 0, FDirCount = 0;
     std::vector<Leaf*> FChunks;
     std::size_t FChunkUsed = 0;   // leaves used in the last chunk
-    mutable std::uint64_t FLastBlock = ~std::uint64_t(0);
-    mutable Leaf* FLastLeaf = nullptr;
+    // The blocks last looked up, by the low bits of their number, with their leaf (none: the block has none
+    // yet). A repair goes back and forth between a few places far apart (a zone, its companion in the other
+    // building, their lists): the directory, a table the size of the document read at a random place, is read
+    // again only for a block that is not among them. Leaves never move, and a block's leaf is recorded here
+    // when it is made.
+    struct Recent {
+        std::uint64_t block = 0;   // 0: free (block numbers start at 1)
+        Leaf* leaf = nullptr;
+    };
+    static constexpr std::size_t kRecent = 16;
+    mutable Recent FRecent[kRecent];
     std::unordered_map<NodePtr, TXMLNode*> FOverflow;
     std::size_t FCount = 0;
 
@@ -750,26 +759,34 @@ private:
         FChunks = std::move(o.FChunks);
         o.FChunks.clear();
         FChunkUsed = std::exchange(o.FChunkUsed, 0);
-        FLastBlock = std::exchange(o.FLastBlock, ~std::uint64_t(0));
-        FLastLeaf = std::exchange(o.FLastLeaf, nullptr);
+        std::copy(std::begin(o.FRecent), std::end(o.FRecent), std::begin(FRecent));
+        o.ForgetRecent();
         FOverflow = std::move(o.FOverflow);
         o.FOverflow.clear();
         FCount = std::exchange(o.FCount, 0);
     }
 
+    void ForgetRecent() const
+    {
+        for (Recent& r : FRecent) r = Recent{};
+    }
+
     Leaf* LeafOf(std::uint64_t block) const
     {
-        if (block == FLastBlock) return FLastLeaf;
-        if (FDirCount == 0) return nullptr;
-        for (std::size_t i = Home(block);; i = (i + 1) & FDirMask) {
-            const DirSlot& d = FDir[i];
-            if (d.block == block) {
-                FLastBlock = block;
-                FLastLeaf = d.leaf;
-                return d.leaf;
+        Recent& recent = FRecent[block & (kRecent - 1)];
+        if (recent.block == block) return recent.leaf;
+        Leaf* leaf = nullptr;
+        if (FDirCount > 0)
+            for (std::size_t i = Home(block);; i = (i + 1) & FDirMask) {
+                const DirSlot& d = FDir[i];
+                if (d.block == block) {
+                    leaf = d.leaf;
+                    break;
+                }
+                if (d.block == 0) break;
             }
-            if (d.block == 0) return nullptr;
-        }
+        recent = Recent{block, leaf};
+        return leaf;
     }
 
     Leaf& LeafFor(std::uint64_t block)
@@ -786,8 +803,7 @@ private:
         Leaf* leaf = &FChunks.back()[FChunkUsed++];
         Place(block, leaf);
         ++FDirCount;
-        FLastBlock = block;
-        FLastLeaf = leaf;
+        FRecent[block & (kRecent - 1)] = Recent{block, leaf};
         return *leaf;
     }
 
@@ -897,35 +913,76 @@ struct XmlBindingState {
     struct ChildIndex {
         bool elementsBuilt = false;
         bool namesBuilt = false;
+        bool flagged = false;   // its parent's binding says so (TXMLNode::FIndexed)
         std::vector<NodePtr> elements;
         std::vector<Items> items;   // one per tag listed (usually one)
         NameTable names;   // the first child element of each name
     };
+    // A large document keeps many of them, and most elements it removes, moves or appends to have none: the
+    // parent's binding tells whether it has one (FIndexed), which spares a look-up in a table the size of the
+    // document (a cache miss) for each of those elements. `unflagged` counts the entries of parents that had
+    // no binding (none in practice): while there is one, every element is looked up.
     std::unordered_map<NodePtr, ChildIndex> index;
-    // The parent last asked for (a list read item after item asks for the same one); dropped with any erase.
-    NodePtr lastParent = nullptr;
-    ChildIndex* lastIndex = nullptr;
+    std::size_t unflagged = 0;
+    // The parents last asked for, by their address (a list read item after item asks for the same one, a
+    // repair goes back and forth between a zone, its companion and their lists); an entry erased leaves.
+    struct RecentIndex {
+        NodePtr parent = nullptr;
+        ChildIndex* index = nullptr;
+    };
+    static constexpr std::size_t kRecentIndexes = 8;
+    RecentIndex recentIndexes[kRecentIndexes];
+    static std::size_t RecentSlot(NodePtr n)
+    {
+        return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(n) >> 6) & (kRecentIndexes - 1);
+    }
+    ChildIndex* RecentIndexOf(NodePtr parent)
+    {
+        const RecentIndex& r = recentIndexes[RecentSlot(parent)];
+        return r.parent == parent ? r.index : nullptr;
+    }
 
     ChildIndex& IndexOf(NodePtr parent)
     {
-        if (parent != lastParent) {
-            lastIndex = &index[parent];
-            lastParent = parent;
+        if (ChildIndex* ci = RecentIndexOf(parent)) return *ci;
+        const auto [it, added] = index.try_emplace(parent);
+        if (added) {
+            if (TXMLNode* b = map.Find(parent)) {
+                b->FIndexed = true;
+                it->second.flagged = true;
+            } else {
+                ++unflagged;
+            }
         }
-        return *lastIndex;
+        recentIndexes[RecentSlot(parent)] = RecentIndex{parent, &it->second};
+        return it->second;
     }
+    // Whether n may have an entry (false: it has none).
+    bool MayBeIndexed(NodePtr n) const
+    {
+        if (index.empty()) return false;
+        if (unflagged > 0) return true;
+        const TXMLNode* b = map.Find(n);
+        return b && b->FIndexed;
+    }
+    // Call before n's binding leaves the map: the flag is read from it.
     void DropIndex(NodePtr n)
     {
-        if (index.empty()) return;
-        index.erase(n);
-        lastParent = nullptr;
-        lastIndex = nullptr;
+        if (!MayBeIndexed(n)) return;
+        if (const auto it = index.find(n); it != index.end()) {
+            if (!it->second.flagged)
+                --unflagged;
+            else if (TXMLNode* b = map.Find(n))
+                b->FIndexed = false;
+            index.erase(it);
+        }
+        if (RecentIndex& r = recentIndexes[RecentSlot(n)]; r.parent == n) r = RecentIndex{};
     }
     void ClearIndex()
     {
         index.clear();
-        lastParent = nullptr;
-        lastIndex = nullptr;
+        unflagged = 0;
+        for (RecentIndex& r : recentIndexes) r = RecentIndex{};
     }
 
     // The registration tables of the classes bound here (a copy of the process-wide answers, read without
@@ -1071,9 +1128,14 @@ struct XmlBindingState {
     void Appended(pugi::xml_node parent, pugi::xml_node child)
     {
         if (index.empty()) return;
-        const auto it = index.find(parent.internal_object());
-        if (it == index.end()) return;
-        ChildIndex& ci = it->second;
+        ChildIndex* found = RecentIndexOf(parent.internal_object());
+        if (!found) {
+            if (!MayBeIndexed(parent.internal_object())) return;
+            const auto it = index.find(parent.internal_object());
+            if (it == index.end()) return;
+            found = &it->second;
+        }
+        ChildIndex& ci = *found;
         if (ci.elementsBuilt) ci.elements.push_back(child.internal_object());
         if (ci.namesBuilt) ci.names.Add(child.name(), child.internal_object());
         for (Items& items : ci.items)
@@ -1130,7 +1192,8 @@ struct XmlBindingState {
     pugi::xml_node Find(pugi::xml_node parent, std::string_view name)
     {
         constexpr int kCompared = 12;
-        if (parent.internal_object() == lastParent && lastIndex->namesBuilt) return Named(*lastIndex, name);
+        if (const ChildIndex* recent = RecentIndexOf(parent.internal_object()); recent && recent->namesBuilt)
+            return Named(*recent, name);
         int compared = 0;
         pugi::xml_node c = parent.first_child();
         for (; c && compared < kCompared; c = c.next_sibling()) {
@@ -1261,6 +1324,7 @@ struct XmlBindingState {
         try {
             b->AfterConstruction();
         } catch (...) {
+            DropIndex(n);
             Forget(map, n);
             Batch dead;
             Unbind(*b, dead, false);
@@ -2119,6 +2183,7 @@ std::shared_ptr<TXMLNode> GetDocBinding(XmlDocument& doc, std::string_view tag, 
     if (!NameIs(el.name(), tag)) return state.Bind(el, nullptr);
     if (const auto* b = XmlBindingState::Found(state.map, el.internal_object())) {
         if ((*b)->NodeClass() == cls) return *b;
+        state.DropIndex(el.internal_object());   // kept by the binding that goes
         Batch dead;
         std::shared_ptr<TXMLNode> old = XmlBindingState::Forget(state.map, el.internal_object());
         XmlBindingState::Unbind(*old, dead, true);

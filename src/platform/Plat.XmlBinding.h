@@ -337,6 +337,7 @@ private:
     bool FReadOnly = false;
     bool FIsList = false;   // a list element with its own item tag
     bool FIsView = false;   // a list view over its owner's children (see ViewOwner)
+    bool FIndexed = false;   // its document keeps the positions of its children (XmlBindingState::index)
 
     void AttachView(const std::shared_ptr<TXMLNode>& self, TXMLNodeCollection& view, std::string_view itemTag,
                     TXMLNodeClass itemClass);

@@ -550,6 +550,46 @@ TEST(XmlBindingMany, ObjectsSurviveGrowthRemovalsAndMoves)
     EXPECT_EQ(IntfCast<IBook>(root->Books->Nodes(1))->Get_Title(), "2");
 }
 
+// The positions and names of an element's children, kept for the element while it is bound, follow the
+// element: they stay right when another object comes to stand for it (the document element bound again as
+// another class) and when a copy whose children were read outside the tree is put in the tree and changed.
+TEST(XmlBindingMany, PositionsFollowTheElementWhenItsObjectChanges)
+{
+    std::string xml = "<Library>";
+    for (int i = 0; i < 30; ++i) xml += "<Book>" + std::to_string(i) + "</Book>";
+    xml += "<Shelf>";
+    for (int i = 0; i < 30; ++i) xml += "<Book>s" + std::to_string(i) + "</Book>";
+    xml += "</Shelf><Name>n</Name></Library>";
+    XmlDocument doc;
+    doc.LoadFromBytes(xml);
+    auto root = IntfCast<TLibrary>(GetDocBinding(doc, "Library", XmlClass<TLibrary>()));
+    ASSERT_EQ(root->ChildNodeCount(), 32);
+    ASSERT_EQ(root->Books->Count(), 30);
+    EXPECT_EQ(root->ChildValue("Name"), Variant(std::string("n")));   // past the first children: by name
+
+    auto big = IntfCast<TLibrary>(GetDocBinding(doc, "Library", XmlClass<TBigLibrary>()));
+    ASSERT_FALSE(root->IsBound());
+    big->DeleteChild(0);
+    ASSERT_TRUE(big->RemoveChildNamed("Name"));
+    EXPECT_EQ(big->ChildNodeCount(), 30);
+    EXPECT_EQ(big->Books->Count(), 29);
+    EXPECT_EQ(big->ChildNodeAt(0)->Text(), "1");
+    EXPECT_FALSE(big->HasChild("Name"));
+
+    auto shelf = big->Get_Shelf();
+    auto copy = IntfCast<IShelf>(shelf->CloneNode(true));
+    ASSERT_EQ(copy->Count(), 30);
+    EXPECT_EQ(copy->ChildNodeCount(), 30);
+    big->AppendNode(copy);
+    copy->Delete(0);
+    copy->AddItem()->SetText("dernier");
+    ASSERT_EQ(copy->Count(), 30);
+    EXPECT_EQ(copy->Nodes(0)->Text(), "s1");
+    EXPECT_EQ(copy->ChildNodeAt(29)->Text(), "dernier");
+    EXPECT_EQ(big->ChildNodeCount(), 31);
+    EXPECT_EQ(shelf->Count(), 30);   // the original is untouched
+}
+
 // A document's objects share its memory: objects held past a reload or the document's end stay usable
 // (they raise), removed objects' memory serves new ones without disturbing the objects still bound, and each
 // reload binds afresh.
