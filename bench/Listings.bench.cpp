@@ -19,6 +19,7 @@
 // as a number (std::from_chars), median of five runs taken after the others.
 #include <benchmark/benchmark.h>
 
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -32,6 +33,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -112,13 +114,47 @@ void ReportLoad(benchmark::State& state)
 // The floor: the file read whole into one buffer, then cut into lines at LF (a CR before it dropped), the
 // start and end of each recorded. No string per line: that would add an allocation per line (and, at 100 MB,
 // the fresh pages of the heap and the freeing of millions of blocks) which no reader of the file needs, and
-// the floor must stay a lower bound.
+// the floor must stay a lower bound. Its blocks of 32 MB and more are mapped in huge pages as the listing's
+// own are (XJListingBlockAlloc): in pages of 4 KB a block of 100 MB costs tens of thousands of page faults,
+// which the floor would count and the routine not.
+template <class T>
+struct THugeBlocks {
+    using value_type = T;
+    THugeBlocks() = default;
+    template <class U>
+    THugeBlocks(const THugeBlocks<U>&) noexcept
+    {}
+    static constexpr std::size_t Large = std::size_t(32) << 20;
+    T* allocate(std::size_t n)
+    {
+        const std::size_t bytes = n * sizeof(T);
+        if (bytes < Large) return static_cast<T*>(::operator new(bytes));
+        void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) throw std::bad_alloc();
+        ::madvise(p, bytes, MADV_HUGEPAGE);
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, std::size_t n) noexcept
+    {
+        if (n * sizeof(T) < Large)
+            ::operator delete(p);
+        else
+            ::munmap(p, n * sizeof(T));
+    }
+    template <class U>
+    bool operator==(const THugeBlocks<U>&) const noexcept
+    {
+        return true;
+    }
+};
+
 std::size_t ReadAndSplit(const std::string& File)
 {
     std::ifstream in(File, std::ios::binary);
-    std::string text(static_cast<std::size_t>(fs::file_size(File)), '\0');
+    std::basic_string<char, std::char_traits<char>, THugeBlocks<char>> text(
+        static_cast<std::size_t>(fs::file_size(File)), '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    std::vector<std::string_view> lines;
+    std::vector<std::string_view, THugeBlocks<std::string_view>> lines;
     lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     const std::string_view all(text);
     std::size_t start = 0;

@@ -1,7 +1,14 @@
 #include "TXJCustomReport.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <new>
 
 #include "Plat.Files.h"
 #include "Plat.Format.h"
@@ -92,12 +99,33 @@ bool TXJTextEqual::operator()(std::string_view a, std::string_view b) const noex
 
 namespace {
 
+constexpr std::size_t kLargeBlock = std::size_t(32) << 20;   // the heap's own threshold for a mapping
+
 [[noreturn]] void LineIndexError(int index)
 {
     throw plat::EListError("Index de liste hors limites (" + std::to_string(index) + ")");
 }
 
 }   // namespace
+
+void* XJListingBlockAlloc(std::size_t Bytes)
+{
+    if (Bytes < kLargeBlock) return ::operator new(Bytes);
+    void* block = ::mmap(nullptr, Bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    ::madvise(block, Bytes, MADV_HUGEPAGE);   // a wish: the system may keep pages of 4 KB
+#endif
+    return block;
+}
+
+void XJListingBlockFree(void* Block, std::size_t Bytes) noexcept
+{
+    if (Bytes < kLargeBlock)
+        ::operator delete(Block);
+    else
+        ::munmap(Block, Bytes);
+}
 
 std::string_view TXJListingLines::View(int index) const
 {
@@ -117,8 +145,8 @@ const std::string& TXJListingLines::Get(int index) const
 void TXJListingLines::Clear()
 {
     // The room of a large listing goes back with it.
-    std::string().swap(FText);
-    std::vector<TLine>().swap(FLines);
+    decltype(FText)().swap(FText);
+    decltype(FLines)().swap(FLines);
     FMade.clear();
 }
 
@@ -132,7 +160,32 @@ void TXJListingLines::SetText(std::string_view Text)
 void TXJListingLines::LoadFromFile(const std::string& FileName)
 {
     Clear();
-    FText = plat::ReadTextFile(FileName);
+    // A regular file of the size it says is read straight into the listing's room; anything else (no file, a
+    // folder, a file that changes while read) as the string list reads it, with its errors.
+    bool read = false;
+    if (const int fd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+            FText.resize(static_cast<std::size_t>(st.st_size));
+            std::size_t got = 0;
+            for (ssize_t n = 1; got < FText.size() && n > 0;) {
+                n = ::read(fd, FText.data() + got, FText.size() - got);
+                if (n > 0) got += static_cast<std::size_t>(n);
+                if (n < 0 && errno == EINTR) n = 1;
+            }
+            char more = 0;
+            read = got == FText.size() && ::read(fd, &more, 1) == 0;
+        }
+        ::close(fd);
+    }
+    if (!read) {
+        const std::string text = plat::ReadTextFile(FileName);
+        FText.assign(text);
+    } else if (std::string_view(FText).starts_with("\xEF\xBB\xBF") || !plat::IsValidUtf8(FText)) {
+        // UTF-8 without a mark is the text as it stands; anything else decoded as the string list decodes it.
+        const std::string text = plat::DecodeFileText(FText);
+        FText.assign(text);
+    }
     Split();
 }
 
@@ -144,7 +197,7 @@ void TXJListingLines::AddStrings(const plat::TStringList& Lines)
     FLines.reserve(FLines.size() + static_cast<std::size_t>(Lines.Count()));
     for (int i = 0; i < Lines.Count(); ++i) {
         const std::size_t begin = FText.size();
-        FText += Lines.Get(i);
+        FText += std::string_view(Lines.Get(i));
         FLines.push_back({begin, FText.size()});
     }
 }

@@ -24,6 +24,28 @@ public:
     using Exception::Exception;
 };
 
+// Room for the large blocks of a listing. A block the heap would map afresh (32 MB and more: a listing of
+// 100 MB, its line table) gets a mapping of its own asked for in huge pages: the system then fills it in a few
+// faults, where pages of 4 KB take one fault each, tens of thousands per listing. Smaller blocks come from
+// the heap.
+void* XJListingBlockAlloc(std::size_t Bytes);
+void XJListingBlockFree(void* Block, std::size_t Bytes) noexcept;
+template <class T>
+struct TXJListingAllocator {
+    using value_type = T;
+    TXJListingAllocator() = default;
+    template <class U>
+    TXJListingAllocator(const TXJListingAllocator<U>&) noexcept
+    {}
+    T* allocate(std::size_t n) { return static_cast<T*>(XJListingBlockAlloc(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { XJListingBlockFree(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const TXJListingAllocator<U>&) const noexcept
+    {
+        return true;
+    }
+};
+
 // The lines of an engine listing: its text in one buffer and where each line starts and ends, split as the
 // string list splits a text (at CR LF, LF or CR). A listing runs to millions of lines: a string of its own
 // for each would cost an allocation per line, and as much again to free them.
@@ -44,8 +66,8 @@ private:
     struct TLine {
         std::size_t Begin, End;
     };
-    std::string FText;
-    std::vector<TLine> FLines;
+    std::basic_string<char, std::char_traits<char>, TXJListingAllocator<char>> FText;
+    std::vector<TLine, TXJListingAllocator<TLine>> FLines;
     mutable std::unordered_map<int, std::string> FMade;   // the lines asked for as strings
 
     void Split();
