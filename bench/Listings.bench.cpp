@@ -8,7 +8,7 @@
 //   each month's end) for 1, 10 and 100 meters (and as many variables), read by the meter and results readers,
 //   made into the building's hourly result tables with their statistics; then those tables read back from the
 //   file the building writes after a run, as a stored run reads them.
-// The floor reads the same file(s) and splits them into lines (one std::string per line). Goal: ratio ≤ 5 and
+// The floor reads the same file(s) into one buffer and splits them into lines (the start and end of each). Goal: ratio ≤ 5 and
 // a time per line (listings) or per value (result files) within 1.3× across sizes. Counters: "ratio",
 // "work_ms", "floor_ms", "ns_per_line" (or "ns_per_value"), "floor_ns_per_line", "mb", "lines", "load"; for the
 // listings also "cpu_ns_per_line" (this thread's processor time) and the minor page faults per thousand lines
@@ -19,6 +19,7 @@
 // as a number (std::from_chars), median of five runs taken after the others.
 #include <benchmark/benchmark.h>
 
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -32,6 +33,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -109,46 +111,86 @@ void ReportLoad(benchmark::State& state)
     if (getloadavg(load, 1) == 1) state.counters["load"] = load[0];
 }
 
-// The floor: the file read whole, then cut into lines at LF (a CR before it dropped), one string each.
+// The floor: the file read whole into one buffer, then cut into lines at LF (a CR before it dropped), the
+// start and end of each recorded. No string per line: that would add an allocation per line (and, at 100 MB,
+// the fresh pages of the heap and the freeing of millions of blocks) which no reader of the file needs, and
+// the floor must stay a lower bound. Its blocks of 32 MB and more are mapped in huge pages as the listing's
+// own are (XJListingBlockAlloc): in pages of 4 KB a block of 100 MB costs tens of thousands of page faults,
+// which the floor would count and the routine not.
+template <class T>
+struct THugeBlocks {
+    using value_type = T;
+    THugeBlocks() = default;
+    template <class U>
+    THugeBlocks(const THugeBlocks<U>&) noexcept
+    {}
+    static constexpr std::size_t Large = std::size_t(32) << 20;
+    T* allocate(std::size_t n)
+    {
+        const std::size_t bytes = n * sizeof(T);
+        if (bytes < Large) return static_cast<T*>(::operator new(bytes));
+        void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) throw std::bad_alloc();
+        ::madvise(p, bytes, MADV_HUGEPAGE);
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, std::size_t n) noexcept
+    {
+        if (n * sizeof(T) < Large)
+            ::operator delete(p);
+        else
+            ::munmap(p, n * sizeof(T));
+    }
+    template <class U>
+    bool operator==(const THugeBlocks<U>&) const noexcept
+    {
+        return true;
+    }
+};
+
 std::size_t ReadAndSplit(const std::string& File)
 {
     std::ifstream in(File, std::ios::binary);
-    std::string text(static_cast<std::size_t>(fs::file_size(File)), '\0');
+    std::basic_string<char, std::char_traits<char>, THugeBlocks<char>> text(
+        static_cast<std::size_t>(fs::file_size(File)), '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    std::vector<std::string> lines;
+    std::vector<std::string_view, THugeBlocks<std::string_view>> lines;
     lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    const std::string_view all(text);
     std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
+    while (start < all.size()) {
+        std::size_t end = all.find('\n', start);
+        if (end == std::string_view::npos) end = all.size();
         std::size_t stop = end;
-        if (stop > start && text[stop - 1] == '\r') --stop;
-        lines.emplace_back(text, start, stop - start);
+        if (stop > start && all[stop - 1] == '\r') --stop;
+        lines.push_back(all.substr(start, stop - start));
         start = end + 1;
     }
+    benchmark::DoNotOptimize(lines.data());
     return lines.size();
 }
 
-// A second floor for the result files, which are numbers: the same read and split, then every field of every
+// A second floor for the result files, which are numbers: the same read and split (views), then every field of every
 // line cut at the separator and read as a number by std::from_chars (blanks passed); the sum of the numbers.
 double ReadSplitAndParse(const std::string& File, char Separator)
 {
     std::ifstream in(File, std::ios::binary);
     std::string text(static_cast<std::size_t>(fs::file_size(File)), '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    std::vector<std::string> lines;
+    std::vector<std::string_view> lines;
     lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        lines.emplace_back(text, start, end - start);
+    const std::string_view all(text);
+    for (std::size_t start = 0; start < all.size();) {
+        std::size_t end = all.find('\n', start);
+        if (end == std::string_view::npos) end = all.size();
+        lines.push_back(all.substr(start, end - start));
         start = end + 1;
     }
     double sum = 0;
-    for (const std::string& line : lines)
+    for (const std::string_view line : lines)
         for (std::size_t start = 0; start <= line.size();) {
             std::size_t end = line.find(Separator, start);
-            if (end == std::string::npos) end = line.size();
+            if (end == std::string_view::npos) end = line.size();
             std::size_t from = start;
             while (from < end && line[from] == ' ') ++from;
             double v = 0;

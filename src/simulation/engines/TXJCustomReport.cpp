@@ -1,6 +1,14 @@
 #include "TXJCustomReport.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <new>
 
 #include "Plat.Files.h"
 #include "Plat.Format.h"
@@ -15,7 +23,7 @@ namespace {
 
 // Byte offsets of the characters of a UTF-8 text, and of its end: fixed widths count characters. Filled in
 // the caller's vector, whose room serves line after line.
-void CharStarts(const std::string& s, std::vector<std::size_t>& starts)
+void CharStarts(std::string_view s, std::vector<std::size_t>& starts)
 {
     starts.clear();
     for (std::size_t i = 0; i < s.size(); ++i)
@@ -87,18 +95,162 @@ std::size_t TXJTextHash::operator()(std::string_view s) const noexcept
 bool TXJTextEqual::operator()(std::string_view a, std::string_view b) const noexcept { return plat::SameText(a, b); }
 
 // ---------------------------------------------------------------------------------------------------------
+// TXJListingLines
+
+namespace {
+
+constexpr std::size_t kLargeBlock = std::size_t(32) << 20;   // the heap's own threshold for a mapping
+
+[[noreturn]] void LineIndexError(int index)
+{
+    throw plat::EListError("Index de liste hors limites (" + std::to_string(index) + ")");
+}
+
+}   // namespace
+
+void* XJListingBlockAlloc(std::size_t Bytes)
+{
+    if (Bytes < kLargeBlock) return ::operator new(Bytes);
+    void* block = ::mmap(nullptr, Bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    ::madvise(block, Bytes, MADV_HUGEPAGE);   // a wish: the system may keep pages of 4 KB
+#endif
+    return block;
+}
+
+void XJListingBlockFree(void* Block, std::size_t Bytes) noexcept
+{
+    if (Bytes < kLargeBlock)
+        ::operator delete(Block);
+    else
+        ::munmap(Block, Bytes);
+}
+
+std::string_view TXJListingLines::View(int index) const
+{
+    if (index < 0 || index >= Count()) LineIndexError(index);
+    const TLine& l = FLines[static_cast<std::size_t>(index)];
+    return std::string_view(FText).substr(l.Begin, l.End - l.Begin);
+}
+
+const std::string& TXJListingLines::Get(int index) const
+{
+    const std::string_view line = View(index);
+    auto it = FMade.find(index);
+    if (it == FMade.end()) it = FMade.emplace(index, std::string(line)).first;
+    return it->second;
+}
+
+void TXJListingLines::Clear()
+{
+    // The room of a large listing goes back with it.
+    decltype(FText)().swap(FText);
+    decltype(FLines)().swap(FLines);
+    FMade.clear();
+}
+
+void TXJListingLines::SetText(std::string_view Text)
+{
+    Clear();
+    FText.assign(Text);
+    Split();
+}
+
+void TXJListingLines::LoadFromFile(const std::string& FileName)
+{
+    Clear();
+    // A regular file of the size it says is read straight into the listing's room; anything else (no file, a
+    // folder, a file that changes while read) as the string list reads it, with its errors.
+    bool read = false;
+    if (const int fd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+            FText.resize(static_cast<std::size_t>(st.st_size));
+            std::size_t got = 0;
+            for (ssize_t n = 1; got < FText.size() && n > 0;) {
+                n = ::read(fd, FText.data() + got, FText.size() - got);
+                if (n > 0) got += static_cast<std::size_t>(n);
+                if (n < 0 && errno == EINTR) n = 1;
+            }
+            char more = 0;
+            read = got == FText.size() && ::read(fd, &more, 1) == 0;
+        }
+        ::close(fd);
+    }
+    if (!read) {
+        const std::string text = plat::ReadTextFile(FileName);
+        FText.assign(text);
+    } else if (std::string_view(FText).starts_with("\xEF\xBB\xBF") || !plat::IsValidUtf8(FText)) {
+        // UTF-8 without a mark is the text as it stands; anything else decoded as the string list decodes it.
+        const std::string text = plat::DecodeFileText(FText);
+        FText.assign(text);
+    }
+    Split();
+}
+
+void TXJListingLines::AddStrings(const plat::TStringList& Lines)
+{
+    std::size_t size = FText.size();
+    for (int i = 0; i < Lines.Count(); ++i) size += Lines.Get(i).size();
+    FText.reserve(size);
+    FLines.reserve(FLines.size() + static_cast<std::size_t>(Lines.Count()));
+    for (int i = 0; i < Lines.Count(); ++i) {
+        const std::size_t begin = FText.size();
+        FText += std::string_view(Lines.Get(i));
+        FLines.push_back({begin, FText.size()});
+    }
+}
+
+std::vector<std::string> TXJListingLines::ToVector() const
+{
+    std::vector<std::string> v;
+    v.reserve(FLines.size());
+    for (int i = 0; i < Count(); ++i) v.emplace_back(View(i));
+    return v;
+}
+
+void TXJListingLines::Split()
+{
+    // As the string list splits a text: at CR LF, LF or a lone CR; no line after a final break.
+    const char* const p = FText.data();
+    const std::size_t n = FText.size();
+    std::size_t lines = 1;
+    for (const char* at = p; n > 0 && (at = static_cast<const char*>(std::memchr(at, '\n', n - std::size_t(at - p))));
+         ++at)
+        ++lines;
+    FLines.reserve(lines);
+    std::size_t i = 0;
+    while (i < n) {
+        const std::size_t start = i;
+        const void* lf = std::memchr(p + i, '\n', n - i);
+        i = lf ? std::size_t(static_cast<const char*>(lf) - p) : n;
+        if (const void* cr = std::memchr(p + start, '\r', i - start)) i = std::size_t(static_cast<const char*>(cr) - p);
+        FLines.push_back({start, i});
+        if (i < n && p[i] == '\r') ++i;
+        if (i < n && p[i] == '\n') ++i;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
 // TXJReportLines
 
 const std::string& TXJReportLines::Get(int index) const
 {
-    if (index < 0 || index >= FCount)
-        throw plat::EListError("Index de liste hors limites (" + std::to_string(index) + ")");
-    return FLines->Get(FFirst + index);
+    if (index < 0 || index >= FCount) LineIndexError(index);
+    return FListing ? FListing->Get(FFirst + index) : FLines->Get(FFirst + index);
+}
+
+std::string_view TXJReportLines::View(int index) const
+{
+    if (index < 0 || index >= FCount) LineIndexError(index);
+    return FListing ? FListing->View(FFirst + index) : std::string_view(FLines->Get(FFirst + index));
 }
 
 void TXJReportLines::Clear()
 {
     FLines = nullptr;
+    FListing = nullptr;
     FFirst = 0;
     FCount = 0;
     FOwn.reset();
@@ -108,6 +260,16 @@ void TXJReportLines::SetRange(const plat::TStringList& Lines, int First, int Cou
 {
     FOwn.reset();
     FLines = &Lines;
+    FListing = nullptr;
+    FFirst = std::max(First, 0);
+    FCount = std::max(Count, 0);
+}
+
+void TXJReportLines::SetRange(const TXJListingLines& Lines, int First, int Count)
+{
+    FOwn.reset();
+    FLines = nullptr;
+    FListing = &Lines;
     FFirst = std::max(First, 0);
     FCount = std::max(Count, 0);
 }
@@ -117,6 +279,7 @@ void TXJReportLines::Assign(const plat::TStringList& Lines)
     auto own = std::make_shared<plat::TStringList>();
     own->Assign(Lines);
     FLines = own.get();
+    FListing = nullptr;
     FFirst = 0;
     FCount = own->Count();
     FOwn = std::move(own);
@@ -127,6 +290,7 @@ void TXJReportLines::SetText(std::string_view Text)
     auto own = std::make_shared<plat::TStringList>();
     own->SetText(Text);
     FLines = own.get();
+    FListing = nullptr;
     FFirst = 0;
     FCount = own->Count();
     FOwn = std::move(own);
@@ -136,7 +300,7 @@ std::vector<std::string> TXJReportLines::ToVector() const
 {
     std::vector<std::string> v;
     v.reserve(static_cast<std::size_t>(FCount));
-    for (int i = 0; i < FCount; ++i) v.push_back(Get(i));
+    for (int i = 0; i < FCount; ++i) v.emplace_back(View(i));
     return v;
 }
 
@@ -232,10 +396,14 @@ void TXJCustomSimulationReport::Execute()
         opens[c >= 'a' && c <= 'z' ? c - 32 : c >= 'A' && c <= 'Z' ? c + 32 : c] = true;
     }
     try {
-        for (int L = 0; L < slFile.Count(); ++L) {
-            const std::string& line = slFile.Get(L);
+        const int count = slFile.Count();
+        for (int L = 0; L < count; ++L) {
+            const std::string_view line = slFile.View(L);
+            // The first character past the leading blanks decides most lines; the whole trim only then.
+            std::size_t b = 0;
+            while (b < line.size() && static_cast<unsigned char>(line[b]) <= 32) ++b;
+            if (b == line.size() ? !anyLine : !opens[static_cast<unsigned char>(line[b])]) continue;
             const std::string_view S = Trimmed(line);
-            if (S.empty() ? !anyLine : !opens[static_cast<unsigned char>(S[0])]) continue;
             int j = -1;
             for (int t = 0; t < Title.Count() && j < 0; ++t)
                 if (plat::StartsText(Title.Get(t), S)) j = t;
@@ -255,13 +423,13 @@ void TXJCustomSimulationReport::Execute()
             }
             std::string name;
             if (j == 0) {
-                std::string s = line.substr(0, line.find("WEATHER"));
+                const std::string s(line.substr(0, line.find("WEATHER")));
                 const std::vector<std::string> words = plat::SplitText(plat::Trim(s), " ");
                 name = words.empty() ? std::string() : plat::Trim(words.back());
                 if (name.empty()) name = "?";
             } else if (j == 1) {
                 if (L < 3) throw EXJReportError("Page horaire sans en-tête à la ligne " + std::to_string(L + 1));
-                const std::string above = plat::Trim(slFile.Get(L - 3));
+                const std::string above = plat::Trim(slFile.View(L - 3));
                 if (above.find("HOURLY DATA FILE") != std::string::npos)
                     prefix = plat::Trim(plat::Copy(above, 17, 4)) + plat::RightStr(above, 1);
                 std::string page = "PAGE";
@@ -376,7 +544,7 @@ bool TXJCustomSimulationReport::ExtractEntry(int Index)
     const int E = Index + 1 < ReportsList.Count() ? LineOf(ReportsList.Get(Index + 1)) - FOfsEnd : count;
     const int first = std::max(S, 0);
     Report.SetRange(slFile, first, std::min(count - 1, std::max(S, E)) - first + 1);
-    FInfoReport = S >= 3 && S - 3 < count ? slFile.Get(S - 3) : std::string();
+    FInfoReport = S >= 3 && S - 3 < count ? std::string(slFile.View(S - 3)) : std::string();
     return true;
 }
 
@@ -494,8 +662,8 @@ bool TXJCustomReport::GetLine(int lstr0, int lstr1, bool TrimL)
     ClearFields();
     if (lstr1 == 0) lstr1 = lstr0;
     while (FPnbStrings == 0 && !AtEnd()) {
-        const std::string& raw = slReport.Get(FPptr++);
-        FPline.assign(TrimL ? Trimmed(raw) : std::string_view(raw));
+        const std::string_view raw = slReport.View(FPptr++);
+        FPline.assign(TrimL ? Trimmed(raw) : raw);
         // A line of ASCII, as the engines write them, needs no table of character offsets.
         const bool ascii = IsAscii(FPline);
         std::vector<std::size_t>& at = FPcharStarts;
@@ -539,7 +707,7 @@ bool TXJCustomReport::GetStrings(bool reset, bool OkEmptyLine)
 {
     ClearFields();
     while (!AtEnd()) {
-        const std::string& line = slReport.Get(FPptr++);
+        const std::string_view line = slReport.View(FPptr++);
         FPline.assign(Trimmed(line));
         if (!FPline.empty()) {
             std::vector<std::size_t>& at = FPcharStarts;
@@ -559,7 +727,7 @@ bool TXJCustomReport::GetStrings(bool reset, bool OkEmptyLine)
                 const auto from = static_cast<std::size_t>(PosStrg[static_cast<std::size_t>(i)]);
                 const auto next = static_cast<std::size_t>(PosStrg[static_cast<std::size_t>(i) + 1]);
                 if (next > len + 1 || from > next) continue;
-                AddField(std::string_view(line).substr(at[from - 1], at[next - 1] - at[from - 1]), false);
+                AddField(line.substr(at[from - 1], at[next - 1] - at[from - 1]), false);
             }
         }
         if (FPnbStrings > 0 || OkEmptyLine) break;
@@ -569,14 +737,14 @@ bool TXJCustomReport::GetStrings(bool reset, bool OkEmptyLine)
 
 void TXJCustomReport::GetLineOnly()
 {
-    if (!AtEnd()) FPline.assign(Trimmed(slReport.Get(FPptr++)));
+    if (!AtEnd()) FPline.assign(Trimmed(slReport.View(FPptr++)));
 }
 
 void TXJCustomReport::TrashLine(int nb)
 {
     int passed = 0;
     while (passed < nb && !AtEnd()) {
-        FPline.assign(Trimmed(slReport.Get(FPptr++)));
+        FPline.assign(Trimmed(slReport.View(FPptr++)));
         if (!FPline.empty()) ++passed;
     }
 }

@@ -24,6 +24,55 @@ public:
     using Exception::Exception;
 };
 
+// Room for the large blocks of a listing. A block the heap would map afresh (32 MB and more: a listing of
+// 100 MB, its line table) gets a mapping of its own asked for in huge pages: the system then fills it in a few
+// faults, where pages of 4 KB take one fault each, tens of thousands per listing. Smaller blocks come from
+// the heap.
+void* XJListingBlockAlloc(std::size_t Bytes);
+void XJListingBlockFree(void* Block, std::size_t Bytes) noexcept;
+template <class T>
+struct TXJListingAllocator {
+    using value_type = T;
+    TXJListingAllocator() = default;
+    template <class U>
+    TXJListingAllocator(const TXJListingAllocator<U>&) noexcept
+    {}
+    T* allocate(std::size_t n) { return static_cast<T*>(XJListingBlockAlloc(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { XJListingBlockFree(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const TXJListingAllocator<U>&) const noexcept
+    {
+        return true;
+    }
+};
+
+// The lines of an engine listing: its text in one buffer and where each line starts and ends, split as the
+// string list splits a text (at CR LF, LF or CR). A listing runs to millions of lines: a string of its own
+// for each would cost an allocation per line, and as much again to free them.
+class TXJListingLines {
+public:
+    int Count() const { return static_cast<int>(FLines.size()); }
+    std::string_view View(int index) const;   // EListError out of range
+    // The line as a string, made on the first ask and kept until the listing changes.
+    const std::string& Get(int index) const;   // EListError out of range
+    void Clear();
+    void SetText(std::string_view Text);
+    // As the string list reads a text file (its encoding found), the bytes kept as they are read.
+    void LoadFromFile(const std::string& FileName);   // EFOpenError
+    void AddStrings(const plat::TStringList& Lines);
+    std::vector<std::string> ToVector() const;
+
+private:
+    struct TLine {
+        std::size_t Begin, End;
+    };
+    std::basic_string<char, std::char_traits<char>, TXJListingAllocator<char>> FText;
+    std::vector<TLine, TXJListingAllocator<TLine>> FLines;
+    mutable std::unordered_map<int, std::string> FMade;   // the lines asked for as strings
+
+    void Split();
+};
+
 // The lines of one report: a range of the listing's lines, which are not copied, or lines of its own. A range
 // reads the listing as it stands: a line it no longer holds raises the list's range error.
 class TXJReportLines {
@@ -31,9 +80,12 @@ public:
     int Count() const { return FCount; }
     const std::string& Get(int index) const;   // EListError out of range
     const std::string& operator[](int index) const { return Get(index); }
+    // The line without a copy.
+    std::string_view View(int index) const;   // EListError out of range
     void Clear();
     // Lines First .. First + Count - 1 of Lines, which must outlive the range.
     void SetRange(const plat::TStringList& Lines, int First, int Count);
+    void SetRange(const TXJListingLines& Lines, int First, int Count);
     // Lines of its own: a copy, or a text split as the string list splits it.
     void Assign(const plat::TStringList& Lines);
     void SetText(std::string_view Text);
@@ -41,6 +93,7 @@ public:
 
 private:
     const plat::TStringList* FLines = nullptr;
+    const TXJListingLines* FListing = nullptr;
     int FFirst = 0;
     int FCount = 0;
     std::shared_ptr<const plat::TStringList> FOwn;   // shared by the copies of these lines
@@ -110,7 +163,7 @@ public:
     void KeepListe(const plat::TStringList& List);
 
     plat::TStringList Title;   // the titles that mark a report, in order
-    plat::TStringList slFile;   // the listing's lines
+    TXJListingLines slFile;   // the listing's lines
     plat::TStringList ReportsList;   // key=start line, in listing order
     plat::TStringList NamesList;   // the object name of each entry
     plat::TStringList ListeRap;   // the entries of one key

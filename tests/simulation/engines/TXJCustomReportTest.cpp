@@ -259,6 +259,57 @@ TEST(ReportTokenizer, ReportLinesAreARangeOfTheListing)
     EXPECT_EQ(lines.Count(), 0);
 }
 
+// The listing's lines are those the string list makes of the same file or text: line breaks CR LF, LF or a
+// lone CR, no line after a final break, a UTF-8 mark dropped, UTF-16 and Windows-1252 decoded; a missing file
+// raises the list's error.
+TEST(ReportTokenizer, ListingLinesAreThoseOfTheStringList)
+{
+    struct TCase {
+        const char* Name;
+        std::string Bytes;
+    };
+    const TCase cases[] = {
+        {"CR LF", "REPORT- A\r\n  1\r\n"},
+        {"LF, no final break", "a\n\n  b  \nc"},
+        {"lone CR", "a\rb\r\nc\r"},
+        {"empty", ""},
+        {"breaks only", "\n\r\n\r"},
+        {"UTF-8 mark",
+         "\xEF\xBB\xBF"
+         "caf\xC3\xA9\nz"},
+        {"Windows-1252", "caf\xE9\r\nna\xEFve"},
+        {"UTF-16 LE",
+         std::string("\xFF\xFE"
+                     "a\0\n\0b\0",
+                     8)},
+    };
+    TempDir dir("listing");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string file = dir / "run.sim";
+        plat::AtomicWriteFile(file, c.Bytes);
+        plat::TStringList expected;
+        expected.LoadFromFile(file);
+        TXJCustomSimulationReport index(nullptr);
+        index.slFile.LoadFromFile(file);
+        ASSERT_EQ(index.slFile.Count(), expected.Count());
+        for (int i = 0; i < expected.Count(); ++i) EXPECT_EQ(index.slFile.Get(i), expected.Get(i)) << i;
+        expected.SetText(c.Bytes);
+        index.slFile.SetText(c.Bytes);
+        ASSERT_EQ(index.slFile.Count(), expected.Count());
+        for (int i = 0; i < expected.Count(); ++i) EXPECT_EQ(index.slFile.Get(i), expected.Get(i)) << i;
+        // Lines handed over are kept as they are, after those already there.
+        index.slFile.AddStrings(expected);
+        ASSERT_EQ(index.slFile.Count(), 2 * expected.Count());
+        for (int i = 0; i < expected.Count(); ++i)
+            EXPECT_EQ(index.slFile.Get(expected.Count() + i), expected.Get(i)) << i;
+    }
+    TXJCustomSimulationReport index(nullptr);
+    EXPECT_THROW(index.slFile.LoadFromFile(dir / "none.sim"), plat::EFOpenError);
+    EXPECT_THROW(index.slFile.LoadFromFile(dir.Path()), plat::EFOpenError);
+    EXPECT_THROW(index.slFile.Get(0), plat::EListError);
+}
+
 // The listing index with the DOE-2.1E titles.
 class TIndexTest : public ::testing::Test {
 protected:

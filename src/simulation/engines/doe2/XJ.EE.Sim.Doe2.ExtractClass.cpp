@@ -1383,7 +1383,7 @@ void TXJDOE2messages::Execute21()
             int kind = 0;
             std::string text;
             for (int l = 0; l < slReport.Count(); ++l) {
-                const std::string line = plat::Trim(slReport.Get(l));
+                const std::string line = plat::Trim(slReport.View(l));
                 if (line.empty()) continue;
                 std::size_t at = 0;
                 if (const int k = MessageKindOf(line, at); k > 0) {
@@ -1457,7 +1457,7 @@ int LoadsReportMonth(const std::string& Code)
     return m < 12 ? m + 1 : 1;
 }
 
-bool Holds(const std::string& Text, std::string_view Part) { return Text.find(Part) != std::string::npos; }
+bool Holds(std::string_view Text, std::string_view Part) { return Text.find(Part) != std::string::npos; }
 
 }   // namespace
 
@@ -1472,7 +1472,7 @@ bool IsDesignDayReport(const TXJCustomExtractor* Extractor, bool Systems)
         if (!plat::TryStrToInt(index->ReportsList.ValueFromIndex(i), line)) continue;
         // The occurrence starts where the index's extraction starts it.
         if (i > 0) line += index->OfsBeg();
-        if (line >= 0 && line < index->slFile.Count() && Holds(index->slFile.Get(line), "DESIGN DAY")) return true;
+        if (line >= 0 && line < index->slFile.Count() && Holds(index->slFile.View(line), "DESIGN DAY")) return true;
     }
     return false;
 }
@@ -1690,7 +1690,7 @@ void TXJDOE2rapportLSC::ReadReport()
     try {
         for (int i = 0; i < occurrences; ++i) {
             GetReport(i);
-            if (slReport.Count() > 0 && Holds(slReport.Get(0), "DESIGN DAY")) break;
+            if (slReport.Count() > 0 && Holds(slReport.View(0), "DESIGN DAY")) break;
         }
         plat::TDateTime candidate = LoadsReportDate(1, 15);
         bool time = false;

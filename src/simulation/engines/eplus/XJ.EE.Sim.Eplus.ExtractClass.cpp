@@ -105,7 +105,7 @@ void TXJEplusSimulationReport::Execute()
     if (slFile.Count() == 0) return;
     const std::string title = Title.Count() > 0 ? Title.Get(0) : std::string(ReportTitle);
     for (int L = 0; L < slFile.Count(); ++L) {
-        const std::string S = plat::Trim(slFile.Get(L));
+        const std::string S = plat::Trim(slFile.View(L));
         if (!plat::StartsText(title, S)) continue;
         std::string key = S.substr(title.size());
         key = plat::Trim(key.substr(0, key.find('>')));
@@ -142,10 +142,10 @@ void TXJEplusExtractReport::ReadReport()
 bool TXJEplusExtractReport::FindSection(const std::string& Text)
 {
     for (int i = 0; i < slReport.Count(); ++i) {
-        if (!plat::StartsStr(Text, plat::Trim(slReport.Get(i)))) continue;
+        if (!plat::StartsStr(Text, plat::Trim(slReport.View(i)))) continue;
         FPptr = i + 1;
         int end = i + 2;
-        while (end < slReport.Count() && !plat::Trim(slReport.Get(end)).empty()) ++end;
+        while (end < slReport.Count() && !plat::Trim(slReport.View(end)).empty()) ++end;
         FPptrFinSec = std::min(end, slReport.Count());
         return true;
     }
@@ -233,7 +233,7 @@ void TXJEplusEquipSumReport::ReadReport()
         if (!FindSection(std::string(EplusEquipmentSections[section]))) continue;
         for (int l = FPptr; l < FPptrFinSec; ++l) {
             // Line by line: a blank line of the section must not let the reading run into the next one.
-            if (plat::Trim(slReport.Get(l)).empty()) continue;
+            if (plat::Trim(slReport.View(l)).empty()) continue;
             FPptr = l;
             if (!GetLine()) break;
             if (section == 0) {
