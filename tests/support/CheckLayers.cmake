@@ -2,9 +2,16 @@
 # the platform, Qt outside the service implementations, the widgets and the windows. The include paths
 # already stop most of it (a layer sees only its own folders and those of the layers it links); the
 # parser's header sits in a system folder, and a quoted name with a folder in it ("../", "windows/") is
-# looked up from the including file's folder past the include paths, so both are checked here.
+# looked up from the including file's folder past the include paths, so both are checked here. The model
+# stands below the engines: a model source names no header of theirs (any header under simulation/engines/).
 # cmake -DSRC=<src folder> -P CheckLayers.cmake
 file(GLOB_RECURSE sources RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
+file(GLOB_RECURSE engine_paths ${SRC}/simulation/engines/*.h)
+set(engine_headers)
+foreach(p ${engine_paths})
+  get_filename_component(name ${p} NAME)
+  list(APPEND engine_headers ${name})
+endforeach()
 set(faults)
 foreach(f ${sources})
   file(STRINGS ${SRC}/${f} includes REGEX "^[ \t]*#[ \t]*include")
@@ -17,6 +24,13 @@ foreach(f ${sources})
     endif()
     if(line MATCHES "<Q[A-Za-z]+>|<Qt[A-Za-z]+/" AND NOT f MATCHES "^platform/qt/|^widgets/|^submission/windows/|^main\\.cpp$")
       list(APPEND faults "${f}: ${line}")
+    endif()
+    if(f MATCHES "^model/" AND line MATCHES "include[ \t]*[\"<]([^\">]+)[\">]")
+      get_filename_component(name "${CMAKE_MATCH_1}" NAME)
+      list(FIND engine_headers "${name}" at)
+      if(at GREATER -1)
+        list(APPEND faults "${f}: ${line} (en-tête d'un moteur sous le modèle)")
+      endif()
     endif()
   endforeach()
 endforeach()

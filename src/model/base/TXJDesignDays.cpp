@@ -1,11 +1,13 @@
 #include "TXJDesignDays.h"
 
+#include "Plat.Exceptions.h"
 #include "Plat.Format.h"
 #include "Plat.Text.h"
-#include "TXJEplusExpandFile.h"
+#include "TXJInputExpandFile.h"
 #include "TXJInputFile.h"
 #include "TXJSimulationGlobals.h"
 #include "TXJvarList.h"
+#include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Links.h"
 #include "XJ.UnitConversion.h"
 
@@ -29,8 +31,7 @@ std::string RunPeriodText(int month, int day, int year)
 
 }   // namespace
 
-TXJDesignDays::TXJDesignDays(TXJProject* cProject) : Fproject(cProject), FExpand(XJCreate<TXJEplusExpandFile>(nullptr))
-{}
+TXJDesignDays::TXJDesignDays(TXJProject* cProject) : Fproject(cProject) {}
 
 TXJDesignDays::~TXJDesignDays() = default;
 
@@ -57,6 +58,11 @@ void TXJDesignDays::LoadValues()
 
 void TXJDesignDays::LoadCustom()
 {
+    // The objects are EnergyPlus's: its layer registers the reader that splits them into fields.
+    if (!FExpand) FExpand = ModelFactories().NewExpandFile(ctEPlus, nullptr);
+    if (!FExpand)
+        throw plat::Exception("Aucun lecteur d'entrée EnergyPlus n'est inscrit : les jours de calcul du fichier "
+                              "météo ne peuvent être lus.");
     FExpand->LoadStrings(FCustomValues[etmHeating]);
     for (int i = 0; i < 4; ++i) FValues[static_cast<std::size_t>(i)] = FExpand->GetFloat(HeatingFields[i], 0);
     const std::string name = plat::Trim(FExpand->GetValue(0));

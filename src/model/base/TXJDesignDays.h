@@ -13,7 +13,7 @@
 #include "XJ.basics.h"
 
 class TXJProject;
-class TXJEplusExpandFile;
+class TXJInputExpandFile;
 class TXJCustomInputFile;
 
 class TXJDesignDays : public TXJObject {
@@ -64,7 +64,8 @@ private:
     std::string FName;
     std::string FAbrev;
     TXJProject* Fproject;
-    std::unique_ptr<TXJEplusExpandFile> FExpand;
+    // The EnergyPlus reader of the custom objects, from the factories at the first read.
+    std::unique_ptr<TXJInputExpandFile> FExpand;
     std::array<std::int32_t, 2> FDay{};
     std::array<std::int32_t, 2> FMonth{};
 };

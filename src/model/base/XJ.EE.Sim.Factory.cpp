@@ -5,10 +5,13 @@
 #include "TXJCustomRefrigerationEquipment.h"
 #include "TXJCustomReport.h"
 #include "TXJCustomThermalSpace.h"
+#include "TXJInputExpandFile.h"
 #include "XJ.EE.Sim.Basics.CoilSpecs.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
 #include "XJ.EE.Sim.Basics.Plant.h"
 #include "XJ.EE.Sim.Basics.PlantAssignment.h"
+#include "XJ.EE.Sim.Geom.h"
+#include "XJ.EE.Sim.Results.h"
 
 TXJModelFactories& ModelFactories()
 {
@@ -87,6 +90,25 @@ std::unique_ptr<TXJCustomBuildingGeometry> TXJModelFactories::NewGeometry(TXJBui
     XJ_FACTORY_CALL(FGeometry, Type);
 }
 
+std::unique_ptr<TXJCustomSimulationReport> TXJModelFactories::NewSimulationReport(TXJCalculationType Engine,
+                                                                                  TXJCustomExtractor* Extractor) const
+{
+    XJ_FACTORY_CALL(FSimulationReport, Engine, Extractor);
+}
+
+std::unique_ptr<TXJSimulatedHvacSystem> TXJModelFactories::NewSimulatedSystem(TXJCalculationType Engine,
+                                                                              TXJSimulatedHvacSystems* Systems,
+                                                                              TXJCustomBuilding* Building) const
+{
+    XJ_FACTORY_CALL(FSimulatedSystem, Engine, Systems, Building);
+}
+
+std::unique_ptr<TXJInputExpandFile> TXJModelFactories::NewExpandFile(TXJCalculationType Engine,
+                                                                     TXJCustomCalculation* Calculation) const
+{
+    XJ_FACTORY_CALL(FExpandFile, Engine, Calculation);
+}
+
 std::unique_ptr<TXJPool> TXJModelFactories::NewPool(TXJCustomBuildingSpace* Space) const
 {
     XJ_FACTORY_CALL(FPool, 0, Space);
@@ -121,8 +143,60 @@ bool TXJModelFactories::Has(TXJFactoryRole Role, int Key) const
     case frRefrigeratedCounter: return Find(FRefrigeratedCounter, Key);
     case frColdRoom: return Find(FColdRoom, Key);
     case frBuilding: return Find(FBuilding, Key);
+    case frSimulationReport: return Find(FSimulationReport, Key);
+    case frSimulatedSystem: return Find(FSimulatedSystem, Key);
+    case frExpandFile: return Find(FExpandFile, Key);
     }
     return false;
 }
 
 void TXJModelFactories::Clear() { *this = TXJModelFactories(); }
+
+namespace {
+
+template <class G>
+void Geometry(TXJModelFactories& f, TXJBuildingGeometryType type)
+{
+    f.SetGeometry(type, [] { return std::unique_ptr<TXJCustomBuildingGeometry>(XJCreate<G>()); });
+}
+
+}   // namespace
+
+void RegisterModelFactories()
+{
+    TXJModelFactories& f = ModelFactories();
+    f.Clear();
+    // The engine adapters replace these base classes with their own when they register (RegisterEngineFactories,
+    // called by the start-up after this one).
+    for (TXJCalculationType engine : {ctDOE2, ctEPlus, ctDOE22}) {
+        f.SetSpace(engine, [](TXJCustomBuilding* b) { return XJCreate<TXJCustomBuildingSpace>(b); });
+        f.SetPlenumSpace(engine, [](TXJCustomBuilding* b) { return XJCreate<TXJCustomBuildingSpace>(b); });
+        f.SetThermalSpace(engine, [] { return XJCreate<TXJCustomThermalSpace>(); });
+        f.SetThermalZone(
+            engine, [](TXJCustomBuildingSpace* s, TXJOrientation o) { return XJCreate<TXJCustomThermalZone>(s, o); });
+        // NewHvac's order (type, sub-type) becomes the system's (sub-type, type).
+        f.SetSystem(engine, [](TXJCustomBuilding* b, TXJHvacSystemType TypeOfHvac, TXJHvacSystemType SubType) {
+            return XJCreate<TXJHvacCustomSystem>(b, SubType, TypeOfHvac);
+        });
+        f.SetCoolingSpec(engine, [](TXJHvacCustomSystem* s) { return XJCreate<TXJHvacCustomCoolingSystem>(s); });
+        f.SetHeatingSpec(engine, [](TXJHvacCustomSystem* s) { return XJCreate<TXJHvacCustomHeatingSystem>(s); });
+        f.SetPlant(engine, [](TXJCustomBuilding* b) { return XJCreate<TXJCustomPlant>(b); });
+        f.SetDomesticHotWater(engine, [](TXJPlantAssignment* p) { return XJCreate<TXJCustomDomesticHotWater>(p); });
+        f.SetExtractor(engine, [](TXJCustomBuilding* b) { return XJCreate<TXJCustomExtractor>(b); });
+    }
+    f.SetPool([](TXJCustomBuildingSpace* s) { return XJCreate<TXJPool>(s); });
+    f.SetRefrigeratedCounter([](TXJCustomBuildingSpace* s) { return XJCreate<TXJRefrigeratedCounter>(s); });
+    f.SetColdRoom([](TXJCustomBuildingSpace* s) { return XJCreate<TXJColdRoom>(s); });
+    Geometry<TXJRectangleBuildingGeometry>(f, bgtRectangle);
+    Geometry<TXJCourtYardBuildingGeometry>(f, bgtCourtYard);
+    Geometry<TXJHshapeBuildingGeometry>(f, bgtHshape);
+    Geometry<TXJLshapeBuildingGeometry>(f, bgtLshape);
+    Geometry<TXJSshapeBuildingGeometry>(f, bgtSshape);
+    Geometry<TXJTshapeBuildingGeometry>(f, bgtTshape);
+    Geometry<TXJUshapeBuildingGeometry>(f, bgtUshape);
+    Geometry<TXJWshapeBuildingGeometry>(f, bgtWshape);
+    Geometry<TXJYshapeBuildingGeometry>(f, bgtYshape);
+    Geometry<TXJPlusShapeBuildingGeometry>(f, bgtPlusShape);
+    Geometry<TXJCutRectangleBuildingGeometry>(f, bgtCutRect);
+    Geometry<TXJTrapezeBuildingGeometry>(f, bgtTrapeze);
+}

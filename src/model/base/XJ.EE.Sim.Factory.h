@@ -1,7 +1,9 @@
 #pragma once
 // The creation functions of the model's engine classes, by engine and role: the building asks here for its
 // spaces, systems, plant, extractors and geometry, the system for its coil specifications, the plant
-// assignment for its domestic hot water. The geometry role is keyed by footprint type, as the project's
+// assignment for its domestic hot water, the extractor for its listing index, the simulated systems for
+// their items, the design days for the engine's input reader. The engines register their own classes from
+// their own layer: the model names none of them. The geometry role is keyed by footprint type, as the project's
 // GetGeometry chooses it. Registration is an explicit call at start-up (RegisterModelFactories fills the
 // defaults); a role without a function for an engine creates nothing. A test can put its own class in a role
 // for its own duration (TXJScopedFactory).
@@ -26,6 +28,10 @@ class TXJCustomPlant;
 class TXJPlantAssignment;
 class TXJCustomDomesticHotWater;
 class TXJCustomExtractor;
+class TXJCustomSimulationReport;
+class TXJSimulatedHvacSystem;
+class TXJSimulatedHvacSystems;
+class TXJInputExpandFile;
 class TXJCustomBuildingGeometry;
 class TXJCustomBuildingSpace;
 class TXJPool;
@@ -48,7 +54,10 @@ enum TXJFactoryRole : std::uint8_t {
     frBuilding,
     frPool,
     frRefrigeratedCounter,
-    frColdRoom
+    frColdRoom,
+    frSimulationReport,
+    frSimulatedSystem,
+    frExpandFile
 };
 
 using TXJSpaceCreator = std::function<std::unique_ptr<TXJCustomBuildingSpace>(TXJCustomBuilding*)>;
@@ -64,6 +73,13 @@ using TXJPlantCreator = std::function<std::unique_ptr<TXJCustomPlant>(TXJCustomB
 using TXJDomesticHotWaterCreator = std::function<std::unique_ptr<TXJCustomDomesticHotWater>(TXJPlantAssignment*)>;
 using TXJExtractorCreator = std::function<std::unique_ptr<TXJCustomExtractor>(TXJCustomBuilding*)>;
 using TXJGeometryCreator = std::function<std::unique_ptr<TXJCustomBuildingGeometry>()>;
+// The index of the engine's listing, for an extractor.
+using TXJSimulationReportCreator = std::function<std::unique_ptr<TXJCustomSimulationReport>(TXJCustomExtractor*)>;
+// One simulated HVAC system of the engine's reports.
+using TXJSimulatedSystemCreator =
+    std::function<std::unique_ptr<TXJSimulatedHvacSystem>(TXJSimulatedHvacSystems*, TXJCustomBuilding*)>;
+// The block file of the engine's input text, bound to a calculation (none: unbound).
+using TXJExpandFileCreator = std::function<std::unique_ptr<TXJInputExpandFile>(TXJCustomCalculation*)>;
 // The equipment of a space does not depend on the engine: one function per role.
 using TXJPoolCreator = std::function<std::unique_ptr<TXJPool>(TXJCustomBuildingSpace*)>;
 using TXJRefrigeratedCounterCreator = std::function<std::unique_ptr<TXJRefrigeratedCounter>(TXJCustomBuildingSpace*)>;
@@ -93,6 +109,15 @@ public:
     }
     void SetExtractor(TXJCalculationType Engine, TXJExtractorCreator f) { Put(FExtractor, Engine, std::move(f)); }
     void SetGeometry(TXJBuildingGeometryType Type, TXJGeometryCreator f) { Put(FGeometry, Type, std::move(f)); }
+    void SetSimulationReport(TXJCalculationType Engine, TXJSimulationReportCreator f)
+    {
+        Put(FSimulationReport, Engine, std::move(f));
+    }
+    void SetSimulatedSystem(TXJCalculationType Engine, TXJSimulatedSystemCreator f)
+    {
+        Put(FSimulatedSystem, Engine, std::move(f));
+    }
+    void SetExpandFile(TXJCalculationType Engine, TXJExpandFileCreator f) { Put(FExpandFile, Engine, std::move(f)); }
     void SetCalculation(TXJCalculationType Engine, TXJCalculationCreator f) { Put(FCalculation, Engine, std::move(f)); }
     void SetBuilding(TXJCalculationType Engine, TXJBuildingCreator f) { Put(FBuilding, Engine, std::move(f)); }
 
@@ -118,6 +143,12 @@ public:
                                                                    TXJPlantAssignment* PlantAssign) const;
     std::unique_ptr<TXJCustomExtractor> NewExtractor(TXJCalculationType Engine, TXJCustomBuilding* Building) const;
     std::unique_ptr<TXJCustomBuildingGeometry> NewGeometry(TXJBuildingGeometryType Type) const;
+    std::unique_ptr<TXJCustomSimulationReport> NewSimulationReport(TXJCalculationType Engine,
+                                                                   TXJCustomExtractor* Extractor) const;
+    std::unique_ptr<TXJSimulatedHvacSystem>
+    NewSimulatedSystem(TXJCalculationType Engine, TXJSimulatedHvacSystems* Systems, TXJCustomBuilding* Building) const;
+    std::unique_ptr<TXJInputExpandFile> NewExpandFile(TXJCalculationType Engine,
+                                                      TXJCustomCalculation* Calculation) const;
     std::unique_ptr<TXJPool> NewPool(TXJCustomBuildingSpace* Space) const;
     std::unique_ptr<TXJRefrigeratedCounter> NewRefrigeratedCounter(TXJCustomBuildingSpace* Space) const;
     std::unique_ptr<TXJColdRoom> NewColdRoom(TXJCustomBuildingSpace* Space) const;
@@ -167,6 +198,9 @@ private:
     std::map<int, TXJPoolCreator> FPool;
     std::map<int, TXJRefrigeratedCounterCreator> FRefrigeratedCounter;
     std::map<int, TXJColdRoomCreator> FColdRoom;
+    std::map<int, TXJSimulationReportCreator> FSimulationReport;
+    std::map<int, TXJSimulatedSystemCreator> FSimulatedSystem;
+    std::map<int, TXJExpandFileCreator> FExpandFile;
 };
 
 // The registry of the process.
@@ -186,6 +220,8 @@ private:
 };
 
 // The default classes of every role: the model's base classes for the three engines, until the engine
-// adapters register their own; nothing under ctUndefined. Called at start-up and by test fixtures; it first
-// clears the registry.
+// adapters register their own; nothing under ctUndefined, nothing in the roles only an engine fills (the
+// listing index, the simulated systems, the input reader, the engines' geometries: the box geometry of a
+// building without a drawn footprint and those read from an engine's input). Called at start-up and by test
+// fixtures; it first clears the registry.
 void RegisterModelFactories();

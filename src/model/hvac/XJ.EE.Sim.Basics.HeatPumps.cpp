@@ -5,7 +5,7 @@
 
 #include "Plat.Format.h"
 #include "Plat.Text.h"
-#include "TXJEplusExpandFile.h"
+#include "TXJInputExpandFile.h"
 #include "TXJInputFile.h"
 #include "TXJSimulationGlobals.h"
 #include "TXJvarFile.h"
@@ -300,7 +300,7 @@ void TXJHeatPumps::ExecuteWW(int mode)
 
 std::string TXJHeatPumps::ValName(int n) const { return GetTag0() + std::to_string(n); }
 
-void TXJHeatPumps::ExecuteExpanded(TXJEplusExpandFile& Expand, const std::string& EquName, int no, int idx)
+void TXJHeatPumps::ExecuteExpanded(TXJInputExpandFile& Expand, const std::string& EquName, int no, int idx)
 {
     if (idx < 0 || idx >= NumberOf(no)) return;
     const TXJHeatPump& model = *Items(IndexOfSelected(no, idx));
@@ -316,7 +316,7 @@ void TXJHeatPumps::ExecuteExpanded(TXJEplusExpandFile& Expand, const std::string
     Expand.AddListVal(ValName(16), COP(no), 4);
 }
 
-void TXJHeatPumps::ExecuteExpandedWW(TXJEplusExpandFile& Expand, const std::string& EquName, int no, int idx)
+void TXJHeatPumps::ExecuteExpandedWW(TXJInputExpandFile& Expand, const std::string& EquName, int no, int idx)
 {
     ExecuteExpanded(Expand, EquName, no, idx);
     if (idx < 0 || idx >= NumberOf(no)) return;
@@ -332,7 +332,7 @@ void TXJHeatPumps::ExecuteExpandedWW(TXJEplusExpandFile& Expand, const std::stri
     Expand.AddStringsPP(GetTag0() + ".EXP.0", false);
 }
 
-void TXJHeatPumps::ExecuteExpandedWA(TXJEplusExpandFile& Expand, const std::string& EquName)
+void TXJHeatPumps::ExecuteExpandedWA(TXJInputExpandFile& Expand, const std::string& EquName)
 {
     ExecuteExpanded(Expand, EquName, 0, 0);
     if (NumberOf(0) == 0) return;
@@ -357,7 +357,7 @@ void TXJHeatPumps::ExecuteExpandedWA(TXJEplusExpandFile& Expand, const std::stri
     Expand.AddStringsPP(GetTag0() + ".EXP.1", false);
 }
 
-void TXJHeatPumps::ExecuteExpandedGHX(TXJEplusExpandFile& Expand, const std::string& GhxName, double cMaxFloRate)
+void TXJHeatPumps::ExecuteExpandedGHX(TXJInputExpandFile& Expand, const std::string& GhxName, double cMaxFloRate)
 {
     const double well = FWellMaxFlowRate.at(static_cast<std::size_t>(FWellTypeOf));
     Expand.AddListVal(ValName(5), cMaxFloRate != -1 ? cMaxFloRate : well, 6);

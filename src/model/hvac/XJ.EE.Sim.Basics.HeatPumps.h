@@ -11,7 +11,7 @@
 class TXJCustomBuilding;
 class TXJHeatPumps;
 class TXJvarFile;
-class TXJEplusExpandFile;
+class TXJInputExpandFile;
 
 // One heat pump of a building; its number within its kind list is the object's RefNo.
 class TXJHeatPump : public TXJObjectOfList {
@@ -139,11 +139,11 @@ public:
     void ExecuteWW(int mode);
 
     // Values of the expand templates for the unit idx of a kind.
-    void ExecuteExpanded(TXJEplusExpandFile& Expand, const std::string& EquName, int no, int idx);
-    void ExecuteExpandedWW(TXJEplusExpandFile& Expand, const std::string& EquName, int no, int idx);
-    void ExecuteExpandedWA(TXJEplusExpandFile& Expand, const std::string& EquName);
+    void ExecuteExpanded(TXJInputExpandFile& Expand, const std::string& EquName, int no, int idx);
+    void ExecuteExpandedWW(TXJInputExpandFile& Expand, const std::string& EquName, int no, int idx);
+    void ExecuteExpandedWA(TXJInputExpandFile& Expand, const std::string& EquName);
     // The ground heat exchanger; cMaxFloRate -1 takes the well class's maximum flow rate.
-    void ExecuteExpandedGHX(TXJEplusExpandFile& Expand, const std::string& GhxName, double cMaxFloRate);
+    void ExecuteExpandedGHX(TXJInputExpandFile& Expand, const std::string& GhxName, double cMaxFloRate);
 
     using TXJObjectList::Vlist;
     void Vlist(TXJvarList& sl) override;

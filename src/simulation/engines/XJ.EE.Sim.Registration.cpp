@@ -1,22 +1,24 @@
-// The default classes of the model's factory roles.
+// The engines' classes in the model's factory roles.
 #include "XJ.EE.Sim.Registration.h"
 #include "TXJBuildingLinks.h"
 #include "TXJCustomBuilding.h"
 #include "TXJCustomBuildingGeometry.h"
 #include "TXJCustomBuildingSpace.h"
 #include "TXJCustomCalculation.h"
-#include "TXJCustomRefrigerationEquipment.h"
 #include "TXJCustomReport.h"
 #include "TXJCustomThermalSpace.h"
+#include "TXJEplusExpandFile.h"
 #include "TXJProject.h"
 #include "XJ.EE.Sim.Basics.CoilSpecs.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
 #include "XJ.EE.Sim.Basics.Plant.h"
 #include "XJ.EE.Sim.Basics.PlantAssignment.h"
 #include "XJ.EE.Sim.DOE22.Basics.h"
+#include "XJ.EE.Sim.Doe2.ExtractClass.h"
 #include "XJ.EE.Sim.Eplus.Basics.h"
+#include "XJ.EE.Sim.Eplus.ExtractClass.h"
 #include "XJ.EE.Sim.Factory.h"
-#include "XJ.EE.Sim.Geom.h"
+#include "XJ.EE.Sim.Results.h"
 
 namespace {
 
@@ -37,47 +39,6 @@ void Geometry(TXJModelFactories& f, TXJBuildingGeometryType type)
 
 }   // namespace
 
-void RegisterModelFactories()
-{
-    TXJModelFactories& f = ModelFactories();
-    f.Clear();
-    // The engine adapters replace these base classes with their own when they register.
-    for (TXJCalculationType engine : {ctDOE2, ctEPlus, ctDOE22}) {
-        f.SetSpace(engine, [](TXJCustomBuilding* b) { return XJCreate<TXJCustomBuildingSpace>(b); });
-        f.SetPlenumSpace(engine, [](TXJCustomBuilding* b) { return XJCreate<TXJCustomBuildingSpace>(b); });
-        f.SetThermalSpace(engine, [] { return XJCreate<TXJCustomThermalSpace>(); });
-        f.SetThermalZone(
-            engine, [](TXJCustomBuildingSpace* s, TXJOrientation o) { return XJCreate<TXJCustomThermalZone>(s, o); });
-        // NewHvac's order (type, sub-type) becomes the system's (sub-type, type).
-        f.SetSystem(engine, [](TXJCustomBuilding* b, TXJHvacSystemType TypeOfHvac, TXJHvacSystemType SubType) {
-            return XJCreate<TXJHvacCustomSystem>(b, SubType, TypeOfHvac);
-        });
-        f.SetCoolingSpec(engine, [](TXJHvacCustomSystem* s) { return XJCreate<TXJHvacCustomCoolingSystem>(s); });
-        f.SetHeatingSpec(engine, [](TXJHvacCustomSystem* s) { return XJCreate<TXJHvacCustomHeatingSystem>(s); });
-        f.SetPlant(engine, [](TXJCustomBuilding* b) { return XJCreate<TXJCustomPlant>(b); });
-        f.SetDomesticHotWater(engine, [](TXJPlantAssignment* p) { return XJCreate<TXJCustomDomesticHotWater>(p); });
-        f.SetExtractor(engine, [](TXJCustomBuilding* b) { return XJCreate<TXJCustomExtractor>(b); });
-    }
-    f.SetPool([](TXJCustomBuildingSpace* s) { return XJCreate<TXJPool>(s); });
-    f.SetRefrigeratedCounter([](TXJCustomBuildingSpace* s) { return XJCreate<TXJRefrigeratedCounter>(s); });
-    f.SetColdRoom([](TXJCustomBuildingSpace* s) { return XJCreate<TXJColdRoom>(s); });
-    Geometry<TXJKalBuildingGeometry>(f, bgtUndefined);
-    Geometry<TXJRectangleBuildingGeometry>(f, bgtRectangle);
-    Geometry<TXJCourtYardBuildingGeometry>(f, bgtCourtYard);
-    Geometry<TXJHshapeBuildingGeometry>(f, bgtHshape);
-    Geometry<TXJLshapeBuildingGeometry>(f, bgtLshape);
-    Geometry<TXJSshapeBuildingGeometry>(f, bgtSshape);
-    Geometry<TXJTshapeBuildingGeometry>(f, bgtTshape);
-    Geometry<TXJUshapeBuildingGeometry>(f, bgtUshape);
-    Geometry<TXJWshapeBuildingGeometry>(f, bgtWshape);
-    Geometry<TXJYshapeBuildingGeometry>(f, bgtYshape);
-    Geometry<TXJPlusShapeBuildingGeometry>(f, bgtPlusShape);
-    Geometry<TXJCutRectangleBuildingGeometry>(f, bgtCutRect);
-    Geometry<TXJTrapezeBuildingGeometry>(f, bgtTrapeze);
-    Geometry<TXJEplusBuildingGeometry>(f, bgtEplus);
-    Geometry<TXJDoe22BuildingGeometry>(f, bgtDoe22);
-}
-
 void RegisterEngineFactories()
 {
     TXJModelFactories& f = ModelFactories();
@@ -87,6 +48,34 @@ void RegisterEngineFactories()
     for (TXJCalculationType engine : {ctDOE2, ctDOE22})
         f.SetExtractor(engine, [](TXJCustomBuilding* b) { return XJCreate<TXJDoe2Extractor>(b); });
     f.SetExtractor(ctEPlus, [](TXJCustomBuilding* b) { return XJCreate<TXJEplusExtractor>(b); });
+    // The index of each engine's listing, the simulated systems of its reports, the block file of its input.
+    f.SetSimulationReport(ctDOE2, [](TXJCustomExtractor* e) {
+        return std::unique_ptr<TXJCustomSimulationReport>(XJCreate<TXJDoe2SimulationReport>(e));
+    });
+    f.SetSimulationReport(ctDOE22, [](TXJCustomExtractor* e) {
+        return std::unique_ptr<TXJCustomSimulationReport>(XJCreate<TXJDoe22SimulationReport>(e));
+    });
+    f.SetSimulationReport(ctEPlus, [](TXJCustomExtractor* e) {
+        return std::unique_ptr<TXJCustomSimulationReport>(XJCreate<TXJEplusSimulationReport>(e));
+    });
+    for (TXJCalculationType engine : {ctDOE2, ctDOE22}) {
+        f.SetSimulatedSystem(engine, [](TXJSimulatedHvacSystems* s, TXJCustomBuilding* b) {
+            return std::unique_ptr<TXJSimulatedHvacSystem>(XJCreate<TXJDoe2SimulatedHvacSystem>(s, b));
+        });
+        f.SetExpandFile(engine, [](TXJCustomCalculation* c) {
+            return std::unique_ptr<TXJInputExpandFile>(XJCreate<TXJDoe2ExpandFile>(c));
+        });
+    }
+    f.SetSimulatedSystem(ctEPlus, [](TXJSimulatedHvacSystems* s, TXJCustomBuilding* b) {
+        return std::unique_ptr<TXJSimulatedHvacSystem>(XJCreate<TXJEplusSimulatedHvacSystem>(s, b));
+    });
+    f.SetExpandFile(ctEPlus, [](TXJCustomCalculation* c) {
+        return std::unique_ptr<TXJInputExpandFile>(XJCreate<TXJEplusExpandFile>(c));
+    });
+    // The project's own footprint, kept in the EnergyPlus unit, and the geometries read from an engine's input.
+    Geometry<TXJKalBuildingGeometry>(f, bgtUndefined);
+    Geometry<TXJEplusBuildingGeometry>(f, bgtEplus);
+    Geometry<TXJDoe22BuildingGeometry>(f, bgtDoe22);
     f.SetPlant(ctEPlus, [](TXJCustomBuilding* b) { return XJCreate<TXJEplusPlant>(b); });
     // The DOE-2 spaces; the DOE-2.2 building keeps its own thermal spaces.
     for (TXJCalculationType engine : {ctDOE2, ctDOE22}) {

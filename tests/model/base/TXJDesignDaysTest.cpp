@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "ModelBaseTestSupport.h"
+#include "Plat.Exceptions.h"
 #include "Plat.StringList.h"
 #include "Plat.Text.h"
 #include "TXJDesignDays.h"
 #include "TXJInputFile.h"
 #include "TempDir.h"
+#include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Links.h"
+#include "XJ.EE.Sim.Registration.h"
 #include "XJ.UnitConversion.h"
 
 namespace {
@@ -36,12 +39,15 @@ protected:
     void SetUp() override
     {
         TModelBaseFixture::SetUp();
+        // The custom objects are read by the EnergyPlus reader the engines register.
+        RegisterEngineFactories();
         ModelLinks().ProjectReferenceCity = [](const TXJProject*) { return rcMontreal; };
         ModelLinks().ProjectRunPeriodYear = [](const TXJProject*) { return 2009; };
         auto lib = XJCreate<TXJInputFile>();
         lib->loadLib(Lines({"[==V.DESIGN.DAYS==]", "BAG=1|2|3", "MTL=-24.1|101000|5|270|29.5|9.8|22.7|4.6|225"}));
         SimulationGlobals().VariableLibrary.Fill(std::move(lib));
     }
+    TXJScopedFactory Factories;
     TXJScopedModelLinks Links;
     TXJDesignDays Days{nullptr};
 };
@@ -119,6 +125,25 @@ TEST_F(TXJDesignDaysTest, LongFirstWordAndOneCustomListOnly)
     Days.LoadValues();
     EXPECT_EQ(Days.Name(), "ABCDEFGHIJKLMNOPQRST");
     EXPECT_EQ(Days.Abrev(), "ABCDEFGHIJKL");
+}
+
+TEST_F(TXJDesignDaysTest, CustomObjectsWithoutTheEnginesReaderAreRefusedAndKept)
+{
+    ModelFactories().SetExpandFile(ctEPlus, nullptr);
+    Days.LoadCustomValues(etmHeating, DesignDayObject("CITY AIRPORT", "1|2|3|4|5|6", 2, 1));
+    Days.LoadCustomValues(etmCooling, DesignDayObject("CITY AIRPORT", "1|2|3|4|5|6", 3, 7));
+    try {
+        Days.LoadValues();
+        FAIL() << "a custom object read without its reader";
+    } catch (const plat::Exception& e) {
+        EXPECT_NE(std::string(e.what()).find("Aucun lecteur d'entrée EnergyPlus"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(Days.HaveCustomValues());
+    // Once the engines are there, the same objects read.
+    RegisterEngineFactories();
+    Days.LoadValues();
+    EXPECT_EQ(Days.Name(), "CITY");
+    EXPECT_EQ(Days.GetMonth(etmCooling), 7);
 }
 
 TEST_F(TXJDesignDaysTest, FieldsOfTheEngineInput)

@@ -8,12 +8,17 @@
 #include "TXJCustomRefrigerationEquipment.h"
 #include "TXJCustomReport.h"
 #include "TXJCustomThermalSpace.h"
+#include "TXJEplusExpandFile.h"
 #include "XJ.EE.Sim.Basics.h"
 #include "XJ.EE.Sim.DOE22.Basics.h"
+#include "XJ.EE.Sim.Doe2.ExtractClass.h"
 #include "XJ.EE.Sim.Eplus.Basics.h"
+#include "XJ.EE.Sim.Eplus.ExtractClass.h"
 #include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Geom.h"
 #include "XJ.EE.Sim.Links.h"
+#include "XJ.EE.Sim.Registration.h"
+#include "XJ.EE.Sim.Results.h"
 
 namespace {
 
@@ -102,6 +107,12 @@ TEST_F(TRegistryTest, GeometryRoleIsKeyedByFootprintType)
         {bgtPlusShape, &typeid(TXJPlusShapeBuildingGeometry)}, {bgtCutRect, &typeid(TXJCutRectangleBuildingGeometry)},
         {bgtTrapeze, &typeid(TXJTrapezeBuildingGeometry)},     {bgtEplus, &typeid(TXJEplusBuildingGeometry)},
         {bgtDoe22, &typeid(TXJDoe22BuildingGeometry)}};
+    // The box geometry and the geometries read from an input are the engines': the model alone has none.
+    for (TXJBuildingGeometryType type : {bgtUndefined, bgtEplus, bgtDoe22}) {
+        EXPECT_FALSE(ModelFactories().Has(frGeometry, type)) << int(type);
+        EXPECT_FALSE(ModelFactories().NewGeometry(type)) << int(type);
+    }
+    RegisterEngineFactories();
     for (const auto& [type, cls] : cases) {
         auto g = ModelFactories().NewGeometry(type);
         ASSERT_TRUE(g) << int(type);
@@ -109,6 +120,47 @@ TEST_F(TRegistryTest, GeometryRoleIsKeyedByFootprintType)
         EXPECT_EQ(g->Tag(), "GEOM_");
         EXPECT_EQ(g->TypeOf(), bgtUndefined);   // the project sets it
     }
+}
+
+// The model asks the factories for the engine's listing index, simulated systems and input block file: none
+// until the engines register theirs, then each engine's own class (DOE-2.2 shares the DOE-2.1E system and
+// block file), and none under an undefined engine.
+TEST_F(TRegistryTest, ResultAndInputRolesAreTheEnginesOwn)
+{
+    struct TCase {
+        TXJCalculationType Engine;
+        const std::type_info* Index;
+        const std::type_info* System;
+        const std::type_info* Input;
+    };
+    const TCase cases[] = {
+        {ctDOE2, &typeid(TXJDoe2SimulationReport), &typeid(TXJDoe2SimulatedHvacSystem), &typeid(TXJDoe2ExpandFile)},
+        {ctDOE22, &typeid(TXJDoe22SimulationReport), &typeid(TXJDoe2SimulatedHvacSystem), &typeid(TXJDoe2ExpandFile)},
+        {ctEPlus, &typeid(TXJEplusSimulationReport), &typeid(TXJEplusSimulatedHvacSystem), &typeid(TXJEplusExpandFile)},
+    };
+    TXJSimulatedHvacSystems systems(nullptr);
+    TXJCustomExtractor extractor(nullptr);
+    for (const TCase& c : cases) {
+        EXPECT_FALSE(ModelFactories().NewSimulationReport(c.Engine, &extractor)) << c.Engine;
+        EXPECT_FALSE(ModelFactories().NewSimulatedSystem(c.Engine, &systems, nullptr)) << c.Engine;
+        EXPECT_FALSE(ModelFactories().NewExpandFile(c.Engine, nullptr)) << c.Engine;
+    }
+    RegisterEngineFactories();
+    for (const TCase& c : cases) {
+        const auto index = ModelFactories().NewSimulationReport(c.Engine, &extractor);
+        ASSERT_TRUE(index) << c.Engine;
+        EXPECT_EQ(typeid(*index), *c.Index) << c.Engine;
+        EXPECT_EQ(index->Extractor(), &extractor);
+        const auto system = ModelFactories().NewSimulatedSystem(c.Engine, &systems, nullptr);
+        ASSERT_TRUE(system) << c.Engine;
+        EXPECT_EQ(typeid(*system), *c.System) << c.Engine;
+        EXPECT_EQ(system->Systems(), &systems);
+        const auto input = ModelFactories().NewExpandFile(c.Engine, nullptr);
+        ASSERT_TRUE(input) << c.Engine;
+        EXPECT_EQ(typeid(*input), *c.Input) << c.Engine;
+    }
+    for (TXJFactoryRole role : {frSimulationReport, frSimulatedSystem, frExpandFile})
+        EXPECT_FALSE(ModelFactories().Has(role, ctUndefined)) << int(role);
 }
 
 TEST_F(TRegistryTest, SpaceEquipmentWhateverTheEngine)

@@ -10,6 +10,7 @@
 #include "TXJCustomBuildingGeometry.h"
 #include "TempDir.h"
 #include "XJ.EE.Sim.Geom.h"
+#include "XJ.EE.Sim.Registration.h"
 #include "XJ.EE.Sim.XmlGeometry.h"
 #include "XmlStepsTestSupport.h"
 
@@ -203,6 +204,7 @@ TEST_F(XmlGeometryTest, ARealFootprintIsBuilt)
 {
     InitFootprintTables();
     RegisterModelFactories();   // the model's own footprint classes
+    RegisterEngineFactories();   // the building's first geometry, the box, is the engines'
     ModelFactories().SetPlant(ctUndefined, [](TXJCustomBuilding* b) { return XJCreate<TXJCustomPlant>(b); });
     Engine = ctEPlus;
     Run(Geo(Info(El("Forme", "1") + El("TypeZonage", "3") + El("NbEtage", "2") + El("HauteurMurs", "3") +

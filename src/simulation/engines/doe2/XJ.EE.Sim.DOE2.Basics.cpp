@@ -27,7 +27,6 @@
 #include "TXJSimulationGlobals.h"
 #include "TXJvarFile.h"
 #include "TXJvarList.h"
-#include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
 #include "XJ.EE.Sim.Basics.HvacSystems.h"
 #include "XJ.EE.Sim.Basics.Plant.h"
@@ -502,7 +501,16 @@ R* CreateReader(std::unique_ptr<R>& Field, TXJCustomExtractor* Extractor, const 
 
 }   // namespace
 
-TXJDoe2Extractor::TXJDoe2Extractor(TXJCustomBuilding* cBuilding) : TXJCustomExtractor(cBuilding) {}
+TXJDoe2Extractor::TXJDoe2Extractor(TXJCustomBuilding* cBuilding) : TXJCustomExtractor(cBuilding)
+{
+    // Made before the engines put their indexes in the factories: the index of its own engine.
+    if (!FSimReport) {
+        if (TypeOfCalc() == ctDOE22)
+            FSimReport = XJCreate<TXJDoe22SimulationReport>(this);
+        else if (TypeOfCalc() == ctDOE2)
+            FSimReport = XJCreate<TXJDoe2SimulationReport>(this);
+    }
+}
 
 // The base destructor cannot reach this class's readers.
 TXJDoe2Extractor::~TXJDoe2Extractor() { TXJDoe2Extractor::FreeReports(); }

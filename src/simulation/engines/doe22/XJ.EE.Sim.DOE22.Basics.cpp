@@ -27,7 +27,6 @@
 #include "TXJSimulationGlobals.h"
 #include "TXJvarFile.h"
 #include "TXJvarList.h"
-#include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Basics.HeatRejection.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
 #include "XJ.EE.Sim.Basics.HvacSystems.h"

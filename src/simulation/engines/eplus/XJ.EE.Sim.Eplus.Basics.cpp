@@ -37,7 +37,6 @@
 #include "TXJscheduleList.h"
 #include "TXJvarFile.h"
 #include "TXJvarList.h"
-#include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Basics.HeatPumps.h"
 #include "XJ.EE.Sim.Basics.HeatRejection.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
@@ -2057,7 +2056,11 @@ std::unique_ptr<plat::TStringList> TXJEplusScheduleList::BuildEplusText(const st
 // ---------------------------------------------------------------------------------------------------------
 // TXJEplusExtractor
 
-TXJEplusExtractor::TXJEplusExtractor(TXJCustomBuilding* cBuilding) : TXJCustomExtractor(cBuilding) {}
+TXJEplusExtractor::TXJEplusExtractor(TXJCustomBuilding* cBuilding) : TXJCustomExtractor(cBuilding)
+{
+    // Made before the engines put their indexes in the factories: the index of its own engine.
+    if (!FSimReport && TypeOfCalc() == ctEPlus) FSimReport = XJCreate<TXJEplusSimulationReport>(this);
+}
 
 // The base destructor cannot reach this class's readers.
 TXJEplusExtractor::~TXJEplusExtractor() { TXJEplusExtractor::FreeReports(); }

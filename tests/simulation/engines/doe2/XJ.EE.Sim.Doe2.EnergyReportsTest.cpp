@@ -12,7 +12,9 @@
 #include "Plat.Text.h"
 #include "TXJCustomReport.h"
 #include "XJ.EE.Sim.Doe2.ExtractClass.h"
+#include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Links.h"
+#include "XJ.EE.Sim.Registration.h"
 #include "XJ.basics.h"
 
 namespace {
@@ -24,6 +26,8 @@ protected:
     void SetUp() override
     {
         ModelLinks().BuildingCalculationType = [this](const TXJCustomBuilding*) { return Engine; };
+        // The engine's listing index comes with the engines' registration.
+        RegisterEngineFactories();
     }
     TXJCustomBuilding* Building() { return reinterpret_cast<TXJCustomBuilding*>(&FStorage); }
 
@@ -46,6 +50,7 @@ protected:
         return ReadLines<R>(engine, lines, Key);
     }
 
+    TXJScopedFactory Factories;
     TXJScopedModelLinks Links;
     TXJCalculationType Engine = ctDOE2;
     std::unique_ptr<TXJCustomExtractor> Ex;

@@ -6,7 +6,9 @@
 
 #include "TXJCustomReport.h"
 #include "XJ.EE.Sim.Doe2.ExtractClass.h"
+#include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Links.h"
+#include "XJ.EE.Sim.Registration.h"
 
 namespace {
 
@@ -50,9 +52,12 @@ protected:
     void SetUp() override
     {
         ModelLinks().BuildingCalculationType = [this](const TXJCustomBuilding*) { return Engine; };
+        // The engine's listing index comes with the engines' registration.
+        RegisterEngineFactories();
     }
     TXJCustomBuilding* Building() { return reinterpret_cast<TXJCustomBuilding*>(&FStorage); }
 
+    TXJScopedFactory Factories;
     TXJScopedModelLinks Links;
     TXJCalculationType Engine = ctDOE2;
 

@@ -16,7 +16,9 @@
 #include "Plat.Text.h"
 #include "TXJCustomReport.h"
 #include "XJ.EE.Sim.Doe2.ExtractClass.h"
+#include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Links.h"
+#include "XJ.EE.Sim.Registration.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ protected:
     void SetUp() override
     {
         ModelLinks().BuildingCalculationType = [this](const TXJCustomBuilding*) { return Engine; };
+        // The engine's listing index comes with the engines' registration.
+        RegisterEngineFactories();
     }
 
     // An extractor of the engine over the fixture, each edit replacing a text everywhere.
@@ -59,6 +63,7 @@ protected:
 
     TXJCustomBuilding* Building() { return reinterpret_cast<TXJCustomBuilding*>(&FStorage); }
 
+    TXJScopedFactory Factories;
     TXJScopedModelLinks Links;
     TXJCalculationType Engine = ctDOE2;
 

@@ -11,7 +11,9 @@
 #include "TXJCustomReport.h"
 #include "TXJSimulationGlobals.h"
 #include "XJ.EE.Sim.Doe2.ExtractClass.h"
+#include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Links.h"
+#include "XJ.EE.Sim.Registration.h"
 
 namespace {
 
@@ -20,6 +22,8 @@ protected:
     void SetUp() override
     {
         ModelLinks().BuildingCalculationType = [this](const TXJCustomBuilding*) { return Engine; };
+        // The engine's listing index comes with the engines' registration.
+        RegisterEngineFactories();
     }
     void TearDown() override { InitSimulationGlobals(); }
 
@@ -50,6 +54,7 @@ protected:
     }
     TXJCustomBuilding* Building() { return reinterpret_cast<TXJCustomBuilding*>(&FStorage); }
 
+    TXJScopedFactory Factories;
     TXJScopedModelLinks Links;
     TXJCalculationType Engine = ctDOE2;
     std::unique_ptr<TXJCustomExtractor> Ex;

@@ -57,6 +57,10 @@ protected:
         RegisterCalculationFactories();
         RegisterBuildingModelLinks();
         RegisterProjectLinks();
+        // The box, as the engines register it for a building without a drawn footprint.
+        ModelFactories().SetGeometry(bgtUndefined, [] {
+            return std::unique_ptr<TXJCustomBuildingGeometry>(XJCreate<TXJKalBuildingGeometry>());
+        });
         ModelFactories().SetSpace(ctEPlus, [](TXJCustomBuilding* b) {
             return std::unique_ptr<TXJCustomBuildingSpace>(XJCreate<TBoxSpace>(b));
         });

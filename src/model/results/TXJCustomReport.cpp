@@ -13,9 +13,8 @@
 #include "Plat.Files.h"
 #include "Plat.Format.h"
 #include "Plat.Text.h"
-#include "XJ.EE.Sim.Doe2.ExtractClass.h"
 #include "XJ.EE.Sim.Doe2.ExtractType.h"
-#include "XJ.EE.Sim.Eplus.ExtractClass.h"
+#include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Links.h"
 #include "XJ.typesunit.h"
 
@@ -799,12 +798,8 @@ double TXJCustomReport::GetTotalValue(int indexV, int month) const
 TXJCustomExtractor::TXJCustomExtractor(TXJCustomBuilding* cBuilding, const std::string& cSimFile)
     : FSimFile(cSimFile), FBuilding(cBuilding)
 {
-    switch (TypeOfCalc()) {
-    case ctDOE2: FSimReport = XJCreate<TXJDoe2SimulationReport>(this); break;
-    case ctDOE22: FSimReport = XJCreate<TXJDoe22SimulationReport>(this); break;
-    case ctEPlus: FSimReport = XJCreate<TXJEplusSimulationReport>(this); break;
-    default: break;
-    }
+    // The engine's own index, as its layer registered it.
+    FSimReport = ModelFactories().NewSimulationReport(TypeOfCalc(), this);
 }
 
 // The engine extractors free their readers in their own destructors.

@@ -10,7 +10,9 @@
 #include "Plat.Files.h"
 #include "TXJCustomReport.h"
 #include "TempDir.h"
+#include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Links.h"
+#include "XJ.EE.Sim.Registration.h"
 
 namespace {
 
@@ -450,6 +452,8 @@ protected:
     void SetUp() override
     {
         ModelLinks().BuildingCalculationType = [this](const TXJCustomBuilding*) { return Engine; };
+        // The engine's listing index comes with the engines' registration.
+        RegisterEngineFactories();
     }
     TXJCustomBuilding* Building() { return reinterpret_cast<TXJCustomBuilding*>(&FStorage); }
     static plat::TStringList Lines(const std::string& Text)
@@ -459,6 +463,7 @@ protected:
         return sl;
     }
 
+    TXJScopedFactory Factories;
     TXJScopedModelLinks Links;
     TXJCalculationType Engine = ctDOE2;
 

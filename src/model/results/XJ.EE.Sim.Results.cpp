@@ -17,9 +17,8 @@
 #include "XJ.EE.Sim.Abstract.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
 #include "XJ.EE.Sim.Basics.HvacSystems.h"
-#include "XJ.EE.Sim.DOE2.Basics.h"
 #include "XJ.EE.Sim.Doe2.ExtractType.h"
-#include "XJ.EE.Sim.Eplus.Basics.h"
+#include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Links.h"
 #include "XJ.EE.Sim.Types.h"
 #include "XJ.typesunit.h"
@@ -515,13 +514,9 @@ void TXJSimulatedHvacSystems::Execute()
     // A count beyond the names has no tag to read by.
     const int count = std::min<int>(FNumberOf, FNames.Count());
     for (int k = 0; k < count; ++k) {
-        std::unique_ptr<TXJSimulatedHvacSystem> created;
-        switch (engine) {
-        case ctDOE2:
-        case ctDOE22: created = XJCreate<TXJDoe2SimulatedHvacSystem>(this, FBuilding); break;
-        case ctEPlus: created = XJCreate<TXJEplusSimulatedHvacSystem>(this, FBuilding); break;
-        default: return;
-        }
+        // The engine's own class, as its layer registered it.
+        std::unique_ptr<TXJSimulatedHvacSystem> created = ModelFactories().NewSimulatedSystem(engine, this, FBuilding);
+        if (!created) return;
         TXJSimulatedHvacSystem* simulated = created.get();
         simulated->SetTag(FNames.Get(k));
         Add(std::move(created));
