@@ -536,3 +536,29 @@ void TXJVerticesPolygon::FindPoints(bool ShrinkIt, bool FindOrigin, bool FindMin
         MakeCounterClockwise(PerimeterXY);
     }
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJGeometricLevels
+
+TXJGeometricLevels::TXJGeometricLevels(TXJCustomBuildingGeometry* cGeometry, const std::string& cSuffix)
+    : TXJObjectListList("Levels" + cSuffix), FGeometry(cGeometry), FSuffix(cSuffix)
+{}
+
+TXJGeometricLevel* TXJGeometricLevels::Items(int i) const { return static_cast<TXJGeometricLevel*>(Get(i)); }
+
+void TXJGeometricLevels::ClearAll()
+{
+    for (int i = 0; i < Count(); ++i) Items(i)->ClearAll();
+    Clear();
+}
+
+void TXJGeometricLevels::ExecuteSum()
+{
+    // A level given only raw points has no vertex to be enabled by yet: it is summed too.
+    for (int i = 0; i < Count(); ++i) {
+        TXJGeometricLevel* level = Items(i);
+        if (level->GetEnabled() || (level->Count() == 0 && level->NbPoints() > 0)) level->ExecuteSum();
+    }
+}
+
+void TXJGeometricLevels::Vlist(TXJvarList& sl) { TXJObjectListList::Vlist(sl); }

@@ -1,6 +1,7 @@
 #pragma once
 // Polygons of the drawn geometry: one edge per vertex, the polygon that derives its world placement, extents,
-// area and point lists from them, the level outline, and the outline finder that chains loose edges.
+// area and point lists from them, the level outline and a geometry's list of them, and the outline finder that
+// chains loose edges.
 //
 // Lengths in metres, angles in degrees unless the name ends in Rad; x east, y north, z up. Horizontal
 // polygons run counter-clockwise seen from above.
@@ -183,4 +184,25 @@ private:
 
     int FNbPoints = 0;
     double FRotation = 0;
+};
+
+// The level outlines of a geometry.
+class TXJGeometricLevels : public TXJObjectListList {
+public:
+    TXJGeometricLevels(TXJCustomBuildingGeometry* cGeometry, const std::string& cSuffix);
+
+    TXJCustomBuildingGeometry* Geometry() const { return FGeometry; }
+    const std::string& Suffix() const { return FSuffix; }
+
+    TXJGeometricLevel* Items(int i) const;
+    // Clears every level, then frees them all.
+    void ClearAll();
+    // Sums every enabled level in order.
+    void ExecuteSum();
+    using TXJObjectListList::Vlist;
+    void Vlist(TXJvarList& sl) override;
+
+protected:
+    TXJCustomBuildingGeometry* FGeometry;
+    std::string FSuffix;
 };

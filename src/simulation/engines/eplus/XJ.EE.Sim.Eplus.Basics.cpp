@@ -2200,6 +2200,7 @@ double TXJEplusSimulatedHvacSystem::GetVentilationReturnFlow() const { return Fl
 #include "Plat.Format.h"
 #include "Plat.Text.h"
 #include "TXJCustomOutsideSurface.h"
+#include "TXJFenestrationSurface.h"
 #include "XJ.EE.Sim.Eplus.Types.h"
 #include "XJ.typesunit.h"
 #include "XJ.utils.h"

@@ -11,6 +11,7 @@
 #include "TXJCustomCalculation.h"
 #include "TXJCustomReport.h"
 #include "TXJCustomThermalSpace.h"
+#include "TXJFileBuildingGeometry.h"
 #include "TXJscheduleList.h"
 #include "XJ.EE.Sim.Basics.CoilSpecs.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
