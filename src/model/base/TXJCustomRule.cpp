@@ -402,7 +402,7 @@ TXJHeatingSource TXJCustomRule::GetBoilersMainSource() const { return hsElectric
 TXJReferenceCity TXJCustomRule::GetWeatherCity() const
 {
     if (!FProject) return rcUndefined;
-    if (FProject->TypeOf() == ptNewConstruction) {
+    if (!FWeatherOfProject && FProject->TypeOf() == ptNewConstruction) {
         switch (FProject->Region()) {
         case RegionNil: return rcUndefined;
         case regionA: return rcMontreal;

@@ -352,10 +352,12 @@ double TXJNaru2Rule::GetStudyFinancialAid()
 
 // ---- TXJDovRule
 
-TXJDovRule::TXJDovRule(TXJCustomCalculation* cCalculation) : TXJCustomRule(cCalculation, rtDov) {}
+TXJDovRule::TXJDovRule(TXJCustomCalculation* cCalculation) : TXJDovRule(cCalculation, rtDov) {}
 
 TXJDovRule::TXJDovRule(TXJCustomCalculation* cCalculation, TXJRuleType cTypeOf) : TXJCustomRule(cCalculation, cTypeOf)
-{}
+{
+    SetWeatherOfProject();
+}
 
 void TXJDovRule::AfterConstruction()
 {
@@ -376,8 +378,6 @@ void TXJDovRule::AfterConstruction()
     SetGoAutoSizeALL(false);
 }
 
-TXJReferenceCity TXJDovRule::GetWeatherCity() const { return ProjectWeatherCity(); }
-
 // ---- TXJDovAsRule
 
 TXJDovAsRule::TXJDovAsRule(TXJCustomCalculation* cCalculation) : TXJDovRule(cCalculation, rtDovAS) {}
@@ -390,9 +390,12 @@ void TXJDovAsRule::AfterConstruction()
 
 // ---- TXJXJRule
 
-TXJXJRule::TXJXJRule(TXJCustomCalculation* cCalculation) : TXJNaruRule(cCalculation, rtXJnc) {}
+TXJXJRule::TXJXJRule(TXJCustomCalculation* cCalculation) : TXJXJRule(cCalculation, rtXJnc) {}
 
-TXJXJRule::TXJXJRule(TXJCustomCalculation* cCalculation, TXJRuleType cTypeOf) : TXJNaruRule(cCalculation, cTypeOf) {}
+TXJXJRule::TXJXJRule(TXJCustomCalculation* cCalculation, TXJRuleType cTypeOf) : TXJNaruRule(cCalculation, cTypeOf)
+{
+    SetWeatherOfProject();
+}
 
 void TXJXJRule::AfterConstruction()
 {
@@ -401,8 +404,6 @@ void TXJXJRule::AfterConstruction()
     SetDoHrReports(true);
     SetGoAutoSizeALL(true);
 }
-
-TXJReferenceCity TXJXJRule::GetWeatherCity() const { return ProjectWeatherCity(); }
 
 // ---- TXJXJ2Rule
 
@@ -937,7 +938,10 @@ void TXJXJ2Rule::SetPlantAssignmentRules()
 
 // ---- TXJInputFileRule
 
-TXJInputFileRule::TXJInputFileRule(TXJCustomCalculation* cCalculation) : TXJCustomRule(cCalculation, rtFile) {}
+TXJInputFileRule::TXJInputFileRule(TXJCustomCalculation* cCalculation) : TXJCustomRule(cCalculation, rtFile)
+{
+    SetWeatherOfProject();
+}
 
 void TXJInputFileRule::AfterConstruction()
 {
@@ -952,5 +956,3 @@ void TXJInputFileRule::AfterConstruction()
         FBproposed->SetOtherBuilding(nullptr);
     }
 }
-
-TXJReferenceCity TXJInputFileRule::GetWeatherCity() const { return ProjectWeatherCity(); }
