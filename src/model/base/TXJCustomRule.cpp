@@ -1411,11 +1411,9 @@ void TXJCustomRule::Vlist(TXJvarList& sl)
 
 // ---- TXJRules
 
-TXJRules::TXJRules(TXJCustomCalculation* cCalculation) : TXJObjectList(), FCalculation(cCalculation) {}
+TXJRules::TXJRules(TXJCustomCalculation* cCalculation) : TXJTypedList(), FCalculation(cCalculation) {}
 
 int TXJRules::Add(std::unique_ptr<TXJCustomRule> Rule) { return TXJObjectList::Add(std::move(Rule)); }
-
-TXJCustomRule* TXJRules::Items(int i) const { return static_cast<TXJCustomRule*>(TXJObjectList::Get(i)); }
 
 TXJCustomRule* TXJRules::RuleOfType(TXJRuleType TypeOf) const
 {

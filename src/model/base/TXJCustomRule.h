@@ -323,13 +323,12 @@ private:
     bool FGoAutoSizeALL = false;
 };
 
-class TXJRules : public TXJObjectList {
+class TXJRules : public TXJTypedList<TXJCustomRule> {
 public:
     explicit TXJRules(TXJCustomCalculation* cCalculation);
     TXJCustomCalculation* Calculation() const { return FCalculation; }
 
     int Add(std::unique_ptr<TXJCustomRule> Rule);
-    TXJCustomRule* Items(int i) const;
     TXJCustomRule* RuleOfType(TXJRuleType TypeOf) const;
     TXJCustomRule* NARU() const { return RuleOfType(rtNaru); }
     TXJCustomRule* NARU2() const { return RuleOfType(rtNaru2); }

@@ -766,8 +766,7 @@ void TXJDovRule::SetBuildingSpaceRules(TXJCustomBuildingSpace* BuildingSpace)
     BuildingSpace->SetNightSetBack(true);
     BuildingSpace->SetElectronicThermostats(true);
     TXJOutsideWindows& windows = BuildingSpace->OutsideWindows();
-    for (int i = 0; i < windows.Count(); ++i)
-        if (auto* w = dynamic_cast<TXJOutsideWindow*>(windows.Items(i))) w->SetTypeOf(wtFixedNoFrame);
+    for (int i = 0; i < windows.Count(); ++i) windows.Items(i)->SetTypeOf(wtFixedNoFrame);
     if (GetMode() != pNCpro) return;
     TXJLightingSpec& lighting = BuildingSpace->ElectricalLoad().LightingSpec();
     lighting.ResetRepartition(0);

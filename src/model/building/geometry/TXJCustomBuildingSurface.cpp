@@ -594,11 +594,6 @@ TXJBuildingSurfaces::TXJBuildingSurfaces(TXJCustomBuildingGeometry* cGeometry, T
     SetOwnsObjects(cOwnsObjects);
 }
 
-TXJCustomBuildingSurface* TXJBuildingSurfaces::Items(int i) const
-{
-    return static_cast<TXJCustomBuildingSurface*>(Get(i));
-}
-
 int TXJBuildingSurfaces::NbOfWalls() const
 {
     return FNbOfItems[estExtWall] + FNbOfItems[estUgWall] + FNbOfItems[estIntWall];

@@ -201,7 +201,7 @@ protected:
 };
 
 // Building surfaces: those of a space or a host surface (owned), or every surface of a geometry (referred to).
-class TXJBuildingSurfaces : public TXJObjectList {
+class TXJBuildingSurfaces : public TXJTypedList<TXJCustomBuildingSurface> {
 public:
     TXJBuildingSurfaces(TXJCustomBuildingGeometry* cGeometry, bool cOwnsObjects = true);
     TXJBuildingSurfaces(TXJCustomBuildingGeometry* cGeometry, TXJGeometricSpace* cGeometricSpace,
@@ -228,7 +228,6 @@ public:
     rTXJxyzValues VmaxAbs;
     rTXJxyzValues Delta;
 
-    TXJCustomBuildingSurface* Items(int i) const;
     // A new list, with the same owners, that refers to the surfaces of that type in order.
     std::unique_ptr<TXJBuildingSurfaces> GetItemsList(TXJEnveloppeSurfaceType cTypeOfSurface) const;
     // The first surface of that type on level cLevelNo (-1 any) in that section whose RefNo is cRefNo (-1

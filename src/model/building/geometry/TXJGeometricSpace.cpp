@@ -588,8 +588,6 @@ void TXJGeometricSpace::Vlist(TXJvarList& sl)
 
 TXJGeometricSpaces::TXJGeometricSpaces(TXJCustomBuildingGeometry* cGeometry) : FGeometry(cGeometry) {}
 
-TXJGeometricSpace* TXJGeometricSpaces::Items(int i) const { return static_cast<TXJGeometricSpace*>(Get(i)); }
-
 TXJGeometricSpace* TXJGeometricSpaces::FindSpaceFromName(const std::string& cName) const
 {
     for (int i = 0; i < Count(); ++i) {

@@ -215,7 +215,7 @@ protected:
 };
 
 // The geometric spaces of all levels of a geometry (owned).
-class TXJGeometricSpaces : public TXJObjectList {
+class TXJGeometricSpaces : public TXJTypedList<TXJGeometricSpace> {
 public:
     explicit TXJGeometricSpaces(TXJCustomBuildingGeometry* cGeometry);
 
@@ -230,7 +230,6 @@ public:
     rTXJxyzValues VmaxAbs;
     rTXJxyzValues Delta;
 
-    TXJGeometricSpace* Items(int i) const;
     // Each space summed in order; area, volume and the floor polygons' extent.
     void ExecuteSum();
     // The same for a list whose spaces before First were summed and have not changed since: only the later

@@ -101,7 +101,7 @@ void TXJGeometricVertice::Vlist(TXJvarList& sl)
 
 TXJGeometricVertices::TXJGeometricVertices(TXJCustomBuildingGeometry* cGeometry, TXJGeometricSpace* cGeometricSpace,
                                            TXJCustomBuildingSurface* cBuildingSurface, const std::string& cTitle)
-    : TXJObjectList(cTitle, std::string()), FGeometry(cGeometry), FGeometricSpace(cGeometricSpace),
+    : TXJTypedList(cTitle, std::string()), FGeometry(cGeometry), FGeometricSpace(cGeometricSpace),
       FBuildingSurface(cBuildingSurface)
 {}
 
@@ -137,8 +137,6 @@ void TXJGeometricVertices::ClearAll()
     Points22.assign(1, rTXJxyzValues{});
     Points.assign(1, rTXJxyzValues{});
 }
-
-TXJGeometricVertice* TXJGeometricVertices::Items(int i) const { return static_cast<TXJGeometricVertice*>(Get(i)); }
 
 aTXJxyzValues TXJGeometricVertices::OwnStarts() const
 {
@@ -362,7 +360,7 @@ void TXJGeometricLevel::Vlist(TXJvarList& sl)
 // ---------------------------------------------------------------------------------------------------------
 // TXJVerticesPolygon
 
-TXJVerticesPolygon::TXJVerticesPolygon() : TXJObjectList() {}
+TXJVerticesPolygon::TXJVerticesPolygon() : TXJTypedList() {}
 
 void TXJVerticesPolygon::SetNbPoints(int n)
 {
@@ -380,8 +378,6 @@ TXJGeometricVertice* TXJVerticesPolygon::AddNew(const rTXJxyzValues& ptA, const 
     Add(std::move(v));
     return result;
 }
-
-TXJGeometricVertice* TXJVerticesPolygon::Items(int i) const { return static_cast<TXJGeometricVertice*>(Get(i)); }
 
 const rTXJxyzValues& TXJVerticesPolygon::EndPoint(int edge, int end) const
 {
@@ -541,10 +537,8 @@ void TXJVerticesPolygon::FindPoints(bool ShrinkIt, bool FindOrigin, bool FindMin
 // TXJGeometricLevels
 
 TXJGeometricLevels::TXJGeometricLevels(TXJCustomBuildingGeometry* cGeometry, const std::string& cSuffix)
-    : TXJObjectListList("Levels" + cSuffix), FGeometry(cGeometry), FSuffix(cSuffix)
+    : TXJTypedList("Levels" + cSuffix), FGeometry(cGeometry), FSuffix(cSuffix)
 {}
-
-TXJGeometricLevel* TXJGeometricLevels::Items(int i) const { return static_cast<TXJGeometricLevel*>(Get(i)); }
 
 void TXJGeometricLevels::ClearAll()
 {

@@ -67,7 +67,7 @@ private:
 };
 
 // A polygon of vertices (owned), placed in the world by its origin, its rotation and the geometry.
-class TXJGeometricVertices : public TXJObjectList {
+class TXJGeometricVertices : public TXJTypedList<TXJGeometricVertice> {
 public:
     TXJGeometricVertices(TXJCustomBuildingGeometry* cGeometry, TXJGeometricSpace* cGeometricSpace,
                          TXJCustomBuildingSurface* cBuildingSurface, const std::string& cTitle);
@@ -115,7 +115,6 @@ public:
     int FindVerticeNo(const rTXJxyzValues& pt1, const rTXJxyzValues& pt2) const;
     // The same in plan.
     int FindXYverticeNo(const rTXJxyzValues& pt1, const rTXJxyzValues& pt2) const;
-    TXJGeometricVertice* Items(int i) const;
     rTXJxyzValues ToAbsolute(const rTXJxyzValues& p) const;
 
     using TXJObjectList::Vlist;
@@ -158,7 +157,7 @@ private:
 };
 
 // Chains loose edges (owned) into one closed outline.
-class TXJVerticesPolygon : public TXJObjectList {
+class TXJVerticesPolygon : public TXJTypedList<TXJGeometricVertice> {
 public:
     TXJVerticesPolygon();
 
@@ -173,7 +172,6 @@ public:
 
     // A loose edge from ptA to ptB, derived at once.
     TXJGeometricVertice* AddNew(const rTXJxyzValues& ptA, const rTXJxyzValues& ptB);
-    TXJGeometricVertice* Items(int i) const;
     void FindPoints(bool ShrinkIt, bool FindOrigin, bool FindMinimum, double Epsilon);
 
 private:
@@ -187,14 +185,13 @@ private:
 };
 
 // The level outlines of a geometry.
-class TXJGeometricLevels : public TXJObjectListList {
+class TXJGeometricLevels : public TXJTypedList<TXJGeometricLevel, TXJObjectListList> {
 public:
     TXJGeometricLevels(TXJCustomBuildingGeometry* cGeometry, const std::string& cSuffix);
 
     TXJCustomBuildingGeometry* Geometry() const { return FGeometry; }
     const std::string& Suffix() const { return FSuffix; }
 
-    TXJGeometricLevel* Items(int i) const;
     // Clears every level, then frees them all.
     void ClearAll();
     // Sums every enabled level in order.
