@@ -618,8 +618,6 @@ void RegisterBuildingFactories()
 
 TXJBuildings::TXJBuildings(TXJCustomRule* cRule) : FRule(cRule) {}
 
-TXJCustomBuilding* TXJBuildings::Items(int Index) const { return static_cast<TXJCustomBuilding*>(GetItem(Index)); }
-
 int TXJBuildings::CountOfType(TXJBuildingType TypeOf) const
 {
     int n = 0;

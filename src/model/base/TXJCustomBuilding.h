@@ -448,12 +448,11 @@ protected:
 void RegisterBuildingFactories();
 
 // The buildings of a rule (owned).
-class TXJBuildings : public TXJObjectList {
+class TXJBuildings : public TXJTypedList<TXJCustomBuilding> {
 public:
     explicit TXJBuildings(TXJCustomRule* cRule);
 
     TXJCustomRule* Rule() const { return FRule; }
-    TXJCustomBuilding* Items(int Index) const;
     int CountOfType(TXJBuildingType TypeOf) const;
 
 private:

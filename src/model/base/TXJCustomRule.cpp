@@ -403,7 +403,7 @@ TXJHeatingSource TXJCustomRule::GetBoilersMainSource() const { return hsElectric
 TXJReferenceCity TXJCustomRule::GetWeatherCity() const
 {
     if (!FProject) return rcUndefined;
-    if (FProject->TypeOf() == ptNewConstruction) {
+    if (!FWeatherOfProject && FProject->TypeOf() == ptNewConstruction) {
         switch (FProject->Region()) {
         case RegionNil: return rcUndefined;
         case regionA: return rcMontreal;
@@ -1412,11 +1412,9 @@ void TXJCustomRule::Vlist(TXJvarList& sl)
 
 // ---- TXJRules
 
-TXJRules::TXJRules(TXJCustomCalculation* cCalculation) : TXJObjectList(), FCalculation(cCalculation) {}
+TXJRules::TXJRules(TXJCustomCalculation* cCalculation) : TXJTypedList(), FCalculation(cCalculation) {}
 
 int TXJRules::Add(std::unique_ptr<TXJCustomRule> Rule) { return TXJObjectList::Add(std::move(Rule)); }
-
-TXJCustomRule* TXJRules::Items(int i) const { return static_cast<TXJCustomRule*>(TXJObjectList::Get(i)); }
 
 TXJCustomRule* TXJRules::RuleOfType(TXJRuleType TypeOf) const
 {

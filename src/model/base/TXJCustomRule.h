@@ -266,6 +266,9 @@ protected:
     // The project's own reference city (none without a project): the weather of the rules that do not
     // take it from the region.
     TXJReferenceCity ProjectWeatherCity() const;
+    // For the rules whose weather is always the project's reference city, the region of a new construction
+    // left aside.
+    void SetWeatherOfProject() { FWeatherOfProject = true; }
     // Variables of "V.PROJECT" named after the rule code and Suffix; absent or unreadable gives 0 (or "").
     double ProjectVarF(const std::string& Suffix, int Index, TXJProjectType TypeProject = ptUndefined) const;
     int ProjectVarI(const std::string& Suffix, int Index) const;
@@ -293,6 +296,7 @@ protected:
 
 private:
     TXJProject* FProject = nullptr;
+    bool FWeatherOfProject = false;
     TXJCustomBuilding* FBuilding = nullptr;
     TXJCustomBuilding* FOtherBuilding = nullptr;
     std::unique_ptr<TXJBuildings> FBuildings;
@@ -319,13 +323,12 @@ private:
     bool FGoAutoSizeALL = false;
 };
 
-class TXJRules : public TXJObjectList {
+class TXJRules : public TXJTypedList<TXJCustomRule> {
 public:
     explicit TXJRules(TXJCustomCalculation* cCalculation);
     TXJCustomCalculation* Calculation() const { return FCalculation; }
 
     int Add(std::unique_ptr<TXJCustomRule> Rule);
-    TXJCustomRule* Items(int i) const;
     TXJCustomRule* RuleOfType(TXJRuleType TypeOf) const;
     TXJCustomRule* NARU() const { return RuleOfType(rtNaru); }
     TXJCustomRule* NARU2() const { return RuleOfType(rtNaru2); }

@@ -352,10 +352,12 @@ double TXJNaru2Rule::GetStudyFinancialAid()
 
 // ---- TXJDovRule
 
-TXJDovRule::TXJDovRule(TXJCustomCalculation* cCalculation) : TXJCustomRule(cCalculation, rtDov) {}
+TXJDovRule::TXJDovRule(TXJCustomCalculation* cCalculation) : TXJDovRule(cCalculation, rtDov) {}
 
 TXJDovRule::TXJDovRule(TXJCustomCalculation* cCalculation, TXJRuleType cTypeOf) : TXJCustomRule(cCalculation, cTypeOf)
-{}
+{
+    SetWeatherOfProject();
+}
 
 void TXJDovRule::AfterConstruction()
 {
@@ -376,8 +378,6 @@ void TXJDovRule::AfterConstruction()
     SetGoAutoSizeALL(false);
 }
 
-TXJReferenceCity TXJDovRule::GetWeatherCity() const { return ProjectWeatherCity(); }
-
 // ---- TXJDovAsRule
 
 TXJDovAsRule::TXJDovAsRule(TXJCustomCalculation* cCalculation) : TXJDovRule(cCalculation, rtDovAS) {}
@@ -390,9 +390,12 @@ void TXJDovAsRule::AfterConstruction()
 
 // ---- TXJXJRule
 
-TXJXJRule::TXJXJRule(TXJCustomCalculation* cCalculation) : TXJNaruRule(cCalculation, rtXJnc) {}
+TXJXJRule::TXJXJRule(TXJCustomCalculation* cCalculation) : TXJXJRule(cCalculation, rtXJnc) {}
 
-TXJXJRule::TXJXJRule(TXJCustomCalculation* cCalculation, TXJRuleType cTypeOf) : TXJNaruRule(cCalculation, cTypeOf) {}
+TXJXJRule::TXJXJRule(TXJCustomCalculation* cCalculation, TXJRuleType cTypeOf) : TXJNaruRule(cCalculation, cTypeOf)
+{
+    SetWeatherOfProject();
+}
 
 void TXJXJRule::AfterConstruction()
 {
@@ -401,8 +404,6 @@ void TXJXJRule::AfterConstruction()
     SetDoHrReports(true);
     SetGoAutoSizeALL(true);
 }
-
-TXJReferenceCity TXJXJRule::GetWeatherCity() const { return ProjectWeatherCity(); }
 
 // ---- TXJXJ2Rule
 
@@ -765,8 +766,7 @@ void TXJDovRule::SetBuildingSpaceRules(TXJCustomBuildingSpace* BuildingSpace)
     BuildingSpace->SetNightSetBack(true);
     BuildingSpace->SetElectronicThermostats(true);
     TXJOutsideWindows& windows = BuildingSpace->OutsideWindows();
-    for (int i = 0; i < windows.Count(); ++i)
-        if (auto* w = dynamic_cast<TXJOutsideWindow*>(windows.Items(i))) w->SetTypeOf(wtFixedNoFrame);
+    for (int i = 0; i < windows.Count(); ++i) windows.Items(i)->SetTypeOf(wtFixedNoFrame);
     if (GetMode() != pNCpro) return;
     TXJLightingSpec& lighting = BuildingSpace->ElectricalLoad().LightingSpec();
     lighting.ResetRepartition(0);
@@ -937,7 +937,10 @@ void TXJXJ2Rule::SetPlantAssignmentRules()
 
 // ---- TXJInputFileRule
 
-TXJInputFileRule::TXJInputFileRule(TXJCustomCalculation* cCalculation) : TXJCustomRule(cCalculation, rtFile) {}
+TXJInputFileRule::TXJInputFileRule(TXJCustomCalculation* cCalculation) : TXJCustomRule(cCalculation, rtFile)
+{
+    SetWeatherOfProject();
+}
 
 void TXJInputFileRule::AfterConstruction()
 {
@@ -952,5 +955,3 @@ void TXJInputFileRule::AfterConstruction()
         FBproposed->SetOtherBuilding(nullptr);
     }
 }
-
-TXJReferenceCity TXJInputFileRule::GetWeatherCity() const { return ProjectWeatherCity(); }

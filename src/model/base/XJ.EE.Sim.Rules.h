@@ -96,7 +96,6 @@ public:
     TXJDovRule(TXJCustomCalculation* cCalculation, TXJRuleType cTypeOf);
     void AfterConstruction() override;
 
-    TXJReferenceCity GetWeatherCity() const override;
     // The DOV methods give no aid.
     double GetFinancialAidMax() override { return 0; }
     double GetFinancialLevels() override { return 0; }
@@ -123,7 +122,6 @@ public:
     explicit TXJXJRule(TXJCustomCalculation* cCalculation);
     void AfterConstruction() override;
 
-    TXJReferenceCity GetWeatherCity() const override;
     // No aid: the tables keep what they hold.
     void ComputeFinancialAid() override {}
     double GetElectricalSavings() override { return 0; }
@@ -173,5 +171,4 @@ class TXJInputFileRule : public TXJCustomRule {
 public:
     explicit TXJInputFileRule(TXJCustomCalculation* cCalculation);
     void AfterConstruction() override;
-    TXJReferenceCity GetWeatherCity() const override;
 };

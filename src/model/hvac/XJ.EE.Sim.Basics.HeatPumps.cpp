@@ -170,12 +170,10 @@ void TXJHeatPump::Execute()
 // TXJHeatPumps
 
 TXJHeatPumps::TXJHeatPumps(TXJCustomBuilding* cBuilding, TXJHeatPumpType cTypeOf, TXJEnergyTransfertMode cMode)
-    : TXJObjectList(ListName(cTypeOf, cMode), "HP"), FBuilding(cBuilding), FMode(cMode), FTypeOf(cTypeOf)
+    : TXJTypedList(ListName(cTypeOf, cMode), "HP"), FBuilding(cBuilding), FMode(cMode), FTypeOf(cTypeOf)
 {
     for (auto& kind : FIndexOfSelected) kind.fill(-1);
 }
-
-TXJHeatPump* TXJHeatPumps::Items(int i) const { return static_cast<TXJHeatPump*>(Get(i)); }
 
 std::string TXJHeatPumps::Name() const { return ListName(FTypeOf, FMode); }
 

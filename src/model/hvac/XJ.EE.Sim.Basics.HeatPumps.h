@@ -78,7 +78,7 @@ protected:
 };
 
 // A list of heat pumps: the building's own list owns them; the kind lists only refer to them.
-class TXJHeatPumps : public TXJObjectList {
+class TXJHeatPumps : public TXJTypedList<TXJHeatPump> {
 public:
     static constexpr int MaxUnits = 10;
 
@@ -89,7 +89,6 @@ public:
     TXJHeatPumpType TypeOf() const { return FTypeOf; }
     void SetNumberOf(int Kind, std::int32_t v) { FNumberOf.at(static_cast<std::size_t>(Kind)) = v; }
 
-    TXJHeatPump* Items(int i) const;
     // The type code, and for other types than air-to-air the mode: "WW HEATING".
     std::string Name() const;
     // "heating" or "cooling".

@@ -385,8 +385,6 @@ TXJHeatRejections::TXJHeatRejections(TXJCustomPlant* cPlant, TXJPlantAssignment*
     : FPlant(cPlant), FPlantAssign(cPlantAssign)
 {}
 
-TXJCustomHeatRejection* TXJHeatRejections::Items(int i) const { return static_cast<TXJCustomHeatRejection*>(Get(i)); }
-
 TXJCustomHeatRejection* TXJHeatRejections::OfType(TXJHeatRejectionType Type) const
 {
     for (int i = 0; i < Count(); ++i)

@@ -185,14 +185,13 @@ protected:
 };
 
 // The heat rejections of a plant or of a plant assignment (owned).
-class TXJHeatRejections : public TXJObjectList {
+class TXJHeatRejections : public TXJTypedList<TXJCustomHeatRejection> {
 public:
     TXJHeatRejections(TXJCustomPlant* cPlant, TXJPlantAssignment* cPlantAssign);
 
     TXJCustomPlant* Plant() const { return FPlant; }
     TXJPlantAssignment* PlantAssign() const { return FPlantAssign; }
 
-    TXJCustomHeatRejection* Items(int i) const;
     TXJCustomHeatRejection* OfType(TXJHeatRejectionType Type) const;
     bool IsForPlantAssignment() const;
     bool IsValid() const;

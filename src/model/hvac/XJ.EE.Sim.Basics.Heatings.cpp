@@ -311,8 +311,6 @@ void TXJHumidifyingSystem::Execute()
 
 TXJHeatings::TXJHeatings(TXJHvacCustomSpec* cHeatingSystem) : FHeatingSystem(cHeatingSystem) {}
 
-TXJCustomHeating* TXJHeatings::Items(int i) const { return static_cast<TXJCustomHeating*>(Get(i)); }
-
 TXJCustomHeating* TXJHeatings::ItemOfType(TXJHeatingItemType Type) const
 {
     for (int i = 0; i < Count(); ++i)

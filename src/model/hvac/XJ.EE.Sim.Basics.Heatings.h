@@ -167,13 +167,12 @@ protected:
 };
 
 // The five heating items of a heating specification (owned).
-class TXJHeatings : public TXJObjectList {
+class TXJHeatings : public TXJTypedList<TXJCustomHeating> {
 public:
     explicit TXJHeatings(TXJHvacCustomSpec* cHeatingSystem);
 
     TXJHvacCustomSpec* HeatingSystem() const { return FHeatingSystem; }
 
-    TXJCustomHeating* Items(int i) const;
     TXJCustomHeating* ItemOfType(TXJHeatingItemType Type) const;
     // Some item is enabled.
     bool IsValid() const;

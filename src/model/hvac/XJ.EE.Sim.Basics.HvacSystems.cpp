@@ -28,8 +28,6 @@ TXJHvacSystems::TXJHvacSystems(TXJCustomBuilding* cBuilding, bool cOwnsObjects) 
     SetOwnsObjects(cOwnsObjects);
 }
 
-TXJHvacCustomSystem* TXJHvacSystems::Items(int i) const { return static_cast<TXJHvacCustomSystem*>(Get(i)); }
-
 void TXJHvacSystems::DeleteAt(int Index)
 {
     if (OwnsObjects()) Items(Index)->DetachLinks();

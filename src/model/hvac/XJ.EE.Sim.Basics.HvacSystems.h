@@ -12,7 +12,7 @@ class TXJHvacCustomSystem;
 
 // The HVAC systems of a building (owned), or a list that refers to systems (the outside-air-to list of a
 // system).
-class TXJHvacSystems : public TXJObjectList {
+class TXJHvacSystems : public TXJTypedList<TXJHvacCustomSystem> {
 public:
     TXJHvacSystems(TXJCustomBuilding* cBuilding, bool cOwnsObjects = true);
 
@@ -20,7 +20,6 @@ public:
     void SetofsNo(std::int32_t v) { FofsNo = v; }
     TXJCustomBuilding* Building() const { return FBuilding; }
 
-    TXJHvacCustomSystem* Items(int i) const;
     // Both count the removal for the numbering of new systems. The building's list first takes the
     // system out of everything that refers to it, then frees it; a list of references only drops it.
     void DeleteAt(int Index);

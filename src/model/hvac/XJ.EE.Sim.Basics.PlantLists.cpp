@@ -32,8 +32,6 @@ TXJCustomPlantEquipments::TXJCustomPlantEquipments(TXJPlantEquipmentType cTypeOf
     FTypeOfETM = cTypeOf == peChiller ? etmCooling : etmHeating;
 }
 
-TXJPlantEquipment* TXJCustomPlantEquipments::Items(int i) const { return static_cast<TXJPlantEquipment*>(Get(i)); }
-
 TXJPlantEquipment* TXJCustomPlantEquipments::ItemByXMLID(const std::string& XMLID) const
 {
     TXJPlantEquipment* found = nullptr;
@@ -280,28 +278,18 @@ void TXJCustomPlantEquipments::Vlist(TXJvarList& sl)
 // ---------------------------------------------------------------------------------------------------------
 // TXJBoilers
 
-TXJBoilers::TXJBoilers(TXJCustomPlant* cPlant, const std::string& SufLogic)
-    : TXJCustomPlantEquipments(peBoiler, cPlant, SufLogic)
+TXJBoilers::TXJBoilers(TXJCustomPlant* cPlant, const std::string& SufLogic) : TXJTypedList(peBoiler, cPlant, SufLogic)
 {}
-
-TXJBoiler* TXJBoilers::Items(int i) const { return static_cast<TXJBoiler*>(Get(i)); }
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJChillers
 
-TXJChillers::TXJChillers(TXJCustomPlant* cPlant) : TXJCustomPlantEquipments(peChiller, cPlant, std::string()) {}
-
-TXJChiller* TXJChillers::Items(int i) const { return static_cast<TXJChiller*>(Get(i)); }
+TXJChillers::TXJChillers(TXJCustomPlant* cPlant) : TXJTypedList(peChiller, cPlant, std::string()) {}
 
 // ---------------------------------------------------------------------------------------------------------
 // TXJPlantEquipmentsList
 
 TXJPlantEquipmentsList::TXJPlantEquipmentsList(TXJCustomPlant* cPlant) : FPlant(cPlant) { SetOwnsObjects(false); }
-
-TXJCustomPlantEquipments* TXJPlantEquipmentsList::Items(int i) const
-{
-    return static_cast<TXJCustomPlantEquipments*>(TXJObjectListList::Items(i));
-}
 
 TXJCustomPlantEquipments* TXJPlantEquipmentsList::ListOfMode(TXJEnergyTransfertMode Mode) const
 {

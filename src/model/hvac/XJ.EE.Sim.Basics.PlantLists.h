@@ -9,7 +9,7 @@
 class TXJCustomPlant;
 
 // A list of plant equipment of one type (owned).
-class TXJCustomPlantEquipments : public TXJObjectList {
+class TXJCustomPlantEquipments : public TXJTypedList<TXJPlantEquipment> {
 public:
     TXJCustomPlantEquipments(TXJPlantEquipmentType cTypeOf, TXJCustomPlant* cPlant, const std::string& SufLogic);
 
@@ -28,7 +28,6 @@ public:
 
     TXJEnergyTransfertMode TypeOfETM() const { return FTypeOfETM; }
 
-    TXJPlantEquipment* Items(int i) const;
     TXJPlantEquipment* ItemByXMLID(const std::string& XMLID) const;
     bool HasEnabledOnLoopType(TXJWaterLoopType LoopType) const;
     int GetNbEnabled() const;
@@ -64,29 +63,24 @@ protected:
 };
 
 // The boilers of a plant.
-class TXJBoilers : public TXJCustomPlantEquipments {
+class TXJBoilers : public TXJTypedList<TXJBoiler, TXJCustomPlantEquipments> {
 public:
     TXJBoilers(TXJCustomPlant* cPlant, const std::string& SufLogic);
-
-    TXJBoiler* Items(int i) const;
 };
 
 // The chillers of a plant.
-class TXJChillers : public TXJCustomPlantEquipments {
+class TXJChillers : public TXJTypedList<TXJChiller, TXJCustomPlantEquipments> {
 public:
     explicit TXJChillers(TXJCustomPlant* cPlant);
-
-    TXJChiller* Items(int i) const;
 };
 
 // The boiler and chiller lists of a plant (not owned).
-class TXJPlantEquipmentsList : public TXJObjectListList {
+class TXJPlantEquipmentsList : public TXJTypedList<TXJCustomPlantEquipments, TXJObjectListList> {
 public:
     explicit TXJPlantEquipmentsList(TXJCustomPlant* cPlant);
 
     TXJCustomPlant* Plant() const { return FPlant; }
 
-    TXJCustomPlantEquipments* Items(int i) const;
     // The list of that mode, none otherwise.
     TXJCustomPlantEquipments* ListOfMode(TXJEnergyTransfertMode Mode) const;
     void AddLogic();

@@ -535,8 +535,6 @@ TXJWaterLoops::TXJWaterLoops(TXJCustomBuilding* cBuilding, bool GoLoops) : FBuil
     Add(XJCreate<TXJCooledWaterLoop>(wltCooledGeo, cBuilding));
 }
 
-TXJCustomWaterLoop* TXJWaterLoops::Items(int i) const { return static_cast<TXJCustomWaterLoop*>(Get(i)); }
-
 TXJCustomWaterLoop* TXJWaterLoops::LoopOfType(TXJWaterLoopType LoopType) const
 {
     for (int i = 0; i < Count(); ++i)

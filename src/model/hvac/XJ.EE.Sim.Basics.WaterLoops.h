@@ -222,13 +222,12 @@ public:
 
 // The water loops of a building: with GoLoops, one loop of each type, owned; without, an empty list that
 // refers to loops owned elsewhere.
-class TXJWaterLoops : public TXJObjectList {
+class TXJWaterLoops : public TXJTypedList<TXJCustomWaterLoop> {
 public:
     TXJWaterLoops(TXJCustomBuilding* cBuilding, bool GoLoops);
 
     TXJCustomBuilding* Building() const { return FBuilding; }
 
-    TXJCustomWaterLoop* Items(int i) const;
     TXJCustomWaterLoop* LoopOfType(TXJWaterLoopType LoopType) const;
     double GetAutoSizedCapacity() const;
     double AutoSizedCapacity() const { return GetAutoSizedCapacity(); }

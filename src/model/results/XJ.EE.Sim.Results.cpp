@@ -491,11 +491,6 @@ TXJSimulatedHvacSystems::~TXJSimulatedHvacSystems()
             sys->SetSimulatedSystem(nullptr);
 }
 
-TXJSimulatedHvacSystem* TXJSimulatedHvacSystems::Items(int i) const
-{
-    return static_cast<TXJSimulatedHvacSystem*>(Get(i));
-}
-
 void TXJSimulatedHvacSystems::ReleaseHvacSystems()
 {
     if (!FBuilding) return;

@@ -163,7 +163,7 @@ protected:
 };
 
 // The simulated HVAC systems of a building (owned), rebuilt by each Execute from the engine's system names.
-class TXJSimulatedHvacSystems : public TXJObjectList {
+class TXJSimulatedHvacSystems : public TXJTypedList<TXJSimulatedHvacSystem> {
 public:
     explicit TXJSimulatedHvacSystems(TXJCustomBuilding* cBuilding);
     ~TXJSimulatedHvacSystems() override;
@@ -175,7 +175,6 @@ public:
     const plat::TStringList& Names() const { return FNames; }
     void SetNames(const plat::TStringList& v) { FNames.Assign(v); }
 
-    TXJSimulatedHvacSystem* Items(int i) const;
     // One simulated system per name, matched to the HVAC system of its tag, or else of its first thermal
     // space's system tag.
     void Execute() override;

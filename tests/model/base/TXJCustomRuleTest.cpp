@@ -221,6 +221,23 @@ TEST_F(TXJCustomRuleTest, WeatherCityAndFiles)
     EXPECT_EQ(dov->WeatherCity(), rcSeptIles);   // DOV takes the project's city
 }
 
+// A new construction's weather comes from its region, except for the rules that always take the project's
+// own city.
+TEST_F(TXJCustomRuleTest, WeatherOfANewConstructionByRuleType)
+{
+    struct Case {
+        TXJRuleType Type;
+        TXJReferenceCity City;
+    } cases[] = {{rtNaru, rcOstral},   {rtNaru2, rcOstral},    {rtDov, rcSeptIles}, {rtDovAS, rcSeptIles},
+                 {rtXJnc, rcSeptIles}, {rtXJnecb, rcSeptIles}, {rtFile, rcSeptIles}};
+    for (const auto& c : cases) {
+        TXJCustomRule* r = MakeRule(c.Type);
+        Project->SetRegion(regionB);
+        Project->SetReferenceCity(rcSeptIles);
+        EXPECT_EQ(r->WeatherCity(), c.City) << r->Abrev();
+    }
+}
+
 TEST_F(TXJCustomRuleTest, AidTablesLargerThanFiveByFiveAreRefused)
 {
     TXJCustomRule* r = MakeRule(rtNaru);

@@ -25,7 +25,6 @@
 #include "TXJSimulationGlobals.h"
 #include "TXMLVocationContainer.h"
 #include "XJ.EE.KAL.Calculation.h"
-#include "XJ.EE.Sim.Eplus.Basics.h"
 #include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.IDConverters.h"
 #include "XJ.EE.Sim.Links.h"

@@ -101,7 +101,7 @@ void TXJGeometricVertice::Vlist(TXJvarList& sl)
 
 TXJGeometricVertices::TXJGeometricVertices(TXJCustomBuildingGeometry* cGeometry, TXJGeometricSpace* cGeometricSpace,
                                            TXJCustomBuildingSurface* cBuildingSurface, const std::string& cTitle)
-    : TXJObjectList(cTitle, std::string()), FGeometry(cGeometry), FGeometricSpace(cGeometricSpace),
+    : TXJTypedList(cTitle, std::string()), FGeometry(cGeometry), FGeometricSpace(cGeometricSpace),
       FBuildingSurface(cBuildingSurface)
 {}
 
@@ -137,8 +137,6 @@ void TXJGeometricVertices::ClearAll()
     Points22.assign(1, rTXJxyzValues{});
     Points.assign(1, rTXJxyzValues{});
 }
-
-TXJGeometricVertice* TXJGeometricVertices::Items(int i) const { return static_cast<TXJGeometricVertice*>(Get(i)); }
 
 aTXJxyzValues TXJGeometricVertices::OwnStarts() const
 {
@@ -362,7 +360,7 @@ void TXJGeometricLevel::Vlist(TXJvarList& sl)
 // ---------------------------------------------------------------------------------------------------------
 // TXJVerticesPolygon
 
-TXJVerticesPolygon::TXJVerticesPolygon() : TXJObjectList() {}
+TXJVerticesPolygon::TXJVerticesPolygon() : TXJTypedList() {}
 
 void TXJVerticesPolygon::SetNbPoints(int n)
 {
@@ -380,8 +378,6 @@ TXJGeometricVertice* TXJVerticesPolygon::AddNew(const rTXJxyzValues& ptA, const 
     Add(std::move(v));
     return result;
 }
-
-TXJGeometricVertice* TXJVerticesPolygon::Items(int i) const { return static_cast<TXJGeometricVertice*>(Get(i)); }
 
 const rTXJxyzValues& TXJVerticesPolygon::EndPoint(int edge, int end) const
 {
@@ -536,3 +532,27 @@ void TXJVerticesPolygon::FindPoints(bool ShrinkIt, bool FindOrigin, bool FindMin
         MakeCounterClockwise(PerimeterXY);
     }
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// TXJGeometricLevels
+
+TXJGeometricLevels::TXJGeometricLevels(TXJCustomBuildingGeometry* cGeometry, const std::string& cSuffix)
+    : TXJTypedList("Levels" + cSuffix), FGeometry(cGeometry), FSuffix(cSuffix)
+{}
+
+void TXJGeometricLevels::ClearAll()
+{
+    for (int i = 0; i < Count(); ++i) Items(i)->ClearAll();
+    Clear();
+}
+
+void TXJGeometricLevels::ExecuteSum()
+{
+    // A level given only raw points has no vertex to be enabled by yet: it is summed too.
+    for (int i = 0; i < Count(); ++i) {
+        TXJGeometricLevel* level = Items(i);
+        if (level->GetEnabled() || (level->Count() == 0 && level->NbPoints() > 0)) level->ExecuteSum();
+    }
+}
+
+void TXJGeometricLevels::Vlist(TXJvarList& sl) { TXJObjectListList::Vlist(sl); }

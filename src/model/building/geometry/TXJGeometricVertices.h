@@ -1,6 +1,7 @@
 #pragma once
 // Polygons of the drawn geometry: one edge per vertex, the polygon that derives its world placement, extents,
-// area and point lists from them, the level outline, and the outline finder that chains loose edges.
+// area and point lists from them, the level outline and a geometry's list of them, and the outline finder that
+// chains loose edges.
 //
 // Lengths in metres, angles in degrees unless the name ends in Rad; x east, y north, z up. Horizontal
 // polygons run counter-clockwise seen from above.
@@ -66,7 +67,7 @@ private:
 };
 
 // A polygon of vertices (owned), placed in the world by its origin, its rotation and the geometry.
-class TXJGeometricVertices : public TXJObjectList {
+class TXJGeometricVertices : public TXJTypedList<TXJGeometricVertice> {
 public:
     TXJGeometricVertices(TXJCustomBuildingGeometry* cGeometry, TXJGeometricSpace* cGeometricSpace,
                          TXJCustomBuildingSurface* cBuildingSurface, const std::string& cTitle);
@@ -114,7 +115,6 @@ public:
     int FindVerticeNo(const rTXJxyzValues& pt1, const rTXJxyzValues& pt2) const;
     // The same in plan.
     int FindXYverticeNo(const rTXJxyzValues& pt1, const rTXJxyzValues& pt2) const;
-    TXJGeometricVertice* Items(int i) const;
     rTXJxyzValues ToAbsolute(const rTXJxyzValues& p) const;
 
     using TXJObjectList::Vlist;
@@ -157,7 +157,7 @@ private:
 };
 
 // Chains loose edges (owned) into one closed outline.
-class TXJVerticesPolygon : public TXJObjectList {
+class TXJVerticesPolygon : public TXJTypedList<TXJGeometricVertice> {
 public:
     TXJVerticesPolygon();
 
@@ -172,7 +172,6 @@ public:
 
     // A loose edge from ptA to ptB, derived at once.
     TXJGeometricVertice* AddNew(const rTXJxyzValues& ptA, const rTXJxyzValues& ptB);
-    TXJGeometricVertice* Items(int i) const;
     void FindPoints(bool ShrinkIt, bool FindOrigin, bool FindMinimum, double Epsilon);
 
 private:
@@ -183,4 +182,24 @@ private:
 
     int FNbPoints = 0;
     double FRotation = 0;
+};
+
+// The level outlines of a geometry.
+class TXJGeometricLevels : public TXJTypedList<TXJGeometricLevel, TXJObjectListList> {
+public:
+    TXJGeometricLevels(TXJCustomBuildingGeometry* cGeometry, const std::string& cSuffix);
+
+    TXJCustomBuildingGeometry* Geometry() const { return FGeometry; }
+    const std::string& Suffix() const { return FSuffix; }
+
+    // Clears every level, then frees them all.
+    void ClearAll();
+    // Sums every enabled level in order.
+    void ExecuteSum();
+    using TXJObjectListList::Vlist;
+    void Vlist(TXJvarList& sl) override;
+
+protected:
+    TXJCustomBuildingGeometry* FGeometry;
+    std::string FSuffix;
 };

@@ -798,8 +798,6 @@ TXJBuildingSpaces::TXJBuildingSpaces(TXJCustomThermalSpace* cThermalSpace)
     SetOwnsObjects(false);
 }
 
-TXJCustomBuildingSpace* TXJBuildingSpaces::Items(int i) const { return static_cast<TXJCustomBuildingSpace*>(Get(i)); }
-
 void TXJBuildingSpaces::ResetValues()
 {
     FWallsArea = {};

@@ -261,7 +261,7 @@ protected:
 
 // The building spaces of a building (owned), of an HVAC system or of a thermal space (referred to). Each
 // total is kept once computed; a total that computes to 0 is computed again at each read.
-class TXJBuildingSpaces : public TXJObjectList {
+class TXJBuildingSpaces : public TXJTypedList<TXJCustomBuildingSpace> {
 public:
     explicit TXJBuildingSpaces(TXJCustomBuilding* cBuilding);
     explicit TXJBuildingSpaces(TXJHvacCustomSystem* cHvacSystem);
@@ -272,7 +272,6 @@ public:
     TXJCustomBuilding* Building() const { return FBuilding; }
     void SetBuilding(TXJCustomBuilding* v) { FBuilding = v; }
 
-    TXJCustomBuildingSpace* Items(int i) const;
     void SetArea(double v) { FArea = v; }
     double StoredArea() const { return FArea; }
     void ResetValues();

@@ -159,8 +159,6 @@ void TXJPool::ExecuteSystem()
 
 TXJCustomEquipments::TXJCustomEquipments(TXJCustomBuilding* cBuilding) : FBuilding(cBuilding) {}
 
-TXJCustomEquipment* TXJCustomEquipments::Items(int i) const { return static_cast<TXJCustomEquipment*>(Get(i)); }
-
 bool TXJCustomEquipments::GetEnabledItems() const
 {
     for (int i = 0; i < Count(); ++i)
@@ -199,9 +197,7 @@ TXJCustomEquipment* TXJCustomEquipments::EquipmentOfSystem(const TXJHvacCustomSy
 // ---------------------------------------------------------------------------------------------------------
 // TXJPools
 
-TXJPools::TXJPools(TXJCustomBuilding* cBuilding) : TXJCustomEquipments(cBuilding) {}
-
-TXJPool* TXJPools::Items(int i) const { return static_cast<TXJPool*>(Get(i)); }
+TXJPools::TXJPools(TXJCustomBuilding* cBuilding) : TXJTypedList(cBuilding) {}
 
 TXJPool* TXJPools::PoolOfSystem(const TXJHvacCustomSystem* System) const
 {
@@ -212,14 +208,9 @@ TXJPool* TXJPools::PoolOfSystem(const TXJHvacCustomSystem* System) const
 // TXJCustomRefrigerationEquipments
 
 TXJCustomRefrigerationEquipments::TXJCustomRefrigerationEquipments(TXJCustomBuilding* cBuilding)
-    : TXJCustomEquipments(cBuilding)
+    : TXJTypedList(cBuilding)
 {
     InitTags("REFR");
-}
-
-TXJCustomRefrigerationEquipment* TXJCustomRefrigerationEquipments::Items(int i) const
-{
-    return static_cast<TXJCustomRefrigerationEquipment*>(Get(i));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -258,11 +249,6 @@ TXJColdRoom* TXJColdRooms::ColdRoomOfSystem(const TXJHvacCustomSystem* System) c
 // TXJRefrigerationEquipmentsList
 
 TXJRefrigerationEquipmentsList::TXJRefrigerationEquipmentsList(TXJCustomBuilding* cBuilding) : FBuilding(cBuilding) {}
-
-TXJCustomRefrigerationEquipments* TXJRefrigerationEquipmentsList::Items(int i) const
-{
-    return static_cast<TXJCustomRefrigerationEquipments*>(Get(i));
-}
 
 bool TXJRefrigerationEquipmentsList::IsValid() const { return true; }
 

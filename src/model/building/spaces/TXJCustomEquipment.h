@@ -80,13 +80,12 @@ protected:
 };
 
 // An owning list of equipment.
-class TXJCustomEquipments : public TXJObjectList {
+class TXJCustomEquipments : public TXJTypedList<TXJCustomEquipment> {
 public:
     explicit TXJCustomEquipments(TXJCustomBuilding* cBuilding);
 
     TXJCustomBuilding* Building() const { return FBuilding; }
 
-    TXJCustomEquipment* Items(int i) const;
     bool GetEnabledItems() const;
     virtual TXJCustomEquipment* EquipmentOfSpace(const TXJCustomBuildingSpace* Space) const;
     virtual TXJCustomEquipment* EquipmentOfSystem(const TXJHvacCustomSystem* System) const;
@@ -99,20 +98,17 @@ protected:
 };
 
 // The pools of a building.
-class TXJPools : public TXJCustomEquipments {
+class TXJPools : public TXJTypedList<TXJPool, TXJCustomEquipments> {
 public:
     explicit TXJPools(TXJCustomBuilding* cBuilding);
 
-    TXJPool* Items(int i) const;
     TXJPool* PoolOfSystem(const TXJHvacCustomSystem* System) const;
 };
 
 // A list of refrigeration systems.
-class TXJCustomRefrigerationEquipments : public TXJCustomEquipments {
+class TXJCustomRefrigerationEquipments : public TXJTypedList<TXJCustomRefrigerationEquipment, TXJCustomEquipments> {
 public:
     explicit TXJCustomRefrigerationEquipments(TXJCustomBuilding* cBuilding);
-
-    TXJCustomRefrigerationEquipment* Items(int i) const;
 };
 
 // The refrigerated counters of a building.
@@ -134,13 +130,12 @@ public:
 };
 
 // The refrigeration lists of a building (counters, cold rooms); it does not own them once the building says so.
-class TXJRefrigerationEquipmentsList : public TXJObjectListList {
+class TXJRefrigerationEquipmentsList : public TXJTypedList<TXJCustomRefrigerationEquipments, TXJObjectListList> {
 public:
     explicit TXJRefrigerationEquipmentsList(TXJCustomBuilding* cBuilding);
 
     TXJCustomBuilding* Building() const { return FBuilding; }
 
-    TXJCustomRefrigerationEquipments* Items(int i) const;
     bool IsValid() const;
     void Execute() override;
 

@@ -393,8 +393,7 @@ void TXJCustomOutsideSurfaces::Vlist(TXJvarList& sl)
     sl.DecLevel(1);
 }
 
-TXJOutsideWalls::TXJOutsideWalls(TXJCustomBuildingSpace* cBuildingSpace)
-    : TXJCustomOutsideSurfaces(cBuildingSpace, estExtWall)
+TXJOutsideWalls::TXJOutsideWalls(TXJCustomBuildingSpace* cBuildingSpace) : TXJTypedList(cBuildingSpace, estExtWall)
 {
     for (TXJOrientation o : {oNorth, oEast, oSouth, oWest}) {
         auto wall = XJCreate<TXJOutsideWall>(this, o);
@@ -408,7 +407,7 @@ TXJOutsideWalls::TXJOutsideWalls(TXJCustomBuildingSpace* cBuildingSpace)
 void TXJOutsideWalls::SetHeight(double v)
 {
     FHeight = v;
-    for (int i = 0; i < Count(); ++i) static_cast<TXJOutsideWall*>(Get(i))->SetHeight(v);
+    for (int i = 0; i < Count(); ++i) Items(i)->SetHeight(v);
 }
 
 void TXJOutsideWalls::SetIsolation(double v)
@@ -420,7 +419,7 @@ void TXJOutsideWalls::SetIsolation(double v)
 void TXJOutsideWalls::SetInfiltrationFactor(double v)
 {
     FInfiltrationFactor = v;
-    for (int i = 0; i < Count(); ++i) static_cast<TXJOutsideWall*>(Get(i))->SetInfiltrationFactor(v);
+    for (int i = 0; i < Count(); ++i) Items(i)->SetInfiltrationFactor(v);
 }
 
 TXJCustomOutsideSurface* TXJCustomOutsideSurfaces::SurfaceOfOrientation(TXJOrientation Orientation) const
@@ -438,7 +437,7 @@ TXJOutsideWall* TXJOutsideWalls::WallOfOrientation(TXJOrientation Orientation) c
 double TXJOutsideWalls::Length() const
 {
     double l = 0;
-    for (int i = 0; i < Count(); ++i) l += static_cast<TXJOutsideWall*>(Get(i))->Length();
+    for (int i = 0; i < Count(); ++i) l += Items(i)->Length();
     return l;
 }
 
@@ -453,8 +452,7 @@ void TXJOutsideWalls::Vlist(TXJvarList& sl)
     sl.DecLevel(1);
 }
 
-TXJOutsideWindows::TXJOutsideWindows(TXJCustomBuildingSpace* cBuildingSpace)
-    : TXJCustomOutsideSurfaces(cBuildingSpace, estWindow)
+TXJOutsideWindows::TXJOutsideWindows(TXJCustomBuildingSpace* cBuildingSpace) : TXJTypedList(cBuildingSpace, estWindow)
 {
     for (TXJOrientation o : {oUndefined, oNorth, oEast, oSouth, oWest}) Add(XJCreate<TXJOutsideWindow>(this, o));
 }

@@ -188,13 +188,12 @@ private:
     double FWallHeight = 0;
 };
 
-class TXJCustomOutsideSurfaces : public TXJObjectList {
+class TXJCustomOutsideSurfaces : public TXJTypedList<TXJCustomOutsideSurface> {
 public:
     TXJCustomOutsideSurfaces(TXJCustomBuildingSpace* cBuildingSpace, TXJEnveloppeSurfaceType cSurfaceType);
     TXJCustomBuildingSpace* BuildingSpace() const { return FBuildingSpace; }
     TXJEnveloppeSurfaceType SurfaceType() const { return FSurfaceType; }
     const std::string& SurfaceTag() const { return FSurfaceTag; }
-    TXJCustomOutsideSurface* Items(int i) const { return static_cast<TXJCustomOutsideSurface*>(Get(i)); }
     // The first surface of that orientation; none when there is none.
     TXJCustomOutsideSurface* SurfaceOfOrientation(TXJOrientation Orientation) const;
     double Area() const;
@@ -213,7 +212,7 @@ protected:
 };
 
 // The four exterior walls: north, east, south, west.
-class TXJOutsideWalls : public TXJCustomOutsideSurfaces {
+class TXJOutsideWalls : public TXJTypedList<TXJOutsideWall, TXJCustomOutsideSurfaces> {
 public:
     explicit TXJOutsideWalls(TXJCustomBuildingSpace* cBuildingSpace);
     double Height() const { return FHeight; }
@@ -234,7 +233,7 @@ private:
 };
 
 // The windows of each orientation.
-class TXJOutsideWindows : public TXJCustomOutsideSurfaces {
+class TXJOutsideWindows : public TXJTypedList<TXJOutsideWindow, TXJCustomOutsideSurfaces> {
 public:
     explicit TXJOutsideWindows(TXJCustomBuildingSpace* cBuildingSpace);
     double AirFilmRes() const { return FAirFilmRes; }
@@ -242,7 +241,6 @@ public:
     double ShadingCoefFactor() const { return FShadingCoefFactor; }
     void SetShadingCoefFactor(double v) { FShadingCoefFactor = v; }
     TXJOutsideWindow* WindowOfOrientation(TXJOrientation Orientation) const;
-    TXJOutsideWindow* Items(int i) const { return static_cast<TXJOutsideWindow*>(Get(i)); }
     void Vlist(TXJvarList& sl) override;
 
 private:

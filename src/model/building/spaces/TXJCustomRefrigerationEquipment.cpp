@@ -408,13 +408,8 @@ void TXJColdRoom::LoadVarList(const plat::TStringList& sl)
 // ---------------------------------------------------------------------------------------------------------
 // TXJTemperatureLevels
 
-TXJTemperatureLevels::TXJTemperatureLevels(TXJCustomEquipment* cEquipment) : TXJObjectList("TL"), FEquipment(cEquipment)
+TXJTemperatureLevels::TXJTemperatureLevels(TXJCustomEquipment* cEquipment) : TXJTypedList("TL"), FEquipment(cEquipment)
 {}
-
-TXJCustomTemperatureLevel* TXJTemperatureLevels::Items(int i) const
-{
-    return static_cast<TXJCustomTemperatureLevel*>(Get(i));
-}
 
 TXJCustomTemperatureLevel* TXJTemperatureLevels::LevelByNumber(int n) const
 {
@@ -819,10 +814,8 @@ void TXJTemperatureLevelColdRoom::Vlist(TXJvarList& sl)
 // TXJDisplayCabinets
 
 TXJDisplayCabinets::TXJDisplayCabinets(TXJCustomTemperatureLevel* cTempLevel)
-    : TXJObjectList("REFR"), FTempLevel(cTempLevel)
+    : TXJTypedList("REFR"), FTempLevel(cTempLevel)
 {}
-
-TXJDisplayCabinet* TXJDisplayCabinets::Items(int i) const { return static_cast<TXJDisplayCabinet*>(Get(i)); }
 
 namespace {
 

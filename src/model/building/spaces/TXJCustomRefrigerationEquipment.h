@@ -102,13 +102,12 @@ public:
 };
 
 // The temperature levels of a refrigeration system (owned).
-class TXJTemperatureLevels : public TXJObjectList {
+class TXJTemperatureLevels : public TXJTypedList<TXJCustomTemperatureLevel> {
 public:
     explicit TXJTemperatureLevels(TXJCustomEquipment* cEquipment);
 
     TXJCustomEquipment* Equipment() const { return FEquipment; }
 
-    TXJCustomTemperatureLevel* Items(int i) const;
     // Position n - 1 for n from 1 to the count; none otherwise.
     TXJCustomTemperatureLevel* LevelByNumber(int n) const;
     double GetTotalPower() const;
@@ -232,13 +231,12 @@ protected:
 };
 
 // The display cabinets of a temperature level (owned).
-class TXJDisplayCabinets : public TXJObjectList {
+class TXJDisplayCabinets : public TXJTypedList<TXJDisplayCabinet> {
 public:
     explicit TXJDisplayCabinets(TXJCustomTemperatureLevel* cTempLevel);
 
     TXJCustomTemperatureLevel* TempLevel() const { return FTempLevel; }
 
-    TXJDisplayCabinet* Items(int i) const;
     // Sums over the enabled cabinets of their values per unit of length.
     double Load() const;
     double LoadW() const;

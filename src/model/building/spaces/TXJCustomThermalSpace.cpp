@@ -529,8 +529,6 @@ TXJThermalSpaces::TXJThermalSpaces(TXJCustomThermalZone* cThermalZone)
     SetOwnsObjects(false);
 }
 
-TXJCustomThermalSpace* TXJThermalSpaces::Items(int i) const { return static_cast<TXJCustomThermalSpace*>(Get(i)); }
-
 void TXJThermalSpaces::ExecuteLoad()
 {
     for (int i = 0; i < Count(); ++i) Items(i)->ExecuteLoad();
@@ -815,8 +813,6 @@ void TXJCustomThermalZone::Vlist(TXJvarList& sl)
 // TXJThermalZones
 
 TXJThermalZones::TXJThermalZones(TXJCustomBuildingSpace* cBuildingSpace) : FBuildingSpace(cBuildingSpace) {}
-
-TXJCustomThermalZone* TXJThermalZones::Items(int i) const { return static_cast<TXJCustomThermalZone*>(Get(i)); }
 
 void TXJThermalZones::AddSpaces()
 {

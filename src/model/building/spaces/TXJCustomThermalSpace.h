@@ -174,7 +174,7 @@ protected:
 
 // Thermal spaces: the building's list owns them (created with the building); the lists of a building space,
 // a thermal zone and an HVAC system only refer to them.
-class TXJThermalSpaces : public TXJObjectList {
+class TXJThermalSpaces : public TXJTypedList<TXJCustomThermalSpace> {
 public:
     explicit TXJThermalSpaces(TXJCustomBuilding* cBuilding);
     explicit TXJThermalSpaces(TXJCustomBuildingSpace* cBuildingSpace);
@@ -187,7 +187,6 @@ public:
     TXJCustomBuildingSpace* BuildingSpace() const { return FBuildingSpace; }
     TXJCustomThermalZone* ThermalZone() const { return FThermalZone; }
 
-    TXJCustomThermalSpace* Items(int i) const;
     // The load fields, then the system fields, of every item in order, enabled or not.
     void ExecuteLoad();
     void ExecuteSystem();
@@ -266,13 +265,12 @@ protected:
 };
 
 // The thermal zones of a building space (owned), at the positions of their orientations.
-class TXJThermalZones : public TXJObjectList {
+class TXJThermalZones : public TXJTypedList<TXJCustomThermalZone> {
 public:
     explicit TXJThermalZones(TXJCustomBuildingSpace* cBuildingSpace);
 
     TXJCustomBuildingSpace* BuildingSpace() const { return FBuildingSpace; }
 
-    TXJCustomThermalZone* Items(int i) const;
     // The thermal spaces of every enabled zone, in the engine's order.
     void AddSpaces();
     // The constructions of the space's walls that a zone lies behind.

@@ -303,6 +303,7 @@ void TXJDoe22Plant::Execute0()
 
 #include "Plat.Format.h"
 #include "Plat.Text.h"
+#include "TXJFenestrationSurface.h"
 #include "XJ.EE.Sim.Constants.h"
 #include "XJ.EE.Sim.Doe2.Types.h"
 #include "XJ.Geometry.h"

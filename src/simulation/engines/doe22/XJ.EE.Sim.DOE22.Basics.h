@@ -8,6 +8,7 @@
 #include "Plat.Exceptions.h"
 #include "Plat.StringList.h"
 #include "TXJCustomBuildingGeometry.h"
+#include "TXJFileBuildingGeometry.h"
 #include "TXJscheduleList.h"
 #include "XJ.EE.Sim.Basics.CoilSpecs.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"

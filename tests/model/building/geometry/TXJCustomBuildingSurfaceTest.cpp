@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TXJCustomBuildingGeometry.h"
+#include "TXJFenestrationSurface.h"
 #include "TXJSimulationGlobals.h"
 #include "TXJvarList.h"
 

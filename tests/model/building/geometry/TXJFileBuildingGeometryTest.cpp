@@ -11,6 +11,7 @@
 #include "Plat.StringList.h"
 #include "Plat.Text.h"
 #include "TXJCustomBuildingGeometry.h"
+#include "TXJFileBuildingGeometry.h"
 #include "TXJInputExpandFile.h"
 #include "TXJSimulationGlobals.h"
 

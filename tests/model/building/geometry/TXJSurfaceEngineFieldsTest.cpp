@@ -14,6 +14,7 @@
 #include "TXJCustomCalculation.h"
 #include "TXJCustomOutsideSurface.h"
 #include "TXJCustomThermalSpace.h"
+#include "TXJFenestrationSurface.h"
 #include "TXJInputFile.h"
 #include "TXJProject.h"
 #include "TXJSimulationGlobals.h"

@@ -12,6 +12,7 @@
 #include "TXJCustomBuildingSpace.h"
 #include "TXJCustomOutsideSurface.h"
 #include "TXJCustomThermalSpace.h"
+#include "TXJFenestrationSurface.h"
 #include "TXJInputFile.h"
 #include "TXJSimulationGlobals.h"
 #include "XJ.EE.Sim.Factory.h"

@@ -7,13 +7,13 @@
 #include "TXJCustomBuildingSpace.h"
 #include "TXJCustomOutsideSurface.h"
 #include "TXJCustomThermalSpace.h"
+#include "TXJEplusBuildingSpace.h"
 #include "TXJProcessEquipment.h"
 #include "TXJSimulationGlobals.h"
 #include "TXJscheduleList.h"
 #include "TXJvarFile.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
 #include "XJ.EE.Sim.DOE2.Basics.h"
-#include "XJ.EE.Sim.Eplus.Basics.h"
 
 namespace {
 

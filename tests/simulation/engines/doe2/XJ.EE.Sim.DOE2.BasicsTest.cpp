@@ -6,9 +6,10 @@
 
 #include "../../../model/base/ModelProjectTestSupport.h"
 #include "TXJCustomRule.h"
+#include "TXJEplusBuilding.h"
+#include "TXJEplusCalculation.h"
 #include "TXJEplusExpandFile.h"
 #include "XJ.EE.Sim.DOE22.Basics.h"
-#include "XJ.EE.Sim.Eplus.Basics.h"
 #include "XJ.EE.Sim.Registration.h"
 
 namespace {

@@ -7,12 +7,12 @@
 
 #include "../../../model/base/ModelProjectTestSupport.h"
 #include "TXJCustomRule.h"
+#include "TXJEplusHvacSystem.h"
 #include "TXJInputFile.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
 #include "XJ.EE.Sim.Basics.HvacSystems.h"
 #include "XJ.EE.Sim.Basics.Ventilation.h"
 #include "XJ.EE.Sim.DOE2.Basics.h"
-#include "XJ.EE.Sim.Eplus.Basics.h"
 #include "XJ.EE.Sim.Registration.h"
 
 namespace {

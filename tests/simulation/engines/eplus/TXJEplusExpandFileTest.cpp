@@ -6,8 +6,8 @@
 #include "../../../model/base/ModelProjectTestSupport.h"
 #include "Plat.StringList.h"
 #include "TXJCustomBuilding.h"
+#include "TXJEplusCalculation.h"
 #include "TXJEplusExpandFile.h"
-#include "XJ.EE.Sim.Eplus.Basics.h"
 #include "XJ.EE.Sim.Registration.h"
 #include "XJ.basics.h"
 

@@ -16,10 +16,10 @@
 #include "Plat.Files.h"
 #include "Plat.StringList.h"
 #include "TXJCustomRule.h"
+#include "TXJEplusCalculation.h"
 #include "TXJEplusExpandFile.h"
 #include "TXJInputFile.h"
 #include "TXJSimulationGlobals.h"
-#include "XJ.EE.Sim.Eplus.Basics.h"
 #include "XJ.EE.Sim.Registration.h"
 
 namespace {

@@ -11,11 +11,12 @@
 #include "../../../model/hvac/HvacWriteTestSupport.h"
 #include "Plat.Debug.h"
 #include "Plat.StringList.h"
+#include "TXJEplusCalculation.h"
 #include "TXJEplusExpandFile.h"
+#include "TXJEplusHvacSystem.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
 #include "XJ.EE.Sim.Basics.Ventilation.h"
 #include "XJ.EE.Sim.Constants.h"
-#include "XJ.EE.Sim.Eplus.Basics.h"
 #include "XJ.EE.Sim.Links.h"
 #include "XJ.EE.Sim.Registration.h"
 

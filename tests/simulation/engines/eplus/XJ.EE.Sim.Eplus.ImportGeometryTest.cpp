@@ -8,7 +8,7 @@
 
 #include "Plat.StringList.h"
 #include "TXJCustomBuildingGeometry.h"
-#include "XJ.EE.Sim.Eplus.Basics.h"
+#include "TXJEplusBuildingGeometry.h"
 #include "XJ.basics.h"
 
 namespace {

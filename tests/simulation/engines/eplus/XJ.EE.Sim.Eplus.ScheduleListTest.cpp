@@ -8,9 +8,10 @@
 
 #include "Plat.DateTime.h"
 #include "Plat.StringList.h"
+#include "TXJEplusCalculation.h"
+#include "TXJEplusScheduleList.h"
 #include "TXJInputFile.h"
 #include "TXJSimulationGlobals.h"
-#include "XJ.EE.Sim.Eplus.Basics.h"
 
 namespace {
 
