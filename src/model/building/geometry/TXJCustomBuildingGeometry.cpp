@@ -18,19 +18,11 @@
 #include "TXJvarList.h"
 #include "XJ.EE.Sim.Constants.h"
 #include "XJ.EE.Sim.Links.h"
+#include "XJ.EE.Sim.ValueListing.h"
 #include "XJ.typesunit.h"
 #include "XJ.utils.h"
 
 namespace {
-
-std::string DirKey(const char* key, int o)
-{
-    return std::string(key) + "[" + std::string(OrientationCodes[static_cast<std::size_t>(o)]) + "]";
-}
-
-void WriteNumber(TXJvarList& sl, const std::string& key, double v) { sl.addFmt(key, v, 4, 15); }
-
-void WritePoint(TXJvarList& sl, const std::string& key, const rTXJxyzValues& p) { sl.addFmt(key, p, 2, " | "); }
 
 // The objects of the first count lines whose class is a material, construction or glass one; comments and
 // blank lines between them. The text comes from outside (a document's variables or a read input): any other
@@ -561,21 +553,6 @@ double TXJCustomBuildingGeometry::GetAxisBound(int index) const
 // ---- Plan drawing ------------------------------------------------------------------------------------------
 
 namespace {
-plat::TChartPoint PlanPoint(const rTXJxyzValues& p) { return {p.x, p.y}; }
-
-std::vector<plat::TChartPoint> PlanPoints(const aTXJxyzValues& pts)
-{
-    std::vector<plat::TChartPoint> r;
-    r.reserve(pts.size());
-    for (const auto& p : pts) r.push_back(PlanPoint(p));
-    return r;
-}
-
-plat::TChartPoint PixelOf(const plat::IChart& c, double x, double y)
-{
-    return {c.ToPixel(plat::caBottom, x), c.ToPixel(plat::caLeft, y)};
-}
-
 bool FacesViewer(TXJOrientation d, TXJOrientation o)
 {
     if (d == o) return true;

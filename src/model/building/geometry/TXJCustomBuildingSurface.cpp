@@ -18,6 +18,7 @@
 #include "XJ.EE.Sim.Doe2.Types.h"
 #include "XJ.EE.Sim.Eplus.Types.h"
 #include "XJ.EE.Sim.Utils.h"
+#include "XJ.EE.Sim.ValueListing.h"
 #include "XJ.utils.h"
 
 namespace {
@@ -28,26 +29,6 @@ constexpr double BigValue = 3.4e38;
 bool SameDouble(double a, double b)
 {
     return std::fabs(a - b) <= std::max(std::min(std::fabs(a), std::fabs(b)) * 1e-12, 1e-12);
-}
-
-std::string DirKey(const char* key, int o)
-{
-    return std::string(key) + "[" + std::string(OrientationCodes[static_cast<std::size_t>(o)]) + "]";
-}
-
-void WriteNumber(TXJvarList& sl, const std::string& key, double v) { sl.addFmt(key, v, 4, 15); }
-
-void WritePoint(TXJvarList& sl, const std::string& key, const rTXJxyzValues& p) { sl.addFmt(key, p, 2, " | "); }
-
-// The extent of a list: its corners, their difference and the three sizes.
-void WriteExtent(TXJvarList& sl, const rTXJxyzValues& vmin, const rTXJxyzValues& vmax, const rTXJxyzValues& delta)
-{
-    WritePoint(sl, "VminAbs", vmin);
-    WritePoint(sl, "VmaxAbs", vmax);
-    WritePoint(sl, "Delta", delta);
-    WriteNumber(sl, "Length", delta.x);
-    WriteNumber(sl, "Width", delta.y);
-    WriteNumber(sl, "Height", delta.z);
 }
 
 }   // namespace

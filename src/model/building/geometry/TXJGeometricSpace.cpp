@@ -16,31 +16,12 @@
 #include "TXJFenestrationSurface.h"
 #include "TXJvarList.h"
 #include "XJ.EE.Sim.Constants.h"
+#include "XJ.EE.Sim.ValueListing.h"
 #include "XJ.utils.h"
 
 namespace {
 
 constexpr double BigValue = 3.4e38;
-
-std::string DirKey(const char* key, int o)
-{
-    return std::string(key) + "[" + std::string(OrientationCodes[static_cast<std::size_t>(o)]) + "]";
-}
-
-void WriteNumber(TXJvarList& sl, const std::string& key, double v) { sl.addFmt(key, v, 4, 15); }
-
-void WritePoint(TXJvarList& sl, const std::string& key, const rTXJxyzValues& p) { sl.addFmt(key, p, 2, " | "); }
-
-// The extent of a list: its corners, their difference and the three sizes.
-void WriteExtent(TXJvarList& sl, const rTXJxyzValues& vmin, const rTXJxyzValues& vmax, const rTXJxyzValues& delta)
-{
-    WritePoint(sl, "VminAbs", vmin);
-    WritePoint(sl, "VmaxAbs", vmax);
-    WritePoint(sl, "Delta", delta);
-    WriteNumber(sl, "Length", delta.x);
-    WriteNumber(sl, "Width", delta.y);
-    WriteNumber(sl, "Height", delta.z);
-}
 
 }   // namespace
 
@@ -676,25 +657,6 @@ void TXJGeometricSpaces::Vlist(TXJvarList& sl)
 }
 
 // ---- Plan drawing
-
-namespace {
-
-plat::TChartPoint PlanPoint(const rTXJxyzValues& p) { return {p.x, p.y}; }
-
-std::vector<plat::TChartPoint> PlanPoints(const aTXJxyzValues& pts)
-{
-    std::vector<plat::TChartPoint> r;
-    r.reserve(pts.size());
-    for (const auto& p : pts) r.push_back(PlanPoint(p));
-    return r;
-}
-
-plat::TChartPoint PixelOf(const plat::IChart& c, double x, double y)
-{
-    return {c.ToPixel(plat::caBottom, x), c.ToPixel(plat::caLeft, y)};
-}
-
-}   // namespace
 
 void TXJGeometricSpace::Draw(plat::IChart* cGraf, bool cDrawAltName)
 {

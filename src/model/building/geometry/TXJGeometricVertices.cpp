@@ -6,6 +6,7 @@
 
 #include "TXJCustomBuildingGeometry.h"
 #include "TXJvarList.h"
+#include "XJ.EE.Sim.ValueListing.h"
 #include "XJ.utils.h"
 
 namespace {
@@ -17,10 +18,6 @@ rTXJxyzValues Minus(const rTXJxyzValues& a, const rTXJxyzValues& b) { return {a.
 double SignOf(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 
 std::string Indexed(const char* key, std::size_t i) { return std::string(key) + std::to_string(i) + "]"; }
-
-void WritePoint(TXJvarList& sl, const std::string& key, const rTXJxyzValues& p) { sl.addFmt(key, p, 2, " | "); }
-
-void WriteNumber(TXJvarList& sl, const std::string& key, double v) { sl.addFmt(key, v, 4, 15); }
 
 }   // namespace
 

@@ -9,12 +9,11 @@
 #include "TXJProject.h"
 #include "TXJvarList.h"
 #include "XJ.EE.Sim.Doe2.Types.h"
+#include "XJ.EE.Sim.ValueListing.h"
 #include "XJ.typesunit.h"
 #include "XJ.utils.h"
 
 namespace {
-
-void WriteNumber(TXJvarList& sl, const std::string& key, double v) { sl.addFmt(key, v, 4, 15); }
 
 const TXJProject* ProjectOf(const TXJCustomBuildingSpace* space)
 {

@@ -26,6 +26,7 @@
 #include "XJ.EE.Sim.Keywords.h"
 #include "XJ.EE.Sim.Links.h"
 #include "XJ.EE.Sim.Utils.h"
+#include "XJ.EE.Sim.ValueListing.h"
 #include "XJ.utils.h"
 
 namespace {
@@ -35,8 +36,6 @@ double BuildingVar(const std::string& Name, int Index)
     const TXJvarFile* view = SimulationGlobals().BuildingView.Get();
     return view ? view->GetVarF(Name, Index) : -1.0;
 }
-
-void WriteNumber(TXJvarList& sl, const std::string& key, double v) { sl.addFmt(key, v, 4, 15); }
 
 std::string Ordinal(int v) { return "[" + std::to_string(v) + "]"; }
 

@@ -17,11 +17,10 @@
 #include "XJ.EE.Sim.Keywords.h"
 #include "XJ.EE.Sim.Links.h"
 #include "XJ.EE.Sim.Utils.h"
+#include "XJ.EE.Sim.ValueListing.h"
 #include "XJ.typesunit.h"
 
 namespace {
-
-void WriteNumber(TXJvarList& sl, const std::string& key, double v) { sl.addFmt(key, v, 4, 15); }
 
 const TXJProject* ProjectOf(const TXJCustomBuildingSpace* space)
 {
