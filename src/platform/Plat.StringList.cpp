@@ -283,28 +283,25 @@ std::string TStringList::Text() const
     return r;
 }
 
-void TStringList::SetText(std::string_view text)
+std::size_t MaxLineCount(std::string_view text)
 {
-    Clear();
     const char* const p = text.data();
     const std::size_t n = text.size();
-    // Room for every line at once (a text of lone CRs grows as it goes): a listing of a million lines is not
-    // moved again and again as it grows. The line ends are searched with memchr, not byte by byte.
     std::size_t lines = 1;
     for (const char* at = p; n > 0 && (at = static_cast<const char*>(std::memchr(at, '\n', n - std::size_t(at - p))));
          ++at)
         ++lines;
-    FItems.reserve(lines);
-    std::size_t i = 0;
-    while (i < n) {
-        const std::size_t start = i;
-        const void* lf = std::memchr(p + i, '\n', n - i);
-        i = lf ? std::size_t(static_cast<const char*>(lf) - p) : n;
-        if (const void* cr = std::memchr(p + start, '\r', i - start)) i = std::size_t(static_cast<const char*>(cr) - p);
-        Add(std::string(text.substr(start, i - start)));
-        if (i < n && text[i] == '\r') ++i;
-        if (i < n && text[i] == '\n') ++i;
-    }
+    return lines;
+}
+
+void TStringList::SetText(std::string_view text)
+{
+    Clear();
+    // Room for every line at once (a text of lone CRs grows as it goes): a listing of a million lines is not
+    // moved again and again as it grows.
+    FItems.reserve(MaxLineCount(text));
+    ForEachTextLine(text,
+                    [&](std::size_t start, std::size_t end) { Add(std::string(text.substr(start, end - start))); });
 }
 
 std::string TStringList::DelimitedText() const

@@ -3,11 +3,34 @@
 // delimited text with quoting, one object slot per line, loading and saving with byte-order-mark detection.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace plat {
+
+// The number of lines a text may hold at most (its line feeds plus one), to reserve room for them at once.
+std::size_t MaxLineCount(std::string_view text);
+
+// Calls onLine(start, end) for each line of the text as a string list splits it: at CR LF, LF or a lone CR,
+// with no line after a final break. Line ends are searched with memchr, not byte by byte.
+template <class OnLine>
+void ForEachTextLine(std::string_view text, OnLine&& onLine)
+{
+    const char* const p = text.data();
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const std::size_t start = i;
+        const void* lf = std::memchr(p + i, '\n', n - i);
+        i = lf ? std::size_t(static_cast<const char*>(lf) - p) : n;
+        if (const void* cr = std::memchr(p + start, '\r', i - start)) i = std::size_t(static_cast<const char*>(cr) - p);
+        onLine(start, i);
+        if (i < n && p[i] == '\r') ++i;
+        if (i < n && p[i] == '\n') ++i;
+    }
+}
 
 enum TDuplicates : std::uint8_t { dupIgnore, dupAccept, dupError };
 

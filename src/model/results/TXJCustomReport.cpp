@@ -211,24 +211,8 @@ std::vector<std::string> TXJListingLines::ToVector() const
 
 void TXJListingLines::Split()
 {
-    // As the string list splits a text: at CR LF, LF or a lone CR; no line after a final break.
-    const char* const p = FText.data();
-    const std::size_t n = FText.size();
-    std::size_t lines = 1;
-    for (const char* at = p; n > 0 && (at = static_cast<const char*>(std::memchr(at, '\n', n - std::size_t(at - p))));
-         ++at)
-        ++lines;
-    FLines.reserve(lines);
-    std::size_t i = 0;
-    while (i < n) {
-        const std::size_t start = i;
-        const void* lf = std::memchr(p + i, '\n', n - i);
-        i = lf ? std::size_t(static_cast<const char*>(lf) - p) : n;
-        if (const void* cr = std::memchr(p + start, '\r', i - start)) i = std::size_t(static_cast<const char*>(cr) - p);
-        FLines.push_back({start, i});
-        if (i < n && p[i] == '\r') ++i;
-        if (i < n && p[i] == '\n') ++i;
-    }
+    FLines.reserve(plat::MaxLineCount(FText));
+    plat::ForEachTextLine(FText, [this](std::size_t start, std::size_t end) { FLines.push_back({start, end}); });
 }
 
 // ---------------------------------------------------------------------------------------------------------
