@@ -1,6 +1,7 @@
 #include "Plat.StringList.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -285,12 +286,22 @@ std::string TStringList::Text() const
 
 std::size_t MaxLineCount(std::string_view text)
 {
+    // Eight bytes at a time, not a call per line: a byte of x ^ LF is zero where x holds a LF, and
+    // (b & 0x7F) + 0x7F | b sets the high bit of every byte but a zero one, no carry crossing a byte.
+    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Full, high = 0x8080808080808080ull, lf = 0x0A0A0A0A0A0A0A0Aull;
     const char* const p = text.data();
     const std::size_t n = text.size();
-    std::size_t lines = 1;
-    for (const char* at = p; n > 0 && (at = static_cast<const char*>(std::memchr(at, '\n', n - std::size_t(at - p))));
-         ++at)
-        ++lines;
+    std::size_t lines = 1, i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, p + i, sizeof x);
+        x ^= lf;
+        // One bit per LF at the bottom of its byte, the bytes summed by a multiplication (no popcount
+        // instruction is assumed).
+        const std::uint64_t ones = (~(((x & low7) + low7) | x) & high) >> 7;
+        lines += std::size_t((ones * 0x0101010101010101ull) >> 56);
+    }
+    for (; i < n; ++i) lines += p[i] == '\n';
     return lines;
 }
 

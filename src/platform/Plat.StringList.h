@@ -20,12 +20,16 @@ void ForEachTextLine(std::string_view text, OnLine&& onLine)
 {
     const char* const p = text.data();
     const std::size_t n = text.size();
+    // Most texts hold no CR at all: their lines need no search for one.
+    const bool anyCR = n > 0 && std::memchr(p, '\r', n) != nullptr;
     std::size_t i = 0;
     while (i < n) {
         const std::size_t start = i;
         const void* lf = std::memchr(p + i, '\n', n - i);
         i = lf ? std::size_t(static_cast<const char*>(lf) - p) : n;
-        if (const void* cr = std::memchr(p + start, '\r', i - start)) i = std::size_t(static_cast<const char*>(cr) - p);
+        if (anyCR)
+            if (const void* cr = std::memchr(p + start, '\r', i - start))
+                i = std::size_t(static_cast<const char*>(cr) - p);
         onLine(start, i);
         if (i < n && p[i] == '\r') ++i;
         if (i < n && p[i] == '\n') ++i;

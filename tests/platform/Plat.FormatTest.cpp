@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -262,6 +264,48 @@ TEST(PlatFormat, StrToFloatIsStrictOnTheRecordsSeparator)
     EXPECT_THROW(StrToFloat("x", Inv()), EConvertError);
     EXPECT_EQ(StrToFloatDef("x", 7.5, Inv()), 7.5);
     EXPECT_EQ(StrToFloat(FloatToStr(2.0 / 3, fr), fr), 0.666666666666667);
+}
+
+// Every decimal reads as the correctly rounded double from_chars gives, bit for bit: plain ones near the limits of
+// exact mantissas and powers of ten, and random ones of every length.
+TEST(PlatFormat, DecimalsReadCorrectlyRounded)
+{
+    std::vector<std::string> texts = {"9007199254740992",
+                                      "9007199254740993",
+                                      "0.9007199254740993",
+                                      "1.0000000000000000001",
+                                      "0.0000000000000000000001",
+                                      "0.00000000000000000000001",
+                                      "-0",
+                                      "-0.0",
+                                      "12345678901234567890",
+                                      "1234567890123456789",
+                                      "0.1",
+                                      "3.14159265358979323846",
+                                      "000000000000000000000000001.5"};
+    std::uint64_t seed = 88172645463325252ull;
+    const auto next = [&] {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return seed;
+    };
+    for (int k = 0; k < 20000; ++k) {
+        std::string t = next() % 4 == 0 ? "-" : "";
+        const int intDigits = int(next() % 12), fracDigits = int(next() % 26);
+        for (int d = 0; d < intDigits; ++d) t += char('0' + next() % 10);
+        if (fracDigits > 0 || intDigits == 0) t += '.';
+        for (int d = 0; d < fracDigits || (intDigits == 0 && d == 0); ++d) t += char('0' + next() % 10);
+        texts.push_back(t);
+    }
+    for (const std::string& t : texts) {
+        double expected = 0, v = 0;
+        const std::string_view body = std::string_view(t).substr(t[0] == '-' ? 1 : 0);
+        ASSERT_EQ(std::from_chars(body.data(), body.data() + body.size(), expected).ec, std::errc()) << t;
+        if (t[0] == '-') expected = -expected;
+        ASSERT_TRUE(TryStrToFloat(t, v, Inv())) << t;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(v), std::bit_cast<std::uint64_t>(expected)) << t;
+    }
 }
 
 TEST(PlatFormat, IntegerParsing)

@@ -292,6 +292,15 @@ TEST(TStringList, TextSplitsEveryLineBreakKind)
         l.SetText(c.text);
         EXPECT_EQ(l.ToVector(), c.lines);
     }
+    // The line count bounds every split, whatever bytes stand beside the breaks (counted eight at a time).
+    std::string mixed;
+    std::size_t breaks = 0;
+    for (int k = 0; k < 300; ++k) {
+        const char c = "a\n\x8a\x0b\x09\n\xff\x7f\n\x00"[k * 7 % 10];
+        mixed += c;
+        breaks += c == '\n';
+        EXPECT_EQ(plat::MaxLineCount(mixed), breaks + 1) << k;
+    }
     TStringList l = Make({"x", "y"});
     EXPECT_EQ(l.Text(), "x\r\ny\r\n");
     l.LineBreak = "\n";

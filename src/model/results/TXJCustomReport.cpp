@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -33,13 +35,20 @@ void CharStarts(std::string_view s, std::vector<std::size_t>& starts)
 // Only characters of one byte: then the character offsets are the byte offsets.
 bool IsAscii(std::string_view s)
 {
-    for (const char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    const char* const p = s.data();
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, p + i, sizeof x);
+        if (x & 0x8080808080808080ull) return false;
+    }
+    for (; i < s.size(); ++i)
+        if (static_cast<unsigned char>(p[i]) >= 0x80) return false;
     return true;
 }
 
 // The delimiters: control characters, the blank and ( ) , / : = [ ].
-bool IsDelimiter(unsigned char c)
+constexpr bool IsDelimiter(unsigned char c)
 {
     if (c <= 32) return true;
     switch (c) {
@@ -55,14 +64,58 @@ bool IsDelimiter(unsigned char c)
     }
 }
 
+// The first character of the files' decimal separator.
+char DecimalMark()
+{
+    const std::string& sep = FileFormatSettings.DecimalSeparator;
+    return sep.empty() ? '.' : sep[0];
+}
+
+// The characters that neither delimit a field nor open or close a quote.
+constexpr std::array<bool, 256> PlainChars = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c) t[std::size_t(c)] = c != '"' && !IsDelimiter(static_cast<unsigned char>(c));
+    return t;
+}();
+
 std::string_view KeyView(std::string_view Entry) { return Entry.substr(0, Entry.find('=')); }
 
-// The text without the blanks and control characters (0 to 32) at its ends, as plat::Trim, without a copy.
-std::string_view Trimmed(std::string_view s)
+// The high bit of each of the eight bytes at p that is above 32 (a byte of 128 and more counts as above).
+// A listing's pages are indented by dozens of blanks: eight of them are passed at a time.
+inline std::uint64_t AboveBlank(const char* p)
 {
-    std::size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= 32) ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
+    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Full, high = 0x8080808080808080ull;
+    std::uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    // (b & 0x7F) + 0x5F sets the high bit for 33 to 127; x itself for 128 and more. No carry crosses a byte.
+    return (((x & low7) + 0x5F5F5F5F5F5F5F5Full) | x) & high;
+}
+
+// Where the first character above 32 stands in s; its size when none.
+inline std::size_t FirstAboveBlank(std::string_view s)
+{
+    const char* const p = s.data();
+    const std::size_t e = s.size();
+    std::size_t b = 0;
+    for (; e - b >= 8; b += 8)
+        if (const std::uint64_t m = AboveBlank(p + b))
+            return b + std::size_t(std::countr_zero(m)) / 8;   // bytes in memory order: the lowest first
+    while (b < e && static_cast<unsigned char>(p[b]) <= 32) ++b;
+    return b;
+}
+
+// The text without the blanks and control characters (0 to 32) at its ends, as plat::Trim, without a copy.
+inline std::string_view Trimmed(std::string_view s)
+{
+    const char* const p = s.data();
+    const std::size_t b = FirstAboveBlank(s);
+    std::size_t e = s.size();
+    for (; e - b >= 8; e -= 8)
+        if (const std::uint64_t m = AboveBlank(p + e - 8)) {
+            e -= std::size_t(std::countl_zero(m)) / 8;
+            break;
+        }
+    while (e > b && static_cast<unsigned char>(p[e - 1]) <= 32) --e;
     return s.substr(b, e - b);
 }
 
@@ -100,11 +153,6 @@ namespace {
 
 constexpr std::size_t kLargeBlock = std::size_t(32) << 20;   // the heap's own threshold for a mapping
 
-[[noreturn]] void LineIndexError(int index)
-{
-    throw plat::EListError("Index de liste hors limites (" + std::to_string(index) + ")");
-}
-
 }   // namespace
 
 void* XJListingBlockAlloc(std::size_t Bytes)
@@ -126,11 +174,9 @@ void XJListingBlockFree(void* Block, std::size_t Bytes) noexcept
         ::munmap(Block, Bytes);
 }
 
-std::string_view TXJListingLines::View(int index) const
+void XJListingIndexError(int index)
 {
-    if (index < 0 || index >= Count()) LineIndexError(index);
-    const TLine& l = FLines[static_cast<std::size_t>(index)];
-    return std::string_view(FText).substr(l.Begin, l.End - l.Begin);
+    throw plat::EListError("Index de liste hors limites (" + std::to_string(index) + ")");
 }
 
 const std::string& TXJListingLines::Get(int index) const
@@ -220,14 +266,8 @@ void TXJListingLines::Split()
 
 const std::string& TXJReportLines::Get(int index) const
 {
-    if (index < 0 || index >= FCount) LineIndexError(index);
+    if (index < 0 || index >= FCount) XJListingIndexError(index);
     return FListing ? FListing->Get(FFirst + index) : FLines->Get(FFirst + index);
-}
-
-std::string_view TXJReportLines::View(int index) const
-{
-    if (index < 0 || index >= FCount) LineIndexError(index);
-    return FListing ? FListing->View(FFirst + index) : std::string_view(FLines->Get(FFirst + index));
 }
 
 void TXJReportLines::Clear()
@@ -383,8 +423,7 @@ void TXJCustomSimulationReport::Execute()
         for (int L = 0; L < count; ++L) {
             const std::string_view line = slFile.View(L);
             // The first character past the leading blanks decides most lines; the whole trim only then.
-            std::size_t b = 0;
-            while (b < line.size() && static_cast<unsigned char>(line[b]) <= 32) ++b;
+            const std::size_t b = FirstAboveBlank(line);
             if (b == line.size() ? !anyLine : !opens[static_cast<unsigned char>(line[b])]) continue;
             const std::string_view S = Trimmed(line);
             int j = -1;
@@ -406,9 +445,9 @@ void TXJCustomSimulationReport::Execute()
             }
             std::string name;
             if (j == 0) {
-                const std::string s(line.substr(0, line.find("WEATHER")));
-                const std::vector<std::string> words = plat::SplitText(plat::Trim(s), " ");
-                name = words.empty() ? std::string() : plat::Trim(words.back());
+                // The last word before "WEATHER".
+                const std::string_view head = Trimmed(line.substr(0, line.find("WEATHER")));
+                name = std::string(Trimmed(head.substr(head.rfind(' ') + 1)));
                 if (name.empty()) name = "?";
             } else if (j == 1) {
                 if (L < 3) throw EXJReportError("Page horaire sans en-tête à la ligne " + std::to_string(L + 1));
@@ -437,8 +476,15 @@ const TXJCustomSimulationReport::TLookup& TXJCustomSimulationReport::Lookup() co
     FLookup.Keys.clear();
     FLookup.Entries.clear();
     FLookup.EntriesBuilt = false;
+    FLookup.Lines.clear();
+    FLookup.Lines.reserve(static_cast<std::size_t>(ReportsList.Count()));
     for (int i = 0; i < ReportsList.Count(); ++i) {
-        const std::string_view key = KeyView(ReportsList.Get(i));
+        const std::string& entry = ReportsList.Get(i);
+        const std::string_view key = KeyView(entry);
+        int line = 0;
+        const bool valid =
+            key.size() < entry.size() && plat::TryStrToInt(std::string_view(entry).substr(key.size() + 1), line);
+        FLookup.Lines.push_back(valid ? line : TLookup::NoLine);
         auto it = FLookup.Keys.find(key);
         if (it == FLookup.Keys.end()) it = FLookup.Keys.emplace(std::string(key), std::vector<int>()).first;
         it->second.push_back(i);
@@ -523,8 +569,14 @@ bool TXJCustomSimulationReport::ExtractEntry(int Index)
 {
     FReportName = Index < NamesList.Count() ? NamesList.Get(Index) : std::string();
     const int count = slFile.Count();
-    const int S = LineOf(ReportsList.Get(Index)) + (Index > 0 ? FOfsBeg : 0);
-    const int E = Index + 1 < ReportsList.Count() ? LineOf(ReportsList.Get(Index + 1)) - FOfsEnd : count;
+    // The start lines read once per index (an entry that holds none raises its error here, as it is reached).
+    const std::vector<int>& lines = Lookup().Lines;
+    const auto lineOf = [&](int i) {
+        const int l = lines[static_cast<std::size_t>(i)];
+        return l == TLookup::NoLine ? LineOf(ReportsList.Get(i)) : l;
+    };
+    const int S = lineOf(Index) + (Index > 0 ? FOfsBeg : 0);
+    const int E = Index + 1 < ReportsList.Count() ? lineOf(Index + 1) - FOfsEnd : count;
     const int first = std::max(S, 0);
     Report.SetRange(slFile, first, std::min(count - 1, std::max(S, E)) - first + 1);
     FInfoReport = S >= 3 && S - 3 < count ? std::string(slFile.View(S - 3)) : std::string();
@@ -608,12 +660,14 @@ void TXJCustomReport::ClearFields()
     FPdebValue = -1;
     FPstrings.clear();
     FPvalues.clear();
+    if (!FPadded.empty()) FPadded.clear();
 }
 
 void TXJCustomReport::Reset()
 {
     FPptr = 0;
     FPptrFinSec = 0;
+    FPline = {};
     ClearFields();
 }
 
@@ -621,18 +675,24 @@ bool TXJCustomReport::AtEnd() const { return FPptr >= slReport.Count(); }
 
 bool TXJCustomReport::AtSectionEnd() const { return FPptr >= FPptrFinSec; }
 
-void TXJCustomReport::AddString(const std::string& s, bool zero) { AddField(s, zero); }
+void TXJCustomReport::AddString(const std::string& s, bool zero)
+{
+    FPadded.push_back(s);
+    AddField(FPadded.back(), zero);
+}
 
 void TXJCustomReport::AddField(std::string_view s, bool zero)
 {
     const std::string_view field = Trimmed(s);
-    FPstrings.emplace_back(field);
+    FPstrings.push_back(field);
     ++FPnbStrings;
     double v = 0;
     bool number = false;
-    if (zero && !field.empty() && field[0] == '*')
+    const char first = field.empty() ? '\0' : field[0];
+    if (zero && first == '*')
         number = true;   // an overflow mark of the engine
-    else
+    else if ((first >= '0' && first <= '9') || first == '-' || first == '+' || first == DecimalMark())
+        // Only these begin a number: words, most of a report's fields, are not handed to the converter.
         number = plat::TryStrToFloat(field, v, FileFormatSettings);
     if (!number) return;
     FPvalues.push_back(v);
@@ -646,15 +706,19 @@ bool TXJCustomReport::GetLine(int lstr0, int lstr1, bool TrimL)
     if (lstr1 == 0) lstr1 = lstr0;
     while (FPnbStrings == 0 && !AtEnd()) {
         const std::string_view raw = slReport.View(FPptr++);
-        FPline.assign(TrimL ? Trimmed(raw) : raw);
+        FPline = TrimL ? Trimmed(raw) : raw;
         // A line of ASCII, as the engines write them, needs no table of character offsets.
         const bool ascii = IsAscii(FPline);
+        if (ascii && lstr0 == 0 && lstr1 == 0) {
+            SplitDelimited(!TrimL);
+            continue;
+        }
         std::vector<std::size_t>& at = FPcharStarts;
         if (!ascii) CharStarts(FPline, at);
         const std::size_t len = ascii ? FPline.size() : at.size() - 1;
         auto off = [&](std::size_t k) { return ascii ? k : at[k]; };
         auto field = [&](std::size_t from, std::size_t to) {   // characters [from, to)
-            return std::string_view(FPline).substr(off(from), off(std::min(to, len)) - off(from));
+            return FPline.substr(off(from), off(std::min(to, len)) - off(from));
         };
         int width = lstr0;
         bool quoted = false;
@@ -686,12 +750,34 @@ bool TXJCustomReport::GetLine(int lstr0, int lstr1, bool TrimL)
     return FPnbStrings > 0;
 }
 
+void TXJCustomReport::SplitDelimited(bool zero)
+{
+    // As the loop of GetLine splits a line without widths: a field ends at a delimiter outside quotes and at
+    // each quote; runs of plain characters are passed at once.
+    const char* const p = FPline.data();
+    const std::size_t len = FPline.size();
+    std::size_t start = 0;
+    bool quoted = false;
+    for (std::size_t i = 0;; ++i) {
+        while (i < len && PlainChars[static_cast<unsigned char>(p[i])]) ++i;
+        if (i == len) {
+            if (i > start) AddField(FPline.substr(start, i - start), zero);
+            return;
+        }
+        const bool quote = p[i] == '"';
+        if (!quote && quoted) continue;   // a delimiter inside quotes belongs to the field
+        if (quote) quoted = !quoted;
+        if (i > start) AddField(FPline.substr(start, i - start), zero);
+        start = i + 1;
+    }
+}
+
 bool TXJCustomReport::GetStrings(bool reset, bool OkEmptyLine)
 {
     ClearFields();
     while (!AtEnd()) {
         const std::string_view line = slReport.View(FPptr++);
-        FPline.assign(Trimmed(line));
+        FPline = Trimmed(line);
         if (!FPline.empty()) {
             std::vector<std::size_t>& at = FPcharStarts;
             CharStarts(line, at);
@@ -720,21 +806,21 @@ bool TXJCustomReport::GetStrings(bool reset, bool OkEmptyLine)
 
 void TXJCustomReport::GetLineOnly()
 {
-    if (!AtEnd()) FPline.assign(Trimmed(slReport.View(FPptr++)));
+    if (!AtEnd()) FPline = Trimmed(slReport.View(FPptr++));
 }
 
 void TXJCustomReport::TrashLine(int nb)
 {
     int passed = 0;
     while (passed < nb && !AtEnd()) {
-        FPline.assign(Trimmed(slReport.View(FPptr++)));
+        FPline = Trimmed(slReport.View(FPptr++));
         if (!FPline.empty()) ++passed;
     }
 }
 
 std::string TXJCustomReport::StringAt(int index) const
 {
-    return index >= 0 && index < FPnbStrings ? FPstrings[static_cast<std::size_t>(index)] : std::string();
+    return index >= 0 && index < FPnbStrings ? std::string(FPstrings[static_cast<std::size_t>(index)]) : std::string();
 }
 
 double TXJCustomReport::ValueAt(int index) const

@@ -3,6 +3,7 @@
 // drives the readers of a building. The engine adapters derive their own.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,13 +47,21 @@ struct TXJListingAllocator {
     }
 };
 
+// Raises the string list's range error for a line index out of a listing or report.
+[[noreturn]] void XJListingIndexError(int index);
+
 // The lines of an engine listing: its text in one buffer and where each line starts and ends, split as the
 // string list splits a text (at CR LF, LF or CR). A listing runs to millions of lines: a string of its own
 // for each would cost an allocation per line, and as much again to free them.
 class TXJListingLines {
 public:
     int Count() const { return static_cast<int>(FLines.size()); }
-    std::string_view View(int index) const;   // EListError out of range
+    std::string_view View(int index) const   // EListError out of range
+    {
+        if (index < 0 || index >= Count()) XJListingIndexError(index);
+        const TLine& l = FLines[static_cast<std::size_t>(index)];
+        return std::string_view(FText.data() + l.Begin, l.End - l.Begin);
+    }
     // The line as a string, made on the first ask and kept until the listing changes.
     const std::string& Get(int index) const;   // EListError out of range
     void Clear();
@@ -81,7 +90,11 @@ public:
     const std::string& Get(int index) const;   // EListError out of range
     const std::string& operator[](int index) const { return Get(index); }
     // The line without a copy.
-    std::string_view View(int index) const;   // EListError out of range
+    std::string_view View(int index) const   // EListError out of range
+    {
+        if (index < 0 || index >= FCount) XJListingIndexError(index);
+        return FListing ? FListing->View(FFirst + index) : std::string_view(FLines->Get(FFirst + index));
+    }
     void Clear();
     // Lines First .. First + Count - 1 of Lines, which must outlive the range.
     void SetRange(const plat::TStringList& Lines, int First, int Count);
@@ -188,6 +201,8 @@ private:
         TXJTextMap<std::vector<int>> Keys;
         bool EntriesBuilt = false;
         TXJTextMap<int> Entries;
+        static constexpr int NoLine = INT32_MIN;
+        std::vector<int> Lines;   // the start line of each entry; NoLine where it names none
     };
     mutable TLookup FLookup;
     const TLookup& Lookup() const;
@@ -209,7 +224,7 @@ public:
     void SetPptr(std::int32_t v) { FPptr = v; }
     std::int32_t PptrFinSec() const { return FPptrFinSec; }
     void SetPptrFinSec(std::int32_t v) { FPptrFinSec = v; }
-    const std::string& Pline() const { return FPline; }
+    std::string_view Pline() const { return FPline; }   // valid while the report's lines stay
     std::int32_t PnbStrings() const { return FPnbStrings; }
     std::int32_t PnbValues() const { return FPnbValues; }
     std::int32_t PdebValue() const { return FPdebValue; }
@@ -258,10 +273,11 @@ protected:
     bool FDefined = false;
     std::string FID;
     std::int32_t FPdebValue = -1;
-    std::string FPline;
+    std::string_view FPline;   // the current line, in the report's lines
     std::int32_t FPnbStrings = 0;
     std::int32_t FPnbValues = 0;
-    std::vector<std::string> FPstrings;
+    std::vector<std::string_view> FPstrings;   // the current line's fields, in its text (or in FPadded)
+    std::deque<std::string> FPadded;   // the fields given by AddString
     std::vector<double> FPvalues;
     std::vector<std::size_t> FPcharStarts;   // of the current line's characters (kept for its capacity)
     std::int32_t FPptr = 0;
@@ -289,6 +305,8 @@ private:
     TXJNameRows FNameRows;
 
     void AddField(std::string_view s, bool zero);
+    // Fields of the current line of ASCII, cut at delimiters and quotes.
+    void SplitDelimited(bool zero);
 };
 
 // The result extractor of a building: its listing index and the readers of its reports.

@@ -57,6 +57,18 @@ TEST(ReportTokenizer, FieldsOfALine)
         {"ZONE-1           ******  12.5000", 14, 9, true, {"ZONE-1", "******", "12.5000"}, {12.5}, 2},
         {"ÉtéABCDEF", 3, 0, true, {"Été", "ABC", "DEF"}, {}, -1},   // widths count characters
         {"AB\"CD\"EF", 4, 0, true, {"AB", "CD", "EF"}, {}, -1},   // a quote ends a slice
+        {"AB\"CD\"EF", 0, 0, true, {"AB", "CD", "EF"}, {}, -1},
+        {"x \"open to the end ", 0, 0, true, {"x", "open to the end"}, {}, -1},
+        {"  ****\t-5.25e1 ", 0, 0, false, {"****", "-5.25e1"}, {0, -52.5}, 0},
+        {"a\x01"
+         "b\"\"c",
+         0,
+         0,
+         true,
+         {"a", "b", "c"},
+         {},
+         -1},
+        {"été 4", 0, 0, true, {"été", "4"}, {4}, 1},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Line);

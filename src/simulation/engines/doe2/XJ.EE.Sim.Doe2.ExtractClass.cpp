@@ -718,7 +718,7 @@ bool ForEachOccurrence(TXJCustomReport& R, const std::string& Key, F&& Read)
 
 using TColumns = std::vector<std::array<double, 13>>;
 
-bool HasText(const std::string& S, std::string_view Sub) { return S.find(Sub) != std::string::npos; }
+bool HasText(std::string_view S, std::string_view Sub) { return S.find(Sub) != std::string::npos; }
 
 // The month lines of a table up to its "----" line, column k summed from value first + 2k, then the year
 // line, column k from value total + k.
@@ -958,7 +958,7 @@ void TXJDOE2rapportSSP::Execute21()
     if (FIsDoe21) {
         const std::size_t forAt = Pline().find("FOR ");
         if ((kind == "HEATING" || kind == "COOLING") && forAt != std::string::npos) {
-            const std::string rest = Pline().substr(forAt + 4);
+            const std::string rest(Pline().substr(forAt + 4));
             name = rest.substr(0, rest.find(' ')) + "=" + kind;
         }
     } else
@@ -1066,7 +1066,8 @@ void TXJDOE2rapportREFG::ReadReport()
             GetLine();
             const std::size_t in = Pline().find("IN");
             const std::size_t forAt = in == std::string::npos ? in : Pline().find("FOR", in + 2);
-            if (forAt == std::string::npos) throw EXJReportError("Rapport REFG sans nom de système : " + Pline());
+            if (forAt == std::string::npos)
+                throw EXJReportError("Rapport REFG sans nom de système : " + std::string(Pline()));
             FListSystems.Add(plat::Trim(Pline().substr(in + 2, forAt - in - 2)));
             ++FNbOfSystems;
             Values.emplace_back(2);
@@ -1359,7 +1360,7 @@ void TXJDOE2messages::AddMessage(int Kind, const std::string& Text)
 namespace {
 
 // The kind (1 to 5) of the first message title in the line and where it starts; 0 when none.
-int MessageKindOf(const std::string& Line, std::size_t& At)
+int MessageKindOf(std::string_view Line, std::size_t& At)
 {
     for (std::size_t k = 0; k < DOE2MessageTitles.size(); ++k)
         if ((At = Line.find(DOE2MessageTitles[k])) != std::string::npos) return static_cast<int>(k) + 1;
@@ -1420,7 +1421,7 @@ void TXJDOE2messages::Execute22()
             continue;
         }
         if (kind != 0) AddMessage(kind, text);
-        text = Pline().starts_with("*") ? std::string() : Pline();
+        text = Pline().starts_with("*") ? std::string() : std::string(Pline());
         kind = k;
     }
     AddMessage(kind, text);
