@@ -507,6 +507,13 @@ std::string Utf8ToCp1252(std::string_view s, char replacement)
     out.reserve(s.size());
     std::size_t i = 0;
     while (i < s.size()) {
+        // Runs of ASCII, the same in both, copied at once (an engine input of tens of megabytes is all ASCII).
+        const std::size_t run = i;
+        std::uint64_t w = 0;
+        while (i + 8 <= s.size() && (std::memcpy(&w, s.data() + i, 8), (w & 0x8080808080808080ull) == 0)) i += 8;
+        while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+        out.append(s.data() + run, i - run);
+        if (i == s.size()) break;
         const long cp = DecodeAt(s, i);
         if (cp < 0) {
             out += replacement;
@@ -518,6 +525,20 @@ std::string Utf8ToCp1252(std::string_view s, char replacement)
         }
     }
     return out;
+}
+
+bool IsAscii(std::string_view s)
+{
+    const char* const p = s.data();
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, p + i, sizeof x);
+        if (x & 0x8080808080808080ull) return false;
+    }
+    for (; i < s.size(); ++i)
+        if (static_cast<unsigned char>(p[i]) >= 0x80) return false;
+    return true;
 }
 
 bool IsValidUtf8(std::string_view s)

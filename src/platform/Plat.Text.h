@@ -78,6 +78,8 @@ std::string DequotedStr(std::string_view s, char quote = '\'');   // inverse; un
 // Codecs
 std::string Cp1252ToUtf8(std::string_view s);
 std::string Utf8ToCp1252(std::string_view s, char replacement = '?');
+// True when every byte is below 0x80.
+bool IsAscii(std::string_view s);
 bool IsValidUtf8(std::string_view s);
 // Strips a UTF-8 byte-order mark and decodes UTF-16 (LE/BE) after its mark; other texts that are not
 // valid UTF-8 are taken as Windows-1252.

@@ -144,6 +144,15 @@ TEST(PlatText, Cp1252TableAndBack)
     EXPECT_EQ(Utf8ToCp1252("a\xFF"
                            "b"),
               "a?b");   // a broken byte is not a character
+    // A character, a broken byte, at every place of a run of ASCII longer than eight bytes.
+    for (std::size_t at = 0; at <= 20; ++at) {
+        std::string text(20, 'a'), expected(20, 'a');
+        text.insert(at, "\xC3\xA9\xFF");
+        expected.insert(at, "\xE9?");
+        EXPECT_EQ(Utf8ToCp1252(text), expected) << at;
+        EXPECT_FALSE(IsAscii(text)) << at;
+        EXPECT_TRUE(IsAscii(std::string(at, 'a') + "\x7F\x01")) << at;
+    }
 }
 
 TEST(PlatText, Utf8ValidityAndDecoding)

@@ -65,12 +65,17 @@ std::string RemoveEmptyLines(const std::string& s)
 // engine input or a run's side file, made again at every run: not synced.
 void WriteAnsiFile(const std::string& fileName, const plat::TStringList& sl)
 {
+    // One buffer of the text's size: an input of tens of megabytes is neither regrown nor copied again.
+    std::size_t size = 0;
+    for (int i = 0; i < sl.Count(); ++i) size += sl.Get(i).size() + 2;
     std::string text;
+    text.reserve(size);
     for (int i = 0; i < sl.Count(); ++i) {
         text += sl.Get(i);
         text += CRLF;
     }
-    plat::AtomicWriteFileNoSync(fileName, plat::Utf8ToCp1252(text));
+    if (!plat::IsAscii(text)) text = plat::Utf8ToCp1252(text);
+    plat::AtomicWriteFileNoSync(fileName, text);
 }
 
 void AddTextLines(plat::TStringList& sl, const std::string& text)

@@ -179,6 +179,9 @@ public:
 
     int Count() const { return static_cast<int>(FItems.size()); }
     T* Get(int index) const { return FItems[CheckIndex(index)]; }
+    // Counts the changes other than appends at the end (inserts before it, deletes, moves, clears): totals of
+    // the first entries stay valid while it does not move.
+    std::uint64_t Reshapes() const { return FReshapes; }
 
     bool OwnsObjects() const { return FOwnsObjects; }
     void SetOwnsObjects(bool v) { FOwnsObjects = v; }
@@ -195,6 +198,7 @@ public:
     {
         CheckOwning(true);
         if (index < 0 || index > Count()) RaiseIndex(index);
+        if (index < Count()) ++FReshapes;
         FItems.insert(FItems.begin() + index, item.get());
         item.release();
     }
@@ -209,12 +213,14 @@ public:
     {
         CheckOwning(false);
         if (index < 0 || index > Count()) RaiseIndex(index);
+        if (index < Count()) ++FReshapes;
         FItems.insert(FItems.begin() + index, item);
     }
     // Removes the entry, freeing the object when the list owns it.
     void Delete(int index)
     {
         T* item = FItems[CheckIndex(index)];
+        ++FReshapes;
         FItems.erase(FItems.begin() + index);
         if (FOwnsObjects) delete item;
     }
@@ -230,6 +236,7 @@ public:
     {
         CheckOwning(true);
         T* item = FItems[CheckIndex(index)];
+        ++FReshapes;
         FItems.erase(FItems.begin() + index);
         return std::unique_ptr<T>(item);
     }
@@ -239,11 +246,16 @@ public:
             if (FItems[i] == item) return i;
         return -1;
     }
-    void Exchange(int i, int j) { std::swap(FItems[CheckIndex(i)], FItems[CheckIndex(j)]); }
+    void Exchange(int i, int j)
+    {
+        std::swap(FItems[CheckIndex(i)], FItems[CheckIndex(j)]);
+        ++FReshapes;
+    }
     void Move(int from, int to)
     {
         T* item = FItems[CheckIndex(from)];
         CheckIndex(to);
+        ++FReshapes;
         FItems.erase(FItems.begin() + from);
         FItems.insert(FItems.begin() + to, item);
     }
@@ -263,6 +275,7 @@ private:
     // Frees from the last object to the first, as the original's lists do.
     void ClearItems()
     {
+        if (!FItems.empty()) ++FReshapes;
         while (!FItems.empty()) {
             T* item = FItems.back();
             FItems.pop_back();
@@ -274,6 +287,7 @@ private:
 
     std::vector<T*> FItems;
     bool FOwnsObjects;
+    std::uint64_t FReshapes = 0;
 };
 
 [[noreturn]] void XJRaiseListIndexError(int index);

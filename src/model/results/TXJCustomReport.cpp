@@ -32,21 +32,6 @@ void CharStarts(std::string_view s, std::vector<std::size_t>& starts)
     starts.push_back(s.size());
 }
 
-// Only characters of one byte: then the character offsets are the byte offsets.
-bool IsAscii(std::string_view s)
-{
-    const char* const p = s.data();
-    std::size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-        std::uint64_t x;
-        std::memcpy(&x, p + i, sizeof x);
-        if (x & 0x8080808080808080ull) return false;
-    }
-    for (; i < s.size(); ++i)
-        if (static_cast<unsigned char>(p[i]) >= 0x80) return false;
-    return true;
-}
-
 // The delimiters: control characters, the blank and ( ) , / : = [ ].
 constexpr bool IsDelimiter(unsigned char c)
 {
@@ -708,7 +693,7 @@ bool TXJCustomReport::GetLine(int lstr0, int lstr1, bool TrimL)
         const std::string_view raw = slReport.View(FPptr++);
         FPline = TrimL ? Trimmed(raw) : raw;
         // A line of ASCII, as the engines write them, needs no table of character offsets.
-        const bool ascii = IsAscii(FPline);
+        const bool ascii = plat::IsAscii(FPline);
         if (ascii && lstr0 == 0 && lstr1 == 0) {
             SplitDelimited(!TrimL);
             continue;

@@ -619,27 +619,36 @@ void TXJGeometricSpaces::ExecuteSum() { ExecuteSumFrom(0); }
 
 void TXJGeometricSpaces::ExecuteSumFrom(int First)
 {
-    Farea = 0;
-    FVolume = 0;
-    for (int i = 0; i < Count(); ++i) {
+    // From the totals of the spaces before First when the last sum covered exactly those, in the same order of
+    // additions as a sum from zero; from zero otherwise.
+    const bool kept = First > 0 && FSummed.Count == First && FSummed.Reshapes == Reshapes() && First <= Count();
+    const int from = kept ? First : 0;
+    double area = kept ? FSummed.Area : 0, volume = kept ? FSummed.Volume : 0;
+    rTXJxyzValues lo = kept ? FSummed.Min : rTXJxyzValues{BigValue, BigValue, BigValue};
+    rTXJxyzValues hi = kept ? FSummed.Max : rTXJxyzValues{-BigValue, -BigValue, -BigValue};
+    for (int i = from; i < Count(); ++i) {
         TXJGeometricSpace* g = Items(i);
         if (i >= First) g->ExecuteSum();
-        Farea += g->Area();
-        FVolume += g->Volume();
+        area += g->Area();
+        volume += g->Volume();
     }
-    VminAbs = {};
-    VmaxAbs = {};
-    Delta = {};
-    if (Count() == 0) return;
-    VminAbs = {BigValue, BigValue, BigValue};
-    VmaxAbs = {-BigValue, -BigValue, -BigValue};
-    for (int i = 0; i < Count(); ++i) {
+    // The extent once every space is summed.
+    for (int i = from; i < Count(); ++i) {
         const TXJGeometricVertices& v = Items(i)->Vertices();
-        VminAbs = {std::min(VminAbs.x, v.VminAbs.x), std::min(VminAbs.y, v.VminAbs.y),
-                   std::min(VminAbs.z, v.VminAbs.z)};
-        VmaxAbs = {std::max(VmaxAbs.x, v.VmaxAbs.x), std::max(VmaxAbs.y, v.VmaxAbs.y),
-                   std::max(VmaxAbs.z, v.VmaxAbs.z)};
+        lo = {std::min(lo.x, v.VminAbs.x), std::min(lo.y, v.VminAbs.y), std::min(lo.z, v.VminAbs.z)};
+        hi = {std::max(hi.x, v.VmaxAbs.x), std::max(hi.y, v.VmaxAbs.y), std::max(hi.z, v.VmaxAbs.z)};
     }
+    FSummed = {Count(), Reshapes(), area, volume, lo, hi};
+    Farea = area;
+    FVolume = volume;
+    if (Count() == 0) {
+        VminAbs = {};
+        VmaxAbs = {};
+        Delta = {};
+        return;
+    }
+    VminAbs = lo;
+    VmaxAbs = hi;
     Delta = {VmaxAbs.x - VminAbs.x, VmaxAbs.y - VminAbs.y, VmaxAbs.z - VminAbs.z};
 }
 

@@ -253,4 +253,14 @@ protected:
     TXJCustomBuildingGeometry* FGeometry;
     double FVolume = 0;
     double Farea = 0;
+
+private:
+    // The totals of the first Count spaces as the last sum left them, while the list only grew: a building
+    // of boxes sums from each new box, and must not walk the boxes before it again.
+    struct TSummed {
+        int Count = -1;
+        std::uint64_t Reshapes = 0;
+        double Area = 0, Volume = 0;
+        rTXJxyzValues Min, Max;
+    } FSummed;
 };

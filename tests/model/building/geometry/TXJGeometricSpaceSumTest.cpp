@@ -270,6 +270,58 @@ TEST_F(TGeometricSpaceSumTest, SumFromASpaceOnCoversTheWholeList)
     EXPECT_DOUBLE_EQ(list.Area(), area);
 }
 
+// A building of boxes sums from each new box: the totals are those of a sum of the whole list, bit for bit,
+// also after the list lost or reordered spaces between two sums.
+TEST_F(TGeometricSpaceSumTest, SumsFromEachNewSpaceEqualASumOfTheWhole)
+{
+    TXJGeometricSpaces& list = Geometry->GeometricSpaces();
+    Geometry->SetWallsHeight(3);
+    const auto addBox = [&](int k) {
+        const aTXJxyzValues box = {{0, 0, 0}, {7.3 + k, 0, 0}, {7.3 + k, 4.1, 0}, {0, 4.1, 0}};
+        Geometry->CreateGeometricSpace(0, k, 4, false, false, {1.7 * k, -0.9 * k, 0.1 * k}, 0, box, {-3, -2, -1, -4})
+            ->AddWallsAndWindows();
+    };
+    const auto expectWhole = [&](const char* when) {
+        const double area = list.Area(), volume = list.Volume();
+        const rTXJxyzValues lo = list.VminAbs, hi = list.VmaxAbs;
+        list.ExecuteSum();
+        EXPECT_EQ(list.Area(), area) << when;
+        EXPECT_EQ(list.Volume(), volume) << when;
+        EXPECT_EQ(list.VminAbs.x, lo.x) << when;
+        EXPECT_EQ(list.VminAbs.y, lo.y) << when;
+        EXPECT_EQ(list.VmaxAbs.x, hi.x) << when;
+        EXPECT_EQ(list.VmaxAbs.z, hi.z) << when;
+    };
+    for (int k = 0; k < 12; ++k) {
+        const int laid = list.Count();
+        addBox(k);
+        list.ExecuteSumFrom(laid);
+    }
+    expectWhole("boxes added one by one");
+    const double twelve = list.Area();
+
+    // The last box deleted: a sum from the end covers what is left, not the totals kept from before.
+    list.Delete(list.Count() - 1);
+    list.ExecuteSumFrom(list.Count());
+    EXPECT_LT(list.Area(), twelve);
+    expectWhole("after a delete");
+    // The first box deleted and a larger one laid and summed by itself: as many spaces as the last sum
+    // covered, yet not the same ones.
+    list.ExecuteSumFrom(list.Count());
+    list.Delete(0);
+    addBox(30);
+    list.Items(list.Count() - 1)->ExecuteSum();
+    list.ExecuteSumFrom(list.Count());
+    expectWhole("after a delete and an append");
+    // Exchanged, then one more box summed from itself.
+    list.ExecuteSumFrom(list.Count());
+    list.Exchange(0, 5);
+    const int laid = list.Count();
+    addBox(20);
+    list.ExecuteSumFrom(laid);
+    expectWhole("after an exchange");
+}
+
 TEST_F(TGeometricSpaceSumTest, LocalFramesOfTheSurfaces)
 {
     Geometry->SetNbOfFloors(2);
