@@ -11,6 +11,7 @@
 
 #include "Plat.DateTime.h"
 #include "Plat.Files.h"
+#include "Plat.Format.h"
 #include "Plat.FormatSettings.h"
 #include "Plat.StringList.h"
 #include "TempDir.h"
@@ -86,6 +87,62 @@ TEST(XJUtils, MonthIndexOfDateText)
     us.ShortDateFormat = "MM/dd/yyyy";
     us.DateSeparator = "/";
     EXPECT_EQ(MonthIndexOfDateText("05/20/2020", us), 4);
+}
+
+// The date and hour of an hourly result line (" MM/DD  HH:MM:SS"): the month of the date and time as the
+// date and time reader reads them under the settings, else of the number before "/". Hour 24 of a month's
+// last day is the first hour of the next month; a date that is no date gives its first number.
+TEST(XJUtils, MonthIndexOfHourlyLineDate)
+{
+    plat::TFormatSettings iso = SeparatorSettings(".", "");
+    iso.ShortDateFormat = "yyyy-mm-dd";
+    iso.DateSeparator = "-";
+    iso.TimeSeparator = ":";
+    plat::TFormatSettings us = iso;
+    us.ShortDateFormat = "MM/dd/yyyy";
+    us.DateSeparator = "/";
+    plat::TFormatSettings fr = iso;
+    fr.ShortDateFormat = "dd/MM/yyyy";
+    fr.DateSeparator = "/";
+    struct Case {
+        const char* text;
+        int iso, fr;   // us reads as iso: the month first
+    };
+    const Case cases[] = {
+        {" 01/01  01:00:00", 0, 0},    {" 01/31  23:00:00", 0, 0},
+        {" 01/31  24:00:00", 1, 0},    {" 03/02  24:00:00", 2, 1},
+        {" 12/31  24:00:00", 0, 11},   {" 04/30  24:00:00", 4, 3},
+        {" 04/31  01:00:00", 3, 3},   // no 31 April: the number before "/"
+        {" 13/01  01:00:00", 12, 0},   {" 00/05  01:00:00", 12, 12},
+        {" 06/15  25:00:00", 5, 5},    {" 06/15  24:00:01", 5, 5},
+        {" 06/15  23:60:00", 5, 5},    {" 06/15  23:59:59", 5, 5},
+        {"06/15 00:00:00", 5, 5},      {" 06/15", 5, 5},
+        {"\t06/15\t12:00:00", 5, 5},   {" 06/15  12:00", 5, 5},
+        {" 06/15  12:00:00 PM", 5, 5}, {" 6/15  12:00:00", 5, 5},
+        {" 06-15  12:00:00", 5, 12},   {" 06/15  12:00:00x", 5, 5},
+        {" January", 12, 12},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MonthIndexOfDateText(c.text, iso), c.iso) << c.text;
+        EXPECT_EQ(MonthIndexOfDateText(c.text, us), c.iso) << c.text;
+        EXPECT_EQ(MonthIndexOfDateText(c.text, fr), c.fr) << c.text;
+    }
+
+    // Every day and hour of the year and the dates around them, against the date and time reader itself.
+    const auto reference = [](const std::string& s, const plat::TFormatSettings& fs) {
+        plat::TDateTime dt = 0;
+        if (plat::TryStrToDateTime(s, dt, fs) || plat::TryStrToDate(s, dt, fs)) return plat::MonthOf(dt) - 1;
+        const int month = plat::StrToIntDef(s.substr(0, s.find('/')), 13);
+        return month >= 1 && month <= 12 ? month - 1 : 12;
+    };
+    char text[40];
+    for (const plat::TFormatSettings* fs : {&iso, &us, &fr})
+        for (int m = 0; m <= 13; ++m)
+            for (int d = 0; d <= 32; ++d)
+                for (int h : {0, 1, 12, 23, 24, 25}) {
+                    std::snprintf(text, sizeof text, " %02d/%02d  %02d:00:00", m, d, h);
+                    ASSERT_EQ(MonthIndexOfDateText(text, *fs), reference(text, *fs)) << text;
+                }
 }
 
 TEST(XJUtils, CodedValueName)
