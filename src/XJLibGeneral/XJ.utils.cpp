@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "Brel.FileUtils.h"
@@ -58,8 +60,76 @@ int IndexOfStringDef(const plat::TStringList* List, const std::string& S, int De
 
 int MonthIndexOfCode(std::string_view S) { return IndexOfText(std::span<const std::string_view>(MonthCodes), S, 12); }
 
-int MonthIndexOfDateText(const std::string& S, const plat::TFormatSettings& fs)
+namespace {
+
+// The number of Count digits at S[At]; -1 when one of them is not a digit.
+int FixedNumber(std::string_view S, std::size_t At, std::size_t Count)
 {
+    if (At + Count > S.size()) return -1;
+    int n = 0;
+    for (std::size_t i = At; i < At + Count; ++i) {
+        const unsigned digit = static_cast<unsigned char>(S[i]) - unsigned('0');
+        if (digit > 9) return -1;
+        n = n * 10 + static_cast<int>(digit);
+    }
+    return n;
+}
+
+bool IsScanBlank(char c) { return c == ' ' || c == '\t'; }
+
+}   // namespace
+
+int MonthIndexOfFixedDateTime(std::string_view S, const plat::TFormatSettings& fs)
+{
+    // Settings under which the reader could take these texts another way (a separator of several characters,
+    // or one the digits could start) are left to it.
+    const auto plainSeparator = [](const std::string& Sep) {
+        return Sep.empty() || (Sep.size() == 1 && !(Sep[0] >= '0' && Sep[0] <= '9') && !IsScanBlank(Sep[0]));
+    };
+    if (!plainSeparator(fs.DateSeparator) || !plainSeparator(fs.TimeSeparator)) return -1;
+    std::size_t at = 0;
+    while (at < S.size() && IsScanBlank(S[at])) ++at;
+    int year = 0, month = 0, day = 0;
+    const bool iso = at + 4 < S.size() && S[at + 4] == '-';
+    if (iso) {
+        // Three numbers, the first of four digits: year, month, day whatever the settings' order.
+        year = FixedNumber(S, at, 4);
+        if (year < 1900 || S[at + 4] != '-' || at + 7 >= S.size() || S[at + 7] != '-') return -1;
+        month = FixedNumber(S, at + 5, 2);
+        day = FixedNumber(S, at + 8, 2);
+        at += 10;
+    } else {
+        // Two numbers: month and day, or day and month when the settings' date begins with the day.
+        const int first = FixedNumber(S, at, 2);
+        if (at + 2 >= S.size() || S[at + 2] != '/') return -1;
+        const int second = FixedNumber(S, at + 3, 2);
+        char order = 'm';
+        for (const char c : fs.ShortDateFormat)
+            if (c == 'y' || c == 'Y' || c == 'm' || c == 'M' || c == 'd' || c == 'D') {
+                order = static_cast<char>(c | 0x20);
+                break;
+            }
+        month = order == 'd' ? second : first;
+        day = order == 'd' ? first : second;
+        // The year is the current one: its February is left to the reader.
+        if (month == 2 && day >= 28) return -1;
+        year = 2001;
+        at += 5;
+    }
+    if (month < 1 || month > 12 || day < 1 || day > plat::DaysInMonth(year, month)) return -1;
+    const std::size_t blanks = at;
+    while (at < S.size() && IsScanBlank(S[at])) ++at;
+    if (at == blanks || at + 8 != S.size() || S[at + 2] != ':' || S[at + 5] != ':') return -1;
+    const int hour = FixedNumber(S, at, 2), minute = FixedNumber(S, at + 3, 2), second = FixedNumber(S, at + 6, 2);
+    if (hour < 0 || minute < 0 || second < 0) return -1;
+    if (hour == 24 && minute == 0 && second == 0) return day == plat::DaysInMonth(year, month) ? month % 12 : month - 1;
+    if (hour > 23 || minute > 59 || second > 59) return -1;
+    return month - 1;
+}
+
+int MonthIndexOfDateText(std::string_view S, const plat::TFormatSettings& fs)
+{
+    if (const int month = MonthIndexOfFixedDateTime(S, fs); month >= 0) return month;
     plat::TDateTime dt = 0;
     if (plat::TryStrToDateTime(S, dt, fs) || plat::TryStrToDate(S, dt, fs)) return plat::MonthOf(dt) - 1;
     const std::size_t slash = S.find('/');
@@ -303,6 +373,41 @@ std::string NewUniqueCode(std::unique_ptr<plat::TStringList>& List, bool FreeLis
 
 // ---------------------------------------------------------------------------------------------------------
 // Numbers and dates
+
+const char* ReadPlainDecimalField(const char* First, const char* Last, char Separator, char Decimal, double& Value)
+{
+    static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (Decimal == Separator) Decimal = 0;
+    const char* p = First;
+    while (p < Last && *p == ' ') ++p;
+    bool negative = false;
+    if (p < Last && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    std::uint64_t digits = 0;
+    const char* start = p;
+    while (p < Last && static_cast<unsigned char>(*p - '0') <= 9) digits = digits * 10 + std::uint64_t(*p++ - '0');
+    std::ptrdiff_t count = p - start, decimals = 0;
+    if (count == 0) return nullptr;
+    if (p < Last && *p == Decimal && Decimal != 0) {
+        start = ++p;
+        while (p < Last && static_cast<unsigned char>(*p - '0') <= 9) digits = digits * 10 + std::uint64_t(*p++ - '0');
+        decimals = p - start;
+        if (decimals == 0) return nullptr;
+        count += decimals;
+    }
+    while (p < Last && *p == ' ') ++p;
+    if (p < Last && *p != Separator) return nullptr;
+    if (count > 19 || decimals > 22 || digits > (std::uint64_t(1) << 53)) return nullptr;
+    double v = static_cast<double>(digits);
+    if (decimals > 0) v /= Powers[decimals];
+    Value = negative ? -v : v;
+    return p;
+}
+
+char PlainDecimalSeparator(const plat::TFormatSettings& fs)
+{
+    return fs.DecimalSeparator.empty() ? '.' : fs.DecimalSeparator.size() == 1 ? fs.DecimalSeparator[0] : 0;
+}
 
 double RatioToPercentClamped(double Ratio) { return std::clamp(Ratio * 100, -999.99, 999.99); }
 

@@ -26,7 +26,12 @@ int IndexOfStringDef(const plat::TStringList* List, const std::string& S, int De
 // 0..11 for a code of MonthCodes (case ignored), 12 otherwise.
 int MonthIndexOfCode(std::string_view S);
 // 0..11 for the month of a date text (or the number before its first "/"), 12 when none is found.
-int MonthIndexOfDateText(const std::string& S, const plat::TFormatSettings& fs);
+int MonthIndexOfDateText(std::string_view S, const plat::TFormatSettings& fs);
+// 0..11 for the month of a date and time of the fixed forms of result files, "MM/DD HH:MM:SS" (the day first
+// when the settings put it first) or "YYYY-MM-DD HH:MM:SS" from 1900, blanks before and between: the month
+// the date and time reader gives, hour 24 of a month's last day being the next month. -1 when the text is of
+// another form or its date or time is not valid: the caller then reads it the full way.
+int MonthIndexOfFixedDateTime(std::string_view S, const plat::TFormatSettings& fs);
 // Kind 0: the compass point of a sector index 0..15 of 22.5 degrees; "" for any other kind or index.
 std::string CodedValueName(int Kind, int Index);
 // Bit 31 always reads as clear (the masked value is taken as a signed 32-bit number).
@@ -65,6 +70,16 @@ std::string NewUniqueCode(const plat::TStringList* List);
 std::string NewUniqueCode(std::unique_ptr<plat::TStringList>& List, bool FreeList);
 
 // Numbers and dates
+
+// Reads the field that starts at First and ends at the next Separator (or at Last) when it is a plain decimal
+// number: spaces, a sign, digits, the decimal separator and digits, spaces. Its value is then bit for bit the
+// one the settings' number reader gives: that reader rounds correctly, and so does the one division of two
+// exact doubles this takes (at most 19 digits making an integer up to 2^53, at most 22 decimals). Returns the
+// end of the field (its separator or Last), or nullptr for a field of any other form, left to the full reader.
+// Decimal 0 (or the separator itself): no decimal part.
+const char* ReadPlainDecimalField(const char* First, const char* Last, char Separator, char Decimal, double& Value);
+// The decimal separator of the settings as one character; 0 when it is longer.
+char PlainDecimalSeparator(const plat::TFormatSettings& fs);
 
 // Ratio x 100 clamped to -999.99 .. 999.99.
 double RatioToPercentClamped(double Ratio);

@@ -4,7 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -143,6 +147,88 @@ TEST(XJUtils, MonthIndexOfHourlyLineDate)
                     std::snprintf(text, sizeof text, " %02d/%02d  %02d:00:00", m, d, h);
                     ASSERT_EQ(MonthIndexOfDateText(text, *fs), reference(text, *fs)) << text;
                 }
+}
+
+// A plain decimal field read in place gives the very double the number reader gives; any other form is left
+// to that reader (nullptr) and the field's end is where its separator is.
+TEST(XJUtils, PlainDecimalFieldsReadAsTheNumberReader)
+{
+    const plat::TFormatSettings fs = SeparatorSettings(".", "");
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    struct Case {
+        const char* text;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"12.5", true},
+        {"  7  ", true},
+        {"-0", true},
+        {"+3.25", true},
+        {"007", true},
+        {"0.30000000000000004", false},   // above 2^53
+        {"123456789.0123456", true},
+        {"9007199254740992", true},
+        {"1234567890.123456789", false},   // 19 digits, above 2^53
+        {"9007199254740993", false},
+        {"0.12345678901234567890123", false},
+        {"12345678901234567890", false},
+        {"1e3", false},
+        {"5.", false},
+        {".5", false},
+        {"", false},
+        {"-", false},
+        {"\t4", false},
+        {"1 2", false},
+        {"x", false},
+    };
+    for (const auto& c : cases) {
+        const std::string field = std::string(c.text) + ";rest";
+        double v = -99;
+        const char* end = ReadPlainDecimalField(field.data(), field.data() + field.size(), ';', '.', v);
+        EXPECT_EQ(end != nullptr, c.plain) << c.text;
+        if (!end) continue;
+        EXPECT_EQ(end - field.data(), static_cast<std::ptrdiff_t>(std::strlen(c.text))) << c.text;
+        double expected = 0;
+        ASSERT_TRUE(plat::TryStrToFloat(c.text, expected, fs)) << c.text;
+        EXPECT_EQ(bits(v), bits(expected)) << c.text;
+    }
+    // The field may end the text; a comma decimal separator; none at all.
+    double v = 0;
+    const std::string last = "3.75";
+    EXPECT_EQ(ReadPlainDecimalField(last.data(), last.data() + last.size(), '\t', '.', v), last.data() + 4);
+    EXPECT_EQ(v, 3.75);
+    const std::string comma = "3,75\t";
+    EXPECT_EQ(ReadPlainDecimalField(comma.data(), comma.data() + comma.size(), '\t', ',', v), comma.data() + 4);
+    EXPECT_EQ(v, 3.75);
+    EXPECT_EQ(ReadPlainDecimalField(last.data(), last.data() + last.size(), ',', 0, v), nullptr);
+    EXPECT_EQ(ReadPlainDecimalField(comma.data(), comma.data() + comma.size(), ',', ',', v), comma.data() + 1);
+    EXPECT_EQ(v, 3);
+    EXPECT_EQ(PlainDecimalSeparator(fs), '.');
+    EXPECT_EQ(PlainDecimalSeparator(SeparatorSettings(",", " ")), ',');
+
+    // Many numbers of every length and number of decimals.
+    std::uint64_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed >> 33;
+    };
+    char text[64];
+    for (int i = 0; i < 200000; ++i) {
+        const int digits = 1 + static_cast<int>(next() % 19);
+        const int decimals = static_cast<int>(next() % static_cast<std::uint64_t>(digits));
+        std::string t = next() % 4 == 0 ? "-" : "";
+        for (int d = 0; d < digits; ++d) {
+            if (d == digits - decimals && decimals > 0) t += '.';
+            t += static_cast<char>('0' + next() % 10);
+        }
+        std::snprintf(text, sizeof text, "%s", t.c_str());
+        double expected = 0;
+        ASSERT_TRUE(plat::TryStrToFloat(text, expected, fs)) << text;
+        double got = 0;
+        if (ReadPlainDecimalField(text, text + t.size(), ',', '.', got)) {
+            ASSERT_EQ(bits(got), bits(expected)) << text;
+        }
+    }
 }
 
 TEST(XJUtils, CodedValueName)

@@ -57,6 +57,8 @@ protected:
 
     // The file's lines, or false when it is missing or empty.
     bool LoadFile(plat::TStringList& Lines) const;
+    // The same in one buffer, without a string per line: the result files hold a line per hour of the year.
+    bool LoadFile(TXJListingLines& Lines) const;
 };
 
 // The Annual Building Utility Performance Summary: the building's area.
@@ -184,8 +186,11 @@ public:
     std::int32_t BeginDay() const { return FBeginDay; }
     std::int32_t NbValuesM() const { return FNbValuesM; }
     const std::string& Title() const { return FTitle; }
+    // Lets the data lines go once they have been read.
+    void ClearValues();
 
-    plat::TStringList slValues;
+    // The data lines (those after the title line), in the file's buffer.
+    TXJReportLines slValues;
     plat::TStringList slTitle;
     plat::TStringList slTitleM;
     std::vector<std::int32_t> ColIndex;
@@ -196,4 +201,5 @@ private:
     std::int32_t FBeginDay = 0;
     std::int32_t FNbValuesM = 0;
     std::string FTitle;
+    TXJListingLines FLines;   // the file, title line included
 };
