@@ -87,35 +87,46 @@ int MonthIndexOfFixedDateTime(std::string_view S, const plat::TFormatSettings& f
         return Sep.empty() || (Sep.size() == 1 && !(Sep[0] >= '0' && Sep[0] <= '9') && !IsScanBlank(Sep[0]));
     };
     if (!plainSeparator(fs.DateSeparator) || !plainSeparator(fs.TimeSeparator)) return -1;
+    const auto dateSeparator = [&S](std::size_t At) {
+        return At < S.size() && (S[At] == '/' || S[At] == '-' || S[At] == '.');
+    };
+    // The order of the settings' date: its first letter of year, month or day.
+    char order = 'm';
+    for (const char c : fs.ShortDateFormat)
+        if (c == 'y' || c == 'Y' || c == 'm' || c == 'M' || c == 'd' || c == 'D') {
+            order = static_cast<char>(c | 0x20);
+            break;
+        }
     std::size_t at = 0;
     while (at < S.size() && IsScanBlank(S[at])) ++at;
     int year = 0, month = 0, day = 0;
-    const bool iso = at + 4 < S.size() && S[at + 4] == '-';
-    if (iso) {
-        // Three numbers, the first of four digits: year, month, day whatever the settings' order.
+    if (dateSeparator(at + 4)) {
+        // YYYY-MM-DD: year, month, day whatever the settings' order.
         year = FixedNumber(S, at, 4);
-        if (year < 1900 || S[at + 4] != '-' || at + 7 >= S.size() || S[at + 7] != '-') return -1;
+        if (!dateSeparator(at + 7)) return -1;
         month = FixedNumber(S, at + 5, 2);
         day = FixedNumber(S, at + 8, 2);
         at += 10;
     } else {
-        // Two numbers: month and day, or day and month when the settings' date begins with the day.
-        const int first = FixedNumber(S, at, 2);
-        if (at + 2 >= S.size() || S[at + 2] != '/') return -1;
-        const int second = FixedNumber(S, at + 3, 2);
-        char order = 'm';
-        for (const char c : fs.ShortDateFormat)
-            if (c == 'y' || c == 'Y' || c == 'm' || c == 'M' || c == 'd' || c == 'D') {
-                order = static_cast<char>(c | 0x20);
-                break;
-            }
+        // MM/DD or DD/MM, then the year in four digits or none (the current year).
+        if (!dateSeparator(at + 2)) return -1;
+        const int first = FixedNumber(S, at, 2), second = FixedNumber(S, at + 3, 2);
         month = order == 'd' ? second : first;
         day = order == 'd' ? first : second;
-        // The year is the current one: its February is left to the reader.
-        if (month == 2 && day >= 28) return -1;
-        year = 2001;
-        at += 5;
+        if (dateSeparator(at + 5)) {
+            // A first number of two digits is a year of two under the year-first order: left to the reader.
+            if (order == 'y') return -1;
+            year = FixedNumber(S, at + 6, 4);
+            at += 10;
+        } else {
+            // The current year: its February is left to the reader.
+            if (month == 2 && day >= 28) return -1;
+            year = 2001;
+            at += 5;
+        }
     }
+    // From 1899-12-30 on: the reader adds the time to a date of 0 or more.
+    if (year < 1899 || (year == 1899 && (month < 12 || day < 30))) return -1;
     if (month < 1 || month > 12 || day < 1 || day > plat::DaysInMonth(year, month)) return -1;
     const std::size_t blanks = at;
     while (at < S.size() && IsScanBlank(S[at])) ++at;

@@ -27,10 +27,11 @@ int IndexOfStringDef(const plat::TStringList* List, const std::string& S, int De
 int MonthIndexOfCode(std::string_view S);
 // 0..11 for the month of a date text (or the number before its first "/"), 12 when none is found.
 int MonthIndexOfDateText(std::string_view S, const plat::TFormatSettings& fs);
-// 0..11 for the month of a date and time of the fixed forms of result files, "MM/DD HH:MM:SS" (the day first
-// when the settings put it first) or "YYYY-MM-DD HH:MM:SS" from 1900, blanks before and between: the month
-// the date and time reader gives, hour 24 of a month's last day being the next month. -1 when the text is of
-// another form or its date or time is not valid: the caller then reads it the full way.
+// 0..11 for the month of a date and time of the fixed forms of result files and hourly tables, blanks before
+// and between: "MM/DD HH:MM:SS", "MM/DD/YYYY HH:MM:SS" (the day first when the settings put it first) or
+// "YYYY-MM-DD HH:MM:SS", from 1899-12-30 on. The month the date and time reader gives, hour 24 of a month's
+// last day being the next month. -1 when the text is of another form or its date or time is not valid: the
+// caller then reads it the full way.
 int MonthIndexOfFixedDateTime(std::string_view S, const plat::TFormatSettings& fs);
 // Kind 0: the compass point of a sector index 0..15 of 22.5 degrees; "" for any other kind or index.
 std::string CodedValueName(int Kind, int Index);

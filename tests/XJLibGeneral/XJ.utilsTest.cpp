@@ -146,7 +146,18 @@ TEST(XJUtils, MonthIndexOfHourlyLineDate)
                 for (int h : {0, 1, 12, 23, 24, 25}) {
                     std::snprintf(text, sizeof text, " %02d/%02d  %02d:00:00", m, d, h);
                     ASSERT_EQ(MonthIndexOfDateText(text, *fs), reference(text, *fs)) << text;
+                    // The dates of the hourly tables, with their year.
+                    for (int y : {1899, 1900, 2023, 2024}) {
+                        std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:00:00", m, d, y, h);
+                        ASSERT_EQ(MonthIndexOfDateText(text, *fs), reference(text, *fs)) << text;
+                        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:00:00", y, m, d, h);
+                        ASSERT_EQ(MonthIndexOfDateText(text, *fs), reference(text, *fs)) << text;
+                    }
                 }
+    plat::TFormatSettings ymd = us;
+    ymd.ShortDateFormat = "yy/MM/dd";
+    for (const char* t : {"12/05/07 10:00:00", "99/12/31 24:00:00", "2024-05-07 10:00:00", "05/07  10:00:00"})
+        EXPECT_EQ(MonthIndexOfDateText(t, ymd), reference(t, ymd)) << t;
 }
 
 // A plain decimal field read in place gives the very double the number reader gives; any other form is left
