@@ -385,36 +385,6 @@ std::string NewUniqueCode(std::unique_ptr<plat::TStringList>& List, bool FreeLis
 // ---------------------------------------------------------------------------------------------------------
 // Numbers and dates
 
-const char* ReadPlainDecimalField(const char* First, const char* Last, char Separator, char Decimal, double& Value)
-{
-    static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (Decimal == Separator) Decimal = 0;
-    const char* p = First;
-    while (p < Last && *p == ' ') ++p;
-    bool negative = false;
-    if (p < Last && (*p == '-' || *p == '+')) negative = *p++ == '-';
-    std::uint64_t digits = 0;
-    const char* start = p;
-    while (p < Last && static_cast<unsigned char>(*p - '0') <= 9) digits = digits * 10 + std::uint64_t(*p++ - '0');
-    std::ptrdiff_t count = p - start, decimals = 0;
-    if (count == 0) return nullptr;
-    if (p < Last && *p == Decimal && Decimal != 0) {
-        start = ++p;
-        while (p < Last && static_cast<unsigned char>(*p - '0') <= 9) digits = digits * 10 + std::uint64_t(*p++ - '0');
-        decimals = p - start;
-        if (decimals == 0) return nullptr;
-        count += decimals;
-    }
-    while (p < Last && *p == ' ') ++p;
-    if (p < Last && *p != Separator) return nullptr;
-    if (count > 19 || decimals > 22 || digits > (std::uint64_t(1) << 53)) return nullptr;
-    double v = static_cast<double>(digits);
-    if (decimals > 0) v /= Powers[decimals];
-    Value = negative ? -v : v;
-    return p;
-}
-
 char PlainDecimalSeparator(const plat::TFormatSettings& fs)
 {
     return fs.DecimalSeparator.empty() ? '.' : fs.DecimalSeparator.size() == 1 ? fs.DecimalSeparator[0] : 0;

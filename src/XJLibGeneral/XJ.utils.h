@@ -3,6 +3,7 @@
 // name/value pairs, clean-up of engine-input lines, fixed-width and unique codes, number and date formatting
 // on the three shared format settings, file and folder routines, process termination and an index sort.
 // Indexes are zero-based; positions inside a text one-based. None keeps state between calls.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -78,7 +79,37 @@ std::string NewUniqueCode(std::unique_ptr<plat::TStringList>& List, bool FreeLis
 // exact doubles this takes (at most 19 digits making an integer up to 2^53, at most 22 decimals). Returns the
 // end of the field (its separator or Last), or nullptr for a field of any other form, left to the full reader.
 // Decimal 0 (or the separator itself): no decimal part.
-const char* ReadPlainDecimalField(const char* First, const char* Last, char Separator, char Decimal, double& Value);
+inline const char* ReadPlainDecimalField(const char* First, const char* Last, char Separator, char Decimal,
+                                         double& Value)
+{
+    // Inline: it is called once per value of files of millions of values.
+    static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (Decimal == Separator) Decimal = 0;
+    const char* p = First;
+    while (p < Last && *p == ' ') ++p;
+    bool negative = false;
+    if (p < Last && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    std::uint64_t digits = 0;
+    const char* start = p;
+    while (p < Last && static_cast<unsigned char>(*p - '0') <= 9) digits = digits * 10 + std::uint64_t(*p++ - '0');
+    std::ptrdiff_t count = p - start, decimals = 0;
+    if (count == 0) return nullptr;
+    if (p < Last && *p == Decimal && Decimal != 0) {
+        start = ++p;
+        while (p < Last && static_cast<unsigned char>(*p - '0') <= 9) digits = digits * 10 + std::uint64_t(*p++ - '0');
+        decimals = p - start;
+        if (decimals == 0) return nullptr;
+        count += decimals;
+    }
+    while (p < Last && *p == ' ') ++p;
+    if (p < Last && *p != Separator) return nullptr;
+    if (count > 19 || decimals > 22 || digits > (std::uint64_t(1) << 53)) return nullptr;
+    double v = static_cast<double>(digits);
+    if (decimals > 0) v /= Powers[decimals];
+    Value = negative ? -v : v;
+    return p;
+}
 // The decimal separator of the settings as one character; 0 when it is longer.
 char PlainDecimalSeparator(const plat::TFormatSettings& fs);
 

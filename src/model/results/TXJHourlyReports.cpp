@@ -51,6 +51,58 @@ void TXJHourlyReports::SetResults(std::vector<rHourlyReportResults> cResults, st
     FNbValues = static_cast<std::int32_t>(Months.size());
 }
 
+namespace {
+
+// The minimum, maximum and sum of each month of Count series over their first Hours hours, into their
+// statistics 0, 1 and 3. The series are taken side by side, each one's sum still adding its values in the
+// order of the hours: the sums of the series run together instead of one after the other.
+template <int Count>
+void MonthlyStats(rHourlyReportResults* const* Series, const std::int32_t* Months, int Hours)
+{
+    std::array<std::array<double, 13>, Count> low, high, sum{};
+    std::array<const double*, Count> values;
+    for (int c = 0; c < Count; ++c) {
+        low[c].fill(TXJHourlyReports::StatMinStart);
+        high[c].fill(TXJHourlyReports::StatMaxStart);
+        values[c] = Series[c]->values.data();
+    }
+    for (int h = 0; h < Hours;) {
+        // The hours of one month in a row.
+        const int m = Months[h];
+        int next = h + 1;
+        while (next < Hours && Months[next] == m) ++next;
+        if (m >= 0 && m <= 12) {
+            const auto p = static_cast<std::size_t>(m);
+            std::array<double, Count> lo, hi, su;
+            for (int c = 0; c < Count; ++c) {
+                lo[c] = low[c][p];
+                hi[c] = high[c][p];
+                su[c] = sum[c][p];
+            }
+            for (int i = h; i < next; ++i)
+                for (int c = 0; c < Count; ++c) {
+                    const double v = values[c][i];
+                    lo[c] = std::min(lo[c], v);
+                    hi[c] = std::max(hi[c], v);
+                    su[c] += v;
+                }
+            for (int c = 0; c < Count; ++c) {
+                low[c][p] = lo[c];
+                high[c][p] = hi[c];
+                sum[c][p] = su[c];
+            }
+        }
+        h = next;
+    }
+    for (int c = 0; c < Count; ++c) {
+        Series[c]->vStats[0] = low[c];
+        Series[c]->vStats[1] = high[c];
+        Series[c]->vStats[3] = sum[c];
+    }
+}
+
+}   // namespace
+
 void TXJHourlyReports::ExecuteStats()
 {
     std::array<int, 13> hours{};
@@ -62,26 +114,26 @@ void TXJHourlyReports::ExecuteStats()
         ++hours[static_cast<std::size_t>(m)];
         ++allHours;
     }
-    for (auto& r : Results) {
-        // One series at a time, its hours in order: each month's sum adds its values in the order of the hours.
-        std::array<double, 13> low, high, sum{};
-        low.fill(StatMinStart);
-        high.fill(StatMaxStart);
-        const int n = std::min(nbHours, static_cast<int>(r.values.size()));
-        const double* values = r.values.data();
-        const std::int32_t* months = Months.data();
-        for (int h = 0; h < n; ++h) {
-            const int m = months[h];
-            if (m < 0 || m > 12) continue;
-            const double v = values[h];
-            low[static_cast<std::size_t>(m)] = std::min(low[static_cast<std::size_t>(m)], v);
-            high[static_cast<std::size_t>(m)] = std::max(high[static_cast<std::size_t>(m)], v);
-            sum[static_cast<std::size_t>(m)] += v;
+    // The hours each series has (its values may be fewer): four series of as many hours at a time.
+    const auto hoursOf = [nbHours](const rHourlyReportResults& r) {
+        return std::min(nbHours, static_cast<int>(r.values.size()));
+    };
+    for (std::size_t k = 0; k < Results.size();) {
+        const int n = hoursOf(Results[k]);
+        std::array<rHourlyReportResults*, 4> group{};
+        std::size_t count = 0;
+        while (count < group.size() && k + count < Results.size() && hoursOf(Results[k + count]) == n) {
+            group[count] = &Results[k + count];
+            ++count;
         }
-        r.vStats[0] = low;
-        r.vStats[1] = high;
+        if (count == 4)
+            MonthlyStats<4>(group.data(), Months.data(), n);
+        else
+            for (std::size_t c = 0; c < count; ++c) MonthlyStats<1>(&group[c], Months.data(), n);
+        k += count;
+    }
+    for (auto& r : Results) {
         r.vStats[2].fill(0);
-        r.vStats[3] = sum;
         for (int m = 0; m < 12; ++m) {
             if (hours[static_cast<std::size_t>(m)] > 0)
                 r.vStats[2][m] = r.vStats[3][m] / hours[static_cast<std::size_t>(m)];

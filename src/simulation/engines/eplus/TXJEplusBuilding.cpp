@@ -449,10 +449,12 @@ int TXJEplusBuilding::FillHourlyResults(TXJEplusResultsReport* Report, int Start
                 field = 0;
                 more = !line.empty();
             }
+            // The fields passed over are short (the empty monthly fields between the hourly ones of a meter
+            // file): walked, not searched.
             for (; field < wanted && more; ++field) {
-                const char* stop = fieldEnd(at);
-                more = stop != end;
-                at = stop + 1;
+                while (at != end && *at != ',') ++at;
+                more = at != end;
+                ++at;
             }
             if (!more) continue;   // past the line's last field: 0
             double v = 0;
