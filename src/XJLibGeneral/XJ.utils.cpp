@@ -77,6 +77,12 @@ int FixedNumber(std::string_view S, std::size_t At, std::size_t Count)
 
 bool IsScanBlank(char c) { return c == ' ' || c == '\t'; }
 
+int DaysOfMonth(int Year, int Month)
+{
+    static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return Month == 2 ? plat::DaysInMonth(Year, Month) : Days[Month - 1];
+}
+
 }   // namespace
 
 int MonthIndexOfFixedDateTime(std::string_view S, const plat::TFormatSettings& fs)
@@ -127,13 +133,13 @@ int MonthIndexOfFixedDateTime(std::string_view S, const plat::TFormatSettings& f
     }
     // From 1899-12-30 on: the reader adds the time to a date of 0 or more.
     if (year < 1899 || (year == 1899 && (month < 12 || day < 30))) return -1;
-    if (month < 1 || month > 12 || day < 1 || day > plat::DaysInMonth(year, month)) return -1;
+    if (month < 1 || month > 12 || day < 1 || day > DaysOfMonth(year, month)) return -1;
     const std::size_t blanks = at;
     while (at < S.size() && IsScanBlank(S[at])) ++at;
     if (at == blanks || at + 8 != S.size() || S[at + 2] != ':' || S[at + 5] != ':') return -1;
     const int hour = FixedNumber(S, at, 2), minute = FixedNumber(S, at + 3, 2), second = FixedNumber(S, at + 6, 2);
     if (hour < 0 || minute < 0 || second < 0) return -1;
-    if (hour == 24 && minute == 0 && second == 0) return day == plat::DaysInMonth(year, month) ? month % 12 : month - 1;
+    if (hour == 24 && minute == 0 && second == 0) return day == DaysOfMonth(year, month) ? month % 12 : month - 1;
     if (hour > 23 || minute > 59 || second > 59) return -1;
     return month - 1;
 }

@@ -466,6 +466,7 @@ int MonthOfField(const std::string& Field)
 
 void TXJEplusMeterReport::ReadReport()
 {
+    FLines.Clear();
     TXJListingLines lines;
     if (!LoadFile(lines)) return;
     const std::vector<std::string> header = plat::SplitText(lines.View(0), ",");
@@ -527,6 +528,7 @@ void TXJEplusMeterReport::ReadReport()
         }
     }
     FDefined = true;
+    if (FKeepLines) FLines = std::move(lines);
 }
 
 bool TXJEplusMeterReport::ItemEnabled(TXJUsageID EndUse, TXJEnergyType Energy) const
@@ -615,6 +617,20 @@ void TXJEplusResultsReport::ReadReport()
 {
     ClearValues();
     if (!LoadFile(FLines)) return;
+    ReadLines();
+}
+
+void TXJEplusResultsReport::ReadReport(TXJListingLines&& Lines)
+{
+    ClearValues();
+    FLines = std::move(Lines);
+    // As the file's own reading: nothing of a missing or empty file.
+    if (FLines.Count() == 0) return;
+    ReadLines();
+}
+
+void TXJEplusResultsReport::ReadLines()
+{
     FTitle = FLines.View(0);
     const std::vector<std::string> header = plat::SplitText(FTitle, ",");
     for (std::size_t c = 0; c < header.size(); ++c) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Plat.StringList.h"
@@ -150,6 +151,9 @@ public:
     explicit TXJEplusMeterReport(TXJCustomExtractor* cExtractor);
 
     void ReadReport() override;
+    // Keeps the file's lines after the reading, for the results reader of the same file (TakeLines).
+    void SetKeepLines(bool Keep) { FKeepLines = Keep; }
+    TXJListingLines TakeLines() { return std::move(FLines); }
     // The end use's meter of energy 1 to 4.
     bool ItemEnabled(TXJUsageID EndUse, TXJEnergyType Energy) const;
     int GetItemIndex(TXJUsageID EndUse, TXJEnergyType Energy) const;   // -1 when none
@@ -164,6 +168,8 @@ public:
     TXJUsageID ColumnEndUse(int Column) const;
 
 private:
+    bool FKeepLines = false;
+    TXJListingLines FLines;
     static constexpr std::size_t Energies = etMazoutOil + 1;
     std::array<std::array<bool, Energies>, plat::EnumCount<TXJUsageID>> FItemEnabled{};
     std::array<std::array<int, Energies>, plat::EnumCount<TXJUsageID>> FItemIndex{};
@@ -182,6 +188,8 @@ public:
 
     std::string GetFileName() const override;
     void ReadReport() override;
+    // The same from the file's lines already read (by the meter reader of the same file).
+    void ReadReport(TXJListingLines&& Lines);
     std::int32_t BeginMonthNo() const { return FBeginMonthNo; }
     std::int32_t BeginDay() const { return FBeginDay; }
     std::int32_t NbValuesM() const { return FNbValuesM; }
@@ -202,4 +210,6 @@ private:
     std::int32_t FNbValuesM = 0;
     std::string FTitle;
     TXJListingLines FLines;   // the file, title line included
+
+    void ReadLines();
 };
