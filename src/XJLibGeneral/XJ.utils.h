@@ -79,8 +79,8 @@ std::string NewUniqueCode(std::unique_ptr<plat::TStringList>& List, bool FreeLis
 // exact doubles this takes (at most 19 digits making an integer up to 2^53, at most 22 decimals). Returns the
 // end of the field (its separator or Last), or nullptr for a field of any other form, left to the full reader.
 // Decimal 0 (or the separator itself): no decimal part.
-inline const char* ReadPlainDecimalField(const char* First, const char* Last, char Separator, char Decimal,
-                                         double& Value)
+[[gnu::always_inline]] inline const char* ReadPlainDecimalField(const char* First, const char* Last, char Separator,
+                                                                char Decimal, double& Value)
 {
     // Inline: it is called once per value of files of millions of values.
     static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
