@@ -14,6 +14,7 @@
 #include "Plat.DateTime.h"
 #include "Plat.Format.h"
 #include "Plat.StringList.h"
+#include "TXJBillingDates.h"
 #include "TXJBuildingLinks.h"
 #include "TXJCustomBuilding.h"
 #include "TXJCustomBuildingGeometry.h"
@@ -22,6 +23,7 @@
 #include "TXJEplusExtractor.h"
 #include "TXJHourlyReports.h"
 #include "TXJInputFile.h"
+#include "TXJProject.h"
 #include "TXJSimulationGlobals.h"
 #include "TempDir.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
@@ -282,6 +284,43 @@ TEST_F(TEplusBuildingTest, HourlyValuesReadAsTheFileNumberFormatReadsThem)
     EXPECT_EQ(hr.Months[0], 0);
     EXPECT_EQ(hr.Results[3].values[0], 1);
     EXPECT_EQ(hr.Results[3].values[25], 2);
+}
+
+// The year, month and day of each row: one hour after the project's first billing date per row, that date
+// falling on an hour or not, across a month's end.
+TEST_F(TEplusBuildingTest, HourlyRowsTakeTheirDatesFromTheFirstBillingDate)
+{
+    plat::TStringList csv;
+    csv.Add("Date/Time,Zone Temp [C](Hourly)");
+    const int rows = 80;
+    for (int h = 0; h < rows; ++h) csv.Add(" 03/30  01:00:00," + std::to_string(h));
+    csv.SaveToFile(Dir / "Moteur.csv");
+    auto project = XJCreate<TXJProject>(ptNewConstruction, TXJCalcTypes{}, TXJRuleTypes{});
+    for (const double hours : {0.0, 12.0, 7.2, 23.9}) {
+        TXJBillingDates dates;
+        dates.DatesOfEnergy(etElectricity)->AddDate(plat::EncodeDate(2023, 3, 30) + hours / 24);
+        dates.DatesOfEnergy(etElectricity)->AddDate(plat::EncodeDate(2023, 5, 1));
+        dates.UpdatePeriod();
+        const double first = dates.FirstDate();
+        ASSERT_EQ(first, plat::EncodeDate(2023, 3, 30) + hours / 24);
+        BuildingLinks().ProjectBillingDates = [&dates](TXJProject*) { return &dates; };
+        auto building = XJCreate<TXJEplusBuilding>(project.get(), Calculation.get(), nullptr);
+        building->Ex1()->Extract(1);
+        building->ReadHourlyFiles();
+        const TXJHourlyReports& hr = building->HourlyReports();
+        ASSERT_EQ(hr.NbValues(), rows);
+        for (int i = 0; i < rows; ++i) {
+            int y = 0, m = 0, d = 0;
+            plat::DecodeDate(first + i / 24.0, y, m, d);
+            const auto row = static_cast<std::size_t>(i);
+            EXPECT_EQ(hr.Results[0].values[row], y) << hours << " h, row " << i;
+            EXPECT_EQ(hr.Results[1].values[row], m) << hours << " h, row " << i;
+            EXPECT_EQ(hr.Results[2].values[row], d) << hours << " h, row " << i;
+            EXPECT_EQ(hr.Results[3].values[row], i % 24 + 1);
+            EXPECT_EQ(hr.Results[4].values[row], i);
+        }
+        EXPECT_EQ(hr.Results[2].values[rows - 1], hours > 16 ? 3 : 2) << "into April";
+    }
 }
 
 TEST_F(TEplusBuildingTest, OutputSwitchesFollowTheBuilding)
