@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "Brel.FileUtils.h"
@@ -58,8 +60,93 @@ int IndexOfStringDef(const plat::TStringList* List, const std::string& S, int De
 
 int MonthIndexOfCode(std::string_view S) { return IndexOfText(std::span<const std::string_view>(MonthCodes), S, 12); }
 
-int MonthIndexOfDateText(const std::string& S, const plat::TFormatSettings& fs)
+namespace {
+
+// The number of Count digits at S[At]; -1 when one of them is not a digit.
+int FixedNumber(std::string_view S, std::size_t At, std::size_t Count)
 {
+    if (At + Count > S.size()) return -1;
+    int n = 0;
+    for (std::size_t i = At; i < At + Count; ++i) {
+        const unsigned digit = static_cast<unsigned char>(S[i]) - unsigned('0');
+        if (digit > 9) return -1;
+        n = n * 10 + static_cast<int>(digit);
+    }
+    return n;
+}
+
+bool IsScanBlank(char c) { return c == ' ' || c == '\t'; }
+
+int DaysOfMonth(int Year, int Month)
+{
+    static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return Month == 2 ? plat::DaysInMonth(Year, Month) : Days[Month - 1];
+}
+
+}   // namespace
+
+int MonthIndexOfFixedDateTime(std::string_view S, const plat::TFormatSettings& fs)
+{
+    // Settings under which the reader could take these texts another way (a separator of several characters,
+    // or one the digits could start) are left to it.
+    const auto plainSeparator = [](const std::string& Sep) {
+        return Sep.empty() || (Sep.size() == 1 && !(Sep[0] >= '0' && Sep[0] <= '9') && !IsScanBlank(Sep[0]));
+    };
+    if (!plainSeparator(fs.DateSeparator) || !plainSeparator(fs.TimeSeparator)) return -1;
+    const auto dateSeparator = [&S](std::size_t At) {
+        return At < S.size() && (S[At] == '/' || S[At] == '-' || S[At] == '.');
+    };
+    // The order of the settings' date: its first letter of year, month or day.
+    char order = 'm';
+    for (const char c : fs.ShortDateFormat)
+        if (c == 'y' || c == 'Y' || c == 'm' || c == 'M' || c == 'd' || c == 'D') {
+            order = static_cast<char>(c | 0x20);
+            break;
+        }
+    std::size_t at = 0;
+    while (at < S.size() && IsScanBlank(S[at])) ++at;
+    int year = 0, month = 0, day = 0;
+    if (dateSeparator(at + 4)) {
+        // YYYY-MM-DD: year, month, day whatever the settings' order.
+        year = FixedNumber(S, at, 4);
+        if (!dateSeparator(at + 7)) return -1;
+        month = FixedNumber(S, at + 5, 2);
+        day = FixedNumber(S, at + 8, 2);
+        at += 10;
+    } else {
+        // MM/DD or DD/MM, then the year in four digits or none (the current year).
+        if (!dateSeparator(at + 2)) return -1;
+        const int first = FixedNumber(S, at, 2), second = FixedNumber(S, at + 3, 2);
+        month = order == 'd' ? second : first;
+        day = order == 'd' ? first : second;
+        if (dateSeparator(at + 5)) {
+            // A first number of two digits is a year of two under the year-first order: left to the reader.
+            if (order == 'y') return -1;
+            year = FixedNumber(S, at + 6, 4);
+            at += 10;
+        } else {
+            // The current year: its February is left to the reader.
+            if (month == 2 && day >= 28) return -1;
+            year = 2001;
+            at += 5;
+        }
+    }
+    // From 1899-12-30 on: the reader adds the time to a date of 0 or more.
+    if (year < 1899 || (year == 1899 && (month < 12 || day < 30))) return -1;
+    if (month < 1 || month > 12 || day < 1 || day > DaysOfMonth(year, month)) return -1;
+    const std::size_t blanks = at;
+    while (at < S.size() && IsScanBlank(S[at])) ++at;
+    if (at == blanks || at + 8 != S.size() || S[at + 2] != ':' || S[at + 5] != ':') return -1;
+    const int hour = FixedNumber(S, at, 2), minute = FixedNumber(S, at + 3, 2), second = FixedNumber(S, at + 6, 2);
+    if (hour < 0 || minute < 0 || second < 0) return -1;
+    if (hour == 24 && minute == 0 && second == 0) return day == DaysOfMonth(year, month) ? month % 12 : month - 1;
+    if (hour > 23 || minute > 59 || second > 59) return -1;
+    return month - 1;
+}
+
+int MonthIndexOfDateText(std::string_view S, const plat::TFormatSettings& fs)
+{
+    if (const int month = MonthIndexOfFixedDateTime(S, fs); month >= 0) return month;
     plat::TDateTime dt = 0;
     if (plat::TryStrToDateTime(S, dt, fs) || plat::TryStrToDate(S, dt, fs)) return plat::MonthOf(dt) - 1;
     const std::size_t slash = S.find('/');
@@ -303,6 +390,11 @@ std::string NewUniqueCode(std::unique_ptr<plat::TStringList>& List, bool FreeLis
 
 // ---------------------------------------------------------------------------------------------------------
 // Numbers and dates
+
+char PlainDecimalSeparator(const plat::TFormatSettings& fs)
+{
+    return fs.DecimalSeparator.empty() ? '.' : fs.DecimalSeparator.size() == 1 ? fs.DecimalSeparator[0] : 0;
+}
 
 double RatioToPercentClamped(double Ratio) { return std::clamp(Ratio * 100, -999.99, 999.99); }
 

@@ -3,6 +3,7 @@
 // name/value pairs, clean-up of engine-input lines, fixed-width and unique codes, number and date formatting
 // on the three shared format settings, file and folder routines, process termination and an index sort.
 // Indexes are zero-based; positions inside a text one-based. None keeps state between calls.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -26,7 +27,13 @@ int IndexOfStringDef(const plat::TStringList* List, const std::string& S, int De
 // 0..11 for a code of MonthCodes (case ignored), 12 otherwise.
 int MonthIndexOfCode(std::string_view S);
 // 0..11 for the month of a date text (or the number before its first "/"), 12 when none is found.
-int MonthIndexOfDateText(const std::string& S, const plat::TFormatSettings& fs);
+int MonthIndexOfDateText(std::string_view S, const plat::TFormatSettings& fs);
+// 0..11 for the month of a date and time of the fixed forms of result files and hourly tables, blanks before
+// and between: "MM/DD HH:MM:SS", "MM/DD/YYYY HH:MM:SS" (the day first when the settings put it first) or
+// "YYYY-MM-DD HH:MM:SS", from 1899-12-30 on. The month the date and time reader gives, hour 24 of a month's
+// last day being the next month. -1 when the text is of another form or its date or time is not valid: the
+// caller then reads it the full way.
+int MonthIndexOfFixedDateTime(std::string_view S, const plat::TFormatSettings& fs);
 // Kind 0: the compass point of a sector index 0..15 of 22.5 degrees; "" for any other kind or index.
 std::string CodedValueName(int Kind, int Index);
 // Bit 31 always reads as clear (the masked value is taken as a signed 32-bit number).
@@ -65,6 +72,46 @@ std::string NewUniqueCode(const plat::TStringList* List);
 std::string NewUniqueCode(std::unique_ptr<plat::TStringList>& List, bool FreeList);
 
 // Numbers and dates
+
+// Reads the field that starts at First and ends at the next Separator (or at Last) when it is a plain decimal
+// number: spaces, a sign, digits, the decimal separator and digits, spaces. Its value is then bit for bit the
+// one the settings' number reader gives: that reader rounds correctly, and so does the one division of two
+// exact doubles this takes (at most 19 digits making an integer up to 2^53, at most 22 decimals). Returns the
+// end of the field (its separator or Last), or nullptr for a field of any other form, left to the full reader.
+// Decimal 0 (or the separator itself): no decimal part.
+[[gnu::always_inline]] inline const char* ReadPlainDecimalField(const char* First, const char* Last, char Separator,
+                                                                char Decimal, double& Value)
+{
+    // Inline: it is called once per value of files of millions of values.
+    static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (Decimal == Separator) Decimal = 0;
+    const char* p = First;
+    while (p < Last && *p == ' ') ++p;
+    bool negative = false;
+    if (p < Last && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    std::uint64_t digits = 0;
+    const char* start = p;
+    while (p < Last && static_cast<unsigned char>(*p - '0') <= 9) digits = digits * 10 + std::uint64_t(*p++ - '0');
+    std::ptrdiff_t count = p - start, decimals = 0;
+    if (count == 0) return nullptr;
+    if (p < Last && *p == Decimal && Decimal != 0) {
+        start = ++p;
+        while (p < Last && static_cast<unsigned char>(*p - '0') <= 9) digits = digits * 10 + std::uint64_t(*p++ - '0');
+        decimals = p - start;
+        if (decimals == 0) return nullptr;
+        count += decimals;
+    }
+    while (p < Last && *p == ' ') ++p;
+    if (p < Last && *p != Separator) return nullptr;
+    if (count > 19 || decimals > 22 || digits > (std::uint64_t(1) << 53)) return nullptr;
+    double v = static_cast<double>(digits);
+    if (decimals > 0) v /= Powers[decimals];
+    Value = negative ? -v : v;
+    return p;
+}
+// The decimal separator of the settings as one character; 0 when it is longer.
+char PlainDecimalSeparator(const plat::TFormatSettings& fs);
 
 // Ratio x 100 clamped to -999.99 .. 999.99.
 double RatioToPercentClamped(double Ratio);

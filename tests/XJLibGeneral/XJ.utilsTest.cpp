@@ -4,13 +4,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "Plat.DateTime.h"
 #include "Plat.Files.h"
+#include "Plat.Format.h"
 #include "Plat.FormatSettings.h"
 #include "Plat.StringList.h"
 #include "TempDir.h"
@@ -86,6 +91,155 @@ TEST(XJUtils, MonthIndexOfDateText)
     us.ShortDateFormat = "MM/dd/yyyy";
     us.DateSeparator = "/";
     EXPECT_EQ(MonthIndexOfDateText("05/20/2020", us), 4);
+}
+
+// The date and hour of an hourly result line (" MM/DD  HH:MM:SS"): the month of the date and time as the
+// date and time reader reads them under the settings, else of the number before "/". Hour 24 of a month's
+// last day is the first hour of the next month; a date that is no date gives its first number.
+TEST(XJUtils, MonthIndexOfHourlyLineDate)
+{
+    plat::TFormatSettings iso = SeparatorSettings(".", "");
+    iso.ShortDateFormat = "yyyy-mm-dd";
+    iso.DateSeparator = "-";
+    iso.TimeSeparator = ":";
+    plat::TFormatSettings us = iso;
+    us.ShortDateFormat = "MM/dd/yyyy";
+    us.DateSeparator = "/";
+    plat::TFormatSettings fr = iso;
+    fr.ShortDateFormat = "dd/MM/yyyy";
+    fr.DateSeparator = "/";
+    struct Case {
+        const char* text;
+        int iso, fr;   // us reads as iso: the month first
+    };
+    const Case cases[] = {
+        {" 01/01  01:00:00", 0, 0},    {" 01/31  23:00:00", 0, 0},
+        {" 01/31  24:00:00", 1, 0},    {" 03/02  24:00:00", 2, 1},
+        {" 12/31  24:00:00", 0, 11},   {" 04/30  24:00:00", 4, 3},
+        {" 04/31  01:00:00", 3, 3},   // no 31 April: the number before "/"
+        {" 13/01  01:00:00", 12, 0},   {" 00/05  01:00:00", 12, 12},
+        {" 06/15  25:00:00", 5, 5},    {" 06/15  24:00:01", 5, 5},
+        {" 06/15  23:60:00", 5, 5},    {" 06/15  23:59:59", 5, 5},
+        {"06/15 00:00:00", 5, 5},      {" 06/15", 5, 5},
+        {"\t06/15\t12:00:00", 5, 5},   {" 06/15  12:00", 5, 5},
+        {" 06/15  12:00:00 PM", 5, 5}, {" 6/15  12:00:00", 5, 5},
+        {" 06-15  12:00:00", 5, 12},   {" 06/15  12:00:00x", 5, 5},
+        {" January", 12, 12},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MonthIndexOfDateText(c.text, iso), c.iso) << c.text;
+        EXPECT_EQ(MonthIndexOfDateText(c.text, us), c.iso) << c.text;
+        EXPECT_EQ(MonthIndexOfDateText(c.text, fr), c.fr) << c.text;
+    }
+
+    // Every day and hour of the year and the dates around them, against the date and time reader itself.
+    const auto reference = [](const std::string& s, const plat::TFormatSettings& fs) {
+        plat::TDateTime dt = 0;
+        if (plat::TryStrToDateTime(s, dt, fs) || plat::TryStrToDate(s, dt, fs)) return plat::MonthOf(dt) - 1;
+        const int month = plat::StrToIntDef(s.substr(0, s.find('/')), 13);
+        return month >= 1 && month <= 12 ? month - 1 : 12;
+    };
+    char text[40];
+    for (const plat::TFormatSettings* fs : {&iso, &us, &fr})
+        for (int m = 0; m <= 13; ++m)
+            for (int d = 0; d <= 32; ++d)
+                for (int h : {0, 1, 12, 23, 24, 25}) {
+                    std::snprintf(text, sizeof text, " %02d/%02d  %02d:00:00", m, d, h);
+                    ASSERT_EQ(MonthIndexOfDateText(text, *fs), reference(text, *fs)) << text;
+                    // The dates of the hourly tables, with their year.
+                    for (int y : {1899, 1900, 2023, 2024}) {
+                        std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:00:00", m, d, y, h);
+                        ASSERT_EQ(MonthIndexOfDateText(text, *fs), reference(text, *fs)) << text;
+                        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:00:00", y, m, d, h);
+                        ASSERT_EQ(MonthIndexOfDateText(text, *fs), reference(text, *fs)) << text;
+                    }
+                }
+    plat::TFormatSettings ymd = us;
+    ymd.ShortDateFormat = "yy/MM/dd";
+    for (const char* t : {"12/05/07 10:00:00", "99/12/31 24:00:00", "2024-05-07 10:00:00", "05/07  10:00:00"})
+        EXPECT_EQ(MonthIndexOfDateText(t, ymd), reference(t, ymd)) << t;
+}
+
+// A plain decimal field read in place gives the very double the number reader gives; any other form is left
+// to that reader (nullptr) and the field's end is where its separator is.
+TEST(XJUtils, PlainDecimalFieldsReadAsTheNumberReader)
+{
+    const plat::TFormatSettings fs = SeparatorSettings(".", "");
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    struct Case {
+        const char* text;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"12.5", true},
+        {"  7  ", true},
+        {"-0", true},
+        {"+3.25", true},
+        {"007", true},
+        {"0.30000000000000004", false},   // above 2^53
+        {"123456789.0123456", true},
+        {"9007199254740992", true},
+        {"1234567890.123456789", false},   // 19 digits, above 2^53
+        {"9007199254740993", false},
+        {"0.12345678901234567890123", false},
+        {"12345678901234567890", false},
+        {"1e3", false},
+        {"5.", false},
+        {".5", false},
+        {"", false},
+        {"-", false},
+        {"\t4", false},
+        {"1 2", false},
+        {"x", false},
+    };
+    for (const auto& c : cases) {
+        const std::string field = std::string(c.text) + ";rest";
+        double v = -99;
+        const char* end = ReadPlainDecimalField(field.data(), field.data() + field.size(), ';', '.', v);
+        EXPECT_EQ(end != nullptr, c.plain) << c.text;
+        if (!end) continue;
+        EXPECT_EQ(end - field.data(), static_cast<std::ptrdiff_t>(std::strlen(c.text))) << c.text;
+        double expected = 0;
+        ASSERT_TRUE(plat::TryStrToFloat(c.text, expected, fs)) << c.text;
+        EXPECT_EQ(bits(v), bits(expected)) << c.text;
+    }
+    // The field may end the text; a comma decimal separator; none at all.
+    double v = 0;
+    const std::string last = "3.75";
+    EXPECT_EQ(ReadPlainDecimalField(last.data(), last.data() + last.size(), '\t', '.', v), last.data() + 4);
+    EXPECT_EQ(v, 3.75);
+    const std::string comma = "3,75\t";
+    EXPECT_EQ(ReadPlainDecimalField(comma.data(), comma.data() + comma.size(), '\t', ',', v), comma.data() + 4);
+    EXPECT_EQ(v, 3.75);
+    EXPECT_EQ(ReadPlainDecimalField(last.data(), last.data() + last.size(), ',', 0, v), nullptr);
+    EXPECT_EQ(ReadPlainDecimalField(comma.data(), comma.data() + comma.size(), ',', ',', v), comma.data() + 1);
+    EXPECT_EQ(v, 3);
+    EXPECT_EQ(PlainDecimalSeparator(fs), '.');
+    EXPECT_EQ(PlainDecimalSeparator(SeparatorSettings(",", " ")), ',');
+
+    // Many numbers of every length and number of decimals.
+    std::uint64_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed >> 33;
+    };
+    char text[64];
+    for (int i = 0; i < 200000; ++i) {
+        const int digits = 1 + static_cast<int>(next() % 19);
+        const int decimals = static_cast<int>(next() % static_cast<std::uint64_t>(digits));
+        std::string t = next() % 4 == 0 ? "-" : "";
+        for (int d = 0; d < digits; ++d) {
+            if (d == digits - decimals && decimals > 0) t += '.';
+            t += static_cast<char>('0' + next() % 10);
+        }
+        std::snprintf(text, sizeof text, "%s", t.c_str());
+        double expected = 0;
+        ASSERT_TRUE(plat::TryStrToFloat(text, expected, fs)) << text;
+        double got = 0;
+        if (ReadPlainDecimalField(text, text + t.size(), ',', '.', got)) {
+            ASSERT_EQ(bits(got), bits(expected)) << text;
+        }
+    }
 }
 
 TEST(XJUtils, CodedValueName)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 #include "Plat.DateTime.h"
@@ -14,12 +15,14 @@
 #include "TXJBuildingLinks.h"
 #include "TXJCustomBuilding.h"
 #include "TXJCustomCalculation.h"
+#include "TXJCustomReport.h"
 #include "TXJCustomThermalSpace.h"
 #include "TXJvarList.h"
 #include "XJ.EE.Sim.Basics.HvacSystems.h"
 #include "XJ.EE.Sim.Doe2.ExtractType.h"
 #include "XJ.EE.Sim.Links.h"
 #include "XJ.typesunit.h"
+#include "XJ.utils.h"
 
 TXJHourlyReports::TXJHourlyReports(TXJCustomBuilding* cBuilding)
     : TXJObject("hr"), FBuilding(cBuilding), FStatsDates(XJCreate<TXJHourlyReportsDates>(this)),
@@ -48,32 +51,89 @@ void TXJHourlyReports::SetResults(std::vector<rHourlyReportResults> cResults, st
     FNbValues = static_cast<std::int32_t>(Months.size());
 }
 
+namespace {
+
+// The minimum, maximum and sum of each month of Count series over their first Hours hours, into their
+// statistics 0, 1 and 3. The series are taken side by side, each one's sum still adding its values in the
+// order of the hours: the sums of the series run together instead of one after the other.
+template <int Count>
+void MonthlyStats(rHourlyReportResults* const* Series, const std::int32_t* Months, int Hours)
+{
+    std::array<std::array<double, 13>, Count> low, high, sum{};
+    std::array<const double*, Count> values;
+    for (int c = 0; c < Count; ++c) {
+        low[c].fill(TXJHourlyReports::StatMinStart);
+        high[c].fill(TXJHourlyReports::StatMaxStart);
+        values[c] = Series[c]->values.data();
+    }
+    for (int h = 0; h < Hours;) {
+        // The hours of one month in a row.
+        const int m = Months[h];
+        int next = h + 1;
+        while (next < Hours && Months[next] == m) ++next;
+        if (m >= 0 && m <= 12) {
+            const auto p = static_cast<std::size_t>(m);
+            std::array<double, Count> lo, hi, su;
+            for (int c = 0; c < Count; ++c) {
+                lo[c] = low[c][p];
+                hi[c] = high[c][p];
+                su[c] = sum[c][p];
+            }
+            for (int i = h; i < next; ++i)
+                for (int c = 0; c < Count; ++c) {
+                    const double v = values[c][i];
+                    lo[c] = std::min(lo[c], v);
+                    hi[c] = std::max(hi[c], v);
+                    su[c] += v;
+                }
+            for (int c = 0; c < Count; ++c) {
+                low[c][p] = lo[c];
+                high[c][p] = hi[c];
+                sum[c][p] = su[c];
+            }
+        }
+        h = next;
+    }
+    for (int c = 0; c < Count; ++c) {
+        Series[c]->vStats[0] = low[c];
+        Series[c]->vStats[1] = high[c];
+        Series[c]->vStats[3] = sum[c];
+    }
+}
+
+}   // namespace
+
 void TXJHourlyReports::ExecuteStats()
 {
     std::array<int, 13> hours{};
     int allHours = 0;
-    for (auto& r : Results)
-        for (int p = 0; p < 13; ++p) {
-            r.vStats[0][p] = StatMinStart;
-            r.vStats[1][p] = StatMaxStart;
-            r.vStats[2][p] = 0;
-            r.vStats[3][p] = 0;
-        }
     const int nbHours = std::min<int>(FNbValues, static_cast<int>(Months.size()));
     for (int h = 0; h < nbHours; ++h) {
         const int m = Months[static_cast<std::size_t>(h)];
         if (m < 0 || m > 12) continue;
         ++hours[static_cast<std::size_t>(m)];
         ++allHours;
-        for (auto& r : Results) {
-            if (h >= static_cast<int>(r.values.size())) continue;
-            const double v = r.values[static_cast<std::size_t>(h)];
-            r.vStats[0][m] = std::min(r.vStats[0][m], v);
-            r.vStats[1][m] = std::max(r.vStats[1][m], v);
-            r.vStats[3][m] += v;
+    }
+    // The hours each series has (its values may be fewer): four series of as many hours at a time.
+    const auto hoursOf = [nbHours](const rHourlyReportResults& r) {
+        return std::min(nbHours, static_cast<int>(r.values.size()));
+    };
+    for (std::size_t k = 0; k < Results.size();) {
+        const int n = hoursOf(Results[k]);
+        std::array<rHourlyReportResults*, 4> group{};
+        std::size_t count = 0;
+        while (count < group.size() && k + count < Results.size() && hoursOf(Results[k + count]) == n) {
+            group[count] = &Results[k + count];
+            ++count;
         }
+        if (count == 4)
+            MonthlyStats<4>(group.data(), Months.data(), n);
+        else
+            for (std::size_t c = 0; c < count; ++c) MonthlyStats<1>(&group[c], Months.data(), n);
+        k += count;
     }
     for (auto& r : Results) {
+        r.vStats[2].fill(0);
         for (int m = 0; m < 12; ++m) {
             if (hours[static_cast<std::size_t>(m)] > 0)
                 r.vStats[2][m] = r.vStats[3][m] / hours[static_cast<std::size_t>(m)];
@@ -148,19 +208,6 @@ std::vector<std::string> SplitTabs(const std::string& Line)
         const std::size_t tab = Line.find('\t', start);
         fields.push_back(Line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
         if (tab == std::string::npos) return fields;
-        start = tab + 1;
-    }
-}
-
-// The same fields as views of the line, in Fields (kept for its room): the hourly lines are not copied field
-// by field.
-void SplitTabs(std::string_view Line, std::vector<std::string_view>& Fields)
-{
-    Fields.clear();
-    for (std::size_t start = 0;;) {
-        const std::size_t tab = Line.find('\t', start);
-        Fields.push_back(Line.substr(start, tab == std::string_view::npos ? tab : tab - start));
-        if (tab == std::string_view::npos) return;
         start = tab + 1;
     }
 }
@@ -334,12 +381,13 @@ bool TXJHourlyReports::LoadHourlyFile(bool TextForm)
 {
     const std::string name = GetHourlyFilename(TextForm);
     if (!plat::FileExists(name)) return false;
-    plat::TStringList sl;
+    // The file in one buffer: a line per hour of the year, not a string each.
+    TXJListingLines sl;
     sl.LoadFromFile(name);
     const int titles = NbTitles();
     if (titles <= 0 || sl.Count() < titles) return false;
     const plat::TFormatSettings& fs = TextForm ? FileFormatSettings : UserPlainFormatSettings;
-    std::vector<std::string> head = SplitTabs(sl.Get(0));
+    std::vector<std::string> head = SplitTabs(std::string(sl.View(0)));
     int series = static_cast<int>(head.size()) - 1;
     if (!head.empty() && plat::Trim(head.back()).empty()) --series;
     series = std::max(series, 0);
@@ -347,7 +395,7 @@ bool TXJHourlyReports::LoadHourlyFile(bool TextForm)
     Results.assign(static_cast<std::size_t>(series), rHourlyReportResults());
     for (int k = 0; k < series; ++k) Results[static_cast<std::size_t>(k)].index = k;
     for (int i = 0; i < titles; ++i) {
-        const std::vector<std::string> fields = SplitTabs(sl.Get(i));
+        const std::vector<std::string> fields = SplitTabs(std::string(sl.View(i)));
         for (int k = 0; k < series; ++k) {
             auto& r = Results[static_cast<std::size_t>(k)];
             const std::size_t f = static_cast<std::size_t>(k) + 1;
@@ -356,30 +404,50 @@ bool TXJHourlyReports::LoadHourlyFile(bool TextForm)
         }
     }
     Months.assign(static_cast<std::size_t>(FNbValues), 12);
+    std::vector<double*> values;
     for (auto& r : Results) {
         r.nbValues = FNbValues;
         r.values.assign(static_cast<std::size_t>(FNbValues), -1.0);
+        values.push_back(r.values.data());
     }
-    std::vector<std::string_view> fields;
+    const char decimal = PlainDecimalSeparator(fs);
     for (int h = 0; h < FNbValues; ++h) {
-        SplitTabs(sl.Get(titles + h), fields);
+        // The fields of the line are walked in place: the hourly lines are not copied field by field.
+        const std::string_view line = sl.View(titles + h);
+        const char* const end = line.data() + line.size();
+        const auto fieldEnd = [end](const char* From) {
+            const void* tab = std::memchr(From, '\t', static_cast<std::size_t>(end - From));
+            return tab ? static_cast<const char*>(tab) : end;
+        };
+        const char* at = fieldEnd(line.data());
         // The month of the date, else the number before "/" less one, else 12.
-        int month = 12;
-        plat::TDateTime when = 0;
-        const std::string date = plat::Trim(fields[0]);
-        if (plat::TryStrToDateTime(date, when, fs) || plat::TryStrToDate(date.substr(0, date.find(' ')), when, fs)) {
-            int y = 0, m = 0, d = 0;
-            plat::DecodeDate(when, y, m, d);
-            month = m - 1;
-        } else if (int n = 0; plat::TryStrToInt(plat::Trim(date.substr(0, date.find('/'))), n) && n >= 1 && n <= 12)
-            month = n - 1;
+        int month =
+            MonthIndexOfFixedDateTime(std::string_view(line.data(), static_cast<std::size_t>(at - line.data())), fs);
+        if (month < 0) {
+            month = 12;
+            plat::TDateTime when = 0;
+            const std::string date =
+                plat::Trim(std::string_view(line.data(), static_cast<std::size_t>(at - line.data())));
+            if (plat::TryStrToDateTime(date, when, fs) ||
+                plat::TryStrToDate(date.substr(0, date.find(' ')), when, fs)) {
+                int y = 0, m = 0, d = 0;
+                plat::DecodeDate(when, y, m, d);
+                month = m - 1;
+            } else if (int n = 0; plat::TryStrToInt(plat::Trim(date.substr(0, date.find('/'))), n) && n >= 1 && n <= 12)
+                month = n - 1;
+        }
         Months[static_cast<std::size_t>(h)] = month;
-        for (int k = 0; k < series; ++k) {
-            const std::size_t f = static_cast<std::size_t>(k) + 1;
+        for (int k = 0; k < series && at != end; ++k) {
+            ++at;   // past the tab before the field
             double v = -1.0;
-            // The number reads past the blanks around it.
-            if (f >= fields.size() || !plat::TryStrToFloat(fields[f], v, fs)) v = -1.0;
-            Results[static_cast<std::size_t>(k)].values[static_cast<std::size_t>(h)] = v;
+            const char* stop = ReadPlainDecimalField(at, end, '\t', decimal, v);
+            if (!stop) {
+                // Any other form: the full reader, which reads past the blanks around the number.
+                stop = fieldEnd(at);
+                if (!plat::TryStrToFloat(std::string_view(at, static_cast<std::size_t>(stop - at)), v, fs)) v = -1.0;
+            }
+            values[static_cast<std::size_t>(k)][h] = v;
+            at = stop;
         }
     }
     FNbResults = series;
@@ -419,9 +487,8 @@ constexpr double BtuPerKWh = 3412.14163312794;
 
 double FahrenheitToCelsius(double v) { return std::nearbyint((v - 32) / 1.8 * 100) / 100; }
 
-}   // namespace
-
-double TXJHourlyReports::ConvertReportValue(int Code, double Hours, double Value)
+// Inlined into the loop over a series' values.
+[[gnu::always_inline]] inline double ConvertOne(int Code, double Hours, double Value)
 {
     switch (Code) {
     case 1: return FahrenheitToCelsius(Value);
@@ -451,6 +518,13 @@ double TXJHourlyReports::ConvertReportValue(int Code, double Hours, double Value
     }
 }
 
+}   // namespace
+
+double TXJHourlyReports::ConvertReportValue(int Code, double Hours, double Value)
+{
+    return ConvertOne(Code, Hours, Value);
+}
+
 void TXJHourlyReports::ConvertValues(int idx, int no, bool StatsOnly, const std::string& untg)
 {
     if (idx < 0 || idx >= static_cast<int>(Results.size())) return;
@@ -458,7 +532,7 @@ void TXJHourlyReports::ConvertValues(int idx, int no, bool StatsOnly, const std:
     if (!StatsOnly) {
         if (const int titles = NbTitles(); titles > 0) r.title[static_cast<std::size_t>(titles - 1)] = "[" + untg + "]";
         if (no == 0) return;
-        for (double& v : r.values) v = ConvertReportValue(no, 0, v);
+        for (double& v : r.values) v = ConvertOne(no, 0, v);
         if (FHaveDesignDays)
             for (auto& day : r.DDvalues)
                 for (double& v : day) v = ConvertReportValue(no, 0, v);

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <unistd.h>
 
+#include "Plat.DateTime.h"
 #include "Plat.Exceptions.h"
+#include "Plat.Format.h"
 #include "Plat.FormatSettings.h"
 #include "Plat.StringList.h"
 #include "TXJBuildingLinks.h"
@@ -240,6 +245,103 @@ TEST_F(THourlyReportsBuildingTest, ResultsWrittenAndReadBack)
     ASSERT_EQ(damaged.NbValues(), 3);
     EXPECT_EQ(damaged.Results[0].values[2], -1);
     EXPECT_EQ(damaged.Results[1].values[2], 4);
+}
+
+// The text form read back: each value as the file's number format reads it (blanks around it passed), -1 for
+// anything else or a missing field; the month of each hour from its date and time, else from its date, else
+// from the number before "/", else 12. Bit for bit: the tables keep the file's values as they are.
+TEST_F(THourlyReportsBuildingTest, TextFormValuesAndMonthsReadBack)
+{
+    TXJHourlyReports& r = Building->HourlyReports();
+    struct TValue {
+        const char* Text;
+        double Expected;
+    };
+    const TValue values[] = {
+        {"12.5", 12.5},
+        {" 7 ", 7},
+        {"-0", -0.0},
+        {"+3.25", 3.25},
+        {"-1234.5678", -1234.5678},
+        {"0.1", 0.1},
+        {"1000.277778", 1000.277778},
+        {"0.30000000000000004", 0.30000000000000004},
+        {"9007199254740993", 9007199254740992.0},
+        {"12345678901234567890", 12345678901234567890.0},
+        {"0.1234567890123456789012", 0.1234567890123456789012},
+        {"1.234567891E15", 1.234567891e15},
+        {"2.5E-7", 2.5e-7},
+        {"1e-400", 0},
+        {"1e400", -1},
+        {"", -1},
+        {"abc", -1},
+        {"1,5", -1},
+        {"1 2", -1},
+        {"5.", 5},
+        {".5", 0.5},
+    };
+    struct TDate {
+        const char* Text;
+        int Month;
+    };
+    const TDate dates[] = {
+        {"2024-01-31 23:00:00", 0},
+        {"2024-01-31 24:00:00", 1},   // hour 24 of the last day: the next day
+        {"2023-12-31 24:00:00", 0},
+        {"2024-02-29 12:00:00", 1},
+        {"2023-02-29 12:00:00", 12},   // no such date
+        {"2024-13-01 00:00:00", 12},
+        {"2024-06-15 25:00:00", 5},   // the date alone
+        {"2024-06-15", 5},
+        {" 2024-06-15 12:00:00 ", 5},
+        {"2024-06-15T12:00:00", 12},
+        {"1899-12-29 12:00:00", 11},
+        {"3/xx", 2},   // the number before "/"
+        {"14/xx", 12},
+        {"", 12},
+    };
+    const int titles = r.NbTitles();
+    ASSERT_GT(titles, 0);
+    plat::TStringList text;
+    text.Add("Date\tA\tB\t");
+    for (int i = 1; i < titles; ++i) text.Add("x\t\t\t");
+    const std::size_t n = std::max(std::size(values), std::size(dates));
+    for (std::size_t h = 0; h < n; ++h) {
+        const std::string date = h < std::size(dates) ? dates[h].Text : "2024-07-01 01:00:00";
+        const std::string value = h < std::size(values) ? values[h].Text : "1";
+        text.Add(date + "\t" + value + (h % 2 == 0 ? "\t8\t" : ""));   // the second series missing on odd hours
+    }
+    text.SaveToFile(r.GetHourlyFilename(true));
+    r.Load();
+    ASSERT_EQ(r.NbResults(), 2);
+    ASSERT_EQ(r.NbValues(), static_cast<int>(n));
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    for (std::size_t h = 0; h < std::size(values); ++h) {
+        double v = 0;
+        if (!plat::TryStrToFloat(values[h].Text, v, FileFormatSettings)) v = -1;
+        EXPECT_EQ(bits(v), bits(values[h].Expected)) << "the file format's reading of \"" << values[h].Text << "\"";
+        EXPECT_EQ(bits(r.Results[0].values[h]), bits(values[h].Expected)) << "\"" << values[h].Text << "\"";
+        EXPECT_EQ(r.Results[1].values[h], h % 2 == 0 ? 8 : -1) << h;
+    }
+    for (std::size_t h = 0; h < std::size(dates); ++h) EXPECT_EQ(r.Months[h], dates[h].Month) << dates[h].Text;
+
+    // Every hour of a year as the tables write it, back in its month.
+    text.Clear();
+    text.Add("Date\tA\t");
+    for (int i = 1; i < titles; ++i) text.Add("x\t\t");
+    const plat::TDateTime first = plat::EncodeDate(2023, 1, 1);
+    for (int h = 0; h < 8760; ++h) {
+        const plat::TDateTime when = first + h / 24.0;
+        text.Add(plat::DateToStr(when, FileFormatSettings) + " " + plat::TimeToStr(when, FileFormatSettings) + "\t" +
+                 std::to_string(h) + "\t");
+    }
+    text.SaveToFile(r.GetHourlyFilename(true));
+    r.Load();
+    ASSERT_EQ(r.NbValues(), 8760);
+    for (int h = 0; h < 8760; ++h) {
+        ASSERT_EQ(r.Months[static_cast<std::size_t>(h)], plat::MonthOf(first + h / 24.0) - 1) << h;
+        ASSERT_EQ(r.Results[0].values[static_cast<std::size_t>(h)], h);
+    }
 }
 
 }   // namespace

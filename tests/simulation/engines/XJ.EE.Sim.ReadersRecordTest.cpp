@@ -15,6 +15,7 @@
 #include "Plat.StringList.h"
 #include "TXJBuildingLinks.h"
 #include "TXJCustomBuilding.h"
+#include "TXJCustomReport.h"
 #include "TXJEplusBuilding.h"
 #include "TXJEplusCalculation.h"
 #include "TXJEplusExtractor.h"
@@ -56,6 +57,11 @@ public:
     {
         Add(What + ".Count", List.Count());
         for (int i = 0; i < List.Count(); ++i) Add(What + "[" + std::to_string(i) + "]", List.Get(i));
+    }
+    void Add(const std::string& What, const TXJReportLines& Lines)
+    {
+        Add(What + ".Count", Lines.Count());
+        for (int i = 0; i < Lines.Count(); ++i) Add(What + "[" + std::to_string(i) + "]", std::string(Lines.View(i)));
     }
     // The twelve months and the year of a value, on one line.
     template <class F>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -311,8 +312,9 @@ int TXJEplusBuilding::FillHourlyResults(TXJEplusResultsReport* Report, int Start
     const int rows = Report->slValues.Count();
     const bool first = Start == 0;
     const int lead = first ? 4 : 0;
-    std::vector<rHourlyReportResults> results = reports.Results;
-    std::vector<std::int32_t> months = reports.Months;
+    // The series read before stay as they are: taken over, not copied.
+    std::vector<rHourlyReportResults> results = std::move(reports.Results);
+    std::vector<std::int32_t> months = std::move(reports.Months);
     results.resize(static_cast<std::size_t>(Start + lead + columns));
     months.resize(static_cast<std::size_t>(rows));
     for (std::size_t r = static_cast<std::size_t>(Start); r < results.size(); ++r) {
@@ -383,37 +385,95 @@ int TXJEplusBuilding::FillHourlyResults(TXJEplusResultsReport* Report, int Start
     }
     const TXJBillingDates* billing = FProject ? XJ_LINK(ProjectBillingDates)(FProject) : nullptr;
     const double firstDate = billing ? billing->FirstDate() : 0;
-    // The fields of each line as views of it: a year of hourly lines is not copied field by field.
-    std::vector<std::string_view> fields;
+    // Each row is one hour after the first billing date, counted from the row's index. From a date of 0 on
+    // the date decoded never goes back as the rows go on: rows between two of the same day are of that day,
+    // and a day of rows is decoded twice, not once per hour.
+    const auto rowDate = [firstDate](int Row) { return firstDate + Row / 24.0; };
+    const bool ordered = firstDate >= 0 && rowDate(rows) < 1e9;
+    std::array<int, 3> day{};
+    int dayEnd = -1;   // the last row known to be of that day
+    const auto sameDay = [&](int Row) {
+        std::array<int, 3> d{};
+        plat::DecodeDate(rowDate(Row), d[0], d[1], d[2]);
+        return d == day;
+    };
+    std::vector<double*> columnValues;
+    for (int k = 0; k < columns; ++k)
+        columnValues.push_back(results[static_cast<std::size_t>(Start + lead + k)].values.data());
+    const char decimal = PlainDecimalSeparator(FileFormatSettings);
     for (int i = 0; i < rows; ++i) {
-        const std::string_view line = Report->slValues.Get(i);
-        fields.clear();
-        for (std::size_t start = 0; !line.empty();) {
-            const std::size_t comma = line.find(',', start);
-            fields.push_back(line.substr(start, comma == std::string_view::npos ? comma : comma - start));
-            if (comma == std::string_view::npos) break;
-            start = comma + 1;
-        }
+        // The fields of the line are walked in place: a year of hourly lines is not split into copies.
+        const std::string_view line = Report->slValues.View(i);
+        const char* const end = line.data() + line.size();
+        const auto fieldEnd = [end](const char* From) {
+            const void* comma = std::memchr(From, ',', static_cast<std::size_t>(end - From));
+            return comma ? static_cast<const char*>(comma) : end;
+        };
         if (first) {
-            months[static_cast<std::size_t>(i)] =
-                fields.empty() ? 0 : MonthIndexOfDateText(std::string(fields[0]), UserPlainFormatSettings);
-            // Each row is one hour after the first billing date, counted from the row's index.
-            const double d = firstDate + i / 24.0;
-            int y = 0, m = 0, dd = 0;
-            plat::DecodeDate(d, y, m, dd);
-            const std::array<double, 4> lead4{double(y), double(m), double(dd), double(i % 24 + 1)};
+            months[static_cast<std::size_t>(i)] = line.empty()
+                ? 0
+                : MonthIndexOfDateText(
+                      std::string_view(line.data(), static_cast<std::size_t>(fieldEnd(line.data()) - line.data())),
+                      UserPlainFormatSettings);
+            if (i > dayEnd) {
+                plat::DecodeDate(rowDate(i), day[0], day[1], day[2]);
+                dayEnd = i;
+                if (ordered) {
+                    int last = std::min(i + 23, rows - 1);
+                    if (!sameDay(last)) {
+                        // The day ends between row i and that one.
+                        int lo = i, hi = last - 1;
+                        while (lo < hi) {
+                            const int mid = (lo + hi + 1) / 2;
+                            if (sameDay(mid))
+                                lo = mid;
+                            else
+                                hi = mid - 1;
+                        }
+                        last = lo;
+                    }
+                    dayEnd = last;
+                }
+            }
+            const std::array<double, 4> lead4{double(day[0]), double(day[1]), double(day[2]), double(i % 24 + 1)};
             for (std::size_t g = 0; g < 4; ++g) results[g].values[static_cast<std::size_t>(i)] = lead4[g];
         }
+        // Field `field` of the line starts at `at` (none past the last one; an empty line has none).
+        const char* at = line.data();
+        std::size_t field = 0;
+        bool more = !line.empty();
         for (int k = 0; k < columns; ++k) {
-            const std::size_t field = static_cast<std::size_t>(Report->ColIndex[static_cast<std::size_t>(k)]);
+            const auto wanted = static_cast<std::size_t>(Report->ColIndex[static_cast<std::size_t>(k)]);
+            if (wanted < field) {
+                at = line.data();
+                field = 0;
+                more = !line.empty();
+            }
+            // The fields passed over are short (the empty monthly fields between the hourly ones of a meter
+            // file): walked, not searched.
+            for (; field < wanted && more; ++field) {
+                while (at != end && *at != ',') ++at;
+                more = at != end;
+                ++at;
+            }
+            if (!more) continue;   // past the line's last field: 0
             double v = 0;
-            // The number reads past the blanks around it.
-            if (field < fields.size() && !plat::TryStrToFloat(fields[field], v, FileFormatSettings)) v = 0;
-            results[static_cast<std::size_t>(Start + lead + k)].values[static_cast<std::size_t>(i)] = v;
+            const char* stop = ReadPlainDecimalField(at, end, ',', decimal, v);
+            if (!stop) {
+                // Any other form: the full reader, which reads past the blanks around the number.
+                stop = fieldEnd(at);
+                if (!plat::TryStrToFloat(std::string_view(at, static_cast<std::size_t>(stop - at)), v,
+                                         FileFormatSettings))
+                    v = 0;
+            }
+            columnValues[static_cast<std::size_t>(k)][i] = v;
+            more = stop != end;
+            at = stop + 1;
+            ++field;
         }
     }
     reports.SetResults(std::move(results), std::move(months));
-    Report->slValues.Clear();
+    Report->ClearValues();
     return lead + columns;
 }
 

@@ -62,10 +62,17 @@ void TXJEplusExtractor::Execute()
     TXJCustomExtractor::Execute();
     if (Fmode == 0 || Fmode == 1) CreateEplusReader(FEio, this);
     if (Fmode == 1 || Fmode == 2) {
-        CreateEplusReader(FMeter, this);
+        FMeter = XJCreate<TXJEplusMeterReport>(this);
+        FMeter->SetKeepLines(Fmode == 1);
+        FMeter->ReadReport();
         if (Fmode == 1) {
             CreateEplusReader(FRes, this, std::string());
-            CreateEplusReader(FResM, this, std::string("Meter"));
+            // The meter file is read once: its hourly columns from the meter reader's lines.
+            FResM = XJCreate<TXJEplusResultsReport>(this, std::string("Meter"));
+            if (FResM->FileName() == FMeter->FileName())
+                FResM->ReadReport(FMeter->TakeLines());
+            else
+                FResM->ReadReport();
         }
         if (ExtractFile(TabularFileName(FBuilding))) {
             CreateEplusReader(FAbup, this);

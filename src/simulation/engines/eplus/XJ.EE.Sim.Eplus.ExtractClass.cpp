@@ -161,6 +161,15 @@ bool TXJEplusExtractReport::LoadFile(plat::TStringList& Lines) const
     return Lines.Count() > 0;
 }
 
+bool TXJEplusExtractReport::LoadFile(TXJListingLines& Lines) const
+{
+    Lines.Clear();
+    const std::string name = GetFileName();
+    if (!plat::FileExists(name)) return false;
+    Lines.LoadFromFile(name);
+    return Lines.Count() > 0;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // TXJEplusAbupReport
 
@@ -457,9 +466,10 @@ int MonthOfField(const std::string& Field)
 
 void TXJEplusMeterReport::ReadReport()
 {
-    plat::TStringList lines;
+    FLines.Clear();
+    TXJListingLines lines;
     if (!LoadFile(lines)) return;
-    const std::vector<std::string> header = plat::SplitText(lines.Get(0), ",");
+    const std::vector<std::string> header = plat::SplitText(lines.View(0), ",");
     std::vector<std::size_t> columns;
     for (std::size_t c = 0; c < header.size(); ++c) {
         if (header[c].find("Monthly") == std::string::npos) continue;
@@ -500,8 +510,8 @@ void TXJEplusMeterReport::ReadReport()
     std::vector<std::string_view> fields;
     for (int l = 1; l < lines.Count() && !columns.empty(); ++l) {
         // The hourly lines leave the monthly columns empty: the first one is looked at before the line is split.
-        if (!HasField(lines.Get(l), columns[0])) continue;
-        SplitFields(lines.Get(l), fields);
+        if (!HasField(lines.View(l), columns[0])) continue;
+        SplitFields(lines.View(l), fields);
         const int month = MonthOfField(std::string(fields[0]));
         if (month < mJan || month > mTot) continue;   // a date the table has no month for
         ++FNbRows;
@@ -518,6 +528,7 @@ void TXJEplusMeterReport::ReadReport()
         }
     }
     FDefined = true;
+    if (FKeepLines) FLines = std::move(lines);
 }
 
 bool TXJEplusMeterReport::ItemEnabled(TXJUsageID EndUse, TXJEnergyType Energy) const
@@ -594,7 +605,7 @@ std::string ColumnCaption(const std::string& Header)
     return plat::Trim(Header.substr(0, cut)) + "=" + unit;
 }
 
-int LeadingNumber(const std::string& Text)
+int LeadingNumber(std::string_view Text)
 {
     int n = 0;
     return plat::TryStrToInt(plat::Trim(Text), n) ? n : 0;
@@ -604,10 +615,23 @@ int LeadingNumber(const std::string& Text)
 
 void TXJEplusResultsReport::ReadReport()
 {
-    plat::TStringList lines;
-    if (!LoadFile(lines)) return;
-    FTitle = lines.Get(0);
-    lines.Delete(0);
+    ClearValues();
+    if (!LoadFile(FLines)) return;
+    ReadLines();
+}
+
+void TXJEplusResultsReport::ReadReport(TXJListingLines&& Lines)
+{
+    ClearValues();
+    FLines = std::move(Lines);
+    // As the file's own reading: nothing of a missing or empty file.
+    if (FLines.Count() == 0) return;
+    ReadLines();
+}
+
+void TXJEplusResultsReport::ReadLines()
+{
+    FTitle = FLines.View(0);
     const std::vector<std::string> header = plat::SplitText(FTitle, ",");
     for (std::size_t c = 0; c < header.size(); ++c) {
         if (header[c].find("Hourly") != std::string::npos) {
@@ -620,14 +644,20 @@ void TXJEplusResultsReport::ReadReport()
     }
     FNbValues = slTitle.Count();
     FNbValuesM = slTitleM.Count();
-    slValues.Assign(lines);
+    slValues.SetRange(FLines, 1, FLines.Count() - 1);
     if (slValues.Count() > 0) {
         // The second data line gives the begin date; a file with one data line takes it from that line.
-        const std::string& line = slValues.Get(slValues.Count() > 1 ? 1 : 0);
+        const std::string_view line = slValues.View(slValues.Count() > 1 ? 1 : 0);
         if (const std::size_t slash = line.find('/'); slash != std::string::npos) {
             FBeginMonthNo = LeadingNumber(line.substr(0, slash));
             FBeginDay = LeadingNumber(line.substr(slash + 1, 2));
         }
     }
     FDefined = true;
+}
+
+void TXJEplusResultsReport::ClearValues()
+{
+    slValues.Clear();
+    FLines.Clear();
 }

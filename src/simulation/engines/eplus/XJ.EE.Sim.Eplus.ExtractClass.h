@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Plat.StringList.h"
@@ -57,6 +58,8 @@ protected:
 
     // The file's lines, or false when it is missing or empty.
     bool LoadFile(plat::TStringList& Lines) const;
+    // The same in one buffer, without a string per line: the result files hold a line per hour of the year.
+    bool LoadFile(TXJListingLines& Lines) const;
 };
 
 // The Annual Building Utility Performance Summary: the building's area.
@@ -148,6 +151,9 @@ public:
     explicit TXJEplusMeterReport(TXJCustomExtractor* cExtractor);
 
     void ReadReport() override;
+    // Keeps the file's lines after the reading, for the results reader of the same file (TakeLines).
+    void SetKeepLines(bool Keep) { FKeepLines = Keep; }
+    TXJListingLines TakeLines() { return std::move(FLines); }
     // The end use's meter of energy 1 to 4.
     bool ItemEnabled(TXJUsageID EndUse, TXJEnergyType Energy) const;
     int GetItemIndex(TXJUsageID EndUse, TXJEnergyType Energy) const;   // -1 when none
@@ -162,6 +168,8 @@ public:
     TXJUsageID ColumnEndUse(int Column) const;
 
 private:
+    bool FKeepLines = false;
+    TXJListingLines FLines;
     static constexpr std::size_t Energies = etMazoutOil + 1;
     std::array<std::array<bool, Energies>, plat::EnumCount<TXJUsageID>> FItemEnabled{};
     std::array<std::array<int, Energies>, plat::EnumCount<TXJUsageID>> FItemIndex{};
@@ -180,12 +188,17 @@ public:
 
     std::string GetFileName() const override;
     void ReadReport() override;
+    // The same from the file's lines already read (by the meter reader of the same file).
+    void ReadReport(TXJListingLines&& Lines);
     std::int32_t BeginMonthNo() const { return FBeginMonthNo; }
     std::int32_t BeginDay() const { return FBeginDay; }
     std::int32_t NbValuesM() const { return FNbValuesM; }
     const std::string& Title() const { return FTitle; }
+    // Lets the data lines go once they have been read.
+    void ClearValues();
 
-    plat::TStringList slValues;
+    // The data lines (those after the title line), in the file's buffer.
+    TXJReportLines slValues;
     plat::TStringList slTitle;
     plat::TStringList slTitleM;
     std::vector<std::int32_t> ColIndex;
@@ -196,4 +209,7 @@ private:
     std::int32_t FBeginDay = 0;
     std::int32_t FNbValuesM = 0;
     std::string FTitle;
+    TXJListingLines FLines;   // the file, title line included
+
+    void ReadLines();
 };

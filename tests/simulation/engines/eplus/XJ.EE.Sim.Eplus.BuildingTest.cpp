@@ -3,6 +3,8 @@
 // layers and constructions.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -10,7 +12,9 @@
 
 #include "EplusTestSupport.h"
 #include "Plat.DateTime.h"
+#include "Plat.Format.h"
 #include "Plat.StringList.h"
+#include "TXJBillingDates.h"
 #include "TXJBuildingLinks.h"
 #include "TXJCustomBuilding.h"
 #include "TXJCustomBuildingGeometry.h"
@@ -19,6 +23,7 @@
 #include "TXJEplusExtractor.h"
 #include "TXJHourlyReports.h"
 #include "TXJInputFile.h"
+#include "TXJProject.h"
 #include "TXJSimulationGlobals.h"
 #include "TempDir.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
@@ -31,6 +36,7 @@
 #include "XJ.EE.Sim.Links.h"
 #include "XJ.EE.Sim.Registration.h"
 #include "XJ.EE.Sim.Results.h"
+#include "XJ.typesunit.h"
 
 namespace {
 
@@ -196,6 +202,125 @@ TEST_F(TEplusBuildingTest, HourlyColumnsTakeTheirTitlesDatesAndUnits)
     Building->ConvertHourlyReports(true);
     EXPECT_EQ(titles(4).back(), "[kW]");
     EXPECT_DOUBLE_EQ(hr.Results[4].values[1], before);
+}
+
+// Each value of an hourly column as the file's number format reads it, blanks around it passed; anything else
+// (a word, an empty field, a missing field, a number out of range) reads as 0. Bit for bit: the tables keep
+// the file's values as they are.
+TEST_F(TEplusBuildingTest, HourlyValuesReadAsTheFileNumberFormatReadsThem)
+{
+    struct TCase {
+        const char* Text;
+        double Expected;
+    };
+    const TCase cases[] = {
+        {"12.5", 12.5},
+        {"  7  ", 7},
+        {"\t4\t", 4},
+        {"-0", -0.0},
+        {"+3.25", 3.25},
+        {"-1234.5678", -1234.5678},
+        {"0.1", 0.1},
+        {"0.30000000000000004", 0.30000000000000004},
+        {"1.0000000000000002", 1.0000000000000002},
+        {"0.000001", 1e-6},
+        {"007", 7},
+        {"1000.277778", 1000.277778},
+        {"2678400000", 2678400000.0},
+        {"9007199254740993", 9007199254740992.0},
+        {"4503599627370497.5", 4503599627370498.0},
+        {"12345678901234567890", 12345678901234567890.0},
+        {"123456789012345678901234", 1.2345678901234568e23},
+        {"0.1234567890123456789012", 0.1234567890123456789012},
+        {"1e3", 1000},
+        {"1.5E-2", 0.015},
+        {"3.6e6", 3600000},
+        {"1e-400", 0},
+        {"1e400", 0},
+        {"", 0},
+        {"x", 0},
+        {"-", 0},
+        {".", 0},
+        {"1 2", 0},
+        {"0x10", 0},
+        {"1.2.3", 0},
+        {"5.", 5},
+        {".5", 0.5},
+        {"1.5 x", 0},
+    };
+    plat::TStringList csv;
+    csv.Add("Date/Time,Zone Temp [C](Hourly),Chauffage:Zone [J](Hourly),Gas:Facility [J](Monthly)");
+    int hour = 0;
+    for (const TCase& c : cases) {
+        ++hour;
+        const std::string stamp = " 01/" + std::string(hour / 24 < 9 ? "0" : "") + std::to_string(hour / 24 + 1) +
+            "  " + (hour % 24 < 10 ? "0" : "") + std::to_string(hour % 24) + ":00:00";
+        csv.Add(stamp + "," + c.Text + "," + c.Text + ",");
+    }
+    csv.Add(" 01/03  01:00:00,8");   // the second column missing
+    csv.Add(" 01/03  02:00:00");   // both missing
+    csv.SaveToFile(Dir / "Moteur.csv");
+    Building->Ex1()->Extract(1);
+    Building->ReadHourlyFiles();
+    const TXJHourlyReports& hr = Building->HourlyReports();
+    ASSERT_EQ(hr.NbResults(), 6);
+    const std::size_t n = std::size(cases);
+    ASSERT_EQ(hr.NbValues(), static_cast<int>(n + 2));
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    for (std::size_t i = 0; i < n; ++i) {
+        const TCase& c = cases[i];
+        double v = 0;
+        if (!plat::TryStrToFloat(c.Text, v, FileFormatSettings)) v = 0;
+        EXPECT_EQ(bits(v), bits(c.Expected)) << "the file format's reading of \"" << c.Text << "\"";
+        EXPECT_EQ(bits(hr.Results[4].values[i]), bits(c.Expected)) << "\"" << c.Text << "\"";
+        // Joules are made kilowatt-hours after the reading.
+        EXPECT_EQ(bits(hr.Results[5].values[i]), bits(c.Expected / 1000000 / 3.6)) << "\"" << c.Text << "\"";
+    }
+    EXPECT_EQ(hr.Results[4].values[n], 8);
+    EXPECT_EQ(bits(hr.Results[5].values[n]), bits(0.0));
+    EXPECT_EQ(bits(hr.Results[4].values[n + 1]), bits(0.0));
+    EXPECT_EQ(bits(hr.Results[5].values[n + 1]), bits(0.0));
+    // The hours of the first day, then of the second and third.
+    EXPECT_EQ(hr.Months[0], 0);
+    EXPECT_EQ(hr.Results[3].values[0], 1);
+    EXPECT_EQ(hr.Results[3].values[25], 2);
+}
+
+// The year, month and day of each row: one hour after the project's first billing date per row, that date
+// falling on an hour or not, across a month's end.
+TEST_F(TEplusBuildingTest, HourlyRowsTakeTheirDatesFromTheFirstBillingDate)
+{
+    plat::TStringList csv;
+    csv.Add("Date/Time,Zone Temp [C](Hourly)");
+    const int rows = 80;
+    for (int h = 0; h < rows; ++h) csv.Add(" 03/30  01:00:00," + std::to_string(h));
+    csv.SaveToFile(Dir / "Moteur.csv");
+    auto project = XJCreate<TXJProject>(ptNewConstruction, TXJCalcTypes{}, TXJRuleTypes{});
+    for (const double hours : {0.0, 12.0, 7.2, 23.9}) {
+        TXJBillingDates dates;
+        dates.DatesOfEnergy(etElectricity)->AddDate(plat::EncodeDate(2023, 3, 30) + hours / 24);
+        dates.DatesOfEnergy(etElectricity)->AddDate(plat::EncodeDate(2023, 5, 1));
+        dates.UpdatePeriod();
+        const double first = dates.FirstDate();
+        ASSERT_EQ(first, plat::EncodeDate(2023, 3, 30) + hours / 24);
+        BuildingLinks().ProjectBillingDates = [&dates](TXJProject*) { return &dates; };
+        auto building = XJCreate<TXJEplusBuilding>(project.get(), Calculation.get(), nullptr);
+        building->Ex1()->Extract(1);
+        building->ReadHourlyFiles();
+        const TXJHourlyReports& hr = building->HourlyReports();
+        ASSERT_EQ(hr.NbValues(), rows);
+        for (int i = 0; i < rows; ++i) {
+            int y = 0, m = 0, d = 0;
+            plat::DecodeDate(first + i / 24.0, y, m, d);
+            const auto row = static_cast<std::size_t>(i);
+            EXPECT_EQ(hr.Results[0].values[row], y) << hours << " h, row " << i;
+            EXPECT_EQ(hr.Results[1].values[row], m) << hours << " h, row " << i;
+            EXPECT_EQ(hr.Results[2].values[row], d) << hours << " h, row " << i;
+            EXPECT_EQ(hr.Results[3].values[row], i % 24 + 1);
+            EXPECT_EQ(hr.Results[4].values[row], i);
+        }
+        EXPECT_EQ(hr.Results[2].values[rows - 1], hours > 16 ? 3 : 2) << "into April";
+    }
 }
 
 TEST_F(TEplusBuildingTest, OutputSwitchesFollowTheBuilding)
