@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Plat.Format.h"
+
 namespace plat {
 class TChildProcess;
 class TStringList;
@@ -74,39 +76,23 @@ std::string NewUniqueCode(std::unique_ptr<plat::TStringList>& List, bool FreeLis
 // Numbers and dates
 
 // Reads the field that starts at First and ends at the next Separator (or at Last) when it is a plain decimal
-// number: spaces, a sign, digits, the decimal separator and digits, spaces. Its value is then bit for bit the
-// one the settings' number reader gives: that reader rounds correctly, and so does the one division of two
-// exact doubles this takes (at most 19 digits making an integer up to 2^53, at most 22 decimals). Returns the
-// end of the field (its separator or Last), or nullptr for a field of any other form, left to the full reader.
+// number: spaces, a sign, a number plat::ReadPlainDecimal reads, spaces. Its value is then bit for bit the one
+// the settings' number reader gives. Returns the end of the field (its separator or Last), or nullptr for a
+// field of any other form, left to the full reader.
 // Decimal 0 (or the separator itself): no decimal part.
 [[gnu::always_inline]] inline const char* ReadPlainDecimalField(const char* First, const char* Last, char Separator,
                                                                 char Decimal, double& Value)
 {
-    // Inline: it is called once per value of files of millions of values.
-    static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (Decimal == Separator) Decimal = 0;
     const char* p = First;
     while (p < Last && *p == ' ') ++p;
     bool negative = false;
     if (p < Last && (*p == '-' || *p == '+')) negative = *p++ == '-';
-    std::uint64_t digits = 0;
-    const char* start = p;
-    while (p < Last && static_cast<unsigned char>(*p - '0') <= 9) digits = digits * 10 + std::uint64_t(*p++ - '0');
-    std::ptrdiff_t count = p - start, decimals = 0;
-    if (count == 0) return nullptr;
-    if (p < Last && *p == Decimal && Decimal != 0) {
-        start = ++p;
-        while (p < Last && static_cast<unsigned char>(*p - '0') <= 9) digits = digits * 10 + std::uint64_t(*p++ - '0');
-        decimals = p - start;
-        if (decimals == 0) return nullptr;
-        count += decimals;
-    }
+    double v = 0;
+    p = plat::ReadPlainDecimal(p, Last, Decimal, v);
+    if (!p) return nullptr;
     while (p < Last && *p == ' ') ++p;
     if (p < Last && *p != Separator) return nullptr;
-    if (count > 19 || decimals > 22 || digits > (std::uint64_t(1) << 53)) return nullptr;
-    double v = static_cast<double>(digits);
-    if (decimals > 0) v /= Powers[decimals];
     Value = negative ? -v : v;
     return p;
 }

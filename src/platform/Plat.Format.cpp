@@ -803,26 +803,9 @@ bool TryStrToFloat(std::string_view s, double& out, const TFormatSettings& fs)
     bool neg = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) neg = s[i++] == '-';
     if (sep.size() == 1) {
-        // Plain decimals ("120", "-4.50"), the bulk of engine results: a mantissa of at most 2^53 over a power of
-        // ten up to 10^22 is one correctly rounded division, the same double as from_chars gives.
-        static constexpr double pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-        std::uint64_t m = 0;
-        int digits = 0, frac = -1;
-        std::size_t j = i;
-        for (; j < s.size() && digits <= 19; ++j) {
-            const char c = s[j];
-            if (c >= '0' && c <= '9') {
-                m = m * 10 + std::uint64_t(c - '0');
-                ++digits;
-                if (frac >= 0) ++frac;
-            } else if (c == sep[0] && frac < 0)
-                frac = 0;
-            else
-                break;
-        }
-        if (j == s.size() && digits > 0 && digits <= 19 && m <= (std::uint64_t(1) << 53) && frac <= 22) {
-            const double v = frac > 0 ? double(m) / pow10[frac] : double(m);
+        // Plain decimals ("120", "-4.50"), the bulk of engine results, without the general converter.
+        double v = 0;
+        if (ReadPlainDecimal(s.data() + i, s.data() + s.size(), sep[0], v) == s.data() + s.size()) {
             out = neg ? -v : v;
             return true;
         }

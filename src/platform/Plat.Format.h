@@ -3,6 +3,7 @@
 // general form with 15 significant digits, fixed/number/exponent forms, pattern formats ("#,##0.00"),
 // Format("%d %s %.2f") and tolerant parsing. Decimal ties round half away from zero, as the original's
 // decimal conversion does; Round() on integers rounds half to even.
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -51,6 +52,30 @@ std::string Format(std::string_view fmt, std::initializer_list<FmtArg> args);   
 // Parsing. Leading and trailing blanks are accepted; the decimal separator is the record's (the text
 // "1.5" does not read under a "," record: callers that want tolerance use the VarConvert routines).
 bool TryStrToFloat(std::string_view s, double& out, const TFormatSettings& fs);
+// Reads a plain decimal at First, without sign or blanks: digits, the decimal mark (0: none) and digits, at
+// least one digit in all. Returns the end of what it read, or nullptr when the text there is not such a number
+// or is beyond what one correctly rounded division gives exactly (more than 19 digits, an integer above 2^53,
+// more than 22 decimals): the caller then reads it the full way. Value is then bit for bit the double
+// TryStrToFloat gives. Inline: it is called once per value of files of millions of values.
+[[gnu::always_inline]] inline const char* ReadPlainDecimal(const char* First, const char* Last, char Decimal,
+                                                           double& Value)
+{
+    static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = First;
+    std::uint64_t digits = 0;   // wraps past 19 digits, which are refused below
+    while (p < Last && static_cast<unsigned char>(*p - '0') <= 9) digits = digits * 10 + std::uint64_t(*p++ - '0');
+    std::ptrdiff_t count = p - First, decimals = 0;
+    if (p < Last && *p == Decimal && Decimal != 0) {
+        const char* start = ++p;
+        while (p < Last && static_cast<unsigned char>(*p - '0') <= 9) digits = digits * 10 + std::uint64_t(*p++ - '0');
+        decimals = p - start;
+        count += decimals;
+    }
+    if (count == 0 || count > 19 || decimals > 22 || digits > (std::uint64_t(1) << 53)) return nullptr;
+    Value = decimals > 0 ? static_cast<double>(digits) / Powers[decimals] : static_cast<double>(digits);
+    return p;
+}
 double StrToFloat(std::string_view s, const TFormatSettings& fs);   // EConvertError
 double StrToFloatDef(std::string_view s, double def, const TFormatSettings& fs);
 bool TryStrToInt(std::string_view s, int& out);   // decimal or "$"/"0x" hexadecimal
