@@ -178,6 +178,15 @@ std::size_t ByteToCharIndex(std::string_view s, std::size_t byteOffset)
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
+// The end of the run of ASCII bytes from i, eight bytes at a time.
+std::size_t AsciiRunEnd(std::string_view s, std::size_t i)
+{
+    std::uint64_t w = 0;
+    while (i + 8 <= s.size() && (std::memcpy(&w, s.data() + i, 8), (w & 0x8080808080808080ull) == 0)) i += 8;
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+    return i;
+}
+
 }   // namespace
 
 std::string UpperCase(std::string_view s)
@@ -509,9 +518,7 @@ std::string Utf8ToCp1252(std::string_view s, char replacement)
     while (i < s.size()) {
         // Runs of ASCII, the same in both, copied at once (an engine input of tens of megabytes is all ASCII).
         const std::size_t run = i;
-        std::uint64_t w = 0;
-        while (i + 8 <= s.size() && (std::memcpy(&w, s.data() + i, 8), (w & 0x8080808080808080ull) == 0)) i += 8;
-        while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+        i = AsciiRunEnd(s, i);
         out.append(s.data() + run, i - run);
         if (i == s.size()) break;
         const long cp = DecodeAt(s, i);
@@ -527,27 +534,14 @@ std::string Utf8ToCp1252(std::string_view s, char replacement)
     return out;
 }
 
-bool IsAscii(std::string_view s)
-{
-    const char* const p = s.data();
-    std::size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-        std::uint64_t x;
-        std::memcpy(&x, p + i, sizeof x);
-        if (x & 0x8080808080808080ull) return false;
-    }
-    for (; i < s.size(); ++i)
-        if (static_cast<unsigned char>(p[i]) >= 0x80) return false;
-    return true;
-}
+bool IsAscii(std::string_view s) { return AsciiRunEnd(s, 0) == s.size(); }
 
 bool IsValidUtf8(std::string_view s)
 {
     std::size_t i = 0;
     while (i < s.size()) {
-        // Runs of ASCII, eight bytes at a time: whole files are checked before they are read as text.
-        std::uint64_t w = 0;
-        while (i + 8 <= s.size() && (std::memcpy(&w, s.data() + i, 8), (w & 0x8080808080808080ull) == 0)) i += 8;
+        // Runs of ASCII at once: whole files are checked before they are read as text.
+        i = AsciiRunEnd(s, i);
         if (i < s.size() && DecodeAt(s, i) < 0) return false;
     }
     return true;
