@@ -49,13 +49,6 @@ constexpr bool IsDelimiter(unsigned char c)
     }
 }
 
-// The first character of the files' decimal separator.
-char DecimalMark()
-{
-    const std::string& sep = FileFormatSettings.DecimalSeparator;
-    return sep.empty() ? '.' : sep[0];
-}
-
 // The characters that neither delimit a field nor open or close a quote.
 constexpr std::array<bool, 256> PlainChars = [] {
     std::array<bool, 256> t{};
@@ -674,11 +667,22 @@ void TXJCustomReport::AddField(std::string_view s, bool zero)
     double v = 0;
     bool number = false;
     const char first = field.empty() ? '\0' : field[0];
+    const std::string& sep = FileFormatSettings.DecimalSeparator;
+    const char mark = sep.empty() ? '.' : sep[0];
     if (zero && first == '*')
         number = true;   // an overflow mark of the engine
-    else if ((first >= '0' && first <= '9') || first == '-' || first == '+' || first == DecimalMark())
-        // Only these begin a number: words, most of a report's fields, are not handed to the converter.
-        number = plat::TryStrToFloat(field, v, FileFormatSettings);
+    else if ((first >= '0' && first <= '9') || first == '-' || first == '+' || first == mark) {
+        // Only these begin a number: words, most of a report's fields, are not handed to the converter; plain
+        // decimals, most of its numbers, are read here.
+        const char* const end = field.data() + field.size();
+        const bool sign = first == '-' || first == '+';
+        double plain = 0;
+        if (sep.size() <= 1 && plat::ReadPlainDecimal(field.data() + sign, end, mark, plain) == end) {
+            v = first == '-' ? -plain : plain;
+            number = true;
+        } else
+            number = plat::TryStrToFloat(field, v, FileFormatSettings);
+    }
     if (!number) return;
     FPvalues.push_back(v);
     ++FPnbValues;
