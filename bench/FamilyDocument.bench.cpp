@@ -19,21 +19,25 @@
 // - the peak memory of a process holding the document open, beside one holding it parsed by pugixml alone
 //   (BM_FamilyMemory below). Goal: ratio ≤ 1.5.
 // Counters: "ratio", "work_ms", "floor_ms", "us_per_zone", "addzone_us", "mb" (the enciphered file), "load"
-// (the machine's one-minute load average when the figure was taken: the machine is shared).
+// (the machine's one-minute load average when the figure was taken: the machine is shared); for the upgrade,
+// also "cpu_us_per_zone" and "faults_per_zone" (this thread's processor time and minor faults, medians).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <pugixml.hpp>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BenchFloors.h"
 #include "BenchSupport.h"
@@ -232,16 +236,38 @@ void BM_FamilyRootRepair(benchmark::State& state)
     Report(state, d, t);
 }
 
+// The processor time of this thread and its minor page faults so far: on a loaded machine the processor
+// time of a turn varies less than its wall time, and the faults show what fresh memory costs.
+struct TThreadUse {
+    double cpuSec;
+    long faults;
+};
+TThreadUse ThreadUse()
+{
+    timespec ts{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    rusage ru{};
+    ::getrusage(RUSAGE_THREAD, &ru);
+    return {double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9, ru.ru_minflt};
+}
+
 void BM_FamilyUpgrade(benchmark::State& state)
 {
     TFamilyDocument& d = DocumentOf(int(state.range(0)));
+    std::vector<double> cpu, faults;
     const auto t = bench::WithFloor(
         state,
         [&] {
+            const TThreadUse before = ThreadUse();
             if (!OpenAndClose(d.OldFile)) state.SkipWithError("mise à jour refusée");
+            const TThreadUse after = ThreadUse();
+            cpu.push_back(after.cpuSec - before.cpuSec);
+            faults.push_back(double(after.faults - before.faults));
         },
         [&] { OpenAndClose(d.File); });
     Report(state, d, t);
+    state.counters["cpu_us_per_zone"] = bench::Median(cpu) * 1e6 / d.Zones;
+    state.counters["faults_per_zone"] = bench::Median(faults) / d.Zones;
 }
 
 // The peak resident size of a process of its own (bench_family_memory beside this program) that holds the

@@ -354,6 +354,32 @@ TEST(PlatFiles, AtomicWriteHeldHandsBackTheNewFileLocked)
     EXPECT_EQ(plat::FindFiles(t.path, "*", plat::fkAll), (std::vector<std::string>{"neuf.xml", "tenu.xml"}));
 }
 
+// A large file's buffer takes another way (asked for huge pages before it is filled): every byte comes back,
+// at every size about the page boundaries and the read's chunks, from every reader.
+TEST(PlatFiles, LargeFilesReadWhole)
+{
+    TempDir t;
+    for (const std::size_t size : {std::size_t(4) << 20, (std::size_t(9) << 20) + 4097, (std::size_t(6) << 20) - 1}) {
+        std::string bytes(size, '\0');
+        std::uint32_t x = 2463534242u + std::uint32_t(size);
+        for (char& c : bytes) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            c = char(x);
+        }
+        const std::string f = t.path + "grand" + std::to_string(size) + ".bin";
+        plat::AtomicWriteFile(f, bytes);
+        EXPECT_TRUE(plat::ReadFileBytes(f) == bytes) << size;
+        EXPECT_TRUE(plat::ReadFileBytesInside(t.path, f) == bytes) << size;
+        EXPECT_TRUE(plat::ReadRegularFileBytes(f, size) == bytes) << size;
+        plat::TFileHandle fd(::open(f.c_str(), O_RDONLY | O_CLOEXEC));
+        ASSERT_TRUE(fd.Valid());
+        ASSERT_EQ(::lseek(fd.Get(), 1000, SEEK_SET), 1000);   // read from the start whatever the position
+        EXPECT_TRUE(plat::ReadAllFrom(fd.Get(), f) == bytes) << size;
+    }
+}
+
 TEST(PlatFiles, ReadInsideAFolderRefusesLinksThatLeaveIt)
 {
     TempDir outside, t;
