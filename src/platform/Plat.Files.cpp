@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/time.h>
@@ -20,6 +19,7 @@
 
 #include "Plat.Debug.h"
 #include "Plat.Exceptions.h"
+#include "Plat.Memory.h"
 #include "Plat.Text.h"
 
 namespace plat {
@@ -401,36 +401,13 @@ void TFileHandle::Reset(int fd) noexcept
     FFd = fd;
 }
 
-namespace {
-
-// A large file's buffer is asked for huge pages before it is filled. Past the heap's largest block the C
-// library maps such a buffer afresh at each read, and filling it then faults once per 4 KB page: on a
-// large document that cost more than the deciphering (the per-element time of an open grew with the
-// document). With huge pages it is one fault per 2 MB; the system may say no, and the pages stay of 4 KB.
-void AdviseLargeBuffer(std::string& buffer)
-{
-#if defined(MADV_HUGEPAGE)
-    constexpr std::size_t kLarge = std::size_t(4) << 20;
-    if (buffer.capacity() < kLarge) return;
-    const std::uintptr_t page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
-    const auto begin = reinterpret_cast<std::uintptr_t>(buffer.data());
-    const std::uintptr_t from = (begin + page - 1) & ~(page - 1);
-    const std::uintptr_t to = (begin + buffer.capacity()) & ~(page - 1);
-    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-#else
-    (void)buffer;
-#endif
-}
-
-}   // namespace
-
 std::string ReadAllFrom(int fd, const std::string& fileName)
 {
     std::string out;
     struct stat st;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
         out.reserve(std::size_t(st.st_size));
-        AdviseLargeBuffer(out);
+        AdviseLargeBlock(out.data(), out.capacity());
     }
     char buf[65536];
     off_t offset = 0;
@@ -497,7 +474,7 @@ std::string ReadRegularFileBytes(const std::string& fileName, std::size_t maxByt
     if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > maxBytes) return tooLarge();
     std::string out;
     out.reserve(static_cast<std::size_t>(st.st_size));
-    AdviseLargeBuffer(out);
+    AdviseLargeBlock(out.data(), out.capacity());
     char buf[65536];
     for (;;) {
         // One byte past the limit is enough to know the file grew beyond it.

@@ -1,15 +1,16 @@
 #include "Plat.Memory.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstddef>
+#include <cstdint>
 
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 #include <malloc.h>
 #include <pugixml.hpp>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <cstdint>
 #include <cstdlib>
 #define MOR_TUNED_HEAP 1
 #endif
@@ -21,11 +22,13 @@ namespace {
 
 // The heap's end (the program break) up to which huge pages were asked for.
 std::atomic<std::uintptr_t> gAdvisedEnd{0};
+// Set once the heap grows by the pad below: before that a growth is advised by no one.
+std::atomic<bool> gTuned{false};
 
 // Asks huge pages for the heap grown since the last call. The heap grows by the pad set below, so most of
 // a growth is still untouched when the next parser allocation passes here: its pages then come 2 MB at a
 // time, with one fault and one translation entry each instead of 512. Reading the break is no system call.
-void AdviseHeapGrowth() noexcept
+void AdviseGrowth() noexcept
 {
 #if defined(MADV_HUGEPAGE)
     const auto end = reinterpret_cast<std::uintptr_t>(::sbrk(0));
@@ -44,7 +47,7 @@ void AdviseHeapGrowth() noexcept
 void* AllocateForParser(std::size_t size)
 {
     void* p = std::malloc(size);
-    AdviseHeapGrowth();
+    AdviseGrowth();
     return p;
 }
 
@@ -52,6 +55,29 @@ void FreeForParser(void* p) { std::free(p); }
 
 }   // namespace
 #endif
+
+void AdviseHeapGrowth() noexcept
+{
+#if defined(MOR_TUNED_HEAP)
+    if (gTuned.load(std::memory_order_relaxed)) AdviseGrowth();
+#endif
+}
+
+void AdviseLargeBlock(void* data, std::size_t size) noexcept
+{
+#if defined(MADV_HUGEPAGE)
+    constexpr std::size_t kLarge = std::size_t(4) << 20;
+    if (size < kLarge) return;
+    const std::uintptr_t page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t from = (begin + page - 1) & ~(page - 1);
+    const std::uintptr_t to = (begin + size) & ~(page - 1);
+    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)size;
+#endif
+}
 
 bool KeepHeapForDocuments()
 {
@@ -66,7 +92,8 @@ bool KeepHeapForDocuments()
     const bool set = ::mallopt(M_MMAP_THRESHOLD, kHeapBlockMax) == 1 &&
         ::mallopt(M_TRIM_THRESHOLD, kKeptFreeHeap) == 1 && ::mallopt(M_TOP_PAD, kHeapGrowth) == 1;
     if (set) {
-        AdviseHeapGrowth();   // the heap so far is left as it is
+        AdviseGrowth();   // the heap so far is left as it is
+        gTuned = true;
         pugi::set_memory_management_functions(AllocateForParser, FreeForParser);
     }
     return set;

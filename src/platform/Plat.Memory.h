@@ -1,6 +1,8 @@
 #pragma once
 // The process's heap, tuned for a program that opens, recomputes and closes large documents again and again.
 
+#include <cstddef>
+
 namespace plat {
 
 // The C library's default gives the memory of a closed document back to the system at once and maps every
@@ -14,5 +16,13 @@ namespace plat {
 // start-up, before any document is opened. False when the C library has no such settings or refused them (a
 // sanitizer's allocator, another C library): the program works as before.
 bool KeepHeapForDocuments();
+// Asks huge pages for what the heap grew into since the last ask, once KeepHeapForDocuments has set it up
+// (nothing otherwise). For work that fills the heap with many small blocks of its own (an engine input of
+// millions of lines): each fresh page of 4 KB costs a fault. Cheap: the heap's end is read, not asked for.
+void AdviseHeapGrowth() noexcept;
+// Asks huge pages for a block of 4 MB and more about to be filled (a file's bytes, an engine input's text).
+// Past the heap's largest block the C library maps such a block afresh each time, and filling it then faults
+// once per 4 KB page; with huge pages once per 2 MB. The system may say no: the pages then stay of 4 KB.
+void AdviseLargeBlock(void* data, std::size_t size) noexcept;
 
 }   // namespace plat

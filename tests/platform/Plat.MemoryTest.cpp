@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -72,6 +73,21 @@ TEST(PlatMemory, HeapGrownByADocumentIsAdvisedForHugePages)
     while (reinterpret_cast<std::uintptr_t>(::sbrk(0)) < start + (std::uintptr_t(96) << 20))
         for (int i = 0; i < 1000; ++i) last = root.append_child("Zone");
     EXPECT_NE(MappingFlags(last.internal_object()).find(" hg "), std::string::npos);
+}
+
+// Work of many small blocks of its own (an engine input's lines) asks the same for the heap it grew.
+TEST(PlatMemory, HeapGrownBySmallBlocksIsAdvisedWhenAsked)
+{
+    if (!plat::KeepHeapForDocuments()) GTEST_SKIP() << "the C library's allocator is not in use";
+    if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/enabled"))
+        GTEST_SKIP() << "the system has no huge pages for programs";
+    plat::AdviseHeapGrowth();   // what the heap holds so far is not this test's
+    const auto start = reinterpret_cast<std::uintptr_t>(::sbrk(0));
+    std::vector<std::string> lines;
+    while (reinterpret_cast<std::uintptr_t>(::sbrk(0)) < start + (std::uintptr_t(96) << 20))
+        for (int i = 0; i < 1000; ++i) lines.emplace_back(100, 'x');
+    plat::AdviseHeapGrowth();
+    EXPECT_NE(MappingFlags(lines.back().data()).find(" hg "), std::string::npos);
 }
 #endif
 

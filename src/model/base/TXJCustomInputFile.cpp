@@ -8,6 +8,7 @@
 #include "Plat.Debug.h"
 #include "Plat.Files.h"
 #include "Plat.Format.h"
+#include "Plat.Memory.h"
 #include "Plat.Text.h"
 #include "TXJPageProducer.h"
 #include "TXJvarList.h"
@@ -70,6 +71,7 @@ void WriteAnsiFile(const std::string& fileName, const plat::TStringList& sl)
     for (int i = 0; i < sl.Count(); ++i) size += sl.Get(i).size() + 2;
     std::string text;
     text.reserve(size);
+    plat::AdviseLargeBlock(text.data(), text.capacity());
     for (int i = 0; i < sl.Count(); ++i) {
         text += sl.Get(i);
         text += CRLF;
@@ -470,6 +472,8 @@ std::unique_ptr<plat::TStringList> TXJCustomInputFile::AddStringSL(const std::st
         }
     }
     ListInput.AddStrings(*sl);
+    // A large input's lines fill the heap: its growth in huge pages, not page by page.
+    plat::AdviseHeapGrowth();
     return sl;
 }
 
