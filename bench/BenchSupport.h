@@ -4,9 +4,11 @@
 // puts both under the same state of the machine (other load, the memory the process holds); the figures are
 // the medians of the runs, so that a run slowed by something outside counts for neither.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace bench {
@@ -15,6 +17,21 @@ struct TFloorTimes {
     double workSec;   // the routine, seconds per iteration
     double floorSec;   // the floor, seconds per iteration
 };
+
+// The processor time of this thread and its minor page faults so far: on a loaded machine the processor
+// time of a turn varies less than its wall time, and the faults show what fresh memory costs.
+struct TThreadUse {
+    double cpuSec;
+    long faults;
+};
+inline TThreadUse ThreadUse()
+{
+    timespec ts{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    rusage ru{};
+    ::getrusage(RUSAGE_THREAD, &ru);
+    return {double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9, ru.ru_minflt};
+}
 
 inline double Median(std::vector<double> v)
 {

@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
-#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -264,21 +263,6 @@ const std::string& Project(int sites)
     return it->second;
 }
 
-// The processor time of this thread and its minor page faults so far: on a loaded machine the processor
-// time of a turn varies less than its wall time, and the faults show what fresh memory costs.
-struct TThreadUse {
-    double cpuSec;
-    long faults;
-};
-TThreadUse ThreadUse()
-{
-    timespec ts{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    rusage ru{};
-    ::getrusage(RUSAGE_THREAD, &ru);
-    return {double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9, ru.ru_minflt};
-}
-
 void BM_FirstRecomputeAfterOpen(benchmark::State& state)
 {
     const int sites = int(state.range(0));
@@ -287,14 +271,14 @@ void BM_FirstRecomputeAfterOpen(benchmark::State& state)
     const bench::TFloorTimes t = bench::WithFloor(
         state,
         [&] {
-            const TThreadUse before = ThreadUse();
+            const bench::TThreadUse before = bench::ThreadUse();
             {
                 plat::XmlDocument doc;
                 doc.LoadFromBytes(std::string_view(bytes));
                 TXJMORProject project(GetMOR(doc));
                 project.RecalculateAid();
             }
-            const TThreadUse after = ThreadUse();
+            const bench::TThreadUse after = bench::ThreadUse();
             cpu.push_back(after.cpuSec - before.cpuSec);
             faults.push_back(double(after.faults - before.faults));
         },

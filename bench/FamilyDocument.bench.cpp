@@ -26,7 +26,6 @@
 #include <fcntl.h>
 #include <pugixml.hpp>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -236,21 +235,6 @@ void BM_FamilyRootRepair(benchmark::State& state)
     Report(state, d, t);
 }
 
-// The processor time of this thread and its minor page faults so far: on a loaded machine the processor
-// time of a turn varies less than its wall time, and the faults show what fresh memory costs.
-struct TThreadUse {
-    double cpuSec;
-    long faults;
-};
-TThreadUse ThreadUse()
-{
-    timespec ts{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    rusage ru{};
-    ::getrusage(RUSAGE_THREAD, &ru);
-    return {double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9, ru.ru_minflt};
-}
-
 void BM_FamilyUpgrade(benchmark::State& state)
 {
     TFamilyDocument& d = DocumentOf(int(state.range(0)));
@@ -258,9 +242,9 @@ void BM_FamilyUpgrade(benchmark::State& state)
     const auto t = bench::WithFloor(
         state,
         [&] {
-            const TThreadUse before = ThreadUse();
+            const bench::TThreadUse before = bench::ThreadUse();
             if (!OpenAndClose(d.OldFile)) state.SkipWithError("mise à jour refusée");
-            const TThreadUse after = ThreadUse();
+            const bench::TThreadUse after = bench::ThreadUse();
             cpu.push_back(after.cpuSec - before.cpuSec);
             faults.push_back(double(after.faults - before.faults));
         },

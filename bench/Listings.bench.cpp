@@ -20,7 +20,6 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -72,21 +71,6 @@ fs::path WorkFolder()
     return dir;
 }
 
-// This thread's processor time and minor page faults so far: on a loaded machine processor time varies less
-// than wall time, and the faults show what fresh memory costs (a run of 100 MB holds more than the heap keeps).
-struct TThreadUse {
-    double CpuSec;
-    long Faults;
-};
-TThreadUse ThreadUse()
-{
-    timespec ts{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    rusage ru{};
-    ::getrusage(RUSAGE_THREAD, &ru);
-    return {double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9, ru.ru_minflt};
-}
-
 // A routine timed by turns, with the medians of its processor time and faults.
 template <class F>
 struct TCounted {
@@ -94,11 +78,11 @@ struct TCounted {
     std::vector<double> Cpu, Faults;
     void operator()()
     {
-        const TThreadUse before = ThreadUse();
+        const bench::TThreadUse before = bench::ThreadUse();
         Run();
-        const TThreadUse after = ThreadUse();
-        Cpu.push_back(after.CpuSec - before.CpuSec);
-        Faults.push_back(double(after.Faults - before.Faults));
+        const bench::TThreadUse after = bench::ThreadUse();
+        Cpu.push_back(after.cpuSec - before.cpuSec);
+        Faults.push_back(double(after.faults - before.faults));
     }
 };
 template <class F>
