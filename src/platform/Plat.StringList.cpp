@@ -66,10 +66,13 @@ int TStringList::Add(std::string s) { return AddObject(std::move(s), nullptr); }
 
 int TStringList::AddObject(std::string s, void* obj)
 {
-    int index;
     if (!FSorted) {
-        index = Count();
-    } else if (Find(s, index)) {
+        FItems.push_back(Item{std::move(s), obj});
+        ++FChanges;
+        return Count() - 1;
+    }
+    int index;
+    if (Find(s, index)) {
         if (Duplicates == dupIgnore) return index;
         if (Duplicates == dupError) throw EListError("Liste triée : doublons interdits");
     }
@@ -97,6 +100,11 @@ void TStringList::Clear()
 {
     FItems.clear();
     ++FChanges;
+}
+
+void TStringList::SetCapacity(int Lines)
+{
+    if (Lines > 0) FItems.reserve(static_cast<std::size_t>(Lines));
 }
 
 void TStringList::Exchange(int i, int j)

@@ -55,6 +55,8 @@ public:
     void Insert(int index, const std::string& s);   // EListError on a sorted list
     void Delete(int index);
     void Clear();
+    // Room for Lines lines: a list whose size is known ahead grows without moving its lines.
+    void SetCapacity(int Lines);
     void Exchange(int i, int j);
     void Move(int from, int to);
     int IndexOf(const std::string& s) const;   // case-insensitive unless CaseSensitive

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -372,6 +373,16 @@ void TXJCustomSimulationReport::Clear()
     ListeRap.Clear();
     Report.Clear();
     FReportName.clear();
+    FInfoLine = -1;
+}
+
+const std::string& TXJCustomSimulationReport::InfoReport() const
+{
+    if (FInfoLine >= 0 && FInfoLine < slFile.Count())
+        FInfoReport.assign(slFile.View(FInfoLine));
+    else
+        FInfoReport.clear();
+    return FInfoReport;
 }
 
 void TXJCustomSimulationReport::Execute()
@@ -379,6 +390,7 @@ void TXJCustomSimulationReport::Execute()
     FDefined = false;
     ReportsList.Clear();
     NamesList.Clear();
+    FLookup.Clear(0);
     if (slFile.Count() == 0) return;
     std::string prefix;   // of the hourly pages, from the last "HOURLY DATA FILE" line
     // The first characters of the titles, either case: most lines begin with none of them. A title "" would
@@ -397,6 +409,8 @@ void TXJCustomSimulationReport::Execute()
         opens[c >= 'a' && c <= 'z' ? c - 32 : c >= 'A' && c <= 'Z' ? c + 32 : c] = true;
     }
     try {
+        // The title lines first (line, title), the entries then made with their lists' room known.
+        std::vector<std::pair<int, int>> titles;
         const int count = slFile.Count();
         for (int L = 0; L < count; ++L) {
             const std::string_view line = slFile.View(L);
@@ -404,22 +418,30 @@ void TXJCustomSimulationReport::Execute()
             const std::size_t b = FirstAboveBlank(line);
             if (b == line.size() ? !anyLine : !opens[static_cast<unsigned char>(line[b])]) continue;
             const std::string_view S = Trimmed(line);
-            int j = -1;
-            for (int t = 0; t < Title.Count() && j < 0; ++t)
-                if (plat::StartsText(Title.Get(t), S)) j = t;
-            if (j < 0) continue;
+            for (int t = 0; t < Title.Count(); ++t)
+                if (plat::StartsText(Title.Get(t), S)) {
+                    titles.emplace_back(L, t);
+                    break;
+                }
+        }
+        ReportsList.SetCapacity(static_cast<int>(titles.size()) + 1);
+        NamesList.SetCapacity(static_cast<int>(titles.size()) + 1);
+        // The look-up tables follow the entries as they are made.
+        FLookup.Lines.reserve(titles.size() + 1);
+        for (const auto& [L, j] : titles) {
+            const std::string_view line = slFile.View(L);
+            const std::string_view S = Trimmed(line);
             const std::string& title = Title.Get(j);
-            std::string key;
+            std::string_view key = S;
             if (j <= 1) {
-                key = plat::Trim(S.substr(title.size()));
+                key = Trimmed(S.substr(title.size()));
                 key = key.substr(0, key.find(' '));
             } else if (j <= 4)
                 key = title;
-            else
-                key = std::string(S);
             if (ReportsList.Count() == 0 && L > 0) {
                 ReportsList.Add("info=0");
                 NamesList.Add("info");
+                FLookup.Enter("info=0", "info", 0);
             }
             std::string name;
             if (j == 0) {
@@ -438,34 +460,57 @@ void TXJCustomSimulationReport::Execute()
                 name = prefix + " " + page;
             } else if (j <= 4)
                 name = title;
-            ReportsList.Add(key + "=" + std::to_string(j == 2 ? L - 1 : L));
+            std::array<char, 16> digits;
+            const char* const last =
+                std::to_chars(digits.data(), digits.data() + digits.size(), j == 2 ? L - 1 : L).ptr;
+            std::string entry;
+            entry.reserve(key.size() + 1 + static_cast<std::size_t>(last - digits.data()));
+            entry.append(key).append(1, '=').append(digits.data(), static_cast<std::size_t>(last - digits.data()));
+            const std::string_view entryKey = KeyView(entry);
+            FLookup.Enter(entry, entryKey, entryKey.size() == key.size() ? (j == 2 ? L - 1 : L) : TLookup::NoLine);
+            ReportsList.Add(std::move(entry));
             // Kept parallel to the entries, also for titles that name nothing.
-            NamesList.Add(name);
+            NamesList.Add(std::move(name));
         }
         FDefined = slFile.Count() > 1;
     } catch (const EXJReportError&) {
         FDefined = false;
     }
+    FLookup.Version = ReportsList.Version();
+    FLookup.Built = FLookup.Lines.size() == static_cast<std::size_t>(ReportsList.Count());
+}
+
+void TXJCustomSimulationReport::TLookup::Clear(int Entries)
+{
+    Keys.clear();
+    Lines.clear();
+    Lines.reserve(static_cast<std::size_t>(Entries));
+    Built = false;
+}
+
+void TXJCustomSimulationReport::TLookup::Enter(std::string_view Entry, std::string_view Key, int Line)
+{
+    const int row = static_cast<int>(Lines.size());
+    if (Line == NoLine && Key.size() < Entry.size()) {
+        int parsed = 0;
+        if (plat::TryStrToInt(Entry.substr(Key.size() + 1), parsed)) Line = parsed;
+    }
+    Lines.push_back(Line);
+    auto it = Keys.find(Key);
+    if (it == Keys.end()) it = Keys.emplace(std::string(Key), TKeyRows()).first;
+    TKeyRows& of = it->second;
+    of.Ordered =
+        of.Ordered && Line != NoLine && (of.Rows.empty() || Lines[static_cast<std::size_t>(of.Rows.back())] <= Line);
+    of.Rows.push_back(row);
 }
 
 const TXJCustomSimulationReport::TLookup& TXJCustomSimulationReport::Lookup() const
 {
     if (FLookup.Built && FLookup.Version == ReportsList.Version()) return FLookup;
-    FLookup.Keys.clear();
-    FLookup.Entries.clear();
-    FLookup.EntriesBuilt = false;
-    FLookup.Lines.clear();
-    FLookup.Lines.reserve(static_cast<std::size_t>(ReportsList.Count()));
+    FLookup.Clear(ReportsList.Count());
     for (int i = 0; i < ReportsList.Count(); ++i) {
         const std::string& entry = ReportsList.Get(i);
-        const std::string_view key = KeyView(entry);
-        int line = 0;
-        const bool valid =
-            key.size() < entry.size() && plat::TryStrToInt(std::string_view(entry).substr(key.size() + 1), line);
-        FLookup.Lines.push_back(valid ? line : TLookup::NoLine);
-        auto it = FLookup.Keys.find(key);
-        if (it == FLookup.Keys.end()) it = FLookup.Keys.emplace(std::string(key), std::vector<int>()).first;
-        it->second.push_back(i);
+        FLookup.Enter(entry, KeyView(entry), TLookup::NoLine);
     }
     FLookup.Version = ReportsList.Version();
     FLookup.Built = true;
@@ -477,15 +522,25 @@ int TXJCustomSimulationReport::EntryRow(const std::string& Name) const
     const TLookup& lookup = Lookup();
     if (Name.find('=') == std::string::npos) {
         const auto it = lookup.Keys.find(std::string_view(Name));
-        return it == lookup.Keys.end() ? -1 : it->second.front();
+        return it == lookup.Keys.end() ? -1 : it->second.Rows.front();
     }
-    // Whole entries are asked for by few callers: their table is made on the first.
-    if (!lookup.EntriesBuilt) {
-        for (int i = 0; i < ReportsList.Count(); ++i) FLookup.Entries.try_emplace(ReportsList.Get(i), i);
-        FLookup.EntriesBuilt = true;
+    // A whole entry is one of its key's: found by its start line where the key's entries hold theirs in order
+    // (as the index makes them), else by a walk over the key's entries. The first equal entry, any case.
+    const auto it = lookup.Keys.find(KeyView(Name));
+    if (it == lookup.Keys.end()) return -1;
+    const std::vector<int>& rows = it->second.Rows;
+    const auto same = [&](int i) { return plat::SameText(ReportsList.Get(i), Name); };
+    int line = 0;
+    if (it->second.Ordered && plat::TryStrToInt(std::string_view(Name).substr(KeyView(Name).size() + 1), line)) {
+        const auto lineAt = [&](int i) { return lookup.Lines[static_cast<std::size_t>(i)]; };
+        auto at = std::lower_bound(rows.begin(), rows.end(), line, [&](int i, int l) { return lineAt(i) < l; });
+        for (; at != rows.end() && lineAt(*at) == line; ++at)
+            if (same(*at)) return *at;
+        return -1;
     }
-    const auto it = lookup.Entries.find(std::string_view(Name));
-    return it == lookup.Entries.end() ? -1 : it->second;
+    for (const int i : rows)
+        if (same(i)) return i;
+    return -1;
 }
 
 bool TXJCustomSimulationReport::GetListe(const std::string& Name)
@@ -494,8 +549,8 @@ bool TXJCustomSimulationReport::GetListe(const std::string& Name)
     FListeRows.clear();
     const TLookup& lookup = Lookup();
     if (const auto it = lookup.Keys.find(std::string_view(Name)); it != lookup.Keys.end()) {
-        for (int i : it->second) ListeRap.Add(ReportsList.Get(i));
-        FListeRows = it->second;
+        for (int i : it->second.Rows) ListeRap.Add(ReportsList.Get(i));
+        FListeRows = it->second.Rows;
     }
     FListeRowsOf = ListeRap.Version();
     FListeRowsIn = ReportsList.Version();
@@ -507,7 +562,7 @@ std::unique_ptr<plat::TStringList> TXJCustomSimulationReport::GetListeSL(const s
     auto sl = std::make_unique<plat::TStringList>();
     const TLookup& lookup = Lookup();
     if (const auto it = lookup.Keys.find(std::string_view(Name)); it != lookup.Keys.end())
-        for (int i : it->second) sl->Add(ReportsList.Get(i));
+        for (int i : it->second.Rows) sl->Add(ReportsList.Get(i));
     return sl;
 }
 
@@ -532,6 +587,14 @@ bool TXJCustomSimulationReport::GetReport(int no)
     return row >= 0 && ExtractEntry(row);
 }
 
+std::unique_ptr<plat::TStringList> TXJCustomSimulationReport::CopyListe()
+{
+    auto copy = std::make_unique<plat::TStringList>(ListeRap);
+    FListeFrom = copy->Version();
+    FListeKept = ListeRap.Version();
+    return copy;
+}
+
 void TXJCustomSimulationReport::KeepListe(const plat::TStringList& List)
 {
     if (FListeFrom == List.Version() && FListeKept == ListeRap.Version()) return;
@@ -545,7 +608,10 @@ void TXJCustomSimulationReport::KeepListe(const plat::TStringList& List)
 
 bool TXJCustomSimulationReport::ExtractEntry(int Index)
 {
-    FReportName = Index < NamesList.Count() ? NamesList.Get(Index) : std::string();
+    if (Index < NamesList.Count())
+        FReportName.assign(NamesList.Get(Index));
+    else
+        FReportName.clear();
     const int count = slFile.Count();
     // The start lines read once per index (an entry that holds none raises its error here, as it is reached).
     const std::vector<int>& lines = Lookup().Lines;
@@ -557,7 +623,7 @@ bool TXJCustomSimulationReport::ExtractEntry(int Index)
     const int E = Index + 1 < ReportsList.Count() ? lineOf(Index + 1) - FOfsEnd : count;
     const int first = std::max(S, 0);
     Report.SetRange(slFile, first, std::min(count - 1, std::max(S, E)) - first + 1);
-    FInfoReport = S >= 3 && S - 3 < count ? std::string(slFile.View(S - 3)) : std::string();
+    FInfoLine = S >= 3 && S - 3 < count ? S - 3 : -1;
     return true;
 }
 
@@ -585,7 +651,7 @@ void TXJCustomReport::ReadReport()
     FIsDoe21 = calc == ctDOE2;
     try {
         // A reader may look further into the index: the occurrences are taken from a copy.
-        const std::unique_ptr<plat::TStringList> list = index->GetListeSL(FID);
+        const std::unique_ptr<plat::TStringList> list = index->CopyListe();
         for (int i = 0; i < list->Count(); ++i) {
             index->KeepListe(*list);
             GetReport(i);
@@ -661,7 +727,10 @@ void TXJCustomReport::AddString(const std::string& s, bool zero)
 
 void TXJCustomReport::AddField(std::string_view s, bool zero)
 {
-    const std::string_view field = Trimmed(s);
+    // Most fields come cut at blanks already.
+    const bool trimmed =
+        !s.empty() && static_cast<unsigned char>(s.front()) > 32 && static_cast<unsigned char>(s.back()) > 32;
+    const std::string_view field = trimmed ? s : Trimmed(s);
     FPstrings.push_back(field);
     ++FPnbStrings;
     double v = 0;
@@ -739,7 +808,8 @@ bool TXJCustomReport::GetLine(int lstr0, int lstr1, bool TrimL)
     return FPnbStrings > 0;
 }
 
-void TXJCustomReport::SplitDelimited(bool zero)
+// Flattened: the field reader is taken in, a call per field costs as much as most fields' reading.
+[[gnu::flatten]] void TXJCustomReport::SplitDelimited(bool zero)
 {
     // As the loop of GetLine splits a line without widths: a field ends at a delimiter outside quotes and at
     // each quote; runs of plain characters are passed at once.

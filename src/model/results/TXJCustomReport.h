@@ -157,7 +157,8 @@ public:
     std::int32_t OfsEnd() const { return FOfsEnd; }
     void SetOfsEnd(std::int32_t v) { FOfsEnd = v; }
     const std::string& ReportName() const { return FReportName; }
-    const std::string& InfoReport() const { return FInfoReport; }
+    // The line three above the report last extracted, as the listing holds it now ("" when none).
+    const std::string& InfoReport() const;
     TXJCustomExtractor* Extractor() const { return FExtractor; }
 
     // Empties everything but the titles.
@@ -167,6 +168,9 @@ public:
     // ListeRap := the entries of the key (any case), in listing order; true when there is one.
     bool GetListe(const std::string& Name);
     std::unique_ptr<plat::TStringList> GetListeSL(const std::string& Name) const;
+    // A copy of ListeRap, which KeepListe then knows ListeRap to hold: the list a walk over the occurrences
+    // left by GetListe keeps.
+    std::unique_ptr<plat::TStringList> CopyListe();
     // Report := the lines of one occurrence: a whole entry ("KEY=line"), the first of a key, or entry no of
     // ListeRap. False when there is none.
     bool GetReport(const std::string& cName);
@@ -188,21 +192,27 @@ protected:
     std::int32_t FOfsEnd = 1;
     TXJCustomExtractor* FExtractor;
     std::string FReportName;
-    std::string FInfoReport;
+    int FInfoLine = -1;   // made into FInfoReport when asked: few readers ask
+    mutable std::string FInfoReport;
 
 private:
     bool ExtractEntry(int Index);
 
-    // Where the entries of each key and each whole entry stand in ReportsList (any case), made when ReportsList
+    // Where the entries of each key stand in ReportsList (any case), made with the index or when ReportsList
     // has changed since.
     struct TLookup {
         bool Built = false;
         plat::TStringList::TVersion Version;
-        TXJTextMap<std::vector<int>> Keys;
-        bool EntriesBuilt = false;
-        TXJTextMap<int> Entries;
+        struct TKeyRows {
+            std::vector<int> Rows;   // in ReportsList order
+            bool Ordered = true;   // their start lines all known and never falling
+        };
+        TXJTextMap<TKeyRows> Keys;
         static constexpr int NoLine = INT32_MIN;
         std::vector<int> Lines;   // the start line of each entry; NoLine where it names none
+        void Clear(int Entries);
+        // The next entry, its key (up to its first "=") and its start line (NoLine: read from the entry).
+        void Enter(std::string_view Entry, std::string_view Key, int Line);
     };
     mutable TLookup FLookup;
     const TLookup& Lookup() const;

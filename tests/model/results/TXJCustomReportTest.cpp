@@ -438,6 +438,26 @@ TEST_F(TIndexTest, LookupsFollowTheIndexAndTheListOfOccurrences)
     Index.KeepListe(*hr);
     ASSERT_TRUE(Index.GetReport(1));
     EXPECT_EQ(Index.ReportName(), "ABC2 PAGE");
+    // A copy of the occurrences taken as the walk's own.
+    const std::unique_ptr<plat::TStringList> copy = Index.CopyListe();
+    EXPECT_EQ(copy->ToVector(), hr->ToVector());
+    Index.GetListe("LV-B");
+    Index.KeepListe(*copy);
+    EXPECT_EQ(Index.ListeRap.ToVector(), hr->ToVector());
+    ASSERT_TRUE(Index.GetReport(0));
+    EXPECT_EQ(Index.ReportName(), "ABC2 12");
+    // Whole entries of a key put out of line order, or twice, by hand: the first equal one, any case.
+    Index.ReportsList.Put(4, "HR1=15");
+    ASSERT_TRUE(Index.GetReport("hr1=14"));
+    EXPECT_EQ(Index.ReportName(), "ABC2 PAGE");
+    ASSERT_TRUE(Index.GetReport("HR1=15"));
+    EXPECT_EQ(Index.ReportName(), "ABC2 12");
+    EXPECT_FALSE(Index.GetReport("HR1=12"));
+    Index.ReportsList.Put(4, "hr1=14");
+    ASSERT_TRUE(Index.GetReport("HR1=14"));
+    EXPECT_EQ(Index.ReportName(), "ABC2 12");
+    EXPECT_FALSE(Index.GetReport("HR1=14 "));
+    EXPECT_FALSE(Index.GetReport("HR1="));
 }
 
 TEST_F(TIndexTest, FirstTitleOnLineZeroAndBrokenListings)

@@ -707,7 +707,7 @@ bool ForEachOccurrence(TXJCustomReport& R, const std::string& Key, F&& Read)
     TXJCustomExtractor* ex = R.Extractor();
     TXJCustomSimulationReport* index = ex ? ex->SimReport() : nullptr;
     if (!index || !index->GetListe(Key)) return false;
-    const std::unique_ptr<plat::TStringList> list = index->GetListeSL(Key);
+    const std::unique_ptr<plat::TStringList> list = index->CopyListe();
     for (int i = 0; i < list->Count(); ++i) {
         index->KeepListe(*list);
         R.GetReport(i);
