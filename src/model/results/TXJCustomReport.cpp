@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <new>
 
 #include "Plat.Files.h"
@@ -132,25 +133,82 @@ namespace {
 
 constexpr std::size_t kLargeBlock = std::size_t(32) << 20;   // the heap's own threshold for a mapping
 
+// The large blocks handed out (with the size mapped) and those freed since, kept for the next listing: a
+// listing read again (a run's results read once more, the next run's) then finds its room mapped, where a
+// fresh mapping costs a fault and a cleared page for each of its pages. A kept block is given back to the
+// system lazily (MADV_FREE): the system takes its pages when it needs them, and nothing is paid otherwise.
+struct TLargeBlocks {
+    static constexpr std::size_t MostKept = 4;   // the text and line table of two listings
+    std::mutex Lock;
+    std::vector<std::pair<void*, std::size_t>> Live, Kept;   // Kept: the most recent last
+};
+
+TLargeBlocks& LargeBlocks()
+{
+    static auto* blocks = new TLargeBlocks;   // never destroyed: blocks may be freed by static destructors
+    return *blocks;
+}
+
 }   // namespace
 
 void* XJListingBlockAlloc(std::size_t Bytes)
 {
     if (Bytes < kLargeBlock) return ::operator new(Bytes);
+    TLargeBlocks& blocks = LargeBlocks();
+    {
+        // The smallest kept block that holds Bytes, if it is not more than twice as large.
+        const std::lock_guard<std::mutex> lock(blocks.Lock);
+        auto best = blocks.Kept.end();
+        for (auto it = blocks.Kept.begin(); it != blocks.Kept.end(); ++it)
+            if (it->second >= Bytes && it->second / 2 <= Bytes &&
+                (best == blocks.Kept.end() || it->second < best->second))
+                best = it;
+        if (best != blocks.Kept.end()) {
+            void* const block = best->first;
+            blocks.Live.push_back(*best);
+            blocks.Kept.erase(best);
+            return block;
+        }
+    }
     void* block = ::mmap(nullptr, Bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (block == MAP_FAILED) throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
     ::madvise(block, Bytes, MADV_HUGEPAGE);   // a wish: the system may keep pages of 4 KB
 #endif
+    const std::lock_guard<std::mutex> lock(blocks.Lock);
+    blocks.Live.emplace_back(block, Bytes);
     return block;
 }
 
 void XJListingBlockFree(void* Block, std::size_t Bytes) noexcept
 {
-    if (Bytes < kLargeBlock)
+    if (Bytes < kLargeBlock) {
         ::operator delete(Block);
-    else
-        ::munmap(Block, Bytes);
+        return;
+    }
+    TLargeBlocks& blocks = LargeBlocks();
+    std::pair<void*, std::size_t> dropped{nullptr, 0};
+    {
+        const std::lock_guard<std::mutex> lock(blocks.Lock);
+        const auto it =
+            std::find_if(blocks.Live.begin(), blocks.Live.end(), [&](const auto& b) { return b.first == Block; });
+        std::size_t mapped = Bytes;
+        if (it != blocks.Live.end()) {
+            mapped = it->second;
+            blocks.Live.erase(it);
+        }
+#ifdef MADV_FREE
+        if (::madvise(Block, mapped, MADV_FREE) == 0) {
+            blocks.Kept.emplace_back(Block, mapped);
+            if (blocks.Kept.size() > TLargeBlocks::MostKept) {
+                dropped = blocks.Kept.front();
+                blocks.Kept.erase(blocks.Kept.begin());
+            }
+        } else
+#endif
+            dropped = {Block, mapped};
+    }
+    if (dropped.first) ::munmap(dropped.first, dropped.second);
 }
 
 void XJListingIndexError(int index)
@@ -177,7 +235,7 @@ void TXJListingLines::Clear()
 void TXJListingLines::SetText(std::string_view Text)
 {
     Clear();
-    FText.assign(Text);
+    FText.assign(Text.begin(), Text.end());
     Split();
 }
 
@@ -204,11 +262,12 @@ void TXJListingLines::LoadFromFile(const std::string& FileName)
     }
     if (!read) {
         const std::string text = plat::ReadTextFile(FileName);
-        FText.assign(text);
-    } else if (std::string_view(FText).starts_with("\xEF\xBB\xBF") || !plat::IsValidUtf8(FText)) {
+        FText.assign(text.begin(), text.end());
+    } else if (const std::string_view bytes(FText.data(), FText.size());
+               bytes.starts_with("\xEF\xBB\xBF") || !plat::IsValidUtf8(bytes)) {
         // UTF-8 without a mark is the text as it stands; anything else decoded as the string list decodes it.
-        const std::string text = plat::DecodeFileText(FText);
-        FText.assign(text);
+        const std::string text = plat::DecodeFileText(bytes);
+        FText.assign(text.begin(), text.end());
     }
     Split();
 }
@@ -221,7 +280,8 @@ void TXJListingLines::AddStrings(const plat::TStringList& Lines)
     FLines.reserve(FLines.size() + static_cast<std::size_t>(Lines.Count()));
     for (int i = 0; i < Lines.Count(); ++i) {
         const std::size_t begin = FText.size();
-        FText += std::string_view(Lines.Get(i));
+        const std::string& line = Lines.Get(i);
+        FText.insert(FText.end(), line.begin(), line.end());
         FLines.push_back({begin, FText.size()});
     }
 }
@@ -236,8 +296,11 @@ std::vector<std::string> TXJListingLines::ToVector() const
 
 void TXJListingLines::Split()
 {
-    FLines.reserve(plat::MaxLineCount(FText));
-    plat::ForEachTextLine(FText, [this](std::size_t start, std::size_t end) { FLines.push_back({start, end}); });
+    // Room for lines of 16 bytes on average (a listing's run longer) without a pass to count them: room the
+    // table does not reach costs nothing.
+    const std::string_view text(FText.data(), FText.size());
+    FLines.reserve(text.size() / 16 + 64);
+    plat::ForEachTextLine(text, [this](std::size_t start, std::size_t end) { FLines.push_back({start, end}); });
 }
 
 // ---------------------------------------------------------------------------------------------------------

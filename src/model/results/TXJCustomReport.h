@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Plat.Exceptions.h"
@@ -39,6 +41,17 @@ struct TXJListingAllocator {
     TXJListingAllocator(const TXJListingAllocator<U>&) noexcept
     {}
     T* allocate(std::size_t n) { return static_cast<T*>(XJListingBlockAlloc(n * sizeof(T))); }
+    // Made without a value, an element is left as it is: a listing's text is read over its room at once.
+    template <class U>
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>)
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... a)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
     void deallocate(T* p, std::size_t n) noexcept { XJListingBlockFree(p, n * sizeof(T)); }
     template <class U>
     bool operator==(const TXJListingAllocator<U>&) const noexcept
@@ -75,7 +88,7 @@ private:
     struct TLine {
         std::size_t Begin, End;
     };
-    std::basic_string<char, std::char_traits<char>, TXJListingAllocator<char>> FText;
+    std::vector<char, TXJListingAllocator<char>> FText;
     std::vector<TLine, TXJListingAllocator<TLine>> FLines;
     mutable std::unordered_map<int, std::string> FMade;   // the lines asked for as strings
 

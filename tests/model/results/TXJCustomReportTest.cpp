@@ -2,6 +2,7 @@
 // index and the extraction of one report; the reading step of a reader; the extractor's error code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -322,6 +323,51 @@ TEST(ReportTokenizer, ListingLinesAreThoseOfTheStringList)
     EXPECT_THROW(index.slFile.LoadFromFile(dir / "none.sim"), plat::EFOpenError);
     EXPECT_THROW(index.slFile.LoadFromFile(dir.Path()), plat::EFOpenError);
     EXPECT_THROW(index.slFile.Get(0), plat::EListError);
+}
+
+// The large blocks of a listing (its text, its line table) are kept when freed and handed to the next listing
+// that fits in them, at most four and never one more than twice the size asked.
+TEST(ListingBlocks, LargeBlocksFreedServeTheNextListing)
+{
+    constexpr std::size_t MB = std::size_t(1) << 20;
+    const auto alloc = [](std::size_t Bytes) { return static_cast<char*>(XJListingBlockAlloc(Bytes)); };
+    char* const a = alloc(40 * MB);
+    a[0] = 1;
+    XJListingBlockFree(a, 40 * MB);
+    char* const b = alloc(39 * MB);
+    EXPECT_EQ(b, a);
+    b[39 * MB - 1] = 2;   // writable to its end
+    char* const larger = alloc(41 * MB);
+    EXPECT_NE(larger, a);
+    XJListingBlockFree(b, 39 * MB);   // freed with the size asked: the whole mapping is kept
+    EXPECT_EQ(alloc(40 * MB), a);
+    XJListingBlockFree(a, 40 * MB);
+    XJListingBlockFree(larger, 41 * MB);
+    // Never more than twice the size asked.
+    char* const big = alloc(90 * MB);
+    XJListingBlockFree(big, 90 * MB);
+    char* const c = alloc(44 * MB);
+    char* const d = alloc(45 * MB);
+    EXPECT_NE(c, big);
+    EXPECT_EQ(d, big);
+    d[45 * MB - 1] = 3;
+    XJListingBlockFree(c, 44 * MB);
+    XJListingBlockFree(d, 45 * MB);
+    // Six freed, six asked again: four found kept.
+    std::vector<char*> first, second;
+    for (std::size_t i = 0; i < 6; ++i) first.push_back(alloc((100 + i) * MB));
+    for (std::size_t i = 0; i < 6; ++i) XJListingBlockFree(first[i], (100 + i) * MB);
+    int kept = 0;
+    for (std::size_t i = 0; i < 6; ++i) {
+        second.push_back(alloc((100 + i) * MB));
+        second.back()[(100 + i) * MB - 1] = 4;
+        kept += std::find(first.begin(), first.end(), second.back()) != first.end();
+    }
+    EXPECT_EQ(kept, 4);
+    for (std::size_t i = 0; i < 6; ++i) XJListingBlockFree(second[i], (100 + i) * MB);
+    // Small blocks come from the heap.
+    void* const small = XJListingBlockAlloc(1000);
+    XJListingBlockFree(small, 1000);
 }
 
 // The listing index with the DOE-2.1E titles.
