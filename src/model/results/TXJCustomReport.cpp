@@ -878,10 +878,31 @@ bool TXJCustomReport::GetLine(int lstr0, int lstr1, bool TrimL)
     // each quote; runs of plain characters are passed at once.
     const char* const p = FPline.data();
     const std::size_t len = FPline.size();
+    const auto plainRunEnd = [&](std::size_t i) {
+        for (; i + 4 <= len; i += 4)
+            if (!(PlainChars[static_cast<unsigned char>(p[i])] && PlainChars[static_cast<unsigned char>(p[i + 1])] &&
+                  PlainChars[static_cast<unsigned char>(p[i + 2])] && PlainChars[static_cast<unsigned char>(p[i + 3])]))
+                break;
+        while (i < len && PlainChars[static_cast<unsigned char>(p[i])]) ++i;
+        return i;
+    };
+    if (FPline.find('"') == std::string_view::npos) {
+        // Without quotes, the fields are the runs of plain characters.
+        for (std::size_t i = 0; i < len;) {
+            if (!PlainChars[static_cast<unsigned char>(p[i])]) {
+                ++i;
+                continue;
+            }
+            const std::size_t end = plainRunEnd(i);
+            AddField(FPline.substr(i, end - i), zero);
+            i = end;
+        }
+        return;
+    }
     std::size_t start = 0;
     bool quoted = false;
     for (std::size_t i = 0;; ++i) {
-        while (i < len && PlainChars[static_cast<unsigned char>(p[i])]) ++i;
+        i = plainRunEnd(i);
         if (i == len) {
             if (i > start) AddField(FPline.substr(start, i - start), zero);
             return;
