@@ -19,7 +19,6 @@
 // as a number (std::from_chars), median of five runs taken after the others.
 #include <benchmark/benchmark.h>
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,7 +31,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -42,6 +40,7 @@
 #include "TXJBuildingLinks.h"
 #include "TXJCustomBuilding.h"
 #include "TXJCustomCalculation.h"
+#include "TXJCustomReport.h"
 #include "TXJEplusBuilding.h"
 #include "TXJEplusCalculation.h"
 #include "TXJEplusExtractor.h"
@@ -100,49 +99,18 @@ void ReportLoad(benchmark::State& state)
 // The floor: the file read whole into one buffer, then cut into lines at LF (a CR before it dropped), the
 // start and end of each recorded. No string per line: that would add an allocation per line (and, at 100 MB,
 // the fresh pages of the heap and the freeing of millions of blocks) which no reader of the file needs, and
-// the floor must stay a lower bound. Its blocks of 32 MB and more are mapped in huge pages as the listing's
-// own are (XJListingBlockAlloc): in pages of 4 KB a block of 100 MB costs tens of thousands of page faults,
-// which the floor would count and the routine not.
-template <class T>
-struct THugeBlocks {
-    using value_type = T;
-    THugeBlocks() = default;
-    template <class U>
-    THugeBlocks(const THugeBlocks<U>&) noexcept
-    {}
-    static constexpr std::size_t Large = std::size_t(32) << 20;
-    T* allocate(std::size_t n)
-    {
-        const std::size_t bytes = n * sizeof(T);
-        if (bytes < Large) return static_cast<T*>(::operator new(bytes));
-        void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (p == MAP_FAILED) throw std::bad_alloc();
-        ::madvise(p, bytes, MADV_HUGEPAGE);
-        return static_cast<T*>(p);
-    }
-    void deallocate(T* p, std::size_t n) noexcept
-    {
-        if (n * sizeof(T) < Large)
-            ::operator delete(p);
-        else
-            ::munmap(p, n * sizeof(T));
-    }
-    template <class U>
-    bool operator==(const THugeBlocks<U>&) const noexcept
-    {
-        return true;
-    }
-};
-
+// the floor must stay a lower bound. For the same reason its room is the listing's own (TXJListingAllocator):
+// left unfilled before the read, its blocks of 32 MB and more mapped in huge pages and kept for the next read,
+// as the listing's are; in fresh pages of 4 KB a block of 100 MB costs tens of thousands of page faults, which
+// the floor would count and the routine not.
 std::size_t ReadAndSplit(const std::string& File)
 {
     std::ifstream in(File, std::ios::binary);
-    std::basic_string<char, std::char_traits<char>, THugeBlocks<char>> text(
-        static_cast<std::size_t>(fs::file_size(File)), '\0');
+    std::vector<char, TXJListingAllocator<char>> text(static_cast<std::size_t>(fs::file_size(File)));
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    std::vector<std::string_view, THugeBlocks<std::string_view>> lines;
+    std::vector<std::string_view, TXJListingAllocator<std::string_view>> lines;
     lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    const std::string_view all(text);
+    const std::string_view all(text.data(), text.size());
     std::size_t start = 0;
     while (start < all.size()) {
         std::size_t end = all.find('\n', start);
