@@ -523,14 +523,14 @@ void TXJCustomSimulationReport::Execute()
                 name = prefix + " " + page;
             } else if (j <= 4)
                 name = title;
+            const int start = j == 2 ? L - 1 : L;
             std::array<char, 16> digits;
-            const char* const last =
-                std::to_chars(digits.data(), digits.data() + digits.size(), j == 2 ? L - 1 : L).ptr;
+            const char* const last = std::to_chars(digits.data(), digits.data() + digits.size(), start).ptr;
             std::string entry;
             entry.reserve(key.size() + 1 + static_cast<std::size_t>(last - digits.data()));
             entry.append(key).append(1, '=').append(digits.data(), static_cast<std::size_t>(last - digits.data()));
             const std::string_view entryKey = KeyView(entry);
-            FLookup.Enter(entry, entryKey, entryKey.size() == key.size() ? (j == 2 ? L - 1 : L) : TLookup::NoLine);
+            FLookup.Enter(entry, entryKey, entryKey.size() == key.size() ? start : TLookup::NoLine);
             ReportsList.Add(std::move(entry));
             // Kept parallel to the entries, also for titles that name nothing.
             NamesList.Add(std::move(name));

@@ -70,6 +70,9 @@ TEST(ReportTokenizer, FieldsOfALine)
          {},
          -1},
         {"été 4", 0, 0, true, {"été", "4"}, {4}, 1},
+        // Runs of plain characters longer than a few bytes, ending anywhere within them.
+        {"ABCDEFG,HIJKLMNOP Q12345.678", 0, 0, true, {"ABCDEFG", "HIJKLMNOP", "Q12345.678"}, {}, -1},
+        {"LONGWORD \"QUOTED TEXT\" 1234567", 0, 0, true, {"LONGWORD", "QUOTED TEXT", "1234567"}, {1234567}, 2},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Line);
