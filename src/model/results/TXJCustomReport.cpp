@@ -131,7 +131,12 @@ bool TXJTextEqual::operator()(std::string_view a, std::string_view b) const noex
 
 namespace {
 
-constexpr std::size_t kLargeBlock = std::size_t(32) << 20;   // the heap's own threshold for a mapping
+// From two large pages on, a block is mapped apart, in large pages where the system grants them: a reader that
+// goes from report to report across a listing of some megabytes would otherwise miss the processor's table of
+// addresses at each report, in pages of 4 KB.
+constexpr std::size_t kLargeBlock = std::size_t(4) << 20;
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+constexpr std::size_t kPage = 4096;
 
 // The large blocks handed out (with the size mapped) and those freed since, kept for the next listing: a
 // listing read again (a run's results read once more, the next run's) then finds its room mapped, where a
@@ -170,13 +175,19 @@ void* XJListingBlockAlloc(std::size_t Bytes)
             return block;
         }
     }
-    void* block = ::mmap(nullptr, Bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED) throw std::bad_alloc();
+    // Mapped at a boundary of the system's large pages, so that all of it can stand in them.
+    const std::size_t mapped = (Bytes + kPage - 1) / kPage * kPage;
+    char* const raw = static_cast<char*>(
+        ::mmap(nullptr, mapped + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    if (raw == MAP_FAILED) throw std::bad_alloc();
+    char* const block = raw + (kHugePage - reinterpret_cast<std::uintptr_t>(raw) % kHugePage) % kHugePage;
+    if (block > raw) ::munmap(raw, static_cast<std::size_t>(block - raw));
+    if (raw + kHugePage > block) ::munmap(block + mapped, static_cast<std::size_t>(raw + kHugePage - block));
 #ifdef MADV_HUGEPAGE
-    ::madvise(block, Bytes, MADV_HUGEPAGE);   // a wish: the system may keep pages of 4 KB
+    ::madvise(block, mapped, MADV_HUGEPAGE);   // a wish: the system may keep pages of 4 KB
 #endif
     const std::lock_guard<std::mutex> lock(blocks.Lock);
-    blocks.Live.emplace_back(block, Bytes);
+    blocks.Live.emplace_back(block, mapped);
     return block;
 }
 
@@ -292,6 +303,26 @@ std::vector<std::string> TXJListingLines::ToVector() const
     v.reserve(FLines.size());
     for (int i = 0; i < Count(); ++i) v.emplace_back(View(i));
     return v;
+}
+
+void TXJListingLines::Prefetch(int First, int Last, bool Text) const noexcept
+{
+    First = std::max(First, 0);
+    Last = std::min(Last, Count() - 1);
+    if (First > Last) return;
+    // Each cache line of [from, to), at most 64 (a report's worth: 4 KB).
+    const auto bring = [](const void* from, const void* to) {
+        constexpr std::uintptr_t cacheLine = 64;
+        const auto end = reinterpret_cast<std::uintptr_t>(to);
+        auto at = reinterpret_cast<std::uintptr_t>(from) & ~(cacheLine - 1);
+        for (int n = 0; at < end && n < 64; at += cacheLine, ++n) __builtin_prefetch(reinterpret_cast<const void*>(at));
+    };
+    bring(FLines.data() + First, FLines.data() + Last + 1);
+    if (Text)
+        bring(FText.data() + FLines[static_cast<std::size_t>(First)].Begin,
+              FText.data() + FLines[static_cast<std::size_t>(Last)].End);
+    // The compiler finds no effect in a prefetch and would drop the calls of a function that only prefetches.
+    asm volatile("");
 }
 
 void TXJListingLines::Split()
@@ -646,6 +677,11 @@ bool TXJCustomSimulationReport::GetReport(int no)
         FListeRowsOf = ListeRap.Version();
         FListeRowsIn = ReportsList.Version();
     }
+    // The next occurrence's text and the one after's places brought near while this one is read.
+    if (const std::size_t next = static_cast<std::size_t>(no) + 1; next < FListeRows.size()) {
+        PrefetchEntry(FListeRows[next], true);
+        if (next + 1 < FListeRows.size()) PrefetchEntry(FListeRows[next + 1], false);
+    }
     const int row = FListeRows[static_cast<std::size_t>(no)];
     return row >= 0 && ExtractEntry(row);
 }
@@ -688,6 +724,17 @@ bool TXJCustomSimulationReport::ExtractEntry(int Index)
     Report.SetRange(slFile, first, std::min(count - 1, std::max(S, E)) - first + 1);
     FInfoLine = S >= 3 && S - 3 < count ? S - 3 : -1;
     return true;
+}
+
+void TXJCustomSimulationReport::PrefetchEntry(int Index, bool Text) const noexcept
+{
+    const std::vector<int>& lines = FLookup.Lines;
+    if (!FLookup.Built || Index < 0 || static_cast<std::size_t>(Index) >= lines.size()) return;
+    const int first = lines[static_cast<std::size_t>(Index)];
+    const int next = static_cast<std::size_t>(Index) + 1 < lines.size() ? lines[static_cast<std::size_t>(Index) + 1]
+                                                                        : slFile.Count();
+    if (first == TLookup::NoLine || next == TLookup::NoLine) return;
+    slFile.Prefetch(first, next - 1, Text);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -83,6 +83,9 @@ public:
     void LoadFromFile(const std::string& FileName);   // EFOpenError
     void AddStrings(const plat::TStringList& Lines);
     std::vector<std::string> ToVector() const;
+    // Asks the processor to bring the lines First to Last near (their places, and their text if Text is set):
+    // a reader that goes from report to report across a large listing then finds the next one waiting.
+    void Prefetch(int First, int Last, bool Text) const noexcept;
 
 private:
     struct TLine {
@@ -210,6 +213,7 @@ protected:
 
 private:
     bool ExtractEntry(int Index);
+    void PrefetchEntry(int Index, bool Text) const noexcept;
 
     // Where the entries of each key stand in ReportsList (any case), made with the index or when ReportsList
     // has changed since.

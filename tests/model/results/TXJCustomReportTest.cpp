@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -321,6 +322,10 @@ TEST(ReportTokenizer, ListingLinesAreThoseOfTheStringList)
         ASSERT_EQ(index.slFile.Count(), 2 * expected.Count());
         for (int i = 0; i < expected.Count(); ++i)
             EXPECT_EQ(index.slFile.Get(expected.Count() + i), expected.Get(i)) << i;
+        // Bringing lines near reads nothing outside the listing, whatever the range asked (the sanitizers' build).
+        index.slFile.Prefetch(-3, index.slFile.Count() + 3, true);
+        index.slFile.Prefetch(index.slFile.Count() - 1, index.slFile.Count(), true);
+        index.slFile.Prefetch(1, 0, true);
     }
     TXJCustomSimulationReport index(nullptr);
     EXPECT_THROW(index.slFile.LoadFromFile(dir / "none.sim"), plat::EFOpenError);
@@ -328,12 +333,20 @@ TEST(ReportTokenizer, ListingLinesAreThoseOfTheStringList)
     EXPECT_THROW(index.slFile.Get(0), plat::EListError);
 }
 
-// The large blocks of a listing (its text, its line table) are kept when freed and handed to the next listing
-// that fits in them, at most four and never one more than twice the size asked.
+// The large blocks of a listing (its text, its line table: from 4 MB) start at a boundary of the system's large
+// pages (2 MB), are kept when freed and handed to the next listing that fits in them, at most four and never one
+// more than twice the size asked.
 TEST(ListingBlocks, LargeBlocksFreedServeTheNextListing)
 {
     constexpr std::size_t MB = std::size_t(1) << 20;
     const auto alloc = [](std::size_t Bytes) { return static_cast<char*>(XJListingBlockAlloc(Bytes)); };
+    char* const ten = alloc(10 * MB + 1);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(ten) % (2 * MB), 0u);
+    ten[10 * MB] = 1;
+    XJListingBlockFree(ten, 10 * MB + 1);
+    char* const nine = alloc(9 * MB);
+    EXPECT_EQ(nine, ten);
+    XJListingBlockFree(nine, 9 * MB);
     char* const a = alloc(40 * MB);
     a[0] = 1;
     XJListingBlockFree(a, 40 * MB);
