@@ -288,13 +288,15 @@ void TXJListingLines::AddStrings(const plat::TStringList& Lines)
     std::size_t size = FText.size();
     for (int i = 0; i < Lines.Count(); ++i) size += Lines.Get(i).size();
     FText.reserve(size);
-    FLines.reserve(FLines.size() + static_cast<std::size_t>(Lines.Count()));
+    FLines.reserve(FLines.size() + static_cast<std::size_t>(Lines.Count()) + 1);
+    // The lines follow one another without a break; the closing entry moves to the new end.
+    if (!FLines.empty()) FLines.pop_back();
     for (int i = 0; i < Lines.Count(); ++i) {
-        const std::size_t begin = FText.size();
+        FLines.push_back(std::uint64_t(FText.size()) << 2);
         const std::string& line = Lines.Get(i);
         FText.insert(FText.end(), line.begin(), line.end());
-        FLines.push_back({begin, FText.size()});
     }
+    if (!FLines.empty()) FLines.push_back(std::uint64_t(FText.size()) << 2);
 }
 
 std::vector<std::string> TXJListingLines::ToVector() const
@@ -317,10 +319,10 @@ void TXJListingLines::Prefetch(int First, int Last, bool Text) const noexcept
         auto at = reinterpret_cast<std::uintptr_t>(from) & ~(cacheLine - 1);
         for (int n = 0; at < end && n < 64; at += cacheLine, ++n) __builtin_prefetch(reinterpret_cast<const void*>(at));
     };
-    bring(FLines.data() + First, FLines.data() + Last + 1);
+    bring(FLines.data() + First, FLines.data() + Last + 2);
     if (Text)
-        bring(FText.data() + FLines[static_cast<std::size_t>(First)].Begin,
-              FText.data() + FLines[static_cast<std::size_t>(Last)].End);
+        bring(FText.data() + BeginOf(static_cast<std::size_t>(First)),
+              FText.data() + EndOf(static_cast<std::size_t>(Last)));
     // The compiler finds no effect in a prefetch and would drop the calls of a function that only prefetches.
     asm volatile("");
 }
@@ -331,7 +333,15 @@ void TXJListingLines::Split()
     // table does not reach costs nothing.
     const std::string_view text(FText.data(), FText.size());
     FLines.reserve(text.size() / 16 + 64);
-    plat::ForEachTextLine(text, [this](std::size_t start, std::size_t end) { FLines.push_back({start, end}); });
+    std::size_t lastEnd = 0;
+    plat::ForEachTextLine(text, [&](std::size_t start, std::size_t end) {
+        if (!FLines.empty()) FLines.back() |= start - lastEnd;
+        FLines.push_back(std::uint64_t(start) << 2);
+        lastEnd = end;
+    });
+    if (FLines.empty()) return;
+    FLines.back() |= text.size() - lastEnd;
+    FLines.push_back(std::uint64_t(text.size()) << 2);
 }
 
 // ---------------------------------------------------------------------------------------------------------

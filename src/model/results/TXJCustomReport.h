@@ -68,12 +68,12 @@ struct TXJListingAllocator {
 // for each would cost an allocation per line, and as much again to free them.
 class TXJListingLines {
 public:
-    int Count() const { return static_cast<int>(FLines.size()); }
+    int Count() const { return FLines.empty() ? 0 : static_cast<int>(FLines.size() - 1); }
     std::string_view View(int index) const   // EListError out of range
     {
         if (index < 0 || index >= Count()) XJListingIndexError(index);
-        const TLine& l = FLines[static_cast<std::size_t>(index)];
-        return std::string_view(FText.data() + l.Begin, l.End - l.Begin);
+        const std::size_t begin = BeginOf(static_cast<std::size_t>(index));
+        return std::string_view(FText.data() + begin, EndOf(static_cast<std::size_t>(index)) - begin);
     }
     // The line as a string, made on the first ask and kept until the listing changes.
     const std::string& Get(int index) const;   // EListError out of range
@@ -88,13 +88,16 @@ public:
     void Prefetch(int First, int Last, bool Text) const noexcept;
 
 private:
-    struct TLine {
-        std::size_t Begin, End;
-    };
     std::vector<char, TXJListingAllocator<char>> FText;
-    std::vector<TLine, TXJListingAllocator<TLine>> FLines;
+    // For each line its start in the text, shifted left by two, and the length of the break after it (0 to 2)
+    // in the two low bits; then the end of the text (shifted): a line ends where the next begins, less its
+    // break. Eight bytes a line, where a start and an end took sixteen: the table is read whole by the index and
+    // runs to tens of megabytes.
+    std::vector<std::uint64_t, TXJListingAllocator<std::uint64_t>> FLines;
     mutable std::unordered_map<int, std::string> FMade;   // the lines asked for as strings
 
+    std::size_t BeginOf(std::size_t i) const { return static_cast<std::size_t>(FLines[i] >> 2); }
+    std::size_t EndOf(std::size_t i) const { return static_cast<std::size_t>((FLines[i + 1] >> 2) - (FLines[i] & 3)); }
     void Split();
 };
 
