@@ -100,7 +100,7 @@ void ReportLoad(benchmark::State& state)
 // start and end of each recorded. No string per line: that would add an allocation per line (and, at 100 MB,
 // the fresh pages of the heap and the freeing of millions of blocks) which no reader of the file needs, and
 // the floor must stay a lower bound. For the same reason its room is the listing's own (TXJListingAllocator):
-// left unfilled before the read, its blocks of 32 MB and more mapped in huge pages and kept for the next read,
+// left unfilled before the read, its blocks of 4 MB and more mapped in huge pages and kept for the next read,
 // as the listing's are; in fresh pages of 4 KB a block of 100 MB costs tens of thousands of page faults, which
 // the floor would count and the routine not.
 std::size_t ReadAndSplit(const std::string& File)

@@ -27,10 +27,11 @@ public:
     using Exception::Exception;
 };
 
-// Room for the large blocks of a listing. A block the heap would map afresh (32 MB and more: a listing of
-// 100 MB, its line table) gets a mapping of its own asked for in huge pages: the system then fills it in a few
-// faults, where pages of 4 KB take one fault each, tens of thousands per listing. Smaller blocks come from
-// the heap.
+// Room for the large blocks of a listing. A block of 4 MB and more (the text of a listing of some megabytes,
+// its line table) gets a mapping of its own, at a boundary of 2 MB, asked for in huge pages: the system then
+// fills it in a few faults, where pages of 4 KB take one fault each, tens of thousands per listing, and a
+// reader that goes from report to report finds each in the processor's table of addresses. Smaller blocks
+// come from the heap.
 void* XJListingBlockAlloc(std::size_t Bytes);
 void XJListingBlockFree(void* Block, std::size_t Bytes) noexcept;
 template <class T>
