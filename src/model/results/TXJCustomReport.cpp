@@ -501,6 +501,11 @@ void TXJCustomSimulationReport::Execute()
     // mark every line.
     std::array<bool, 256> opens{};
     bool anyLine = false;
+    // Then their first two, in capitals: of the lines that begin with a title's first character, most go no
+    // further. A title of one character lets every such line through.
+    const auto upper = [](char c) { return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c); };
+    std::vector<std::pair<unsigned char, unsigned char>> heads;
+    bool anyHead = false;
     for (int t = 0; t < Title.Count() && !anyLine; ++t) {
         const std::string& title = Title.Get(t);
         if (title.empty()) {
@@ -511,7 +516,17 @@ void TXJCustomSimulationReport::Execute()
         const auto c = static_cast<unsigned char>(title[0]);
         opens[c] = true;
         opens[c >= 'a' && c <= 'z' ? c - 32 : c >= 'A' && c <= 'Z' ? c + 32 : c] = true;
+        if (title.size() == 1)
+            anyHead = true;
+        else
+            heads.emplace_back(upper(title[0]), upper(title[1]));
     }
+    const auto mayOpen = [&](std::string_view line, std::size_t b) {
+        if (anyHead || anyLine) return true;
+        if (b + 1 >= line.size()) return false;
+        const std::pair<unsigned char, unsigned char> head(upper(line[b]), upper(line[b + 1]));
+        return std::find(heads.begin(), heads.end(), head) != heads.end();
+    };
     try {
         // The title lines first (line, title), the entries then made with their lists' room known.
         std::vector<std::pair<int, int>> titles;
@@ -520,7 +535,8 @@ void TXJCustomSimulationReport::Execute()
             const std::string_view line = slFile.View(L);
             // The first character past the leading blanks decides most lines; the whole trim only then.
             const std::size_t b = FirstAboveBlank(line);
-            if (b == line.size() ? !anyLine : !opens[static_cast<unsigned char>(line[b])]) continue;
+            if (b == line.size() ? !anyLine : !opens[static_cast<unsigned char>(line[b])] || !mayOpen(line, b))
+                continue;
             const std::string_view S = Trimmed(line);
             for (int t = 0; t < Title.Count(); ++t)
                 if (plat::StartsText(Title.Get(t), S)) {

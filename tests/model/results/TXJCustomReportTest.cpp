@@ -522,6 +522,16 @@ TEST_F(TIndexTest, LookupsFollowTheIndexAndTheListOfOccurrences)
     EXPECT_FALSE(Index.GetReport("HR1="));
 }
 
+// Titles are found whatever their case and indent; a title of one character opens every line that begins
+// with it, one of two characters none shorter.
+TEST_F(TIndexTest, TitlesOfOneAndTwoCharacters)
+{
+    Index.Title.Add("z");
+    Index.Title.Add("Qu");
+    Load("info\n  zebra 1\n  Zoo\n  az\n Q\n QUAI\nREport- SV-A x\n");
+    EXPECT_EQ(Entries(), (TTexts{"info=0", "zebra 1=1", "Zoo=2", "QUAI=5", "SV-A=6"}));
+}
+
 TEST_F(TIndexTest, FirstTitleOnLineZeroAndBrokenListings)
 {
     Load("REPORT- BEPS BUILDING ENERGY\n  x\n");
