@@ -1034,6 +1034,23 @@ void TXJCustomReport::TrashLine(int nb)
     }
 }
 
+void TXJCustomReport::PassLinesNotOpeningWith(std::string_view Field, bool AnyCase)
+{
+    // GetLine() cuts a line of ASCII without quotes at the runs of plain characters: its first field is the
+    // first run, which is found without cutting the others.
+    for (; !AtEnd(); ++FPptr) {
+        const std::string_view line = slReport.View(FPptr);
+        if (line.find('"') != std::string_view::npos || !plat::IsAscii(line)) return;
+        const auto plain = [&](std::size_t i) { return PlainChars[static_cast<unsigned char>(line[i])]; };
+        std::size_t b = 0;
+        while (b < line.size() && !plain(b)) ++b;
+        std::size_t e = b;
+        while (e < line.size() && plain(e)) ++e;
+        const std::string_view first = line.substr(b, e - b);
+        if (!first.empty() && (AnyCase ? plat::SameText(first, Field) : first == Field)) return;
+    }
+}
+
 std::string TXJCustomReport::StringAt(int index) const
 {
     return index >= 0 && index < FPnbStrings ? std::string(FPstrings[static_cast<std::size_t>(index)]) : std::string();

@@ -290,6 +290,11 @@ public:
     void GetLineOnly();
     // Passes nb non-blank lines.
     void TrashLine(int nb);
+    // Passes the lines whose first field, as GetLine() reads it, is not Field (in any case with AnyCase), and
+    // those that give none, without cutting their fields: a reader that looks for one line of a report calls
+    // it before each GetLine(). Stops before a line that may open with Field (lines with quotes or beyond
+    // ASCII are left to GetLine).
+    void PassLinesNotOpeningWith(std::string_view Field, bool AnyCase);
     std::string StringAt(int index) const;   // "" outside the fields
     double ValueAt(int index) const;   // -1 outside the numbers
     void AddString(const std::string& s, bool zero);

@@ -109,6 +109,32 @@ TEST(ReportTokenizer, LinesWithoutFieldsArePassed)
     EXPECT_TRUE(t.AtEnd());
 }
 
+// A reader looking for its line passes the others unread and finds the line GetLine would find.
+TEST(ReportTokenizer, LinesNotOpeningWithAFieldArePassed)
+{
+    const std::string text = "  a YR 1\n\n(yr) 2\n  YRS 3\n\"YR\" 4\ncaf\xC3\xA9 5\nYR=6\n";
+    struct TCase {
+        bool AnyCase;
+        std::vector<double> Found;
+    };
+    for (const TCase& c : {TCase{true, {2}}, TCase{false, {4}}}) {
+        TLines r(text);
+        r.PassLinesNotOpeningWith("YR", c.AnyCase);
+        ASSERT_TRUE(r.GetLine());
+        EXPECT_EQ(r.Numbers(), c.Found);
+    }
+    // Lines with quotes or beyond ASCII are left to GetLine; past them the search goes on; at the end, nothing.
+    TLines r(text);
+    for (const double v : {4.0, 5.0, 6.0}) {
+        r.PassLinesNotOpeningWith("YR", false);
+        ASSERT_TRUE(r.GetLine());
+        EXPECT_EQ(r.Numbers(), std::vector<double>{v});
+    }
+    r.PassLinesNotOpeningWith("YR", false);
+    EXPECT_TRUE(r.AtEnd());
+    EXPECT_FALSE(r.GetLine());
+}
+
 TEST(ReportTokenizer, ColumnModeKeepsTheHeadersColumns)
 {
     TLines r("NAME      PEAK   MONTH\n"

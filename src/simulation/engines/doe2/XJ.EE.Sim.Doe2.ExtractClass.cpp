@@ -540,7 +540,7 @@ double TXJDOE2rapportPSH::GetUnitLoad(const std::string& Name, int Column) const
 
 void TXJDOE2rapportPSH::Execute22()
 {
-    while (GetLine())
+    while ((PassLinesNotOpeningWith("YR", true), GetLine()))
         if (plat::SameText(StringAt(0), "YR") && PnbValues() > 0) {
             slNames.Add(ReportName());
             FUnitLoad.push_back({std::abs(ValueAt(0)), std::abs(ValueAt(1))});
@@ -968,7 +968,7 @@ void TXJDOE2rapportSSP::Execute21()
     GetLine();
     auto& size = FsizeValues[static_cast<std::size_t>(n)];
     for (int i = 0; i < std::min(5, PnbValues()); ++i) size[static_cast<std::size_t>(i)] = ValueAt(i);
-    while (GetLine())
+    while ((PassLinesNotOpeningWith("YR", false), GetLine()))
         if (StringAt(0) == "YR" && PnbValues() > 0) {
             FUnitLoad[static_cast<std::size_t>(n)] = std::fabs(ValueAt(0));
             break;
