@@ -497,13 +497,12 @@ void TXJCustomSimulationReport::Execute()
     FLookup.Clear(0);
     if (slFile.Count() == 0) return;
     std::string prefix;   // of the hourly pages, from the last "HOURLY DATA FILE" line
-    // The first characters of the titles, either case: most lines begin with none of them. A title "" would
-    // mark every line.
+    // The first characters of the titles, in capitals (titles are found in either case): most lines begin
+    // with none of them. A title "" would mark every line. Then their first two: of the lines that begin with
+    // a title's first character, most go no further. A title of one character lets every such line through.
+    const auto upper = [](char c) { return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c); };
     std::array<bool, 256> opens{};
     bool anyLine = false;
-    // Then their first two, in capitals: of the lines that begin with a title's first character, most go no
-    // further. A title of one character lets every such line through.
-    const auto upper = [](char c) { return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c); };
     std::vector<std::pair<unsigned char, unsigned char>> heads;
     bool anyHead = false;
     for (int t = 0; t < Title.Count() && !anyLine; ++t) {
@@ -513,9 +512,7 @@ void TXJCustomSimulationReport::Execute()
             opens.fill(true);
             continue;
         }
-        const auto c = static_cast<unsigned char>(title[0]);
-        opens[c] = true;
-        opens[c >= 'a' && c <= 'z' ? c - 32 : c >= 'A' && c <= 'Z' ? c + 32 : c] = true;
+        opens[upper(title[0])] = true;
         if (title.size() == 1)
             anyHead = true;
         else
@@ -535,8 +532,7 @@ void TXJCustomSimulationReport::Execute()
             const std::string_view line = slFile.View(L);
             // The first character past the leading blanks decides most lines; the whole trim only then.
             const std::size_t b = FirstAboveBlank(line);
-            if (b == line.size() ? !anyLine : !opens[static_cast<unsigned char>(line[b])] || !mayOpen(line, b))
-                continue;
+            if (b == line.size() ? !anyLine : !opens[upper(line[b])] || !mayOpen(line, b)) continue;
             const std::string_view S = Trimmed(line);
             for (int t = 0; t < Title.Count(); ++t)
                 if (plat::StartsText(Title.Get(t), S)) {
