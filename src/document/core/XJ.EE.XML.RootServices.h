@@ -52,7 +52,7 @@ IXJRootContainerHost* GetRootContainerHost();
 // A value cell child of an element by its tag-table constant, created when missing (the accessors' rule). The child must be registered
 // as a cell by its parent's class: otherwise EIntfCastError.
 IXMLElementCoquillePtr CellOf(plat::TXMLNode& Parent, TXmlTag Name);
-// Readers with the defaults the Parts use (0, False, "").
+// Readers with the document's defaults for an empty cell (0, False, "").
 double CellAsDouble(plat::TXMLNode& Parent, TXmlTag Name);
 double CellNumber(plat::TXMLNode& Parent, TXmlTag Name);   // Get_ValueDouble
 int CellAsInteger(plat::TXMLNode& Parent, TXmlTag Name);

@@ -98,7 +98,7 @@ TEST(ApplicatorTables, LinesAreIdEqualsNumberAndGroupsHoldTheirTypes)
     EXPECT_EQ(ApplicatorNumberTable(atSlabOnGrade).Count(), 15);
     EXPECT_EQ(ApplicatorNumberTable(atSlabOnGrade)[14], "1694=0.47");
     EXPECT_EQ(ApplicatorNumberTable(atWindowType)[2], "1312=2.65");
-    // The U table of a group differs from the type table where the Part's rows differ.
+    // The U table of a group differs from the type table where the two tables' rows differ.
     EXPECT_EQ(ApplicatorNumberTable(atWindowU, 0)[2], "1312=2.56");
     auto lines = [](const plat::TStringList& L) {
         std::string s;
