@@ -634,12 +634,17 @@ const TXJCustomReport* TXJDoe2Extractor::ReaderOfBit(int Bit) const
 std::string TXJDoe2Extractor::MissingReports() const
 {
     if ((FErrCode & 3u) != 0) return "Listage de simulation absent ou illisible";
-    std::vector<std::string> cut, unread, absent;
+    std::vector<std::string> cut, unread, absent, unnamed, engineMeters;
     for (int bit = 2; bit < DOE2ReportBits; ++bit) {
         if ((FErrCode & (1u << bit)) == 0 || (bit == PSHBit && TypeOfCalc() == ctDOE2)) continue;
         const std::string key(DOE2ReportKeys[static_cast<std::size_t>(bit)]);
         const auto* energy = dynamic_cast<const TXJDoe2EnergyReport*>(ReaderOfBit(bit));
-        if (energy && energy->Cut())
+        if (energy && energy->NoProjectMeter()) {
+            unnamed.push_back(key);
+            for (const std::string& m : energy->EngineMeters())
+                if (std::find(engineMeters.begin(), engineMeters.end(), m) == engineMeters.end())
+                    engineMeters.push_back(m);
+        } else if (energy && energy->Cut())
             cut.push_back(key);
         else if (FSimReport && bit != 9 && bit != 10 && FSimReport->GetListeSL(key)->Count() > 0)
             unread.push_back(key);
@@ -650,9 +655,22 @@ std::string TXJDoe2Extractor::MissingReports() const
     if (!cut.empty()) parts.push_back(ReportsPart(cut, "interrompu"));
     if (!unread.empty()) parts.push_back(ReportsPart(unread, "illisible"));
     if (!absent.empty()) parts.push_back(ReportsPart(absent, "absent"));
-    if (parts.empty()) return std::string();
+    // A whole listing of a building the project did not write: its meters bear the engine's names.
+    std::string meters;
+    if (!unnamed.empty()) {
+        meters = "aucun compteur aux noms du projet dans ";
+        meters += unnamed.size() > 1 ? "les rapports " : "le rapport ";
+        for (std::size_t i = 0; i < unnamed.size(); ++i) meters += (i > 0 ? ", " : "") + unnamed[i];
+        if (!engineMeters.empty()) {
+            meters += " (compteurs du listage : ";
+            for (std::size_t i = 0; i < engineMeters.size(); ++i) meters += (i > 0 ? ", " : "") + engineMeters[i];
+            meters += ")";
+        }
+    }
+    if (parts.empty()) return meters.empty() ? std::string() : "Listage de simulation inexploitable : " + meters;
     std::string text = "Listage de simulation incomplet : ";
     for (std::size_t i = 0; i < parts.size(); ++i) text += (i > 0 ? " ; " : "") + parts[i];
+    if (!meters.empty()) text += " ; " + meters;
     return text;
 }
 

@@ -61,6 +61,20 @@ namespace {
 
 bool EnergyReportCell(int Index, std::size_t Count) { return Index >= 0 && static_cast<std::size_t>(Index) < Count; }
 
+// Word Index (from 0) of a line, words parted by blanks and control characters: a unit as printed, which the
+// fields cut at its "/" ("THERM/HR").
+std::string WordOfLine(std::string_view Line, int Index)
+{
+    std::size_t i = 0;
+    for (int w = 0;; ++w) {
+        while (i < Line.size() && static_cast<unsigned char>(Line[i]) <= ' ') ++i;
+        const std::size_t start = i;
+        while (i < Line.size() && static_cast<unsigned char>(Line[i]) > ' ') ++i;
+        if (start == i) return std::string();
+        if (w == Index) return std::string(Line.substr(start, i - start));
+    }
+}
+
 // A listing wider or longer than the reader's fixed tables: the extra is not read.
 void EnergyReportOverflow(const std::string& Report, const std::string& What)
 {
@@ -69,9 +83,12 @@ void EnergyReportOverflow(const std::string& Report, const std::string& What)
 
 // The six-line cycle of the DOE-2.2 monthly tables: a month code, the values, the peaks, the peaks' days and
 // hours, two more lines. A line with a number where a month code is due opens the year block (month 12).
+// The year block closes the table: what the engine prints below it (an electric meter's transformer losses)
+// opens no block.
 struct TXJDoe22MonthCycle {
     int State = 0;
     int Month = 0;
+    bool Closed = false;   // the year block's last line was read
     std::array<bool, 13> Marks{};   // the columns whose peak the current block raised
 
     // The state of this line.
@@ -88,6 +105,7 @@ struct TXJDoe22MonthCycle {
                 Month = MonthIndexOfCode(First);
         }
         State = (s + 1) % 6;
+        if (s == 5 && Month == 12) Closed = true;
         return s;
     }
 };
@@ -100,10 +118,12 @@ void TXJDoe2EnergyReport::ReadReport()
 {
     FCut = false;
     FYearPending = false;
+    FNoProjectMeter = false;
+    FEngineMeters.clear();
     TXJCustomReport::ReadReport();
     // A last page that never reached its year block: the continued page never came.
     if (FYearPending) FCut = true;
-    if (FCut) FDefined = false;
+    if (FCut || FNoProjectMeter) FDefined = false;
 }
 
 void TXJDoe2EnergyReport::ReportCut()
@@ -228,10 +248,11 @@ void TXJDOE2rapportPSB::Execute22()
         NeedLine();
         // The twelve months and the year, each meter.
         if (PnbValues() < 13) ReportCut();
-        if (PdebValue() == 1) FUnits[e][0] = StringAt(0);
+        // The units stand before the numbers, the demand's after its "MAX".
+        if (PdebValue() >= 1) FUnits[e][0] = WordOfLine(Pline(), 0);
         for (int m = 0; m <= 12; ++m) FEnergyConsumption[e][static_cast<std::size_t>(m)] = ValueAt(m);
         NeedLine();
-        if (PdebValue() == 2) FUnits[e][1] = StringAt(1);
+        if (PdebValue() >= 2) FUnits[e][1] = WordOfLine(Pline(), 1);
         for (int m = 0; m <= 12; ++m) FPeakDemand[e][static_cast<std::size_t>(m)] = ValueAt(m);
         NeedLine();
         for (int m = 0; m <= 12; ++m)
@@ -407,7 +428,7 @@ void TXJDOE2rapportPSE::Execute22()
     if (FYearPending && !continued) ReportCut();
     TXJDoe22MonthCycle cycle;
     bool year = false;
-    while (GetLine()) {
+    while (!cycle.Closed && GetLine()) {
         const int state = cycle.Line(PnbValues() > 0, StringAt(0));
         const auto m = static_cast<std::size_t>(cycle.Month);
         if (state == 1 && m == mTot) year = true;
@@ -506,7 +527,7 @@ void TXJDOE2rapportPSF::Execute22()
     if (FYearPending && !continued) ReportCut();
     TXJDoe22MonthCycle cycle;
     bool year = false;
-    while (GetLine()) {
+    while (!cycle.Closed && GetLine()) {
         const int state = cycle.Line(PnbValues() > 0, StringAt(0));
         const auto m = static_cast<std::size_t>(cycle.Month);
         if (state == 1 && m == mTot) year = true;
@@ -674,12 +695,20 @@ void TXJDOE2rapportBEP::Execute22()
     bool summary = false;
     int meters = 0;
     while (GetLine()) {
+        // The engine prints only the meters that exist: the summary follows the last of them, whichever it is.
+        summary = summary || plat::SameText(StringAt(0), "TOTAL") || plat::SameText(StringAt(0), "PERCENT") ||
+            plat::SameText(StringAt(0), "HOURS");
         if (summary) {
             ReadTotalLine();
             continue;
         }
-        if (PnbStrings() != 2 || StringAt(0).rfind('M', 0) != 0) continue;
+        if (PnbStrings() != 2) continue;
         const TXJEnergyType e = EnergyTypeOfDOE2Name(StringAt(1));
+        if (StringAt(0).rfind('M', 0) != 0) {
+            // A meter the engine named itself ("EM1"): the project names its own.
+            if (e != etOther) FEngineMeters.push_back(StringAt(0));
+            continue;
+        }
         NeedLine();
         ++meters;
         const int columns = std::min(static_cast<int>(DOE22PSEEndUses.size()), PnbValues());
@@ -691,7 +720,14 @@ void TXJDOE2rapportBEP::Execute22()
         if (PdebValue() == 1) FUnits[e] = StringAt(0);
         summary = e == etMazoutOil;
     }
-    if (meters == 0) ReportCut();
+    if (meters == 0) {
+        // Whole, or holding the engine's meters: the report lacks the project's meters, not its end.
+        if (summary || !FEngineMeters.empty()) {
+            FNoProjectMeter = true;
+            throw EXJReportError("Rapport " + FID + " sans compteur aux noms du projet");
+        }
+        ReportCut();
+    }
 }
 
 // System, plant and economics reports, hourly report titles, listing header and messages: SV-A, PV-A, SS-A,

@@ -66,6 +66,10 @@ public:
     void ReadReport() override;
     // The listing ended inside the report.
     bool Cut() const { return FCut; }
+    // The report is whole but lists no meter of the project's names, only meters the engine named itself.
+    bool NoProjectMeter() const { return FNoProjectMeter; }
+    // Those meters' names, in listing order.
+    const std::vector<std::string>& EngineMeters() const { return FEngineMeters; }
 
 protected:
     // The report stops short of its layout: the reading ends here.
@@ -76,6 +80,8 @@ protected:
     bool FCut = false;
     // The last occurrence read waits for its year block on a continued page.
     bool FYearPending = false;
+    bool FNoProjectMeter = false;
+    std::vector<std::string> FEngineMeters;
 };
 
 // PS-B: consumption, peak demand and its day and hour of each energy (meter) by month.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Plat.Debug.h"
@@ -43,6 +44,13 @@ protected:
         return r;
     }
     template <class R>
+    std::unique_ptr<R> ReadText(TXJCalculationType engine, const std::string& Text, const std::string& Key)
+    {
+        plat::TStringList lines;
+        lines.SetText(Text);
+        return ReadLines<R>(engine, lines, Key);
+    }
+    template <class R>
     std::unique_ptr<R> Read(TXJCalculationType engine, const std::string& File, const std::string& Key)
     {
         plat::TStringList lines;
@@ -60,6 +68,172 @@ private:
 };
 
 const char* EngineName(TXJCalculationType e) { return e == ctDOE2 ? "DOE-2.1E" : "DOE-2.2"; }
+
+using TRenames = std::vector<std::pair<std::string, std::string>>;
+
+// The listing's lines up to the first one that starts (blanks aside) with CutBefore, without the lines that start
+// with Drop, a line starting with a rename's first word starting with its second; "" changes nothing.
+std::string Edited(const std::string& Text, const std::string& CutBefore, const std::string& Drop = "",
+                   const TRenames& Renames = {})
+{
+    plat::TStringList in;
+    in.SetText(Text);
+    std::string out;
+    for (int i = 0; i < in.Count(); ++i) {
+        std::string line = in.Get(i);
+        const std::string trimmed = plat::Trim(line);
+        if (!CutBefore.empty() && trimmed.starts_with(CutBefore)) break;
+        if (!Drop.empty() && trimmed.starts_with(Drop)) continue;
+        for (const auto& [from, to] : Renames)
+            if (line.starts_with(from + " "))
+                line = to + std::string(from.size() > to.size() ? from.size() - to.size() : 0, ' ') +
+                    line.substr(from.size());
+        out += line + "\n";
+    }
+    return out;
+}
+
+// A DOE-2.2 utility summary, two meters of the project's names, the gas demand in THERM/HR.
+const char* const Doe22PsbListing = R"(test data, hand-written for this project
+SMALL OFFICE                                                            DOE-2.2-48z    2/03/2019    13:58:04  BDL RUN  1
+
+REPORT- PS-B Utility and Fuel Use Summary                                                      WEATHER FILE- CHICAGO, IL
+---------------------------------------------------------------------------------------------------------------------------------
+
+
+                     JAN      FEB      MAR      APR      MAY      JUN      JUL      AUG      SEP      OCT      NOV      DEC    TOTAL
+                -------- -------- -------- -------- -------- -------- -------- -------- -------- -------- -------- -------- --------
+M-ELEC        ELECTRICITY
+KWH              98500.0 113268.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0 211768.0
+MAX KW             245.0    285.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0    285.0
+DAY/HR             23/ 9    14/15     0/ 0     0/ 0     0/ 0     0/ 0     0/ 0     0/ 0     0/ 0     0/ 0     0/ 0     0/ 0    14/15
+
+M-NGAS        NATURAL-GAS
+THERM             2104.0   1724.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0   3828.0
+MAX THERM/HR         9.5      8.8      0.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0      9.5
+DAY/HR              5/ 7     3/ 6     0/ 0     0/ 0     0/ 0     0/ 0     0/ 0     0/ 0     0/ 0     0/ 0     0/ 0     0/ 0     5/ 7
+)";
+
+// DOE-2.2 end uses by fuel, an electric meter (its year block closed by the transformer losses) and a gas meter.
+const char* const Doe22PsfListing = R"(test data, hand-written for this project
+SMALL OFFICE                                                            DOE-2.2-48z    2/03/2019    13:58:04  BDL RUN  1
+
+REPORT- PS-F Energy End-Use Summary for          M-ELEC                                        WEATHER FILE- CHICAGO, IL
+---------------------------------------------------------------------------------------------------------------------------------
+
+
+                             TASK     MISC    SPACE    SPACE     HEAT    PUMPS     VENT   REFRIG  HT PUMP   DOMEST      EXT
+                  LIGHTS   LIGHTS    EQUIP  HEATING  COOLING   REJECT    & AUX     FANS  DISPLAY  SUPPLEM  HOT WTR    USAGE    TOTAL
+                -------- -------- -------- -------- -------- -------- -------- -------- -------- -------- -------- -------- --------
+JAN
+KWH              34000.0      0.0  30000.0      0.0  20000.0      0.0   2000.0  11000.0      0.0      0.0      0.0   1500.0  98500.0
+MAX KW              90.0      0.0     80.0      0.0     40.0      0.0      6.0     25.0      0.0      0.0      0.0      4.0    245.0
+DAY/HR             23/ 9    23/ 9    23/ 9    23/ 9    23/ 9    23/ 9    23/ 9    23/ 9    23/ 9    23/ 9    23/ 9    23/ 9    23/ 9
+PEAK ENDUSE         90.0      0.0     80.0      0.0     40.0      0.0      6.0     25.0      0.0      0.0      0.0      0.0    241.0
+PEAK PCT            37.3      0.0     33.2      0.0     16.6      0.0      2.5     10.4      0.0      0.0      0.0      0.0    100.0
+
+FEB
+KWH              35156.0      0.0  31000.0      0.0  32012.0      0.0   2100.0  11500.0      0.0      0.0      0.0   1500.0 113268.0
+MAX KW              92.0      0.0     82.0      0.0     75.0      0.0      6.0     26.0      0.0      0.0      0.0      4.0    285.0
+DAY/HR             14/15    14/15    14/15    14/15    14/15    14/15    14/15    14/15    14/15    14/15    14/15    14/15    14/15
+PEAK ENDUSE         92.0      0.0     82.0      0.0     75.0      0.0      6.0     26.0      0.0      0.0      0.0      4.0    281.0
+PEAK PCT            32.5      0.0     29.0      0.0     26.5      0.0      2.1      9.2      0.0      0.0      0.0      0.0    100.0
+                ======== ======== ======== ======== ======== ======== ======== ======== ======== ======== ======== ======== ========
+KWH              69156.0      0.0  61000.0      0.0  52012.0      0.0   4100.0  22500.0      0.0      0.0      0.0   3000.0 211768.0
+MAX KW              92.0      0.0     82.0      0.0     75.0      0.0      6.0     26.0      0.0      0.0      0.0      4.0    285.0
+MON/DY              2/14     2/14     2/14     2/14     2/14     2/14     2/14     2/14     2/14     2/14     2/14     2/14     2/14
+PEAK ENDUSE         92.0      0.0     82.0      0.0     75.0      0.0      6.0     26.0      0.0      0.0      0.0      4.0    281.0
+PEAK PCT            32.5      0.0     29.0      0.0     26.5      0.0      2.1      9.2      0.0      0.0      0.0      0.0    100.0
+
+               YEARLY TRANSFORMER LOSSES =     0.0 KWH
+
+
+SMALL OFFICE                                                            DOE-2.2-48z    2/03/2019    13:58:04  BDL RUN  1
+
+REPORT- PS-F Energy End-Use Summary for          M-NGAS                                        WEATHER FILE- CHICAGO, IL
+---------------------------------------------------------------------------------------------------------------------------------
+
+
+                             TASK     MISC    SPACE    SPACE     HEAT    PUMPS     VENT   REFRIG  HT PUMP   DOMEST      EXT
+                  LIGHTS   LIGHTS    EQUIP  HEATING  COOLING   REJECT    & AUX     FANS  DISPLAY  SUPPLEM  HOT WTR    USAGE    TOTAL
+                -------- -------- -------- -------- -------- -------- -------- -------- -------- -------- -------- -------- --------
+JAN
+THERM                0.0      0.0      0.0   2104.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0   2104.0
+MAX THERM/HR         0.0      0.0      0.0      9.5      0.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0      9.5
+DAY/HR              5/ 7     5/ 7     5/ 7     5/ 7     5/ 7     5/ 7     5/ 7     5/ 7     5/ 7     5/ 7     5/ 7     5/ 7     5/ 7
+PEAK ENDUSE          0.0      0.0      0.0      9.5      0.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0      9.5
+PEAK PCT             0.0      0.0      0.0    100.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0    100.0
+
+FEB
+THERM                0.0      0.0      0.0   1724.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0   1724.0
+MAX THERM/HR         0.0      0.0      0.0      8.8      0.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0      8.8
+DAY/HR              3/ 6     3/ 6     3/ 6     3/ 6     3/ 6     3/ 6     3/ 6     3/ 6     3/ 6     3/ 6     3/ 6     3/ 6     3/ 6
+PEAK ENDUSE          0.0      0.0      0.0      8.8      0.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0      8.8
+PEAK PCT             0.0      0.0      0.0    100.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0    100.0
+                ======== ======== ======== ======== ======== ======== ======== ======== ======== ======== ======== ======== ========
+THERM                0.0      0.0      0.0   3828.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0   3828.0
+MAX THERM/HR         0.0      0.0      0.0      9.5      0.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0      9.5
+MON/DY              1/ 5     1/ 5     1/ 5     1/ 5     1/ 5     1/ 5     1/ 5     1/ 5     1/ 5     1/ 5     1/ 5     1/ 5     1/ 5
+PEAK ENDUSE          0.0      0.0      0.0      9.5      0.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0      9.5
+PEAK PCT             0.0      0.0      0.0    100.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0    100.0
+)";
+
+// DOE-2.2 BEPS and BEPU of an all-electric and gas building: no fuel-oil meter, the summary after the gas meter.
+const char* const Doe22BepListing = R"(test data, hand-written for this project
+SMALL OFFICE                                                            DOE-2.2-48z    2/03/2019    13:58:04  BDL RUN  1
+
+REPORT- BEPS Building Energy Performance                                                       WEATHER FILE- CHICAGO, IL
+---------------------------------------------------------------------------------------------------------------------------------
+
+
+                             TASK     MISC    SPACE    SPACE     HEAT    PUMPS     VENT   REFRIG  HT PUMP   DOMEST      EXT
+                  LIGHTS   LIGHTS    EQUIP  HEATING  COOLING   REJECT    & AUX     FANS  DISPLAY  SUPPLEM  HOT WTR    USAGE    TOTAL
+                -------- -------- -------- -------- -------- -------- -------- -------- -------- -------- -------- -------- --------
+
+M-ELEC        ELECTRICITY
+MBTU               236.0      0.0    208.1      0.0    177.5      0.0     14.0     76.8      0.0      0.0      0.0     10.2    722.6
+
+M-NGAS        NATURAL-GAS
+MBTU                 0.0      0.0      0.0    382.8      0.0      0.0      0.0      0.0      0.0      0.0      0.0      0.0    382.8
+                ======== ======== ======== ======== ======== ======== ======== ======== ======== ======== ======== ======== ========
+
+MBTU               236.0      0.0    208.1    382.8    177.5      0.0     14.0     76.8      0.0      0.0      0.0     10.2   1105.4
+
+              TOTAL SITE ENERGY      1105.48 MBTU      79.5 KBTU/SQFT-YR GROSS-AREA      79.5 KBTU/SQFT-YR NET-AREA
+              TOTAL SOURCE ENERGY    2551.00 MBTU     183.5 KBTU/SQFT-YR GROSS-AREA     183.5 KBTU/SQFT-YR NET-AREA
+
+              PERCENT OF HOURS ANY SYSTEM ZONE OUTSIDE OF THROTTLING RANGE =  2.35
+              PERCENT OF HOURS ANY PLANT LOAD NOT SATISFIED                =  0.17
+              HOURS ANY ZONE ABOVE COOLING THROTTLING RANGE                =    59
+              HOURS ANY ZONE BELOW HEATING THROTTLING RANGE                =     6
+              NOTE:  ENERGY IS APPORTIONED HOURLY TO ALL END-USE CATEGORIES.
+
+
+SMALL OFFICE                                                            DOE-2.2-48z    2/03/2019    13:58:04  BDL RUN  1
+
+REPORT- BEPU Building Utility Performance                                                      WEATHER FILE- CHICAGO, IL
+---------------------------------------------------------------------------------------------------------------------------------
+
+
+                             TASK     MISC    SPACE    SPACE     HEAT    PUMPS     VENT   REFRIG  HT PUMP   DOMEST      EXT
+                  LIGHTS   LIGHTS    EQUIP  HEATING  COOLING   REJECT    & AUX     FANS  DISPLAY  SUPPLEM  HOT WTR    USAGE    TOTAL
+                -------- -------- -------- -------- -------- -------- -------- -------- -------- -------- -------- -------- --------
+
+M-ELEC        ELECTRICITY
+KWH               69156.       0.   61000.       0.   52012.       0.    4100.   22500.       0.       0.       0.    3000.  211768.
+
+M-NGAS        NATURAL-GAS
+THERM                 0.       0.       0.    3828.       0.       0.       0.       0.       0.       0.       0.       0.    3828.
+
+              TOTAL ELECTRICITY     211768. KWH        15.242 KWH   /SQFT-YR GROSS-AREA     15.242 KWH   /SQFT-YR NET-AREA
+              TOTAL NATURAL-GAS       3828. THERM       0.276 THERM /SQFT-YR GROSS-AREA      0.276 THERM /SQFT-YR NET-AREA
+
+              PERCENT OF HOURS ANY SYSTEM ZONE OUTSIDE OF THROTTLING RANGE =  2.35
+              PERCENT OF HOURS ANY PLANT LOAD NOT SATISFIED                =  0.17
+              HOURS ANY ZONE ABOVE COOLING THROTTLING RANGE                =    59
+              HOURS ANY ZONE BELOW HEATING THROTTLING RANGE                =     6
+              NOTE:  ENERGY IS APPORTIONED HOURLY TO ALL END-USE CATEGORIES.
+)";
 
 TEST_F(TEnergyReportsTest, PsbMetersByMonthAndTheYear)
 {
@@ -428,6 +602,161 @@ TEST_F(TEnergyReportsTest, OverlongTablesRunClean)
 
     plat::SetDebugSink(old);
     EXPECT_GE(debug.size(), 5u);   // columns, rows, totals, "PERCENT" of BEPS; PS-B columns; PS-E rows
+}
+
+// DOE-2.2 prints the demand unit of a fuel with a "/" in it: the unit reads whole, as printed.
+TEST_F(TEnergyReportsTest, Doe22PsbUnitsReadAsPrinted)
+{
+    auto psb = ReadText<TXJDOE2rapportPSB>(ctDOE22, Doe22PsbListing, "PS-B");
+    ASSERT_TRUE(psb->Defined());
+    struct TCase {
+        TXJEnergyType Energy;
+        const char* Meter;
+        const char* Units[2];
+        double Feb, PeakFeb, Year;
+    };
+    const TCase cases[] = {
+        {etElectricity, "M-ELEC", {"KWH", "KW"}, 113268, 285, 211768},
+        {etNaturalGas, "M-NGAS", {"THERM", "THERM/HR"}, 1724, 8.8, 3828},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Meter);
+        EXPECT_EQ(psb->GetMeter(c.Energy), c.Meter);
+        EXPECT_EQ(psb->GetUnit(c.Energy, 0), c.Units[0]);
+        EXPECT_EQ(psb->GetUnit(c.Energy, 1), c.Units[1]);
+        EXPECT_EQ(psb->GetEnergyConsumption(c.Energy, mFeb), c.Feb);
+        EXPECT_EQ(psb->GetPeakDemand(c.Energy, mFeb), c.PeakFeb);
+        EXPECT_EQ(psb->GetEnergyConsumption(c.Energy, mTot), c.Year);
+    }
+}
+
+// A DOE-2.2 PS-F reads to the end of its year block; what the engine prints below it (the transformer losses of an
+// electric meter) is no new block, and the meter that follows is read too.
+TEST_F(TEnergyReportsTest, Doe22PsfReadsToItsYearBlockWhateverFollows)
+{
+    const std::string losses = "YEARLY TRANSFORMER LOSSES =     0.0 KWH\n";
+    std::string more = Doe22PsfListing;
+    more.insert(more.find(losses) + losses.size(), "               METER MULTIPLIER =   1.00\n");
+    struct TCase {
+        const char* What;
+        std::string Listing;
+        bool Complete;
+    };
+    const TCase cases[] = {
+        {"as printed", Doe22PsfListing, true},
+        {"without the transformer losses", Edited(Doe22PsfListing, "", "YEARLY TRANSFORMER"), true},
+        {"another line below the transformer losses", more, true},
+        {"cut inside the electric year block", Edited(Doe22PsfListing, "MON/DY"), false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        auto psf = ReadText<TXJDOE2rapportPSF>(ctDOE22, c.Listing, "PS-F");
+        EXPECT_EQ(psf->Defined(), c.Complete);
+        EXPECT_EQ(psf->Cut(), !c.Complete);
+        if (!c.Complete) continue;
+        struct TValue {
+            TXJEnergyType Energy;
+            TXJUsageID Use;
+            TXJMonth Month;
+            double V0, V1, V2;
+        };
+        for (const TValue& v : {TValue{etElectricity, ueAreaLights, mJan, 34000, 90, 37.3},
+                                TValue{etElectricity, ueAreaLights, mTot, 69156, 92, 32.5},
+                                TValue{etElectricity, ueTotal, mTot, 211768, 285, 100},
+                                TValue{etElectricity, ueExtLights, mTot, 3000, 4, 0},
+                                TValue{etNaturalGas, ueSpaceHeat, mFeb, 1724, 8.8, 100},
+                                TValue{etNaturalGas, ueSpaceHeat, mTot, 3828, 9.5, 100}}) {
+            SCOPED_TRACE(std::to_string(v.Energy) + " " + std::to_string(v.Use) + " " + std::to_string(v.Month));
+            EXPECT_EQ(psf->GetEndUseValue(v.Energy, v.Use, 0, v.Month), v.V0);
+            EXPECT_EQ(psf->GetEndUseValue(v.Energy, v.Use, 1, v.Month), v.V1);
+            EXPECT_EQ(psf->GetEndUseValue(v.Energy, v.Use, 2, v.Month), v.V2);
+        }
+        EXPECT_EQ(psf->GetPeakDayHour(etElectricity, mTot, 0), 2);
+        EXPECT_EQ(psf->GetPeakDayHour(etElectricity, mTot, 1), 14);
+        EXPECT_EQ(psf->GetPeakDayHour(etNaturalGas, mJan, 0), 5);
+        EXPECT_EQ(psf->GetPeakDayHour(etNaturalGas, mJan, 1), 7);
+    }
+}
+
+// DOE-2.2 prints only the meters the building has; the summary follows the last of them, whichever it is.
+TEST_F(TEnergyReportsTest, Doe22BepSummaryFollowsTheLastMeter)
+{
+    struct TTotal {
+        TXJEnergyType Energy;
+        double Values[3];
+    };
+    struct TCase {
+        const char* Key;
+        double ElecLights, GasHeat;
+        const char* Units[2];
+        TTotal Totals[2];
+    };
+    const TCase cases[] = {
+        {"BEPS", 236, 382.8, {"MBTU", "MBTU"}, {{etSite, {1105.48, 79.5, 79.5}}, {etSource, {2551, 183.5, 183.5}}}},
+        {"BEPU",
+         69156,
+         3828,
+         {"KWH", "THERM"},
+         {{etElectricity, {211768, 15.242, 15.242}}, {etNaturalGas, {3828, 0.276, 0.276}}}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Key);
+        auto bep = ReadText<TXJDOE2rapportBEP>(ctDOE22, Doe22BepListing, c.Key);
+        ASSERT_TRUE(bep->Defined());
+        EXPECT_FALSE(bep->Cut());
+        EXPECT_EQ(bep->GetAnnualEnergy(etElectricity, ueAreaLights), c.ElecLights);
+        EXPECT_EQ(bep->GetAnnualEnergy(etNaturalGas, ueSpaceHeat), c.GasHeat);
+        EXPECT_EQ(bep->GetAnnualEnergy(etMazoutOil, ueSpaceHeat), -1);
+        EXPECT_EQ(bep->GetUnit(etElectricity), c.Units[0]);
+        EXPECT_EQ(bep->GetUnit(etNaturalGas), c.Units[1]);
+        ASSERT_EQ(bep->NbOfTotalEnergy(), 2);
+        for (int t = 0; t < 2; ++t) {
+            EXPECT_EQ(bep->GetListTotalEnergy(t), c.Totals[t].Energy) << t;
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(bep->GetTotalEnergy(c.Totals[t].Energy, k), c.Totals[t].Values[k]) << t;
+        }
+        EXPECT_EQ(bep->GetPercent(0), 2.35);
+        EXPECT_EQ(bep->GetPercent(1), 0.17);
+        EXPECT_EQ(bep->GetHours(0), 59);
+        EXPECT_EQ(bep->GetHours(1), 6);
+    }
+}
+
+// A complete BEPS or BEPU whose meters the project did not name (the engine's default names) is not read, and
+// says so: it is not a listing cut short.
+TEST_F(TEnergyReportsTest, Doe22BepWithoutTheProjectsMetersIsNotTakenForCut)
+{
+    const TRenames engineMeters{{"M-ELEC", "EM1"}, {"M-NGAS", "FM1"}};
+    struct TCase {
+        const char* What;
+        const char* Key;
+        std::string Listing;
+        bool Cut, NoProjectMeter;
+        std::vector<std::string> EngineMeters;
+    };
+    const TCase cases[] = {
+        {"BEPS, the engine's meters",
+         "BEPS",
+         Edited(Doe22BepListing, "", "", engineMeters),
+         false,
+         true,
+         {"EM1", "FM1"}},
+        {"BEPU, the engine's meters",
+         "BEPU",
+         Edited(Doe22BepListing, "", "", engineMeters),
+         false,
+         true,
+         {"EM1", "FM1"}},
+        {"BEPS cut before its first meter", "BEPS", Edited(Doe22BepListing, "M-ELEC"), true, false, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        auto bep = ReadText<TXJDOE2rapportBEP>(ctDOE22, c.Listing, c.Key);
+        EXPECT_FALSE(bep->Defined());
+        EXPECT_EQ(bep->Cut(), c.Cut);
+        EXPECT_EQ(bep->NoProjectMeter(), c.NoProjectMeter);
+        EXPECT_EQ(bep->EngineMeters(), c.EngineMeters);
+    }
 }
 
 }   // namespace

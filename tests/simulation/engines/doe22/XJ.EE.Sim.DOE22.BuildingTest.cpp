@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../doe2/Doe2TestSupport.h"
@@ -43,6 +44,19 @@ plat::TStringList Without(const plat::TStringList& Listing, const std::string& C
         const std::string& l = Listing.Get(i);
         if (l.starts_with("REPORT- ")) skip = l.starts_with("REPORT- " + Code + " ");
         if (!skip) sl.Add(l);
+    }
+    return sl;
+}
+
+// A listing whose meters carry the engine's own names ("EM1", "FM1"...) in place of the project's ("MTR1"...).
+plat::TStringList WithEngineMeters(const plat::TStringList& Listing)
+{
+    plat::TStringList sl;
+    for (int i = 0; i < Listing.Count(); ++i) {
+        std::string l = Listing.Get(i);
+        for (const auto& [ours, engine] : {std::pair{"MTR1 ", "EM1  "}, {"MTR2 ", "FM1  "}, {"MTR3 ", "FM2  "}})
+            if (l.starts_with(ours)) l = engine + l.substr(5);
+        sl.Add(l);
     }
     return sl;
 }
@@ -277,6 +291,9 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
         {"cut inside the utility summary", insideUtility,
          "Listage de simulation incomplet : rapport PS-B interrompu ; rapport BEPS absent"},
         {"an empty listing", plat::TStringList(), "Listage de simulation absent ou illisible"},
+        {"the engine's own meters", WithEngineMeters(full),
+         "Listage de simulation inexploitable : aucun compteur aux noms du projet dans les rapports BEPS, BEPU "
+         "(compteurs du listage : EM1, FM1, FM2)"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Label);
