@@ -564,19 +564,28 @@ TEST_F(TKALCalculationTest, ConsoleFailureLineListsTheFindingsEvenWithoutTheirHi
         std::vector<std::string> Lines;   // in this order
     } cases[] = {
         {"no hint for the number",
-         {{100097, {}}},
+         {{100098, {}}},
          {},
          "",
          1,
          false,
-         {"1 erreur lors de la simulation!\n", "  Erreur 100097" + unworded + ".\n"}},
+         {"1 erreur lors de la simulation!\n", "  Erreur 100098" + unworded + ".\n"}},
         {"no hint, with values",
+         {{100049, {"SpaceName=Bureaux", "XMLID=z-1"}}},
+         {},
+         "",
+         1,
+         false,
+         {"1 erreur lors de la simulation!\n", "  Erreur 100049" + unworded + " : SpaceName=Bureaux, XMLID=z-1.\n"}},
+        {"a finding of the model worded with its values",
          {{100044, {"SpaceName=Bureaux", "XMLID=z-1"}}},
          {},
          "",
          1,
          false,
-         {"1 erreur lors de la simulation!\n", "  Erreur 100044" + unworded + " : SpaceName=Bureaux, XMLID=z-1.\n"}},
+         {"1 erreur lors de la simulation!\n",
+          "  Erreur 100044 : Espace Bureaux. L'espace Bureaux est en partie au sous-sol et desservi directement par "
+          "un système monozone"}},
         {"worded by its hint",
          {{1003, {"HvacSystemName=S-1"}}},
          {},
@@ -586,12 +595,12 @@ TEST_F(TKALCalculationTest, ConsoleFailureLineListsTheFindingsEvenWithoutTheirHi
          {"1 erreur lors de la simulation!\n",
           "  Erreur 1003 : Système S-1. Le système S-1 ne dessert aucune zone.\n"}},
         {"two, each once",
-         {{100097, {}}, {1003, {"HvacSystemName=S-1"}}, {100097, {}}},
+         {{100098, {}}, {1003, {"HvacSystemName=S-1"}}, {100098, {}}},
          {},
          "",
          1,
          false,
-         {"2 erreurs lors de la simulation!\n", "  Erreur 100097" + unworded + ".\n", "  Erreur 1003 : Système S-1."}},
+         {"2 erreurs lors de la simulation!\n", "  Erreur 100098" + unworded + ".\n", "  Erreur 1003 : Système S-1."}},
         {"a warning without hint does not stop the run",
          {{100050, {}, true}},
          {},
@@ -605,7 +614,8 @@ TEST_F(TKALCalculationTest, ConsoleFailureLineListsTheFindingsEvenWithoutTheirHi
          "",
          1,
          true,
-         {"1 erreur lors de la simulation!\n", "  Erreur 100060" + unworded + " : ErrorCode=NARU2 : Process=2.\n"}},
+         {"1 erreur lors de la simulation!\n",
+          "  Erreur 100060 : Erreur de simulation. La simulation n'a pas abouti. NARU2 : Process=2\n"}},
         {"an error the run put in the list itself",
          {},
          {},
@@ -641,7 +651,7 @@ TEST_F(TKALCalculationTest, ConsoleFailureLineListsTheFindingsEvenWithoutTheirHi
     Console.str("");
     Ref->Clear();
     Pro->Clear();
-    Input.Findings = {{100097, {}}};
+    Input.Findings = {{100098, {}}};
     Input.RunFindings.clear();
     Input.RunErrorText.clear();
     Input.Succeed = true;
@@ -649,10 +659,10 @@ TEST_F(TKALCalculationTest, ConsoleFailureLineListsTheFindingsEvenWithoutTheirHi
     std::vector<TFakeWarning> filed = Ref->Items;
     filed.insert(filed.end(), Pro->Items.begin(), Pro->Items.end());
     ASSERT_EQ(filed.size(), 1u);
-    EXPECT_EQ(filed[0].ID, 100097);
+    EXPECT_EQ(filed[0].ID, 100098);
     EXPECT_EQ(filed[0].MessageType, 2);
     EXPECT_FALSE(filed[0].Hide);
-    EXPECT_EQ(filed[0].Message, "Erreur 100097" + unworded + ".");
+    EXPECT_EQ(filed[0].Message, "Erreur 100098" + unworded + ".");
 }
 
 // The document of a DOE-2.2 or EnergyPlus run receives nothing: the console says so, and the run stays a success.

@@ -461,7 +461,11 @@ TEST(InstalledHints, LoadsWithPlaceholdersHelpAndRichTextResources)
         auto h = hints->GetItem(i);
         SCOPED_TRACE(h->Get_ID());
         EXPECT_GT(h->Get_ID(), 0);
-        EXPECT_NE(h->Get_Text().find('['), std::string::npos);
+        // The numbered hints of the family all carry values; a finding's text carries those its raising site
+        // fills, and some fill none (the coverage test holds them to that).
+        if (h->Get_ID() < 100000) {
+            EXPECT_NE(h->Get_Text().find('['), std::string::npos);
+        }
         EXPECT_FALSE(h->Get_EnglishText().empty());
     }
     IXMLHintPtr hint;

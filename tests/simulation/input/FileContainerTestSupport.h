@@ -113,17 +113,17 @@ protected:
     }
     std::string File() const { return Files / "projet.xml"; }
 
-    // The installed hints with one more for the run errors (100060): its text is the error itself, so that
-    // the project file keeps what a failed run reported.
+    // The installed hints with one more for the run errors (100060), ahead of the installed one so that it is
+    // the one found: its text is the error itself, so that the project file keeps what a failed run reported.
     void InstallRunErrorHint()
     {
         std::string hints = plat::ReadFileBytes(MOR_INSTALL_DIR "/Hints.xml");
-        const std::size_t end = hints.find("</Hints>");
-        ASSERT_NE(end, std::string::npos);
-        hints.insert(end,
-                     "  <Hint>\n      <ID>100060</ID>\n      <Title>Erreur de simulation</Title>\n"
+        const std::size_t start = hints.find("<Hints>");
+        ASSERT_NE(start, std::string::npos);
+        hints.insert(start + std::string("<Hints>").size(),
+                     "\n    <Hint>\n      <ID>100060</ID>\n      <Title>Erreur de simulation</Title>\n"
                      "      <Text>[ErrorCode]</Text>\n      <Status>1</Status>\n      <Solution></Solution>\n"
-                     "    </Hint>\n  ");
+                     "    </Hint>");
         Inst.WriteFile("Hints.xml", hints);
     }
 

@@ -88,9 +88,9 @@ TEST_F(TConsoleRunTest, MaskRunsOnEngineProgramsInstalledInLowerCase)
     EXPECT_FALSE(Engine->Calls().empty());
 }
 
-// Without an electricity billing history the conversion refuses the project with an error that the installed
-// hints do not word: the engine does not run, the saved file holds no result and the console names the error.
-TEST_F(TConsoleRunTest, ConversionErrorWithoutHintStopsTheRun)
+// Without an electricity billing history the conversion refuses the project: the engine does not run, the
+// saved file holds no result and the console words the error from the installed hints.
+TEST_F(TConsoleRunTest, ConversionErrorStopsTheRunAndIsWorded)
 {
     WriteProject(false);
     TemplateLibrary();
@@ -99,7 +99,8 @@ TEST_F(TConsoleRunTest, ConversionErrorWithoutHintStopsTheRun)
     EXPECT_TRUE(Engine->Calls().empty());
     const std::string out = Console.str();
     EXPECT_NE(out.find("1 erreur lors de la simulation!\n"
-                       "  Erreur 100097 lors de la simulation (aucun texte d'aide pour ce numéro).\n"),
+                       "  Erreur 100097 : Historique de facturation. L'historique de facturation d'électricité "
+                       "est vide : la période de simulation ne peut être établie.\n"),
               std::string::npos)
         << out;
     EXPECT_EQ(out.find("Simulation déroulée avec succès"), std::string::npos) << out;
