@@ -84,6 +84,8 @@ public:
     void LoadFromFile(const std::string& FileName);   // EFOpenError
     void AddStrings(const plat::TStringList& Lines);
     std::vector<std::string> ToVector() const;
+    // Whether the last line has its line break: a file whose writer stopped midway ends without one.
+    bool LastLineEnded() const { return Count() > 0 && (FLines[FLines.size() - 2] & 3) != 0; }
     // Asks the processor to bring the lines First to Last near (their places, and their text if Text is set):
     // a reader that goes from report to report across a large listing then finds the next one waiting.
     void Prefetch(int First, int Last, bool Text) const noexcept;

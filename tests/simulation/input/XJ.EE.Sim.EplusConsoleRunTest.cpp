@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "../engines/eplus/FakeEplusEngine.h"
 #include "Brel.Base64.h"
@@ -108,9 +109,12 @@ protected:
         WriteProject();
         // The engine folder of the default parameters, beside the program.
         Engine = std::make_unique<fakeeplus::TFakeEplusEngine>(Inst.Folder() + "EPLUS/");
+        // The run is over 2009: the meters and the hours of that whole year.
+        fakeeplus::WriteYearMeterFile(Fixtures + "MoteurMeter.csv", Files / "AnneeMeter.csv");
+        fakeeplus::WriteYearHourlyFile(Fixtures + "Moteur.csv", Files / "Annee.csv");
         Engine->Options().Run2.Outputs = {{".eio", Fixtures + "Moteur.eio"},
-                                          {"Meter.csv", Fixtures + "MoteurMeter.csv"},
-                                          {".csv", Fixtures + "Moteur.csv"},
+                                          {"Meter.csv", Files / "AnneeMeter.csv"},
+                                          {".csv", Files / "Annee.csv"},
                                           {"table.tab", Fixtures + "Moteurtable.tab"}};
         Engine->Options().Run2.Files = {{"eplusout.end", Fixtures + "eplusout.end"}};
         Engine->Options().Run2.Lines = {"Starting Simulation at 01/01 for RUN PERIOD 1"};
@@ -221,6 +225,69 @@ TEST_F(TEplusShortResultsTest, ARunMissingAResultFileFailsAndKeepsThePreviousRes
         const std::string saved = plat::ReadFileBytes(File());
         EXPECT_NE(saved.find("Résultats de simulation incomplets : fichier "), std::string::npos);
         EXPECT_NE(saved.find(c.Missing), std::string::npos) << c.Missing;
+    }
+}
+
+// A run cut short leaves files that read as a shorter year: the run fails as one missing a file does, and the
+// run error says which file lacks what of the period.
+TEST_F(TEplusShortResultsTest, ARunCutShortFailsAndKeepsThePreviousResults)
+{
+    {
+        TXJKALCalculation tool(KALApplication(), Console, {});
+        ASSERT_EQ(tool.ConsoleCalculate(File()), 0) << Console.str();
+    }
+    const TStoredResults before = StoredResults();
+    ASSERT_GT(before.Figures[12], 0);
+    const auto files = Engine->Options().Run2.Files;
+    const std::string fatal = Files / "fatal.end";
+    std::ofstream(fatal) << "EnergyPlus Terminated--Fatal Error Detected. 0 Warning; 1 Severe Errors\n";
+
+    struct TCase {
+        const char* What;
+        std::vector<fakeeplus::TFakeEplusCut> Cuts;
+        const char* End;   // the completion file the engine leaves: "" none, "ok" the fixture's, "fatal"
+        std::vector<const char*> Said;   // the run error holds these
+    };
+    const TCase cases[] = {
+        {"the meter file stops inside April, its last line cut in half",
+         {{"Meter.csv", 4, 10}},
+         "ok",
+         {"Meter.csv coupé : sa dernière ligne (ligne 5) n'a que 3 colonnes sur les 8 de l'en-tête"}},
+        {"the meter file ends after March",
+         {{"Meter.csv", 4, 0}},
+         "ok",
+         {"Meter.csv incomplet : 3 mois relevés pour 12 attendus sur la période de simulation du 01/01 au 31/12"}},
+        {"the hourly file stops after 100 hours",
+         {{".csv", 101, 0}},
+         "ok",
+         {".csv incomplet : 100 heures relevées pour 8760 attendues sur la période de simulation du 01/01 au 31/12"}},
+        {"the last hour has no line break", {{".csv", 8760, 24}}, "ok", {"n'est pas terminée par un saut de ligne"}},
+        {"no completion line",
+         {},
+         "",
+         {"le moteur n'a pas signalé la fin de la simulation : fichier eplusout.end absent"}},
+        {"the engine ended on a fatal error",
+         {},
+         "fatal",
+         {"eplusout.end indique « EnergyPlus Terminated--Fatal Error Detected. 0 Warning; 1 Severe Errors »"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        Engine->Options().Run2.Cuts = c.Cuts;
+        Engine->Options().Run2.Files.clear();
+        if (std::string(c.End) == "ok") Engine->Options().Run2.Files = files;
+        if (std::string(c.End) == "fatal") Engine->Options().Run2.Files = {{"eplusout.end", fatal}};
+        Engine->Write();
+        Console.str("");
+        TXJKALCalculation tool(KALApplication(), Console, {});
+        EXPECT_NE(tool.ConsoleCalculate(File()), 0) << Console.str();
+        EXPECT_EQ(Console.str().find("Simulation déroulée avec succès"), std::string::npos) << Console.str();
+        const TStoredResults after = StoredResults();
+        EXPECT_FALSE(after.SimOk);
+        EXPECT_EQ(after.Figures, before.Figures);
+        const std::string saved = plat::ReadFileBytes(File());
+        EXPECT_NE(saved.find("Résultats de simulation incomplets : "), std::string::npos);
+        for (const char* said : c.Said) EXPECT_NE(saved.find(said), std::string::npos) << said;
     }
 }
 

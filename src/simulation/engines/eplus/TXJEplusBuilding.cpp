@@ -274,16 +274,30 @@ bool TXJEplusBuilding::CheckResultFiles()
     const TXJEplusExtractor* ex = Ex1();
     // Without simulation the engine leaves no result: nothing to ask of them.
     if (!ex || !CalculationRunOK() || (FProject && FProject->NoSimulation())) return true;
-    const std::string missing = ex->MissingFiles();
-    if (missing.empty()) return true;
-    AddRunError(missing);
+    // After the final run the files must also cover the run period the input gave the engine, and the engine
+    // must have written its completion line: a run cut short leaves files that read as a shorter year.
+    const auto* calculation = dynamic_cast<const TXJEplusCalculation*>(FCalculation);
+    std::string lacks;
+    if (calculation) {
+        TXJEplusRunPeriod period;
+        period.FirstMonth = plat::StrToIntDef(calculation->GetRunPeriod(0), 0);
+        period.FirstDay = plat::StrToIntDef(calculation->GetRunPeriod(1), 0);
+        period.LastMonth = plat::StrToIntDef(calculation->GetRunPeriod(2), 0);
+        period.LastDay = plat::StrToIntDef(calculation->GetRunPeriod(3), 0);
+        lacks = ex->IncompleteFiles(period, calculation->GetPathResults() + "eplusout.end");
+    } else {
+        lacks = ex->MissingFiles();
+    }
+    if (lacks.empty()) return true;
+    AddRunError(lacks);
     return false;
 }
 
 void TXJEplusBuilding::ExecuteSimulation()
 {
     if (TXJEplusExtractor* ex = Ex1()) ex->Extract(1);
-    // A run whose results lack a file, or a month, is a failed run: nothing of it stands for a result.
+    // A run whose results lack a file, a month or an hour of the period, or whose engine did not say it
+    // completed, is a failed run: nothing of it stands for a result.
     if (!CheckResultFiles()) return;
     ExecuteSimulatedSystems();
     if (FCalculation) {

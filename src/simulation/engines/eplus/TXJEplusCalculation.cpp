@@ -229,6 +229,9 @@ void TXJEplusCalculation::Run(std::int32_t cRunMode)
         if (!SameFolder(folder, GetPathExecute()) && !plat::CopyFileNoSync(GetPathExecute() + batch, folder + batch))
             throw plat::EFOpenError("Impossible de copier « " + GetPathExecute() + batch + " » dans « " + folder +
                                     " »");
+        // The completion line the building asks of the final run must be this run's: not one left by the
+        // sizing run or by the other building.
+        if (cRunMode == 3 && plat::FileExists(folder + "eplusout.end")) plat::DeleteFile(folder + "eplusout.end");
         RunProcess(folder, batch, environment);
         if (RunStop()) {
             SetRunOK(false);

@@ -46,6 +46,27 @@ bool HasField(std::string_view Line, std::size_t i)
     return false;
 }
 
+bool IsBlank(std::string_view Line)
+{
+    return std::all_of(Line.begin(), Line.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
+}
+
+int FieldCount(std::string_view Line) { return static_cast<int>(std::count(Line.begin(), Line.end(), ',')) + 1; }
+
+// Blank lines after the last one are no part of it: they are taken as its line break.
+TXJEplusFileEnd FileEndOf(const TXJListingLines& Lines)
+{
+    TXJEplusFileEnd end;
+    if (Lines.Count() == 0) return end;
+    end.Columns = FieldCount(Lines.View(0));
+    int last = Lines.Count() - 1;
+    while (last > 0 && IsBlank(Lines.View(last))) --last;
+    end.Line = last + 1;
+    end.Fields = FieldCount(Lines.View(last));
+    end.Ended = last < Lines.Count() - 1 || Lines.LastLineEnded();
+    return end;
+}
+
 std::string FieldAt(const std::vector<std::string>& Fields, std::size_t i)
 {
     return i < Fields.size() ? plat::Trim(Fields[i]) : std::string();
@@ -467,8 +488,12 @@ int MonthOfField(const std::string& Field)
 void TXJEplusMeterReport::ReadReport()
 {
     FLines.Clear();
+    FNbRows = 0;
+    FNbMonths = 0;
+    FFileEnd = {};
     TXJListingLines lines;
     if (!LoadFile(lines)) return;
+    FFileEnd = FileEndOf(lines);
     const std::vector<std::string> header = plat::SplitText(lines.View(0), ",");
     std::vector<std::size_t> columns;
     for (std::size_t c = 0; c < header.size(); ++c) {
@@ -515,6 +540,7 @@ void TXJEplusMeterReport::ReadReport()
         const int month = MonthOfField(std::string(fields[0]));
         if (month < mJan || month > mTot) continue;   // a date the table has no month for
         ++FNbRows;
+        if (month != mTot) ++FNbMonths;
         for (std::size_t p = 0; p < columns.size(); ++p) {
             const double kwh = (columns[p] < fields.size() ? FieldNumber(fields[columns[p]]) : 0) / JoulesPerKwh;
             TXJMonthlyValue& v = FMeterValues[p];
@@ -616,6 +642,8 @@ int LeadingNumber(std::string_view Text)
 void TXJEplusResultsReport::ReadReport()
 {
     ClearValues();
+    FNbHours = 0;
+    FFileEnd = {};
     if (!LoadFile(FLines)) return;
     ReadLines();
 }
@@ -623,6 +651,8 @@ void TXJEplusResultsReport::ReadReport()
 void TXJEplusResultsReport::ReadReport(TXJListingLines&& Lines)
 {
     ClearValues();
+    FNbHours = 0;
+    FFileEnd = {};
     FLines = std::move(Lines);
     // As the file's own reading: nothing of a missing or empty file.
     if (FLines.Count() == 0) return;
@@ -645,6 +675,10 @@ void TXJEplusResultsReport::ReadLines()
     FNbValues = slTitle.Count();
     FNbValuesM = slTitleM.Count();
     slValues.SetRange(FLines, 1, FLines.Count() - 1);
+    FFileEnd = FileEndOf(FLines);
+    if (!ColIndex.empty())
+        for (int l = 0; l < slValues.Count(); ++l)
+            if (HasField(slValues.View(l), static_cast<std::size_t>(ColIndex[0]))) ++FNbHours;
     if (slValues.Count() > 0) {
         // The second data line gives the begin date; a file with one data line takes it from that line.
         const std::string_view line = slValues.View(slValues.Count() > 1 ? 1 : 0);

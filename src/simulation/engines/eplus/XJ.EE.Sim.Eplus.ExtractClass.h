@@ -25,6 +25,17 @@ inline constexpr std::array<std::string_view, 3> EplusWahpValueNames{"Water Flow
 inline constexpr std::array<std::string_view, 4> EplusEquipmentSections{"Central Plant", "Fans", "Heating Coils",
                                                                         "Cooling Coils"};
 
+// How a comma-separated output file ends. The engine writes every column of the header on every line and
+// ends every line, the last one too, with a line break: a last line without its break, or with fewer columns
+// than the header, is a file whose writing stopped midway.
+struct TXJEplusFileEnd {
+    int Line = 0;   // the last line that is not blank, counted from 1 (the header is line 1); 0 without one
+    int Fields = 0;   // its fields
+    int Columns = 0;   // the header's
+    bool Ended = true;   // it has its line break
+    bool Cut() const { return Line > 0 && (!Ended || Fields < Columns); }
+};
+
 // The index of the tabular file: every "REPORT:" line (any case) opens a report keyed by the rest of the
 // line, cut before its ">".
 class TXJEplusSimulationReport : public TXJCustomSimulationReport {
@@ -164,6 +175,9 @@ public:
     double TotalValue(int Month) const;
     // The data lines summed into the months.
     int NbRows() const { return FNbRows; }
+    // Those of a month (January to December), the year's line left out: one per month of the run.
+    int NbMonths() const { return FNbMonths; }
+    const TXJEplusFileEnd& FileEnd() const { return FFileEnd; }
     TXJEnergyType ColumnEnergy(int Column) const;
     TXJUsageID ColumnEndUse(int Column) const;
 
@@ -178,6 +192,8 @@ private:
     std::vector<TXJUsageID> FItems;
     std::vector<TXJEnergyType> FEnergys;
     int FNbRows = 0;
+    int FNbMonths = 0;
+    TXJEplusFileEnd FFileEnd;
 };
 
 // A results file (suffix + ".csv"): its header, its data lines and the captions of its hourly and monthly
@@ -194,6 +210,9 @@ public:
     std::int32_t BeginDay() const { return FBeginDay; }
     std::int32_t NbValuesM() const { return FNbValuesM; }
     const std::string& Title() const { return FTitle; }
+    // The data lines that hold a value in the first hourly column: one per hour of the run.
+    int NbHours() const { return FNbHours; }
+    const TXJEplusFileEnd& FileEnd() const { return FFileEnd; }
     // Lets the data lines go once they have been read.
     void ClearValues();
 
@@ -208,6 +227,8 @@ private:
     std::int32_t FBeginMonthNo = 0;
     std::int32_t FBeginDay = 0;
     std::int32_t FNbValuesM = 0;
+    int FNbHours = 0;
+    TXJEplusFileEnd FFileEnd;
     std::string FTitle;
     TXJListingLines FLines;   // the file, title line included
 

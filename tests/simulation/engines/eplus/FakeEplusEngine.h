@@ -6,8 +6,11 @@
 //     expansion step would leave it;
 //   - the second one copies "in.idf" (the patched expanded input) to F + ".expidf";
 // each then writes the files asked for (F + suffix, or a name in its working folder) from fixtures without
-// their marker line or from given lines, prints its lines ("Simulation at 01/05 ..." progress lines, a
-// "forrtl: error" line...), sleeps and ends with its exit code.
+// their marker line or from given lines, cuts those asked for as a run stopped midway leaves them, prints its
+// lines ("Simulation at 01/05 ..." progress lines, a "forrtl: error" line...), sleeps and ends with its exit
+// code. Without "eplusout.end" among its files the engine wrote no completion line.
+// WriteYearMeterFile and WriteYearHourlyFile make from a fixture the files of a whole year's run.
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -21,6 +24,14 @@ namespace fakeeplus {
 using fakedoe2::FixtureMarker;
 using fakedoe2::TFakeDoe2Call;
 
+// F + Suffix as a run stopped midway leaves it: its first Lines lines, then the first Chars characters of the
+// next one without its line break (none when Chars is 0).
+struct TFakeEplusCut {
+    std::string Suffix;
+    int Lines = 0;
+    int Chars = 0;
+};
+
 struct TFakeEplusProgram {
     // Copies the input of this step ("in.idf" from F + ".idf", or F + ".expidf" from "in.idf").
     bool CopyInput = true;
@@ -29,6 +40,8 @@ struct TFakeEplusProgram {
     std::vector<std::pair<std::string, std::vector<std::string>>> Texts;
     // (name in the working folder, fixture).
     std::vector<std::pair<std::string, std::string>> Files;
+    // Applied after the files are written.
+    std::vector<TFakeEplusCut> Cuts;
     // Printed on the standard output, in order.
     std::vector<std::string> Lines;
     int SleepSeconds = 0;
@@ -89,6 +102,11 @@ private:
             for (const std::string& l : lines) s << "echo " << Quote(l) << " >> \"$F\"" << Quote(suffix) << "\n";
         }
         for (const auto& [file, fixture] : P.Files) s << CopyFixture(fixture, Quote(file));
+        for (const TFakeEplusCut& c : P.Cuts) {
+            const std::string file = "\"$F\"" + Quote(c.Suffix);
+            s << "{ head -n " << c.Lines << " " << file << "; sed -n '" << c.Lines + 1 << "p' " << file << " | head -c "
+              << c.Chars << "; } > " << file << ".cut && mv " << file << ".cut " << file << "\n";
+        }
         for (const std::string& l : P.Lines) s << "echo " << Quote(l) << "\n";
         if (P.SleepSeconds > 0) s << "sleep " << P.SleepSeconds << "\n";
         s << "exit " << P.ExitCode << "\n";
@@ -104,5 +122,62 @@ private:
     fakedoe2::TFakeDoe2Engine FRecorder;
     TFakeEplusOptions FOptions;
 };
+
+namespace detail {
+
+// The fixture's lines without its marker line.
+inline std::vector<std::string> FixtureLines(const std::string& Fixture)
+{
+    std::ifstream in(Fixture, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        if (!(lines.empty() && l.rfind(FixtureMarker, 0) == 0)) lines.push_back(l);
+    }
+    return lines;
+}
+
+// The fields of a line after its first one.
+inline std::string Values(const std::string& Line)
+{
+    const std::size_t comma = Line.find(',');
+    return comma == std::string::npos ? std::string() : Line.substr(comma);
+}
+
+}   // namespace detail
+
+// The meter file of a year's run (1 January to 31 December) from a fixture: its header, its first data line as
+// January's, and a line of zeros in every column for each month after.
+inline void WriteYearMeterFile(const std::string& Fixture, const std::string& Target)
+{
+    static const char* const Months[] = {"January", "February", "March",     "April",   "May",      "June",
+                                         "July",    "August",   "September", "October", "November", "December"};
+    const std::vector<std::string> lines = detail::FixtureLines(Fixture);
+    std::ofstream out(Target, std::ios::binary | std::ios::trunc);
+    out << lines.at(0) << "\n"
+        << " January" << detail::Values(lines.at(1)) << "\n";
+    std::string zeros;
+    for (const char c : lines.at(0))
+        if (c == ',') zeros += ",0";
+    for (int m = 1; m < 12; ++m) out << " " << Months[m] << zeros << "\n";
+}
+
+// The results file of a year's run from a fixture: its header, then its first data line's values at each of
+// the 8760 hours of a year without 29 February.
+inline void WriteYearHourlyFile(const std::string& Fixture, const std::string& Target)
+{
+    static const int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const std::vector<std::string> lines = detail::FixtureLines(Fixture);
+    const std::string values = detail::Values(lines.at(1));
+    std::ofstream out(Target, std::ios::binary | std::ios::trunc);
+    out << lines.at(0) << "\n";
+    char date[32];
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= Days[m - 1]; ++d)
+            for (int h = 1; h <= 24; ++h) {
+                std::snprintf(date, sizeof date, " %02d/%02d  %02d:00:00", m, d, h);
+                out << date << values << "\n";
+            }
+}
 
 }   // namespace fakeeplus

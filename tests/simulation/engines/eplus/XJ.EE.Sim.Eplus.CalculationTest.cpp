@@ -270,6 +270,21 @@ TEST_F(TEplusCalculationTest, ClosingMessageOfTheFinalRunIsShownWithLineBreaks)
     EXPECT_EQ(endMessage, "EnergyPlus Completed Successfully\n\r\n\r 2 Warning; 0 Severe Errors");
 }
 
+// The completion line read after the final run is that run's: one left by an earlier run goes before it.
+TEST_F(TEplusCalculationTest, FinalRunStartsWithoutAnEarlierCompletionLine)
+{
+    MakeProject();
+    Engine->Write();
+    const std::string end = Calc->GetPathResults() + "eplusout.end";
+    for (int mode : {1, 3}) {
+        std::ofstream(end) << "EnergyPlus Completed Successfully-- 0 Warning; 0 Severe Errors\n";
+        Calc->SetRunOK(true);
+        Calc->Run(mode);
+        EXPECT_TRUE(Calc->RunOK()) << mode;
+        EXPECT_EQ(plat::FileExists(end), mode != 3) << mode << ": only the final run goes without it";
+    }
+}
+
 TEST_F(TEplusCalculationTest, FailuresOfTheEngineRunFailTheCalculation)
 {
     struct TCase {

@@ -2,6 +2,8 @@
 // folder as the building's files.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -331,6 +333,82 @@ TEST_F(TEplusExtractTest, ResultsFileEdgeCases)
         EXPECT_EQ(r.slTitleM.Count(), c.TitlesM) << c.What;
         EXPECT_EQ(r.BeginMonthNo(), c.Month) << c.What;
         EXPECT_EQ(r.BeginDay(), c.Day) << c.What;
+    }
+}
+
+TEST_F(TEplusExtractTest, RunPeriodCountsTheMonthsAndHoursTheEngineReports)
+{
+    struct TCase {
+        const char* What;
+        TXJEplusRunPeriod Period;
+        int Months, Days;
+        const char* Text;
+    };
+    const TCase cases[] = {
+        {"a year", {1, 1, 12, 31}, 12, 365, "du 01/01 au 31/12"},
+        {"to 29 February, a day the engine's year has not", {1, 1, 2, 29}, 2, 59, "du 01/01 au 29/02"},
+        {"within three months", {3, 15, 5, 10}, 3, 57, "du 15/03 au 10/05"},
+        {"over the new year", {10, 1, 3, 31}, 6, 182, "du 01/10 au 31/03"},
+        {"a year less five days, from mid-June", {6, 15, 6, 10}, 13, 361, "du 15/06 au 10/06"},
+        {"one day", {7, 4, 7, 4}, 1, 1, "du 04/07 au 04/07"},
+        {"no month", {0, 1, 12, 31}, 0, 0, "du 01/00 au 31/12"},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(c.Period.Months(), c.Months) << c.What;
+        EXPECT_EQ(c.Period.Days(), c.Days) << c.What;
+        EXPECT_EQ(c.Period.Hours(), 24 * c.Days) << c.What;
+        EXPECT_EQ(c.Period.Text(), c.Text) << c.What;
+    }
+}
+
+// The final run's files against a run period of one day in January: one month, 24 hours.
+TEST_F(TEplusExtractTest, FinalRunFilesMustCoverThePeriodAndEndWhole)
+{
+    const std::string header = "Date/Time,Electricity:Facility [J](Monthly),Zone Temp [C](Hourly)";
+    std::string day;
+    for (int h = 1; h <= 24; ++h)
+        day += " 01/01  " + std::string(h < 10 ? "0" : "") + std::to_string(h) + ":00:00,20,\n";
+    const std::string hourly = "Date/Time,Electricity:Facility [J](Hourly),Gas:Facility [J](Monthly)\n";
+    struct TCase {
+        const char* What;
+        std::string Meter, Results;
+        bool Ended;   // the engine wrote its completion line
+        const char* Lacks;   // "" for none
+    };
+    const TCase cases[] = {
+        {"whole files", header + "\n January,3600000,\n", hourly + day, true, ""},
+        {"line breaks of two characters, blank lines after the last", header + "\r\n January,3600000,\r\n\r\n",
+         hourly + day + "\n", true, ""},
+        {"monthly lines among the hours are no hours", header + "\n January,3600000,\n",
+         hourly + day.substr(day.find('\n') + 1) + " January,,7\n", true,
+         "fichier Moteur.csv incomplet : 23 heures relevées pour 24"},
+        {"only the year's line", header + "\n Total,3600000,\n", hourly + day, true,
+         "fichier MoteurMeter.csv incomplet : 0 mois relevé pour 1 attendu sur la période de simulation du 01/01 au "
+         "01/01"},
+        {"the last meter line cut", header + "\n January,36", hourly + day, true,
+         "fichier MoteurMeter.csv coupé : sa dernière ligne (ligne 2) n'a que 2 colonnes sur les 3 de l'en-tête"},
+        {"the last hour without its line break", header + "\n January,3600000,\n",
+         hourly + day.substr(0, day.size() - 1), true,
+         "fichier Moteur.csv coupé : sa dernière ligne (ligne 25) n'est pas terminée par un saut de ligne"},
+        {"23 hours", header + "\n January,3600000,\n", hourly + day.substr(day.find('\n') + 1), true,
+         "fichier Moteur.csv incomplet : 23 heures relevées pour 24 attendues sur la période de simulation"},
+        {"no completion line", header + "\n January,3600000,\n", hourly + day, false,
+         "le moteur n'a pas signalé la fin de la simulation : fichier eplusout.end absent"},
+    };
+    InstallAll();
+    for (const TCase& c : cases) {
+        std::ofstream(Dir / "MoteurMeter.csv", std::ios::binary | std::ios::trunc) << c.Meter;
+        std::ofstream(Dir / "Moteur.csv", std::ios::binary | std::ios::trunc) << c.Results;
+        std::remove((Dir / "eplusout.end").c_str());
+        if (c.Ended) std::ofstream(Dir / "eplusout.end") << "EnergyPlus Completed Successfully-- 0 Warning\n";
+        Ex().Extract(1);
+        const std::string lacks = Ex().IncompleteFiles({1, 1, 1, 1}, Dir / "eplusout.end");
+        if (std::string(c.Lacks).empty())
+            EXPECT_EQ(lacks, "") << c.What;
+        else
+            EXPECT_NE(lacks.find(std::string("Résultats de simulation incomplets : ") + c.Lacks), std::string::npos)
+                << c.What << "\n"
+                << lacks;
     }
 }
 

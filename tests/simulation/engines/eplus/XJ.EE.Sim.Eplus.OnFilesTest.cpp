@@ -137,9 +137,12 @@ TEST_F(TEplusOnFilesTest, TwoSpacesRunTheirPreRunAndTheirFinalRun)
     plat::ForceDirectories(plat::ExtractFilePath(rule->WeatherFile()));
     std::ofstream(rule->WeatherFile()) << "météo";
     fakeeplus::TFakeEplusEngine engine(calc->GetPathExecute());
+    // The run period is a whole year: the meters and the hours of a year.
+    fakeeplus::WriteYearMeterFile(Fixtures + "MoteurMeter.csv", Dir / "AnneeMeter.csv");
+    fakeeplus::WriteYearHourlyFile(Fixtures + "Moteur.csv", Dir / "Annee.csv");
     engine.Options().Run2.Outputs = {{".eio", Fixtures + "Moteur.eio"},
-                                     {"Meter.csv", Fixtures + "MoteurMeter.csv"},
-                                     {".csv", Fixtures + "Moteur.csv"},
+                                     {"Meter.csv", Dir / "AnneeMeter.csv"},
+                                     {".csv", Dir / "Annee.csv"},
                                      {"table.tab", Fixtures + "Moteurtable.tab"}};
     engine.Options().Run2.Files = {{"eplusout.end", Fixtures + "eplusout.end"}};
     engine.Options().Run2.Lines = {"Starting Simulation at 01/01 for RUN PERIOD 1"};
