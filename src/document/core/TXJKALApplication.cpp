@@ -182,16 +182,21 @@ std::vector<std::string> TXJKALApplication::EnginePrograms(TXJCalculationType En
     return names;
 }
 
-bool TXJKALApplication::CheckEnginePrograms(TXJCalculationType Engine) const
+std::vector<std::string> TXJKALApplication::MissingEnginePrograms(TXJCalculationType Engine) const
 {
     const std::string dir = EngineFolder(Engine);
-    const std::vector<std::string> programs = EnginePrograms(Engine);
-    if (dir.empty() || programs.empty()) return false;
-    for (const std::string& name : programs) {
-        const std::string found = plat::FindFileNoCase(dir, name);
-        if (found.empty() || !plat::FileExists(found)) return false;
+    std::vector<std::string> missing;
+    for (const std::string& name : EnginePrograms(Engine)) {
+        const std::string found = dir.empty() ? std::string() : plat::FindFileNoCase(dir, name);
+        if (found.empty() || !plat::FileExists(found)) missing.push_back(name);
     }
-    return true;
+    return missing;
+}
+
+bool TXJKALApplication::CheckEnginePrograms(TXJCalculationType Engine) const
+{
+    if (EngineFolder(Engine).empty() || EnginePrograms(Engine).empty()) return false;
+    return MissingEnginePrograms(Engine).empty();
 }
 
 bool TXJKALApplication::Initialize(plat::TXMLNodeClass RootClass, TXJFlavour Flavour, const std::string& FilesFolder)

@@ -246,6 +246,8 @@ public:
     // Every program of the engine is a file of its folder, whatever the letter case of its name (the run looks
     // them up that way too).
     bool CheckEnginePrograms(TXJCalculationType Engine) const;
+    // The programs of the engine that its folder lacks (all of them when it has no folder), in run order.
+    std::vector<std::string> MissingEnginePrograms(TXJCalculationType Engine) const;
     bool EngineInitialized() const { return m_bEngineInitialized; }
     std::int32_t LastError() const { return FLastError; }
     void SetLastError(std::int32_t Value) { FLastError = Value; }

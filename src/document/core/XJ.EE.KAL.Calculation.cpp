@@ -108,7 +108,22 @@ std::string TXJKALCalculation::EngineLockFileName()
     return plat::IncludeTrailingPathDelimiter(folder) + "XJ-KAL-DOE2.lock";
 }
 
-std::string TXJKALCalculation::EngineFolder() const { return FApp.Parameters().DOEPath(); }
+std::string TXJKALCalculation::EngineFolder() const { return FApp.EngineFolder(FApp.CurrentCalculation()); }
+
+std::string TXJKALCalculation::MissingEngineText() const
+{
+    std::string text = "Le moteur n'est pas présent!";
+    const TXJCalculationType engine = FApp.CurrentCalculation();
+    const std::string folder = FApp.EngineFolder(engine);
+    if (folder.empty()) return text;
+    const std::vector<std::string> missing = FApp.MissingEnginePrograms(engine);
+    if (missing.empty()) return text + " Dossier du moteur : « " + folder + " ».";
+    std::string names;
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        names += (i == 0 ? "" : i + 1 == missing.size() ? " et " : ", ") + ("« " + missing[i] + " »");
+    return text + (missing.size() == 1 ? " Programme " : " Programmes ") + names +
+        (missing.size() == 1 ? " introuvable" : " introuvables") + " dans le dossier « " + folder + " ».";
+}
 
 void TXJKALCalculation::ClearEngineWorkFiles() const
 {
@@ -444,7 +459,7 @@ int TXJKALCalculation::ConsoleCalculate()
 {
     ClearEngineWorkFiles();
     if (!EnginePresent || !EnginePresent()) {
-        FConsole << "Le moteur n'est pas présent!\n";
+        FConsole << MissingEngineText() << "\n";
         return -7;
     }
     TEngineLock lock(EngineLockFileName());

@@ -51,7 +51,7 @@ public:
     // 0, or -1 unknown vocation, -2 file not writable, -3 other error.
     int GenerateUserFile();
 
-    // Deletes the plain files "AutoSize*.*" and "Moteur*.*" of the engine folder.
+    // Deletes the plain files "AutoSize*.*" and "Moteur*.*" of the current calculation's engine folder.
     void ClearEngineWorkFiles() const;
     // The file whose lock keeps two processes from running the engine at once.
     static std::string EngineLockFileName();
@@ -78,7 +78,10 @@ private:
     // Once per project: after its first successful calculation that yields measures.
     void GenerateProjectMeasures(const IXMLVocationContainerPtr& Root);
     void CopyRunResults(const std::string& FileName, const std::string& OutputFolder) const;
+    // The folder of the engine the calculation uses: its work files are cleared there and copied from there.
     std::string EngineFolder() const;
+    // The console's line when the engine's programs are missing: which ones, and the folder looked in.
+    std::string MissingEngineText() const;
 
     TXJKALApplication& FApp;
     std::ostream& FConsole;

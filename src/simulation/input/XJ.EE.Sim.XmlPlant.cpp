@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Plat.Debug.h"
+#include "Plat.Text.h"
 #include "TXJCustomBuilding.h"
 #include "TXJMsgValidationList.h"
 #include "TXMLZoneCategoryContainer.h"
@@ -59,11 +60,26 @@ void ReadTempReset(const plat::TXMLNode* Element, TXmlTag Cell, TXJCustomWaterLo
     ReadOnOff(Element, Cell, [&Loop](bool v) { Loop.SetTempReset(v); });
 }
 
+// The default item of the document's list "CoolingTowerType" (an open tower).
+constexpr int DefaultCoolingTowerType = 1660;
+
+// A tower's type. The model owns both towers whatever the plant, while the application writes no tower cell
+// until the user picks one: a type left empty is the list's default, as the tower's choice shows it. A type
+// the list does not hold stays the converter's error.
+int CoolingTowerTypeOf(const plat::TXMLNode* X)
+{
+    const auto cell = X ? X->FindChildNode(tags::dovCoolingTower::TypeOf) : nullptr;
+    const bool empty = !cell ||
+        (plat::Trim(cell->FindChildRef("ValueDouble").Text()).empty() &&
+         plat::Trim(cell->FindChildRef("Value").Text()).empty());
+    return empty ? DefaultCoolingTowerType : CellInteger(X, tags::dovCoolingTower::TypeOf);
+}
+
 // The tower's type, stories, regulation and fans, as both towers read them.
 void ReadTower(const plat::TXMLNode* X, TXJCoolingTower& Tower)
 {
     using namespace tags::dovCoolingTower;
-    Tower.SetTypeOf(GetCoolingTowerTypeFromID(static_cast<std::uint16_t>(CellInteger(X, TypeOf))));
+    Tower.SetTypeOf(GetCoolingTowerTypeFromID(static_cast<std::uint16_t>(CoolingTowerTypeOf(X))));
     Tower.SetStories(CellInteger(X, Stories));
     ReadOnOff(X, TemperatureControl,
               [&Tower](bool v) { Tower.SetRegulationMode(v ? wtrWetBulbReset : wtrFixedTemperature); });

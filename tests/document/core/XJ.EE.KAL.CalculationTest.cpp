@@ -718,7 +718,10 @@ TEST_F(TKALCalculationTest, EngineProgramsAreThoseOfTheCurrentEngineInItsFolder)
         TXJKALCalculation t(KALApplication(), Console, {File("rien*.xml")});   // the project services' check
         const std::string why = std::to_string(c.Engine) + " " + c.Folder + " " + ::testing::PrintToString(c.Installed);
         EXPECT_EQ(t.ConsoleCalculate(), c.Present ? -5 : -7) << why;
-        EXPECT_EQ(Console.str(), c.Present ? "" : "Le moteur n'est pas présent!\n") << why;
+        if (c.Present)
+            EXPECT_EQ(Console.str(), "") << why;
+        else
+            EXPECT_EQ(Console.str().rfind("Le moteur n'est pas présent! Programme", 0), 0u) << why << Console.str();
     }
 }
 
@@ -739,7 +742,10 @@ TEST_F(TKALCalculationTest, ConsoleCalculationOverAMask)
         TXJKALCalculation t = Tool({File("velta*.xml")});
         t.EnginePresent = [] { return false; };
         EXPECT_EQ(t.ConsoleCalculate(), -7);
-        EXPECT_EQ(Console.str(), "Le moteur n'est pas présent!\n");
+        EXPECT_EQ(Console.str(),
+                  "Le moteur n'est pas présent! Programmes « doebdl.exe » et « doesim.exe » introuvables "
+                  "dans le dossier « " +
+                      engine + " ».\n");
         EXPECT_FALSE(plat::FileExists(engine + "/AutoSize1.inp"));
         EXPECT_FALSE(plat::FileExists(engine + "/Moteur.log"));
         EXPECT_TRUE(plat::FileExists(engine + "/garder.txt"));
@@ -773,6 +779,94 @@ TEST_F(TKALCalculationTest, ConsoleCalculationOverAMask)
         EXPECT_FALSE(plat::FileExists(out + "/" + name + "/garder.txt")) << name;
     }
     EXPECT_EQ(Tool({File("rien*.xml")}).ConsoleCalculate(), -5);   // no file matches
+}
+
+// The work files are those of the engine the calculation uses, in that engine's own folder: its old ones are
+// cleared before the run and its new ones copied beside the project into the output folder; the other engines'
+// folders are left as they are.
+TEST_F(TKALCalculationTest, WorkFilesAreThoseOfTheCurrentEngineFolder)
+{
+    const std::string out = Files.Path() + "/sortie";
+    Inst.WriteFile("Calc.Ini", "[Output]\nPath=" + out + "\n");
+    const TXJParameters& p = KALApplication().Parameters();
+    const std::string folders[] = {plat::IncludeTrailingPathDelimiter(p.DOEPath()),
+                                   plat::IncludeTrailingPathDelimiter(p.DOE22Path()),
+                                   plat::IncludeTrailingPathDelimiter(p.EPLUSPath())};
+    const struct {
+        TXJCalculationType Engine;
+        std::size_t Folder;
+    } cases[] = {{ctDOE2, 0}, {ctDOE22, 1}, {ctEPlus, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CalculationTypeNames(c.Engine));
+        for (const std::string& folder : folders) {
+            ASSERT_TRUE(plat::ForceDirectories(folder));
+            plat::AtomicWriteFile(folder + "AutoSize1.inp", "ancien");
+            plat::AtomicWriteFile(folder + "Moteur.log", "ancien");
+        }
+        KALApplication().SetCurrentCalculation(c.Engine);
+        Input.EngineFolder = folders[c.Folder];   // the run writes its work file there
+        Input.Writes = true;
+        Console.str("");
+        EXPECT_EQ(Tool({File("velta.xml")}).ConsoleCalculate(), 0) << Console.str();
+        for (std::size_t f = 0; f < 3; ++f) {
+            EXPECT_EQ(plat::FileExists(folders[f] + "AutoSize1.inp"), f != c.Folder) << folders[f];
+            EXPECT_EQ(plat::FileExists(folders[f] + "Moteur.log"), f != c.Folder) << folders[f];
+        }
+        EXPECT_EQ(plat::ReadFileBytes(out + "/velta/Moteur.out"), "résultats");
+        // Nothing of another engine's folder goes with the results.
+        EXPECT_FALSE(plat::FileExists(out + "/velta/Moteur.log"));
+        EXPECT_FALSE(plat::FileExists(out + "/velta/AutoSize1.inp"));
+        plat::DeleteFile(folders[c.Folder] + "Moteur.out");
+    }
+}
+
+// Without the programs of its engine the console names the programs missing and the folder they were looked
+// for in, the one of the calculation's engine.
+TEST_F(TKALCalculationTest, MissingEngineNamesTheProgramAndItsFolder)
+{
+    const TXJParameters& p = KALApplication().Parameters();
+    struct Case {
+        TXJCalculationType Engine;
+        std::string Folder;
+        std::vector<std::string> Installed;
+        std::string Said;   // the console's line after "Le moteur n'est pas présent! "
+    } cases[] = {
+        {ctDOE2,
+         p.DOEPath(),
+         {},
+         "Programmes « doebdl.exe » et « doesim.exe » introuvables dans le dossier « " + p.DOEPath() + " »."},
+        {ctDOE2,
+         p.DOEPath(),
+         {"DOEBDL.exe"},
+         "Programme « doesim.exe » introuvable dans le dossier « " + p.DOEPath() + " »."},
+        {ctDOE22,
+         p.DOE22Path(),
+         {"doesim.exe"},
+         "Programme « doebdl.exe » introuvable dans le dossier « " + p.DOE22Path() + " »."},
+        {ctEPlus,
+         p.EPLUSPath(),
+         {"epl-run1.bat"},
+         "Programme « Epl-run2.bat » introuvable dans le dossier « " + p.EPLUSPath() + " »."},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& folder : {p.DOEPath(), p.DOE22Path(), p.EPLUSPath()}) plat::DeleteTree(folder);
+        ASSERT_TRUE(plat::ForceDirectories(c.Folder));
+        for (const std::string& name : c.Installed) plat::AtomicWriteFile(c.Folder + name, "#!/bin/sh\n");
+        KALApplication().SetCurrentCalculation(c.Engine);
+        Console.str("");
+        TXJKALCalculation t(KALApplication(), Console, {File("rien*.xml")});
+        EXPECT_EQ(t.ConsoleCalculate(), -7);
+        EXPECT_EQ(Console.str(), "Le moteur n'est pas présent! " + c.Said + "\n");
+    }
+    // Without the engine's folder: the folder is named all the same.
+    plat::DeleteTree(p.EPLUSPath());
+    Console.str("");
+    TXJKALCalculation t(KALApplication(), Console, {File("rien*.xml")});
+    EXPECT_EQ(t.ConsoleCalculate(), -7);
+    EXPECT_EQ(Console.str(),
+              "Le moteur n'est pas présent! Programmes « Epl-run1.bat » et « Epl-run2.bat » introuvables "
+              "dans le dossier « " +
+                  p.EPLUSPath() + " ».\n");
 }
 
 TEST_F(TKALCalculationTest, FileGeneratorShowsItsSyntaxOnBadArguments)

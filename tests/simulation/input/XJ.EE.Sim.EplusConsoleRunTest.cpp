@@ -10,6 +10,7 @@
 
 #include "../engines/eplus/FakeEplusEngine.h"
 #include "Brel.Base64.h"
+#include "EplusRunTestSupport.h"
 #include "FileContainerTestSupport.h"
 #include "IXJProjectContainer.h"
 #include "KALApplicationTestSupport.h"
@@ -38,66 +39,6 @@
 
 namespace {
 
-const std::string Fixtures = std::string(MOR_TEST_FIXTURES) + "/simulation/eplus/";
-
-// The weather archive of the run-path tests, with the EnergyPlus format beside the DOE-2 one.
-void WriteEplusArchive(const std::string& FileName)
-{
-    const auto date = [](double D) {
-        return plat::FormatDateTime("yyyy.mm.dd", D, plat::TFormatSettings::Invariant());
-    };
-    std::string formats;
-    for (int type : {2, 4})
-        formats += "<Format><Type>" + std::to_string(type) + "</Type><Data>" + Base64Encode(runpath::WeatherBytes) +
-            "</Data></Format>";
-    WriteZipArchive(
-        FileName,
-        {{"TorvaInfo.xml",
-          "<?xml version=\"1.0\"?>\n<TorvaMeteo><Periode><Debut>" + date(runpath::Start()) + "</Debut><Fin>" +
-              date(runpath::End()) + "</Fin></Periode><Formats>" + formats + "</Formats></TorvaMeteo>"}});
-}
-
-// The EnergyPlus sections of a run: the zones, loads, systems and plant each write one object; the others
-// write nothing.
-std::string RunSections()
-{
-    std::string lib = "[==HEAD.1==]\nVersion,\n  9.4;  !- Version Identifier\n"
-                      "[==ZONE==]\nZone,\n  <#TAG>;  !- Name\n"
-                      "[==LOAD.OC==]\nPeople,\n  <#TAG> People;  !- Name\n"
-                      "[==LOAD.EC==]\nLights,\n  <#TAG> Lights;  !- Name\n"
-                      "[==SYS4==]\nAirLoopHVAC,\n  SYS4;  !- Name\n"
-                      "[==PLANT==]\nPlantLoop,\n  PLANT;  !- Name\n";
-    for (const char* empty : {"BSURF",
-                              "HEAD.2",
-                              "HEAD.3",
-                              "LAY3RO",
-                              "LAY3UF",
-                              "LAY4EW",
-                              "LOAD-MANAGEMENT",
-                              "LOAD.EQ",
-                              "LOAD.IN",
-                              "LOOP",
-                              "MAT1",
-                              "MAT2",
-                              "MATB",
-                              "OUTPUT.0",
-                              "OUTPUT.MTR",
-                              "OUTPUT.VAR",
-                              "Plant_Assignment",
-                              "SCH.COMP",
-                              "SCH.SD0",
-                              "SCH.SW0",
-                              "SCH.SY0",
-                              "SCH.SY1",
-                              "SY-OFF",
-                              "SY-ON",
-                              "SYS.TH",
-                              "VERTI",
-                              "Z4"})
-        lib += "[==" + std::string(empty) + "==]\n\n";
-    return lib;
-}
-
 class TEplusConsoleRunTest : public consolerun::TConsoleRunTestBase {
 protected:
     TEplusConsoleRunTest() : TConsoleRunTestBase(ctEPlus, "eplusconsolerun", "eplusconsolefiles") {}
@@ -105,20 +46,11 @@ protected:
     {
         TConsoleRunTestBase::SetUp();
         if (HasFatalFailure()) return;
-        WriteEplusArchive(Files / "meteo.twdf");
+        epluscrun::WriteEplusArchive(Files / "meteo.twdf");
         WriteProject();
         // The engine folder of the default parameters, beside the program.
-        Engine = std::make_unique<fakeeplus::TFakeEplusEngine>(Inst.Folder() + "EPLUS/");
         // The run is over 2009: the meters and the hours of that whole year.
-        fakeeplus::WriteYearMeterFile(Fixtures + "MoteurMeter.csv", Files / "AnneeMeter.csv");
-        fakeeplus::WriteYearHourlyFile(Fixtures + "Moteur.csv", Files / "Annee.csv");
-        Engine->Options().Run2.Outputs = {{".eio", Fixtures + "Moteur.eio"},
-                                          {"Meter.csv", Files / "AnneeMeter.csv"},
-                                          {".csv", Files / "Annee.csv"},
-                                          {"table.tab", Fixtures + "Moteurtable.tab"}};
-        Engine->Options().Run2.Files = {{"eplusout.end", Fixtures + "eplusout.end"}};
-        Engine->Options().Run2.Lines = {"Starting Simulation at 01/01 for RUN PERIOD 1"};
-        Engine->Write();
+        Engine = epluscrun::CompleteRunEngine(Inst.Folder() + "EPLUS/", Files.Path());
         TemplateLibrary();
     }
 
@@ -127,9 +59,7 @@ protected:
     void TemplateLibrary()
     {
         TConsoleRunTestBase::TemplateLibrary();
-        plat::TStringList lib;
-        lib.SetText(RunSections());
-        SimulationGlobals().TemplateLibrary->AddLib(lib, "EP.");
+        epluscrun::AddRunSections();
     }
     std::string Results() const { return Inst.Folder() + "EPLUS/"; }
 

@@ -304,7 +304,44 @@ TEST_F(XmlPlantTest, SixChillerItemsLoadTheFiveModelChillers)
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Chiller(i).XMLID(), "c-" + std::to_string(i + 1));
     // The item left over is told on the debug output, not to the user.
     EXPECT_EQ(debug, std::vector<std::string>{"Refroidisseurs : 6 groupes, 5 repris (refroidisseurs du modèle)"});
-    EXPECT_EQ(Errors(), (std::vector<int>{100024, 100024}));   // the document has no towers: unlisted types
+    // The document has no tower cells: both towers take the list's default type, and nothing is wrong.
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// A tower's type as the application leaves it (no cell, or a cell left empty) is the default of the list
+// "CoolingTowerType", an open tower; a type the list does not hold is still an error, for either tower.
+TEST_F(XmlPlantTest, ATowerTypeLeftEmptyIsTheListDefault)
+{
+    const std::string others = Cell("Stories", 2) + Cell("TemperatureControl", 1);
+    struct TCase {
+        const char* What;
+        std::string Tower;   // the inside of both loops' "CoolingTower"; none: no element
+        bool Element;
+        TXJCoolingTowerType Type;
+        std::vector<int> Errors;
+    };
+    const TCase cases[] = {
+        {"no tower element", "", false, cttOpened, {}},
+        {"a tower without its type", others, true, cttOpened, {}},
+        {"an empty type", El("TypeOf", "") + others, true, cttOpened, {}},
+        {"an empty type with empty parts",
+         El("TypeOf", El("Value", "") + El("ValueDouble", " ")) + others,
+         true,
+         cttOpened,
+         {}},
+        {"a closed tower", Cell("TypeOf", 1661) + others, true, cttClosed, {}},
+        {"an undefined tower", Cell("TypeOf", 1662) + others, true, cttUndefined, {}},
+        {"a type of no list item", Cell("TypeOf", 1700) + others, true, cttUndefined, {100024, 100024}},
+        {"a type of 0", Cell("TypeOf", 0) + others, true, cttUndefined, {100024, 100024}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::string tower = c.Element ? El("CoolingTower", c.Tower) : std::string();
+        Run(El("ChilledWaterLoop", Cell("SetPoint", 44) + tower) + El("HPWaterLoop", Cell("TypeOf", 1630) + tower));
+        EXPECT_EQ(Plant().GetCoolingTower()->TypeOf(), c.Type);
+        EXPECT_EQ(B->PlantAssign().GetCoolingTower()->TypeOf(), c.Type);
+        EXPECT_EQ(Errors(), c.Errors);
+    }
 }
 
 TEST_F(XmlPlantTest, AnUnlistedCondenserIsAnError)
