@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "Doe2ListingTestSupport.h"
 #include "Plat.DateTime.h"
 #include "Plat.Debug.h"
 #include "Plat.StringList.h"
 #include "Plat.Text.h"
 #include "TXJCustomReport.h"
-#include "XJ.EE.Sim.DOE2.Basics.h"
 #include "XJ.EE.Sim.Doe2.ExtractClass.h"
 #include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Links.h"
@@ -272,15 +272,9 @@ TEST_F(TLoadsReportsTest, LSACutBeforeTheYearsSumIsCut)
         for (const TCase& c : cases) {
             SCOPED_TRACE(std::string(c.What) + (engine == ctDOE2 ? " 2.1E" : " 2.2"));
             Engine = engine;
-            plat::TStringList lines;
-            lines.SetText(c.Listing);
             TXJDoe2Extractor ex(Building());
-            ex.Extract(lines, 1, "", true);
-            ASSERT_NE(ex.LSA(), nullptr);
-            EXPECT_EQ(ex.LSA()->Defined(), !c.Cut);
-            EXPECT_EQ((ex.ErrCode() & (1u << 8)) != 0, c.Cut);
-            EXPECT_EQ(ex.MissingReports().find("rapport LS-A interrompu") != std::string::npos, c.Cut)
-                << ex.MissingReports();
+            ExtractText(ex, c.Listing, 1);   // the loads
+            ExpectCut(ex, ex.LSA(), 8, "LS-A", c.Cut);
             if (!c.Cut) {
                 EXPECT_DOUBLE_EQ(ex.LSA()->GetPeakLoad(etmHeating), -196.8);
                 EXPECT_DOUBLE_EQ(ex.LSA()->GetPeakLoad(etmCooling), 368.7);

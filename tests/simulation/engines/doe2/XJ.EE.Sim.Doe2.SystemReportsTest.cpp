@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "Doe2ListingTestSupport.h"
 #include "Plat.Debug.h"
 #include "Plat.StringList.h"
 #include "TXJCustomReport.h"
 #include "TXJSimulationGlobals.h"
-#include "XJ.EE.Sim.DOE2.Basics.h"
 #include "XJ.EE.Sim.Doe2.ExtractClass.h"
 #include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Links.h"
@@ -149,15 +149,9 @@ TEST_F(TDoe2ReadersTest, SystemDesignParametersCutInsideASystemAreCut)
         for (const TCase& c : cases) {
             SCOPED_TRACE(std::string(c.What) + (engine == ctDOE2 ? " 2.1E" : " 2.2"));
             Engine = engine;
-            plat::TStringList lines;
-            lines.SetText(c.Listing);
             TXJDoe2Extractor ex(Building());
-            ex.Extract(lines, 3, "", true);
-            ASSERT_NE(ex.SVA(), nullptr);
-            EXPECT_EQ(ex.SVA()->Defined(), !c.Cut);
-            EXPECT_EQ((ex.ErrCode() & (1u << 13)) != 0, c.Cut);
-            EXPECT_EQ(ex.MissingReports().find("rapport SV-A interrompu") != std::string::npos, c.Cut)
-                << ex.MissingReports();
+            ExtractText(ex, c.Listing, 3);   // the systems
+            ExpectCut(ex, ex.SVA(), 13, "SV-A", c.Cut);
             EXPECT_DOUBLE_EQ(ex.SVA()->GetSystemValue("SYST-1", 5), 4000);
             if (!c.Cut) {
                 EXPECT_DOUBLE_EQ(ex.SVA()->TotalSupply(), 6000);
