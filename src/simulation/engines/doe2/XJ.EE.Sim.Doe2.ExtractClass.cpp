@@ -776,6 +776,7 @@ void ReadMonthColumns(TXJCustomReport& R, TColumns& c, int columns, int first, i
 void TXJDOE2rapportSVA::ReadReport()
 {
     FDefined = false;
+    FCut = false;
     try {
         std::string previous;
         TColumns* sys = nullptr;
@@ -789,16 +790,18 @@ void TXJDOE2rapportSVA::ReadReport()
                 FTypeOf.emplace_back();
                 sys = &Values.back();
                 TColumns& c = *sys;
+                // The type line, the supply fan's line and the line after it (the return fan or the zones' heads)
+                // are always printed: a listing that ends before them was cut.
                 TrashLine(5);
-                GetLine();
+                NeedLine();
                 FTypeOf.back() = StringAt(0);
                 for (int k = 0; k < 4; ++k) c[static_cast<std::size_t>(k)][mTot] = ValueAt(k + 1);
                 c[4][mTot] = ValueAt(6);
                 TrashLine(3);
-                GetLine();
+                NeedLine();
                 c[5][mTot] = ValueAt(0);
                 c[7][mTot] = ValueAt(0) * c[2][mTot];
-                GetLine();
+                NeedLine();
                 if (PnbStrings() > 1 && StringAt(0) == "RETURN") c[6][mTot] = ValueAt(0);
                 TrashLine(2);
             } else
@@ -1220,6 +1223,16 @@ void TXJDOE2rapportHR::SetNbOfValues(int Section, int Count)
     Values[static_cast<std::size_t>(Section)].resize(static_cast<std::size_t>(Count));
 }
 
+namespace {
+
+// A variable number beyond any integer (a damaged listing) reads as none, as a missing one does.
+std::int32_t HourlyVariableNumber(double Value)
+{
+    return std::isfinite(Value) && std::fabs(Value) < 1e9 ? static_cast<std::int32_t>(std::trunc(Value)) : -1;
+}
+
+}   // namespace
+
 void TXJDOE2rapportHR::ReadPage(int Section)
 {
     constexpr int LastRow = rHourlyReportResults::NbTitleLines - 1;
@@ -1256,7 +1269,7 @@ void TXJDOE2rapportHR::ReadPage(int Section)
     GetLine();
     for (int m = 0; m < nv; ++m) {
         rHourlyReportResults& v = vars[first + static_cast<std::size_t>(m)];
-        v.index = static_cast<std::int32_t>(std::trunc(ValueAt(m)));
+        v.index = HourlyVariableNumber(ValueAt(m));
         const std::string unit = v.title[static_cast<std::size_t>(last)];
         v.title[static_cast<std::size_t>(T)] = unit.empty() ? std::string() : "[" + unit + "]";
         v.title[static_cast<std::size_t>(T - 1)] = "(" + std::to_string(v.index) + ")";
@@ -1323,20 +1336,36 @@ void TXJDOE2Info::ReadReport()
             while (month.size() < 2) month.insert(0, "0");
             FDate = StringAt(i + 2) + "-" + month + "-" + StringAt(i + 3);
         }
-        if (PnbStrings() >= i + 4) {
-            FHeure = StringAt(i + 4);
-            if (FHeure.size() > 1 && FHeure[1] == ':') FHeure.insert(0, "0");
-        }
+        if (PnbStrings() >= i + 4) FHeure = StringAt(i + 4);
+        const std::string header(Pline());
+        const std::string engine = StringAt(i);
         GetLine(40);
-        FCoquille.clear();
-        FCalcul.clear();
-        FVersion.clear();
-        if (PnbStrings() == 3) FCoquille = StringAt(1);
-        FCalcul = StringAt(PnbStrings() - 2);
-        FVersion = StringAt(PnbStrings() - 1);
-        GetLine();
-        if (const std::size_t p = Pline().find("WEATHER FILE-"); p != std::string::npos)
+        if (const std::size_t p = Pline().find("WEATHER FILE-"); p != std::string::npos && !engine.empty()) {
+            // DOE-2.2: the run's title, the engine, the date and the time on one line, then the report's title
+            // with the weather at its right.
+            const std::size_t at = std::min(header.find(engine), header.size());
+            FCoquille.clear();
+            FCalcul = plat::Trim(std::string_view(header).substr(0, at));
+            FVersion = engine;
             FMeteo = plat::Trim(Pline().substr(p + 13));
+            const std::size_t after = std::min(at + engine.size(), header.size());
+            for (const std::string& word : plat::SplitText(std::string_view(header).substr(after), " "))
+                if (HasText(word, ":")) {
+                    FHeure = word;   // as printed, not cut at its colons
+                    break;
+                }
+        } else {
+            FCoquille.clear();
+            FCalcul.clear();
+            FVersion.clear();
+            if (PnbStrings() == 3) FCoquille = StringAt(1);
+            FCalcul = StringAt(PnbStrings() - 2);
+            FVersion = StringAt(PnbStrings() - 1);
+            GetLine();
+            if (const std::size_t w = Pline().find("WEATHER FILE-"); w != std::string::npos)
+                FMeteo = plat::Trim(Pline().substr(w + 13));
+        }
+        if (FHeure.size() > 1 && FHeure[1] == ':') FHeure.insert(0, "0");
         break;
     }
     FDefined = true;
@@ -1599,8 +1628,12 @@ void TXJDOE2rapportLVD::ReadReport()
     if (!index || !index->GetListe(FID)) return;
     try {
         GetReport(index->ListeRap.Count() - 1);
-        while (GetLine(15)) {
-            const std::string label = StringAt(0);
+        // The engine indents some rows of the summary and not others, their values staying in the same
+        // columns: a row is read by its words, the label being those before its first number.
+        while (GetLine()) {
+            std::string label;
+            const int words = FPdebValue < 0 ? FPnbStrings : FPdebValue;
+            for (int w = 0; w < words; ++w) label += (w > 0 ? " " : "") + StringAt(w);
             if (label == "ROOF")
                 FUvalues[estRoof] = ValueAt(1);
             else if (label == "UNDERGRND")
@@ -1630,15 +1663,21 @@ void TXJDOE2rapportLSA::ReadReport()
     TXJCustomSimulationReport* index = Index();
     if (!index || !index->GetListe(FID)) return;
     const int occurrences = index->ListeRap.Count();
+    FCut = false;
     try {
+        // Each run (the design days', the year's) ends its last page on the sum and the building's peak, so
+        // the last page read must hold them.
+        bool closed = false;
         for (int i = 0; i < occurrences; ++i) {
             GetReport(i);
             TrashLine(i == 0 ? 4 : 2);
+            closed = false;
             while (GetLine()) {
                 if (StringAt(0) == "SUM" && FPnbValues == 2) {
                     FTotalLoadValues = {ValueAt(1), ValueAt(0)};
-                    GetLine();
+                    NeedLine();
                     FPeakLoadValues = {ValueAt(3), ValueAt(0)};
+                    closed = true;
                 } else if (FPnbValues >= 4 && FPnbStrings >= 10) {
                     const int k = FPdebValue;
                     slNames.Add(StringAt(0));
@@ -1647,6 +1686,7 @@ void TXJDOE2rapportLSA::ReadReport()
                 }
             }
         }
+        if (!closed) ReportCut();
         FDefined = true;
     } catch (const EXJReportError&) {
         // what was read stays; the report counts as not read

@@ -248,10 +248,11 @@ inline constexpr std::array<std::string_view, 2> DOE22PerformanceTitles{"Perform
 inline constexpr std::array<std::string_view, 5> DOE2MessageTitles{"**WARNING**", "**ERROR**", "**CAUTION**",
                                                                    "CURINV:", "*** FUNCTION ERROR"};
 
-// System design parameters, one row of 12 columns (year slots) per system; a system may span pages.
-class TXJDOE2rapportSVA : public TXJCustomReport {
+// System design parameters, one row of 12 columns (year slots) per system; a system may span pages. A listing
+// that ends inside a system's block, before its type or fan lines, leaves it cut like an energy report.
+class TXJDOE2rapportSVA : public TXJDoe2EnergyReport {
 public:
-    using TXJCustomReport::TXJCustomReport;
+    using TXJDoe2EnergyReport::TXJDoe2EnergyReport;
 
     void ReadReport() override;
 
@@ -545,10 +546,11 @@ private:
     std::array<double, plat::EnumCount<TXJEnveloppeSurfaceType>> FUvalues{};
 };
 
-// LS-A: the peak loads of each space (names in slNames) and of the building.
-class TXJDOE2rapportLSA : public TXJCustomReport {
+// LS-A: the peak loads of each space (names in slNames) and of the building. Its last page closes on the sum
+// and the building's peak: a listing that ends before them leaves it cut like an energy report.
+class TXJDOE2rapportLSA : public TXJDoe2EnergyReport {
 public:
-    using TXJCustomReport::TXJCustomReport;
+    using TXJDoe2EnergyReport::TXJDoe2EnergyReport;
     void ReadReport() override;
 
     std::int32_t NbOfSpaces() const { return FNbOfSpaces; }

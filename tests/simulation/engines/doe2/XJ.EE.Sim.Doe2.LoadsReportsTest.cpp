@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "Doe2ListingTestSupport.h"
 #include "Plat.DateTime.h"
 #include "Plat.Debug.h"
 #include "Plat.StringList.h"
@@ -45,8 +46,15 @@ protected:
         file.LoadFromFile(std::string(MOR_TEST_FIXTURES) + "/simulation/doe2/" + File);
         std::string text = file.Text();
         for (const auto& [from, to] : Edits) text = plat::StringReplace(text, from, to);
+        return ListingText(text, cEngine);
+    }
+
+    // An extractor of the engine over a listing written here.
+    std::unique_ptr<TXJCustomExtractor> ListingText(const std::string& Text, TXJCalculationType cEngine)
+    {
+        Engine = cEngine;
         plat::TStringList lines;
-        lines.SetText(text);
+        lines.SetText(Text);
         auto ex = std::make_unique<TXJCustomExtractor>(Building());
         ex->Extract(lines, 1, "", false);
         EXPECT_TRUE(ex->SimReport()->Defined());
@@ -170,6 +178,34 @@ TEST_F(TLoadsReportsTest, LVDTakesTheUValuesOfTheLastOccurrence)
     }
 }
 
+// The engine indents some rows of the summary four columns more than the others; their values stand in the
+// same columns, right-aligned, and read as printed.
+TEST_F(TLoadsReportsTest, LVDIndentedRowsReadAsPrinted)
+{
+    const std::string listing =
+        "test data, hand-written for this project\n"
+        "\n"
+        "REPORT- LV-D DETAILS OF EXTERIOR SURFACES IN THE PROJECT              WEATHER FILE- TEST CITY\n"
+        "---------------------------------------------------------------------------------------------\n"
+        "                        WINDOWS               WALLS       WALLS+WINDOWS\n"
+        "SURFACE                 U-VALUE             U-VALUE             U-VALUE\n"
+        "\n"
+        "ROOF                     0.550               0.048               0.100\n"
+        "ALL WALLS                0.480               0.085               0.180\n"
+        "    WALLS+ROOFS          0.500               0.070               0.150\n"
+        "    UNDERGRND            0.000               0.045               0.045\n";
+    const std::pair<TXJEnveloppeSurfaceType, double> cases[] = {
+        {estRoof, 0.048}, {estWindow, 0.48}, {estExtWall, 0.085}, {estUgWall, 0.045},   // indented
+        {estFloor, 0},
+    };
+    for (const TXJCalculationType engine : Engines) {
+        const auto ex = ListingText(listing, engine);
+        const auto lvd = Read<TXJDOE2rapportLVD>(ex.get(), "LV-D");
+        ASSERT_TRUE(lvd->Defined());
+        for (const auto& [type, u] : cases) EXPECT_DOUBLE_EQ(lvd->GetUValue(type), u) << int(type) << " " << engine;
+    }
+}
+
 TEST_F(TLoadsReportsTest, LSAReadsEachSpaceAndTheBuildingPeaks)
 {
     for (const TXJCalculationType engine : Engines) {
@@ -192,6 +228,58 @@ TEST_F(TLoadsReportsTest, LSAReadsEachSpaceAndTheBuildingPeaks)
         EXPECT_DOUBLE_EQ(lsa->GetPeakLoad(etmCooling), 40.1);
         EXPECT_EQ(lsa->GetPeakLoad(static_cast<TXJEnergyTransfertMode>(2)), 0);
     }
+}
+
+// The year's LS-A follows the design days' one. A listing that ends before the year's sum and building peak
+// is cut: the loads extraction fails on it instead of giving the design days' peaks as the year's.
+TEST_F(TLoadsReportsTest, LSACutBeforeTheYearsSumIsCut)
+{
+    const std::string head = "                 MULTIPLIER    COOLING LOAD  TIME OF PEAK   DRY- WET-   HEATING LOAD  "
+                             "TIME OF PEAK   DRY-\n"
+                             "SPACE NAME       SPACE FLOOR   (KBTU/HR)                    BULB BULB   (KBTU/HR)      "
+                             "              BULB\n"
+                             "\n";
+    const std::string rule =
+        "-------------------------------------------------------------------------------------------"
+        "-------------\n";
+    const std::string designDays =
+        "REPORT- LS-A SPACE PEAK LOADS SUMMARY                 OFFICE-1   WEATHER FILE- DESIGN DAY\n" + rule + head +
+        "NORTH-OFFICE       1.   1.     384.800  JUL 21  3 PM   91F  74F     -82.700  JAN 21  7 AM   -5F\n"
+        "                                 ----------                               ----------\n"
+        "SUM                                384.800                                  -82.700\n"
+        "BUILDING PEAK                  384.800  JUL 21  3 PM   91F  74F     -82.700  JAN 21  7 AM   -5F\n"
+        "\n\n\n";
+    const std::string year =
+        "REPORT- LS-A SPACE PEAK LOADS SUMMARY                 OFFICE-1   WEATHER FILE- TEST CITY\n" + rule + head +
+        "NORTH-OFFICE       1.   1.     368.700  JUL 12  4 PM   93F  75F    -196.800  JAN 17  8 AM  -12F\n"
+        "                                 ----------                               ----------\n";
+    const std::string sum = "SUM                                368.700                                 -196.800\n";
+    const std::string peak =
+        "BUILDING PEAK                  368.700  JUL 12  4 PM   93F  75F    -196.800  JAN 17  8 AM  -12F\n";
+    const std::string start = "test data, hand-written for this project\n\n" + designDays;
+    struct TCase {
+        const char* What;
+        std::string Listing;
+        bool Cut;
+    };
+    const TCase cases[] = {
+        {"complete", start + year + sum + peak, false},
+        {"cut before the year's sum", start + year, true},
+        {"cut between the sum and the building peak", start + year + sum, true},
+        {"cut inside the year's first page", start + year.substr(0, year.find("NORTH-OFFICE")), true},
+    };
+    for (const TXJCalculationType engine : Engines)
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(c.What) + (engine == ctDOE2 ? " 2.1E" : " 2.2"));
+            Engine = engine;
+            TXJDoe2Extractor ex(Building());
+            ExtractText(ex, c.Listing, 1);   // the loads
+            ExpectCut(ex, ex.LSA(), 8, "LS-A", c.Cut);
+            if (!c.Cut) {
+                EXPECT_DOUBLE_EQ(ex.LSA()->GetPeakLoad(etmHeating), -196.8);
+                EXPECT_DOUBLE_EQ(ex.LSA()->GetPeakLoad(etmCooling), 368.7);
+            }
+        }
 }
 
 TEST_F(TLoadsReportsTest, LSBCountsTheDesignDayOccurrencesOnlyWhenThereAreSome)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Doe2ListingTestSupport.h"
 #include "Plat.Debug.h"
 #include "Plat.StringList.h"
 #include "TXJCustomReport.h"
@@ -94,6 +95,71 @@ TEST_F(TDoe2ReadersTest, SystemDesignParametersCountASystemOnTwoPagesOnce)
     EXPECT_DOUBLE_EQ(sva->TotalOutsideAirByPers(), 50);
     EXPECT_DOUBLE_EQ(sva->TotalExhaustAir(), 170);
     EXPECT_DOUBLE_EQ(sva->TotalFan(), 0.8);
+}
+
+// A listing that ends inside a system's block, before its type or its fan lines, is cut: the system would
+// otherwise stand with a supply flow of -1.
+TEST_F(TDoe2ReadersTest, SystemDesignParametersCutInsideASystemAreCut)
+{
+    const std::string rule =
+        "-----------------------------------------------------------------------------------------\n";
+    auto system = [&](const std::string& Name, const std::string& Type, const std::string& Supply) {
+        return "REPORT- SV-A SYSTEM DESIGN PARAMETERS FOR " + Name + "                      WEATHER FILE- TEST CITY\n" +
+            rule +
+            "         SYSTEM  ALTITUDE     FLOOR       MAX   OUTSIDE    COOLING  SENSIBLE    HEATING\n"
+            "          TYPE    FACTOR      AREA    PEOPLE AIR RATIO   CAPACITY     (SHR)   CAPACITY\n"
+            "                             (SQFT)                     (KBTU/HR)            (KBTU/HR)\n"
+            "\n"
+            "           " +
+            Type +
+            "     1.000    1200.0      12.0     0.200    -50.500     0.750     80.200\n"
+            "\n"
+            "                FAN   CAPACITY  DIVERSITY     POWER       FAN\n"
+            "               TYPE      (CFM)     FACTOR      (KW)   DELTA-T\n"
+            "               ----   --------  ---------     -----   -------\n"
+            "             SUPPLY   " +
+            Supply +
+            "      1.000     2.500      1.30\n"
+            "             RETURN     3600.0      1.000     1.000      0.40\n"
+            "\n"
+            "   ZONE       SUPPLY  EXHAUST     FAN  MINIMUM  OUTSIDE   COOLING  SENSIBLE  EXTRACTION   HEATING  "
+            "ADDITION\n"
+            "   NAME        (CFM)    (CFM)    (KW)     FLOW    (CFM) (KBTU/HR)     (SHR)   (KBTU/HR) (KBTU/HR) "
+            "(KBTU/HR)\n"
+            "   ZC-1       4000.0    100.0   0.500     0.30    800.0   -20.000     0.750      -1.000    30.000     "
+            "1.000\n"
+            "\n\n\n";
+    };
+    const std::string first = system("SYST-1", "PSZ", "4000.0");
+    const std::string second = system("SYST-2", "VAV", "2000.0");
+    auto cutBefore = [](const std::string& Text, const std::string& Line) { return Text.substr(0, Text.find(Line)); };
+    const std::string start = "test data, hand-written for this project\n\n" + first;
+    struct TCase {
+        const char* What;
+        std::string Listing;
+        bool Cut;
+    };
+    const TCase cases[] = {
+        {"complete", start + second, false},
+        {"cut before the last system's fan line", start + cutBefore(second, "             SUPPLY"), true},
+        {"cut before the last system's type line", start + cutBefore(second, "           VAV"), true},
+        {"cut right after the fan line", start + cutBefore(second, "             RETURN"), true},
+    };
+    for (const TXJCalculationType engine : {ctDOE2, ctDOE22})
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(c.What) + (engine == ctDOE2 ? " 2.1E" : " 2.2"));
+            Engine = engine;
+            TXJDoe2Extractor ex(Building());
+            ExtractText(ex, c.Listing, 3);   // the systems
+            ExpectCut(ex, ex.SVA(), 13, "SV-A", c.Cut);
+            EXPECT_DOUBLE_EQ(ex.SVA()->GetSystemValue("SYST-1", 5), 4000);
+            if (!c.Cut) {
+                EXPECT_DOUBLE_EQ(ex.SVA()->TotalSupply(), 6000);
+                EXPECT_EQ(ex.SVA()->GetSystemType("SYST-2"), "VAV");
+                EXPECT_DOUBLE_EQ(ex.SVA()->GetSystemValue("SYST-2", 6), 3600);
+                EXPECT_DOUBLE_EQ(ex.SVA()->GetZoneCapacity("SYST-2", etmHeating), 30000);
+            }
+        }
 }
 
 TEST_F(TDoe2ReadersTest, MonthlySystemReports)
@@ -286,6 +352,38 @@ TEST_F(TDoe2ReadersTest, HourlyHeaderOfMoreThanTenRowsKeepsTen)
     EXPECT_EQ(debug.size(), 1u);
 }
 
+// The variable numbers of an hourly page come from its separator line, in the dashes' parentheses; a number
+// beyond any variable (a damaged listing) reads as none.
+TEST_F(TDoe2ReadersTest, HourlyVariableNumbersOfTheSeparatorLine)
+{
+    struct TCase {
+        const char* Separator;
+        std::int32_t Index;
+    };
+    const TCase cases[] = {
+        {"------   ---(3)", 3},
+        {"------   ---(118)", 118},
+        {"------   ------", -1},   // no number
+        {"------   ---(999999999)", 999999999},
+        {"M ZNE /  ---- 8888888888", -1},
+        {"M ZNE /  ---- -8888888888", -1},
+        {"------   ---(1E300)", -1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Separator);
+        LoadText(std::string("test data, hand-written for this project\n\nHOURLY DATA FILE   HR10\n\n\n"
+                             "HOURLY REPORT- REPORT-HR0  PAGE   1\ncaption\nMMDDHH   VAR1\n         KW  \n") +
+                 c.Separator + "\n0101 1   1.0\n");
+        auto hr = Read<TXJDOE2rapportHR>("HR");
+        ASSERT_TRUE(hr->Defined());
+        ASSERT_EQ(hr->GetNbOfValues(0), 1);
+        const auto& v = hr->Values[0][0];
+        EXPECT_EQ(v.index, c.Index);
+        EXPECT_EQ(v.title[1], "(" + std::to_string(c.Index) + ")");
+        EXPECT_EQ(v.title[2], "[KW]");
+    }
+}
+
 TEST_F(TDoe2ReadersTest, ListingHeader)
 {
     Load("systems-systems21.txt");
@@ -302,6 +400,56 @@ TEST_F(TDoe2ReadersTest, ListingHeader)
     EXPECT_TRUE(none->Defined());
     for (const std::string& s : {none->Date(), none->Heure(), none->Coquille(), none->Version(), none->Meteo()})
         EXPECT_EQ(s, "");
+}
+
+// DOE-2.1E prints the run's date and time, then the title lines, then the weather; DOE-2.2 one line of the
+// run's title, engine, date and time, then the report's title with the weather at its right.
+TEST_F(TDoe2ReadersTest, ListingHeaderOfEitherEngine)
+{
+    struct TCase {
+        const char* What;
+        TXJCalculationType Engine;
+        std::string Listing;
+        const char *Date, *Heure, *Version, *Meteo, *Calcul, *Coquille;   // Heure none: not looked at
+    };
+    const std::string lvA =
+        "\n"
+        "REPORT- LV-A GENERAL PROJECT AND BUILDING INPUT                WEATHER FILE- CHICAGO, IL\n"
+        "-----------------------------------------------------------------------------------------\n";
+    const TCase cases[] = {
+        {"DOE-2.1E", ctDOE2,
+         "test data, hand-written for this project\n"
+         "  DOE-2.1E-013   12/17/2009  17:27:31  BDL RUN  1\n"
+         "A                                       BATIMENT-ESSAI                          V1.0\n"
+         "  WEATHER FILE- MONTREAL CWEC\n"
+         "\n"
+         "REPORT- LV-B SUMMARY OF SPACES\n",
+         "17-12-2009", nullptr, "V1.0", "MONTREAL CWEC", "BATIMENT-ESSAI", "BATIMENT-ESSAI"},
+        {"DOE-2.2", ctDOE22,
+         "test data, hand-written for this project\n"
+         "OFFICE TOWER - PROPOSED                            DOE-2.2-48z    2/03/2019    13:58:04  BDL RUN  1\n" +
+             lvA,
+         "03-02-2019", "13:58:04", "DOE-2.2-48z", "CHICAGO, IL", "OFFICE TOWER - PROPOSED", ""},
+        {"DOE-2.2, a morning run", ctDOE22,
+         "test data, hand-written for this project\n"
+         "OFFICE TOWER - PROPOSED                            DOE-2.2-48z   11/23/2019     9:05:12  SIM RUN  1\n" +
+             lvA,
+         "23-11-2019", "09:05:12", "DOE-2.2-48z", "CHICAGO, IL", "OFFICE TOWER - PROPOSED", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        LoadText(c.Listing, c.Engine);
+        auto info = Read<TXJDOE2Info>("");
+        ASSERT_TRUE(info->Defined());
+        EXPECT_EQ(info->Date(), c.Date);
+        if (c.Heure) {
+            EXPECT_EQ(info->Heure(), c.Heure);
+        }
+        EXPECT_EQ(info->Version(), c.Version);
+        EXPECT_EQ(info->Meteo(), c.Meteo);
+        EXPECT_EQ(info->Calcul(), c.Calcul);
+        EXPECT_EQ(info->Coquille(), c.Coquille);
+    }
 }
 
 TEST_F(TDoe2ReadersTest, Doe21MessagesKeepTwentyShownAndEveryOne)
