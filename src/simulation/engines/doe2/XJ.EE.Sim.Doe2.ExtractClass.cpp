@@ -1336,9 +1336,20 @@ void TXJDOE2Info::ReadReport()
             while (month.size() < 2) month.insert(0, "0");
             FDate = StringAt(i + 2) + "-" + month + "-" + StringAt(i + 3);
         }
-        if (PnbStrings() >= i + 4) FHeure = StringAt(i + 4);
         const std::string header(Pline());
         const std::string engine = StringAt(i);
+        if (PnbStrings() >= i + 4) {
+            // The time as printed: the fields are cut at its colons.
+            FHeure = StringAt(i + 4);
+            const std::size_t at = engine.empty() ? std::string::npos : header.find(engine);
+            if (at != std::string::npos)
+                for (const std::string& word :
+                     plat::SplitText(std::string_view(header).substr(at + engine.size()), " "))
+                    if (HasText(word, ":")) {
+                        FHeure = word;
+                        break;
+                    }
+        }
         GetLine(40);
         if (const std::size_t p = Pline().find("WEATHER FILE-"); p != std::string::npos && !engine.empty()) {
             // DOE-2.2: the run's title, the engine, the date and the time on one line, then the report's title
@@ -1348,12 +1359,6 @@ void TXJDOE2Info::ReadReport()
             FCalcul = plat::Trim(std::string_view(header).substr(0, at));
             FVersion = engine;
             FMeteo = plat::Trim(Pline().substr(p + 13));
-            const std::size_t after = std::min(at + engine.size(), header.size());
-            for (const std::string& word : plat::SplitText(std::string_view(header).substr(after), " "))
-                if (HasText(word, ":")) {
-                    FHeure = word;   // as printed, not cut at its colons
-                    break;
-                }
         } else {
             FCoquille.clear();
             FCalcul.clear();

@@ -410,7 +410,7 @@ TEST_F(TDoe2ReadersTest, ListingHeaderOfEitherEngine)
         const char* What;
         TXJCalculationType Engine;
         std::string Listing;
-        const char *Date, *Heure, *Version, *Meteo, *Calcul, *Coquille;   // Heure none: not looked at
+        const char *Date, *Heure, *Version, *Meteo, *Calcul, *Coquille;
     };
     const std::string lvA =
         "\n"
@@ -424,7 +424,7 @@ TEST_F(TDoe2ReadersTest, ListingHeaderOfEitherEngine)
          "  WEATHER FILE- MONTREAL CWEC\n"
          "\n"
          "REPORT- LV-B SUMMARY OF SPACES\n",
-         "17-12-2009", nullptr, "V1.0", "MONTREAL CWEC", "BATIMENT-ESSAI", "BATIMENT-ESSAI"},
+         "17-12-2009", "17:27:31", "V1.0", "MONTREAL CWEC", "BATIMENT-ESSAI", "BATIMENT-ESSAI"},
         {"DOE-2.2", ctDOE22,
          "test data, hand-written for this project\n"
          "OFFICE TOWER - PROPOSED                            DOE-2.2-48z    2/03/2019    13:58:04  BDL RUN  1\n" +
@@ -442,9 +442,7 @@ TEST_F(TDoe2ReadersTest, ListingHeaderOfEitherEngine)
         auto info = Read<TXJDOE2Info>("");
         ASSERT_TRUE(info->Defined());
         EXPECT_EQ(info->Date(), c.Date);
-        if (c.Heure) {
-            EXPECT_EQ(info->Heure(), c.Heure);
-        }
+        EXPECT_EQ(info->Heure(), c.Heure);
         EXPECT_EQ(info->Version(), c.Version);
         EXPECT_EQ(info->Meteo(), c.Meteo);
         EXPECT_EQ(info->Calcul(), c.Calcul);
