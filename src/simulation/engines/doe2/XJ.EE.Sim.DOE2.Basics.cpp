@@ -638,13 +638,13 @@ std::string TXJDoe2Extractor::MissingReports() const
     for (int bit = 2; bit < DOE2ReportBits; ++bit) {
         if ((FErrCode & (1u << bit)) == 0 || (bit == PSHBit && TypeOfCalc() == ctDOE2)) continue;
         const std::string key(DOE2ReportKeys[static_cast<std::size_t>(bit)]);
-        const auto* energy = dynamic_cast<const TXJDoe2EnergyReport*>(ReaderOfBit(bit));
-        if (energy && energy->NoProjectMeter()) {
+        const auto* whole = dynamic_cast<const TXJDoe2WholeReport*>(ReaderOfBit(bit));
+        if (whole && whole->NoProjectMeter()) {
             unnamed.push_back(key);
-            for (const std::string& m : energy->EngineMeters())
+            for (const std::string& m : whole->EngineMeters())
                 if (std::find(engineMeters.begin(), engineMeters.end(), m) == engineMeters.end())
                     engineMeters.push_back(m);
-        } else if (energy && energy->Cut())
+        } else if (whole && whole->Cut())
             cut.push_back(key);
         else if (FSimReport && bit != 9 && bit != 10 && FSimReport->GetListeSL(key)->Count() > 0)
             unread.push_back(key);

@@ -114,7 +114,7 @@ struct TXJDoe22MonthCycle {
 
 // A report cut short
 
-void TXJDoe2EnergyReport::ReadReport()
+void TXJDoe2WholeReport::ReadReport()
 {
     FCut = false;
     FYearPending = false;
@@ -126,13 +126,13 @@ void TXJDoe2EnergyReport::ReadReport()
     if (FCut || FNoProjectMeter) FDefined = false;
 }
 
-void TXJDoe2EnergyReport::ReportCut()
+void TXJDoe2WholeReport::ReportCut()
 {
     FCut = true;
     throw EXJReportError("Rapport " + FID + " interrompu");
 }
 
-void TXJDoe2EnergyReport::NeedLine(int lstr0, int lstr1, bool TrimL)
+void TXJDoe2WholeReport::NeedLine(int lstr0, int lstr1, bool TrimL)
 {
     if (!GetLine(lstr0, lstr1, TrimL)) ReportCut();
 }

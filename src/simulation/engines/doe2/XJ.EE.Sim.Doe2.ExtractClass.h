@@ -57,9 +57,10 @@ inline constexpr std::array<TXJUsageID, 13> DOE22PSEEndUses{
 inline constexpr std::size_t DOE2Energies = plat::EnumCount<TXJEnergyType>;
 inline constexpr std::size_t DOE2EndUses = plat::EnumCount<TXJUsageID>;
 
-// An energy report whose layout says where it ends. A listing that ends inside it (an engine stopped in the
-// middle of its tables) leaves it not defined, whatever the engine: none of its figures may stand for a result.
-class TXJDoe2EnergyReport : public TXJCustomReport {
+// A report whose layout says where it ends (the energy reports, LS-A, SV-A). A listing that ends inside it (an
+// engine stopped in the middle of its tables) leaves it not defined, whatever the engine: none of its figures may
+// stand for a result.
+class TXJDoe2WholeReport : public TXJCustomReport {
 public:
     using TXJCustomReport::TXJCustomReport;
 
@@ -85,9 +86,9 @@ protected:
 };
 
 // PS-B: consumption, peak demand and its day and hour of each energy (meter) by month.
-class TXJDOE2rapportPSB : public TXJDoe2EnergyReport {
+class TXJDOE2rapportPSB : public TXJDoe2WholeReport {
 public:
-    using TXJDoe2EnergyReport::TXJDoe2EnergyReport;
+    using TXJDoe2WholeReport::TXJDoe2WholeReport;
 
     // The stored value when the energy is listed, else -1.
     double GetEnergyConsumption(TXJEnergyType Energy, TXJMonth Month) const;
@@ -135,9 +136,9 @@ private:
 };
 
 // PS-E: energy, peak and its day and hour by end use and month, for the electric and the fuel meters.
-class TXJDOE2rapportPSE : public TXJDoe2EnergyReport {
+class TXJDOE2rapportPSE : public TXJDoe2WholeReport {
 public:
-    using TXJDoe2EnergyReport::TXJDoe2EnergyReport;
+    using TXJDoe2WholeReport::TXJDoe2WholeReport;
 
     bool EndUseDefined(TXJElectricalOrFuel Kind, TXJUsageID EndUse) const;
     // The stored value when the end use is defined, else 0.
@@ -164,9 +165,9 @@ private:
 
 // PS-F: three values by end use and month, and the peak demand with its day and hour, of the energies
 // etOther to etMazoutOil.
-class TXJDOE2rapportPSF : public TXJDoe2EnergyReport {
+class TXJDOE2rapportPSF : public TXJDoe2WholeReport {
 public:
-    using TXJDoe2EnergyReport::TXJDoe2EnergyReport;
+    using TXJDoe2WholeReport::TXJDoe2WholeReport;
 
     // The stored value (Index 0 to 2); 0 outside the table.
     double GetEndUseValue(TXJEnergyType Energy, TXJUsageID EndUse, int Index, TXJMonth Month) const;
@@ -198,9 +199,9 @@ private:
 };
 
 // BEPS and BEPU (the key tells which): the year's energy by fuel and end use, the totals by energy.
-class TXJDOE2rapportBEP : public TXJDoe2EnergyReport {
+class TXJDOE2rapportBEP : public TXJDoe2WholeReport {
 public:
-    using TXJDoe2EnergyReport::TXJDoe2EnergyReport;
+    using TXJDoe2WholeReport::TXJDoe2WholeReport;
 
     // The stored value when defined, else -1.
     double GetAnnualEnergy(TXJEnergyType Energy, TXJUsageID EndUse) const;
@@ -250,9 +251,9 @@ inline constexpr std::array<std::string_view, 5> DOE2MessageTitles{"**WARNING**"
 
 // System design parameters, one row of 12 columns (year slots) per system; a system may span pages. A listing
 // that ends inside a system's block, before its type or fan lines, leaves it cut like an energy report.
-class TXJDOE2rapportSVA : public TXJDoe2EnergyReport {
+class TXJDOE2rapportSVA : public TXJDoe2WholeReport {
 public:
-    using TXJDoe2EnergyReport::TXJDoe2EnergyReport;
+    using TXJDoe2WholeReport::TXJDoe2WholeReport;
 
     void ReadReport() override;
 
@@ -548,9 +549,9 @@ private:
 
 // LS-A: the peak loads of each space (names in slNames) and of the building. Its last page closes on the sum
 // and the building's peak: a listing that ends before them leaves it cut like an energy report.
-class TXJDOE2rapportLSA : public TXJDoe2EnergyReport {
+class TXJDOE2rapportLSA : public TXJDoe2WholeReport {
 public:
-    using TXJDoe2EnergyReport::TXJDoe2EnergyReport;
+    using TXJDoe2WholeReport::TXJDoe2WholeReport;
     void ReadReport() override;
 
     std::int32_t NbOfSpaces() const { return FNbOfSpaces; }
