@@ -1499,7 +1499,21 @@ bool TXJCustomBuilding::NeedChiller() const
 
 bool TXJCustomBuilding::GetNeedWaterLoop(TXJWaterLoopType LoopType) const
 {
-    return FHvacSystems->LoopInUse(LoopType) || FBuildingSpaces->ProcessUsesLoop(LoopType);
+    const auto walk = [&] { return FHvacSystems->LoopInUse(LoopType) || FBuildingSpaces->ProcessUsesLoop(LoopType); };
+    const std::size_t i = LoopType;
+    if (FLoopNeedsScopes == 0 || i >= FLoopNeeds.size()) return walk();
+    if (FLoopNeeds[i] < 0) FLoopNeeds[i] = walk() ? 1 : 0;
+    return FLoopNeeds[i] == 1;
+}
+
+TXJLoopNeedsScope::TXJLoopNeedsScope(const TXJCustomBuilding& Building) : FBuilding(Building)
+{
+    ++FBuilding.FLoopNeedsScopes;
+}
+
+TXJLoopNeedsScope::~TXJLoopNeedsScope()
+{
+    if (--FBuilding.FLoopNeedsScopes == 0) FBuilding.FLoopNeeds.fill(-1);
 }
 
 bool TXJCustomBuilding::GetNeedCoolingTower() const

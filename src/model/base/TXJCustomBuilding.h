@@ -291,6 +291,7 @@ public:
     virtual double GetOverLoadedHours(TXJEnergyTransfertMode Mode) const;
     virtual double GetUnderSizingHours(TXJEnergyTransfertMode Mode) const;
     virtual bool GetCoolingTowerDualUse() const;
+    // Walks the systems and every space, or answers from the open loop-needs scope.
     virtual bool GetNeedWaterLoop(TXJWaterLoopType LoopType) const;
     virtual bool GetNeedCoolingTower() const;
     virtual int GetNbOfTitlesHourlyReports() const;
@@ -441,6 +442,25 @@ protected:
     std::unique_ptr<TXJHeatPumps> FHeatPumpsWAH;
     std::unique_ptr<TXJHeatPumps> FHeatPumpsWAC;
     std::unique_ptr<TXJHeatPumps> FHeatPumpsAA;
+    // Loop needs worked out while a scope is open, by loop type: -1 not yet asked, 0 or 1.
+    mutable std::array<std::int8_t, 9> FLoopNeeds = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    mutable std::int32_t FLoopNeedsScopes = 0;
+
+    friend class TXJLoopNeedsScope;
+};
+
+// While one lives, the building works out each loop need once, when first asked, instead of walking its
+// systems and spaces at every call: for the span of one input part, during which the systems and spaces are
+// only read. Answers are dropped when the outermost scope closes, so a later input sees the building's changes.
+class TXJLoopNeedsScope {
+public:
+    explicit TXJLoopNeedsScope(const TXJCustomBuilding& Building);
+    ~TXJLoopNeedsScope();
+    TXJLoopNeedsScope(const TXJLoopNeedsScope&) = delete;
+    TXJLoopNeedsScope& operator=(const TXJLoopNeedsScope&) = delete;
+
+private:
+    const TXJCustomBuilding& FBuilding;
 };
 
 // The base building class in the building role of the factory registry for the three engines, until the

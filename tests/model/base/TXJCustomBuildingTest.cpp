@@ -25,6 +25,7 @@
 #include "TXJInputFile.h"
 #include "TXJProcessEquipment.h"
 #include "TXJvarFile.h"
+#include "TempDir.h"
 #include "XJ.EE.Sim.Basics.HeatPumps.h"
 #include "XJ.EE.Sim.Basics.HeatRejection.h"
 #include "XJ.EE.Sim.Basics.Heatings.h"
@@ -314,29 +315,10 @@ protected:
 };
 
 // A folder of its own under the temporary folder, removed at the end.
-class TTempDir {
+class TTempDir : public TempDir {
 public:
-    TTempDir()
-        : FPath(fs::temp_directory_path() / ("bldg-" + std::to_string(::getpid()) + "-" + std::to_string(++Counter())))
-    {
-        fs::create_directories(FPath);
-    }
-    ~TTempDir()
-    {
-        std::error_code ec;
-        fs::remove_all(FPath, ec);
-    }
-    std::string Str() const { return FPath.string() + "/"; }
-    fs::path Path() const { return FPath; }
-    void Write(const std::string& name, const std::string& text) const { std::ofstream(FPath / name) << text; }
-
-private:
-    static int& Counter()
-    {
-        static int n = 0;
-        return n;
-    }
-    fs::path FPath;
+    TTempDir() : TempDir("bldg") {}
+    void Write(const std::string& name, const std::string& text) const { std::ofstream(*this / name) << text; }
 };
 
 }   // namespace
@@ -590,7 +572,7 @@ TEST_F(TBuildingTest, AutoSizeModeNamesTheInputFile)
 {
     TTempDir dir;
     dir.Write("lib.txt", "[==HEAD.3==]\nEND\n");
-    TXJInputFile& input = SimulationGlobals().LoadTemplateLibrary(dir.Str() + "lib.txt");
+    TXJInputFile& input = SimulationGlobals().LoadTemplateLibrary(dir.Path() + "lib.txt");
     auto b = NewBuilding();
     b->SetAutoSizeMode(3);
     EXPECT_EQ(input.FileName(), "/res/Sim1_AS3.inp");
@@ -603,7 +585,7 @@ TEST_F(TBuildingTest, InputHeadFieldsAndConstructions)
 {
     TTempDir dir;
     dir.Write("lib.txt", "[==CONST1==]\nCONST\n[==HEAD.2==]\nHEAD2\n[==HEAD.3==]\nHEAD3\n");
-    TXJInputFile& input = SimulationGlobals().LoadTemplateLibrary(dir.Str() + "lib.txt");
+    TXJInputFile& input = SimulationGlobals().LoadTemplateLibrary(dir.Path() + "lib.txt");
     FillView(SimulationGlobals().ProjectView, "V.PROJECT", "COPYR=Copyright Velta");
     auto b = NewBuilding();
     b->ExecuteHead();
@@ -704,14 +686,14 @@ TEST_F(TBuildingTest, RunErrorFailsTheCalculation)
 TEST_F(TBuildingTest, SaveRunFilesByEngine)
 {
     TTempDir dir;
-    Calc.Results = dir.Str();
+    Calc.Results = dir.Path();
     Calc.Listings[rlInput].Add("  LINE-4 = x");
     Calc.Listings[rlOutput].Add("OUT");
     auto b = NewBuilding();
     b->SaveRunFiles(true);
     plat::TStringList in, out;
-    in.LoadFromFile(dir.Str() + "Sim1.inp");
-    out.LoadFromFile(dir.Str() + "Sim1.sim");
+    in.LoadFromFile(dir.Path() + "Sim1.inp");
+    out.LoadFromFile(dir.Path() + "Sim1.sim");
     // DOE-2.1E: the building's stamped copy, then the calculation's listing.
     EXPECT_EQ(Lines(in), (std::vector<std::string>{"  LINE-4 = *NARU-NC-REF*", "  LINE-4 = x"}));
     EXPECT_EQ(Lines(out), (std::vector<std::string>{"OUT", "OUT"}));
@@ -719,33 +701,32 @@ TEST_F(TBuildingTest, SaveRunFilesByEngine)
     Calc.Type = ctEPlus;
     auto e = NewBuilding(buProposed, 2);
     e->SaveRunFiles(false);
-    in.LoadFromFile(dir.Str() + "Sim2.inp");
+    in.LoadFromFile(dir.Path() + "Sim2.inp");
     EXPECT_EQ(Lines(in), (std::vector<std::string>{"  LINE-4 = x"}));
     EXPECT_EQ(e->slInput().Count(), 0);
 
     Project.Erase = true;
     auto n = NewBuilding(buProposed, 4);
     n->SaveRunFiles(true);
-    EXPECT_FALSE(fs::exists(dir.Path() / "Sim4.inp"));
+    EXPECT_FALSE(fs::exists(dir / "Sim4.inp"));
 }
 
 TEST_F(TBuildingTest, DeleteResultFilesTouchesOnlyTheBuildingsOwnPlainFiles)
 {
     TTempDir dir, outside;
-    Calc.Results = dir.Str();
+    Calc.Results = dir.Path();
     for (const char* f : {"Sim1.inp", "Sim1.ini", "Sim1hr.xls", "Sim2.inp", "other.txt"}) dir.Write(f, "x");
-    fs::create_directory(dir.Path() / "Sim1dir");
+    fs::create_directory(dir / "Sim1dir");
     dir.Write("Sim1dir/inner.txt", "x");
     outside.Write("target.txt", "keep");
-    fs::create_symlink(outside.Path() / "target.txt", dir.Path() / "Sim1link");
+    fs::create_symlink(outside / "target.txt", dir / "Sim1link");
 
     auto b = NewBuilding();
     b->DeleteResultFiles();
-    for (const char* gone : {"Sim1.inp", "Sim1.ini", "Sim1hr.xls"}) EXPECT_FALSE(fs::exists(dir.Path() / gone)) << gone;
-    for (const char* kept : {"Sim2.inp", "other.txt", "Sim1dir/inner.txt"})
-        EXPECT_TRUE(fs::exists(dir.Path() / kept)) << kept;
-    EXPECT_TRUE(fs::is_symlink(dir.Path() / "Sim1link"));
-    EXPECT_TRUE(fs::exists(outside.Path() / "target.txt"));
+    for (const char* gone : {"Sim1.inp", "Sim1.ini", "Sim1hr.xls"}) EXPECT_FALSE(fs::exists(dir / gone)) << gone;
+    for (const char* kept : {"Sim2.inp", "other.txt", "Sim1dir/inner.txt"}) EXPECT_TRUE(fs::exists(dir / kept)) << kept;
+    EXPECT_TRUE(fs::is_symlink(dir / "Sim1link"));
+    EXPECT_TRUE(fs::exists(outside / "target.txt"));
 
     // An empty name deletes nothing.
     BuildingLinks().CalculationModifiedFileName = [](const TXJCustomCalculation*, int, const std::string&) {
@@ -753,7 +734,7 @@ TEST_F(TBuildingTest, DeleteResultFilesTouchesOnlyTheBuildingsOwnPlainFiles)
     };
     auto e = NewBuilding();
     e->DeleteResultFiles();
-    EXPECT_TRUE(fs::exists(dir.Path() / "other.txt"));
+    EXPECT_TRUE(fs::exists(dir / "other.txt"));
 }
 
 TEST_F(TBuildingTest, StoredRunPathConvertsHourlyReportsWithTheFlagSet)
@@ -766,14 +747,14 @@ TEST_F(TBuildingTest, StoredRunPathConvertsHourlyReportsWithTheFlagSet)
 TEST_F(TBuildingTest, LoadWithoutRunInformationFile)
 {
     TTempDir dir;
-    Calc.Results = dir.Str();
+    Calc.Results = dir.Path();
     auto b = NewBuilding();
     b->NewSpace(true);
     b->NewHvac(sys4, sysNil, false);
     std::string name, msg;
     EXPECT_EQ(b->Load(std::string(), std::string(), true, name, msg), -1);
-    EXPECT_EQ(name, dir.Str() + "Sim1");
-    EXPECT_EQ(msg, dir.Str() + "Sim1.ini ???");
+    EXPECT_EQ(name, dir.Path() + "Sim1");
+    EXPECT_EQ(msg, dir.Path() + "Sim1.ini ???");
     EXPECT_FALSE(b->Enabled());
     EXPECT_EQ(b->BuildingSpaces().Count(), 0);
     EXPECT_EQ(b->HvacSystems().Count(), 0);
@@ -842,7 +823,7 @@ TEST_F(TBuildingTest, BuildingWithoutSpaceIsInvalid)
     // Everything else valid: the hot water's demand schedule is in the template library.
     TTempDir dir;
     dir.Write("lib.txt", "[==SY-01-ES==]\nDEMANDE\n");
-    SimulationGlobals().LoadTemplateLibrary(dir.Str() + "lib.txt");
+    SimulationGlobals().LoadTemplateLibrary(dir.Path() + "lib.txt");
     auto b = NewBuilding();
     b->PlantAssign().DomesticHotWater()->SetScheduleIdx("01");
     EXPECT_FALSE(b->IsValid());
@@ -1052,7 +1033,7 @@ TEST_F(TBuildingTest, MetersAndLoopValues)
 TEST_F(TBuildingTest, LoadVarFilesReadsTheBuildingAndItsSpaces)
 {
     TTempDir dir;
-    Project.Base->SetPathLIB(dir.Str());
+    Project.Base->SetPathLIB(dir.Path());
     Project.InitLoadKAL = 2;
     FillView(SimulationGlobals().BuildingView, "V.BUILDING", "FLOOR_W=0|10|20|30");
     dir.Write("varBUIL0.txt", "NB_ZONES=2\nNB_SYST=0\nNB_EXS=4\nTYPE_EXS=del\nTYPE_FL=heavy\nE1=100\nE2=20,5\n");
@@ -1083,7 +1064,7 @@ TEST_F(TBuildingTest, LoadVarFilesFromADrawnFootprintAndSystems)
     ModelFactories().SetGeometry(bgtRectangle,
                                  [] { return std::unique_ptr<TXJCustomBuildingGeometry>(XJCreate<TDrawnGeometry>()); });
     TTempDir dir;
-    Project.Base->SetPathLIB(dir.Str());
+    Project.Base->SetPathLIB(dir.Path());
     dir.Write("varBUIL1.txt", "NB_ZONES=2\nNB_SYST=2\n");
     dir.Write("varGEOM.txt", "GTYP=RECT\nGZON1=5\nGZON2=-3\n");
     dir.Write("varSyst10.txt", "IDX_SYS=4\n");
@@ -1111,7 +1092,7 @@ TEST_F(TBuildingTest, LoadVarFilesFromADrawnFootprintAndSystems)
 TEST_F(TBuildingTest, UnknownFloorWeightReadsAsLight)
 {
     TTempDir dir;
-    Project.Base->SetPathLIB(dir.Str());
+    Project.Base->SetPathLIB(dir.Path());
     dir.Write("varBUIL0.txt", "TYPE_FL=granite\n");
     auto b = NewBuilding();
     try {
@@ -1126,7 +1107,7 @@ TEST_F(TBuildingTest, UnknownFloorWeightReadsAsLight)
 TEST_F(TBuildingTest, RunInformationFileRoundTrip)
 {
     TTempDir dir;
-    Calc.Results = dir.Str();
+    Calc.Results = dir.Path();
     auto b = NewBuilding();
     b->NewSpace(true)->SetName("Bureau");
     b->NewSpace(true)->SetName("Hall");
@@ -1146,7 +1127,7 @@ TEST_F(TBuildingTest, RunInformationFileRoundTrip)
 
     // The numbers are written with a point, whatever the user's format (here a decimal comma).
     plat::TStringList written;
-    written.LoadFromFile(dir.Str() + "Sim1.ini");
+    written.LoadFromFile(dir.Path() + "Sim1.ini");
     EXPECT_EQ(written.Values("P0"), "87.6");
     EXPECT_EQ(written.Values("P23"), "1500");
     EXPECT_EQ(written.Values("P6"), "2500");
@@ -1185,7 +1166,7 @@ TEST_F(TBuildingTest, RunInformationFileWithGapsOldKeysAndDamage)
               "ZN=2\nZ0=Nord\nZ3=Sud\nP6=mot\nP3=10\nP2=1\nSN=999999999\nT0=77\nS0=Sys\n"
               "ERN=-5\nWAN=1\nWA0=  \nFL=12,5\nHW=42\n");
     auto b = NewBuilding();
-    b->LoadInfo(dir.Str() + "info.ini");
+    b->LoadInfo(dir.Path() + "info.ini");
     ASSERT_EQ(b->BuildingSpaces().Count(), 2);
     EXPECT_EQ(b->BuildingSpaces().Items(0)->Name(), "Nord");
     EXPECT_EQ(b->BuildingSpaces().Items(1)->Name(), "Sud");
@@ -1294,7 +1275,7 @@ TEST_F(TBuildingTest, FailedRunKeepsItsOwnErrorAndBindsTheRun)
         void ExecuteBuilding() override { throw plat::EOSError("moteur en panne"); }
     };
     TTempDir dir;
-    Calc.Results = dir.Str();
+    Calc.Results = dir.Path();
     auto b = XJCreate<TFailingBuilding>(P(), C(), R());
     b->SetTypeOf(buReference);
     b->SetRefNo(1);

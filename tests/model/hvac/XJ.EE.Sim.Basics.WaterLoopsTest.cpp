@@ -434,4 +434,31 @@ TEST_F(TWaterLoopsTest, SystemsAndHeatingItemsReachTheirLoops)
     EXPECT_EQ(cooled->CoolingSystem()->GetWaterLoop()->Name(), "EFY-LOOP");
 }
 
+// Each input asks the building again: a system added between two inputs brings its loops in, for the
+// building, for the loop, and for the next input's answers, while one input's answers hold for its whole part.
+TEST_F(TWaterLoopsTest, LoopNeedsFollowTheBuildingFromOneInputToTheNext)
+{
+    AddServed(sys7, 100);
+    TXJCustomWaterLoop& hot = Loop(wltHot);
+    TXJCustomWaterLoop& chilled = Loop(wltChilled);
+    {
+        const TXJLoopNeedsScope first(*Building);
+        EXPECT_FALSE(Building->GetNeedWaterLoop(wltHot));
+        EXPECT_FALSE(hot.Enabled());
+        EXPECT_FALSE(chilled.Enabled());
+        const TXJLoopNeedsScope nested(*Building);
+        EXPECT_FALSE(Building->GetNeedWaterLoop(wltHot));
+    }
+    AddHotWaterHeated(100, true);
+    AddChilledWaterCooled(50);
+    EXPECT_TRUE(Building->GetNeedWaterLoop(wltHot)) << "between two inputs";
+    EXPECT_TRUE(chilled.Enabled()) << "between two inputs";
+    {
+        const TXJLoopNeedsScope second(*Building);
+        EXPECT_TRUE(hot.Enabled());
+        EXPECT_TRUE(Building->GetNeedWaterLoop(wltChilled));
+        EXPECT_FALSE(Building->GetNeedWaterLoop(wltHeatPump));
+    }
+}
+
 }   // namespace

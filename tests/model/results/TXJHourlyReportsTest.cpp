@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstdint>
 #include <filesystem>
-#include <unistd.h>
 
 #include "Plat.DateTime.h"
 #include "Plat.Exceptions.h"
@@ -16,6 +15,7 @@
 #include "TXJCustomBuilding.h"
 #include "TXJHourlyReports.h"
 #include "TXJSimulationGlobals.h"
+#include "TempDir.h"
 #include "XJ.EE.Sim.Basics.HvacSystem.h"
 #include "XJ.EE.Sim.Basics.HvacSystems.h"
 #include "XJ.EE.Sim.Factory.h"
@@ -122,24 +122,20 @@ protected:
         InitSimulationGlobals();
         RegisterModelFactories();
         RegisterBuildingModelLinks();
-        FDir = std::filesystem::temp_directory_path() / ("hr-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(FDir);
-        const std::string base = (FDir / "B1").string();
+        const std::string base = FDir / "B1";
         ModelLinks().BuildingFileName = [base](const TXJCustomBuilding*) { return base; };
         Building = std::make_unique<TXJCustomBuilding>(nullptr, nullptr, nullptr);
     }
     void TearDown() override
     {
         Building.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(FDir, ec);
         InitSimulationGlobals();
     }
 
     TXJScopedFactory FFactory;
     TXJScopedModelLinks FModelLinks;
     TXJScopedBuildingLinks FLinks;
-    std::filesystem::path FDir;
+    TempDir FDir{"hr"};
     std::unique_ptr<TXJCustomBuilding> Building;
 };
 

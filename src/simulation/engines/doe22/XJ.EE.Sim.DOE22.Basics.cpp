@@ -1252,7 +1252,11 @@ void TXJDoe22Building::ExecuteSystemsInput(bool /*WithPlant*/, bool /*WithEconom
     FPlantAssign->Execute();
     if (FPlant) FPlant->Execute();
     ExecuteSectionHead(dstSYSTEMS);
-    FHvacSystems->Execute();
+    {
+        // Each system asks for the loops it uses: worked out once for the part, not once per system.
+        const TXJLoopNeedsScope loopNeeds(*this);
+        FHvacSystems->Execute();
+    }
     ExecuteSectionEnd(dstPLANT);
     if (FCalculation) FCalculation->SaveInputFile();
     if (CalcRunOK()) RunCalculation(1);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -11,6 +9,7 @@
 #include "TXJCustomBuildingGeometry.h"
 #include "TXJInputFile.h"
 #include "TXJSimulationGlobals.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -223,11 +222,9 @@ TEST_F(TGeometryTest, EdgesOnEdges)
 
 TEST_F(TGeometryTest, ImportedMaterialsUpToTheirEnd)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-        ("xj-geom-materials-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::create_directories(dir);
+    const TempDir dir{"geom-materials"};
     std::ofstream(dir / "lib.txt") << "[==HEAD.3==]\nEND\n";
-    TXJInputFile& input = SimulationGlobals().LoadTemplateLibrary((dir / "lib.txt").string());
+    TXJInputFile& input = SimulationGlobals().LoadTemplateLibrary(dir / "lib.txt");
     Geometry->SetTypeOf(bgtEplus);
     Geometry->LoadVar(Lines({"GTYP=EPLUS", "GMAT=1", "GIDF=1", "Material,", "  Brique;", "!***EOF MAT", "Zone,"}));
     const int before = input.ListInput.Count();
@@ -237,16 +234,13 @@ TEST_F(TGeometryTest, ImportedMaterialsUpToTheirEnd)
     Geometry->slOutIdf.Delete(2);
     Geometry->ExecuteMaterials();
     EXPECT_EQ(input.ListInput.Count(), before + 2) << "nothing without the end line";
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(TGeometryTest, ImportedTextKeepsOnlyMaterialsAndConstructions)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-        ("xj-geom-imported-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::create_directories(dir);
+    const TempDir dir{"geom-imported"};
     std::ofstream(dir / "lib.txt") << "[==HEAD.3==]\nEND\n";
-    TXJInputFile& input = SimulationGlobals().LoadTemplateLibrary((dir / "lib.txt").string());
+    TXJInputFile& input = SimulationGlobals().LoadTemplateLibrary(dir / "lib.txt");
     struct TCase {
         TXJBuildingGeometryType Type;
         std::vector<const char*> Text;
@@ -278,7 +272,6 @@ TEST_F(TGeometryTest, ImportedTextKeepsOnlyMaterialsAndConstructions)
         for (std::size_t i = 0; i < c.Written.size(); ++i)
             EXPECT_EQ(input.ListInput.Get(before + static_cast<int>(i)), c.Written[i]) << c.Type;
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(TGeometryTest, SpacesFoundByNumbersAndPoints)

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -12,6 +11,7 @@
 #include "TXJInputFile.h"
 #include "TXJSimulationGlobals.h"
 #include "TXJvarList.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -437,11 +437,9 @@ TEST_F(TGeometryExecuteTest, DimensionsByFootprintType)
 
 TEST_F(TGeometryExecuteTest, InputFieldsAndDump)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-        ("xj-geom-input-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::create_directories(dir);
+    const TempDir dir{"geom-input"};
     std::ofstream(dir / "lib.txt") << "[==HEAD.3==]\nEND\n";
-    TXJInputFile& input = SimulationGlobals().LoadTemplateLibrary((dir / "lib.txt").string());
+    TXJInputFile& input = SimulationGlobals().LoadTemplateLibrary(dir / "lib.txt");
     Hand->SetTypeOf(bgtRectangle);
     Hand->SetWallsHeight(3);
     Hand->Execute();
@@ -449,7 +447,6 @@ TEST_F(TGeometryExecuteTest, InputFieldsAndDump)
     EXPECT_EQ(input.ListVal.Values("GEOM"), "2");
     EXPECT_EQ(input.ListVal.Values("GEOM_TAG"), "GEOM");
     EXPECT_EQ(input.ListVal.Values("GEOM_LVNO"), "0");
-    std::filesystem::remove_all(dir);
 
     TXJvarList sl;
     Hand->Vlist(sl);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -18,6 +16,7 @@
 #include "TXJInputFile.h"
 #include "TXJProject.h"
 #include "TXJSimulationGlobals.h"
+#include "TempDir.h"
 #include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Links.h"
 
@@ -53,7 +52,6 @@ protected:
         Building.reset();
         Calculation.reset();
         InitSimulationGlobals();
-        std::filesystem::remove_all(Dir);
     }
 
     // A building of that engine (none: without calculation) with one drawn space of walls, a floor and a roof.
@@ -90,9 +88,8 @@ protected:
 
     TXJInputFile& Library(const std::string& text)
     {
-        std::filesystem::create_directories(Dir);
         std::ofstream(Dir / "lib.txt") << text;
-        return SimulationGlobals().LoadTemplateLibrary((Dir / "lib.txt").string());
+        return SimulationGlobals().LoadTemplateLibrary(Dir / "lib.txt");
     }
 
     TXJCustomBuildingSurface* First(TXJGeometricSpace* g, TXJEnveloppeSurfaceType t)
@@ -105,8 +102,7 @@ protected:
     TXJScopedBuildingLinks FLinks;
     TXJScopedModelLinks FModelLinks;
     TXJScopedFactory FFactory;
-    const std::filesystem::path Dir = std::filesystem::temp_directory_path() /
-        ("xj-surface-fields-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    TempDir Dir{"surface-fields"};
     std::unique_ptr<TXJCustomCalculation> Calculation;
     std::unique_ptr<TPolygonBuilding> Building;
     TXJCustomBuildingGeometry* Geometry = nullptr;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -15,6 +13,7 @@
 #include "TXJFenestrationSurface.h"
 #include "TXJInputFile.h"
 #include "TXJSimulationGlobals.h"
+#include "TempDir.h"
 #include "XJ.EE.Sim.Factory.h"
 #include "XJ.EE.Sim.Links.h"
 
@@ -190,11 +189,9 @@ TEST_F(TSurfaceNamesTest, SpaceValuesHandedOverInFeet)
 
 TEST_F(TSurfaceNamesTest, EnvelopeSectionNamedAfterTheDrawnSurface)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-        ("xj-envelope-section-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::create_directories(dir);
+    const TempDir dir{"envelope-section"};
     std::ofstream(dir / "lib.txt") << "[==RO1==]\nR <#NAME_RO> <#TYPE_RO> <#GEOM_RO>\n";
-    TXJInputFile& input = SimulationGlobals().LoadTemplateLibrary((dir / "lib.txt").string());
+    TXJInputFile& input = SimulationGlobals().LoadTemplateLibrary(dir / "lib.txt");
     const aTXJxyzValues square = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
     TXJGeometricSpace* g = Space(1, 1, false);
     Space(1, 2, false);
@@ -204,7 +201,6 @@ TEST_F(TSurfaceNamesTest, EnvelopeSectionNamedAfterTheDrawnSurface)
     EXPECT_EQ(input.ListInput.Get(input.ListInput.Count() - 1), "R ZC-1-1-RO-1 ROOF 0");
     Building->BuildingSpaces().Items(1)->Roof().ExecuteSection("-x");
     EXPECT_EQ(input.ListInput.Get(input.ListInput.Count() - 1), "R RO-x ROOF 0");
-    std::filesystem::remove_all(dir);
 }
 
 }   // namespace
