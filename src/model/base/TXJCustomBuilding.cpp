@@ -1513,7 +1513,7 @@ TXJLoopNeedsScope::TXJLoopNeedsScope(const TXJCustomBuilding& Building) : FBuild
 
 TXJLoopNeedsScope::~TXJLoopNeedsScope()
 {
-    if (--FBuilding.FLoopNeedsScopes == 0) FBuilding.FLoopNeeds.fill(-1);
+    if (--FBuilding.FLoopNeedsScopes == 0) FBuilding.ForgetLoopNeeds();
 }
 
 bool TXJCustomBuilding::GetNeedCoolingTower() const

@@ -293,6 +293,8 @@ public:
     virtual bool GetCoolingTowerDualUse() const;
     // Walks the systems and every space, or answers from the open loop-needs scope.
     virtual bool GetNeedWaterLoop(TXJWaterLoopType LoopType) const;
+    // The systems' loop use changed within an open loop-needs scope: its answers are worked out again.
+    void ForgetLoopNeeds() const { FLoopNeeds.fill(-1); }
     virtual bool GetNeedCoolingTower() const;
     virtual int GetNbOfTitlesHourlyReports() const;
     virtual std::string GetTagLayer() const;

@@ -1098,10 +1098,16 @@ void TXJHvacCustomSystem::ExecuteHeader()
 void TXJHvacCustomSystem::AdjustComponents()
 {
     if (FHeatingSystem) {
-        if (sysPackaged())
-            if (TXJPreHeating* preheat = FHeatingSystem->PreHeat()) preheat->Source().SetTypeOf(hsNone);
-        if (FsysDualDuct)
-            if (TXJTerminalHeating* terminal = FHeatingSystem->Terminal()) terminal->Source().SetTypeOf(hsNone);
+        bool dropped = false;
+        const auto drop = [&dropped](auto* Item) {
+            if (!Item || Item->Source().TypeOf() == hsNone) return;
+            Item->Source().SetTypeOf(hsNone);
+            dropped = true;
+        };
+        if (sysPackaged()) drop(FHeatingSystem->PreHeat());
+        if (FsysDualDuct) drop(FHeatingSystem->Terminal());
+        // A source taken off may leave a loop unused: the building's loop needs are worked out again.
+        if (dropped && FBuilding) FBuilding->ForgetLoopNeeds();
     }
     if (sysConstant()) FVentilationSystem->SetFanCurve(vcUndefined);
     for (TXJHvacCustomSpec* spec :

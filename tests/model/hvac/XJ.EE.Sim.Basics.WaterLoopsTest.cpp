@@ -461,4 +461,16 @@ TEST_F(TWaterLoopsTest, LoopNeedsFollowTheBuildingFromOneInputToTheNext)
     }
 }
 
+// A dual-duct system's terminals are taken off their hot-water source as the system is written: the loop
+// needs the building answers within the part follow it, as they do with no scope open.
+TEST_F(TWaterLoopsTest, LoopNeedsFollowASystemAdjustedWithinThePart)
+{
+    TXJHvacCustomSystem* dual = AddHotWaterHeated(100, false);
+    dual->SetsysDualDuct(true);
+    const TXJLoopNeedsScope part(*Building);
+    ASSERT_TRUE(Building->GetNeedWaterLoop(wltHot));
+    dual->AdjustComponents();
+    EXPECT_FALSE(Building->GetNeedWaterLoop(wltHot));
+}
+
 }   // namespace
