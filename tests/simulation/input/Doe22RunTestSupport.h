@@ -13,6 +13,8 @@
 #include "TXJCustomBuilding.h"
 #include "TXJInputFile.h"
 #include "TXJSimulationGlobals.h"
+#include "XJ.EE.Sim.Geom.h"
+#include "XJ.EE.Sim.IDConverters.h"
 
 namespace doe22run {
 
@@ -85,6 +87,16 @@ inline void AddScheduleSections(const TXJCustomBuilding& Building)
     // Looked up in the DOE-2.2 sections by the run and without prefix by the validity checks.
     SimulationGlobals().TemplateLibrary->AddLib(lib, "22.");
     SimulationGlobals().TemplateLibrary->AddLib(lib, "");
+}
+
+// The footprint tables and the engine library of a DOE-2.2 run: its sections read from Library.
+inline void UseLibrary()
+{
+    InitFootprintTables();
+    SetEngineLibraryReader([](std::string& Text, const std::string& Resource, const std::string&) {
+        Text = Resource == "DOE22LIB" ? Library : "";
+    });
+    ResetEngineLibrariesLoaded();
 }
 
 }   // namespace doe22run

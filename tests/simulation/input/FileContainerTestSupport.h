@@ -21,6 +21,7 @@
 #include "TXMLDOVProject.h"
 #include "TXMLVocationContainer.h"
 #include "TempDir.h"
+#include "XJ.EE.KAL.Calculation.h"
 #include "XJ.EE.Sim.IDConverters.h"
 #include "XJ.EE.Sim.Registration.h"
 #include "XJ.EE.Sim.SimulationInput.h"
@@ -151,6 +152,21 @@ protected:
         for (auto cell : {power->Get_CatAreaLights(), power->Get_CatSpaceHeat(), power->Get_CatTotal()})
             r.Figures.push_back(cell->ValueAsDouble(0));
         return r;
+    }
+
+    // Calculates the file on the console, which must fail: no success said, the stored results those of Before.
+    // The saved file's text.
+    std::string ExpectFailedRunKeeps(const TStoredResults& Before)
+    {
+        Console.str("");
+        TXJKALCalculation tool(KALApplication(), Console, {});
+        EXPECT_NE(tool.ConsoleCalculate(File()), 0) << Console.str();
+        EXPECT_EQ(Console.str().find("Simulation déroulée avec succès"), std::string::npos) << Console.str();
+        const TStoredResults after = StoredResults();
+        EXPECT_FALSE(after.SimOk);
+        EXPECT_EQ(after.ReturnCode, Before.ReturnCode);
+        EXPECT_EQ(after.Figures, Before.Figures);
+        return plat::ReadFileBytes(File());
     }
 
     void WriteProject(bool ElectricityBills = true)

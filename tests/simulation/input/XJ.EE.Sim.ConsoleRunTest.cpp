@@ -156,15 +156,7 @@ TEST_F(TConsoleShortListingTest, AListingThatFallsShortFailsTheRunAndKeepsThePre
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
         runpath::WriteListing(Files / "listing.txt", c.Listing);
-        Console.str("");
-        TXJKALCalculation tool(KALApplication(), Console, {});
-        EXPECT_NE(tool.ConsoleCalculate(File()), 0) << Console.str();
-        EXPECT_EQ(Console.str().find("Simulation déroulée avec succès"), std::string::npos) << Console.str();
-        const TStoredResults after = StoredResults();
-        EXPECT_FALSE(after.SimOk);
-        EXPECT_EQ(after.ReturnCode, before.ReturnCode);
-        EXPECT_EQ(after.Figures, before.Figures);
-        EXPECT_NE(plat::ReadFileBytes(File()).find(c.Missing), std::string::npos) << c.Missing;
+        EXPECT_NE(ExpectFailedRunKeeps(before).find(c.Missing), std::string::npos) << c.Missing;
     }
 }
 

@@ -30,11 +30,7 @@ protected:
     {
         TConsoleRunTestBase::SetUp();
         if (HasFatalFailure()) return;
-        InitFootprintTables();
-        SetEngineLibraryReader([](std::string& Text, const std::string& Resource, const std::string&) {
-            Text = Resource == "DOE22LIB" ? doe22run::Library : "";
-        });
-        ResetEngineLibrariesLoaded();
+        doe22run::UseLibrary();
         runpath::WriteArchive(Files / "meteo.twdf");
         Root = doe22run::DrawnDocument("meteo.twdf");
         SaveProject();

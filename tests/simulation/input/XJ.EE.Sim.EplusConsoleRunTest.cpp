@@ -208,14 +208,7 @@ TEST_F(TEplusShortResultsTest, ARunCutShortFailsAndKeepsThePreviousResults)
         if (std::string(c.End) == "ok") Engine->Options().Run2.Files = files;
         if (std::string(c.End) == "fatal") Engine->Options().Run2.Files = {{"eplusout.end", fatal}};
         Engine->Write();
-        Console.str("");
-        TXJKALCalculation tool(KALApplication(), Console, {});
-        EXPECT_NE(tool.ConsoleCalculate(File()), 0) << Console.str();
-        EXPECT_EQ(Console.str().find("Simulation déroulée avec succès"), std::string::npos) << Console.str();
-        const TStoredResults after = StoredResults();
-        EXPECT_FALSE(after.SimOk);
-        EXPECT_EQ(after.Figures, before.Figures);
-        const std::string saved = plat::ReadFileBytes(File());
+        const std::string saved = ExpectFailedRunKeeps(before);
         EXPECT_NE(saved.find("Résultats de simulation incomplets : "), std::string::npos);
         for (const char* said : c.Said) EXPECT_NE(saved.find(said), std::string::npos) << said;
     }

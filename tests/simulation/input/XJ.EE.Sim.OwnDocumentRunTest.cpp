@@ -170,11 +170,7 @@ protected:
     {
         TOwnDocumentRunTestBase::SetUp();
         if (HasFatalFailure()) return;
-        InitFootprintTables();
-        SetEngineLibraryReader([](std::string& Text, const std::string& Resource, const std::string&) {
-            Text = Resource == "DOE22LIB" ? doe22run::Library : "";
-        });
-        ResetEngineLibrariesLoaded();
+        doe22run::UseLibrary();
         runpath::WriteArchive(Files / "meteo.twdf");
         MakeProject(true);
         if (HasFatalFailure()) return;
