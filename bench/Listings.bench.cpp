@@ -58,15 +58,16 @@ namespace fs = std::filesystem;
 
 fs::path WorkFolder()
 {
-    static const fs::path dir = [] {
-        const fs::path d = fs::temp_directory_path() / ("mor-bench-listings-" + std::to_string(::getpid()));
-        fs::create_directories(d);
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(fs::temp_directory_path() / ("mor-bench-listings-" + std::to_string(::getpid())), ec);
-        });
-        return d;
+    // A folder of its own (two runs side by side never share it), removed at exit: the removal is asked for
+    // once the folder's name is made, so that it runs before the name is destroyed.
+    static const fs::path dir = plat::CreateUniqueTempFolder("mor-bench-listings-");
+    static const bool removed = [] {
+        return std::atexit([] {
+                   std::error_code ec;
+                   fs::remove_all(dir, ec);
+               }) == 0;
     }();
+    (void)removed;
     return dir;
 }
 
