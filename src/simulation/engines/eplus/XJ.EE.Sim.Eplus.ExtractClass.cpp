@@ -58,7 +58,11 @@ TXJEplusFileEnd FileEndOf(const TXJListingLines& Lines)
 {
     TXJEplusFileEnd end;
     if (Lines.Count() == 0) return end;
-    end.Columns = FieldCount(Lines.View(0));
+    // A separator closing the header names no column: lines that leave that field out are whole.
+    std::string_view header = Lines.View(0);
+    while (!header.empty() && (header.back() == ',' || static_cast<unsigned char>(header.back()) <= 32))
+        header.remove_suffix(1);
+    end.Columns = FieldCount(header);
     int last = Lines.Count() - 1;
     while (last > 0 && IsBlank(Lines.View(last))) --last;
     end.Line = last + 1;

@@ -377,6 +377,7 @@ TEST_F(TEplusExtractTest, FinalRunFilesMustCoverThePeriodAndEndWhole)
     };
     const TCase cases[] = {
         {"whole files", header + "\n January,3600000,\n", hourly + day, true, ""},
+        {"a header ended by a separator", header + ",\n January,3600000,\n", hourly + day, true, ""},
         {"line breaks of two characters, blank lines after the last", header + "\r\n January,3600000,\r\n\r\n",
          hourly + day + "\n", true, ""},
         {"monthly lines among the hours are no hours", header + "\n January,3600000,\n",
