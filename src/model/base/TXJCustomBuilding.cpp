@@ -275,7 +275,7 @@ TXJHvacCustomSystem* TXJCustomBuilding::NewHvac(TXJHvacSystemType TypeOfHvac, TX
 
 TXJCustomBuildingSpace* TXJCustomBuilding::NewSpace(bool /*init*/)
 {
-    // The space is always initialised: what the original did whatever the flag said.
+    // The space is always initialised, whatever the flag says.
     return NewSpace(CalculationType(), true);
 }
 
@@ -676,7 +676,13 @@ void TXJCustomBuilding::ExecuteResults()
     SetEnabled(true);
 }
 
-void TXJCustomBuilding::AddRunError(const TXJCustomExtractor& Ex) { AddRunError(std::to_string(Ex.ErrCode())); }
+// The reports the extraction lacks by name: its error code is a bit set, which says nothing to a reader. A run
+// refused while it lacks nothing was refused by the checks whose errors precede this one.
+void TXJCustomBuilding::AddRunError(const TXJCustomExtractor& Ex)
+{
+    const std::string missing = Ex.MissingReports();
+    AddRunError(missing.empty() ? std::string("résultats écartés par les erreurs signalées") : missing);
+}
 
 void TXJCustomBuilding::AddRunError(const std::string& ErrMsg)
 {

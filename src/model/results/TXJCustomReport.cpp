@@ -1116,6 +1116,13 @@ std::string TXJCustomExtractor::ErrMsg() const
     return s;
 }
 
+std::string TXJCustomExtractor::MissingReports() const
+{
+    if (FErrCode == 0) return std::string();
+    const std::string codes = plat::Trim(ErrMsg());
+    return "Listage de simulation incomplet" + (codes.empty() ? std::string() : " : rapports " + codes);
+}
+
 void TXJCustomExtractor::Execute()
 {
     FDefined = false;

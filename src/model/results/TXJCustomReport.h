@@ -369,6 +369,8 @@ public:
     bool RunOK() const;
     // The codes of the missing reports, each followed by a blank; bits beyond the codes are not shown.
     virtual std::string ErrMsg() const;
+    // What the last extraction lacks, in French, naming its reports; empty when it lacks nothing it needs.
+    virtual std::string MissingReports() const;
     // Error code 0, bit 1 when the listing is not indexed; the engine's extractors then create their readers.
     void Execute() override;
     virtual void FreeReports();

@@ -677,10 +677,14 @@ TEST_F(TBuildingTest, RunErrorFailsTheCalculation)
     EXPECT_EQ(Reported[0].second, std::vector<std::string>{"ErrorCode=Règle NARU : 42"});
     EXPECT_FALSE(b->Errors().CanGenerateMeasures());
 
+    // An extractor's run error names its reports in words, never as its bit set.
     TXJCustomExtractor ex(b.get());
     ex.SetErrCode(7);
     b->AddRunError(ex);
-    EXPECT_EQ(Calc.RunError, "Règle NARU : 7");
+    EXPECT_EQ(Calc.RunError, "Règle NARU : Listage de simulation incomplet : rapports gen0 gen1 PSB");
+    ex.SetErrCode(0);
+    b->AddRunError(ex);
+    EXPECT_EQ(Calc.RunError, "Règle NARU : résultats écartés par les erreurs signalées");
 }
 
 TEST_F(TBuildingTest, SaveRunFilesByEngine)

@@ -490,6 +490,9 @@ int TXJDoe2HvacHeatingSystem::GetTemperatureControl() const
 
 namespace {
 
+// The bit of PS-H, the plant equipment's loads.
+constexpr int PSHBit = 27;
+
 // A reader of key Key, read as soon as it exists.
 template <class R>
 R* CreateReader(std::unique_ptr<R>& Field, TXJCustomExtractor* Extractor, const char* Key)
@@ -571,7 +574,8 @@ void TXJDoe2Extractor::Execute()
                 case 27: r = CreateReader(FPSH, this, "PS-H"); break;
                 default: break;
                 }
-                AddErr(bit, r && r->Defined());
+                // The PS-H of a DOE-2.1E listing is not needed: that layout gives nothing to read.
+                AddErr(bit, r && (r->Defined() || (bit == PSHBit && TypeOfCalc() == ctDOE2)));
             }
             FDefined = true;
         }
@@ -586,7 +590,6 @@ constexpr std::array<std::string_view, DOE2ReportBits> DOE2ReportKeys{
     "",         "",     "PS-B", "PS-E", "BEPS", "BEPU", "LV-B", "LS-B", "LS-A", "en-tête",
     "messages", "SS-F", "PS-D", "SV-A", "PV-A", "SS-P", "SS-D", "ES-E", "ES-D", "HR",
     "LV-D",     "SS-B", "PS-F", "SS-A", "LS-C", "REFG", "SS-H", "PS-H"};
-constexpr int PSHBit = 27;
 
 // "rapport A interrompu", "rapports A, B interrompus".
 std::string ReportsPart(const std::vector<std::string>& Names, const std::string& What)
@@ -631,12 +634,23 @@ const TXJCustomReport* TXJDoe2Extractor::ReaderOfBit(int Bit) const
     }
 }
 
+void TXJDoe2Extractor::NeedReports(std::initializer_list<std::string_view> Keys)
+{
+    for (std::string_view key : Keys) {
+        const auto* k = std::find(DOE2ReportKeys.begin(), DOE2ReportKeys.end(), key);
+        if (k == DOE2ReportKeys.end()) continue;
+        const int bit = static_cast<int>(k - DOE2ReportKeys.begin());
+        if (ReaderOfBit(bit) && FSimReport && FSimReport->GetListeSL(std::string(key))->Count() == 0)
+            AddErr(bit, false);
+    }
+}
+
 std::string TXJDoe2Extractor::MissingReports() const
 {
     if ((FErrCode & 3u) != 0) return "Listage de simulation absent ou illisible";
     std::vector<std::string> cut, unread, absent, unnamed, engineMeters;
     for (int bit = 2; bit < DOE2ReportBits; ++bit) {
-        if ((FErrCode & (1u << bit)) == 0 || (bit == PSHBit && TypeOfCalc() == ctDOE2)) continue;
+        if ((FErrCode & (1u << bit)) == 0) continue;
         const std::string key(DOE2ReportKeys[static_cast<std::size_t>(bit)]);
         const auto* whole = dynamic_cast<const TXJDoe2WholeReport*>(ReaderOfBit(bit));
         if (whole && whole->NoProjectMeter()) {
@@ -1252,6 +1266,14 @@ void TXJDoe2Building::SetCalcRunOK(bool Value)
     if (FCalculation) BuildingLinks().CalculationSetRunOK(FCalculation, Value);
 }
 
+const plat::TStringList* TXJDoe2Building::InputListing() const
+{
+    static const plat::TStringList none;
+    if (!FCalculation) return &none;
+    const plat::TStringList* listing = BuildingLinks().CalculationListing(FCalculation, rlInput);
+    return listing ? listing : &none;
+}
+
 const plat::TStringList* TXJDoe2Building::OutputListing() const
 {
     static const plat::TStringList none;
@@ -1278,6 +1300,8 @@ void TXJDoe2Building::DeleteLoadsFiles(const std::string& Suffix) const
         std::filesystem::remove(FileName2() + std::string(a) + Suffix, ec);
     }
 }
+
+void TXJDoe2Building::NeedFinalReports(TXJDoe2Extractor& /*Ex*/) const {}
 
 bool TXJDoe2Building::CheckListing(const TXJDoe2Extractor& Ex)
 {
@@ -1512,14 +1536,14 @@ void TXJDoe2Building::ExecuteSimulation()
         ex1->Extract(*OutputListing(), 7, std::string(), true);
     }
     ex2->Extract(*OutputListing(), mode, std::string(), true);
+    NeedFinalReports(*ex2);
     ExecuteSimulatedSystems();
     if (ex2->MessOK()) SetCalcRunOK(CheckRunMessages());
-    SetCalcRunOK(CalcRunOK() && ValidPostProcessing());
-    const bool ran = CalcRunOK();
     // A listing without a report this reading needs, or that ends inside one, is a failed run: its
-    // figures would stand for a year the engine did not finish.
+    // figures would stand for a year the engine did not finish, and no check may be made on them.
     if (!CheckListing(*ex2)) return;
-    if (!ran) {
+    SetCalcRunOK(CalcRunOK() && ValidPostProcessing());
+    if (!CalcRunOK()) {
         AddRunError(*ex2);
         return;
     }

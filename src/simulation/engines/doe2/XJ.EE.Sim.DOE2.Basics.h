@@ -201,12 +201,15 @@ public:
     // mTot averages the twelve months, -1 counting for a month without demand. -1 without a PS-B reader.
     double FacteurUtilisation(TXJEnergyType Energie, TXJMonth Mois) const;
 
-    // The readers of the mode, each read as it is created, its bit added when it is not defined.
+    // The readers of the mode, each read as it is created, its bit added when it is not defined (the PS-H of a
+    // DOE-2.1E listing is not needed: that layout gives nothing to read).
     void Execute() override;
     void FreeReports() override;
     // What the last extraction lacks of the reports its mode needs, in French; empty when it lacks nothing.
-    // The PS-H of a DOE-2.1E listing is not needed: that layout gives nothing to read.
-    std::string MissingReports() const;
+    std::string MissingReports() const override;
+    // The reports (by key: "PS-B", "BEPS"...) the reading cannot do without: one whose reader exists but whose
+    // report is not in the listing counts as absent, although a DOE-2.2 reader takes it as read.
+    void NeedReports(std::initializer_list<std::string_view> Keys);
 
 private:
     // The reader of an error bit; none for the extractor's and the listing's bits.
@@ -440,6 +443,11 @@ protected:
     void DeleteLoadsFiles(const std::string& Suffix) const;
     // False, with a run error that names them, when the listing lacks reports the extraction needs.
     bool CheckListing(const TXJDoe2Extractor& Ex);
+    // The final reading's reports whose absence fails the run beyond those its readers need already (none for
+    // DOE-2.1E, whose readers all need their report).
+    virtual void NeedFinalReports(TXJDoe2Extractor& Ex) const;
+    // The input of the last run, as the engine read it.
+    const plat::TStringList* InputListing() const;
     void MergeSourceUses();
     // The engine's yearly value of an energy and end use converted to kWh; 0 when absent.
     double BepsKwh(TXJEnergyType Energy, TXJUsageID EndUse) const;

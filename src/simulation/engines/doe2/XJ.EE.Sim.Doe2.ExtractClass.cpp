@@ -91,6 +91,10 @@ struct TXJDoe22MonthCycle {
     bool Closed = false;   // the year block's last line was read
     std::array<bool, 13> Marks{};   // the columns whose peak the current block raised
 
+    // The numbers a line of each state holds when whole: the twelve end uses and the total, the peaks, a day and
+    // an hour per column, then the two lines of the peak's shares (the total column left blank).
+    static constexpr std::array<int, 6> Values{0, 13, 13, 26, 12, 12};
+
     // The state of this line.
     int Line(bool HasNumber, const std::string& First)
     {
@@ -117,12 +121,12 @@ struct TXJDoe22MonthCycle {
 void TXJDoe2WholeReport::ReadReport()
 {
     FCut = false;
-    FYearPending = false;
+    FEndPending = false;
     FNoProjectMeter = false;
     FEngineMeters.clear();
     TXJCustomReport::ReadReport();
-    // A last page that never reached its year block: the continued page never came.
-    if (FYearPending) FCut = true;
+    // A last page that never reached the end of its layout: the continued page never came.
+    if (FEndPending) FCut = true;
     if (FCut || FNoProjectMeter) FDefined = false;
 }
 
@@ -252,9 +256,12 @@ void TXJDOE2rapportPSB::Execute22()
         if (PdebValue() >= 1) FUnits[e][0] = WordOfLine(Pline(), 0);
         for (int m = 0; m <= 12; ++m) FEnergyConsumption[e][static_cast<std::size_t>(m)] = ValueAt(m);
         NeedLine();
+        if (PnbValues() < 13) ReportCut();
         if (PdebValue() >= 2) FUnits[e][1] = WordOfLine(Pline(), 1);
         for (int m = 0; m <= 12; ++m) FPeakDemand[e][static_cast<std::size_t>(m)] = ValueAt(m);
         NeedLine();
+        // A day and an hour for each month and the year.
+        if (PnbValues() < 26) ReportCut();
         for (int m = 0; m <= 12; ++m)
             for (int k = 0; k < 2; ++k)
                 FPeakDayHour[e][static_cast<std::size_t>(m)][static_cast<std::size_t>(k)] = ValueAt(2 * m + k);
@@ -425,11 +432,13 @@ void TXJDOE2rapportPSE::Execute22()
     const bool continued = Pline().find("CONTINUED") != std::string::npos;
     if (!continued) TrashLine(3);
     // The page before lacks its year block, and this one does not continue it.
-    if (FYearPending && !continued) ReportCut();
+    if (FEndPending && !continued) ReportCut();
     TXJDoe22MonthCycle cycle;
     bool year = false;
     while (!cycle.Closed && GetLine()) {
         const int state = cycle.Line(PnbValues() > 0, StringAt(0));
+        // A line cut short: the end uses after the cut would read as zeros.
+        if (PnbValues() < TXJDoe22MonthCycle::Values[static_cast<std::size_t>(state)]) ReportCut();
         const auto m = static_cast<std::size_t>(cycle.Month);
         if (state == 1 && m == mTot) year = true;
         for (std::size_t c = 0; c < DOE22PSEEndUses.size(); ++c) {
@@ -450,7 +459,7 @@ void TXJDOE2rapportPSE::Execute22()
     }
     // A block of six lines left part-way: the listing ended inside it.
     if (cycle.State != 0) ReportCut();
-    FYearPending = !year;
+    FEndPending = !year;
 }
 
 // PS-F
@@ -524,11 +533,12 @@ void TXJDOE2rapportPSF::Execute22()
     GetLine();
     const bool continued = Pline().find("CONTINUED") != std::string::npos;
     if (!continued) TrashLine(3);
-    if (FYearPending && !continued) ReportCut();
+    if (FEndPending && !continued) ReportCut();
     TXJDoe22MonthCycle cycle;
     bool year = false;
     while (!cycle.Closed && GetLine()) {
         const int state = cycle.Line(PnbValues() > 0, StringAt(0));
+        if (PnbValues() < TXJDoe22MonthCycle::Values[static_cast<std::size_t>(state)]) ReportCut();
         const auto m = static_cast<std::size_t>(cycle.Month);
         if (state == 1 && m == mTot) year = true;
         for (std::size_t c = 0; c < DOE22PSEEndUses.size(); ++c) {
@@ -547,7 +557,7 @@ void TXJDOE2rapportPSF::Execute22()
         }
     }
     if (cycle.State != 0) ReportCut();
-    FYearPending = !year;
+    FEndPending = !year;
 }
 
 // PS-H
@@ -561,12 +571,19 @@ double TXJDOE2rapportPSH::GetUnitLoad(const std::string& Name, int Column) const
 
 void TXJDOE2rapportPSH::Execute22()
 {
+    // An equipment's year line may come on its continued page, never on another equipment's.
+    if (FEndPending && ReportName() != FPendingName) ReportCut();
     while ((PassLinesNotOpeningWith("YR", true), GetLine()))
         if (plat::SameText(StringAt(0), "YR") && PnbValues() > 0) {
+            // Both columns, or the line was cut short.
+            if (PnbValues() < 2) ReportCut();
             slNames.Add(ReportName());
             FUnitLoad.push_back({std::abs(ValueAt(0)), std::abs(ValueAt(1))});
+            FEndPending = false;
             return;
         }
+    FEndPending = true;
+    FPendingName = ReportName();
 }
 
 // BEPS, BEPU
@@ -619,10 +636,15 @@ std::string TXJDOE2rapportBEP::GetUnit(TXJEnergyType Energy) const
     return EnergyReportCell(Energy, DOE2Energies) ? FUnits[Energy] : std::string();
 }
 
-// A "TOTAL", "PERCENT" or "HOURS" line of the summary; any other is passed.
-void TXJDOE2rapportBEP::ReadTotalLine()
+// A "TOTAL", "PERCENT" or "HOURS" line of the summary; any other is passed. A whole DOE-2.2 total gives the
+// energy and its two ratios to the areas, the others their figure after "=".
+void TXJDOE2rapportBEP::ReadTotalLine(bool Whole)
 {
-    if (plat::SameText(StringAt(0), "TOTAL")) {
+    const bool total = plat::SameText(StringAt(0), "TOTAL");
+    if (Whole && (total || plat::SameText(StringAt(0), "PERCENT") || plat::SameText(StringAt(0), "HOURS")) &&
+        PnbValues() < (total ? 3 : 1))
+        ReportCut();
+    if (total) {
         if (FNbOfTotalEnergy >= static_cast<std::int32_t>(FListTotalEnergy.size())) {
             EnergyReportOverflow(FID, "total " + StringAt(1));
             return;
@@ -691,15 +713,21 @@ void TXJDOE2rapportBEP::Execute22()
     for (std::size_t i = 0; i < 4; ++i) FListFuels[i] = static_cast<TXJEnergyType>(etElectricity + i);
     FNBOfEndUses = static_cast<std::int32_t>(DOE22PSEEndUses.size());
     std::copy(DOE22PSEEndUses.begin(), DOE22PSEEndUses.end(), FListEndUses.begin());
+    if (FReportNo == 0) FProjectMeters = 0;
     TrashLine(5);
     bool summary = false;
-    int meters = 0;
-    while (GetLine()) {
+    bool note = false;
+    while (!note && GetLine()) {
+        // The note under the summary is the report's last line.
+        if (plat::SameText(StringAt(0), "NOTE")) {
+            note = true;
+            break;
+        }
         // The engine prints only the meters that exist: the summary follows the last of them, whichever it is.
         summary = summary || plat::SameText(StringAt(0), "TOTAL") || plat::SameText(StringAt(0), "PERCENT") ||
             plat::SameText(StringAt(0), "HOURS");
         if (summary) {
-            ReadTotalLine();
+            ReadTotalLine(true);
             continue;
         }
         if (PnbStrings() != 2) continue;
@@ -710,8 +738,10 @@ void TXJDOE2rapportBEP::Execute22()
             continue;
         }
         NeedLine();
-        ++meters;
-        const int columns = std::min(static_cast<int>(DOE22PSEEndUses.size()), PnbValues());
+        // A row cut short: the end uses after the cut and the meter's total would read as zeros.
+        if (PnbValues() < static_cast<int>(DOE22PSEEndUses.size())) ReportCut();
+        ++FProjectMeters;
+        const int columns = static_cast<int>(DOE22PSEEndUses.size());
         for (int c = 0; c < columns; ++c) {
             const TXJUsageID use = DOE22PSEEndUses[static_cast<std::size_t>(c)];
             FAnnualBuildingEnergy[e][use] = ValueAt(c);
@@ -720,14 +750,16 @@ void TXJDOE2rapportBEP::Execute22()
         if (PdebValue() == 1) FUnits[e] = StringAt(0);
         summary = e == etMazoutOil;
     }
-    if (meters == 0) {
+    if (FProjectMeters == 0) {
         // Whole, or holding the engine's meters: the report lacks the project's meters, not its end.
-        if (summary || !FEngineMeters.empty()) {
+        if (summary || note || !FEngineMeters.empty()) {
             FNoProjectMeter = true;
             throw EXJReportError("Rapport " + FID + " sans compteur aux noms du projet");
         }
         ReportCut();
     }
+    // Without its note the summary goes on on a continued page, or the listing ended inside it.
+    FEndPending = !note;
 }
 
 // System, plant and economics reports, hourly report titles, listing header and messages: SV-A, PV-A, SS-A,
@@ -1139,7 +1171,7 @@ double TXJDOE2rapportREFG::GetSystemValue(const std::string& Name, int Month, in
 
 void TXJDOE2rapportESD::ReadReport()
 {
-    TXJCustomReport::ReadReport();
+    TXJDoe2WholeReport::ReadReport();
     if (!FDefined) return;
     Reset();
     TrashLine(6);
@@ -1147,15 +1179,22 @@ void TXJDOE2rapportESD::ReadReport()
         if (PnbStrings() < 2) continue;
         const TXJEnergyType e = EnergyTypeOfDOE2Name(StringAt(1));
         if (e == etOther) continue;
+        const int n = PnbValues();
+        // The energy, the charge and the rate end the line: fewer, and it was cut short.
+        if (n < 3) {
+            FCut = true;
+            break;
+        }
         if (FNbOfFuels >= static_cast<int>(FListFuels.size())) break;   // the list holds 11 energies
         FListFuels[static_cast<std::size_t>(FNbOfFuels++)] = e;
         FFuelsDefined[e] = true;
-        const int n = PnbValues();
         FMeteredEnergy[e] = ValueAt(n - 3);
         FTotalCharge[e] = ValueAt(n - 2);
         FVirtualRate[e] = ValueAt(n - 1);
     }
-    FDefined = true;
+    // A report in the listing without one whole energy line ended before them.
+    if (FNbOfFuels == 0 && slReport.Count() > 0) FCut = true;
+    FDefined = !FCut;
 }
 
 double TXJDOE2rapportESD::GetTotalCharge(TXJEnergyType Energy) const
@@ -1171,14 +1210,15 @@ void TXJDOE2rapportESE::Execute21()
     if (energy < 0) return;   // an energy this report does not keep
     bool month = false;
     while (!month && GetLine()) month = StringAt(0) == "MONTH";
-    if (!month) return;
+    if (!month) return;   // a page without the table adds nothing
     const auto k = static_cast<std::size_t>(energy - etElectricity);
     FEnergyDefined[k] = true;
     auto& v = FValues[k];
     v = {};
     TrashLine(1);
     for (std::size_t m = 0; m < 12; ++m) {
-        GetLine();
+        // Every month and its thirteen columns, or the listing ended inside the table.
+        if (!GetLine() || PnbValues() < 13) ReportCut();
         for (std::size_t c = 0; c < 13; ++c) {
             v[m][c] = ValueAt(static_cast<int>(c));
             v[mTot][c] += v[m][c];

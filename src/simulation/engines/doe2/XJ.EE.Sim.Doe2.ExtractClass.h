@@ -79,8 +79,8 @@ protected:
     void NeedLine(int lstr0 = 0, int lstr1 = 0, bool TrimL = true);
 
     bool FCut = false;
-    // The last occurrence read waits for its year block on a continued page.
-    bool FYearPending = false;
+    // The last occurrence read waits for the end of its layout (a year block, a summary) on a continued page.
+    bool FEndPending = false;
     bool FNoProjectMeter = false;
     std::vector<std::string> FEngineMeters;
 };
@@ -184,10 +184,11 @@ private:
     std::array<TXJMonthlyValue, Energies> FPeakDemand{};
 };
 
-// PS-H: the loads of each plant equipment (DOE-2.2), one row per name of slNames.
-class TXJDOE2rapportPSH : public TXJCustomReport {
+// PS-H: the loads of each plant equipment (DOE-2.2), one row per name of slNames. Each equipment's pages end
+// with its year line: a listing that stops before it is cut.
+class TXJDOE2rapportPSH : public TXJDoe2WholeReport {
 public:
-    using TXJCustomReport::TXJCustomReport;
+    using TXJDoe2WholeReport::TXJDoe2WholeReport;
 
     // Column 0 or 1 of the equipment's row; 0 when absent.
     double GetUnitLoad(const std::string& Name, int Column) const;
@@ -196,6 +197,8 @@ public:
 
 private:
     std::vector<std::array<double, 2>> FUnitLoad;
+    // The equipment whose page ended before its year line.
+    std::string FPendingName;
 };
 
 // BEPS and BEPU (the key tells which): the year's energy by fuel and end use, the totals by energy.
@@ -236,8 +239,11 @@ private:
     std::int32_t FNbHours = 0;
     std::array<std::array<double, 3>, DOE2Energies> FTotalEnergy{};
     std::array<std::string, DOE2Energies> FUnits;
+    // Meters of the project's names read over the occurrences (DOE-2.2).
+    std::int32_t FProjectMeters = 0;
 
-    void ReadTotalLine();
+    // Whole: the DOE-2.2 summary line must hold its figures, or the listing ended inside it.
+    void ReadTotalLine(bool Whole = false);
 };
 
 // System, plant and economics reports, hourly report titles, listing header and messages: SV-A, PV-A, SS-A,
@@ -381,10 +387,10 @@ private:
     TXJNameRows FSystemRows;
 };
 
-// Utility charges by energy (at most 11 energy lines).
-class TXJDOE2rapportESD : public TXJCustomReport {
+// Utility charges by energy (at most 11 energy lines). A present report without a whole energy line was cut.
+class TXJDOE2rapportESD : public TXJDoe2WholeReport {
 public:
-    using TXJCustomReport::TXJCustomReport;
+    using TXJDoe2WholeReport::TXJDoe2WholeReport;
     void ReadReport() override;
     std::int32_t NbOfFuels() const { return FNbOfFuels; }
     TXJEnergyType ListFuels(int i) const { return FListFuels.at(static_cast<std::size_t>(i)); }
@@ -404,10 +410,11 @@ protected:
     std::int32_t FNbOfFuels = 0;
 };
 
-// Monthly utility-rate values of electricity to fuel oil: 13 columns per month, month 12 the column sums.
-class TXJDOE2rapportESE : public TXJCustomReport {
+// Monthly utility-rate values of electricity to fuel oil: 13 columns per month, month 12 the column sums. The
+// twelve month lines of a kept energy are whole, or the listing ended inside them.
+class TXJDOE2rapportESE : public TXJDoe2WholeReport {
 public:
-    using TXJCustomReport::TXJCustomReport;
+    using TXJDoe2WholeReport::TXJDoe2WholeReport;
     void Execute21() override;
     void Execute22() override { Execute21(); }
     // 0 outside electricity .. fuel oil, the months and the columns.

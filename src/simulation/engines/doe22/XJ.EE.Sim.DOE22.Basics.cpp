@@ -1143,6 +1143,70 @@ std::unique_ptr<plat::TStringList> TXJDoe22ScheduleList::BuildDoe22Text(const st
 }
 
 // ---------------------------------------------------------------------------------------------------------
+// TXJDoe22ReportRequests
+
+namespace {
+
+// The report command of a report code: its letters before the dash tell the section.
+std::string_view ReportCommandOf(std::string_view Code)
+{
+    if (Code.starts_with("LS-") || Code.starts_with("LV-")) return "LOADS-REPORT";
+    if (Code.starts_with("SS-") || Code.starts_with("SV-")) return "SYSTEMS-REPORT";
+    if (Code.starts_with("ES-")) return "ECONOMICS-REPORT";
+    return "PLANT-REPORT";
+}
+
+}   // namespace
+
+TXJDoe22ReportRequests::TXJDoe22ReportRequests(const plat::TStringList& Input)
+{
+    static constexpr std::array<std::string_view, 4> Commands{"LOADS-REPORT", "SYSTEMS-REPORT", "PLANT-REPORT",
+                                                              "ECONOMICS-REPORT"};
+    std::string command;   // the report command being read; empty outside one
+    for (int i = 0; i < Input.Count(); ++i) {
+        const std::string& line = Input.Get(i);
+        bool comment = false;
+        std::string word;
+        // Words end at blanks and at the signs of a list; ".." ends a command.
+        const auto endWord = [&] {
+            std::string w = plat::UpperCase(word);
+            word.clear();
+            // ".." closes the command, alone or written against the last value.
+            const bool end = w.ends_with("..");
+            if (end) w.resize(w.size() - 2);
+            if (std::find(Commands.begin(), Commands.end(), w) != Commands.end())
+                command = w;
+            else if (!w.empty() && !command.empty()) {
+                if (w == "ALL-SUMMARY" || w == "ALL-REPORTS")
+                    FAllOf.push_back(command);
+                else
+                    FCodes.push_back(w);
+            }
+            if (end) command.clear();
+        };
+        for (char c : line) {
+            if (c == '$') {
+                endWord();
+                comment = !comment;
+            } else if (comment)
+                continue;
+            else if (static_cast<unsigned char>(c) <= ' ' || c == '(' || c == ')' || c == ',' || c == '=')
+                endWord();
+            else
+                word += c;
+        }
+        endWord();
+    }
+}
+
+bool TXJDoe22ReportRequests::Asks(std::string_view Code) const
+{
+    const std::string code = plat::UpperCase(std::string(Code));
+    return std::find(FCodes.begin(), FCodes.end(), code) != FCodes.end() ||
+        std::find(FAllOf.begin(), FAllOf.end(), ReportCommandOf(code)) != FAllOf.end();
+}
+
+// ---------------------------------------------------------------------------------------------------------
 // TXJDoe22Building
 
 TXJDoe22Building::TXJDoe22Building(TXJProject* cProject, TXJCustomCalculation* cCalculation, TXJCustomRule* cRule)
@@ -1163,13 +1227,6 @@ namespace {
 
 // The sections whose hourly reports close the plant part.
 constexpr std::array<TXJDoe2SectionType, 3> HourlySections{dstLOADS, dstSYSTEMS, dstPLANT};
-
-// A final run needs these reports: without them its consumptions would read as zeros.
-struct TFinalReport {
-    int Bit;
-    const char* Key;
-};
-constexpr std::array<TFinalReport, 2> FinalReports{{{2, "PS-B"}, {4, "BEPS"}}};
 
 // The meters of the fuels billed by volume, with their conversion (the energy's number) and unit.
 struct TFuelMeter {
@@ -1295,25 +1352,16 @@ bool TXJDoe22Building::CheckRunMessages()
         const plat::TStringList& warnings = m.AllMessages(1);
         for (int i = 0; i < warnings.Count(); ++i) ok = CheckRunWarning(warnings.Get(i)) && ok;
     }
-    return CheckFinalReports() && ok;
+    return ok;
 }
 
-bool TXJDoe22Building::CheckFinalReports()
+void TXJDoe22Building::NeedFinalReports(TXJDoe2Extractor& Ex) const
 {
-    TXJDoe2Extractor* ex = Ex2();
-    const TXJCustomSimulationReport* index = ex ? ex->SimReport() : nullptr;
-    if (!index || ex->Mode() < 0 || ex->Mode() >= static_cast<int>(DOE2ExtractionModes.size())) return true;
-    const auto& wanted = DOE2ExtractionModes[static_cast<std::size_t>(ex->Mode())];
-    bool ok = true;
-    for (const TFinalReport& r : FinalReports) {
-        if (wanted[static_cast<std::size_t>(r.Bit)] != 1) continue;
-        const TXJCustomReport* reader = r.Bit == 2 ? static_cast<const TXJCustomReport*>(ex->PSB())
-                                                   : static_cast<const TXJCustomReport*>(ex->BEPS());
-        if (index->GetListeSL(r.Key)->Count() > 0 && reader && reader->Defined()) continue;
-        ex->AddErr(r.Bit, false);
-        ok = false;
-    }
-    return ok;
+    // Every consumption stands on these: without them it would read as zero.
+    Ex.NeedReports({"PS-B", "BEPS", "BEPU"});
+    const TXJDoe22ReportRequests asked(*InputListing());
+    for (std::string_view key : {"PS-E", "PS-F", "PS-H", "ES-E", "ES-D"})
+        if (asked.Asks(key)) Ex.NeedReports({key});
 }
 
 void TXJDoe22Building::InitAutoSize()

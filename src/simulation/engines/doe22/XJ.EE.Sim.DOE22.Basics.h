@@ -3,6 +3,7 @@
 // imported geometry.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Plat.Exceptions.h"
@@ -160,6 +161,21 @@ private:
     TXJCustomCalculation* Fcalculation;
 };
 
+// The reports a DOE-2.2 input asks the engine for, read from its report commands (LOADS-REPORT, SYSTEMS-REPORT,
+// PLANT-REPORT, ECONOMICS-REPORT): the codes they list, and every report of a command that lists "ALL-SUMMARY"
+// or "ALL-REPORTS". Comments ("$" to the next "$" or the end of the line) ask for nothing.
+class TXJDoe22ReportRequests {
+public:
+    explicit TXJDoe22ReportRequests(const plat::TStringList& Input);
+    // The report of that code ("PS-H", "BEPU"...) is asked for.
+    bool Asks(std::string_view Code) const;
+
+private:
+    std::vector<std::string> FCodes;
+    // The commands that ask for all their reports.
+    std::vector<std::string> FAllOf;
+};
+
 // A simulated building of a DOE-2.2 calculation: one input for every section. GetLoopAutoSizedCapacity is the
 // building's GetSimulatedLoopRatedValue; the other engine names map as for the DOE-2.1E building.
 class TXJDoe22Building : public TXJDoe2Building {
@@ -191,15 +207,15 @@ public:
     void ExecuteAutoSizeRuns() override;
     void ExecuteSystemsInput(bool WithPlant, bool WithEconomics) override;
     void ExecuteSectionEnd(TXJDoe2SectionType Section) override;
+    // A DOE-2.2 reader takes an absent report as read: the final reading needs the yearly summaries and the
+    // utility use always, the end uses, the plant equipment and the charges when the input asks for them.
+    void NeedFinalReports(TXJDoe2Extractor& Ex) const override;
 
 private:
     // One sizing run: the loads part with the systems and plant parts in that auto-size mode, then its checks.
     void ExecuteSizingStep(int Mode);
     // The input starts again from the building's loads part.
     void RestoreLoadsInput();
-    // The reports a final run cannot do without; false, their bits added to the extractor's error code, when
-    // some are missing (the final reading then names them).
-    bool CheckFinalReports();
     // The result rows of the loads section: the columns of the first hourly data file.
     int LoadsHourlyRows() const;
 };

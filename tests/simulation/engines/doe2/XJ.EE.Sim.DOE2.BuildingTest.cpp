@@ -636,8 +636,13 @@ TEST_F(TDoe2BuildingRunTest, AFinalListingThatLacksAReportOrEndsInsideOneFailsTh
         plat::TStringList Listing;
         const char* Missing;   // the run error's text; none: the run holds
     };
+    // The whole listing with an engine error among its messages.
+    plat::TStringList withError = full;
+    for (const char* l : {"  MESSAGE LIST FROM PLANT", "  **ERROR** E1 manque", "", "", ""}) withError.Add(l);
     const TCase cases[] = {
         {"complete", full, nullptr},
+        // The reading lacks nothing: the run error says the run was refused, never the extractor's bit set.
+        {"an engine error", withError, "résultats écartés par les erreurs signalées"},
         {"cut inside the monthly utility report", Cut(full, "PS-B", "MAR"),
          "Listage de simulation incomplet : rapport PS-B interrompu"},
         {"without the utility performance summary", Without(full, "BEPU"),
@@ -656,6 +661,10 @@ TEST_F(TDoe2BuildingRunTest, AFinalListingThatLacksAReportOrEndsInsideOneFailsTh
             if (f.starts_with("100060 ")) runErrors.push_back(f);
         if (!c.Missing) {
             EXPECT_TRUE(Calc->RunOK()) << ::testing::PrintToString(Findings);
+            // The listing asks nothing of PS-H, whose DOE-2.1E layout gives nothing to read: the reading holds
+            // and the building's consumption is stored.
+            EXPECT_TRUE(Proposed->Ex2()->RunOK()) << Proposed->Ex2()->ErrMsg();
+            EXPECT_GT(Proposed->TotalKwhConsumption(), 0);
             EXPECT_TRUE(runErrors.empty()) << ::testing::PrintToString(runErrors);
             continue;
         }

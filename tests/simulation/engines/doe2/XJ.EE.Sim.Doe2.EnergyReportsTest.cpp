@@ -461,7 +461,7 @@ TEST_F(TEnergyReportsTest, BepsAndBepuAreReadApart)
          {160, 46.9, 1.5},
          29300,
          "KWH"},
-        {ctDOE22, "energy-bep-22.txt", 10, 20, 40, 65, 4, 13, "MBTU", {1.5, 0}, {12, 30}, {65, 1.2, 0}, 2930, "KWH"},
+        {ctDOE22, "energy-bep-22.txt", 10, 20, 40, 65, 4, 13, "MBTU", {1.5, 0}, {12, 30}, {65, 1.2, 1.1}, 2930, "KWH"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(EngineName(c.Engine));
@@ -509,6 +509,7 @@ TEST_F(TEnergyReportsTest, AReportTheListingEndsInsideIsNotRead)
         const char* File;
         const char* Key;
         const char* CutBefore;   // the listing ends before the first line that starts with this text
+        std::size_t Keep = 0;   // or with that line's first characters, when given: a line never finished
     };
     const TCase cases[] = {
         {"PS-B after its second month", ctDOE2, "energy-psb-21.txt", "PS-B", "MAR"},
@@ -521,6 +522,16 @@ TEST_F(TEnergyReportsTest, AReportTheListingEndsInsideIsNotRead)
         {"PS-E before its year block", ctDOE22, "energy-pse-22.txt", "PS-E", "FEB"},
         {"PS-F inside a month", ctDOE22, "energy-psf-22.txt", "PS-F", "DIV KW 8"},
         {"BEPS after a meter's name", ctDOE22, "energy-bep-22.txt", "BEPS", "MBTU 10"},
+        {"BEPS on a meter's row cut in half", ctDOE22, "energy-bep-22.txt", "BEPS", "MBTU 0 0 0 40", 12},
+        {"BEPS after its meter rows", ctDOE22, "energy-bep-22.txt", "BEPS", "TOTAL ELECTRICITY"},
+        {"BEPS on a total cut in half", ctDOE22, "energy-bep-22.txt", "BEPS", "TOTAL NATURAL-GAS", 30},
+        {"BEPS before its note", ctDOE22, "energy-bep-22.txt", "BEPS", "NOTE:"},
+        {"PS-B on a demand line cut in half", ctDOE22, "energy-psb-22.txt", "PS-B", "MAX    MBTUH", 20},
+        {"PS-B on a peak day line cut in half", ctDOE22, "energy-psb-22.txt", "PS-B", "2/6 3/6", 20},
+        {"PS-E on an end-use line cut in half", ctDOE22, "energy-pse-22.txt", "PS-E", "KWH 100 0 40", 14},
+        {"PS-E on a peak day line cut in half", ctDOE22, "energy-pse-22.txt", "PS-E", "6/9 0/0", 12},
+        {"PS-H before a page's year line", ctDOE22, "energy-psh-22.txt", "PS-H", "YR     -1234.5"},
+        {"PS-H on a year line cut in half", ctDOE22, "energy-psh-22.txt", "PS-H", "YR        40.0", 15},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(EngineName(c.Engine)) + ", " + c.What);
@@ -530,7 +541,10 @@ TEST_F(TEnergyReportsTest, AReportTheListingEndsInsideIsNotRead)
         bool found = false;
         for (int i = 0; i < full.Count() && !found; ++i) {
             found = plat::Trim(full.Get(i)).rfind(c.CutBefore, 0) == 0;
-            if (!found) cut.Add(full.Get(i));
+            if (!found)
+                cut.Add(full.Get(i));
+            else if (c.Keep > 0)
+                cut.Add(full.Get(i).substr(0, c.Keep));
         }
         ASSERT_TRUE(found);
         // The whole listing reads; the cut one does not.
@@ -549,6 +563,8 @@ TEST_F(TEnergyReportsTest, AReportTheListingEndsInsideIsNotRead)
             check(static_cast<TXJDOE2rapportPSE*>(nullptr));
         else if (key == "PS-F")
             check(static_cast<TXJDOE2rapportPSF*>(nullptr));
+        else if (key == "PS-H")
+            check(static_cast<TXJDOE2rapportPSH*>(nullptr));
         else
             check(static_cast<TXJDOE2rapportBEP*>(nullptr));
     }

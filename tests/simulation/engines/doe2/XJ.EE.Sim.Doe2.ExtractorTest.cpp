@@ -95,9 +95,11 @@ TEST_F(TDoe2ExtractorTest, MissingReportsSetTheirBitsOnlyInDoe21)
         ex.Extract(Lines(engine == ctDOE2 ? "energy-psb-21.txt" : "energy-psb-22.txt"), 2, "", true);
         ASSERT_NE(ex.PSB(), nullptr);
         EXPECT_TRUE(ex.PSB()->Defined());
-        const std::uint32_t mine = (1u << 2) | (1u << 3) | (1u << 4) | (1u << 5) | (1u << 12) | (1u << 22) | (1u << 27);
-        // PS-B is there; PS-E, BEPS, BEPU, PS-D, PS-F and PS-H are not, which only a DOE-2.1E run counts.
+        const std::uint32_t mine = (1u << 2) | (1u << 3) | (1u << 4) | (1u << 5) | (1u << 12) | (1u << 22);
+        // PS-B is there; PS-E, BEPS, BEPU, PS-D and PS-F are not, which only a DOE-2.1E run counts. PS-H counts
+        // for neither: the DOE-2.1E layout gives nothing to read.
         EXPECT_EQ(ex.ErrCode() & mine, engine == ctDOE2 ? mine & ~(1u << 2) : 0u) << int(engine);
+        EXPECT_EQ(ex.ErrCode() & (1u << 27), 0u) << int(engine);
         EXPECT_EQ(ex.ErrCode() & 3u, 0u);
     }
     // An unindexed listing: bits 0 and 1, no reader.
@@ -130,9 +132,9 @@ TEST_F(TDoe2ExtractorTest, AListingWithoutTitlesDefinesOnlyTheMessagesAndRefrige
     EXPECT_TRUE(ex.MessOK());
     EXPECT_FALSE(ex.PSB()->Defined());
     EXPECT_EQ(ex.ErrMsg(), "PSB PSE BEPS BEPU SSF PSD SVA PVA SSP SSD SSB PSF SSA ");
-    // SS-H and PS-H have no code but count.
+    // SS-H has no code but counts; PS-H, which a DOE-2.1E listing is never read for, does not.
     EXPECT_NE(ex.ErrCode() & (1u << 26), 0u);
-    EXPECT_NE(ex.ErrCode() & (1u << 27), 0u);
+    EXPECT_EQ(ex.ErrCode() & (1u << 27), 0u);
     EXPECT_EQ(ex.ErrCode() & ((1u << 10) | (1u << 25) | 3u), 0u);
 }
 

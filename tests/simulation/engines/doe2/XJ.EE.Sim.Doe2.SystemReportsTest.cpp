@@ -256,6 +256,47 @@ TEST_F(TDoe2ReadersTest, UtilityCharges)
     EXPECT_EQ(ese->GetRateValue(etSteam, mJan, 0), 0);
 }
 
+// A listing that ends on a charge line or a month of a rate table the engine never finished: the report is
+// cut, whatever the engine, so that no charge reads as zero.
+TEST_F(TDoe2ReadersTest, UtilityChargesTheListingEndsInsideAreCut)
+{
+    plat::TStringList full;
+    full.LoadFromFile(std::string(MOR_TEST_FIXTURES) + "/simulation/doe2/systems-systems21.txt");
+    struct TCase {
+        const char* What;
+        const char* Key;
+        const char* Line;   // the listing ends on the first characters of the line that starts with this text
+        std::size_t Keep;
+    };
+    const TCase cases[] = {
+        {"a charge line", "ES-D", "G1  NATURAL-GAS", 25},
+        {"a month of the rate table", "ES-E", "MAR  3", 12},
+    };
+    for (TXJCalculationType engine : {ctDOE2, ctDOE22})
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(c.What) + (engine == ctDOE2 ? " (DOE-2.1E)" : " (DOE-2.2)"));
+            std::string text;
+            for (int i = 0; i < full.Count(); ++i) {
+                const std::string& l = full.Get(i);
+                if (l.starts_with(c.Line)) {
+                    text += l.substr(0, c.Keep) + "\n";
+                    break;
+                }
+                text += l + "\n";
+            }
+            LoadText(text, engine);
+            if (std::string(c.Key) == "ES-D") {
+                auto r = Read<TXJDOE2rapportESD>(c.Key);
+                EXPECT_TRUE(r->Cut());
+                EXPECT_FALSE(r->Defined());
+            } else {
+                auto r = Read<TXJDOE2rapportESE>(c.Key);
+                EXPECT_TRUE(r->Cut());
+                EXPECT_FALSE(r->Defined());
+            }
+        }
+}
+
 TEST_F(TDoe2ReadersTest, EconomicsLineBeyondElevenEnergiesIsDropped)
 {
     std::string text = "test data, hand-written for this project\nREPORT- ES-D COSTS\na\nb\nc\nd\ne\n";

@@ -10,6 +10,7 @@
 #include "../doe2/Doe2TestSupport.h"
 #include "Plat.Files.h"
 #include "Plat.StringList.h"
+#include "Plat.Text.h"
 #include "TXJBillingDates.h"
 #include "TXJCustomRule.h"
 #include "TXJHourlyReports.h"
@@ -57,6 +58,39 @@ plat::TStringList WithEngineMeters(const plat::TStringList& Listing)
         for (const auto& [ours, engine] : {std::pair{"MTR1 ", "EM1  "}, {"MTR2 ", "FM1  "}, {"MTR3 ", "FM2  "}})
             if (l.starts_with(ours)) l = engine + l.substr(5);
         sl.Add(l);
+    }
+    return sl;
+}
+
+// The listing up to the first line from report Code on that starts with Text (trimmed): without it, or with
+// its first Keep characters when Keep is given (a line the engine never finished).
+plat::TStringList CutAt(const plat::TStringList& Listing, const std::string& Code, const std::string& Text,
+                        std::size_t Keep = 0)
+{
+    plat::TStringList sl;
+    bool inside = false;
+    for (int i = 0; i < Listing.Count(); ++i) {
+        const std::string& l = Listing.Get(i);
+        inside = inside || l.starts_with("REPORT- " + Code + " ");
+        if (inside && plat::TrimLeft(l).starts_with(Text)) {
+            if (Keep > 0) sl.Add(l.substr(0, Keep));
+            return sl;
+        }
+        sl.Add(l);
+    }
+    ADD_FAILURE() << Code << " " << Text << " not found";
+    return sl;
+}
+
+// The listing with the plant equipment pages after the yearly summaries, where the engine prints them.
+plat::TStringList PlantPagesLast(const plat::TStringList& Listing)
+{
+    plat::TStringList sl = Without(Listing, "PS-H");
+    bool inside = false;
+    for (int i = 0; i < Listing.Count(); ++i) {
+        const std::string& l = Listing.Get(i);
+        if (l.starts_with("REPORT- ")) inside = l.starts_with("REPORT- PS-H ");
+        if (inside) sl.Add(l);
     }
     return sl;
 }
@@ -280,17 +314,43 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
         const char* Label;
         plat::TStringList Listing;
         const char* Missing;   // the run error's text; none: the run holds
+        std::vector<std::string> Input{};   // the report commands of the run's input
     };
+    // The engine's order when the input asks for the plant equipment: their pages after the summaries.
+    const plat::TStringList plantLast = PlantPagesLast(full);
+    const std::vector<std::string> asksPlant{"PLANT-REPORT", "   SUMMARY = ( PS-B, PS-H, BEPS, BEPU )", "   .."};
     const TCase cases[] = {
         {"complete", full, nullptr},
         {"cut before the yearly summaries", Lines("final-truncated.txt"),
-         "Listage de simulation incomplet : rapport BEPS absent"},
+         "Listage de simulation incomplet : rapports BEPS, BEPU absents"},
+        {"ends at the utility performance's page start", Without(full, "BEPU"),
+         "Listage de simulation incomplet : rapport BEPU absent"},
+        {"ends inside the energy performance after its meter rows", CutAt(full, "BEPS", "====="),
+         "Listage de simulation incomplet : rapport BEPS interrompu ; rapport BEPU absent"},
+        {"ends on an energy performance row cut in half", CutAt(full, "BEPS", "MBTU 0 0 0 40", 12),
+         "Listage de simulation incomplet : rapport BEPS interrompu ; rapport BEPU absent"},
+        {"ends on a utility performance row cut in half", CutAt(full, "BEPU", "KWH 2930", 9),
+         "Listage de simulation incomplet : rapport BEPU interrompu"},
+        {"ends inside the utility performance after its meter rows", CutAt(full, "BEPU", "TOTAL ELECTRICITY"),
+         "Listage de simulation incomplet : rapport BEPU interrompu"},
+        {"ends before the utility performance's note", CutAt(full, "BEPU", "NOTE:"),
+         "Listage de simulation incomplet : rapport BEPU interrompu"},
+        {"ends on a summary line cut in half", CutAt(full, "BEPU", "HOURS ANY ZONE BELOW", 30),
+         "Listage de simulation incomplet : rapport BEPU interrompu"},
         {"no utility summary", Without(full, "PS-B"), "Listage de simulation incomplet : rapport PS-B absent"},
         {"neither", Without(Lines("final-truncated.txt"), "PS-B"),
-         "Listage de simulation incomplet : rapports PS-B, BEPS absents"},
+         "Listage de simulation incomplet : rapports PS-B, BEPS, BEPU absents"},
         {"cut inside the utility summary", insideUtility,
-         "Listage de simulation incomplet : rapport PS-B interrompu ; rapport BEPS absent"},
+         "Listage de simulation incomplet : rapport PS-B interrompu ; rapports BEPS, BEPU absents"},
         {"an empty listing", plat::TStringList(), "Listage de simulation absent ou illisible"},
+        {"plant pages after the summaries, whole", plantLast, nullptr, asksPlant},
+        {"plant pages after the summaries lost, the input asking for them", Without(plantLast, "PS-H"),
+         "Listage de simulation incomplet : rapport PS-H absent", asksPlant},
+        {"plant pages after the summaries lost, the input not asking for them", Without(plantLast, "PS-H"), nullptr},
+        {"ends inside a plant page before its year line", CutAt(plantLast, "PS-H", "YR"),
+         "Listage de simulation incomplet : rapport PS-H interrompu", asksPlant},
+        {"ends on a plant page's year line cut in half", CutAt(plantLast, "PS-H", "YR", 10),
+         "Listage de simulation incomplet : rapport PS-H interrompu", asksPlant},
         {"the engine's own meters", WithEngineMeters(full),
          "Listage de simulation inexploitable : aucun compteur aux noms du projet dans les rapports BEPS, BEPU "
          "(compteurs du listage : EM1, FM1, FM2)"},
@@ -298,6 +358,7 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Label);
         MakeProject();
+        Calc->slInput().Assign(List(c.Input));
         Calc->slOutput().Assign(c.Listing);
         Findings.clear();
         Proposed->ExecuteSimulation();
@@ -319,6 +380,42 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
     }
 }
 
+TEST(TDoe22ReportRequestsTest, TheReportCommandsOfTheInputSayWhatTheEngineIsAskedFor)
+{
+    struct TCase {
+        const char* What;
+        std::vector<std::string> Input;
+        std::vector<std::string> Asked, NotAsked;
+    };
+    const TCase cases[] = {
+        {"listed codes",
+         {"PLANT-REPORT", "   VERIFICATION = ( PV-A )", "   SUMMARY      = ( PS-B, PS-H, BEPS, BEPU )", "   .."},
+         {"PS-H", "BEPU", "PV-A", "ps-h"},
+         {"PS-E", "PS-F", "ES-D"}},
+        {"a command asking for all its summaries",
+         {"\"Plant Rpt\" = PLANT-REPORT SUMMARY=(ALL-SUMMARY) ..", "ECONOMICS-REPORT SUMMARY = (ES-D) .."},
+         {"PS-E", "PS-F", "PS-H", "ES-D"},
+         {"ES-E", "SS-A"}},
+        {"the end written against the last code, then another command",
+         {"PLANT-REPORT SUMMARY = (PS-E)..", "SYSTEMS-REPORT SUMMARY = (ALL-REPORTS) .."},
+         {"PS-E", "SS-A", "SV-A"},
+         {"PS-F", "PS-H"}},
+        {"codes in comments and outside report commands",
+         {"$ PLANT-REPORT SUMMARY = (PS-H) ..", "PLANT-REPORT $ PS-F $ SUMMARY = (PS-E) ..", "PS-H-1 = BOILER .."},
+         {"PS-E"},
+         {"PS-F", "PS-H"}},
+        {"no report command", {"INPUT PLANT ..", "BOILER-1 = BOILER .."}, {}, {"PS-B", "PS-H", "BEPS"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        plat::TStringList input;
+        for (const std::string& l : c.Input) input.Add(l);
+        const TXJDoe22ReportRequests requests(input);
+        for (const std::string& code : c.Asked) EXPECT_TRUE(requests.Asks(code)) << code;
+        for (const std::string& code : c.NotAsked) EXPECT_FALSE(requests.Asks(code)) << code;
+    }
+}
+
 TEST_F(TDoe22BuildingTest, AnEngineErrorInTheFinalListingFailsTheRun)
 {
     plat::TStringList listing = Without(Lines("final-run.txt"), "ATTN");
@@ -329,6 +426,8 @@ TEST_F(TDoe22BuildingTest, AnEngineErrorInTheFinalListingFailsTheRun)
     EXPECT_FALSE(Calc->RunOK());
     ASSERT_FALSE(Findings.empty());
     EXPECT_EQ(Findings[0], "100060 ErrorCode=SPACE ZC-2 has no floor ");
+    // The reading lacks nothing: the run's own error says so in words, never as the extractor's bit set.
+    EXPECT_TRUE(Findings.back().ends_with(" : résultats écartés par les erreurs signalées")) << Findings.back();
 }
 
 // ---- Result queries over the listing
