@@ -1,7 +1,9 @@
 #pragma once
 // The unit-usage debug log: every unit that takes part adds its identification line at start-up; at the
 // end of the process the lines go to "BrelDebug.Output" when the log is active. The log is active when
-// "BrelDebug.ini" lies beside the program or an argument "/BDPATH" (optionally ":folder") asks for it.
+// "BrelDebug.ini" lies beside the program or an argument "/BDPATH" (optionally ":folder") asks for it. A folder
+// that does not exist turns the log off and says so in a box, or on standard error under "/StartupCheck"
+// (nobody is there to answer).
 #include <memory>
 #include <string>
 
@@ -40,7 +42,8 @@ bool DebugInfoExists();
 // The identification line of a unit: "$Header: <file>,v <program version> $".
 std::string UnitVersionLine(const char* UnitFile);
 
-// Start-up: creates the instance, which records its own line. Shut-down (after every unit initialised
-// after this one): writes the log when active and frees the instance.
+// Start-up: creates the instance, which records its own line, and sends the debug output to standard error
+// while the log is active. Shut-down (after every unit initialised after this one): stops that, writes the
+// log when active and frees the instance.
 void InitializeBrelDebug();
 void FinalizeBrelDebug();

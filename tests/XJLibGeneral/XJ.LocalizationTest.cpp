@@ -9,6 +9,7 @@
 
 #include "Brel.Debug.h"
 #include "Plat.DateTime.h"
+#include "Plat.Debug.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
 #include "Plat.FormatSettings.h"
@@ -76,10 +77,12 @@ TEST_F(LocalizationTest, BuiltInTablesAfterStartUp)
         }
     }
     // Every name once: registering again would report each of them.
-    testing::internal::CaptureStderr();
+    std::vector<std::string> debug;
+    const plat::TDebugSink previous = plat::SetDebugSink([&](const std::string& t) { debug.push_back(t); });
     FinalizeLocalization();
     InitCaptionsRes();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    plat::SetDebugSink(previous);
+    EXPECT_EQ(debug, std::vector<std::string>{});
 }
 
 TEST_F(LocalizationTest, EachStartUpRecordsItsOwnUnitLineOnce)
@@ -145,11 +148,12 @@ TEST_F(LocalizationTest, BuiltInTexts)
 TEST_F(LocalizationTest, DuplicatesAndUnknownHandles)
 {
     TVeltaLocalizer loc;
-    testing::internal::CaptureStderr();
+    std::vector<std::string> debug;
+    const plat::TDebugSink previous = plat::SetDebugSink([&](const std::string& t) { debug.push_back(t); });
     loc.AddRessString("Jumeau", &TestTwinA);
     loc.AddRessString("jumeau", &TestTwinB);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Ressource : jumeau déjà défini\nRessource : jumeau déjà défini\n");
+    plat::SetDebugSink(previous);
+    EXPECT_EQ(debug, (std::vector<std::string>{"Ressource : jumeau déjà défini", "Ressource : jumeau déjà défini"}));
     EXPECT_EQ(loc.Captions(blFR).Count(), 2);
     EXPECT_EQ(loc.Captions(blEN).Count(), 2);
     EXPECT_EQ(loc.GetRessString(&TestTwinA), "Premier");

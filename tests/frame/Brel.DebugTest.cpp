@@ -6,6 +6,7 @@
 
 #include "Brel.Debug.h"
 #include "FrameTestInstall.h"
+#include "Plat.Debug.h"
 #include "Plat.Files.h"
 
 namespace {
@@ -23,7 +24,9 @@ TEST(BrelDebugInfo, ActivationAndFolder)
         bool active;
         bool inLogs;   // output in <logs>, else in the program folder
         int messages;   // message boxes shown
+        bool said = false;   // the missing folder on standard error instead
     };
+    const std::string missing = std::string("/BDPATH:") + MissingFolder;
     const std::vector<Case> cases = {
         {"nothing", false, {}, false, false, 0},
         {"marker file", true, {}, true, false, 0},
@@ -35,6 +38,11 @@ TEST(BrelDebugInfo, ActivationAndFolder)
         {"missing folder overrides marker", true, {std::string("/BDPATH:") + MissingFolder}, false, false, 1},
         {"missing then plain", false, {std::string("/BDPATH:") + MissingFolder, "/BDPATH"}, true, false, 1},
         {"dash is not the switch", false, {"-BDPATH"}, false, false, 0},
+        // Nobody answers a box under the start-up check.
+        {"missing folder under the start-up check", false, {missing, "/StartupCheck"}, false, false, 0, true},
+        {"start-up check first, any case, with a value", true, {"-startupcheck:1", missing}, false, false, 0, true},
+        {"existing folder under the start-up check", false, {"/StartupCheck", "/BDPATH:<logs>"}, true, true, 0},
+        {"not the start-up check", false, {"/StartupCheckX", missing}, false, false, 1},
         {"other switches ignored", false, {"/FORCE_UPDATE", "projet.xjicc"}, false, false, 0},
     };
     for (const Case& c : cases) {
@@ -52,7 +60,12 @@ TEST(BrelDebugInfo, ActivationAndFolder)
         inst.SetArgs(args);
         if (c.marker) inst.WriteFile("BrelDebug.ini", "");
 
+        testing::internal::CaptureStderr();
         TBrelDebugInfo info;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  c.said
+                      ? std::string("Dossier pour debuggage (") + MissingFolder + ") inexistant ! Debuggage désactivé\n"
+                      : "");
         EXPECT_EQ(info.Active(), c.active);
         EXPECT_EQ(info.Folder(), c.inLogs ? logs : inst.Folder());
         ASSERT_EQ(int(inst.UI.Dialogs.size()), c.messages);
@@ -121,5 +134,38 @@ TEST(BrelDebugInfo, SingletonWritesAtShutdownAndSurvivesAnUnwritableFolder)
         plat::DeleteTree(logs);   // the folder is gone at exit: the log is lost, nothing raises
         EXPECT_NO_THROW(FinalizeBrelDebug());
         EXPECT_FALSE(DebugInfoExists());
+    }
+}
+
+TEST(BrelDebugInfo, TheDebugOutputGoesToStandardErrorFromStartUpToShutDownWhileTheLogIsActive)
+{
+    struct Case {
+        const char* name;
+        bool marker;
+        std::vector<std::string> args;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {"nothing asked", false, {"/StartupCheck"}, false},
+        {"switch", false, {"/BDPATH", "/StartupCheck"}, true},
+        {"marker file", true, {}, true},
+        {"missing folder", false, {std::string("/BDPATH:") + MissingFolder, "/StartupCheck"}, false},
+    };
+    FinalizeBrelDebug();   // whatever an earlier test left
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFrameTestInstall inst(c.args);
+        if (c.marker) inst.WriteFile("BrelDebug.ini", "");
+        testing::internal::CaptureStderr();
+        InitializeBrelDebug();
+        testing::internal::GetCapturedStderr();   // a missing folder is said there
+        testing::internal::CaptureStderr();
+        plat::DebugOutput("Trace é");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.shown ? "Trace é\n" : "");
+        EXPECT_FALSE(plat::DebugSinkInstalled());   // detail lines stay off
+        FinalizeBrelDebug();
+        testing::internal::CaptureStderr();
+        plat::DebugOutput("Après");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     }
 }

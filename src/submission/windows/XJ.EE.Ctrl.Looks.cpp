@@ -1,8 +1,8 @@
 #include "XJ.EE.Ctrl.Looks.h"
 
 #include <QWidget>
+#include <cstdio>
 
-#include "Plat.Debug.h"
 #include "Plat.Exceptions.h"
 #include "Plat.UIServices.h"
 #include "XJ.EE.kallib.h"
@@ -79,7 +79,8 @@ void DefaultHandler(std::exception_ptr e)
     try {
         FrameMessageDlg(message, plat::mtError, {plat::mbOK}, 0);
     } catch (...) {
-        plat::DebugOutput(message);
+        // The error box could not show: the user still has to read the error.
+        std::fputs((message + "\n").c_str(), stderr);
     }
 }
 
@@ -104,7 +105,7 @@ void ReportControlException(std::exception_ptr E) noexcept
         Handler()(E);
     } catch (...) {
         try {
-            plat::DebugOutput("Exception non traitée dans un contrôle");
+            std::fputs("Exception non traitée dans un contrôle\n", stderr);
         } catch (...) {
         }
     }

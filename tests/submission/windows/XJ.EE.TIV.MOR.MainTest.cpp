@@ -961,6 +961,45 @@ TEST_F(MainWindowTest, StartupCheckEndsWithThreeAndSaysWhyForAFileThatCannotBeOp
     }
 }
 
+// The program itself under "/StartupCheck": its debug lines reach standard error only when "/BDPATH" asks for
+// them, and a debugging folder that does not exist is said there instead of in a box nobody answers.
+TEST_F(MainWindowTest, StartupCheckShowsDebugLinesOnlyWhenAskedAndNeverWaitsOnTheDebuggingFolder)
+{
+    plat::AtomicWriteFile(dir + "faux.xjicc", "pas un projet");
+    const std::string debugLine = "Ouverture de « " + dir + "faux.xjicc » avec ";
+    struct Case {
+        std::vector<std::string> Args;
+        int ExitCode;
+        std::string Said;   // on standard error
+        bool DebugLines;
+    };
+    const Case cases[] = {
+        {{dir + "faux.xjicc"}, 3, "MOR : Le format de ce fichier est inconnu !", false},
+        {{dir + "faux.xjicc", "/BDPATH:" + dir}, 3, "MOR : Le format de ce fichier est inconnu !", true},
+        {{"/BDPATH:" + dir + "absent"},
+         0,
+         "Dossier pour debuggage (" + dir + "absent) inexistant ! Debuggage désactivé\n",
+         false},
+    };
+    for (const Case& c : cases) {
+        plat::TProcessOptions o;
+        o.Args = {MOR_PROGRAM};
+        o.Args.insert(o.Args.end(), c.Args.begin(), c.Args.end());
+        o.Args.push_back("/StartupCheck");
+        o.Environment = {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + dir + "config"};
+        o.CaptureOutput = true;
+        o.CaptureError = true;
+        std::string out, err;
+        const int rc = plat::RunProcess(o, 60000, &out, &err);
+        EXPECT_EQ(rc, c.ExitCode) << err;
+        EXPECT_NE(err.find(c.Said), std::string::npos) << err;
+        EXPECT_EQ(err.find(debugLine) != std::string::npos, c.DebugLines) << err;
+        if (c.ExitCode == 0) {
+            EXPECT_NE(out.find("MOR : fenêtre principale affichée."), std::string::npos) << out;
+        }
+    }
+}
+
 // A file named relative to the folder the program was started in opens, though the program works from its own
 // folder: in the window (the start folder as main records it) and in the program itself, started elsewhere.
 TEST_F(MainWindowTest, ARelativeFileOfTheCommandLineIsTakenFromTheFolderTheProgramStartedIn)
