@@ -18,7 +18,7 @@ enum TBrelMsgDlgButton : std::uint8_t { bmbOK, bmbYes, bmbNo, bmbCancel, bmbRetr
 PLAT_ENUM_HIGH(TBrelMsgDlgButton, bmbRetry)
 using TBrelMsgDlgButtons = plat::TSet<TBrelMsgDlgButton>;
 
-// The window framework's modal result of a button: OK 1, Yes 6, No 7, Cancel 2, Retry 4.
+// The modal result (plat::TModalResult) of a button: OK 1, Yes 6, No 7, Cancel 2, Retry 4.
 int BrelModalResult(TBrelMsgDlgButton Button);
 // The caption of a button in a language ("Oui" / "Yes" ...).
 std::string BrelButtonCaption(TBrelMsgDlgButton Button, TBrelLangue Language);

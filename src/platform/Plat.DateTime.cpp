@@ -51,8 +51,8 @@ void CivilFromDays(std::int64_t n, int& y, int& m, int& d)
     d = int(n) + 1;
 }
 
-// The day number (days since 1899-12-30) and the milliseconds of the day. The original's negative
-// values keep the day in the integer part and the time as the absolute fraction (-1.25 is 29 Dec 1899, 6:00).
+// The day number (days since 1899-12-30) and the milliseconds of the day. Negative values keep the day in the
+// integer part and the time as the absolute fraction (-1.25 is 29 Dec 1899, 6:00).
 void SplitDateTime(TDateTime dt, std::int64_t& day, std::int64_t& ms)
 {
     if (!std::isfinite(dt) || std::fabs(dt) > 1e9) {   // far outside the calendar
@@ -291,7 +291,7 @@ TDateOrder DateOrderOf(const std::string& shortDateFormat)
 int ExpandYear(int y, int digits)
 {
     if (digits > 2 || y > 99) return y;
-    const int base = CurrentYear() - 50;   // the window of the original: 50 years before now, 50 after
+    const int base = CurrentYear() - 50;   // two-digit years: 50 years before now, 50 after
     y += base / 100 * 100;
     if (y < base) y += 100;
     return y;
@@ -569,7 +569,8 @@ TDateTime StrToDateTime(std::string_view s, const TFormatSettings& fs)
 
 TDateTime UnixToDateTime(std::int64_t seconds)
 {
-    // Whole days and the time of day, put back into the original's form for dates before 1899-12-30.
+    // Whole days and the time of day, combined so that a date before 1899-12-30 keeps its time as the absolute
+    // fraction.
     std::int64_t days = seconds / 86400;
     std::int64_t rest = seconds % 86400;
     if (rest < 0) {

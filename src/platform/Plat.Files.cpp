@@ -763,7 +763,7 @@ bool FileAge(const std::string& fileName, TDateTime& out)
     time_t secs = st.st_mtim.tv_sec;
     if (!::localtime_r(&secs, &tmv)) return false;
     double local = double(secs) + double(tmv.tm_gmtoff) + double(st.st_mtim.tv_nsec) / 1e9;
-    // Whole milliseconds, as the date-time number of the original keeps them.
+    // Whole milliseconds, the finest time a date-time number decodes to.
     local = std::floor(local * 1000.0) / 1000.0;
     out = local / 86400.0 + 25569.0;
     return true;

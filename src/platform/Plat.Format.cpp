@@ -339,7 +339,7 @@ std::string FloatToText(double v, TFloatFormat format, int precision, int digits
     }
     digits = std::clamp(digits, 0, 18);
     RoundKeep(x, std::min<long>(precision, long(x.Exp) + digits), false);
-    // More integer digits than the precision holds: the general form, as the original does.
+    // More integer digits than the precision holds: the general form.
     if (x.Exp > precision) return GeneralText(x, precision, 0, fs);
     switch (format) {
     case ffFixed: return (x.Negative ? "-" : "") + FixedBody(x, digits, "", fs);

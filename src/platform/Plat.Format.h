@@ -1,8 +1,7 @@
 #pragma once
-// Number formatting and parsing that follow the original runtime's routines exactly (never printf):
-// general form with 15 significant digits, fixed/number/exponent forms, pattern formats ("#,##0.00"),
-// Format("%d %s %.2f") and tolerant parsing. Decimal ties round half away from zero, as the original's
-// decimal conversion does; Round() on integers rounds half to even.
+// Number formatting and parsing with exact decimal rules of their own (never printf): general form with 15
+// significant digits, fixed/number/exponent forms, pattern formats ("#,##0.00"), Format("%d %s %.2f") and
+// tolerant parsing. Decimal ties round half away from zero; Round() on integers rounds half to even.
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -44,8 +43,8 @@ struct FmtArg {
 };
 // The largest width, precision or argument index that Format takes (larger ones raise EConvertError).
 inline constexpr int MaxFormatWidth = 4096;
-// "%d %u %x %s %f %e %g %n %m %.2f %5d %-5s %*d %0:s": the original's Format, raising EConvertError on a
-// mismatch between a specifier and its argument, and on a width or precision beyond MaxFormatWidth.
+// Format with "%d %u %x %s %f %e %g %n %m %.2f %5d %-5s %*d %0:s": raises EConvertError on a mismatch between
+// a specifier and its argument, and on a width or precision beyond MaxFormatWidth.
 std::string Format(std::string_view fmt, std::initializer_list<FmtArg> args, const TFormatSettings& fs);
 std::string Format(std::string_view fmt, std::initializer_list<FmtArg> args);   // invariant settings
 
@@ -92,8 +91,8 @@ std::int64_t Round(double v);   // half to even; ERangeError outside the 64-bit 
 std::int64_t Trunc(double v);
 double RoundHalfEven(double v, int decimals);   // money: cent, half to even
 double RoundHalfAway(double v, int decimals);
-double SimpleRoundTo(double v, int digit = -2);   // the original's: half away from zero at 10^digit
-double RoundTo(double v, int digit);   // the original's: half to even at 10^digit
+double SimpleRoundTo(double v, int digit = -2);   // half away from zero at 10^digit
+double RoundTo(double v, int digit);   // half to even at 10^digit
 bool SameValue(double a, double b, double epsilon = 0);
 
 }   // namespace plat

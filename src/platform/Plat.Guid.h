@@ -1,5 +1,5 @@
 #pragma once
-// The 16-byte GUID record of the original platform and its text form "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}".
+// The 16-byte GUID record and its text form "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}".
 #include <array>
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
-// An INI store held in memory, as the original's memory INI file: sections and keys compare without regard to
-// ASCII letter case; on reading, lines are trimmed, blanks around the first "=" go, lines starting with ";" are
-// comments and dropped, a section that appears twice is merged into the first. Numbers are written with "." and
-// read with either "." or ",". Nothing reaches the disk before UpdateFile, which writes UTF-8 atomically.
+// An INI store held in memory: sections and keys compare without regard to ASCII letter case; on reading, lines
+// are trimmed, blanks around the first "=" go, lines starting with ";" are comments and dropped, a section that
+// appears twice is merged into the first. Numbers are written with "." and read with either "." or ",". Nothing
+// reaches the disk before UpdateFile, which writes UTF-8 atomically.
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // Regular expressions over UTF-8 text (PCRE2, 8-bit code units, UTF mode). Offsets are in bytes.
-// As the original's engine, \d \s \w and the POSIX classes match ASCII characters only unless
-// roUnicodeClasses is given (a no-break space is not a blank for a postal-code check).
+// \d \s \w and the POSIX classes match ASCII characters only unless roUnicodeClasses is given (a no-break
+// space is not a blank for a postal-code check).
 #include <cstddef>
 #include <cstdint>
 #include <map>

@@ -175,7 +175,7 @@ public:
     friend constexpr TSet operator-(TSet a, const TSet& b) { return a -= b; }   // difference
     friend constexpr TSet operator*(TSet a, const TSet& b) { return a *= b; }   // intersection
     friend constexpr bool operator==(const TSet&, const TSet&) = default;
-    // Subset and superset, as the original's set comparisons.
+    // Subset and superset.
     friend constexpr bool operator<=(const TSet& a, const TSet& b) { return (a - b).Empty(); }
     friend constexpr bool operator>=(const TSet& a, const TSet& b) { return (b - a).Empty(); }
 

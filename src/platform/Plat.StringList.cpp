@@ -184,7 +184,8 @@ void TStringList::Sort() { CustomSort(CompareByList); }
 void TStringList::CustomSort(int (*compare)(const TStringList&, int, int))
 {
     if (FSorted || Count() < 2) return;
-    // The original's quicksort, so lines that compare equal end in the same order as there.
+    // Quicksort around the middle line (the pivot index follows that line when it is swapped). Not stable: lines
+    // that compare equal may change places, but always the same way for the same lines and comparison.
     auto quick = [&](auto&& self, int l, int r) -> void {
         int i, j;
         do {

@@ -1,6 +1,6 @@
 #pragma once
-// A list of texts as the original's string list: name=value lines, sorted mode with a duplicates policy,
-// delimited text with quoting, one object slot per line, loading and saving with byte-order-mark detection.
+// A list of texts: name=value lines, sorted mode with a duplicates policy, delimited text with quoting, one
+// object slot per line, loading and saving with byte-order-mark detection.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

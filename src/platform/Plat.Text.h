@@ -1,6 +1,6 @@
 #pragma once
-// Text routines on UTF-8 std::string. Case-insensitive comparisons fold ASCII letters only, as the
-// original's; routines that address characters by position count code points so accents stay whole.
+// Text routines on UTF-8 std::string. Case-insensitive comparisons fold ASCII letters only; routines that
+// address characters by position count code points so accents stay whole.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,7 +29,7 @@ bool ContainsText(std::string_view s, std::string_view sub);
 bool StartsStr(std::string_view prefix, std::string_view s);
 bool EndsStr(std::string_view suffix, std::string_view s);
 
-// Trimming: characters up to and including the blank (0..32) go, as the original's Trim.
+// Trimming: characters up to and including the blank (0..32) go.
 std::string Trim(std::string_view s);
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);

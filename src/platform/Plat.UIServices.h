@@ -33,7 +33,7 @@ PLAT_ENUM_HIGH(TMsgDlgType, mtCustom)
 PLAT_ENUM_HIGH(TMsgDlgBtn, mbClose)
 using TMsgDlgButtons = TSet<TMsgDlgBtn>;
 
-// Modal results, with the values of the original's window framework.
+// Modal results of a dialog, as plain numbers.
 using TModalResult = int;
 constexpr TModalResult mrNone = 0;
 constexpr TModalResult mrOk = 1;

@@ -72,7 +72,7 @@ std::int64_t Variant::ToInt64(const TFormatSettings& fs) const
     case varNull: CastError(varNull, "Int64");
     case varInteger: return std::get<std::int64_t>(FValue);
     case varDouble: return Round(std::get<double>(FValue));
-    case varBoolean: return std::get<bool>(FValue) ? -1 : 0;   // the original's True is -1
+    case varBoolean: return std::get<bool>(FValue) ? -1 : 0;   // True converts to -1
     case varDate: return Round(std::get<DateTag>(FValue).v);
     case varString: {
         const std::string& s = std::get<std::string>(FValue);

@@ -28,8 +28,8 @@ public:
     bool IsEmpty() const;
     bool IsNumeric() const;   // integer, float, boolean or date
 
-    // Conversions as the original's: text reads with the given settings (EConvertError when it does not),
-    // Null raises EConvertError except for ToString (empty text).
+    // Conversions: text reads with the given settings (EConvertError when it does not), Null raises
+    // EConvertError except for ToString (empty text).
     std::int64_t ToInt64(const TFormatSettings& fs) const;
     double ToDouble(const TFormatSettings& fs) const;
     bool ToBool(const TFormatSettings& fs) const;

@@ -118,8 +118,7 @@ I* CachedDynamicCast(F* p)
     return r;
 }
 
-// The interface cast of the original: none gives none, an object without the interface raises
-// EIntfCastError.
+// The interface cast: none gives none, an object without the interface raises EIntfCastError.
 template <class I, class F>
 std::shared_ptr<I> IntfCast(const std::shared_ptr<F>& p)
 {

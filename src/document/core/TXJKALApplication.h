@@ -129,8 +129,8 @@ public:
     void SetCursor(TXJCursor Cursor);
     void RestoreCursor();
 
-    // Help. The compiled guide of the original cannot be shown: a topic number or an empty path opens the
-    // contents page of the installation's help folder; a path opens that page of the folder.
+    // Help: a topic number or an empty path opens the contents page of the installation's help folder; a path
+    // opens that page of the folder.
     bool ShowHelp(int TopicNo);
     bool ShowHelp(const std::string& TopicPath);
     bool ShowHelp(const IXJHelpControl& Control);

@@ -37,8 +37,8 @@ std::string TXJCustomProject::GetVersionString()
 
 double TXJCustomProject::GetVersionNumber() { return ConvertVersionString(GetVersionString()); }
 
-// The original joins the two parts with the user's decimal separator and reads them back in the user's
-// locale; joining with "." and reading in the file format gives the same number without the locale.
+// The two parts (split at "," or ".") are joined with "." and read in the file format, so the number does not
+// depend on the user's locale.
 double TXJCustomProject::ConvertVersionString(const std::string& Version)
 {
     const std::string sep = Version.find(',') != std::string::npos ? "," : ".";

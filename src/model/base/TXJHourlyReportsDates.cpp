@@ -91,7 +91,7 @@ void TXJHourlyReportsDate::Execute()
     Total.assign(IdxValr.size(), TXJStatsValue{});
     // A period whose hours fall outside the hourly values (a date before the overall first date, a period
     // number past 255, dates beyond the run) is refused: its statistics stay 0 and it adds nothing to the
-    // totals, where the original's arithmetic wrapped and read other hours.
+    // totals, so that no period ever reads the hours of another.
     bool firstAccepted = true;
     for (int p = 0; p < periods; ++p) {
         const int first = PeriodHour(p, false);

@@ -74,7 +74,7 @@ void TXJInputFile::AddCurves()
             AddCurveTot(name);
         } else if (SectionExists(name)) {
             // Listed as emitted once translated, so that the calculation writes each curve once per input
-            // (the original translated it again at every emission and the engine saw it twice).
+            // (translating it again at a later emission would give the engine the curve twice).
             TransformCurve(name);
             ListCRVinput.Add(name);
         }

@@ -52,8 +52,7 @@ void TXJScheduleEdit::SaveLib()
     CountSchedules();
     if (FLibFileName.empty()) return;
     // The write goes through a temporary file: a failure leaves the file on disk as it was and the library in
-    // memory as it is, and is reported to the caller (the original swallowed it and the edits were lost at
-    // the next start without a word).
+    // memory as it is, and is reported to the caller, so that the edits are not lost silently at the next start.
     try {
         listLib.SaveToFile(FLibFileName);
     } catch (const std::exception& e) {
@@ -102,8 +101,8 @@ void TXJScheduleEdit::SectionRemove(const std::string& SectionName, bool Save)
         entry + 1 < indexLib.Count() ? plat::StrToIntDef(indexLib.ValueFromIndex(entry + 1), -1) : listLib.Count();
     if (first >= 0)
         for (int i = std::min(next, listLib.Count()) - 1; i >= first; --i) listLib.Delete(i);
-    // The index is rebuilt in both cases: the original only deleted the removed entry when not saving, which
-    // left the line numbers of the sections after it pointing past their headings.
+    // The index is rebuilt whether or not the library is saved, so that the line numbers of the sections after
+    // the removed one point at their headings again.
     InitIndexLib();
     if (Save) SaveLib();
 }

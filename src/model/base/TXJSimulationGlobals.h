@@ -121,7 +121,8 @@ public:
     // Line Index of the numbered strings; empty when they are not loaded or the line does not exist.
     std::string ResultsCaption(int Index) const;
 
-    // Frees the objects in the original's order and leaves every slot absent.
+    // Frees the objects (the value-list editor first, no longer shared, then the libraries and the views) and
+    // leaves every slot absent.
     void Free();
     // Back to the start state: everything freed, selectors undefined, language French.
     void Reset();

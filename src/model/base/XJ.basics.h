@@ -272,7 +272,7 @@ protected:
     }
 
 private:
-    // Frees from the last object to the first, as the original's lists do.
+    // Frees from the last object to the first.
     void ClearItems()
     {
         if (!FItems.empty()) ++FReshapes;

@@ -15,7 +15,7 @@ namespace {
 QString Q(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 std::string S(const QString& s) { return s.toUtf8().toStdString(); }
 
-// The window framework's cursor numbers.
+// Cursor numbers (plat::TCursor) as Qt cursor shapes.
 Qt::CursorShape ShapeOf(plat::TCursor c)
 {
     switch (c) {

@@ -96,7 +96,7 @@ void SetContainerReadOnly(bool ReadOnly, QWidget* Container, const std::vector<Q
             tool->setEnabled(!ReadOnly);
             if (QAction* a = tool->defaultAction()) a->setEnabled(!ReadOnly);
         } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
-            // Item views stand in for the original's grids: editing off while locked, as it was after.
+            // Item views: editing off while locked (their edit triggers kept aside), put back once unlocked.
             if (ReadOnly) {
                 if (!view->property(SavedTriggers).isValid())
                     view->setProperty(SavedTriggers, static_cast<int>(view->editTriggers()));

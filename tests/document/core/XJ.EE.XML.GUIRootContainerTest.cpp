@@ -653,7 +653,7 @@ TEST_F(TContainerTest, VocationNumberIsThePositionAmongTheRootsChildren)
 
 TEST_F(TContainerTest, SectionRefreshReadsTheTemplateOnlyAndKeepsProtectedCellsByExactName)
 {
-    // "Light" lies within "ExitLightType": the original's substring test would have protected it.
+    // "Light" lies within "ExitLightType": cells are protected by exact name, so a substring does not count.
     plat::RegisterChildClass(plat::XmlClass<TXMLEtudeContainer>(), "Light", plat::XmlClass<TXMLElementCoquille>());
     plat::XmlDocument templ, user;
     templ.LoadFromBytes(plat::ReadFileBytes(FamilyFixtures + "Section.template.test.xml"));

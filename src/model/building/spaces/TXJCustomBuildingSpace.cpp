@@ -116,7 +116,8 @@ TXJCustomBuildingSpace::TXJCustomBuildingSpace(TXJCustomBuilding* cBuilding)
 
 TXJCustomBuildingSpace::TXJCustomBuildingSpace() : TXJCustomBuildingSpace(nullptr, nullptr) {}
 
-// Freed in the original's order; the thermal spaces themselves belong to the building's list.
+// The parts are freed in this order, the envelope first; the thermal spaces themselves belong to the building's
+// list.
 TXJCustomBuildingSpace::~TXJCustomBuildingSpace()
 {
     FRoof.reset();
