@@ -926,6 +926,23 @@ TEST_F(MainWindowTest, AFileOfTheCommandLineThatCannotBeOpenedIsSaidOnStandardEr
     }
 }
 
+namespace {
+
+// The program itself, offscreen, with Args and "/StartupCheck": its exit code, and what it wrote.
+int RunStartupCheck(const std::string& Dir, const std::vector<std::string>& Args, std::string& Out, std::string& Err)
+{
+    plat::TProcessOptions o;
+    o.Args = {MOR_PROGRAM};
+    o.Args.insert(o.Args.end(), Args.begin(), Args.end());
+    o.Args.push_back("/StartupCheck");
+    o.Environment = {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + Dir + "config"};
+    o.CaptureOutput = true;
+    o.CaptureError = true;
+    return plat::RunProcess(o, 60000, &Out, &Err);
+}
+
+}   // namespace
+
 // The program itself, offscreen, with "/StartupCheck": 0 once its window shows, 3 and why when the file of
 // the command line cannot be opened.
 TEST_F(MainWindowTest, StartupCheckEndsWithThreeAndSaysWhyForAFileThatCannotBeOpened)
@@ -944,15 +961,8 @@ TEST_F(MainWindowTest, StartupCheckEndsWithThreeAndSaysWhyForAFileThatCannotBeOp
         {{dir + "faux.xjicc"}, 3, "MOR : Le format de ce fichier est inconnu !"},
     };
     for (const Case& c : cases) {
-        plat::TProcessOptions o;
-        o.Args = {MOR_PROGRAM};
-        o.Args.insert(o.Args.end(), c.Args.begin(), c.Args.end());
-        o.Args.push_back("/StartupCheck");
-        o.Environment = {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + dir + "config"};
-        o.CaptureOutput = true;
-        o.CaptureError = true;
         std::string out, err;
-        const int rc = plat::RunProcess(o, 60000, &out, &err);
+        const int rc = RunStartupCheck(dir, c.Args, out, err);
         EXPECT_EQ(rc, c.ExitCode) << err;
         EXPECT_NE((c.ExitCode == 0 ? out : err).find(c.Said), std::string::npos) << out << err;
         if (c.ExitCode == 3) {
@@ -982,15 +992,8 @@ TEST_F(MainWindowTest, StartupCheckShowsDebugLinesOnlyWhenAskedAndNeverWaitsOnTh
          false},
     };
     for (const Case& c : cases) {
-        plat::TProcessOptions o;
-        o.Args = {MOR_PROGRAM};
-        o.Args.insert(o.Args.end(), c.Args.begin(), c.Args.end());
-        o.Args.push_back("/StartupCheck");
-        o.Environment = {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + dir + "config"};
-        o.CaptureOutput = true;
-        o.CaptureError = true;
         std::string out, err;
-        const int rc = plat::RunProcess(o, 60000, &out, &err);
+        const int rc = RunStartupCheck(dir, c.Args, out, err);
         EXPECT_EQ(rc, c.ExitCode) << err;
         EXPECT_NE(err.find(c.Said), std::string::npos) << err;
         EXPECT_EQ(err.find(debugLine) != std::string::npos, c.DebugLines) << err;
