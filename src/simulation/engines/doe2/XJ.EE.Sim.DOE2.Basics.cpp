@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -536,6 +537,7 @@ double TXJDoe2Extractor::FacteurUtilisation(TXJEnergyType Energie, TXJMonth Mois
 void TXJDoe2Extractor::Execute()
 {
     FreeReports();
+    FCutByEnd = 0;
     TXJCustomExtractor::Execute();
     if (FSimReport && FSimReport->Defined()) {
         if (Fmode < 0 || Fmode >= static_cast<std::int32_t>(DOE2ExtractionModes.size()))
@@ -645,6 +647,19 @@ void TXJDoe2Extractor::NeedReports(std::initializer_list<std::string_view> Keys)
     }
 }
 
+void TXJDoe2Extractor::ListingEndsInsideALine()
+{
+    const TXJCustomSimulationReport* index = FSimReport.get();
+    if (!index || index->ReportsList.Count() == 0) return;
+    const std::string key = index->ReportsList.Names(index->ReportsList.Count() - 1);
+    const auto* k = std::find(DOE2ReportKeys.begin(), DOE2ReportKeys.end(), key);
+    if (k == DOE2ReportKeys.end()) return;
+    const int bit = static_cast<int>(k - DOE2ReportKeys.begin());
+    if (!ReaderOfBit(bit)) return;
+    FCutByEnd |= 1u << bit;
+    AddErr(bit, false);
+}
+
 std::string TXJDoe2Extractor::MissingReports() const
 {
     if ((FErrCode & 3u) != 0) return "Listage de simulation absent ou illisible";
@@ -658,7 +673,7 @@ std::string TXJDoe2Extractor::MissingReports() const
             for (const std::string& m : whole->EngineMeters())
                 if (std::find(engineMeters.begin(), engineMeters.end(), m) == engineMeters.end())
                     engineMeters.push_back(m);
-        } else if (whole && whole->Cut())
+        } else if ((whole && whole->Cut()) || (FCutByEnd & (1u << bit)) != 0)
             cut.push_back(key);
         else if (FSimReport && bit != 9 && bit != 10 && FSimReport->GetListeSL(key)->Count() > 0)
             unread.push_back(key);
@@ -1149,8 +1164,23 @@ void TXJDOE2Calculation::Run(std::int32_t cRunMode)
     RunPrograms(cRunMode, names);
 }
 
+namespace {
+
+// A file whose last character ends a line (or a page); an empty or unreadable one does not.
+bool EndsWithLineEnd(const std::string& FileName)
+{
+    std::ifstream f(FileName, std::ios::binary | std::ios::ate);
+    if (!f || f.tellg() <= 0) return false;
+    f.seekg(-1, std::ios::end);
+    const int c = f.get();
+    return c == '\n' || c == '\r' || c == '\f';
+}
+
+}   // namespace
+
 void TXJDOE2Calculation::RunPrograms(std::int32_t cRunMode, const TRunNames& Names)
 {
+    FOutputEndsInsideALine = false;
     BeginRun(cRunMode);
     TXJProject* p = Project();
     TXJCustomBuilding* b = Building();
@@ -1180,7 +1210,10 @@ void TXJDOE2Calculation::RunPrograms(std::int32_t cRunMode, const TRunNames& Nam
             } else {
                 const std::string file = b->FileName();
                 if (plat::FileExists(file + IntermFileExt())) slInterm().LoadFromFile(file + IntermFileExt());
-                if (plat::FileExists(file + OutputFileExt())) slOutput().LoadFromFile(file + OutputFileExt());
+                if (plat::FileExists(file + OutputFileExt())) {
+                    slOutput().LoadFromFile(file + OutputFileExt());
+                    FOutputEndsInsideALine = slOutput().Count() > 0 && !EndsWithLineEnd(file + OutputFileExt());
+                }
                 plat::TStringList log;
                 if (plat::FileExists(file + ".log")) log.LoadFromFile(file + ".log");
                 for (const std::string& program : programs) {
@@ -1537,6 +1570,8 @@ void TXJDoe2Building::ExecuteSimulation()
     }
     ex2->Extract(*OutputListing(), mode, std::string(), true);
     NeedFinalReports(*ex2);
+    if (const auto* calc = dynamic_cast<const TXJDOE2Calculation*>(FCalculation); calc && calc->OutputEndsInsideALine())
+        ex2->ListingEndsInsideALine();
     ExecuteSimulatedSystems();
     if (ex2->MessOK()) SetCalcRunOK(CheckRunMessages());
     // A listing without a report this reading needs, or that ends inside one, is a failed run: its

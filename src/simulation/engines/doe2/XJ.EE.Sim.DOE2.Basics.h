@@ -210,10 +210,15 @@ public:
     // The reports (by key: "PS-B", "BEPS"...) the reading cannot do without: one whose reader exists but whose
     // report is not in the listing counts as absent, although a DOE-2.2 reader takes it as read.
     void NeedReports(std::initializer_list<std::string_view> Keys);
+    // The listing's last line was never finished: the report that holds it is cut, when the reading reads it.
+    void ListingEndsInsideALine();
 
 private:
     // The reader of an error bit; none for the extractor's and the listing's bits.
     const TXJCustomReport* ReaderOfBit(int Bit) const;
+
+    // The bits of the reports the listing ends inside of, whatever their readers found.
+    std::uint32_t FCutByEnd = 0;
 
     std::unique_ptr<TXJDOE2Info> FInfo;
     std::unique_ptr<TXJDOE2messages> FMess;
@@ -319,6 +324,8 @@ public:
     std::string GetModifyFileName(int autoSizeMode, const std::string& suffix) const override;
     int GetEconomicsMode() const override { return FEconomicsMode; }
     int GetHrReportsMode() const override { return FHrReportsMode; }
+    // The listing the last run left ends inside a line (the engine stopped while writing it).
+    bool OutputEndsInsideALine() const { return FOutputEndsInsideALine; }
 
 protected:
     // The engine's names of one run: the programs started in order (without ".exe"), the input and weather
@@ -342,6 +349,7 @@ private:
     std::int32_t FHrReportsMode = 2;
     // The unique code of a dfnCode calculation, drawn once on first use.
     mutable std::string FCodeName;
+    bool FOutputEndsInsideALine = false;
 };
 
 // A simulated building of a DOE-2.1E calculation. The engine's own names of the building's slots map to the

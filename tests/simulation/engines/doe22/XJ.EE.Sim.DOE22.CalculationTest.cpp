@@ -334,6 +334,36 @@ TEST_F(TDoe22RunTest, TwoProgramsRunInTheResultsFolderWithTheirEnvironment)
     EXPECT_EQ(Calc->slOutput().ToVector(), std::vector<std::string>{"fake doesim"});
 }
 
+// The engine stopped while writing the listing's last line: the report that holds it is cut, even where the
+// part written looks whole, and the run fails. The same listing with its line ended reads.
+TEST_F(TDoe22RunTest, AListingEndingInsideALineCutsTheReportThatHoldsIt)
+{
+    std::string text = plat::ReadFileBytes(std::string(MOR_TEST_FIXTURES) + "/simulation/doe22/final-run.txt");
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    // The utility performance's note, its last line, cut after its first words.
+    const std::size_t note = text.rfind("NOTE:");
+    ASSERT_NE(note, std::string::npos);
+    text.resize(note + 20);
+    const std::string cut = Dir / "cut-run.txt";
+    for (bool ended : {true, false}) {
+        SCOPED_TRACE(ended ? "line ended" : "line never ended");
+        plat::AtomicWriteFile(cut, ended ? text + "\n" : text);
+        Engine->Options().Sim.Outputs = {{"", cut}};
+        RunErrors.clear();
+        Calc->SetRunOK(true);
+        Run();
+        ASSERT_TRUE(Calc->RunOK()) << Calc->RunError();
+        EXPECT_EQ(Calc->OutputEndsInsideALine(), !ended);
+        Building->ExecuteSimulation();
+        EXPECT_EQ(Calc->RunOK(), ended);
+        ASSERT_EQ(RunErrors.size(), ended ? 0u : 1u);
+        if (!ended) {
+            EXPECT_TRUE(RunErrors[0].ends_with(" : Listage de simulation incomplet : rapport BEPU interrompu"))
+                << RunErrors[0];
+        }
+    }
+}
+
 TEST_F(TDoe22RunTest, TemporaryFilesOfTheBuildingAreKeptOutsideRunModeOne)
 {
     const std::string bld = plat::ExtractFileName(Building->FileName2());
