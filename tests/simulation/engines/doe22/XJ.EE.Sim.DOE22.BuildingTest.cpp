@@ -319,6 +319,11 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
     // The engine's order when the input asks for the plant equipment: their pages after the summaries.
     const plat::TStringList plantLast = PlantPagesLast(full);
     const std::vector<std::string> asksPlant{"PLANT-REPORT", "   SUMMARY = ( PS-B, PS-H, BEPS, BEPU )", "   .."};
+    // A report the run does not read after the summaries, the listing ending inside it.
+    plat::TStringList unreadCut = full;
+    for (const char* l : {"REPORT- PS-C Equipment Loads and Energy Use         WEATHER FILE- TEST CITY", "---------",
+                          "BOILER-1     12.5   3"})
+        unreadCut.Add(l);
     const TCase cases[] = {
         {"complete", full, nullptr},
         {"cut before the yearly summaries", Lines("final-truncated.txt"),
@@ -343,6 +348,7 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
         {"cut inside the utility summary", insideUtility,
          "Listage de simulation incomplet : rapport PS-B interrompu ; rapports BEPS, BEPU absents"},
         {"an empty listing", plat::TStringList(), "Listage de simulation absent ou illisible"},
+        {"ends inside a report the run does not read", unreadCut, nullptr},
         {"plant pages after the summaries, whole", plantLast, nullptr, asksPlant},
         {"plant pages after the summaries lost, the input asking for them", Without(plantLast, "PS-H"),
          "Listage de simulation incomplet : rapport PS-H absent", asksPlant},
