@@ -57,9 +57,9 @@ inline constexpr std::array<TXJUsageID, 13> DOE22PSEEndUses{
 inline constexpr std::size_t DOE2Energies = plat::EnumCount<TXJEnergyType>;
 inline constexpr std::size_t DOE2EndUses = plat::EnumCount<TXJUsageID>;
 
-// A report whose layout says where it ends (the energy reports, LS-A, SV-A). A listing that ends inside it (an
-// engine stopped in the middle of its tables) leaves it not defined, whatever the engine: none of its figures may
-// stand for a result.
+// A report whose layout says where it ends (the energy and charge reports, LS-A, SV-A). A listing that ends
+// inside it (an engine stopped in the middle of its tables) leaves it not defined, whatever the engine: none of
+// its figures may stand for a result.
 class TXJDoe2WholeReport : public TXJCustomReport {
 public:
     using TXJCustomReport::TXJCustomReport;
