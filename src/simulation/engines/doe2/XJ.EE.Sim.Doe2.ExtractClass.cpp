@@ -571,8 +571,8 @@ double TXJDOE2rapportPSH::GetUnitLoad(const std::string& Name, int Column) const
 
 void TXJDOE2rapportPSH::Execute22()
 {
-    // An equipment's year line may come on its continued page, never on another equipment's.
-    if (FEndPending && ReportName() != FPendingName) ReportCut();
+    // A page without a year line adds nothing, unless it is the last one read: its year line was due on a
+    // continued page that never came.
     while ((PassLinesNotOpeningWith("YR", true), GetLine()))
         if (plat::SameText(StringAt(0), "YR") && PnbValues() > 0) {
             // Both columns, or the line was cut short.
@@ -583,7 +583,6 @@ void TXJDOE2rapportPSH::Execute22()
             return;
         }
     FEndPending = true;
-    FPendingName = ReportName();
 }
 
 // BEPS, BEPU

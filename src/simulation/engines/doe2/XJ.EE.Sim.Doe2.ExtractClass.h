@@ -184,7 +184,7 @@ private:
     std::array<TXJMonthlyValue, Energies> FPeakDemand{};
 };
 
-// PS-H: the loads of each plant equipment (DOE-2.2), one row per name of slNames. Each equipment's pages end
+// PS-H: the loads of each plant equipment (DOE-2.2), one row per name of slNames. The listing's last page ends
 // with its year line: a listing that stops before it is cut.
 class TXJDOE2rapportPSH : public TXJDoe2WholeReport {
 public:
@@ -197,8 +197,6 @@ public:
 
 private:
     std::vector<std::array<double, 2>> FUnitLoad;
-    // The equipment whose page ended before its year line.
-    std::string FPendingName;
 };
 
 // BEPS and BEPU (the key tells which): the year's energy by fuel and end use, the totals by energy.

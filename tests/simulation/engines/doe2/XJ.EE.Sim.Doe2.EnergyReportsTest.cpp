@@ -427,6 +427,18 @@ TEST_F(TEnergyReportsTest, PshReadsTheYearLineOfEachEquipmentOnlyInDoe22)
     EXPECT_EQ(psh->GetUnitLoad("PUMP-1", 0), 0);
     EXPECT_EQ(psh->GetUnitLoad("BOILER-1", 2), 0);
 
+    // A page without a year line before another equipment's adds nothing; the last page read cannot lack it.
+    const std::string noYear = "test data, hand-written for this project\n"
+                               "REPORT- PS-H Loads and Energy Usage for   PUMP-1    WEATHER FILE- TEST SITE\n"
+                               "   MONTH   FLOW\n JAN   12.0\n\n\n\n"
+                               "REPORT- PS-H Loads and Energy Usage for   BOILER-1  WEATHER FILE- TEST SITE\n"
+                               " YR     -10.0   2.0\n";
+    auto between = ReadText<TXJDOE2rapportPSH>(ctDOE22, noYear, "PS-H");
+    EXPECT_TRUE(between->Defined());
+    EXPECT_EQ(between->slNames.ToVector(), std::vector<std::string>{"BOILER-1"});
+    auto last = ReadText<TXJDOE2rapportPSH>(ctDOE22, noYear.substr(0, noYear.find("REPORT- PS-H", 60)), "PS-H");
+    EXPECT_TRUE(last->Cut());
+
     auto psh21 = Read<TXJDOE2rapportPSH>(ctDOE2, "energy-psh-22.txt", "PS-H");
     EXPECT_TRUE(psh21->Defined());
     EXPECT_EQ(psh21->slNames.Count(), 0);
