@@ -636,12 +636,21 @@ const TXJCustomReport* TXJDoe2Extractor::ReaderOfBit(int Bit) const
     }
 }
 
+namespace {
+
+// The error bit of a report key; -1 for a key no reader reads.
+int BitOfKey(std::string_view Key)
+{
+    const auto* k = std::find(DOE2ReportKeys.begin(), DOE2ReportKeys.end(), Key);
+    return k == DOE2ReportKeys.end() ? -1 : static_cast<int>(k - DOE2ReportKeys.begin());
+}
+
+}   // namespace
+
 void TXJDoe2Extractor::NeedReports(std::initializer_list<std::string_view> Keys)
 {
     for (std::string_view key : Keys) {
-        const auto* k = std::find(DOE2ReportKeys.begin(), DOE2ReportKeys.end(), key);
-        if (k == DOE2ReportKeys.end()) continue;
-        const int bit = static_cast<int>(k - DOE2ReportKeys.begin());
+        const int bit = BitOfKey(key);
         if (ReaderOfBit(bit) && FSimReport && FSimReport->GetListeSL(std::string(key))->Count() == 0)
             AddErr(bit, false);
     }
@@ -651,10 +660,7 @@ void TXJDoe2Extractor::ListingEndsInsideALine()
 {
     const TXJCustomSimulationReport* index = FSimReport.get();
     if (!index || index->ReportsList.Count() == 0) return;
-    const std::string key = index->ReportsList.Names(index->ReportsList.Count() - 1);
-    const auto* k = std::find(DOE2ReportKeys.begin(), DOE2ReportKeys.end(), key);
-    if (k == DOE2ReportKeys.end()) return;
-    const int bit = static_cast<int>(k - DOE2ReportKeys.begin());
+    const int bit = BitOfKey(index->ReportsList.Names(index->ReportsList.Count() - 1));
     if (!ReaderOfBit(bit)) return;
     FCutByEnd |= 1u << bit;
     AddErr(bit, false);
@@ -1299,21 +1305,21 @@ void TXJDoe2Building::SetCalcRunOK(bool Value)
     if (FCalculation) BuildingLinks().CalculationSetRunOK(FCalculation, Value);
 }
 
-const plat::TStringList* TXJDoe2Building::InputListing() const
+namespace {
+
+// A listing of the calculation's last run; an empty one without calculation or listing.
+const plat::TStringList* RunListing(TXJCustomCalculation* Calculation, TXJRunListing Kind)
 {
     static const plat::TStringList none;
-    if (!FCalculation) return &none;
-    const plat::TStringList* listing = BuildingLinks().CalculationListing(FCalculation, rlInput);
+    const plat::TStringList* listing = Calculation ? BuildingLinks().CalculationListing(Calculation, Kind) : nullptr;
     return listing ? listing : &none;
 }
 
-const plat::TStringList* TXJDoe2Building::OutputListing() const
-{
-    static const plat::TStringList none;
-    if (!FCalculation) return &none;
-    const plat::TStringList* listing = BuildingLinks().CalculationListing(FCalculation, rlOutput);
-    return listing ? listing : &none;
-}
+}   // namespace
+
+const plat::TStringList* TXJDoe2Building::InputListing() const { return RunListing(FCalculation, rlInput); }
+
+const plat::TStringList* TXJDoe2Building::OutputListing() const { return RunListing(FCalculation, rlOutput); }
 
 void TXJDoe2Building::CopyLoadsFiles(const std::string& From, const std::string& To) const
 {
