@@ -836,6 +836,7 @@ void TXJCustomReport::ClearFields()
     FPdebValue = -1;
     FPstrings.clear();
     FPvalues.clear();
+    FPvalueFields.clear();
     if (!FPadded.empty()) FPadded.clear();
 }
 
@@ -886,6 +887,7 @@ void TXJCustomReport::AddField(std::string_view s, bool zero)
     }
     if (!number) return;
     FPvalues.push_back(v);
+    FPvalueFields.push_back(FPnbStrings - 1);
     ++FPnbValues;
     if (FPdebValue < 0) FPdebValue = FPnbStrings - 1;
 }
@@ -1055,6 +1057,11 @@ std::string TXJCustomReport::StringAt(int index) const
 double TXJCustomReport::ValueAt(int index) const
 {
     return index >= 0 && index < FPnbValues ? FPvalues[static_cast<std::size_t>(index)] : -1;
+}
+
+int TXJCustomReport::FieldOfValue(int index) const
+{
+    return index >= 0 && index < FPnbValues ? FPvalueFields[static_cast<std::size_t>(index)] : -1;
 }
 
 int TXJCustomReport::GetIdxName(const std::string& cName) const

@@ -299,6 +299,7 @@ public:
     void PassLinesNotOpeningWith(std::string_view Field, bool AnyCase);
     std::string StringAt(int index) const;   // "" outside the fields
     double ValueAt(int index) const;   // -1 outside the numbers
+    int FieldOfValue(int index) const;   // the field that gives number index; -1 outside the numbers
     void AddString(const std::string& s, bool zero);
     int GetIdxName(const std::string& cName) const;
     double GetValue(const std::string& Name, int indexV, int month) const;   // 0 when absent or outside
@@ -317,6 +318,7 @@ protected:
     std::vector<std::string_view> FPstrings;   // the current line's fields, in its text (or in FPadded)
     std::deque<std::string> FPadded;   // the fields given by AddString
     std::vector<double> FPvalues;
+    std::vector<std::int32_t> FPvalueFields;   // the field of each number
     std::vector<std::size_t> FPcharStarts;   // of the current line's characters (kept for its capacity)
     std::int32_t FPptr = 0;
     std::int32_t FNbPosStrg = 0;

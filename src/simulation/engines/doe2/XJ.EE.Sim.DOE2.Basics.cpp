@@ -538,6 +538,7 @@ void TXJDoe2Extractor::Execute()
 {
     FreeReports();
     FCutByEnd = 0;
+    FMissingEntries.clear();
     TXJCustomExtractor::Execute();
     if (FSimReport && FSimReport->Defined()) {
         if (Fmode < 0 || Fmode >= static_cast<std::int32_t>(DOE2ExtractionModes.size()))
@@ -656,6 +657,34 @@ void TXJDoe2Extractor::NeedReports(std::initializer_list<std::string_view> Keys)
     }
 }
 
+void TXJDoe2Extractor::NeedEntries(std::string_view Key, const std::vector<std::string>& Names)
+{
+    const int bit = BitOfKey(Key);
+    const auto* report = dynamic_cast<const TXJDoe2WholeReport*>(ReaderOfBit(bit));
+    if (!report || Names.empty()) return;
+    // A report the listing lacks altogether is named absent, as a whole.
+    if (!FSimReport || FSimReport->GetListeSL(std::string(Key))->Count() == 0) {
+        AddErr(bit, false);
+        return;
+    }
+    std::vector<std::string> missing;
+    if (const std::vector<std::string>* before = MissingEntries(bit)) missing = *before;
+    for (const std::string& name : Names)
+        if (!report->HoldsEntry(name) && std::find(missing.begin(), missing.end(), name) == missing.end())
+            missing.push_back(name);
+    if (missing.empty()) return;
+    std::erase_if(FMissingEntries, [bit](const TMissingEntries& m) { return m.Bit == bit; });
+    FMissingEntries.push_back({bit, std::move(missing)});
+    AddErr(bit, false);
+}
+
+const std::vector<std::string>* TXJDoe2Extractor::MissingEntries(int Bit) const
+{
+    for (const TMissingEntries& m : FMissingEntries)
+        if (m.Bit == Bit) return &m.Names;
+    return nullptr;
+}
+
 void TXJDoe2Extractor::ListingEndsInsideALine()
 {
     const TXJCustomSimulationReport* index = FSimReport.get();
@@ -669,7 +698,7 @@ void TXJDoe2Extractor::ListingEndsInsideALine()
 std::string TXJDoe2Extractor::MissingReports() const
 {
     if ((FErrCode & 3u) != 0) return "Listage de simulation absent ou illisible";
-    std::vector<std::string> cut, unread, absent, unnamed, engineMeters;
+    std::vector<std::string> cut, unread, absent, unnamed, engineMeters, lacking;
     for (int bit = 2; bit < DOE2ReportBits; ++bit) {
         if ((FErrCode & (1u << bit)) == 0) continue;
         const std::string key(DOE2ReportKeys[static_cast<std::size_t>(bit)]);
@@ -681,7 +710,12 @@ std::string TXJDoe2Extractor::MissingReports() const
                     engineMeters.push_back(m);
         } else if ((whole && whole->Cut()) || (FCutByEnd & (1u << bit)) != 0)
             cut.push_back(key);
-        else if (FSimReport && bit != 9 && bit != 10 && FSimReport->GetListeSL(key)->Count() > 0)
+        else if (const std::vector<std::string>* names = MissingEntries(bit)) {
+            // A report whose entries the run needs one by one, without some of them.
+            std::string part = "rapport " + key + " absent pour ";
+            for (std::size_t i = 0; i < names->size(); ++i) part += (i > 0 ? ", " : "") + (*names)[i];
+            lacking.push_back(std::move(part));
+        } else if (FSimReport && bit != 9 && bit != 10 && FSimReport->GetListeSL(key)->Count() > 0)
             unread.push_back(key);
         else
             absent.push_back(key);
@@ -690,6 +724,7 @@ std::string TXJDoe2Extractor::MissingReports() const
     if (!cut.empty()) parts.push_back(ReportsPart(cut, "interrompu"));
     if (!unread.empty()) parts.push_back(ReportsPart(unread, "illisible"));
     if (!absent.empty()) parts.push_back(ReportsPart(absent, "absent"));
+    parts.insert(parts.end(), lacking.begin(), lacking.end());
     // A whole listing of a building the project did not write: its meters bear the engine's names.
     std::string meters;
     if (!unnamed.empty()) {

@@ -210,6 +210,10 @@ public:
     // The reports (by key: "PS-B", "BEPS"...) the reading cannot do without: one whose reader exists but whose
     // report is not in the listing counts as absent, although a DOE-2.2 reader takes it as read.
     void NeedReports(std::initializer_list<std::string_view> Keys);
+    // The entries of the report Key the reading cannot do without (a plant component's PS-H page, a utility
+    // rate's ES-D line), by name: one the report does not hold whole fails the reading as an absent report
+    // does, and is named.
+    void NeedEntries(std::string_view Key, const std::vector<std::string>& Names);
     // The listing's last line was never finished: the report that holds it is cut, when the reading reads it.
     void ListingEndsInsideALine();
 
@@ -219,6 +223,13 @@ private:
 
     // The bits of the reports the listing ends inside of, whatever their readers found.
     std::uint32_t FCutByEnd = 0;
+    // The needed entries a report does not hold, by report bit, in the order they were asked for.
+    struct TMissingEntries {
+        int Bit;
+        std::vector<std::string> Names;
+    };
+    std::vector<TMissingEntries> FMissingEntries;
+    const std::vector<std::string>* MissingEntries(int Bit) const;
 
     std::unique_ptr<TXJDOE2Info> FInfo;
     std::unique_ptr<TXJDOE2messages> FMess;

@@ -55,6 +55,21 @@ TXJUsageID UsageIDOfDOE2Name(std::string_view Name)
     return ueUnknown;
 }
 
+std::string WordsOf(std::string_view Text)
+{
+    std::string words;
+    bool gap = false;
+    for (const char c : Text)
+        if (static_cast<unsigned char>(c) <= ' ')
+            gap = !words.empty();
+        else {
+            if (gap) words += ' ';
+            gap = false;
+            words += c;
+        }
+    return words;
+}
+
 // Energy reports: PS-B, PS-D, PS-E, PS-F, PS-H, BEPS, BEPU.
 
 namespace {
@@ -140,6 +155,8 @@ void TXJDoe2WholeReport::NeedLine(int lstr0, int lstr1, bool TrimL)
 {
     if (!GetLine(lstr0, lstr1, TrimL)) ReportCut();
 }
+
+bool TXJDoe2WholeReport::HoldsEntry(const std::string& /*Name*/) const { return false; }
 
 // PS-B
 
@@ -569,6 +586,8 @@ double TXJDOE2rapportPSH::GetUnitLoad(const std::string& Name, int Column) const
     return FUnitLoad[static_cast<std::size_t>(row)][static_cast<std::size_t>(Column)];
 }
 
+bool TXJDOE2rapportPSH::HoldsEntry(const std::string& Name) const { return GetIdxName(Name) >= 0; }
+
 void TXJDOE2rapportPSH::Execute22()
 {
     // A page without a year line adds nothing, unless it is the last one read: its year line was due on a
@@ -717,7 +736,7 @@ void TXJDOE2rapportBEP::Execute22()
     bool summary = false;
     bool note = false;
     while (!note && GetLine()) {
-        // The note under the summary is the report's last line.
+        // Nothing under the summary is read: the note below it ends the reading.
         if (plat::SameText(StringAt(0), "NOTE")) {
             note = true;
             break;
@@ -757,8 +776,10 @@ void TXJDOE2rapportBEP::Execute22()
         }
         ReportCut();
     }
-    // Without its note the summary goes on on a continued page, or the listing ended inside it.
-    FEndPending = !note;
+    // The summary ends on its two PERCENT and two HOURS lines, each with its figure: short of them it goes on
+    // on a continued page, or the listing ended inside it. What the engine prints below them is not needed.
+    FEndPending =
+        FNbPercent < static_cast<std::int32_t>(FPercent.size()) || FNbHours < static_cast<std::int32_t>(FHours.size());
 }
 
 // System, plant and economics reports, hourly report titles, listing header and messages: SV-A, PV-A, SS-A,
@@ -1099,8 +1120,21 @@ void TXJDOE2rapportPVA::Execute21()
     }
 }
 
+bool TXJDOE2rapportPVA::Lists(const std::string& Name) const
+{
+    const std::string name = " " + plat::UpperCase(WordsOf(Name)) + " ";
+    if (name.size() <= 2) return false;
+    return std::any_of(FComponentLines.begin(), FComponentLines.end(),
+                       [&](const std::string& l) { return l.find(name) != std::string::npos; });
+}
+
 void TXJDOE2rapportPVA::Execute22()
 {
+    FListed = true;
+    // Every line names what the run has, in whatever table and layout: the titles excepted.
+    for (int i = 1; i < slReport.Count(); ++i)
+        if (std::string words = plat::UpperCase(WordsOf(slReport.View(i))); !words.empty())
+            FComponentLines.push_back(" " + std::move(words) + " ");
     TrashLine(2);
     while (GetLine() && !(PnbStrings() >= 3 && StringAt(1) == "PRIMARY" && StringAt(2) == "EQUIPMENT")) {
     }
@@ -1175,25 +1209,44 @@ void TXJDOE2rapportESD::ReadReport()
     Reset();
     TrashLine(6);
     while (GetLine()) {
-        if (PnbStrings() < 2) continue;
-        const TXJEnergyType e = EnergyTypeOfDOE2Name(StringAt(1));
-        if (e == etOther) continue;
+        // A line gives the rate's name (any number of words), its resource, its meters, then the metered energy
+        // with its unit, the charge and the rate. The resource is the last fuel the line names: a rate's name
+        // may hold a fuel's word ("Electricity Rate"), the meters and units are codes. A line naming no fuel
+        // is none of the charges (headings, the total, the costs per area).
+        int resource = -1;
+        for (int k = PnbStrings() - 1; k >= 1 && resource < 0; --k)
+            if (const TXJEnergyType e = EnergyTypeOfDOE2Name(StringAt(k)); e >= etElectricity && e <= etMethanol)
+                resource = k;
+        if (resource < 0) continue;
+        const TXJEnergyType e = EnergyTypeOfDOE2Name(StringAt(resource));
         const int n = PnbValues();
+        int figures = 0;
+        for (int v = 0; v < n; ++v) figures += FieldOfValue(v) > resource ? 1 : 0;
         // The energy, the charge and the rate end the line: fewer, and it was cut short.
-        if (n < 3) {
+        if (figures < 3) {
             FCut = true;
             break;
         }
-        if (FNbOfFuels >= static_cast<int>(FListFuels.size())) break;   // the list holds 11 energies
+        std::string rate = StringAt(0);
+        for (int k = 1; k < resource; ++k) rate += " " + StringAt(k);
+        FRates.push_back(std::move(rate));
+        if (FNbOfFuels >= static_cast<int>(FListFuels.size())) {   // the list holds 11 energies
+            EnergyReportOverflow(FID, "ligne " + FRates.back());
+            continue;
+        }
         FListFuels[static_cast<std::size_t>(FNbOfFuels++)] = e;
         FFuelsDefined[e] = true;
         FMeteredEnergy[e] = ValueAt(n - 3);
         FTotalCharge[e] = ValueAt(n - 2);
         FVirtualRate[e] = ValueAt(n - 1);
     }
-    // A report in the listing without one whole energy line ended before them.
-    if (FNbOfFuels == 0 && slReport.Count() > 0) FCut = true;
     FDefined = !FCut;
+}
+
+bool TXJDOE2rapportESD::HoldsEntry(const std::string& Rate) const
+{
+    const std::string rate = WordsOf(Rate);
+    return std::any_of(FRates.begin(), FRates.end(), [&](const std::string& r) { return plat::SameText(r, rate); });
 }
 
 double TXJDOE2rapportESD::GetTotalCharge(TXJEnergyType Energy) const

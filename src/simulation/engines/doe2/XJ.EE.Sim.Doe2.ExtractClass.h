@@ -39,6 +39,9 @@ public:
 TXJEnergyType EnergyTypeOfDOE2Name(std::string_view Name);
 // The end use of a DOE-2 name (any case), TOTAL down to AREA LIGHTS; ueUnknown when none matches.
 TXJUsageID UsageIDOfDOE2Name(std::string_view Name);
+// The words of a text parted by one blank, without blanks at its ends: a name as the engine prints it in a
+// column and as an input writes it compare alike.
+std::string WordsOf(std::string_view Text);
 
 // Energy reports: PS-B, PS-D, PS-E, PS-F, PS-H, BEPS, BEPU.
 
@@ -71,6 +74,9 @@ public:
     bool NoProjectMeter() const { return FNoProjectMeter; }
     // Those meters' names, in listing order.
     const std::vector<std::string>& EngineMeters() const { return FEngineMeters; }
+    // The report holds the whole entry of that name, for the reports whose entries a run may need one by one
+    // (a plant component's page, a utility rate's line); none for the others.
+    virtual bool HoldsEntry(const std::string& Name) const;
 
 protected:
     // The report stops short of its layout: the reading ends here.
@@ -192,6 +198,8 @@ public:
 
     // Column 0 or 1 of the equipment's row; 0 when absent.
     double GetUnitLoad(const std::string& Name, int Column) const;
+    // A page of that equipment reached its year line.
+    bool HoldsEntry(const std::string& Name) const override;
 
     void Execute22() override;
 
@@ -359,12 +367,20 @@ public:
     double GetLoopRatedValue(TXJWaterLoopType Loop, int Index) const;
     // Year slot of a column of the DOE-2.1E table; 0 when absent.
     double GetEquipmentValue(const std::string& Name, int Column) const { return GetValue(Name, Column, mTot); }
+    // The listing holds the DOE-2.2 report.
+    bool Listed() const { return FListed; }
+    // A line of the DOE-2.2 report names that component (a word, or words, of its own; any case).
+    bool Lists(const std::string& Name) const;
 
 protected:
     std::array<std::array<double, 2>, plat::EnumCount<TXJWaterLoopType>> FLoopRatedValues{};
 
 private:
     std::vector<std::size_t> FWidths;   // of the line of each row of the DOE-2.1E table
+    bool FListed = false;
+    // The lines of the DOE-2.2 report below its titles, upper case, their words parted by one blank and
+    // framed by blanks.
+    std::vector<std::string> FComponentLines;
 };
 
 // Refrigeration systems: one row of 2 columns per system, rows in the order of FListSystems. Defined even
@@ -385,11 +401,16 @@ private:
     TXJNameRows FSystemRows;
 };
 
-// Utility charges by energy (at most 11 energy lines). A present report without a whole energy line was cut.
+// Utility charges by energy (at most 11 energy lines), one line per utility rate. A line that stops before
+// its figures was cut.
 class TXJDOE2rapportESD : public TXJDoe2WholeReport {
 public:
     using TXJDoe2WholeReport::TXJDoe2WholeReport;
     void ReadReport() override;
+    // A whole line of that utility rate (its words as printed; blanks and case aside).
+    bool HoldsEntry(const std::string& Rate) const override;
+    // The rates of the whole lines, in listing order, their words parted by one blank.
+    const std::vector<std::string>& Rates() const { return FRates; }
     std::int32_t NbOfFuels() const { return FNbOfFuels; }
     TXJEnergyType ListFuels(int i) const { return FListFuels.at(static_cast<std::size_t>(i)); }
     bool FuelDefined(TXJEnergyType Energy) const { return FFuelsDefined[Energy]; }
@@ -406,6 +427,7 @@ protected:
     std::array<bool, NbEnergies> FFuelsDefined{};
     std::array<TXJEnergyType, 11> FListFuels{};
     std::int32_t FNbOfFuels = 0;
+    std::vector<std::string> FRates;
 };
 
 // Monthly utility-rate values of electricity to fuel oil: 13 columns per month, month 12 the column sums. The

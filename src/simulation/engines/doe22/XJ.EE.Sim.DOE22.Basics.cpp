@@ -1143,7 +1143,7 @@ std::unique_ptr<plat::TStringList> TXJDoe22ScheduleList::BuildDoe22Text(const st
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// TXJDoe22ReportRequests
+// TXJDoe22ReportRequests, TXJDoe22InputNames
 
 namespace {
 
@@ -1156,6 +1156,60 @@ std::string_view ReportCommandOf(std::string_view Code)
     return "PLANT-REPORT";
 }
 
+struct TBdlWord {
+    std::string Text;   // upper case unless quoted
+    bool Quoted = false;
+};
+
+// The words of an input, in order. Blanks and the signs of a list ("(", ")", ",") part them; "=" and the end
+// of a command ("..", also written against the last value) are words of their own; a quoted name is one word
+// without its quotes, its blanks and case kept; comments ("$" to the next "$" or the end of the line) are left
+// out.
+std::vector<TBdlWord> BdlWords(const plat::TStringList& Input)
+{
+    std::vector<TBdlWord> words;
+    for (int i = 0; i < Input.Count(); ++i) {
+        const std::string& line = Input.Get(i);
+        bool comment = false;
+        std::string word;
+        const auto endWord = [&] {
+            if (word.empty()) return;
+            std::string w = plat::UpperCase(word);
+            word.clear();
+            const bool end = w.ends_with("..");
+            if (end) w.resize(w.size() - 2);
+            if (!w.empty()) words.push_back({std::move(w)});
+            if (end) words.push_back({".."});
+        };
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            const char c = line[k];
+            if (c == '$') {
+                endWord();
+                comment = !comment;
+            } else if (comment)
+                continue;
+            else if (c == '"') {
+                endWord();
+                const std::size_t close = line.find('"', k + 1);
+                const std::size_t stop = close == std::string::npos ? line.size() : close;
+                words.push_back({line.substr(k + 1, stop - k - 1), true});
+                k = stop;
+            } else if (c == '=') {
+                endWord();
+                words.push_back({"="});
+            } else if (static_cast<unsigned char>(c) <= ' ' || c == '(' || c == ')' || c == ',')
+                endWord();
+            else
+                word += c;
+        }
+        endWord();
+    }
+    return words;
+}
+
+// A name without regard to case or to the blanks between its words.
+std::string NameKey(std::string_view Name) { return plat::UpperCase(WordsOf(Name)); }
+
 }   // namespace
 
 TXJDoe22ReportRequests::TXJDoe22ReportRequests(const plat::TStringList& Input)
@@ -1163,39 +1217,18 @@ TXJDoe22ReportRequests::TXJDoe22ReportRequests(const plat::TStringList& Input)
     static constexpr std::array<std::string_view, 4> Commands{"LOADS-REPORT", "SYSTEMS-REPORT", "PLANT-REPORT",
                                                               "ECONOMICS-REPORT"};
     std::string command;   // the report command being read; empty outside one
-    for (int i = 0; i < Input.Count(); ++i) {
-        const std::string& line = Input.Get(i);
-        bool comment = false;
-        std::string word;
-        // Words end at blanks and at the signs of a list; ".." ends a command.
-        const auto endWord = [&] {
-            std::string w = plat::UpperCase(word);
-            word.clear();
-            // ".." closes the command, alone or written against the last value.
-            const bool end = w.ends_with("..");
-            if (end) w.resize(w.size() - 2);
-            if (std::find(Commands.begin(), Commands.end(), w) != Commands.end())
-                command = w;
-            else if (!w.empty() && !command.empty()) {
-                if (w == "ALL-SUMMARY" || w == "ALL-REPORTS")
-                    FAllOf.push_back(command);
-                else
-                    FCodes.push_back(w);
-            }
-            if (end) command.clear();
-        };
-        for (char c : line) {
-            if (c == '$') {
-                endWord();
-                comment = !comment;
-            } else if (comment)
-                continue;
-            else if (static_cast<unsigned char>(c) <= ' ' || c == '(' || c == ')' || c == ',' || c == '=')
-                endWord();
+    for (const TBdlWord& w : BdlWords(Input)) {
+        if (w.Quoted) continue;   // a name
+        if (w.Text == "..")
+            command.clear();
+        else if (std::find(Commands.begin(), Commands.end(), w.Text) != Commands.end())
+            command = w.Text;
+        else if (!command.empty() && w.Text != "=") {
+            if (w.Text == "ALL-SUMMARY" || w.Text == "ALL-REPORTS")
+                FAllOf.push_back(command);
             else
-                word += c;
+                FCodes.push_back(w.Text);
         }
-        endWord();
     }
 }
 
@@ -1204,6 +1237,35 @@ bool TXJDoe22ReportRequests::Asks(std::string_view Code) const
     const std::string code = plat::UpperCase(std::string(Code));
     return std::find(FCodes.begin(), FCodes.end(), code) != FCodes.end() ||
         std::find(FAllOf.begin(), FAllOf.end(), ReportCommandOf(code)) != FAllOf.end();
+}
+
+TXJDoe22InputNames::TXJDoe22InputNames(const plat::TStringList& Input)
+{
+    const std::vector<TBdlWord> words = BdlWords(Input);
+    // A command opens the input or follows the end of the last one: "name = TYPE".
+    bool start = true;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const bool opens = start;
+        start = words[i].Text == ".." && !words[i].Quoted;
+        if (!opens || start || i + 2 >= words.size() || words[i + 1].Quoted || words[i + 1].Text != "=" ||
+            words[i + 2].Quoted)
+            continue;
+        FCommands.push_back({words[i].Text, words[i + 2].Text});
+    }
+}
+
+bool TXJDoe22InputNames::Defines(std::string_view Name) const
+{
+    const std::string key = NameKey(Name);
+    return std::any_of(FCommands.begin(), FCommands.end(), [&](const TCommand& c) { return NameKey(c.Name) == key; });
+}
+
+std::vector<std::string> TXJDoe22InputNames::NamesOf(std::string_view Type) const
+{
+    std::vector<std::string> names;
+    for (const TCommand& c : FCommands)
+        if (plat::SameText(c.Type, Type)) names.push_back(c.Name);
+    return names;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -1359,9 +1421,41 @@ void TXJDoe22Building::NeedFinalReports(TXJDoe2Extractor& Ex) const
 {
     // Every consumption stands on these: without them it would read as zero.
     Ex.NeedReports({"PS-B", "BEPS", "BEPU"});
-    const TXJDoe22ReportRequests asked(*InputListing());
-    for (std::string_view key : {"PS-E", "PS-F", "PS-H", "ES-E", "ES-D"})
+    const plat::TStringList& input = *InputListing();
+    const TXJDoe22ReportRequests asked(input);
+    for (std::string_view key : {"PS-E", "PS-F"})
         if (asked.Asks(key)) Ex.NeedReports({key});
+    const TXJDoe22InputNames defined(input);
+    // The engine prints a PS-H page for each plant component of the run, after the summaries: a page is needed
+    // for each one the building reads. The run's design parameters list its components; without them, the
+    // input's commands tell. A run without any prints no page, whatever the input asks.
+    if (asked.Asks("PS-H")) {
+        const TXJDOE2rapportPVA* pva = Ex.PVA();
+        std::vector<std::string> pages;
+        for (const std::string& name : PlantComponentsRead())
+            if (pva && pva->Listed() ? pva->Lists(name) : defined.Defines(name)) pages.push_back(name);
+        Ex.NeedEntries("PS-H", pages);
+    }
+    // The charges exist for the utility rates the input defines, one line each.
+    const std::vector<std::string> rates = defined.NamesOf("UTILITY-RATE");
+    if (rates.empty()) return;
+    for (std::string_view key : {"ES-E", "ES-D"})
+        if (asked.Asks(key)) Ex.NeedReports({key});
+    if (asked.Asks("ES-D")) Ex.NeedEntries("ES-D", rates);
+}
+
+std::vector<std::string> TXJDoe22Building::PlantComponentsRead() const
+{
+    std::vector<std::string> names;
+    const auto add = [&names](const TXJPlantEquipment& e) {
+        for (int q = 0; q < e.Quantity(); ++q) names.push_back(e.FindNameCodeQ(q));
+    };
+    if (const TXJCustomPlant* plant = PlantOrNone()) {
+        for (int i = 0; i < plant->Boilers().Count(); ++i) add(*plant->Boilers().Items(i));
+        for (int i = 0; i < plant->Chillers().Count(); ++i) add(*plant->Chillers().Items(i));
+    }
+    names.push_back(FPlantAssign->BoilerHP().NameCode());
+    return names;
 }
 
 void TXJDoe22Building::InitAutoSize()

@@ -176,6 +176,25 @@ private:
     std::vector<std::string> FAllOf;
 };
 
+// The names a DOE-2.2 input gives its commands ("EQU-EC-1" = BOILER .., "Elec Rate" = UTILITY-RATE ..): what
+// the run defines. A quoted name keeps its blanks; names compare without regard to case or to the blanks
+// between their words.
+class TXJDoe22InputNames {
+public:
+    explicit TXJDoe22InputNames(const plat::TStringList& Input);
+    // A command of that name.
+    bool Defines(std::string_view Name) const;
+    // The names of the commands of that type ("UTILITY-RATE"), in input order.
+    std::vector<std::string> NamesOf(std::string_view Type) const;
+
+private:
+    struct TCommand {
+        std::string Name;
+        std::string Type;
+    };
+    std::vector<TCommand> FCommands;
+};
+
 // A simulated building of a DOE-2.2 calculation: one input for every section. GetLoopAutoSizedCapacity is the
 // building's GetSimulatedLoopRatedValue; the other engine names map as for the DOE-2.1E building.
 class TXJDoe22Building : public TXJDoe2Building {
@@ -208,8 +227,12 @@ public:
     void ExecuteSystemsInput(bool WithPlant, bool WithEconomics) override;
     void ExecuteSectionEnd(TXJDoe2SectionType Section) override;
     // A DOE-2.2 reader takes an absent report as read: the final reading needs the yearly summaries and the
-    // utility use always, the end uses, the plant equipment and the charges when the input asks for them.
+    // utility use always; the end uses when the input asks for them; when it asks for them too, a page of each
+    // plant component the building reads that the run has, and the charges of each utility rate it defines.
     void NeedFinalReports(TXJDoe2Extractor& Ex) const override;
+    // The plant components whose PS-H page the building reads, by the names it gives them: each unit of its
+    // boilers and chillers, and the heat-pump loop's boiler.
+    std::vector<std::string> PlantComponentsRead() const;
 
 private:
     // One sizing run: the loads part with the systems and plant parts in that auto-size mode, then its checks.

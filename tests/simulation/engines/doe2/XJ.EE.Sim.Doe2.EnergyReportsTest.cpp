@@ -511,6 +511,25 @@ TEST_F(TEnergyReportsTest, BepsAndBepuAreReadApart)
     }
 }
 
+// The DOE-2.2 summaries are whole once their hours lines are read: the note the engine prints below them is
+// not needed.
+TEST_F(TEnergyReportsTest, YearlySummariesAreWholeWithoutTheirNote)
+{
+    plat::TStringList full;
+    full.LoadFromFile(Fixture("energy-bep-22.txt"));
+    plat::TStringList noNote;
+    for (int i = 0; i < full.Count(); ++i)
+        if (!plat::Trim(full.Get(i)).starts_with("NOTE:")) noNote.Add(full.Get(i));
+    ASSERT_EQ(noNote.Count(), full.Count() - 2);
+    for (const char* key : {"BEPS", "BEPU"}) {
+        SCOPED_TRACE(key);
+        auto r = ReadLines<TXJDOE2rapportBEP>(ctDOE22, noNote, key);
+        EXPECT_TRUE(r->Defined());
+        EXPECT_FALSE(r->Cut());
+        EXPECT_EQ(r->GetHours(1), 30);
+    }
+}
+
 // A listing that ends inside an energy report (the engine stopped in the middle of its tables): the report is
 // not defined, on either engine, so that none of its figures stands for a result.
 TEST_F(TEnergyReportsTest, AReportTheListingEndsInsideIsNotRead)
@@ -537,7 +556,8 @@ TEST_F(TEnergyReportsTest, AReportTheListingEndsInsideIsNotRead)
         {"BEPS on a meter's row cut in half", ctDOE22, "energy-bep-22.txt", "BEPS", "MBTU 0 0 0 40", 12},
         {"BEPS after its meter rows", ctDOE22, "energy-bep-22.txt", "BEPS", "TOTAL ELECTRICITY"},
         {"BEPS on a total cut in half", ctDOE22, "energy-bep-22.txt", "BEPS", "TOTAL NATURAL-GAS", 30},
-        {"BEPS before its note", ctDOE22, "energy-bep-22.txt", "BEPS", "NOTE:"},
+        {"BEPS before its hours lines", ctDOE22, "energy-bep-22.txt", "BEPS", "HOURS ANY ZONE ABOVE"},
+        {"BEPS on its last hours line cut in half", ctDOE22, "energy-bep-22.txt", "BEPS", "HOURS ANY ZONE BELOW", 40},
         {"PS-B on a demand line cut in half", ctDOE22, "energy-psb-22.txt", "PS-B", "MAX    MBTUH", 20},
         {"PS-B on a peak day line cut in half", ctDOE22, "energy-psb-22.txt", "PS-B", "2/6 3/6", 20},
         {"PS-E on an end-use line cut in half", ctDOE22, "energy-pse-22.txt", "PS-E", "KWH 100 0 40", 14},

@@ -297,6 +297,86 @@ TEST_F(TDoe2ReadersTest, UtilityChargesTheListingEndsInsideAreCut)
         }
 }
 
+// The resource of a charge line follows the rate's name, however many words that has (blanks, a number, a
+// fuel's own word); a line naming no fuel is no charge, and a line that stops before its figures is cut.
+TEST_F(TDoe2ReadersTest, UtilityChargesOfRatesWhateverTheirNames)
+{
+    const std::string head = "test data, hand-written for this project\nREPORT- ES-D Energy Cost Summary     WEATHER "
+                             "FILE- TEST CITY\n---\nMETERED\nENERGY\nUTILITY-RATE   RESOURCE   METERS\n---\n\n";
+    LoadText(
+        head +
+            "SCE GS-2 Elec Rate                 ELECTRICITY        M-ELEC           211768. KWH            "
+            "35072.       0.1656      YES\n"
+            "Rate 2                             NATURAL-GAS        M-NGAS             2090. THERM           "
+            "2617.       1.2522      YES\n"
+            "Fuel-Oil Rate                      FUEL-OIL           M-MAZO               10. GAL               "
+            "25.       2.5000      NO\n"
+            "Steam Rate                                            M-STEAM              10. LB                "
+            "5.       0.5000      YES\n"
+            "                                                                                          ==========\n"
+            "                                                                                             37714.\n",
+        ctDOE22);
+    auto esd = Read<TXJDOE2rapportESD>("ES-D");
+    ASSERT_TRUE(esd->Defined());
+    EXPECT_FALSE(esd->Cut());
+    EXPECT_EQ(esd->Rates(), (std::vector<std::string>{"SCE GS-2 Elec Rate", "Rate 2", "Fuel-Oil Rate"}));
+    EXPECT_EQ(esd->GetTotalCharge(etElectricity), 35072);
+    EXPECT_EQ(esd->GetMeteredEnergy(etElectricity), 211768);
+    EXPECT_EQ(esd->GetVirtualRate(etElectricity), 0.1656);
+    EXPECT_EQ(esd->GetTotalCharge(etNaturalGas), 2617);
+    EXPECT_EQ(esd->GetTotalCharge(etMazoutOil), 25);
+    EXPECT_EQ(esd->GetTotalCharge(etSteam), -1);
+    // A rate is found whatever the blanks and case of its name.
+    EXPECT_TRUE(esd->HoldsEntry("sce  gs-2 ELEC rate"));
+    EXPECT_FALSE(esd->HoldsEntry("SCE GS-2"));
+    EXPECT_FALSE(esd->HoldsEntry("Steam Rate"));
+
+    // Only a line that stops before its three figures is cut.
+    LoadText(head +
+                 "SCE GS-2 Elec Rate                 ELECTRICITY        M-ELEC           211768. KWH            "
+                 "35072.\n",
+             ctDOE22);
+    auto cut = Read<TXJDOE2rapportESD>("ES-D");
+    EXPECT_TRUE(cut->Cut());
+    EXPECT_FALSE(cut->Defined());
+    // A whole page without charge lines is no cut page.
+    LoadText(head, ctDOE22);
+    auto empty = Read<TXJDOE2rapportESD>("ES-D");
+    EXPECT_TRUE(empty->Defined());
+    EXPECT_FALSE(empty->Cut());
+    EXPECT_TRUE(empty->Rates().empty());
+}
+
+// The DOE-2.2 design parameters name the run's plant components, in their tables whatever the layout: a name
+// on a line of its own, or beside its loop.
+TEST_F(TDoe2ReadersTest, PlantDesignParametersListTheRunsComponents)
+{
+    LoadText("test data, hand-written for this project\nREPORT- PV-A Plant Design Parameters     WEATHER FILE- TEST "
+             "CITY\n---\n*** CIRCULATION LOOPS ***\nDHW Plant 1 Loop\n     0.134      0.000       2.6\n"
+             "*** PRIMARY EQUIPMENT ***\nEQUIPMENT TYPE   ATTACHED TO\n---\n150.0  EC-LOOP  EQU-EC-1\n"
+             "DHW Plant 1 Wtr Htr (1)\nHW-HEATER    DHW Plant 1 Loop      0.134\n",
+             ctDOE22);
+    auto pva = Read<TXJDOE2rapportPVA>("PV-A");
+    ASSERT_TRUE(pva->Listed());
+    struct TCase {
+        const char* Name;
+        bool Listed;
+    };
+    const TCase cases[] = {
+        {"EQU-EC-1", true},
+        {"equ-ec-1", true},
+        {"EQU-EC-10", false},
+        {"EQU-EC", false},
+        {"DHW Plant 1 Wtr Htr (1)", true},
+        {"DHW  Plant 1  Loop", true},
+        {"Parameters", false},   // the title names nothing
+        {"", false},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(pva->Lists(c.Name), c.Listed) << c.Name;
+    LoadText("test data, hand-written for this project\nREPORT- PS-B Utility and Fuel Use Summary\n", ctDOE22);
+    EXPECT_FALSE(Read<TXJDOE2rapportPVA>("PV-A")->Listed());
+}
+
 TEST_F(TDoe2ReadersTest, EconomicsLineBeyondElevenEnergiesIsDropped)
 {
     std::string text = "test data, hand-written for this project\nREPORT- ES-D COSTS\na\nb\nc\nd\ne\n";

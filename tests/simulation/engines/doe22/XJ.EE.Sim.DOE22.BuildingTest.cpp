@@ -2,6 +2,7 @@
 // final run needs, the plant and loop queries over its listing and the hourly data files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "XJ.EE.Sim.Basics.HvacSystems.h"
 #include "XJ.EE.Sim.Basics.PlantAssignment.h"
 #include "XJ.EE.Sim.Basics.PlantEquipment.h"
+#include "XJ.EE.Sim.Basics.PlantLists.h"
 #include "XJ.EE.Sim.DOE22.Basics.h"
 #include "XJ.EE.Sim.Doe2.ExtractClass.h"
 #include "XJ.EE.Sim.Registration.h"
@@ -92,6 +94,82 @@ plat::TStringList PlantPagesLast(const plat::TStringList& Listing)
         if (l.starts_with("REPORT- ")) inside = l.starts_with("REPORT- PS-H ");
         if (inside) sl.Add(l);
     }
+    return sl;
+}
+
+// The listing without the lines that start with any of Texts (trimmed).
+plat::TStringList WithoutLines(const plat::TStringList& Listing, const std::vector<std::string>& Texts)
+{
+    plat::TStringList sl;
+    for (int i = 0; i < Listing.Count(); ++i) {
+        const std::string& l = Listing.Get(i);
+        const std::string t = plat::TrimLeft(l);
+        if (std::none_of(Texts.begin(), Texts.end(), [&](const std::string& x) { return t.starts_with(x); })) sl.Add(l);
+    }
+    return sl;
+}
+
+// The listing without the page of report Code whose title names Name, up to the next title.
+plat::TStringList WithoutPage(const plat::TStringList& Listing, const std::string& Code, const std::string& Name)
+{
+    plat::TStringList sl;
+    bool skip = false;
+    for (int i = 0; i < Listing.Count(); ++i) {
+        const std::string& l = Listing.Get(i);
+        if (l.starts_with("REPORT- "))
+            skip = l.starts_with("REPORT- " + Code + " ") && l.find(" " + Name + " ") != std::string::npos;
+        if (!skip) sl.Add(l);
+    }
+    return sl;
+}
+
+// The listing with the end-use pages of the whole run's listing (PS-E, PS-F) before its yearly summaries.
+plat::TStringList WithEndUses(const plat::TStringList& Listing)
+{
+    const plat::TStringList run = Lines("run-full22.txt");
+    plat::TStringList pages;
+    bool inside = false;
+    for (int i = 0; i < run.Count(); ++i) {
+        const std::string& l = run.Get(i);
+        if (l.starts_with("REPORT- ")) inside = l.starts_with("REPORT- PS-E ") || l.starts_with("REPORT- PS-F ");
+        if (inside) pages.Add(l);
+    }
+    plat::TStringList sl;
+    for (int i = 0; i < Listing.Count(); ++i) {
+        if (Listing.Get(i).starts_with("REPORT- BEPS ")) sl.AddStrings(pages);
+        sl.Add(Listing.Get(i));
+    }
+    return sl;
+}
+
+// The listing followed by the charges of two utility rates whose names hold blanks, as the engine prints
+// them (test data written for this project); Gas false leaves out the gas rate's line, Cut keeps only the
+// first characters of the electricity line.
+plat::TStringList WithCharges(const plat::TStringList& Listing, bool Gas = true, std::size_t Cut = 0)
+{
+    plat::TStringList sl = Listing;
+    for (const char* l :
+         {"REPORT- ES-E Summary of Utility-Rate: SCE GS-2 Elec Rate             WEATHER FILE- TEST CITY",
+          "-----------------------------------------------------------------------------------------------", "", "", "",
+          "REPORT- ES-D Energy Cost Summary                                      WEATHER FILE- TEST CITY",
+          "-----------------------------------------------------------------------------------------------",
+          "                                                          METERED       TOTAL     VIRTUAL",
+          "                                                          ENERGY        CHARGE     RATE      RATE USED",
+          "UTILITY-RATE                       RESOURCE           METERS              UNITS/YR     ($)     ($/UNIT)   "
+          "ALL YEAR?",
+          "--------------------------------   ----------------   ----------------   ----------   ---------   "
+          "---------   ---------",
+          ""})
+        sl.Add(l);
+    const std::string elec = "SCE GS-2 Elec Rate                 ELECTRICITY        M-ELEC           211768. KWH     "
+                             "       35072.       0.1656      YES";
+    sl.Add(Cut > 0 ? elec.substr(0, Cut) : elec);
+    if (Cut > 0) return sl;
+    if (Gas)
+        sl.Add("SoCalGas GN-10 Gas Rate            NATURAL-GAS        M-NGAS             2090. THERM           2617. "
+               "      1.2522      YES");
+    sl.Add("                                                                                          ==========");
+    sl.Add("                                                                                             37689.");
     return sl;
 }
 
@@ -314,11 +392,28 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
         const char* Label;
         plat::TStringList Listing;
         const char* Missing;   // the run error's text; none: the run holds
-        std::vector<std::string> Input{};   // the report commands of the run's input
+        std::vector<std::string> Input{};   // the report commands and the commands of the run's input
+        bool Economics = false;
     };
     // The engine's order when the input asks for the plant equipment: their pages after the summaries.
     const plat::TStringList plantLast = PlantPagesLast(full);
     const std::vector<std::string> asksPlant{"PLANT-REPORT", "   SUMMARY = ( PS-B, PS-H, BEPS, BEPU )", "   .."};
+    // The usual report commands: every summary of each section.
+    const std::vector<std::string> allSummaries{"\"Plant Rpt\" = PLANT-REPORT SUMMARY = ( ALL-SUMMARY ) ..",
+                                                "ECONOMICS-REPORT SUMMARY = ( ALL-SUMMARY ) .."};
+    // The same, the input defining the two utility rates of the charges.
+    std::vector<std::string> withRates = allSummaries;
+    withRates.insert(withRates.end(),
+                     {"\"SCE GS-2 Elec Rate\" = UTILITY-RATE", "   TYPE = ELECTRICITY  ..",
+                      "\"SoCalGas GN-10 Gas Rate\" = UTILITY-RATE  TYPE = NATURAL-GAS ..  $ winter rate $"});
+    // With every summary asked, the end uses are needed too.
+    const plat::TStringList fullUses = WithEndUses(full);
+    const plat::TStringList plantLastUses = PlantPagesLast(fullUses);
+    // The design parameters listing two plant components the building reads, the first one's page alone.
+    const plat::TStringList twoComponents = WithoutPage(
+        WithoutPage(WithoutLines(plantLastUses, {"25.0  EM-LOOP  EQU-EM-0"}), "PS-H", "EQU-EF-1"), "PS-H", "EQU-EM-0");
+    // The engine's page heads of the plant equipment.
+    const std::string pageOf = "REPORT- PS-H Loads and Energy Usage for          ";
     // A report the run does not read after the summaries, the listing ending inside it.
     plat::TStringList unreadCut = full;
     for (const char* l : {"REPORT- PS-C Equipment Loads and Energy Use         WEATHER FILE- TEST CITY", "---------",
@@ -338,8 +433,10 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
          "Listage de simulation incomplet : rapport BEPU interrompu"},
         {"ends inside the utility performance after its meter rows", CutAt(full, "BEPU", "TOTAL ELECTRICITY"),
          "Listage de simulation incomplet : rapport BEPU interrompu"},
-        {"ends before the utility performance's note", CutAt(full, "BEPU", "NOTE:"),
+        {"ends before the utility performance's note", CutAt(full, "BEPU", "NOTE:"), nullptr},
+        {"ends before the utility performance's hours lines", CutAt(full, "BEPU", "HOURS ANY ZONE ABOVE"),
          "Listage de simulation incomplet : rapport BEPU interrompu"},
+        {"both performances without their note", WithoutLines(full, {"NOTE:"}), nullptr},
         {"ends on a summary line cut in half", CutAt(full, "BEPU", "HOURS ANY ZONE BELOW", 30),
          "Listage de simulation incomplet : rapport BEPU interrompu"},
         {"no utility summary", Without(full, "PS-B"), "Listage de simulation incomplet : rapport PS-B absent"},
@@ -357,6 +454,31 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
          "Listage de simulation incomplet : rapport PS-H interrompu", asksPlant},
         {"ends on a plant page's year line cut in half", CutAt(plantLast, "PS-H", "YR", 10),
          "Listage de simulation incomplet : rapport PS-H interrompu", asksPlant},
+        {"plant pages cut at the second component's page start", CutAt(plantLast, "PS-H", pageOf + "EQU-EF-1"),
+         "Listage de simulation incomplet : rapport PS-H absent pour EQU-EF-1, EQU-EM-0", asksPlant},
+        {"plant pages cut at the last component's page start", CutAt(plantLast, "PS-H", pageOf + "EQU-EM-0"),
+         "Listage de simulation incomplet : rapport PS-H absent pour EQU-EM-0", asksPlant},
+        {"two components listed, the first one's page alone", twoComponents,
+         "Listage de simulation incomplet : rapport PS-H absent pour EQU-EF-1", allSummaries},
+        {"a run without plant components, every summary asked", Without(Without(fullUses, "PS-H"), "PV-A"), nullptr,
+         allSummaries},
+        {"every summary asked, the plant pages whole", plantLastUses, nullptr, allSummaries},
+        {"no design parameters: the input defines the components",
+         Without(Without(plantLast, "PV-A"), "PS-H"),
+         "Listage de simulation incomplet : rapport PS-H absent",
+         {"PLANT-REPORT SUMMARY = (PS-H) ..", "EQU-EC-1 = BOILER  TYPE = HW-BOILER .."}},
+        {"no design parameters, the input defining none of the components read",
+         Without(Without(plantLast, "PV-A"), "PS-H"),
+         nullptr,
+         {"PLANT-REPORT SUMMARY = (PS-H) ..", "BOILER-9 = BOILER .."}},
+        {"charges of rates named in words", WithCharges(fullUses), nullptr, withRates, true},
+        {"no charges and no utility rate, every summary asked", fullUses, nullptr, allSummaries, true},
+        {"no charge line of a rate the input defines", WithCharges(fullUses, false),
+         "Listage de simulation incomplet : rapport ES-D absent pour SoCalGas GN-10 Gas Rate", withRates, true},
+        {"no charges of the rates the input defines", fullUses,
+         "Listage de simulation incomplet : rapports ES-E, ES-D absents", withRates, true},
+        {"ends on a charge line before its figures", WithCharges(fullUses, true, 80),
+         "Listage de simulation incomplet : rapport ES-D interrompu", withRates, true},
         {"the engine's own meters", WithEngineMeters(full),
          "Listage de simulation inexploitable : aucun compteur aux noms du projet dans les rapports BEPS, BEPU "
          "(compteurs du listage : EM1, FM1, FM2)"},
@@ -364,6 +486,14 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Label);
         MakeProject();
+        // The plant of the listing: a boiler and a chiller, besides the heat-pump loop's boiler.
+        for (TXJPlantEquipment* e : {static_cast<TXJPlantEquipment*>(Proposed->Plant().Boilers().Items(0)),
+                                     static_cast<TXJPlantEquipment*>(Proposed->Plant().Chillers().Items(0))}) {
+            e->SetEnabled(true);
+            e->SetQuantity(1);
+        }
+        ASSERT_EQ(Proposed->PlantComponentsRead(), (std::vector<std::string>{"EQU-EC-1", "EQU-EF-1", "EQU-EM-0"}));
+        Rule->SetDoEconomics(c.Economics);
         Calc->slInput().Assign(List(c.Input));
         Calc->slOutput().Assign(c.Listing);
         Findings.clear();
@@ -374,6 +504,10 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
             // Warnings only (the overloaded hours of the listing).
             for (const std::string& f : Findings) EXPECT_TRUE(f.starts_with("2")) << f;
             EXPECT_DOUBLE_EQ(Proposed->GetMonthlyConsumption(etElectricity, mJan), 29760);
+            if (c.Economics && c.Listing.Count() > fullUses.Count()) {
+                EXPECT_DOUBLE_EQ(Proposed->GetTotalCharge(etElectricity), 35072);
+                EXPECT_DOUBLE_EQ(Proposed->GetTotalCharge(etNaturalGas), 2617);
+            }
             continue;
         }
         EXPECT_FALSE(Calc->RunOK());
@@ -411,6 +545,11 @@ TEST(TDoe22ReportRequestsTest, TheReportCommandsOfTheInputSayWhatTheEngineIsAske
          {"PS-E"},
          {"PS-F", "PS-H"}},
         {"no report command", {"INPUT PLANT ..", "BOILER-1 = BOILER .."}, {}, {"PS-B", "PS-H", "BEPS"}},
+        {"a quoted name holding a command's word",
+         {"\"PLANT-REPORT PS-H\" = UTILITY-RATE ..", "\"Rpt\" = ECONOMICS-REPORT SUMMARY = (ES-D)..",
+          "\"PS-E\" = BOILER .."},
+         {"ES-D"},
+         {"PS-H", "PS-E"}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -420,6 +559,32 @@ TEST(TDoe22ReportRequestsTest, TheReportCommandsOfTheInputSayWhatTheEngineIsAske
         for (const std::string& code : c.Asked) EXPECT_TRUE(requests.Asks(code)) << code;
         for (const std::string& code : c.NotAsked) EXPECT_FALSE(requests.Asks(code)) << code;
     }
+}
+
+TEST(TDoe22InputNamesTest, TheCommandsOfTheInputSayWhatTheRunDefines)
+{
+    plat::TStringList input;
+    for (const char* l : {"INPUT ..", "TITLE LINE-1 *EQU-EF-7 = CHILLER* ..", "\"SCE  GS-2 Elec Rate\" = UTILITY-RATE",
+                          "   TYPE = ELECTRICITY", "   ..", "EQU-EC-1 = BOILER TYPE = HW-BOILER HW-LOOP = EC-LOOP ..",
+                          "$ EQU-EF-9 = CHILLER .. $", "equ-ef-1 = chiller   LIKE EQU-EF-0..",
+                          "Gas = UTILITY-RATE TYPE = NATURAL-GAS ..", "\"Rate=\" = UTILITY-RATE .."})
+        input.Add(l);
+    const TXJDoe22InputNames names(input);
+    struct TCase {
+        const char* Name;
+        bool Defined;
+    };
+    const TCase cases[] = {
+        {"EQU-EC-1", true},  {"EQU-EF-1", true}, {"SCE GS-2 Elec Rate", true}, {"sce gs-2  elec rate", true},
+        {"EQU-EF-9", false},   // a comment
+        {"EQU-EF-7", false},   // a title's text
+        {"TYPE", false},   // a keyword
+        {"HW-LOOP", false},  {"EC-LOOP", false}, {"EQU-EF-0", false},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(names.Defines(c.Name), c.Defined) << c.Name;
+    EXPECT_EQ(names.NamesOf("UTILITY-RATE"), (std::vector<std::string>{"SCE  GS-2 Elec Rate", "GAS", "Rate="}));
+    EXPECT_EQ(names.NamesOf("boiler"), (std::vector<std::string>{"EQU-EC-1"}));
+    EXPECT_TRUE(TXJDoe22InputNames(plat::TStringList()).NamesOf("UTILITY-RATE").empty());
 }
 
 TEST_F(TDoe22BuildingTest, AnEngineErrorInTheFinalListingFailsTheRun)
