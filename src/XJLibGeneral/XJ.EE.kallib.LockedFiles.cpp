@@ -41,12 +41,26 @@ void LogFailure(const std::string& what, const std::string& fileName, int err)
 struct TOpened {
     plat::TFileHandle fd;
     bool readOnly = false;
+    bool notRegular = false;   // a folder, a named pipe, a device...
     int err = 0;   // why fd is empty
 };
+
+void RefuseNotRegular(TOpened& r, mode_t mode)
+{
+    r.fd.Reset();
+    r.notRegular = true;
+    r.err = S_ISDIR(mode) ? EISDIR : EINVAL;
+}
 
 TOpened OpenForHold(const std::string& fileName)
 {
     TOpened r;
+    // A special file is not even opened: opening a named pipe would wake a program waiting at its other end.
+    struct stat named {};
+    if (::stat(fileName.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) {
+        RefuseNotRegular(r, named.st_mode);
+        return r;
+    }
     r.fd = plat::TFileHandle(OpenNoInterrupt(fileName.c_str(), O_RDWR | O_NONBLOCK));
     if (!r.fd.Valid()) {
         r.err = errno;
@@ -59,16 +73,33 @@ TOpened OpenForHold(const std::string& fileName)
         r.readOnly = true;
     }
     struct stat st {};
-    const bool known = ::fstat(r.fd.Get(), &st) == 0;
-    if (!known || !S_ISREG(st.st_mode)) {
-        r.err = !known ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    if (::fstat(r.fd.Get(), &st) != 0) {
+        r.err = errno;
         r.fd.Reset();
+        return r;
+    }
+    if (!S_ISREG(st.st_mode)) {   // swapped in after the check above
+        RefuseNotRegular(r, st.st_mode);
         return r;
     }
     // A file that nobody may write counts as read-only, for the super-user as well.
     if ((st.st_mode & 0222) == 0) r.readOnly = true;
     r.err = 0;
     return r;
+}
+
+// Why an existing name could not be opened for holding.
+TXJLockResult OpenRefusal(const TOpened& opened)
+{
+    if (opened.notRegular) return {loNotRegularFile, opened.err};
+    switch (opened.err) {
+    case ENOENT:
+    case ENOTDIR: return {loMissing, opened.err};
+    case EACCES:
+    case EPERM: return {loNotReadable, opened.err};
+    case ENXIO: return {loNotRegularFile, opened.err};   // a socket, or a device without its unit
+    default: return {loSystemError, opened.err};
+    }
 }
 
 // The name still leads to the open file: another instance's save did not rename a new file over it between
@@ -112,26 +143,28 @@ bool TXJLockedFiles::IsHeldReadOnly(const std::string& fileName) const
     return i >= 0 && FItems[std::size_t(i)].readOnly;
 }
 
-bool TXJLockedFiles::LockFile(const std::string& fileName)
+TXJLockResult TXJLockedFiles::TryLockFile(const std::string& fileName)
 {
-    if (IsHeld(fileName)) return false;
+    if (IsHeld(fileName)) return {loHeldHere, 0};
     for (int attempt = 0; attempt < 3; ++attempt) {
         TOpened opened = OpenForHold(fileName);
         if (!opened.fd.Valid()) {
             LogFailure("Verrouillage impossible de", fileName, opened.err);
-            return false;
+            return OpenRefusal(opened);
         }
         if (!FlockNoInterrupt(opened.fd.Get(), LOCK_EX | LOCK_NB)) {
-            LogFailure("Verrouillage impossible de", fileName, errno);
-            return false;
+            const int err = errno;
+            LogFailure("Verrouillage impossible de", fileName, err);
+            return {err == EWOULDBLOCK ? loHeldElsewhere : loSystemError, err};
         }
         if (StillNamed(opened.fd.Get(), fileName)) {
             FItems.push_back({fileName, std::move(opened.fd), opened.readOnly});
-            return true;
+            return {loLocked, 0};
         }
     }
+    // Another instance keeps saving new files over the name: it has the file in use.
     LogFailure("Verrouillage impossible de", fileName, EAGAIN);
-    return false;
+    return {loHeldElsewhere, EAGAIN};
 }
 
 bool TXJLockedFiles::UnlockFile(const std::string& fileName)

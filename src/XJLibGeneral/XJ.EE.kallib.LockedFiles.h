@@ -16,6 +16,7 @@
 // spellings of its path counts as two names.
 //
 // This unit sits below the enciphered-file routines: it knows files and bytes only.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,26 @@ public:
     using EFCreateError::EFCreateError;
 };
 
+// Why a lock took effect or not.
+enum TXJLockOutcome : std::uint8_t {
+    loLocked,   // the lock took effect
+    loHeldHere,   // this list already holds the name
+    loHeldElsewhere,   // another holder (another process, or another open file) has the file locked
+    loMissing,   // no such file, or a part of its path is no folder
+    loNotReadable,   // the system refuses to let this user read it (permissions)
+    loNotRegularFile,   // a folder, a named pipe, a device: nothing a document is read from
+    loSystemError,   // any other refusal of the system
+};
+
+// The outcome of a lock, with the system's error number behind a refusal of the system (0 otherwise).
+struct TXJLockResult {
+    TXJLockOutcome Outcome = loLocked;
+    int Error = 0;
+    bool Locked() const { return Outcome == loLocked; }
+    // Somebody holds the name: this list or another holder.
+    bool InUse() const { return Outcome == loHeldHere || Outcome == loHeldElsewhere; }
+};
+
 class TXJLockedFiles final {
 public:
     TXJLockedFiles() = default;
@@ -40,9 +61,11 @@ public:
     TXJLockedFiles(const TXJLockedFiles&) = delete;
     TXJLockedFiles& operator=(const TXJLockedFiles&) = delete;
 
-    // True when the lock took effect: false when the name is already held here, or the file cannot be opened,
-    // or another holder has it locked (nothing is then recorded; the reason goes to the debug output).
-    bool LockFile(const std::string& fileName);
+    // Locks the file and holds it; otherwise says why not (nothing is then recorded; the reason goes to the
+    // debug output too). Never blocks, not even on a named pipe.
+    TXJLockResult TryLockFile(const std::string& fileName);
+    // True when the lock took effect (TryLockFile's loLocked).
+    bool LockFile(const std::string& fileName) { return TryLockFile(fileName).Locked(); }
     // False when the name is not held; otherwise releases the file and forgets the name.
     bool UnlockFile(const std::string& fileName);
     // True when this list holds the name (without touching the disk), or the file cannot be opened for reading,

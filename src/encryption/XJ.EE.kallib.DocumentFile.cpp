@@ -1,5 +1,6 @@
 #include "XJ.EE.kallib.DocumentFile.h"
 
+#include <string>
 #include <utility>
 
 #include "Brel.ProgramInfo.h"
@@ -75,7 +76,8 @@ bool TXJDocumentFile::Save(const plat::XmlDocument& Doc, const std::string& Name
 TXJFileOpening::TXJFileOpening(std::string FileName) : FFileName(std::move(FileName))
 {
     // The lock comes first, so what is read is what stays held.
-    if (LockedFiles().IsHeld(FFileName) || !LockFile(FFileName)) return;
+    FLockResult = LockedFiles().TryLockFile(FFileName);
+    if (!FLockResult.Locked()) return;
     try {
         FBytes = LockedFiles().ReadHeldFile(FFileName);
     } catch (...) {
@@ -83,6 +85,22 @@ TXJFileOpening::TXJFileOpening(std::string FileName) : FFileName(std::move(FileN
         throw;
     }
     FLocked = true;
+}
+
+std::string TXJFileOpening::RefusalMessage(const std::string& InUseMessage) const
+{
+    switch (FLockResult.Outcome) {
+    case loLocked: return {};
+    case loHeldHere:
+    case loHeldElsewhere: return InUseMessage;
+    case loMissing: return "Le fichier « " + FFileName + " » est introuvable.";
+    case loNotReadable: return "Le fichier « " + FFileName + " » ne peut pas être lu : l'accès en lecture est refusé.";
+    case loNotRegularFile:
+        return "« " + FFileName + " » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert.";
+    case loSystemError: break;
+    }
+    return "Le fichier « " + FFileName + " » ne peut pas être lu (erreur du système n° " +
+        std::to_string(FLockResult.Error) + ").";
 }
 
 TXJFileOpening::~TXJFileOpening()

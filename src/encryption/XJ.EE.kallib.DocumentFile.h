@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "XJ.EE.kallib.LockedFiles.h"
+
 namespace plat {
 class XmlDocument;
 }   // namespace plat
@@ -58,6 +60,11 @@ public:
 
     // False when the file is missing, cannot be opened, or is held here or by another program.
     bool Locked() const { return FLocked; }
+    // Why the lock took effect or not.
+    const TXJLockResult& LockResult() const { return FLockResult; }
+    // The refusal in French, naming the file: InUseMessage when a holder (this process or another) has it,
+    // else the file's own cause (missing, unreadable, not a regular file, a system error). Empty once locked.
+    std::string RefusalMessage(const std::string& InUseMessage) const;
     const std::string& FileName() const { return FFileName; }
     // The file's bytes, as read when it was locked.
     const std::string& Bytes() const { return FBytes; }
@@ -73,4 +80,5 @@ private:
     std::string FFileName;
     std::string FBytes;
     bool FLocked = false;
+    TXJLockResult FLockResult;
 };

@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
+#include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <thread>
 
 #include "Plat.Debug.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
+#include "Unprivileged.h"
 #include "XJ.EE.kallib.LockedFiles.h"
 
 namespace {
@@ -95,6 +100,95 @@ TEST_F(LockedFilesTest, ProbeAnswersForMissingHeldAndOtherNames)
     ASSERT_TRUE(plat::DeleteFile(file));
     EXPECT_TRUE(IsFileLocked(file));
     EXPECT_TRUE(UnlockFile(file));
+}
+
+// Why a lock did or did not take effect, for every kind of name. The unreadable file is tried as a user without
+// privileges, for whom its permissions count.
+TEST_F(LockedFilesTest, TryLockSaysWhyTheLockDidNotTakeEffect)
+{
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+    const std::string mine = dir + "mien.xjicc";
+    plat::AtomicWriteFile(mine, "<Vocation/>");
+    ASSERT_TRUE(LockFile(mine));
+    const std::string others = dir + "autre.xjicc";
+    plat::AtomicWriteFile(others, "<Vocation/>");
+    TXJLockedFiles otherInstance;
+    ASSERT_TRUE(otherInstance.LockFile(others));
+    const std::string unreadable = dir + "secret.xjicc";
+    plat::AtomicWriteFile(unreadable, "<Vocation/>");
+    ASSERT_EQ(::chmod(unreadable.c_str(), 0), 0);
+    const std::string pipe = dir + "tube.xjicc";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    const std::string folder = dir + "dossier.xjicc";
+    ASSERT_TRUE(plat::ForceDirectories(folder));
+    const std::string loop = dir + "boucle.xjicc";
+    ASSERT_EQ(::symlink(loop.c_str(), loop.c_str()), 0);
+
+    struct Case {
+        const char* what;
+        std::string name;
+        TXJLockOutcome outcome;
+        int error;
+        bool unprivileged;
+    };
+    const std::vector<Case> cases = {
+        {"free file", file, loLocked, 0, false},
+        {"held by this list", mine, loHeldHere, 0, false},
+        {"held by another instance", others, loHeldElsewhere, EWOULDBLOCK, false},
+        {"missing", dir + "absent.xjicc", loMissing, ENOENT, false},
+        {"under a file", mine + "/projet.xjicc", loMissing, ENOTDIR, false},
+        {"unreadable", unreadable, loNotReadable, EACCES, true},
+        {"named pipe", pipe, loNotRegularFile, EINVAL, false},
+        {"folder", folder, loNotRegularFile, EISDIR, false},
+        {"device", "/dev/null", loNotRegularFile, EINVAL, false},
+        {"link loop", loop, loSystemError, ELOOP, false},
+    };
+    bool skipped = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Through the process-wide list, so that a name this process holds is seen (a child has its copy).
+        const auto check = [&c] {
+            const int before = LockedFiles().Count();
+            const TXJLockResult r = LockedFiles().TryLockFile(c.name);
+            EXPECT_EQ(int(r.Outcome), int(c.outcome));
+            EXPECT_EQ(r.Error, c.error);
+            EXPECT_EQ(r.Locked(), c.outcome == loLocked);
+            EXPECT_EQ(r.InUse(), c.outcome == loHeldHere || c.outcome == loHeldElsewhere);
+            EXPECT_EQ(LockedFiles().Count(), before + (c.outcome == loLocked ? 1 : 0));
+        };
+        if (c.unprivileged)
+            skipped = !RunUnprivileged(check) || skipped;
+        else
+            check();
+    }
+    EXPECT_TRUE(LockedFiles().IsHeld(file));
+    EXPECT_FALSE(LockedFiles().IsHeld(others));
+    if (skipped) GTEST_SKIP() << "cannot give up privileges: the unreadable file was not tried";
+}
+
+// A named pipe is never opened: a program waiting to write into it keeps waiting.
+TEST_F(LockedFilesTest, LockingANamedPipeDoesNotWakeItsWriter)
+{
+    const std::string pipe = dir + "tube.xjicc";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        const int fd = ::open(pipe.c_str(), O_WRONLY);   // blocks until the pipe has a reader
+        _exit(fd >= 0 ? 0 : 1);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(int(LockedFiles().TryLockFile(pipe).Outcome), int(loNotRegularFile));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    int status = 0;
+    const bool woken = ::waitpid(writer, &status, WNOHANG) == writer;
+    EXPECT_FALSE(woken) << "the writer was woken";
+    if (woken) return;
+    // A reader of our own lets the writer go.
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(::waitpid(writer, &status, 0), writer);
+    ::close(reader);
 }
 
 TEST_F(LockedFilesTest, NamesCompareExactly)

@@ -1,9 +1,10 @@
 // The request's life cycle without a window: new, save, reopen, the save question and its answers, the
-// refusals (locked file, unknown extension), a failed save as, and the recovery copy.
+// refusals (locked, unreadable or special file, unknown extension), a failed save as, and the recovery copy.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "Plat.Files.h"
 #include "ScopedEnv.h"
 #include "TXMLElementCoquille.h"
+#include "Unprivileged.h"
 #include "XJ.EE.CaptionsRes.h"
 #include "XJ.EE.MOR.App.h"
 #include "XJ.EE.TIV.KAL.DataMod.h"
@@ -213,22 +215,58 @@ TEST_F(LifeCycleTest, ChangesMarkTheProjectOnlyOutsideDisplayAndLoading)
     EXPECT_TRUE(lc->Project()->ValidationRequired());
 }
 
-TEST_F(LifeCycleTest, FileLockedByAnotherInstanceIsRefusedInFrench)
+// Each refusal names its own cause: only a file another instance holds is said to be in use. The unreadable
+// file is tried as a user without privileges.
+TEST_F(LifeCycleTest, FilesThatCannotBeOpenedAreRefusedInFrenchWithTheirCause)
 {
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
     const std::string file = MakeSavedProject("verrou.xjicc");
     ASSERT_TRUE(lc->CloseFile(false, false));
+    const std::string unreadable = dir + "secret.xjicc";
+    ASSERT_TRUE(plat::CopyFile(file, unreadable));
+    ASSERT_EQ(::chmod(unreadable.c_str(), 0), 0);
+    const std::string pipe = dir + "tube.xjicc";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    const std::string folder = dir + "dossier.xjicc";
+    ASSERT_TRUE(plat::ForceDirectories(folder));
     // Another instance holds the file the way this program does.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
-    EXPECT_FALSE(lc->OpenProjectFileByName(file));
+
+    struct Case {
+        std::string file;
+        std::string message;
+        bool unprivileged = false;
+    };
+    const std::vector<Case> cases = {
+        {file,
+         "Ce fichier est présentement utilisé par une autre application ou une autre instance du progiciel, il ne "
+         "peut donc pas être ouvert."},
+        {unreadable, "Le fichier « " + unreadable + " » ne peut pas être lu : l'accès en lecture est refusé.", true},
+        {pipe, "« " + pipe + " » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."},
+        {folder, "« " + folder + " » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."},
+    };
+    bool skipped = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto check = [&] {
+            inst.UI.Dialogs.clear();
+            EXPECT_FALSE(lc->OpenProjectFileByName(c.file));
+            EXPECT_FALSE(lc->ProjectOpen());
+            EXPECT_EQ(LastDialog(), c.message);
+            EXPECT_EQ(services.ProjectLoadingCount(), 0);
+            EXPECT_EQ(LockedFiles().Count(), 0);
+        };
+        if (c.unprivileged)
+            skipped = !RunUnprivileged(check) || skipped;
+        else
+            check();
+    }
     ::close(fd);
-    EXPECT_FALSE(lc->ProjectOpen());
-    EXPECT_NE(LastDialog().find("utilisé par une autre application ou une autre instance"), std::string::npos)
-        << LastDialog();
-    EXPECT_EQ(services.ProjectLoadingCount(), 0);
     // Once the other instance lets go, the file opens.
     EXPECT_TRUE(lc->OpenProjectFileByName(file));
+    if (skipped) GTEST_SKIP() << "cannot give up privileges: the unreadable file was not tried";
 }
 
 TEST_F(LifeCycleTest, UnknownExtensionAndMissingFileAreRefused)

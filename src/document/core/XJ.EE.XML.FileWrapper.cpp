@@ -5,7 +5,6 @@
 #include "Brel.ProgramInfo.h"
 #include "Plat.Debug.h"
 #include "Plat.Exceptions.h"
-#include "Plat.Files.h"
 #include "Plat.Text.h"
 #include "Plat.XmlDocument.h"
 #include "XJ.Application.h"
@@ -159,12 +158,7 @@ bool TXMLFileWrapper::OpenFromFile(const std::string& afilename, bool /*Update*/
     // Locked first, then read once through the lock; released again unless the document is kept.
     TXJFileOpening opening(afilename);
     if (!opening.Locked()) {
-        if (!Silent) {
-            if (!plat::FileExists(afilename))
-                ShowError("Le fichier « " + afilename + " » est introuvable.");
-            else
-                ShowError(FileInUseMessage);
-        }
+        if (!Silent) ShowError(opening.RefusalMessage(FileInUseMessage));
         return false;
     }
     const std::string& bytes = opening.Bytes();

@@ -220,7 +220,7 @@ bool TGUIRootContainer::OpenVocationFromFile(const std::string& afilename, bool 
     // Locked first, then read once through the lock; released again unless the document is kept.
     TXJFileOpening opening(afilename);
     if (!opening.Locked()) {
-        ShowError(LockedMessage);
+        ShowError(opening.RefusalMessage(LockedMessage));
         return false;
     }
     std::shared_ptr<plat::XmlDocument> doc = opening.Parse(key);

@@ -1007,7 +1007,8 @@ void TfrmMORMain::OpenStartupFile(const std::string& FileName)
     bool opened = false;
     {
         TTapInstalled installed(tap);
-        if (plat::FileExists(FileName))
+        // A folder exists too: the open says what it is instead of calling it missing.
+        if (plat::FileExists(FileName) || plat::DirectoryExists(FileName))
             opened = FLifeCycle.OpenProjectFileByName(FileName);
         else
             FrameMessageDlg("Le fichier \"" + FileName + "\" n'existe pas !", plat::mtError, {plat::mbOK}, 0);

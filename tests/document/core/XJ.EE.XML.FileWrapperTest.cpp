@@ -22,6 +22,7 @@
 #include "Plat.XmlBinding.h"
 #include "Plat.XmlDocument.h"
 #include "TestApplication.h"
+#include "Unprivileged.h"
 #include "XJ.Application.h"
 #include "XJ.EE.VarConvert.h"
 #include "XJ.EE.XML.FileInfo.h"
@@ -328,8 +329,11 @@ TEST_F(FileWrapperTest, CloseAndReplaceAreRefusedDuringACalculation)
 }
 
 // Every refused open: the right French message (none when Silent), no lock taken, the open document kept.
+// Only a holder's lock is called a use by another program. The unreadable file is tried as a user without
+// privileges, for whom its permissions count.
 TEST_F(FileWrapperTest, FailedOpensReportAndLeaveNoLock)
 {
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
     const std::string held = SavedProject("Tenu.xjicc");
     ASSERT_TRUE(w.Close());
     TXJLockedFiles otherInstance;   // a second holder: to flock, another open file is another instance
@@ -347,7 +351,20 @@ TEST_F(FileWrapperTest, FailedOpensReportAndLeaveNoLock)
     WriteDocument(v12, "<Essai/>", etKAL4, Key(4));
     const std::string v20 = dir + "V20.xjicc";
     WriteDocument(v20, "<Essai/>", etKAL1, Key(5));
+    const std::string unreadable = SavedProject("Secret.xjicc");
+    ASSERT_TRUE(w.Close());
+    const std::string unreadableBytes = plat::ReadFileBytes(unreadable);
+    ASSERT_EQ(::chmod(unreadable.c_str(), 0), 0);
+    const std::string pipe = dir + "Tube.xjicc";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    const std::string folder = dir + "Dossier.xjicc";
+    ASSERT_TRUE(plat::ForceDirectories(folder));
+    const std::string loop = dir + "Boucle.xjicc";
+    ASSERT_EQ(::symlink(loop.c_str(), loop.c_str()), 0);
+    const std::string current = SavedProject("Courant.xjicc", "courant");
 
+    const std::string inUse = "Ce fichier est présentement utilisé par une autre application ou une autre instance du "
+                              "progiciel, il ne peut donc pas être ouvert.";
     const std::string v12Message =
         "Ce fichier projet a été créé avec une version antérieur du progiciel, soit la version MOR 1.2, il ne peut "
         "donc être ouvert avec cette version du MOR.\n\nUtilisez la version 1.2 du MOR avec laquelle vous avez créé "
@@ -355,12 +372,16 @@ TEST_F(FileWrapperTest, FailedOpensReportAndLeaveNoLock)
     struct Case {
         std::string file;
         std::string message;
+        bool unprivileged = false;
     };
     const std::vector<Case> cases = {
-        {held,
-         "Ce fichier est présentement utilisé par une autre application ou une autre instance du progiciel, "
-         "il ne peut donc pas être ouvert."},
+        {held, inUse},
+        {current, inUse},   // already open here
         {dir + "Absent.xjicc", "Le fichier « " + dir + "Absent.xjicc » est introuvable."},
+        {unreadable, "Le fichier « " + unreadable + " » ne peut pas être lu : l'accès en lecture est refusé.", true},
+        {pipe, "« " + pipe + " » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."},
+        {folder, "« " + folder + " » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."},
+        {loop, "Le fichier « " + loop + " » ne peut pas être lu (erreur du système n° " + std::to_string(ELOOP) + ")."},
         {wrongRoot, "Le format de ce fichier est inconnu !"},
         {garbage, "Le format de ce fichier est inconnu !"},
         {v12, v12Message},
@@ -368,31 +389,40 @@ TEST_F(FileWrapperTest, FailedOpensReportAndLeaveNoLock)
         {v20, "version MOR 2.0,"},
     };
 
-    const std::string current = SavedProject("Courant.xjicc", "courant");
+    bool skipped = false;
     for (bool silent : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.file + (silent ? " silent" : ""));
-            inst.UI.Dialogs.clear();
-            inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
-            EXPECT_FALSE(w.OpenFromFile(c.file, false, UseApplicationKey, false, silent));
-            if (silent) {
-                EXPECT_TRUE(inst.UI.Dialogs.empty());
-            } else {
-                ASSERT_EQ(inst.UI.Dialogs.size(), 1u);
-                EXPECT_EQ(inst.UI.Dialogs[0].DlgType, plat::mtError);
-                EXPECT_NE(LastMessage().find(c.message), std::string::npos) << LastMessage();
-            }
-            EXPECT_FALSE(LockedFiles().IsHeld(c.file));
-            EXPECT_EQ(LockedFiles().Count(), 1);
-            EXPECT_EQ(w.FileName(), current);
-            EXPECT_EQ(Nom(), "courant");
+            const auto check = [&] {
+                inst.UI.Dialogs.clear();
+                inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
+                EXPECT_FALSE(w.OpenFromFile(c.file, false, UseApplicationKey, false, silent));
+                if (silent) {
+                    EXPECT_TRUE(inst.UI.Dialogs.empty());
+                } else {
+                    ASSERT_EQ(inst.UI.Dialogs.size(), 1u);
+                    EXPECT_EQ(inst.UI.Dialogs[0].DlgType, plat::mtError);
+                    EXPECT_NE(LastMessage().find(c.message), std::string::npos) << LastMessage();
+                }
+                EXPECT_EQ(LockedFiles().IsHeld(c.file), c.file == current);
+                EXPECT_EQ(LockedFiles().Count(), 1);
+                EXPECT_EQ(w.FileName(), current);
+                EXPECT_EQ(Nom(), "courant");
+            };
+            if (c.unprivileged)
+                skipped = !RunUnprivileged(check) || skipped;
+            else
+                check();
         }
     }
+    ASSERT_EQ(::chmod(unreadable.c_str(), 0644), 0);
+    EXPECT_EQ(plat::ReadFileBytes(unreadable), unreadableBytes);
     // A plain file opens with the application's key; the other holder's file opens once it lets go.
     ASSERT_TRUE(w.OpenFromFile(plain, false, UseApplicationKey, false, false));
     EXPECT_EQ(Nom(), "clair");
     otherInstance.UnlockFile(held);
     EXPECT_TRUE(w.OpenFromFile(held, false, UseApplicationKey, false, false));
+    if (skipped) GTEST_SKIP() << "cannot give up privileges: the unreadable file was not tried";
 }
 
 // A failed save leaves the file on disk as it was, keeps the name and keeps the open file locked.

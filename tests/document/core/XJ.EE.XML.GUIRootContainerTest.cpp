@@ -31,6 +31,7 @@
 #include "TXMLVocationContainer.h"
 #include "TXMLZoneCategoryContainer.h"
 #include "TestApplication.h"
+#include "Unprivileged.h"
 #include "XJ.EE.VarConvert.h"
 #include "XJ.EE.XML.Building.h"
 #include "XJ.EE.XML.GUIRootContainer.h"
@@ -247,6 +248,65 @@ TEST_F(TContainerTest, AFailedOpenLeavesNothingLockedAndTheSavedFileIntact)
     EXPECT_FALSE(corrupt.Active());
     EXPECT_EQ(LastMessage(), "Fichier projet validé corrompu. Veuillez fermer ce projet et en ouvrir un autre.");
     EXPECT_FALSE(LockedFiles().IsHeld(wqv));
+}
+
+// A file that cannot be locked is refused with its cause, nothing locked: only a holder's lock is called a use by
+// another application. The unreadable file is tried as a user without privileges.
+TEST_F(TContainerTest, AFileThatCannotBeLockedIsRefusedWithItsCause)
+{
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+    const std::string others = dir + "autre.wqa";
+    const std::string mine = dir + "mien.wqa";
+    {
+        TGUIRootContainer c(888, pkExistingBuilding);
+        ASSERT_TRUE(c.SaveVocationtoFile(others, false, false, false, UseApplicationKey));
+    }
+    TXJLockedFiles otherInstance;
+    ASSERT_TRUE(otherInstance.LockFile(others));
+    TGUIRootContainer kept(888, pkExistingBuilding);
+    ASSERT_TRUE(kept.SaveVocationtoFile(mine, false, false, false, UseApplicationKey));
+    const std::string unreadable = File("secret.wqa", plat::ReadFileBytes(mine));
+    ASSERT_EQ(::chmod(unreadable.c_str(), 0), 0);
+    const std::string pipe = dir + "tube.wqa";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    const std::string folder = dir + "dossier.wqa";
+    ASSERT_TRUE(plat::ForceDirectories(folder));
+    inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
+
+    const std::string locked =
+        "Impossible d'ouvrir le fichier. Veuillez vérifier qu'il n'est pas utilisé par une autre application!";
+    struct Case {
+        std::string file;
+        std::string message;
+        bool unprivileged = false;
+    };
+    const std::vector<Case> cases = {
+        {others, locked},
+        {mine, locked},   // already open here
+        {dir + "absent.wqa", "Le fichier « " + dir + "absent.wqa » est introuvable."},
+        {unreadable, "Le fichier « " + unreadable + " » ne peut pas être lu : l'accès en lecture est refusé.", true},
+        {pipe, "« " + pipe + " » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."},
+        {folder, "« " + folder + " » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."},
+    };
+    bool skipped = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto check = [&] {
+            inst.UI.Dialogs.clear();
+            TGUIRootContainer opened(c.file, true, UseApplicationKey, true);
+            EXPECT_FALSE(opened.Active());
+            EXPECT_EQ(inst.UI.Dialogs.size(), 1u);
+            EXPECT_EQ(LastMessage(), c.message);
+            EXPECT_EQ(LockedFiles().IsHeld(c.file), c.file == mine);
+            EXPECT_EQ(LockedFiles().Count(), 1);
+        };
+        if (c.unprivileged)
+            skipped = !RunUnprivileged(check) || skipped;
+        else
+            check();
+    }
+    EXPECT_EQ(kept.FileName(), mine);
+    if (skipped) GTEST_SKIP() << "cannot give up privileges: the unreadable file was not tried";
 }
 
 TEST_F(TContainerTest, AContainerWhoseOpenFailedRefusesQueriesInsteadOfCrashing)

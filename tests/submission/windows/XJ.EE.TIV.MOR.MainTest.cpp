@@ -35,6 +35,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "Brel.ProgramInfo.h"
 #include "FrameTestInstall.h"
 #include "Plat.Files.h"
@@ -906,13 +908,20 @@ TEST_F(MainWindowTest, AFileOfTheCommandLineThatCannotBeOpenedIsSaidOnStandardEr
 {
     plat::AtomicWriteFile(dir + "notes.txt", "x");
     plat::AtomicWriteFile(dir + "faux.xjicc", "pas un projet");
+    ASSERT_EQ(::mkfifo((dir + "tube.xjicc").c_str(), 0666), 0);
+    ASSERT_TRUE(plat::ForceDirectories(dir + "dossier.xjicc"));
     struct Case {
         std::string File;
         std::string Message;
     };
-    const Case cases[] = {{dir + "absent.xjicc", "Le fichier \"" + dir + "absent.xjicc\" n'existe pas !"},
-                          {dir + "notes.txt", "Invalide File Extension"},
-                          {dir + "faux.xjicc", "Le format de ce fichier est inconnu !"}};
+    const Case cases[] = {
+        {dir + "absent.xjicc", "Le fichier \"" + dir + "absent.xjicc\" n'existe pas !"},
+        {dir + "notes.txt", "Invalide File Extension"},
+        {dir + "faux.xjicc", "Le format de ce fichier est inconnu !"},
+        {dir + "tube.xjicc",
+         "« " + dir + "tube.xjicc » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."},
+        {dir + "dossier.xjicc",
+         "« " + dir + "dossier.xjicc » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."}};
     for (const Case& c : cases) {
         std::ostringstream err;
         std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
@@ -949,6 +958,7 @@ TEST_F(MainWindowTest, StartupCheckEndsWithThreeAndSaysWhyForAFileThatCannotBeOp
 {
     plat::AtomicWriteFile(dir + "notes.txt", "x");
     plat::AtomicWriteFile(dir + "faux.xjicc", "pas un projet");
+    ASSERT_EQ(::mkfifo((dir + "tube.xjicc").c_str(), 0666), 0);
     struct Case {
         std::vector<std::string> Args;
         int ExitCode;
@@ -959,6 +969,10 @@ TEST_F(MainWindowTest, StartupCheckEndsWithThreeAndSaysWhyForAFileThatCannotBeOp
         {{dir + "absent.xjicc"}, 3, "MOR : Le fichier \"" + dir + "absent.xjicc\" n'existe pas !"},
         {{dir + "notes.txt"}, 3, "MOR : Invalide File Extension"},
         {{dir + "faux.xjicc"}, 3, "MOR : Le format de ce fichier est inconnu !"},
+        // Refused at once: the program does not wait on a named pipe.
+        {{dir + "tube.xjicc"},
+         3,
+         "MOR : « " + dir + "tube.xjicc » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."},
     };
     for (const Case& c : cases) {
         std::string out, err;
