@@ -203,6 +203,17 @@ protected:
         };
     }
 
+    // The plant of the final listing: a boiler and a chiller, besides the heat-pump loop's boiler.
+    void ListingPlant()
+    {
+        for (TXJPlantEquipment* e : {static_cast<TXJPlantEquipment*>(Proposed->Plant().Boilers().Items(0)),
+                                     static_cast<TXJPlantEquipment*>(Proposed->Plant().Chillers().Items(0))}) {
+            e->SetEnabled(true);
+            e->SetQuantity(1);
+        }
+        ASSERT_EQ(Proposed->PlantComponentsRead(), (std::vector<std::string>{"EQU-EC-1", "EQU-EF-1", "EQU-EM-0"}));
+    }
+
     TXJDoe22Building* RunBuilding = nullptr;
     // Each run: its engine mode, the building's auto-size mode and tag; and the input it read.
     struct TRun {
@@ -486,13 +497,7 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Label);
         MakeProject();
-        // The plant of the listing: a boiler and a chiller, besides the heat-pump loop's boiler.
-        for (TXJPlantEquipment* e : {static_cast<TXJPlantEquipment*>(Proposed->Plant().Boilers().Items(0)),
-                                     static_cast<TXJPlantEquipment*>(Proposed->Plant().Chillers().Items(0))}) {
-            e->SetEnabled(true);
-            e->SetQuantity(1);
-        }
-        ASSERT_EQ(Proposed->PlantComponentsRead(), (std::vector<std::string>{"EQU-EC-1", "EQU-EF-1", "EQU-EM-0"}));
+        ListingPlant();
         Rule->SetDoEconomics(c.Economics);
         Calc->slInput().Assign(List(c.Input));
         Calc->slOutput().Assign(c.Listing);
@@ -518,6 +523,43 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
         // Nothing of a listing that did not read stands for a result.
         EXPECT_EQ(Proposed->TotalKwhConsumption(), 0);
     }
+}
+
+// The final listing in the engine's order (the plant pages after the summaries) stopped after any of its lines:
+// the run fails, or it holds with every figure the building reads as the whole listing gives it.
+TEST_F(TDoe22BuildingTest, AListingCutAnywhereFailsOrKeepsEveryFigure)
+{
+    const plat::TStringList full = PlantPagesLast(Lines("final-run.txt"));
+    const std::vector<std::string> asksPlant{"PLANT-REPORT SUMMARY = ( PV-A, PS-B, PS-H, BEPS, BEPU ) .."};
+    const auto figures = [this] {
+        std::vector<double> f{Proposed->TotalKwhConsumption(), Proposed->GetSimulatedBoilerLoad()};
+        for (const char* name : {"EQU-EC-1", "EQU-EF-1", "EQU-EM-0"})
+            for (TXJEnergyTransfertMode m : {etmHeating, etmCooling})
+                f.push_back(Proposed->GetSimulatedPlantValue(name, m));
+        return f;
+    };
+    std::vector<double> whole;
+    int held = 0;
+    for (int n = full.Count(); n >= 0; --n) {
+        SCOPED_TRACE("the first " + std::to_string(n) + " lines");
+        plat::TStringList cut;
+        for (int i = 0; i < n; ++i) cut.Add(full.Get(i));
+        MakeProject();
+        ListingPlant();
+        Calc->slInput().Assign(List(asksPlant));
+        Calc->slOutput().Assign(cut);
+        Proposed->ExecuteSimulation();
+        if (n == full.Count()) {
+            ASSERT_TRUE(Calc->RunOK()) << Proposed->Ex2()->ErrMsg();
+            whole = figures();
+            ASSERT_NE(whole[2], 0);
+        }
+        if (!Calc->RunOK()) continue;
+        ++held;
+        EXPECT_EQ(figures(), whole);
+    }
+    // The whole listing and its cuts among the blank lines after the last page's year line.
+    EXPECT_EQ(held, 4);
 }
 
 TEST(TDoe22ReportRequestsTest, TheReportCommandsOfTheInputSayWhatTheEngineIsAskedFor)
