@@ -156,14 +156,11 @@ TEST_F(LockedFilesTest, TryLockSaysWhyTheLockDidNotTakeEffect)
             EXPECT_EQ(r.InUse(), c.outcome == loHeldHere || c.outcome == loHeldElsewhere);
             EXPECT_EQ(LockedFiles().Count(), before + (c.outcome == loLocked ? 1 : 0));
         };
-        if (c.unprivileged)
-            skipped = !RunUnprivileged(check) || skipped;
-        else
-            check();
+        skipped = !RunPrivilegedOrNot(c.unprivileged, check) || skipped;
     }
     EXPECT_TRUE(LockedFiles().IsHeld(file));
     EXPECT_FALSE(LockedFiles().IsHeld(others));
-    if (skipped) GTEST_SKIP() << "cannot give up privileges: the unreadable file was not tried";
+    if (skipped) GTEST_SKIP() << UnprivilegedSkipped;
 }
 
 // A named pipe is never opened: a program waiting to write into it keeps waiting.

@@ -258,15 +258,12 @@ TEST_F(LifeCycleTest, FilesThatCannotBeOpenedAreRefusedInFrenchWithTheirCause)
             EXPECT_EQ(services.ProjectLoadingCount(), 0);
             EXPECT_EQ(LockedFiles().Count(), 0);
         };
-        if (c.unprivileged)
-            skipped = !RunUnprivileged(check) || skipped;
-        else
-            check();
+        skipped = !RunPrivilegedOrNot(c.unprivileged, check) || skipped;
     }
     ::close(fd);
     // Once the other instance lets go, the file opens.
     EXPECT_TRUE(lc->OpenProjectFileByName(file));
-    if (skipped) GTEST_SKIP() << "cannot give up privileges: the unreadable file was not tried";
+    if (skipped) GTEST_SKIP() << UnprivilegedSkipped;
 }
 
 TEST_F(LifeCycleTest, UnknownExtensionAndMissingFileAreRefused)

@@ -51,3 +51,17 @@ inline bool RunUnprivileged(const std::function<void()>& Check)
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the unprivileged check failed (see its output above)";
     return true;
 }
+
+// Check as it is, or unprivileged when asked: false when the privileges could not be given up (the check did
+// not run).
+inline bool RunPrivilegedOrNot(bool Unprivileged, const std::function<void()>& Check)
+{
+    if (!Unprivileged) {
+        Check();
+        return true;
+    }
+    return RunUnprivileged(Check);
+}
+
+// What a test that could not try its unprivileged case says when it skips.
+inline constexpr const char* UnprivilegedSkipped = "cannot give up privileges: the unreadable file was not tried";

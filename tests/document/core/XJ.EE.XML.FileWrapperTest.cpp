@@ -409,10 +409,7 @@ TEST_F(FileWrapperTest, FailedOpensReportAndLeaveNoLock)
                 EXPECT_EQ(w.FileName(), current);
                 EXPECT_EQ(Nom(), "courant");
             };
-            if (c.unprivileged)
-                skipped = !RunUnprivileged(check) || skipped;
-            else
-                check();
+            skipped = !RunPrivilegedOrNot(c.unprivileged, check) || skipped;
         }
     }
     ASSERT_EQ(::chmod(unreadable.c_str(), 0644), 0);
@@ -422,7 +419,7 @@ TEST_F(FileWrapperTest, FailedOpensReportAndLeaveNoLock)
     EXPECT_EQ(Nom(), "clair");
     otherInstance.UnlockFile(held);
     EXPECT_TRUE(w.OpenFromFile(held, false, UseApplicationKey, false, false));
-    if (skipped) GTEST_SKIP() << "cannot give up privileges: the unreadable file was not tried";
+    if (skipped) GTEST_SKIP() << UnprivilegedSkipped;
 }
 
 // A failed save leaves the file on disk as it was, keeps the name and keeps the open file locked.

@@ -300,13 +300,10 @@ TEST_F(TContainerTest, AFileThatCannotBeLockedIsRefusedWithItsCause)
             EXPECT_EQ(LockedFiles().IsHeld(c.file), c.file == mine);
             EXPECT_EQ(LockedFiles().Count(), 1);
         };
-        if (c.unprivileged)
-            skipped = !RunUnprivileged(check) || skipped;
-        else
-            check();
+        skipped = !RunPrivilegedOrNot(c.unprivileged, check) || skipped;
     }
     EXPECT_EQ(kept.FileName(), mine);
-    if (skipped) GTEST_SKIP() << "cannot give up privileges: the unreadable file was not tried";
+    if (skipped) GTEST_SKIP() << UnprivilegedSkipped;
 }
 
 TEST_F(TContainerTest, AContainerWhoseOpenFailedRefusesQueriesInsteadOfCrashing)
