@@ -36,6 +36,7 @@
 #include "XJ.EE.Ctrl.Looks.h"
 #include "XJ.EE.MOR.App.h"
 #include "XJ.EE.MOR.QtApplication.h"
+#include "XJ.EE.QtDocumentOpener.h"
 #include "XJ.EE.Sim.Geom.h"
 #include "XJ.EE.Sim.SimulationInput.h"
 #include "XJ.EE.TIV.KAL.uTextDlg.h"
@@ -173,6 +174,9 @@ int main(int argc, char** argv)
     // Loaded on the first print, from beside the program.
     TQtPrintOnDemand printing(ProgramFolder() + "mor-print.so");
     SetQtPrinting(&printing);
+    // Help pages and addresses open in the desktop's browser.
+    TQtDocumentOpener opener;
+    SetDocumentOpener(&opener);
     LoadUserLocaleFromEnvironment();
     // Qt's own dialogs speak the language of the program's texts.
     InstallQtTranslations(qapp, GetDefaultLanguage() == blEN ? "en" : "fr");
@@ -192,6 +196,7 @@ int main(int argc, char** argv)
         std::cerr << "MOR : " << e.what() << '\n';
         rc = 1;
     }
+    SetDocumentOpener(nullptr);
     SetQtPrinting(nullptr);
     plat::SetHttpsTransport(nullptr);
     plat::SetUI(nullptr);
