@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "Plat.DateTime.h"
@@ -667,22 +668,13 @@ void TXJDoe2Extractor::NeedEntries(std::string_view Key, const std::vector<std::
         AddErr(bit, false);
         return;
     }
-    std::vector<std::string> missing;
-    if (const std::vector<std::string>* before = MissingEntries(bit)) missing = *before;
-    for (const std::string& name : Names)
-        if (!report->HoldsEntry(name) && std::find(missing.begin(), missing.end(), name) == missing.end())
-            missing.push_back(name);
-    if (missing.empty()) return;
-    std::erase_if(FMissingEntries, [bit](const TMissingEntries& m) { return m.Bit == bit; });
-    FMissingEntries.push_back({bit, std::move(missing)});
-    AddErr(bit, false);
-}
-
-const std::vector<std::string>* TXJDoe2Extractor::MissingEntries(int Bit) const
-{
-    for (const TMissingEntries& m : FMissingEntries)
-        if (m.Bit == Bit) return &m.Names;
-    return nullptr;
+    for (const std::string& name : Names) {
+        if (report->HoldsEntry(name)) continue;
+        const bool named = std::any_of(FMissingEntries.begin(), FMissingEntries.end(),
+                                       [&](const TMissingEntry& m) { return m.Bit == bit && m.Name == name; });
+        if (!named) FMissingEntries.push_back({bit, name});
+        AddErr(bit, false);
+    }
 }
 
 void TXJDoe2Extractor::ListingEndsInsideALine()
@@ -710,10 +702,13 @@ std::string TXJDoe2Extractor::MissingReports() const
                     engineMeters.push_back(m);
         } else if ((whole && whole->Cut()) || (FCutByEnd & (1u << bit)) != 0)
             cut.push_back(key);
-        else if (const std::vector<std::string>* names = MissingEntries(bit)) {
+        else if (std::any_of(FMissingEntries.begin(), FMissingEntries.end(),
+                             [bit](const TMissingEntry& m) { return m.Bit == bit; })) {
             // A report whose entries the run needs one by one, without some of them.
             std::string part = "rapport " + key + " absent pour ";
-            for (std::size_t i = 0; i < names->size(); ++i) part += (i > 0 ? ", " : "") + (*names)[i];
+            const char* sep = "";
+            for (const TMissingEntry& m : FMissingEntries)
+                if (m.Bit == bit) part += std::exchange(sep, ", ") + m.Name;
             lacking.push_back(std::move(part));
         } else if (FSimReport && bit != 9 && bit != 10 && FSimReport->GetListeSL(key)->Count() > 0)
             unread.push_back(key);

@@ -223,13 +223,12 @@ private:
 
     // The bits of the reports the listing ends inside of, whatever their readers found.
     std::uint32_t FCutByEnd = 0;
-    // The needed entries a report does not hold, by report bit, in the order they were asked for.
-    struct TMissingEntries {
+    // The needed entries the reports do not hold, in the order they were asked for.
+    struct TMissingEntry {
         int Bit;
-        std::vector<std::string> Names;
+        std::string Name;
     };
-    std::vector<TMissingEntries> FMissingEntries;
-    const std::vector<std::string>* MissingEntries(int Bit) const;
+    std::vector<TMissingEntry> FMissingEntries;
 
     std::unique_ptr<TXJDOE2Info> FInfo;
     std::unique_ptr<TXJDOE2messages> FMess;
