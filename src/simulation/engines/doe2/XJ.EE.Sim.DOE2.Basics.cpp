@@ -668,13 +668,24 @@ void TXJDoe2Extractor::NeedEntries(std::string_view Key, const std::vector<std::
         AddErr(bit, false);
         return;
     }
-    for (const std::string& name : Names) {
-        if (report->HoldsEntry(name)) continue;
-        const bool named = std::any_of(FMissingEntries.begin(), FMissingEntries.end(),
-                                       [&](const TMissingEntry& m) { return m.Bit == bit && m.Name == name; });
-        if (!named) FMissingEntries.push_back({bit, name});
-        AddErr(bit, false);
-    }
+    for (const std::string& name : Names)
+        if (!report->HoldsEntry(name)) AddMissingEntry(bit, name, false);
+}
+
+void TXJDoe2Extractor::NeedPrintedFigures(std::string_view Key, const std::vector<std::string>& Names)
+{
+    const int bit = BitOfKey(Key);
+    if (!ReaderOfBit(bit)) return;
+    for (const std::string& name : Names) AddMissingEntry(bit, name, true);
+}
+
+void TXJDoe2Extractor::AddMissingEntry(int Bit, const std::string& Name, bool Unprinted)
+{
+    const bool named = std::any_of(FMissingEntries.begin(), FMissingEntries.end(), [&](const TMissingEntry& m) {
+        return m.Bit == Bit && m.Name == Name && m.Unprinted == Unprinted;
+    });
+    if (!named) FMissingEntries.push_back({Bit, Name, Unprinted});
+    AddErr(Bit, false);
 }
 
 void TXJDoe2Extractor::ListingEndsInsideALine()
@@ -704,12 +715,14 @@ std::string TXJDoe2Extractor::MissingReports() const
             cut.push_back(key);
         else if (std::any_of(FMissingEntries.begin(), FMissingEntries.end(),
                              [bit](const TMissingEntry& m) { return m.Bit == bit; })) {
-            // A report whose entries the run needs one by one, without some of them.
-            std::string part = "rapport " + key + " absent pour ";
-            const char* sep = "";
-            for (const TMissingEntry& m : FMissingEntries)
-                if (m.Bit == bit) part += std::exchange(sep, ", ") + m.Name;
-            lacking.push_back(std::move(part));
+            // A report whose entries the run needs one by one, without some of them or their figures.
+            for (const bool unprinted : {false, true}) {
+                std::string part = "rapport " + key + (unprinted ? " illisible pour " : " absent pour ");
+                const char* sep = "";
+                for (const TMissingEntry& m : FMissingEntries)
+                    if (m.Bit == bit && m.Unprinted == unprinted) part += std::exchange(sep, ", ") + m.Name;
+                if (*sep) lacking.push_back(std::move(part));
+            }
         } else if (FSimReport && bit != 9 && bit != 10 && FSimReport->GetListeSL(key)->Count() > 0)
             unread.push_back(key);
         else

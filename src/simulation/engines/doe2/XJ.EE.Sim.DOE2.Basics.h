@@ -214,6 +214,9 @@ public:
     // rate's ES-D line), by name: one the report does not hold whole fails the reading as an absent report
     // does, and is named.
     void NeedEntries(std::string_view Key, const std::vector<std::string>& Names);
+    // The entries of the report Key whose figure the reading needs the engine printed as asterisks (a utility
+    // rate's charge): the reading fails as for a missing entry, and names them as unreadable.
+    void NeedPrintedFigures(std::string_view Key, const std::vector<std::string>& Names);
     // The listing's last line was never finished: the report that holds it is cut, when the reading reads it.
     void ListingEndsInsideALine();
 
@@ -227,7 +230,9 @@ private:
     struct TMissingEntry {
         int Bit;
         std::string Name;
+        bool Unprinted;   // held, its figure not printed
     };
+    void AddMissingEntry(int Bit, const std::string& Name, bool Unprinted);
     std::vector<TMissingEntry> FMissingEntries;
 
     std::unique_ptr<TXJDOE2Info> FInfo;

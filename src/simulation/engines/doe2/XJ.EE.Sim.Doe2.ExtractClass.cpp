@@ -1122,19 +1122,18 @@ void TXJDOE2rapportPVA::Execute21()
 
 bool TXJDOE2rapportPVA::Lists(const std::string& Name) const
 {
-    const std::string name = " " + plat::UpperCase(WordsOf(Name)) + " ";
-    if (name.size() <= 2) return false;
-    return std::any_of(FComponentLines.begin(), FComponentLines.end(),
-                       [&](const std::string& l) { return l.find(name) != std::string::npos; });
+    const std::string name = plat::UpperCase(WordsOf(Name));
+    return !name.empty() && std::find(FComponentLines.begin(), FComponentLines.end(), name) != FComponentLines.end();
 }
 
 void TXJDOE2rapportPVA::Execute22()
 {
     FListed = true;
-    // Every line names what the run has, in whatever table and layout: the titles excepted.
+    // Each component's name stands alone on its line above its figures, in whatever table: a line is a name
+    // whole, never a part of it (other columns name loops and other components). The title names nothing.
     for (int i = 1; i < slReport.Count(); ++i)
         if (std::string words = plat::UpperCase(WordsOf(slReport.View(i))); !words.empty())
-            FComponentLines.push_back(" " + std::move(words) + " ");
+            FComponentLines.push_back(std::move(words));
     TrashLine(2);
     while (GetLine() && !(PnbStrings() >= 3 && StringAt(1) == "PRIMARY" && StringAt(2) == "EQUIPMENT")) {
     }
@@ -1202,10 +1201,49 @@ double TXJDOE2rapportREFG::GetSystemValue(const std::string& Name, int Month, in
 // ---------------------------------------------------------------------------------------------------------
 // ES-D, ES-E
 
+namespace {
+
+// The energy of a resource word the engine prints (OTHER-FUEL .. METHANOL, any case); -1 for any other word.
+int ResourceOf(std::string_view Word)
+{
+    for (std::size_t i = etOther; i <= etMethanol; ++i)
+        if (plat::SameText(DOE2EnergyNames[i], Word)) return static_cast<int>(i);
+    return -1;
+}
+
+// A field the engine filled with asterisks: a figure it could not print.
+bool Unprinted(std::string_view Field) { return !Field.empty() && Field.front() == '*'; }
+
+// A rule of Mark ("=========="): the line holds nothing else but blanks.
+bool RuleOf(std::string_view Line, char Mark)
+{
+    const char marks[] = {Mark, ' ', '\t', '\0'};
+    return Line.find(Mark) != std::string_view::npos && Line.find_first_not_of(marks) == std::string_view::npos;
+}
+
+}   // namespace
+
 void TXJDOE2rapportESD::ReadReport()
 {
+    FResourceColumn = -1;
+    FTotalRead = false;
     TXJDoe2WholeReport::ReadReport();
-    if (!FDefined) return;
+    if (FIsDoe21) {
+        if (FDefined) ReadLastPage21();
+        return;
+    }
+    // A whole report ends on its total, or another report follows its last page; a listing that ends inside it
+    // short of its total lost its end.
+    TXJCustomSimulationReport* index = Index();
+    if (FCut || FTotalRead || !index || !index->GetListe(FID) || index->ReportsList.Count() == 0) return;
+    if (index->ListeRap.Get(index->ListeRap.Count() - 1) == index->ReportsList.Get(index->ReportsList.Count() - 1)) {
+        FCut = true;
+        FDefined = false;
+    }
+}
+
+void TXJDOE2rapportESD::ReadLastPage21()
+{
     Reset();
     TrashLine(6);
     while (GetLine()) {
@@ -1218,29 +1256,89 @@ void TXJDOE2rapportESD::ReadReport()
             if (const TXJEnergyType e = EnergyTypeOfDOE2Name(StringAt(k)); e >= etElectricity && e <= etMethanol)
                 resource = k;
         if (resource < 0) continue;
-        const TXJEnergyType e = EnergyTypeOfDOE2Name(StringAt(resource));
-        const int n = PnbValues();
         int figures = 0;
-        for (int v = 0; v < n; ++v) figures += FieldOfValue(v) > resource ? 1 : 0;
+        for (int v = 0; v < PnbValues(); ++v) figures += FieldOfValue(v) > resource ? 1 : 0;
         // The energy, the charge and the rate end the line: fewer, and it was cut short.
         if (figures < 3) {
             FCut = true;
             break;
         }
-        std::string rate = StringAt(0);
-        for (int k = 1; k < resource; ++k) rate += " " + StringAt(k);
-        FRates.push_back(std::move(rate));
-        if (FNbOfFuels >= static_cast<int>(FListFuels.size())) {   // the list holds 11 energies
-            EnergyReportOverflow(FID, "ligne " + FRates.back());
-            continue;
-        }
-        FListFuels[static_cast<std::size_t>(FNbOfFuels++)] = e;
-        FFuelsDefined[e] = true;
-        FMeteredEnergy[e] = ValueAt(n - 3);
-        FTotalCharge[e] = ValueAt(n - 2);
-        FVirtualRate[e] = ValueAt(n - 1);
+        ReadRateLine(resource);
     }
     FDefined = !FCut;
+}
+
+void TXJDOE2rapportESD::Execute22()
+{
+    TrashLine(1);   // the title
+    for (int from = FPptr; GetLine(); from = FPptr) {
+        // The figure under the total's rule ends the report; the costs per area follow it. The rule gives no
+        // field: it is among the lines passed.
+        bool totalRule = false;
+        for (int i = from; i < FPptr - 1; ++i) totalRule = totalRule || RuleOf(slReport.View(i), '=');
+        if (totalRule && (PnbValues() > 0 || Unprinted(StringAt(0)))) {
+            FTotalRead = true;
+            return;
+        }
+        const std::string_view raw = slReport.View(FPptr - 1);
+        const auto columnOf = [&](int k) { return FPstrings[static_cast<std::size_t>(k)].data() - raw.data(); };
+        bool headings = false;
+        for (int k = 0; k < PnbStrings(); ++k) headings = headings || StringAt(k) == "UTILITY-RATE";
+        if (headings) {
+            // The column headings tell where the resource stands; a continued page keeps the first page's.
+            for (int k = 1; k < PnbStrings(); ++k)
+                if (StringAt(k) == "RESOURCE") FResourceColumn = columnOf(k);
+            continue;
+        }
+        int resource = -1;
+        if (FResourceColumn >= 0) {
+            // The first field in the RESOURCE column: the name stands left of it, the meters right of it.
+            int k = 1;
+            while (k < PnbStrings() && columnOf(k) < FResourceColumn) ++k;
+            if (k < PnbStrings() && ResourceOf(StringAt(k)) >= 0) resource = k;
+        } else
+            // Without headings, the last resource word after the name: a name may hold one ("Steam Rate").
+            for (int k = PnbStrings() - 1; k >= 1 && resource < 0; --k)
+                if (ResourceOf(StringAt(k)) >= 0) resource = k;
+        // A line naming no resource is none of the rates (headings, rules, a meter's own line).
+        if (resource >= 0) ReadRateLine(resource);
+    }
+}
+
+void TXJDOE2rapportESD::ReadRateLine(int Resource)
+{
+    std::string rate = StringAt(0);
+    for (int k = 1; k < Resource; ++k) rate += " " + StringAt(k);
+    FRates.push_back(rate);
+    const int e = ResourceOf(StringAt(Resource));
+    if (e < etElectricity) return;   // a resource whose charge the family keeps no record of
+    const auto energy = static_cast<TXJEnergyType>(e);
+    // The figures follow the resource (its meters and units are words): the metered energy, the charge and the
+    // rate end the line, each a number or a field of asterisks.
+    std::vector<int> values;   // the number of each figure; -1 for asterisks
+    for (int k = Resource + 1, v = 0; k < PnbStrings(); ++k) {
+        while (v < PnbValues() && FieldOfValue(v) < k) ++v;
+        if (v < PnbValues() && FieldOfValue(v) == k)
+            values.push_back(v);
+        else if (Unprinted(StringAt(k)))
+            values.push_back(-1);
+    }
+    if (FNbOfFuels >= static_cast<int>(FListFuels.size())) {   // the list holds 11 energies
+        EnergyReportOverflow(FID, "ligne " + rate);
+        return;
+    }
+    FListFuels[static_cast<std::size_t>(FNbOfFuels++)] = energy;
+    FFuelsDefined[energy] = true;
+    const std::size_t n = values.size();
+    const auto figure = [&](std::size_t FromEnd, double& Into) {
+        if (n < 3 || values[n - FromEnd] < 0) return false;
+        Into = ValueAt(values[n - FromEnd]);
+        return true;
+    };
+    if (!figure(3, FMeteredEnergy[energy])) FMeteredEnergy[energy] = 0;
+    if (!figure(1, FVirtualRate[energy])) FVirtualRate[energy] = 0;
+    FChargePrinted[energy] = figure(2, FTotalCharge[energy]);
+    if (!FChargePrinted[energy]) FUnprintedCharges.push_back(rate);
 }
 
 bool TXJDOE2rapportESD::HoldsEntry(const std::string& Rate) const
@@ -1251,7 +1349,7 @@ bool TXJDOE2rapportESD::HoldsEntry(const std::string& Rate) const
 
 double TXJDOE2rapportESD::GetTotalCharge(TXJEnergyType Energy) const
 {
-    return FFuelsDefined[Energy] ? FTotalCharge[Energy] : -1;
+    return FFuelsDefined[Energy] && FChargePrinted[Energy] ? FTotalCharge[Energy] : -1;
 }
 
 void TXJDOE2rapportESE::Execute21()

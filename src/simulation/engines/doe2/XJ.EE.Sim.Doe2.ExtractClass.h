@@ -369,7 +369,7 @@ public:
     double GetEquipmentValue(const std::string& Name, int Column) const { return GetValue(Name, Column, mTot); }
     // The listing holds the DOE-2.2 report.
     bool Listed() const { return FListed; }
-    // A line of the DOE-2.2 report names that component (a word, or words, of its own; any case).
+    // The DOE-2.2 report names that component: a line of the name alone (blanks and case aside).
     bool Lists(const std::string& Name) const;
 
 protected:
@@ -378,8 +378,7 @@ protected:
 private:
     std::vector<std::size_t> FWidths;   // of the line of each row of the DOE-2.1E table
     bool FListed = false;
-    // The lines of the DOE-2.2 report below its titles, upper case, their words parted by one blank and
-    // framed by blanks.
+    // The lines of the DOE-2.2 report below its title, upper case, their words parted by one blank.
     std::vector<std::string> FComponentLines;
 };
 
@@ -401,22 +400,31 @@ private:
     TXJNameRows FSystemRows;
 };
 
-// Utility charges by energy (at most 11 energy lines), one line per utility rate. A line that stops before
-// its figures was cut.
+// Utility charges by energy (at most 11 energy lines), one line per utility rate.
+// DOE-2.1E: the last page, a line that stops before its figures was cut.
+// DOE-2.2: every page, the continued ones included; a rate line names its resource in the RESOURCE column,
+// any resource the engine meters (a charge is kept for electricity .. methanol, the others only named). The
+// report is whole once its total is read or another report follows it: a listing that ends inside it short of
+// its total cut it. A figure printed as asterisks (one the engine could not print) is whole and not stored.
 class TXJDOE2rapportESD : public TXJDoe2WholeReport {
 public:
     using TXJDoe2WholeReport::TXJDoe2WholeReport;
     void ReadReport() override;
-    // A whole line of that utility rate (its words as printed; blanks and case aside).
+    void Execute22() override;
+    // A line of that utility rate (its words as printed; blanks and case aside).
     bool HoldsEntry(const std::string& Rate) const override;
-    // The rates of the whole lines, in listing order, their words parted by one blank.
+    // The rates of the lines read, in listing order, their words parted by one blank.
     const std::vector<std::string>& Rates() const { return FRates; }
+    // The rates of a kept energy whose charge the line does not print (asterisks, or no figures), in listing
+    // order.
+    const std::vector<std::string>& UnprintedCharges() const { return FUnprintedCharges; }
     std::int32_t NbOfFuels() const { return FNbOfFuels; }
     TXJEnergyType ListFuels(int i) const { return FListFuels.at(static_cast<std::size_t>(i)); }
     bool FuelDefined(TXJEnergyType Energy) const { return FFuelsDefined[Energy]; }
+    // 0 for a figure not read.
     double GetMeteredEnergy(TXJEnergyType Energy) const { return FMeteredEnergy[Energy]; }
     double GetVirtualRate(TXJEnergyType Energy) const { return FVirtualRate[Energy]; }
-    // -1 for an energy the report does not list.
+    // -1 for an energy the report does not list or whose charge it does not print.
     double GetTotalCharge(TXJEnergyType Energy) const;
 
 protected:
@@ -425,9 +433,20 @@ protected:
     std::array<double, NbEnergies> FTotalCharge{};
     std::array<double, NbEnergies> FVirtualRate{};
     std::array<bool, NbEnergies> FFuelsDefined{};
+    std::array<bool, NbEnergies> FChargePrinted{};
     std::array<TXJEnergyType, 11> FListFuels{};
     std::int32_t FNbOfFuels = 0;
     std::vector<std::string> FRates;
+    std::vector<std::string> FUnprintedCharges;
+
+private:
+    // The last page, as the DOE-2.1E layout reads it.
+    void ReadLastPage21();
+    // The current line as a rate line: Resource is its resource field, the figures follow it.
+    void ReadRateLine(int Resource);
+    // Where the RESOURCE column starts in the pages' lines; -1 before the column headings.
+    std::ptrdiff_t FResourceColumn = -1;
+    bool FTotalRead = false;
 };
 
 // Monthly utility-rate values of electricity to fuel oil: 13 columns per month, month 12 the column sums. The

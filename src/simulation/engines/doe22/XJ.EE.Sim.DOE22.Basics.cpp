@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -1159,27 +1162,54 @@ std::string_view ReportCommandOf(std::string_view Code)
 struct TBdlWord {
     std::string Text;   // upper case unless quoted
     bool Quoted = false;
+    bool Macro = false;   // a macro line ("##if", "##set1"...), which ends the command before it
+    bool Conditional = false;   // inside a conditional block: the engine may have left it out
 };
+
+// A macro line: its first non-blank characters are "##". Its word after them, lower case ("if", "endif"...).
+std::optional<std::string> MacroOf(std::string_view Line)
+{
+    const std::size_t at = Line.find_first_not_of(" \t");
+    if (at == std::string_view::npos || Line.substr(at, 2) != "##") return std::nullopt;
+    std::string word;
+    for (std::size_t k = at + 2; k < Line.size() && std::isalnum(static_cast<unsigned char>(Line[k])); ++k)
+        word += static_cast<char>(std::tolower(static_cast<unsigned char>(Line[k])));
+    return word;
+}
 
 // The words of an input, in order. Blanks and the signs of a list ("(", ")", ",") part them; "=" and the end
 // of a command ("..", also written against the last value) are words of their own; a quoted name is one word
 // without its quotes, its blanks and case kept; comments ("$" to the next "$" or the end of the line) are left
-// out.
+// out. A macro line is one word of its own; the words between "##if" (or "##ifdef", "##ifndef") and its
+// "##endif", either branch, are conditional: which branch the engine took is not known here, and an included
+// file is not read.
 std::vector<TBdlWord> BdlWords(const plat::TStringList& Input)
 {
     std::vector<TBdlWord> words;
+    int depth = 0;   // of the conditional blocks
     for (int i = 0; i < Input.Count(); ++i) {
         const std::string& line = Input.Get(i);
+        if (const std::optional<std::string> macro = MacroOf(line)) {
+            if (macro->starts_with("if"))
+                ++depth;
+            else if (*macro == "endif" && depth > 0)
+                --depth;
+            words.push_back({"##" + *macro, false, true, depth > 0});
+            continue;
+        }
         bool comment = false;
         std::string word;
+        const auto add = [&](std::string Text, bool Quoted) {
+            words.push_back({std::move(Text), Quoted, false, depth > 0});
+        };
         const auto endWord = [&] {
             if (word.empty()) return;
             std::string w = plat::UpperCase(word);
             word.clear();
             const bool end = w.ends_with("..");
             if (end) w.resize(w.size() - 2);
-            if (!w.empty()) words.push_back({std::move(w)});
-            if (end) words.push_back({".."});
+            if (!w.empty()) add(std::move(w), false);
+            if (end) add("..", false);
         };
         for (std::size_t k = 0; k < line.size(); ++k) {
             const char c = line[k];
@@ -1192,11 +1222,11 @@ std::vector<TBdlWord> BdlWords(const plat::TStringList& Input)
                 endWord();
                 const std::size_t close = line.find('"', k + 1);
                 const std::size_t stop = close == std::string::npos ? line.size() : close;
-                words.push_back({line.substr(k + 1, stop - k - 1), true});
+                add(line.substr(k + 1, stop - k - 1), true);
                 k = stop;
             } else if (c == '=') {
                 endWord();
-                words.push_back({"="});
+                add("=", false);
             } else if (static_cast<unsigned char>(c) <= ' ' || c == '(' || c == ')' || c == ',')
                 endWord();
             else
@@ -1206,6 +1236,9 @@ std::vector<TBdlWord> BdlWords(const plat::TStringList& Input)
     }
     return words;
 }
+
+// The end of a command: its ".." or a macro line.
+bool EndsCommand(const TBdlWord& W) { return W.Macro || (W.Text == ".." && !W.Quoted); }
 
 // A name without regard to case or to the blanks between its words.
 std::string NameKey(std::string_view Name) { return plat::UpperCase(WordsOf(Name)); }
@@ -1218,9 +1251,10 @@ TXJDoe22ReportRequests::TXJDoe22ReportRequests(const plat::TStringList& Input)
                                                               "ECONOMICS-REPORT"};
     std::string command;   // the report command being read; empty outside one
     for (const TBdlWord& w : BdlWords(Input)) {
-        if (w.Quoted) continue;   // a name
-        if (w.Text == "..")
+        if (EndsCommand(w))
             command.clear();
+        else if (w.Quoted || w.Conditional)   // a name; a request the engine may have left out
+            continue;
         else if (std::find(Commands.begin(), Commands.end(), w.Text) != Commands.end())
             command = w.Text;
         else if (!command.empty() && w.Text != "=") {
@@ -1242,13 +1276,14 @@ bool TXJDoe22ReportRequests::Asks(std::string_view Code) const
 TXJDoe22InputNames::TXJDoe22InputNames(const plat::TStringList& Input)
 {
     const std::vector<TBdlWord> words = BdlWords(Input);
-    // A command opens the input or follows the end of the last one: "name = TYPE".
+    // A command opens the input or follows the end of the last one: "name = TYPE". One inside a conditional block
+    // may not be in the run.
     bool start = true;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const bool opens = start;
-        start = words[i].Text == ".." && !words[i].Quoted;
-        if (!opens || start || i + 2 >= words.size() || words[i + 1].Quoted || words[i + 1].Text != "=" ||
-            words[i + 2].Quoted)
+        start = EndsCommand(words[i]);
+        if (!opens || start || words[i].Conditional || i + 2 >= words.size() || words[i + 1].Quoted ||
+            words[i + 1].Text != "=" || EndsCommand(words[i + 2]) || words[i + 2].Quoted)
             continue;
         FCommands.push_back({words[i].Text, words[i + 2].Text});
     }
@@ -1436,12 +1471,13 @@ void TXJDoe22Building::NeedFinalReports(TXJDoe2Extractor& Ex) const
             if (pva && pva->Listed() ? pva->Lists(name) : defined.Defines(name)) pages.push_back(name);
         Ex.NeedEntries("PS-H", pages);
     }
-    // The charges exist for the utility rates the input defines, one line each.
-    const std::vector<std::string> rates = defined.NamesOf("UTILITY-RATE");
-    if (rates.empty()) return;
-    for (std::string_view key : {"ES-E", "ES-D"})
-        if (asked.Asks(key)) Ex.NeedReports({key});
-    if (asked.Asks("ES-D")) Ex.NeedEntries("ES-D", rates);
+    // The charges exist when the input defines a utility rate. ES-D reads whole by its own end: a rate without a
+    // line there has no charge. A charge the engine printed as asterisks is lost.
+    if (!defined.NamesOf("UTILITY-RATE").empty())
+        for (std::string_view key : {"ES-E", "ES-D"})
+            if (asked.Asks(key)) Ex.NeedReports({key});
+    if (const TXJDOE2rapportESD* esd = Ex.ESD(); esd && esd->Defined())
+        Ex.NeedPrintedFigures("ES-D", esd->UnprintedCharges());
 }
 
 std::vector<std::string> TXJDoe22Building::PlantComponentsRead() const

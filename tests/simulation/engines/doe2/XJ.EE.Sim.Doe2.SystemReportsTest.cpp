@@ -339,22 +339,114 @@ TEST_F(TDoe2ReadersTest, UtilityChargesOfRatesWhateverTheirNames)
     auto cut = Read<TXJDOE2rapportESD>("ES-D");
     EXPECT_TRUE(cut->Cut());
     EXPECT_FALSE(cut->Defined());
-    // A whole page without charge lines is no cut page.
-    LoadText(head, ctDOE22);
+    // A whole page without charge lines is no cut page: another report follows it.
+    LoadText(head + "\n\n\nREPORT- ES-E Summary of Utility-Rate: Rate 2     WEATHER FILE- TEST CITY\n", ctDOE22);
     auto empty = Read<TXJDOE2rapportESD>("ES-D");
     EXPECT_TRUE(empty->Defined());
     EXPECT_FALSE(empty->Cut());
     EXPECT_TRUE(empty->Rates().empty());
 }
 
-// The DOE-2.2 design parameters name the run's plant components, in their tables whatever the layout: a name
-// on a line of its own, or beside its loop.
+// The DOE-2.2 charges: every page, every resource the engine meters, figures it could not print.
+TEST_F(TDoe2ReadersTest, UtilityChargesOfEveryPageAndResource)
+{
+    const std::string title = "REPORT- ES-D Energy Cost Summary                          WEATHER FILE- TEST CITY\n";
+    LoadText(
+        "test data, hand-written for this project\n" + title +
+            "----------------------------------------------------------------------\n"
+            "                                                                           METERED             TOTAL\n"
+            "UTILITY-RATE                       RESOURCE           METERS              UNITS/YR               ($)\n"
+            "--------------------------------   ----------------   -----------   -------------------   ----------\n"
+            "\n"
+            "SCE GS-2 Elec Rate                 ELECTRICITY        EM1              211768. KWH            "
+            "35072.       0.1656      YES\n"
+            "                                                      EM2\n"
+            "\n\n\n" +
+            title +
+            "-------------------------------(CONTINUED)----------------------------\n"
+            "Other Fuel Rate                    OTHER-FUEL         FM4                 120. MBTU           "
+            "1500.      12.5000      YES\n"
+            "Steam Rate                         STEAM              STEAM              900. MLB            "
+            "4500.       5.0000      YES\n"
+            "Chilled Water Rate                 CHILLED-WATER      CW1                300. MBTU            "
+            "600.       2.0000      YES\n"
+            "Propane Rate                       LPG                FM3                   0. GAL               "
+            "0.   **********       NO\n"
+            "Gas Rate                           NATURAL-GAS        FM1                3827. THERM      "
+            "**********       0.6837      YES\n"
+            "                                                                                          ==========\n"
+            "                                                                                              43289.\n"
+            "\n"
+            "                                           ELECTRICITY COST/GROSS BLDG AREA:      1.51\n",
+        ctDOE22);
+    auto esd = Read<TXJDOE2rapportESD>("ES-D");
+    ASSERT_TRUE(esd->Defined());
+    EXPECT_EQ(esd->Rates(),
+              (std::vector<std::string>{"SCE GS-2 Elec Rate", "Other Fuel Rate", "Steam Rate", "Chilled Water Rate",
+                                        "Propane Rate", "Gas Rate"}));
+    struct TCase {
+        TXJEnergyType Energy;
+        double Charge, Metered, Rate;
+    };
+    const TCase cases[] = {
+        {etElectricity, 35072, 211768, 0.1656},
+        {etSteam, 4500, 900, 5},   // its meter's name is the resource's word
+        {etChilledWater, 600, 300, 2},
+        {etPropane, 0, 0, 0},   // the rate 0/0 the engine could not print reads as not read
+        {etNaturalGas, -1, 3827, 0.6837},   // a charge too large for its column
+        {etOther, -1, 0, 0},   // named only: no charge kept
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Energy));
+        EXPECT_EQ(esd->GetTotalCharge(c.Energy), c.Charge);
+        EXPECT_EQ(esd->GetMeteredEnergy(c.Energy), c.Metered);
+        EXPECT_EQ(esd->GetVirtualRate(c.Energy), c.Rate);
+    }
+    EXPECT_EQ(esd->UnprintedCharges(), std::vector<std::string>{"Gas Rate"});
+}
+
+// A DOE-2.2 charges report is whole once its total is read or another report follows it; a listing that ends
+// inside it short of its total cut it, whatever its lines.
+TEST_F(TDoe2ReadersTest, UtilityChargesAreWholeByTheirOwnEnd)
+{
+    const std::string page = "test data, hand-written for this project\n"
+                             "REPORT- ES-D Energy Cost Summary     WEATHER FILE- TEST CITY\n---\n"
+                             "UTILITY-RATE   RESOURCE   METERS\n---\n\n"
+                             "Elec Rate       ELECTRICITY   EM1   2000. KWH    300.    0.15     YES\n";
+    const std::string total = "                ==========\n                    300.\n";
+    const std::string next = "\n\n\nREPORT- ES-E Summary of Utility-Rate: Elec Rate     WEATHER FILE- TEST CITY\n---\n";
+    struct TCase {
+        const char* What;
+        std::string Text;
+        bool Whole;
+    };
+    const TCase cases[] = {
+        {"the total read", page + total, true},
+        {"the total read, the costs per area cut", page + total + "\n   ENERGY COST/GROSS", true},
+        {"another report after it", page + next, true},
+        {"the listing ending before the total", page, false},
+        {"the listing ending on the total's rule", page + "                ==========\n", false},
+        {"no rate line, the listing ending", page.substr(0, page.find("Elec Rate")), false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        LoadText(c.Text, ctDOE22);
+        auto esd = Read<TXJDOE2rapportESD>("ES-D");
+        EXPECT_EQ(esd->Defined(), c.Whole);
+        EXPECT_EQ(esd->Cut(), !c.Whole);
+    }
+}
+
+// The DOE-2.2 design parameters name the run's plant components, each alone on its line above its figures:
+// never a part of a longer name, nor a name in another column.
 TEST_F(TDoe2ReadersTest, PlantDesignParametersListTheRunsComponents)
 {
     LoadText("test data, hand-written for this project\nREPORT- PV-A Plant Design Parameters     WEATHER FILE- TEST "
-             "CITY\n---\n*** CIRCULATION LOOPS ***\nDHW Plant 1 Loop\n     0.134      0.000       2.6\n"
-             "*** PRIMARY EQUIPMENT ***\nEQUIPMENT TYPE   ATTACHED TO\n---\n150.0  EC-LOOP  EQU-EC-1\n"
-             "DHW Plant 1 Wtr Htr (1)\nHW-HEATER    DHW Plant 1 Loop      0.134\n",
+             "CITY\n---\n*** CIRCULATION LOOPS ***\nDHW Plant 1 Loop\n"
+             "                                DHW                0.134      0.000       2.6\n"
+             "*** PRIMARY EQUIPMENT ***\nEQUIPMENT                       TYPE           ATTACHED TO\n---\n"
+             "EQU-EC-2\n                                HW-BOILER      EC-LOOP             150.0\n"
+             "EQU-EC-1 Htr\n                                HW-HEATER      DHW Plant 1 Loop      0.134\n",
              ctDOE22);
     auto pva = Read<TXJDOE2rapportPVA>("PV-A");
     ASSERT_TRUE(pva->Listed());
@@ -363,16 +455,16 @@ TEST_F(TDoe2ReadersTest, PlantDesignParametersListTheRunsComponents)
         bool Listed;
     };
     const TCase cases[] = {
-        {"EQU-EC-1", true},
-        {"equ-ec-1", true},
-        {"EQU-EC-10", false},
-        {"EQU-EC", false},
-        {"DHW Plant 1 Wtr Htr (1)", true},
-        {"DHW  Plant 1  Loop", true},
+        {"EQU-EC-2", true},    {"equ-ec-2", true},           {"EQU-EC-1 Htr", true},
+        {"EQU-EC-1", false},   // the first words of a longer name
+        {"Htr", false},   // its last word
+        {"EQU-EC", false},     {"DHW  Plant 1  Loop", true}, {"EC-LOOP", false},   // a loop a component is attached to
+        {"HW-BOILER", false},   // a type
         {"Parameters", false},   // the title names nothing
         {"", false},
     };
     for (const TCase& c : cases) EXPECT_EQ(pva->Lists(c.Name), c.Listed) << c.Name;
+    EXPECT_DOUBLE_EQ(pva->GetLoopRatedValue(wltHot, 0), 150);
     LoadText("test data, hand-written for this project\nREPORT- PS-B Utility and Fuel Use Summary\n", ctDOE22);
     EXPECT_FALSE(Read<TXJDOE2rapportPVA>("PV-A")->Listed());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -142,34 +143,68 @@ plat::TStringList WithEndUses(const plat::TStringList& Listing)
     return sl;
 }
 
-// The listing followed by the charges of two utility rates whose names hold blanks, as the engine prints
-// them (test data written for this project); Gas false leaves out the gas rate's line, Cut keeps only the
-// first characters of the electricity line.
-plat::TStringList WithCharges(const plat::TStringList& Listing, bool Gas = true, std::size_t Cut = 0)
+// The charge lines of the two utility rates of the run, as the engine prints them.
+const std::string ElecRate = "SCE GS-2 Elec Rate                 ELECTRICITY        EM1              211768. KWH     "
+                             "       35072.       0.1656      YES";
+const std::string GasRate = "SoCalGas GN-10 Gas Rate            NATURAL-GAS        FM1                3827. THERM    "
+                            "       2617.       0.6837      YES";
+
+// How the charges report ends: on its total, without it before the next report's page, or with the listing.
+enum class TChargesEnd { Total, NextReport, ListingEnd };
+
+// The listing followed by the charges report of these rate lines ("" starts a continued page), in the engine's
+// layout and order (test data written for this project): the cost summary, then a rate's summary page.
+plat::TStringList WithCharges(const plat::TStringList& Listing,
+                              const std::vector<std::string>& Rates = {ElecRate, GasRate},
+                              TChargesEnd End = TChargesEnd::Total)
 {
     plat::TStringList sl = Listing;
-    for (const char* l :
-         {"REPORT- ES-E Summary of Utility-Rate: SCE GS-2 Elec Rate             WEATHER FILE- TEST CITY",
-          "-----------------------------------------------------------------------------------------------", "", "", "",
-          "REPORT- ES-D Energy Cost Summary                                      WEATHER FILE- TEST CITY",
-          "-----------------------------------------------------------------------------------------------",
-          "                                                          METERED       TOTAL     VIRTUAL",
-          "                                                          ENERGY        CHARGE     RATE      RATE USED",
-          "UTILITY-RATE                       RESOURCE           METERS              UNITS/YR     ($)     ($/UNIT)   "
-          "ALL YEAR?",
-          "--------------------------------   ----------------   ----------------   ----------   ---------   "
-          "---------   ---------",
-          ""})
+    const std::string title =
+        "REPORT- ES-D Energy Cost Summary                                      WEATHER FILE- TEST CITY";
+    const std::string rule(95, '-');
+    for (const std::string& l :
+         {title, rule,
+          std::string("                                                                           METERED             "
+                      "TOTAL      VIRTUAL"),
+          std::string("                                                                            ENERGY            "
+                      "CHARGE         RATE   RATE USED"),
+          std::string("UTILITY-RATE                       RESOURCE           METERS              UNITS/YR             "
+                      "  ($)     ($/UNIT)   ALL YEAR?"),
+          std::string("--------------------------------   ----------------   -----------   -------------------   "
+                      "----------   ----------   ---------"),
+          std::string()})
         sl.Add(l);
-    const std::string elec = "SCE GS-2 Elec Rate                 ELECTRICITY        M-ELEC           211768. KWH     "
-                             "       35072.       0.1656      YES";
-    sl.Add(Cut > 0 ? elec.substr(0, Cut) : elec);
-    if (Cut > 0) return sl;
-    if (Gas)
-        sl.Add("SoCalGas GN-10 Gas Rate            NATURAL-GAS        M-NGAS             2090. THERM           2617. "
-               "      1.2522      YES");
-    sl.Add("                                                                                          ==========");
-    sl.Add("                                                                                             37689.");
+    for (const std::string& r : Rates) {
+        if (r.empty()) {
+            for (const std::string& l : {std::string(), std::string(), std::string(), title,
+                                         std::string(40, '-') + "(CONTINUED)" + std::string(44, '-'), std::string()})
+                sl.Add(l);
+            continue;
+        }
+        sl.Add(r);
+        sl.Add("");
+    }
+    if (End == TChargesEnd::ListingEnd) return sl;
+    if (End == TChargesEnd::Total)
+        for (const char* l :
+             {"                                                                                          ==========",
+              "                                                                                              37689.",
+              "", "",
+              "                                                             ENERGY COST/GROSS BLDG AREA:      1.51",
+              "                                                               ENERGY COST/NET BLDG AREA:      1.51"})
+            sl.Add(l);
+    for (const char* l :
+         {"", "", "", "REPORT- ES-E Summary of Utility-Rate: SCE GS-2 Elec Rate             WEATHER FILE- TEST CITY",
+          "-----------------------------------------------------------------------------------------------"})
+        sl.Add(l);
+    return sl;
+}
+
+// The listing with each line that reads From (trimmed) read To.
+plat::TStringList Replaced(const plat::TStringList& Listing, const std::string& From, const std::string& To)
+{
+    plat::TStringList sl;
+    for (int i = 0; i < Listing.Count(); ++i) sl.Add(plat::Trim(Listing.Get(i)) == From ? To : Listing.Get(i));
     return sl;
 }
 
@@ -405,6 +440,8 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
         const char* Missing;   // the run error's text; none: the run holds
         std::vector<std::string> Input{};   // the report commands and the commands of the run's input
         bool Economics = false;
+        // The charges of electricity and natural gas a run that holds reads from its charges report.
+        std::array<double, 2> Charges{35072, 2617};
     };
     // The engine's order when the input asks for the plant equipment: their pages after the summaries.
     const plat::TStringList plantLast = PlantPagesLast(full);
@@ -417,12 +454,33 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
     withRates.insert(withRates.end(),
                      {"\"SCE GS-2 Elec Rate\" = UTILITY-RATE", "   TYPE = ELECTRICITY  ..",
                       "\"SoCalGas GN-10 Gas Rate\" = UTILITY-RATE  TYPE = NATURAL-GAS ..  $ winter rate $"});
+    // And rates of other resources besides, each with a line in the charges report or none.
+    const auto withRate = [&](const std::string& Name, const std::string& Resource) {
+        std::vector<std::string> input = withRates;
+        input.push_back("\"" + Name + "\" = UTILITY-RATE TYPE = " + Resource + " ..");
+        return input;
+    };
+    const std::string propaneUnused =
+        "Propane Rate                       LPG                FM3                   0. GAL "
+        "              0.   **********       NO";
     // With every summary asked, the end uses are needed too.
     const plat::TStringList fullUses = WithEndUses(full);
     const plat::TStringList plantLastUses = PlantPagesLast(fullUses);
     // The design parameters listing two plant components the building reads, the first one's page alone.
     const plat::TStringList twoComponents = WithoutPage(
-        WithoutPage(WithoutLines(plantLastUses, {"25.0  EM-LOOP  EQU-EM-0"}), "PS-H", "EQU-EF-1"), "PS-H", "EQU-EM-0");
+        WithoutPage(WithoutLines(plantLastUses, {"EQU-EM-0", "HW-BOILER          EM-LOOP"}), "PS-H", "EQU-EF-1"),
+        "PS-H", "EQU-EM-0");
+    // A water heater whose name holds the first boiler's, the run having no such boiler: its page is filed under
+    // the name's last word.
+    const plat::TStringList heaterNotBoiler =
+        Replaced(Replaced(plantLastUses, "EQU-EC-1", "EQU-EC-1 Htr"),
+                 "REPORT- PS-H Loads and Energy Usage for          EQU-EC-1       WEATHER FILE- TEST CITY",
+                 "REPORT- PS-H Loads and Energy Usage for          EQU-EC-1 Htr   WEATHER FILE- TEST CITY");
+    // Without design parameters, a boiler defined only in a conditional block of the input, which may not be
+    // in the run; the one defined after the block is.
+    const std::vector<std::string> conditionalBoiler{
+        "PLANT-REPORT SUMMARY = (PS-H) ..",      "##if #[0 == 1]", "\"Oil Rate\" = UTILITY-RATE TYPE = FUEL-OIL ..",
+        "EQU-EM-0 = BOILER TYPE = HW-BOILER ..", "##endif",        "EQU-EC-1 = BOILER  TYPE = HW-BOILER .."};
     // The engine's page heads of the plant equipment.
     const std::string pageOf = "REPORT- PS-H Loads and Energy Usage for          ";
     // A report the run does not read after the summaries, the listing ending inside it.
@@ -482,14 +540,54 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
          Without(Without(plantLast, "PV-A"), "PS-H"),
          nullptr,
          {"PLANT-REPORT SUMMARY = (PS-H) ..", "BOILER-9 = BOILER .."}},
+        {"a water heater named after a component the run does not have", heaterNotBoiler, nullptr, allSummaries},
+        {"no design parameters, a component defined in a conditional block only",
+         WithoutPage(Without(plantLast, "PV-A"), "PS-H", "EQU-EM-0"), nullptr, conditionalBoiler},
+        {"no design parameters, the component after a conditional block lost",
+         WithoutPage(Without(plantLast, "PV-A"), "PS-H", "EQU-EC-1"),
+         "Listage de simulation incomplet : rapport PS-H absent pour EQU-EC-1", conditionalBoiler},
         {"charges of rates named in words", WithCharges(fullUses), nullptr, withRates, true},
         {"no charges and no utility rate, every summary asked", fullUses, nullptr, allSummaries, true},
-        {"no charge line of a rate the input defines", WithCharges(fullUses, false),
-         "Listage de simulation incomplet : rapport ES-D absent pour SoCalGas GN-10 Gas Rate", withRates, true},
+        {"no charge line of a rate the input defines: no charge",
+         WithCharges(fullUses, {ElecRate}),
+         nullptr,
+         withRates,
+         true,
+         {35072, 0}},
+        {"a rate the input defines without a line", WithCharges(fullUses), nullptr, withRate("Propane Rate", "LPG"),
+         true},
+        {"a rate of another fuel",
+         WithCharges(fullUses,
+                     {ElecRate, GasRate,
+                      "Other Fuel Rate                    OTHER-FUEL         FM4  "
+                      "               120. MBTU           1500.      12.5000      YES"}),
+         nullptr, withRate("Other Fuel Rate", "OTHER-FUEL"), true},
+        {"a steam rate",
+         WithCharges(fullUses,
+                     {ElecRate,
+                      "Steam Rate                         STEAM              SM1  "
+                      "               900. MLB            4500.       5.0000      YES",
+                      GasRate}),
+         nullptr, withRate("Steam Rate", "STEAM"), true},
+        {"a rate of zero figures, its virtual rate not printed",
+         WithCharges(fullUses, {ElecRate, GasRate, propaneUnused}), nullptr, withRate("Propane Rate", "LPG"), true},
+        {"the rates on a continued page", WithCharges(fullUses, {ElecRate, "", GasRate}), nullptr, withRates, true},
+        {"the charges without their total, the next report after them",
+         WithCharges(fullUses, {ElecRate, GasRate}, TChargesEnd::NextReport), nullptr, withRates, true},
+        {"ends inside the charges before their total",
+         WithCharges(fullUses, {ElecRate, GasRate}, TChargesEnd::ListingEnd),
+         "Listage de simulation incomplet : rapport ES-D interrompu ; rapport ES-E absent", withRates, true},
+        {"a charge the engine could not print",
+         WithCharges(fullUses,
+                     {ElecRate,
+                      "SoCalGas GN-10 Gas Rate            NATURAL-GAS        FM1                "
+                      "3827. THERM      **********       0.6837      YES"}),
+         "Listage de simulation incomplet : rapport ES-D illisible pour SoCalGas GN-10 Gas Rate", withRates, true},
         {"no charges of the rates the input defines", fullUses,
          "Listage de simulation incomplet : rapports ES-E, ES-D absents", withRates, true},
-        {"ends on a charge line before its figures", WithCharges(fullUses, true, 80),
-         "Listage de simulation incomplet : rapport ES-D interrompu", withRates, true},
+        {"ends on a charge line before its figures",
+         WithCharges(fullUses, {ElecRate.substr(0, 80)}, TChargesEnd::ListingEnd),
+         "Listage de simulation incomplet : rapport ES-D interrompu ; rapport ES-E absent", withRates, true},
         {"the engine's own meters", WithEngineMeters(full),
          "Listage de simulation inexploitable : aucun compteur aux noms du projet dans les rapports BEPS, BEPU "
          "(compteurs du listage : EM1, FM1, FM2)"},
@@ -510,8 +608,8 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
             for (const std::string& f : Findings) EXPECT_TRUE(f.starts_with("2")) << f;
             EXPECT_DOUBLE_EQ(Proposed->GetMonthlyConsumption(etElectricity, mJan), 29760);
             if (c.Economics && c.Listing.Count() > fullUses.Count()) {
-                EXPECT_DOUBLE_EQ(Proposed->GetTotalCharge(etElectricity), 35072);
-                EXPECT_DOUBLE_EQ(Proposed->GetTotalCharge(etNaturalGas), 2617);
+                EXPECT_DOUBLE_EQ(Proposed->GetTotalCharge(etElectricity), c.Charges[0]);
+                EXPECT_DOUBLE_EQ(Proposed->GetTotalCharge(etNaturalGas), c.Charges[1]);
             }
             continue;
         }
@@ -587,6 +685,11 @@ TEST(TDoe22ReportRequestsTest, TheReportCommandsOfTheInputSayWhatTheEngineIsAske
          {"PS-E"},
          {"PS-F", "PS-H"}},
         {"no report command", {"INPUT PLANT ..", "BOILER-1 = BOILER .."}, {}, {"PS-B", "PS-H", "BEPS"}},
+        {"report commands in a conditional block, or ended by a macro line",
+         {"##if #[1 == 1]", "PLANT-REPORT SUMMARY = (PS-H) ..", "##endif", "SYSTEMS-REPORT SUMMARY = (SS-A)",
+          "##set1 X 1", "PS-E", "ECONOMICS-REPORT SUMMARY = (ES-D) .."},
+         {"SS-A", "ES-D"},
+         {"PS-H", "PS-E"}},
         {"a quoted name holding a command's word",
          {"\"PLANT-REPORT PS-H\" = UTILITY-RATE ..", "\"Rpt\" = ECONOMICS-REPORT SUMMARY = (ES-D)..",
           "\"PS-E\" = BOILER .."},
@@ -609,7 +712,12 @@ TEST(TDoe22InputNamesTest, TheCommandsOfTheInputSayWhatTheRunDefines)
     for (const char* l : {"INPUT ..", "TITLE LINE-1 *EQU-EF-7 = CHILLER* ..", "\"SCE  GS-2 Elec Rate\" = UTILITY-RATE",
                           "   TYPE = ELECTRICITY", "   ..", "EQU-EC-1 = BOILER TYPE = HW-BOILER HW-LOOP = EC-LOOP ..",
                           "$ EQU-EF-9 = CHILLER .. $", "equ-ef-1 = chiller   LIKE EQU-EF-0..",
-                          "Gas = UTILITY-RATE TYPE = NATURAL-GAS ..", "\"Rate=\" = UTILITY-RATE .."})
+                          "Gas = UTILITY-RATE TYPE = NATURAL-GAS ..", "\"Rate=\" = UTILITY-RATE ..",
+                          // Macro lines: no command, and a block the engine may have left out.
+                          "##set1 N 2", "EQU-EF-2 = CHILLER ..", "  ##if #[N == 1]", "EQU-EC-5 = BOILER ..",
+                          "\"Oil Rate\" = UTILITY-RATE TYPE = FUEL-OIL ..", "##else", "EQU-EC-6 = BOILER ..",
+                          "##ifdef X", "EQU-EC-7 = BOILER ..", "##endif", "EQU-EC-8 = BOILER ..", "##endif",
+                          "##include \"more.inp\"", "EQU-EC-9 = BOILER .."})
         input.Add(l);
     const TXJDoe22InputNames names(input);
     struct TCase {
@@ -617,15 +725,29 @@ TEST(TDoe22InputNamesTest, TheCommandsOfTheInputSayWhatTheRunDefines)
         bool Defined;
     };
     const TCase cases[] = {
-        {"EQU-EC-1", true},  {"EQU-EF-1", true}, {"SCE GS-2 Elec Rate", true}, {"sce gs-2  elec rate", true},
+        {"EQU-EC-1", true},
+        {"EQU-EF-1", true},
+        {"SCE GS-2 Elec Rate", true},
+        {"sce gs-2  elec rate", true},
         {"EQU-EF-9", false},   // a comment
         {"EQU-EF-7", false},   // a title's text
         {"TYPE", false},   // a keyword
-        {"HW-LOOP", false},  {"EC-LOOP", false}, {"EQU-EF-0", false},
+        {"HW-LOOP", false},
+        {"EC-LOOP", false},
+        {"EQU-EF-0", false},
+        {"EQU-EF-2", true},   // after a macro line
+        {"EQU-EC-5", false},
+        {"Oil Rate", false},
+        {"EQU-EC-6", false},
+        {"EQU-EC-7", false},
+        {"EQU-EC-8", false},
+        {"EQU-EC-9", true},   // after the block and an include
+        {"N", false},
+        {"X", false},
     };
     for (const TCase& c : cases) EXPECT_EQ(names.Defines(c.Name), c.Defined) << c.Name;
     EXPECT_EQ(names.NamesOf("UTILITY-RATE"), (std::vector<std::string>{"SCE  GS-2 Elec Rate", "GAS", "Rate="}));
-    EXPECT_EQ(names.NamesOf("boiler"), (std::vector<std::string>{"EQU-EC-1"}));
+    EXPECT_EQ(names.NamesOf("boiler"), (std::vector<std::string>{"EQU-EC-1", "EQU-EC-9"}));
     EXPECT_TRUE(TXJDoe22InputNames(plat::TStringList()).NamesOf("UTILITY-RATE").empty());
 }
 
