@@ -132,10 +132,11 @@ int Run(TMORQtApplication& qapp)
             QTimer::singleShot(0, &window, [&window] { GuardControl([&window] { window.FormActivate(); }); });
             // "/StartupCheck": the program ends with 0 as soon as its main window is shown and idle (a check
             // of the installation and the display, and the start-up benchmark).
-            // A file of the command line that could not be opened fails the check with 3.
+            // A file of the command line that did not open, whatever stopped it, fails the check with 3.
             if (app->ParamOptions().GetSwitchState("StartupCheck", false))
-                QTimer::singleShot(0, &qapp, [&window] {
-                    if (!window.StartupFileError().empty()) {
+                QTimer::singleShot(0, &qapp, [&window, &services] {
+                    if (!window.StartupFileError().empty() ||
+                        (!services.ProjectAutoLoaded().empty() && !window.LifeCycle().ProjectOpen())) {
                         std::cerr << "MOR : vérification du démarrage en échec : le fichier de la ligne de commande "
                                      "n'a pas pu être ouvert.\n";
                         QCoreApplication::exit(3);

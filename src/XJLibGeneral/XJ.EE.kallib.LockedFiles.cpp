@@ -97,6 +97,7 @@ TXJLockResult OpenRefusal(const TOpened& opened)
     case ENOTDIR: return {loMissing, opened.err};
     case EACCES:
     case EPERM: return {loNotReadable, opened.err};
+    case EISDIR:   // a folder swapped in after the check that the name is a file
     case ENXIO: return {loNotRegularFile, opened.err};   // a socket, or a device without its unit
     default: return {loSystemError, opened.err};
     }
@@ -198,11 +199,19 @@ bool TXJLockedFiles::IsLockedOnDisk(const std::string& fileName) { return ProbeL
 
 void TXJLockedFiles::Clear() { FItems.clear(); }
 
-std::string TXJLockedFiles::ReadHeldFile(const std::string& fileName) const
+std::int64_t TXJLockedFiles::HeldFileSize(const std::string& fileName) const
+{
+    const int i = IndexOf(fileName);
+    struct stat st;
+    if (i < 0 || ::fstat(FItems[std::size_t(i)].handle.Get(), &st) != 0) return -1;
+    return st.st_size;
+}
+
+std::string TXJLockedFiles::ReadHeldFile(const std::string& fileName, std::size_t maxBytes) const
 {
     const int i = IndexOf(fileName);
     if (i < 0) throw plat::EFOpenError("Impossible de lire le fichier \"" + fileName + "\". Il n'est pas ouvert.");
-    return plat::ReadAllFrom(FItems[std::size_t(i)].handle.Get(), fileName);
+    return FReader(FItems[std::size_t(i)].handle.Get(), fileName, maxBytes);
 }
 
 void TXJLockedFiles::WriteHeldFile(const std::string& fileName, std::string_view bytes)

@@ -79,8 +79,16 @@ public:
     int Count() const { return int(FItems.size()); }
     void Clear();   // releases every file
 
-    // The whole held file, read through the handle that holds it. EFOpenError when the name is not held.
-    std::string ReadHeldFile(const std::string& fileName) const;
+    // The held file's size in bytes as the handle that holds it sees it; -1 when the name is not held or the
+    // system cannot tell.
+    std::int64_t HeldFileSize(const std::string& fileName) const;
+    // The held file from its start, its first maxBytes at most, read through the handle that holds it (by the
+    // reader). EFOpenError when the name is not held; what the reader raises passes on.
+    std::string ReadHeldFile(const std::string& fileName, std::size_t maxBytes = SIZE_MAX) const;
+    // What reads held files: plat::ReadAllFrom, unless a test puts a failing disk in its place (nullptr puts
+    // plat::ReadAllFrom back).
+    using TReader = std::string (*)(int fd, const std::string& fileName, std::size_t maxBytes);
+    void SetReader(TReader reader) { FReader = reader ? reader : plat::ReadAllFrom; }
     // Replaces the held file by the bytes, the name staying locked throughout. EXJFileReadOnlyError when it is
     // held read-only, EFCreateError when the write fails: the file on disk and the hold are then unchanged.
     void WriteHeldFile(const std::string& fileName, std::string_view bytes);
@@ -99,6 +107,7 @@ private:
         bool readOnly = false;
     };
     std::vector<Item> FItems;
+    TReader FReader = plat::ReadAllFrom;
     int IndexOf(const std::string& fileName) const;
 };
 

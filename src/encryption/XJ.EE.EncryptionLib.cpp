@@ -215,6 +215,17 @@ bool HeadBlowfish(std::string_view source, std::string_view key, std::size_t cou
     return true;
 }
 
+bool BlocksBlowfish(std::string_view blocks, std::string_view key, std::string& plain)
+{
+    plain.clear();
+    const CryptoPP::SecByteBlock k = KeyBytes(key, kBlowfishKeyChars);
+    if (k.empty()) return false;
+    plain.resize(blocks.size() / kBlock * kBlock);
+    CryptoPP::ECB_Mode<CryptoPP::Blowfish>::Decryption ecb(k, k.size());
+    if (!plain.empty()) ecb.ProcessData(Bytes(plain), Bytes(blocks), plain.size());
+    return true;
+}
+
 void EncryptStreamCast128(std::string_view source, std::string& dest, std::string_view key)
 {
     dest.clear();

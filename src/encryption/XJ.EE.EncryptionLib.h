@@ -22,6 +22,10 @@ bool DecryptStreamBlowfish(std::string_view source, std::string& dest, std::stri
 void EncryptBlowfishInPlace(std::string& text, std::string_view key);
 bool DecryptBlowfishInPlace(std::string& bytes, std::string_view key);
 bool HeadBlowfish(std::string_view source, std::string_view key, std::size_t count, std::string& head);
+// The whole blocks of a part of a Blowfish form (its first blocks, say) deciphered as they stand, any padding
+// neither checked nor removed; the bytes after the last whole block are left out. False (and an empty result)
+// when the key is too short.
+bool BlocksBlowfish(std::string_view blocks, std::string_view key, std::string& plain);
 
 // The Blowfish form made in parts, for a text too large to hold twice: the text's parts go to Add in order,
 // then Finish pads and closes it; each enciphered part (whole blocks, the padding in the last) goes to `out`

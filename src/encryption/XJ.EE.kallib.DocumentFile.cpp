@@ -1,6 +1,10 @@
 #include "XJ.EE.kallib.DocumentFile.h"
 
+#include <cerrno>
+#include <new>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "Brel.ProgramInfo.h"
@@ -22,7 +26,30 @@ constexpr const char* TempCopyExtension = ".~WQA";
     throw EXJSaveError("Impossible d'enregistrer le fichier « " + Target + " ».", std::current_exception());
 }
 
+// A file size as the user reads it: whole megabytes, or gigabytes to one decimal; rounded up, so that a file
+// just over the bound never reads as the bound itself.
+std::string SizeText(std::int64_t Bytes)
+{
+    constexpr std::int64_t MB = std::int64_t(1) << 20;
+    const std::int64_t mb = (Bytes + MB - 1) / MB;
+    if (mb < 1024) return std::to_string(mb) + " Mo";
+    const std::int64_t tenths = (mb * 10 + 1023) / 1024;
+    return std::to_string(tenths / 10) + (tenths % 10 != 0 ? "," + std::to_string(tenths % 10) : "") + " Go";
+}
+
+std::string NotRegularFileMessage(const std::string& FileName)
+{
+    return "« " + FileName + " » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert.";
+}
+
+std::string SystemErrorMessage(const std::string& FileName, int Error)
+{
+    return "Le fichier « " + FileName + " » ne peut pas être lu (erreur du système n° " + std::to_string(Error) + ").";
+}
+
 }   // namespace
+
+const char* const UnknownFormatMessage = "Le format de ce fichier est inconnu !";
 
 TXJDocumentFile::~TXJDocumentFile() { Release(); }
 
@@ -73,34 +100,98 @@ bool TXJDocumentFile::Save(const plat::XmlDocument& Doc, const std::string& Name
     return true;
 }
 
-TXJFileOpening::TXJFileOpening(std::string FileName) : FFileName(std::move(FileName))
+TXJFileOpening::TXJFileOpening(std::string FileName, std::span<const std::string> Keys) : FFileName(std::move(FileName))
 {
     // The lock comes first, so what is read is what stays held.
     FLockResult = LockedFiles().TryLockFile(FFileName);
     if (!FLockResult.Locked()) return;
+    FLocked = true;
     try {
-        FBytes = LockedFiles().ReadHeldFile(FFileName);
+        FSize = LockedFiles().HeldFileSize(FFileName);
+        if (FSize > MaxDocumentFileSize) {
+            RefuseFor(orTooLarge, std::to_string(FSize) + " octets, plus que tout document.");
+            return;
+        }
+        if (!IsDocumentStart(LockedFiles().ReadHeldFile(FFileName, DocumentStartBytes), Keys)) {
+            plat::DebugOutput("Ouverture de « " + FFileName +
+                              " » avec chacune des clés : son début n'est celui d'aucun document.");
+            RefuseFor(orUnknownFormat, "");
+            return;
+        }
+        // One byte past the bound tells a file that grew meanwhile.
+        FBytes = LockedFiles().ReadHeldFile(FFileName, std::size_t(MaxDocumentFileSize) + 1);
+        if (std::int64_t(FBytes.size()) > MaxDocumentFileSize) {
+            FSize = std::int64_t(FBytes.size());
+            RefuseFor(orTooLarge, "le fichier a grandi pendant sa lecture.");
+        }
     } catch (...) {
+        if (Refuse(std::current_exception())) return;
         UnlockFile(FFileName);   // the destructor of an unfinished construction does not run
         throw;
     }
-    FLocked = true;
+}
+
+void TXJFileOpening::RefuseFor(TXJOpeningRefusal Why, const std::string& Detail)
+{
+    if (!Detail.empty()) plat::DebugOutput("Ouverture de « " + FFileName + " » : " + Detail);
+    FRefusal = Why;
+    ReleaseBytes();
+    if (FLocked) UnlockFile(FFileName);
+    FLocked = false;
+}
+
+bool TXJFileOpening::Refuse(const std::exception_ptr& E)
+{
+    int error = 0;
+    try {
+        std::rethrow_exception(E);
+    } catch (const std::bad_alloc& e) {
+        RefuseFor(orNoMemory, std::string("la mémoire manque (") + e.what() + ").");
+        return true;
+    } catch (const std::length_error& e) {
+        RefuseFor(orNoMemory, std::string("la mémoire manque (") + e.what() + ").");
+        return true;
+    } catch (const plat::EFReadError& e) {
+        error = e.Error();
+    } catch (const std::system_error& e) {
+        if (e.code().category() != std::generic_category() && e.code().category() != std::system_category())
+            return false;
+        error = e.code().value();
+    } catch (...) {
+        return false;
+    }
+    FError = error;
+    const std::string detail = "erreur du système n° " + std::to_string(error) + ".";
+    if (error == ENOMEM)
+        RefuseFor(orNoMemory, detail);
+    else
+        RefuseFor(error == EISDIR ? orNotRegularFile : orSystemError, detail);
+    return true;
 }
 
 std::string TXJFileOpening::RefusalMessage(const std::string& InUseMessage) const
 {
+    switch (FRefusal) {
+    case orNone: break;
+    case orTooLarge:
+        return "Le fichier « " + FFileName + " » est trop volumineux (" + SizeText(FSize) +
+            ") pour être un fichier de projet : il ne peut pas être ouvert.";
+    case orUnknownFormat: return UnknownFormatMessage;
+    case orNoMemory:
+        return "Le fichier « " + FFileName + " » ne peut pas être ouvert : la mémoire manque pour le lire.";
+    case orNotRegularFile: return NotRegularFileMessage(FFileName);
+    case orSystemError: return SystemErrorMessage(FFileName, FError);
+    }
     switch (FLockResult.Outcome) {
     case loLocked: return {};
     case loHeldHere:
     case loHeldElsewhere: return InUseMessage;
     case loMissing: return "Le fichier « " + FFileName + " » est introuvable.";
     case loNotReadable: return "Le fichier « " + FFileName + " » ne peut pas être lu : l'accès en lecture est refusé.";
-    case loNotRegularFile:
-        return "« " + FFileName + " » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert.";
+    case loNotRegularFile: return NotRegularFileMessage(FFileName);
     case loSystemError: break;
     }
-    return "Le fichier « " + FFileName + " » ne peut pas être lu (erreur du système n° " +
-        std::to_string(FLockResult.Error) + ").";
+    return SystemErrorMessage(FFileName, FLockResult.Error);
 }
 
 TXJFileOpening::~TXJFileOpening()

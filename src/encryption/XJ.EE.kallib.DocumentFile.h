@@ -7,7 +7,10 @@
 //
 // A failed save raises EXJSaveError holding the error that stopped it (Cause()); the file on disk, the held
 // name and its lock are then as they were.
+#include <cstdint>
+#include <exception>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,23 +51,51 @@ private:
     std::string FFileName;
 };
 
-// One open of a file. The file is locked first (a name this process already holds is refused too) and read
-// once, through the lock. Unless Keep is called, the lock is released when the opening ends, also when an
-// exception passes on.
+// The largest file an open reads. The family's largest documents (5,000 zones in each building) take about
+// 205 MB enciphered: a file of more than twice that is none of them, and reading, deciphering and parsing it,
+// which takes some four and a half times its size in memory, would only run the memory out.
+inline constexpr std::int64_t MaxDocumentFileSize = std::int64_t(512) << 20;
+
+// What a file that holds no document of the family is told.
+extern const char* const UnknownFormatMessage;
+
+// Why an opening refused a file once it was locked; the lock is then released.
+enum TXJOpeningRefusal : std::uint8_t {
+    orNone,
+    orTooLarge,   // larger than MaxDocumentFileSize: not read
+    orUnknownFormat,   // its first bytes start no document of the keys (IsDocumentStart): nothing more read
+    orNoMemory,   // memory ran out while it was read, deciphered or parsed
+    orNotRegularFile,   // the system said the name is no file (a folder put in its place meanwhile)
+    orSystemError,   // the system refused the read (a failing disk, a share gone)
+};
+
+// One open of a file. The file is locked first (a name this process already holds is refused too). A file
+// larger than any document is refused without being read, one whose first bytes start no document of Keys
+// (UseApplicationKey stands for the application's key) once they are read; any other is read once, through
+// the lock. A read that fails, or a step of the open that runs the memory out, refuses the file too (Refuse).
+// Unless Keep is called, the lock is released when the opening ends, also when an exception passes on.
 class TXJFileOpening final {
 public:
-    explicit TXJFileOpening(std::string FileName);
+    TXJFileOpening(std::string FileName, std::span<const std::string> Keys);
     ~TXJFileOpening();
     TXJFileOpening(const TXJFileOpening&) = delete;
     TXJFileOpening& operator=(const TXJFileOpening&) = delete;
 
-    // False when the file is missing, cannot be opened, or is held here or by another program.
-    bool Locked() const { return FLocked; }
+    // True while the open goes on: the file is locked and its bytes are read. False when it is missing, cannot
+    // be opened, is held here or by another program (LockResult), or was refused once locked (Refusal).
+    bool Opened() const { return FLocked; }
     // Why the lock took effect or not.
     const TXJLockResult& LockResult() const { return FLockResult; }
+    TXJOpeningRefusal Refusal() const { return FRefusal; }
     // The refusal in French, naming the file: InUseMessage when a holder (this process or another) has it,
-    // else the file's own cause (missing, unreadable, not a regular file, a system error). Empty once locked.
+    // UnknownFormatMessage for a file that holds no document, else the file's own cause (missing, unreadable,
+    // not a regular file, too large, the memory, a system error). Empty while the open goes on.
     std::string RefusalMessage(const std::string& InUseMessage) const;
+    // A step of the open (a decipherment, a parse, a binding) raised E. True when E is a failure of the file
+    // rather than of the program: memory running out for it (std::bad_alloc, std::length_error) or a refusal of
+    // the system (plat::EFReadError, std::system_error). The file is then refused (Refusal, RefusalMessage),
+    // its bytes given back and its lock released. False for any other exception, which the caller passes on.
+    bool Refuse(const std::exception_ptr& E);
     const std::string& FileName() const { return FFileName; }
     // The file's bytes, as read when it was locked.
     const std::string& Bytes() const { return FBytes; }
@@ -81,4 +112,9 @@ private:
     std::string FBytes;
     bool FLocked = false;
     TXJLockResult FLockResult;
+    TXJOpeningRefusal FRefusal = orNone;
+    std::int64_t FSize = 0;   // as the held file gave it
+    int FError = 0;   // the system's error number behind orSystemError
+
+    void RefuseFor(TXJOpeningRefusal Why, const std::string& Detail);
 };

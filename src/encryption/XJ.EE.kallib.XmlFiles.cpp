@@ -37,6 +37,37 @@ bool ProbeFindsEncrypted(std::string_view head)
     return plat::UpperCase(head).find("?XML") == std::string::npos;
 }
 
+bool IsXmlBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// True when text, the start of a text (or, whole, the text itself), can begin a document that the XML document
+// reads: UTF-16 with its mark; otherwise no zero byte, an optional UTF-8 mark, blanks, then "<" opening a tag
+// (a name, "?" or "!"): the parser refuses any other text before the root element.
+bool StartsXmlText(std::string_view text, bool whole)
+{
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
+    if (text.find('\0') != std::string_view::npos) return false;
+    std::size_t i = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    while (i < text.size() && IsXmlBlank(text[i])) ++i;
+    if (i == text.size()) return !whole;
+    if (text[i] != '<') return false;
+    if (++i == text.size()) return !whole;
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    return c == '?' || c == '!' || c == ':' || c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+        c >= 0x80;
+}
+
+// Whether the reader's text for a file that begins with head, deciphered with the key in either form, can
+// begin a document. A whole file is deciphered as the reader does (a Blowfish padding that does not check
+// gives nothing); the start of a longer one block by block, as both forms allow.
+bool DecipheredStartsXml(std::string_view head, bool whole, const std::string& key)
+{
+    std::string text;
+    if ((whole ? DecryptStreamBlowfish(head, text, key) : BlocksBlowfish(head, key, text)) &&
+        StartsXmlText(text, whole))
+        return true;
+    return DecryptStreamCast128(head, text, key) && StartsXmlText(text, whole);
+}
+
 // The first bytes of a file, read without a lock of any kind.
 std::string ReadHead(const std::string& fileName)
 {
@@ -96,6 +127,18 @@ TVeltaEncryptType ClientEncryptType(TVeltaApplicationClient client)
 bool IsStreamEncrypted(std::string_view stream) { return ProbeFindsEncrypted(stream); }
 
 bool IsFileEncrypted(const std::string& fileName) { return ProbeFindsEncrypted(ReadHead(fileName)); }
+
+bool IsDocumentStart(std::string_view head, std::span<const std::string> keys)
+{
+    const bool whole = head.size() < DocumentStartBytes;
+    head = head.substr(0, DocumentStartBytes - 1);
+    if (StartsXmlText(head, whole)) return true;
+    for (const std::string& key : keys)
+        if (DecipheredStartsXml(head, whole, ResolveEncryptionKey(key))) return true;
+    // The second client's key, which the reader tries for its member (see DecryptStreamToString).
+    return GKeySource && GKeySource->Client() == vakNUV && GKeySource->IsClientSupported(vakPLIM_TIV) &&
+        DecipheredStartsXml(head, whole, GKeySource->GetEncryptionKey(vakPLIM_TIV));
+}
 
 void DecryptStreamToString(std::string_view stream, const std::string& key, std::string& text)
 {

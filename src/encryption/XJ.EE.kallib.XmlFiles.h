@@ -9,6 +9,7 @@
 // written through a temporary file renamed over the target, so a failed save leaves the previous file intact.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,16 @@ TVeltaEncryptType ClientEncryptType(TVeltaApplicationClient client);
 // cannot be opened.
 bool IsFileEncrypted(const std::string& fileName);
 bool IsStreamEncrypted(std::string_view stream);
+
+// How many first bytes of a file IsDocumentStart takes: two cipher blocks, and one more that tells whether the
+// file goes on.
+inline constexpr std::size_t DocumentStartBytes = 17;
+// False when a file that begins with head (its first DocumentStartBytes bytes, or the whole of a shorter file)
+// holds no document that the loading routines read with any of keys: neither its bytes as they stand nor its
+// first blocks deciphered in each form the reader tries with those keys start an XML text (a UTF-16 mark, or
+// blanks after an optional UTF-8 mark, then "<" opening a tag). Only those first blocks are deciphered, so a
+// file of another kind is told at once, whatever its size.
+bool IsDocumentStart(std::string_view head, std::span<const std::string> keys);
 
 // Loading. A wrong key or a damaged file gives bytes that the parser rejects: EXmlError. The out document is
 // replaced only when loading succeeds.

@@ -51,6 +51,16 @@ PLAT_DECLARE_EXCEPTION(EOSError, Exception)   // a failure of the operating syst
 PLAT_DECLARE_EXCEPTION(EFileError, Exception)   // file input and output
 PLAT_DECLARE_EXCEPTION(EFOpenError, EFileError)   // a file that cannot be opened
 PLAT_DECLARE_EXCEPTION(EFCreateError, EFileError)   // a file that cannot be created or written
+
+// A read that the system refused once the file was open (a failing disk, a share gone): Error() is its errno.
+class EFReadError : public EFOpenError {
+public:
+    EFReadError(std::string message, int error) : EFOpenError(std::move(message)), FError(error) {}
+    int Error() const noexcept { return FError; }
+
+private:
+    int FError;
+};
 PLAT_DECLARE_EXCEPTION(EXmlError, Exception)   // a malformed XML document or a detached node
 PLAT_DECLARE_EXCEPTION(ERegexError, Exception)   // a regular expression that does not compile
 

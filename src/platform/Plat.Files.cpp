@@ -401,21 +401,22 @@ void TFileHandle::Reset(int fd) noexcept
     FFd = fd;
 }
 
-std::string ReadAllFrom(int fd, const std::string& fileName)
+std::string ReadAllFrom(int fd, const std::string& fileName, std::size_t maxBytes)
 {
     std::string out;
     struct stat st;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-        out.reserve(std::size_t(st.st_size));
+        out.reserve(std::min(std::size_t(st.st_size), maxBytes));
         AdviseLargeBlock(out.data(), out.capacity());
     }
     char buf[65536];
     off_t offset = 0;
-    for (;;) {
-        const ssize_t n = ::pread(fd, buf, sizeof buf, offset);
+    while (out.size() < maxBytes) {
+        const ssize_t n = ::pread(fd, buf, std::min(sizeof buf, maxBytes - out.size()), offset);
         if (n < 0) {
-            if (errno == EINTR) continue;
-            throw EFOpenError("Impossible de lire le fichier \"" + fileName + "\". " + SysMessage(errno));
+            const int err = errno;
+            if (err == EINTR) continue;
+            throw EFReadError("Impossible de lire le fichier \"" + fileName + "\". " + SysMessage(err), err);
         }
         if (n == 0) break;
         out.append(buf, std::size_t(n));

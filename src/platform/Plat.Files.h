@@ -100,9 +100,9 @@ private:
 
 // Reading and writing
 std::string ReadFileBytes(const std::string& fileName);   // EFOpenError
-// The whole content of an open file from its start (the file position is neither used nor moved); fileName
-// only names the file in the message. EFOpenError.
-std::string ReadAllFrom(int fd, const std::string& fileName);
+// The content of an open file from its start, its first maxBytes at most (the file position is neither used
+// nor moved); fileName only names the file in the message. A read the system refuses raises EFReadError.
+std::string ReadAllFrom(int fd, const std::string& fileName, std::size_t maxBytes = SIZE_MAX);
 // The bytes of folder + name when the file really lies inside the folder: the opened file's real path is
 // checked, so a symbolic link that leads out of the folder is refused (EFOpenError), and the bytes are read
 // from that same open file.

@@ -9,7 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "Plat.Debug.h"
@@ -161,6 +163,35 @@ TEST_F(LockedFilesTest, TryLockSaysWhyTheLockDidNotTakeEffect)
     EXPECT_TRUE(LockedFiles().IsHeld(file));
     EXPECT_FALSE(LockedFiles().IsHeld(others));
     if (skipped) GTEST_SKIP() << UnprivilegedSkipped;
+}
+
+// A folder put in the file's place between the check that the name is a file and the open is no file either,
+// never a failure of the system: the names are swapped over and over while the file is locked again and again.
+TEST_F(LockedFilesTest, AFolderSwappedInDuringTheLockIsNoFile)
+{
+    const std::string folder = dir + "dossier";
+    ASSERT_TRUE(plat::ForceDirectories(folder));
+    const plat::TDebugSink previous = plat::SetDebugSink([](const std::string&) {});   // every refusal is expected
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        while (!stop) ::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE);
+    });
+    std::vector<TXJLockResult> odd;
+    int asFolder = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (std::chrono::steady_clock::now() < end && odd.size() < 5) {
+        const TXJLockResult r = LockedFiles().TryLockFile(file);
+        if (r.Outcome == loNotRegularFile) ++asFolder;
+        // Another instance saving over and over is what a name replaced three times in a row looks like.
+        if (r.Outcome != loLocked && r.Outcome != loNotRegularFile && r.Outcome != loHeldElsewhere) odd.push_back(r);
+        if (r.Locked()) UnlockFile(file);
+    }
+    stop = true;
+    swapper.join();
+    plat::SetDebugSink(previous);
+    for (const TXJLockResult& r : odd) ADD_FAILURE() << "outcome " << int(r.Outcome) << ", error " << r.Error;
+    EXPECT_GT(asFolder, 0);
+    EXPECT_EQ(LockedFiles().Count(), 0);
 }
 
 // A named pipe is never opened: a program waiting to write into it keeps waiting.

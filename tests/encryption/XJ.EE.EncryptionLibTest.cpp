@@ -186,6 +186,9 @@ TEST(EncryptionLib, ShortKeysAreRefusedForEncipheringAndGiveNothingWhenDecipheri
     EXPECT_EQ(out, "");
     EXPECT_FALSE(DecryptStreamCast128(enc, out, ""));
     EXPECT_EQ(out, "");
+    out = "old";
+    EXPECT_FALSE(BlocksBlowfish(enc, "0123456789ABCDE", out));
+    EXPECT_EQ(out, "");
 }
 
 TEST(EncryptionLib, CopyPlainStreamCopiesEveryByte)
@@ -211,6 +214,11 @@ TEST(EncryptionLib, BlowfishInPlaceMatchesTheStreamForm)
         ASSERT_TRUE(HeadBlowfish(stream, kKey, 11, head));
         EXPECT_EQ(head.size(), std::min<std::size_t>(16, stream.size()));
         EXPECT_EQ(head.substr(0, std::min(plain.size(), head.size())), plain.substr(0, head.size()));
+        // The first whole blocks alone, padding and all.
+        const std::size_t pad = stream.size() - plain.size();
+        std::string blocks;
+        ASSERT_TRUE(BlocksBlowfish(std::string_view(stream).substr(0, 20), kKey, blocks));
+        EXPECT_EQ(blocks, (plain + std::string(pad, char(pad))).substr(0, std::min<std::size_t>(16, stream.size())));
         EXPECT_TRUE(DecryptBlowfishInPlace(text, kKey));
         EXPECT_EQ(text, plain);
     }

@@ -253,6 +253,84 @@ TEST_F(XmlFiles, SecondClientKeyIsTriedOnlyForItsMember)
     EXPECT_EQ(Unindented(*loaded), plain);
 }
 
+// A file is told from its first bytes: every one that the reader turns into a document with one of the keys
+// starts one (plain, either form, short or long, an earlier key among them, UTF-16 with its mark), and one
+// that starts none is read by none of them either.
+TEST_F(XmlFiles, FirstBytesTellAFileThatHoldsNoDocument)
+{
+    const std::string earlier = app.table.Entry(4);
+    const auto blowfish = [](const std::string& text, const std::string& key) {
+        std::string out;
+        EncryptStreamBlowfish(text, out, key);
+        return out;
+    };
+    const auto cast = [](const std::string& text, const std::string& key) {
+        std::string out;
+        EncryptStreamCast128(text, out, key);
+        return out;
+    };
+    std::string wholeBlocks;   // a CAST-128 form that Blowfish tries first
+    for (int i = 0; wholeBlocks.empty() || wholeBlocks.size() % 8 != 0; ++i)
+        wholeBlocks = cast(plain + std::string(std::size_t(i), ' '), app.key);
+    const std::string utf16("\xFF\xFE<\0a\0/\0>\0", 10);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool start;
+    };
+    const std::vector<Case> cases = {
+        {"plain", plain, true},
+        {"plain with a byte-order mark", "\xEF\xBB\xBF" + plain, true},
+        {"plain after blank lines", "\r\n\n" + plain, true},
+        {"Blowfish", Saved(etKAL4), true},
+        {"CAST-128", Saved(etKAL1), true},
+        {"CAST-128 in whole blocks", wholeBlocks, true},
+        {"Blowfish, earlier key", blowfish(plain, earlier), true},
+        {"CAST-128, earlier key", cast(plain, earlier), true},
+        {"Blowfish of one block", blowfish("<a/>", app.key), true},
+        {"CAST-128 under a block", cast("<a/>", app.key), true},
+        {"CAST-128 of 13 bytes", cast("<Vocation/>  ", app.key), true},
+        {"CAST-128 of two blocks", cast("<Vocation   />  ", app.key), true},
+        {"CAST-128 of two blocks and one byte", cast("<Vocation    />  ", app.key), true},
+        {"CAST-128 opening with a comment", cast("<!-- c --><Vocation/>", app.key), true},
+        {"CAST-128 of UTF-16", cast(utf16, app.key), true},
+        {"zeros", std::string(4096, '\0'), false},
+        {"two blocks of zeros", std::string(16, '\0'), false},
+        {"nothing", "", false},
+        {"blanks", "   ", false},
+        {"text", "pas un projet", false},
+        {"text before the root", "x<Vocation/>", false},
+        {"rubbish", std::string(40, '\x7f'), false},
+        {"Blowfish, another key", blowfish(plain, app.table.Entry(1)), false},
+        {"CAST-128, another key", cast(plain, app.table.Entry(1)), false},
+        {"Blowfish of text", blowfish("ceci n'est pas du XML, mais assez long", app.key), false},
+        {"UTF-16 without its mark", utf16.substr(2), false},
+    };
+    const std::vector<std::string> keys = {UseApplicationKey, earlier};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(IsDocumentStart(std::string_view(c.bytes).substr(0, DocumentStartBytes), keys), c.start);
+        bool read = false;
+        for (const std::string& key : keys) {
+            std::shared_ptr<plat::XmlDocument> loaded;
+            try {
+                LoadEncryptedXMLStream(c.bytes, key, loaded);
+                read = true;
+            } catch (const plat::EXmlError&) {
+            }
+        }
+        EXPECT_TRUE(c.start || !read) << "read, yet refused at its first bytes";
+    }
+    // Without the earlier key, its files start nothing; with the second client's key, that member reads them.
+    EXPECT_FALSE(IsDocumentStart(cast(plain, earlier), std::vector<std::string>{UseApplicationKey}));
+    const std::string tivForm = Saved(etKAL4);
+    app.client = vakNUV;
+    app.key = app.table.GetEncryptionKey(vakNUV, vaaNUV_TORVA, 0);
+    EXPECT_FALSE(IsDocumentStart(tivForm, std::vector<std::string>{UseApplicationKey}));
+    app.clients.Include(vakPLIM_TIV);
+    EXPECT_TRUE(IsDocumentStart(tivForm, std::vector<std::string>{UseApplicationKey}));
+}
+
 TEST_F(XmlFiles, RefusedSavesLeaveStreamEmptyAndFileIntact)
 {
     const std::string file = dir + "projet.xjicc";

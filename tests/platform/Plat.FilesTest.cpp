@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -377,6 +378,39 @@ TEST(PlatFiles, LargeFilesReadWhole)
         ASSERT_TRUE(fd.Valid());
         ASSERT_EQ(::lseek(fd.Get(), 1000, SEEK_SET), 1000);   // read from the start whatever the position
         EXPECT_TRUE(plat::ReadAllFrom(fd.Get(), f) == bytes) << size;
+    }
+}
+
+// An open file read from its start up to a limit: its first bytes, or all of it when it is shorter.
+TEST(PlatFiles, ReadFromAnOpenFileStopsAtItsLimit)
+{
+    TempDir t;
+    const std::string bytes = std::string(70000, 'a') + "fin";   // past one chunk of the read
+    const std::string f = t.path + "borne.bin";
+    plat::AtomicWriteFile(f, bytes);
+    plat::TFileHandle fd(::open(f.c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_TRUE(fd.Valid());
+    for (const std::size_t limit : {std::size_t(0), std::size_t(17), std::size_t(65536), std::size_t(65537),
+                                    bytes.size() - 1, bytes.size(), bytes.size() + 1}) {
+        EXPECT_TRUE(plat::ReadAllFrom(fd.Get(), f, limit) == bytes.substr(0, limit)) << limit;
+    }
+}
+
+// A read the system refuses once the file is open (here the process's own memory at address 0, which is not
+// mapped: EIO, as from a failing disk) is a file error that says the system's error number.
+TEST(PlatFiles, AReadTheSystemRefusesSaysItsErrorNumber)
+{
+    plat::TFileHandle fd(::open("/proc/self/mem", O_RDONLY | O_CLOEXEC));
+    ASSERT_TRUE(fd.Valid());
+    for (const std::size_t limit : {std::size_t(17), SIZE_MAX}) {
+        try {
+            plat::ReadAllFrom(fd.Get(), "mémoire", limit);
+            ADD_FAILURE() << "read " << limit;
+        } catch (const plat::EFReadError& e) {
+            EXPECT_EQ(e.Error(), EIO);
+            EXPECT_NE(std::string(e.what()).find("Impossible de lire le fichier \"mémoire\"."), std::string::npos)
+                << e.what();
+        }
     }
 }
 

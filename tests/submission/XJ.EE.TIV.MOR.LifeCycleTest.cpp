@@ -7,9 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
+#include "FailingReads.h"
 #include "FrameTestInstall.h"
 #include "Plat.Files.h"
 #include "ScopedEnv.h"
@@ -22,6 +24,7 @@
 #include "XJ.EE.TIV.MOR.Project.h"
 #include "XJ.EE.TIV.MOR.ProjectServices.h"
 #include "XJ.EE.XML.FileInfo.h"
+#include "XJ.EE.kallib.DocumentFile.h"
 #include "XJ.EE.kallib.LockedFiles.h"
 #include "XJ.EE.kallib.XmlFiles.h"
 
@@ -229,6 +232,15 @@ TEST_F(LifeCycleTest, FilesThatCannotBeOpenedAreRefusedInFrenchWithTheirCause)
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
     const std::string folder = dir + "dossier.xjicc";
     ASSERT_TRUE(plat::ForceDirectories(folder));
+    const std::string zeros = dir + "zeros.xjicc";
+    plat::AtomicWriteFile(zeros, std::string(std::size_t(3) << 20, '\0'));
+    const std::string large = dir + "grand.xjicc";
+    ASSERT_TRUE(plat::CopyFile(file, large));
+    ASSERT_EQ(::truncate(large.c_str(), off_t(MaxDocumentFileSize + 1)), 0);
+    const std::string failing = dir + "x.xjicc";   // the process's memory read at address 0: EIO
+    ASSERT_EQ(::symlink("/proc/self/mem", failing.c_str()), 0);
+    const std::string hungry = dir + "gourmand.xjicc";
+    ASSERT_TRUE(plat::CopyFile(file, hungry));
     // Another instance holds the file the way this program does.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
@@ -238,6 +250,7 @@ TEST_F(LifeCycleTest, FilesThatCannotBeOpenedAreRefusedInFrenchWithTheirCause)
         std::string file;
         std::string message;
         bool unprivileged = false;
+        TXJLockedFiles::TReader reader = nullptr;
     };
     const std::vector<Case> cases = {
         {file,
@@ -246,13 +259,22 @@ TEST_F(LifeCycleTest, FilesThatCannotBeOpenedAreRefusedInFrenchWithTheirCause)
         {unreadable, "Le fichier « " + unreadable + " » ne peut pas être lu : l'accès en lecture est refusé.", true},
         {pipe, "« " + pipe + " » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."},
         {folder, "« " + folder + " » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."},
+        {zeros, "Le format de ce fichier est inconnu !"},
+        {large,
+         "Le fichier « " + large +
+             " » est trop volumineux (513 Mo) pour être un fichier de projet : il ne peut pas être ouvert."},
+        {failing, "Le fichier « " + failing + " » ne peut pas être lu (erreur du système n° 5)."},
+        {hungry, "Le fichier « " + hungry + " » ne peut pas être ouvert : la mémoire manque pour le lire.", false,
+         MemoryRunsOut},
     };
     bool skipped = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const auto check = [&] {
             inst.UI.Dialogs.clear();
+            LockedFiles().SetReader(c.reader);
             EXPECT_FALSE(lc->OpenProjectFileByName(c.file));
+            LockedFiles().SetReader(nullptr);
             EXPECT_FALSE(lc->ProjectOpen());
             EXPECT_EQ(LastDialog(), c.message);
             EXPECT_EQ(services.ProjectLoadingCount(), 0);

@@ -1,6 +1,8 @@
 #include "XJ.EE.XML.FileWrapper.h"
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "Brel.ProgramInfo.h"
 #include "Plat.Debug.h"
@@ -38,7 +40,6 @@ std::string EarlierVersionMessage(const std::string& AppName, const std::string&
         " du " + AppName + " avec laquelle vous avez créé ce fichier projet.";
 }
 
-constexpr const char* UnknownFormatMessage = "Le format de ce fichier est inconnu !";
 constexpr const char* FileInUseMessage =
     "Ce fichier est présentement utilisé par une autre application ou une autre instance du progiciel, "
     "il ne peut donc pas être ouvert.";
@@ -155,33 +156,55 @@ bool TXMLFileWrapper::OpenFromFile(const std::string& afilename, bool /*Update*/
     const std::string key = ResolveEncryptionKey(EncrypKey);
     if (GServices) GServices->SetProjectUpdatedDuringOpen(false);
 
+    // The keys of the earlier versions count too when the file is told from its first bytes: a file of an
+    // earlier version is said to be one.
+    TVeltaApplication* app = GetVeltaApplication();
+    std::string earlierKeys[EarlierKeyCount];
+    std::string keyFailures[EarlierKeyCount];
+    std::vector<std::string> keys{key};
+    for (int version = 0; app && version < EarlierKeyCount; ++version) {
+        try {
+            earlierKeys[version] = app->GetEncryptionKey(vakPLIM_TIV, vaaTIV_Evoluation_Prescriptif, version);
+        } catch (const plat::Exception& e) {
+            keyFailures[version] = e.Message();
+        }
+        if (!earlierKeys[version].empty()) keys.push_back(earlierKeys[version]);
+    }
+
     // Locked first, then read once through the lock; released again unless the document is kept.
-    TXJFileOpening opening(afilename);
-    if (!opening.Locked()) {
+    TXJFileOpening opening(afilename, keys);
+    if (!opening.Opened()) {
         if (!Silent) ShowError(opening.RefusalMessage(FileInUseMessage));
         return false;
     }
     const std::string& bytes = opening.Bytes();
     std::shared_ptr<plat::XmlDocument> doc;
     std::shared_ptr<plat::TXMLNode> root;
-    if (!TryRead(afilename, bytes, key, "la clé de l'application", true, doc, root)) {
+    bool read = false;
+    std::string label;
+    try {
+        read = TryRead(afilename, bytes, key, "la clé de l'application", true, doc, root);
         // Only an enciphered file can hold another key; a plain one reads the same with any key.
-        std::string label;
-        TVeltaApplication* app = IsStreamEncrypted(bytes) ? GetVeltaApplication() : nullptr;
-        for (int version = 0; app && version < EarlierKeyCount && label.empty(); ++version) {
+        const bool encrypted = !read && IsStreamEncrypted(bytes);
+        for (int version = 0; encrypted && version < EarlierKeyCount && label.empty(); ++version) {
             const std::string keyLabel = std::string("la clé de la version ") + EarlierKeyVersionLabels[version];
-            std::string earlier;
-            try {
-                earlier = app->GetEncryptionKey(vakPLIM_TIV, vaaTIV_Evoluation_Prescriptif, version);
-            } catch (const plat::Exception& e) {
-                plat::DebugOutput("Ouverture de « " + afilename + " » : " + keyLabel + " : " + e.Message());
+            if (!keyFailures[version].empty()) {
+                plat::DebugOutput("Ouverture de « " + afilename + " » : " + keyLabel + " : " + keyFailures[version]);
                 continue;
             }
             std::shared_ptr<plat::XmlDocument> probeDoc;
             std::shared_ptr<plat::TXMLNode> probeRoot;
-            if (!earlier.empty() && TryRead(afilename, bytes, earlier, keyLabel.c_str(), false, probeDoc, probeRoot))
+            if (!earlierKeys[version].empty() &&
+                TryRead(afilename, bytes, earlierKeys[version], keyLabel.c_str(), false, probeDoc, probeRoot))
                 label = EarlierKeyVersionLabels[version];
         }
+    } catch (...) {
+        // Memory that runs out for this file, or a refusal of the system, refuses it; the program's faults pass on.
+        if (!opening.Refuse(std::current_exception())) throw;
+        if (!Silent) ShowError(opening.RefusalMessage(FileInUseMessage));
+        return false;
+    }
+    if (!read) {
         if (!Silent) {
             if (!label.empty())
                 ShowError(EarlierVersionMessage(app->GetAppName(), label));

@@ -72,11 +72,12 @@ public:
     bool CreateNew();
     // True when the document was opened and its file locked. The file is locked first and read once, through
     // the lock. Refused (with a French message unless Silent): a file held by this or another program, a
-    // missing file, a file that no key reads or whose document element is not RootNodeName, a file written
-    // with the key of an earlier version. Only a text that does not parse is a refusal (logged to the debug
-    // output with the parser's position); any other exception (a binding constructor's, out of memory, a
-    // read error) passes on, the lock released. Update and ConfirmUpdate are not used: files are never
-    // upgraded here.
+    // missing file, one larger than any document or whose first bytes start none (not read further), a file
+    // that no key reads or whose document element is not RootNodeName, a file written with the key of an
+    // earlier version, a read the system refuses, memory that runs out while the file is read, deciphered or
+    // parsed. A text that does not parse is logged to the debug output with the parser's position; any other
+    // exception (a binding constructor's) passes on, the lock released. Update and ConfirmUpdate are not used:
+    // files are never upgraded here.
     bool OpenFromFile(const std::string& afilename, bool Update, const std::string& EncrypKey, bool ConfirmUpdate,
                       bool Silent);
     // A stream that cannot be read raises the reader's error and changes nothing. With Update, the version

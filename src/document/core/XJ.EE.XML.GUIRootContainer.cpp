@@ -1,5 +1,8 @@
 #include "XJ.EE.XML.GUIRootContainer.h"
 
+#include <span>
+#include <string>
+
 #include "Brel.ProgramInfo.h"
 #include "Plat.Clock.h"
 #include "Plat.DateTime.h"
@@ -218,13 +221,24 @@ bool TGUIRootContainer::OpenVocationFromFile(const std::string& afilename, bool 
     if (host) host->SetProjectUpdatedDuringOpen(false);
 
     // Locked first, then read once through the lock; released again unless the document is kept.
-    TXJFileOpening opening(afilename);
-    if (!opening.Locked()) {
+    TXJFileOpening opening(afilename, std::span<const std::string>(&key, 1));
+    // A file that holds no document raises what the reader would: the text that the key does not read.
+    if (opening.Refusal() == orUnknownFormat) throw plat::EXmlError(UnknownFormatMessage);
+    std::shared_ptr<plat::XmlDocument> doc;
+    IXMLVocationContainerPtr root;
+    try {
+        if (opening.Opened()) {
+            doc = opening.Parse(key);
+            root = Bind(*doc);
+        }
+    } catch (...) {
+        // Memory that runs out for this file refuses it; a text that does not parse passes on.
+        if (!opening.Refuse(std::current_exception())) throw;
+    }
+    if (!opening.Opened()) {
         ShowError(opening.RefusalMessage(LockedMessage));
         return false;
     }
-    std::shared_ptr<plat::XmlDocument> doc = opening.Parse(key);
-    IXMLVocationContainerPtr root = Bind(*doc);
 
     const int state = ValidationState(*root);
     if (plat::SameText(plat::ExtractFileExt(afilename), ".WQV") && state == 0) {

@@ -56,7 +56,10 @@ public:
     void SetFileName(const std::string& Value) { FFile.SetFileName(Value); }   // the lock does not follow
     const TUpdateInfo& UpdateInfo() const { return *FUpdateInfo; }
 
-    // Life cycle. A refused open returns False and leaves the container's document as it was.
+    // Life cycle. A refused open returns False and leaves the container's document as it was. A file that the
+    // key does not read raises the reader's EXmlError ("Le format de ce fichier est inconnu !" for one whose
+    // first bytes start no document, not read further); one that cannot be locked or read, or that runs the
+    // memory out, is refused with a French message that gives the cause.
     bool OpenVocationFromFile(const std::string& afilename, bool Update, const std::string& EncrypKey,
                               bool ConfirmUpdate);
     bool OpenVocationFromStream(std::string_view Stream, bool Update, const std::string& EncrypKey, bool ConfirmUpdate);

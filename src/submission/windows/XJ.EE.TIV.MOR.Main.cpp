@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include "Brel.App.h"
+#include "Plat.Exceptions.h"
 #include "Plat.Files.h"
 #include "Plat.Format.h"
 #include "Plat.Process.h"
@@ -1005,18 +1006,29 @@ void TfrmMORMain::OpenStartupFile(const std::string& FileName)
 {
     TMessageTap tap(plat::UI(), !FStartupCheck);
     bool opened = false;
+    std::string failure;
     {
         TTapInstalled installed(tap);
-        // A folder exists too: the open says what it is instead of calling it missing.
-        if (plat::FileExists(FileName) || plat::DirectoryExists(FileName))
-            opened = FLifeCycle.OpenProjectFileByName(FileName);
-        else
-            FrameMessageDlg("Le fichier \"" + FileName + "\" n'existe pas !", plat::mtError, {plat::mbOK}, 0);
+        try {
+            // A folder exists too: the open says what it is instead of calling it missing.
+            if (plat::FileExists(FileName) || plat::DirectoryExists(FileName))
+                opened = FLifeCycle.OpenProjectFileByName(FileName);
+            else
+                FrameMessageDlg("Le fichier \"" + FileName + "\" n'existe pas !", plat::mtError, {plat::mbOK}, 0);
+        } catch (...) {
+            // Under the start-up check nobody reads the error box: the check fails with the error's own text.
+            if (!FStartupCheck) throw;
+            failure = "Le fichier \"" + FileName +
+                "\" n'a pas pu être ouvert : " + plat::ExceptionText(std::current_exception());
+        }
     }
     if (opened) return;
     // Said on standard error too: a start without a screen, or a script, sees why nothing opened.
-    FStartupFileError =
-        tap.Messages.empty() ? "Le fichier \"" + FileName + "\" n'a pas pu être ouvert." : tap.Messages.back();
+    if (!failure.empty())
+        FStartupFileError = failure;
+    else
+        FStartupFileError =
+            tap.Messages.empty() ? "Le fichier \"" + FileName + "\" n'a pas pu être ouvert." : tap.Messages.back();
     std::cerr << "MOR : " << FStartupFileError << std::endl;
 }
 

@@ -204,7 +204,7 @@ private:
     void ValidateFileNumber();
 
     // The file of the command line: opened, or its message kept, said on standard error and (unless the
-    // start-up check runs) shown.
+    // start-up check runs) shown. Under the start-up check an exception of the open is such a message too.
     void OpenStartupFile(const std::string& FileName);
     void HandleApplicationEvents(TXJSender Sender, TXJApplicationEvents Events);
     void RefreshActionStates();

@@ -9,11 +9,13 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "FailingReads.h"
 #include "FileSizeLimit.h"
 #include "FrameTestInstall.h"
 #include "Plat.Debug.h"
@@ -27,6 +29,7 @@
 #include "XJ.EE.VarConvert.h"
 #include "XJ.EE.XML.FileInfo.h"
 #include "XJ.EE.XML.FileWrapper.h"
+#include "XJ.EE.kallib.DocumentFile.h"
 #include "XJ.EE.kallib.LockedFiles.h"
 #include "XJ.EE.kallib.XmlFiles.h"
 
@@ -56,6 +59,12 @@ protected:
 class TFailingRoot : public plat::TXMLNode {
 protected:
     void AfterConstruction() override { throw std::runtime_error("constructeur en échec"); }
+};
+
+// A root whose construction runs the memory out, as a large document's binding may.
+class TStarvedRoot : public plat::TXMLNode {
+protected:
+    void AfterConstruction() override { throw std::bad_alloc(); }
 };
 
 // The key source as the writer sees it: the application's answers, noting whether the file was locked
@@ -361,6 +370,15 @@ TEST_F(FileWrapperTest, FailedOpensReportAndLeaveNoLock)
     ASSERT_TRUE(plat::ForceDirectories(folder));
     const std::string loop = dir + "Boucle.xjicc";
     ASSERT_EQ(::symlink(loop.c_str(), loop.c_str()), 0);
+    const std::string zeros = dir + "Zeros.xjicc";
+    plat::AtomicWriteFile(zeros, std::string(std::size_t(3) << 20, '\0'));
+    const std::string large = dir + "Grand.xjicc";
+    plat::AtomicWriteFile(large, "<?xml version=\"1.0\"?><Essai>");
+    ASSERT_EQ(::truncate(large.c_str(), off_t(MaxDocumentFileSize + 1)), 0);
+    const std::string failing = dir + "X.xjicc";   // the process's memory read at address 0: EIO
+    ASSERT_EQ(::symlink("/proc/self/mem", failing.c_str()), 0);
+    const std::string starved = SavedProject("Affame.xjicc");
+    ASSERT_TRUE(w.Close());
     const std::string current = SavedProject("Courant.xjicc", "courant");
 
     const std::string inUse = "Ce fichier est présentement utilisé par une autre application ou une autre instance du "
@@ -373,6 +391,7 @@ TEST_F(FileWrapperTest, FailedOpensReportAndLeaveNoLock)
         std::string file;
         std::string message;
         bool unprivileged = false;
+        TXJLockedFiles::TReader reader = nullptr;
     };
     const std::vector<Case> cases = {
         {held, inUse},
@@ -387,6 +406,13 @@ TEST_F(FileWrapperTest, FailedOpensReportAndLeaveNoLock)
         {v12, v12Message},
         {v10, "version MOR 1.0,"},
         {v20, "version MOR 2.0,"},
+        {zeros, "Le format de ce fichier est inconnu !"},
+        {large,
+         "Le fichier « " + large +
+             " » est trop volumineux (513 Mo) pour être un fichier de projet : il ne peut pas être ouvert."},
+        {failing, "Le fichier « " + failing + " » ne peut pas être lu (erreur du système n° 5)."},
+        {starved, "Le fichier « " + starved + " » ne peut pas être ouvert : la mémoire manque pour le lire.", false,
+         MemoryRunsOut},
     };
 
     bool skipped = false;
@@ -396,7 +422,9 @@ TEST_F(FileWrapperTest, FailedOpensReportAndLeaveNoLock)
             const auto check = [&] {
                 inst.UI.Dialogs.clear();
                 inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
+                LockedFiles().SetReader(c.reader);
                 EXPECT_FALSE(w.OpenFromFile(c.file, false, UseApplicationKey, false, silent));
+                LockedFiles().SetReader(nullptr);
                 if (silent) {
                     EXPECT_TRUE(inst.UI.Dialogs.empty());
                 } else {
@@ -552,6 +580,25 @@ TEST_F(FileWrapperTest, OnlyParseFailuresAreUnknownFormat)
     EXPECT_EQ(LockedFiles().Count(), 0);
     EXPECT_FALSE(TXJLockedFiles::IsLockedOnDisk(file));
     plat::SetDebugSink(previous);
+}
+
+// Memory that runs out while the document is made is the file's refusal, in French; the file is not left
+// locked and the open document stays.
+TEST_F(FileWrapperTest, MemoryThatRunsOutWhileTheDocumentIsMadeRefusesTheFile)
+{
+    const std::string file = SavedProject("Gourmand.xjicc");
+    ASSERT_TRUE(w.Close());
+    const std::string current = SavedProject("Courant.xjicc", "courant");
+    inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
+    inst.UI.Dialogs.clear();
+    w.SetClassXMLRoot(plat::XmlClass<TStarvedRoot>());
+    EXPECT_FALSE(w.OpenFromFile(file, false, UseApplicationKey, false, false));
+    EXPECT_EQ(LastMessage(), "Le fichier « " + file + " » ne peut pas être ouvert : la mémoire manque pour le lire.");
+    EXPECT_FALSE(LockedFiles().IsHeld(file));
+    EXPECT_FALSE(TXJLockedFiles::IsLockedOnDisk(file));
+    w.SetClassXMLRoot(TestRootClass);
+    EXPECT_EQ(w.FileName(), current);
+    EXPECT_EQ(Nom(), "courant");
 }
 
 // A save never lets the file go: the form is chosen while it is held, another instance that keeps trying

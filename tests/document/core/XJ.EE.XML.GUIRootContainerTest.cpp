@@ -9,11 +9,13 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ContainerTestSupport.h"
+#include "FailingReads.h"
 #include "FileSizeLimit.h"
 #include "FrameTestInstall.h"
 #include "Plat.Exceptions.h"
@@ -44,6 +46,7 @@
 #include "XJ.EE.XML.SectionRefresh.h"
 #include "XJ.EE.XML.VersionTexts.h"
 #include "XJ.EE.XML.Vocation.Repair.h"
+#include "XJ.EE.kallib.DocumentFile.h"
 #include "XJ.EE.kallib.LockedFiles.h"
 #include "XJ.EE.kallib.XmlFiles.h"
 #include "XJ.EE.kallib.h"
@@ -213,9 +216,19 @@ TEST_F(TContainerTest, AFamilyDocumentRoundTripsThroughFileAndStreamWithItsKey)
     EXPECT_EQ(fromStream.GetProjectTitle(), "Tour A");
     EXPECT_EQ(fromStream.FileName(), "");
 
-    // Another key does not read it: the reader's error, nothing locked by the attempt.
+    // Another key does not read it: the reader's error, nothing locked by the attempt; nor is a file of zeros
+    // read at all.
     EXPECT_THROW(TGUIRootContainer(file, true, std::string("une autre clé secrète"), true), plat::Exception);
     EXPECT_FALSE(LockedFiles().IsHeld(file));
+    const std::string zeros = dir + "zeros.wqa";
+    plat::AtomicWriteFile(zeros, std::string(std::size_t(2) << 20, '\0'));
+    try {
+        TGUIRootContainer(zeros, true, UseApplicationKey, true);
+        ADD_FAILURE() << "a file of zeros opened";
+    } catch (const plat::EXmlError& e) {
+        EXPECT_STREQ(e.what(), "Le format de ce fichier est inconnu !");
+    }
+    EXPECT_EQ(LockedFiles().Count(), 0);
 }
 
 TEST_F(TContainerTest, AFailedOpenLeavesNothingLockedAndTheSavedFileIntact)
@@ -271,6 +284,11 @@ TEST_F(TContainerTest, AFileThatCannotBeLockedIsRefusedWithItsCause)
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
     const std::string folder = dir + "dossier.wqa";
     ASSERT_TRUE(plat::ForceDirectories(folder));
+    const std::string large = File("grand.wqa", "<?xml version=\"1.0\"?><Root>");
+    ASSERT_EQ(::truncate(large.c_str(), off_t(MaxDocumentFileSize + 1)), 0);
+    const std::string failing = dir + "x.wqa";   // the process's memory read at address 0: EIO
+    ASSERT_EQ(::symlink("/proc/self/mem", failing.c_str()), 0);
+    const std::string hungry = File("gourmand.wqa", plat::ReadFileBytes(mine));
     inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
 
     const std::string locked =
@@ -279,6 +297,7 @@ TEST_F(TContainerTest, AFileThatCannotBeLockedIsRefusedWithItsCause)
         std::string file;
         std::string message;
         bool unprivileged = false;
+        TXJLockedFiles::TReader reader = nullptr;
     };
     const std::vector<Case> cases = {
         {others, locked},
@@ -287,13 +306,21 @@ TEST_F(TContainerTest, AFileThatCannotBeLockedIsRefusedWithItsCause)
         {unreadable, "Le fichier « " + unreadable + " » ne peut pas être lu : l'accès en lecture est refusé.", true},
         {pipe, "« " + pipe + " » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."},
         {folder, "« " + folder + " » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."},
+        {large,
+         "Le fichier « " + large +
+             " » est trop volumineux (513 Mo) pour être un fichier de projet : il ne peut pas être ouvert."},
+        {failing, "Le fichier « " + failing + " » ne peut pas être lu (erreur du système n° 5)."},
+        {hungry, "Le fichier « " + hungry + " » ne peut pas être ouvert : la mémoire manque pour le lire.", false,
+         MemoryRunsOut},
     };
     bool skipped = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const auto check = [&] {
             inst.UI.Dialogs.clear();
+            LockedFiles().SetReader(c.reader);
             TGUIRootContainer opened(c.file, true, UseApplicationKey, true);
+            LockedFiles().SetReader(nullptr);
             EXPECT_FALSE(opened.Active());
             EXPECT_EQ(inst.UI.Dialogs.size(), 1u);
             EXPECT_EQ(LastMessage(), c.message);

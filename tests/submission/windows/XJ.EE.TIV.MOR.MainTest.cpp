@@ -30,14 +30,17 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "Brel.ProgramInfo.h"
+#include "FailingReads.h"
 #include "FrameTestInstall.h"
 #include "Plat.Files.h"
 #include "Plat.Process.h"
@@ -68,6 +71,7 @@
 #include "XJ.EE.XML.Building.h"
 #include "XJ.EE.XML.FileInfo.h"
 #include "XJ.EE.XML.GUIRootContainer.h"
+#include "XJ.EE.kallib.DocumentFile.h"
 #include "XJ.EE.kallib.LockedFiles.h"
 #include "XJ.EE.kallib.XmlFiles.h"
 #include "XJ.typesunit.h"
@@ -910,9 +914,15 @@ TEST_F(MainWindowTest, AFileOfTheCommandLineThatCannotBeOpenedIsSaidOnStandardEr
     plat::AtomicWriteFile(dir + "faux.xjicc", "pas un projet");
     ASSERT_EQ(::mkfifo((dir + "tube.xjicc").c_str(), 0666), 0);
     ASSERT_TRUE(plat::ForceDirectories(dir + "dossier.xjicc"));
+    plat::AtomicWriteFile(dir + "grand.xjicc", "<?xml version=\"1.0\"?><MOR>");
+    ASSERT_EQ(::truncate((dir + "grand.xjicc").c_str(), off_t(2) << 30), 0);
+    // The process's memory, read at address 0: EIO, as from a failing disk.
+    ASSERT_EQ(::symlink("/proc/self/mem", (dir + "x.xjicc").c_str()), 0);
+    plat::AtomicWriteFile(dir + "gourmand.xjicc", "<?xml version=\"1.0\"?><MOR/>");
     struct Case {
         std::string File;
         std::string Message;
+        TXJLockedFiles::TReader Reader = nullptr;
     };
     const Case cases[] = {
         {dir + "absent.xjicc", "Le fichier \"" + dir + "absent.xjicc\" n'existe pas !"},
@@ -921,18 +931,55 @@ TEST_F(MainWindowTest, AFileOfTheCommandLineThatCannotBeOpenedIsSaidOnStandardEr
         {dir + "tube.xjicc",
          "« " + dir + "tube.xjicc » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."},
         {dir + "dossier.xjicc",
-         "« " + dir + "dossier.xjicc » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."}};
+         "« " + dir + "dossier.xjicc » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."},
+        {dir + "grand.xjicc",
+         "Le fichier « " + dir +
+             "grand.xjicc » est trop volumineux (2 Go) pour être un fichier de projet : il ne peut pas être ouvert."},
+        {dir + "x.xjicc", "Le fichier « " + dir + "x.xjicc » ne peut pas être lu (erreur du système n° 5)."},
+        {dir + "gourmand.xjicc",
+         "Le fichier « " + dir + "gourmand.xjicc » ne peut pas être ouvert : la mémoire manque pour le lire.",
+         MemoryRunsOut}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.File);
         std::ostringstream err;
         std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
         inst->UI.QueueButton(plat::mbOK);
+        LockedFiles().SetReader(c.Reader);
         Open({c.File});
+        LockedFiles().SetReader(nullptr);
         std::cerr.rdbuf(old);
         EXPECT_EQ(Dialog(), c.Message);
         EXPECT_EQ(w->StartupFileError(), c.Message);
         EXPECT_NE(err.str().find("MOR : " + c.Message + "\n"), std::string::npos) << err.str();
         EXPECT_FALSE(w->LifeCycle().ProjectOpen());
     }
+}
+
+// Under the start-up check nobody reads an error box: an exception of the open of the command-line file is
+// its failure, said on standard error, and never reaches the event loop. In the window it is an internal
+// error as before.
+TEST_F(MainWindowTest, UnderTheStartupCheckAnExceptionOfTheOpenIsTheFilesFailure)
+{
+    const std::string file = dir + "projet.xjicc";
+    plat::AtomicWriteFile(file, "<?xml version=\"1.0\"?><MOR/>");
+    const TXJLockedFiles::TReader broken = [](int Fd, const std::string& Name, std::size_t Max) -> std::string {
+        return FirstBytesOr(Fd, Name, Max, std::make_exception_ptr(std::logic_error("lecteur en panne")));
+    };
+    LockedFiles().SetReader(broken);
+    std::ostringstream err;
+    std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
+    GetMORApplication()->ParamOptions().SetSwitchState("StartupCheck", true);
+    Open({file, "/StartupCheck"});
+    GetMORApplication()->ParamOptions().SetSwitchState("StartupCheck", false);
+    std::cerr.rdbuf(old);
+    const std::string said = "Le fichier \"" + file + "\" n'a pas pu être ouvert : lecteur en panne";
+    EXPECT_EQ(w->StartupFileError(), said);
+    EXPECT_NE(err.str().find("MOR : " + said + "\n"), std::string::npos) << err.str();
+    EXPECT_FALSE(w->LifeCycle().ProjectOpen());
+    EXPECT_EQ(LockedFiles().Count(), 0);
+    EXPECT_THROW(Open({file}), std::logic_error);
+    LockedFiles().SetReader(nullptr);
+    EXPECT_EQ(LockedFiles().Count(), 0);
 }
 
 namespace {
@@ -959,6 +1006,12 @@ TEST_F(MainWindowTest, StartupCheckEndsWithThreeAndSaysWhyForAFileThatCannotBeOp
     plat::AtomicWriteFile(dir + "notes.txt", "x");
     plat::AtomicWriteFile(dir + "faux.xjicc", "pas un projet");
     ASSERT_EQ(::mkfifo((dir + "tube.xjicc").c_str(), 0666), 0);
+    plat::AtomicWriteFile(dir + "zeros.xjicc", std::string(std::size_t(4) << 20, '\0'));
+    // The size that, read whole, ran the memory out.
+    plat::AtomicWriteFile(dir + "grand.xjicc", "<?xml version=\"1.0\"?><MOR>");
+    ASSERT_EQ(::truncate((dir + "grand.xjicc").c_str(), off_t(2) << 30), 0);
+    // The program's own memory, read at address 0: EIO, as from a failing disk.
+    ASSERT_EQ(::symlink("/proc/self/mem", (dir + "x.xjicc").c_str()), 0);
     struct Case {
         std::vector<std::string> Args;
         int ExitCode;
@@ -973,14 +1026,22 @@ TEST_F(MainWindowTest, StartupCheckEndsWithThreeAndSaysWhyForAFileThatCannotBeOp
         {{dir + "tube.xjicc"},
          3,
          "MOR : « " + dir + "tube.xjicc » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."},
+        {{dir + "zeros.xjicc"}, 3, "MOR : Le format de ce fichier est inconnu !"},
+        {{dir + "grand.xjicc"},
+         3,
+         "MOR : Le fichier « " + dir +
+             "grand.xjicc » est trop volumineux (2 Go) pour être un fichier de projet : il ne peut pas être ouvert."},
+        {{dir + "x.xjicc"}, 3, "MOR : Le fichier « " + dir + "x.xjicc » ne peut pas être lu (erreur du système n° 5)."},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.Args.empty() ? std::string() : c.Args[0]);
         std::string out, err;
         const int rc = RunStartupCheck(dir, c.Args, out, err);
         EXPECT_EQ(rc, c.ExitCode) << err;
         EXPECT_NE((c.ExitCode == 0 ? out : err).find(c.Said), std::string::npos) << out << err;
         if (c.ExitCode == 3) {
             EXPECT_NE(err.find("vérification du démarrage en échec"), std::string::npos) << err;
+            EXPECT_EQ(out.find("fenêtre principale affichée"), std::string::npos) << out;
         }
     }
 }
