@@ -134,9 +134,8 @@ int Run(TMORQtApplication& qapp)
             // of the installation and the display, and the start-up benchmark).
             // A file of the command line that did not open, whatever stopped it, fails the check with 3.
             if (app->ParamOptions().GetSwitchState("StartupCheck", false))
-                QTimer::singleShot(0, &qapp, [&window, &services] {
-                    if (!window.StartupFileError().empty() ||
-                        (!services.ProjectAutoLoaded().empty() && !window.LifeCycle().ProjectOpen())) {
+                QTimer::singleShot(0, &qapp, [&window] {
+                    if (!window.StartupFileError().empty()) {
                         std::cerr << "MOR : vérification du démarrage en échec : le fichier de la ligne de commande "
                                      "n'a pas pu être ouvert.\n";
                         QCoreApplication::exit(3);

@@ -210,9 +210,8 @@ public:
     // The reports (by key: "PS-B", "BEPS"...) the reading cannot do without: one whose reader exists but whose
     // report is not in the listing counts as absent, although a DOE-2.2 reader takes it as read.
     void NeedReports(std::initializer_list<std::string_view> Keys);
-    // The entries of the report Key the reading cannot do without (a plant component's PS-H page, a utility
-    // rate's ES-D line), by name: one the report does not hold whole fails the reading as an absent report
-    // does, and is named.
+    // The entries of the report Key the reading cannot do without (a plant component's PS-H page), by name:
+    // one the report does not hold whole fails the reading as an absent report does, and is named.
     void NeedEntries(std::string_view Key, const std::vector<std::string>& Names);
     // The entries of the report Key whose figure the reading needs the engine printed as asterisks (a utility
     // rate's charge): the reading fails as for a missing entry, and names them as unreadable.
