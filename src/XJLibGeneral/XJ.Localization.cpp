@@ -355,6 +355,8 @@ TVeltaLocalizer& GetLocalizer()
     return *LocHolder->Loc;
 }
 
+TVeltaLocalizer* ExistingLocalizer() { return LocHolder ? LocHolder->Loc.get() : nullptr; }
+
 void InitializeLocalization() { GetDebugInfo().LogUnitUsed(UnitVersionLine("XJ.Localization.cpp")); }
 
 void FinalizeLocalization() { LocHolder.reset(); }

@@ -154,6 +154,8 @@ public:
 
 // The process-wide localizer, created on first use. Callers never free it.
 TVeltaLocalizer& GetLocalizer();
+// The localizer when one exists, without making one: null before the first GetLocalizer and after shut-down.
+TVeltaLocalizer* ExistingLocalizer();
 // Start-up of the unit: its version line in the debug log (the localizer itself comes on first use).
 void InitializeLocalization();
 // Shut-down: frees the localizer (tables, counters, listener list); the next GetLocalizer starts afresh.

@@ -28,8 +28,10 @@ TfrmAttendre::TfrmAttendre()
 
 TfrmAttendre::~TfrmAttendre()
 {
-    GetLocalizer().UnRegisterLocalizerListener(this);
-    if (FVisible) {
+    // A localizer already freed has no list to leave; none is made again for it.
+    if (TVeltaLocalizer* loc = ExistingLocalizer()) loc->UnRegisterLocalizerListener(this);
+    // At exit() the windows may be half gone with the window system: nothing is shown or hidden then.
+    if (FVisible && !ProgramExiting()) {
         try {
             DisplayEnd();
         } catch (...) {

@@ -3,6 +3,7 @@
 #include "Plat.UIServices.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,18 @@ const char* const ConfigResourceName = "BrelApplicationConfig";
 
 std::unique_ptr<TBrelApplication> gAppInstance;
 TBrelApplicationClass gApplicationClass = &NewApplicationObject<TBrelApplication>;
+bool gExitHandlerRegistered = false;
+bool gProgramExiting = false;
+
+// exit() called anywhere (the window system ends the program so when its display goes away) runs the
+// destructors of the globals in an order that C++ leaves open between files, and the application object's forms
+// reach other globals (the localizer). Registered once the first object exists, this runs before the destructor
+// of every global made until then, so the object goes first.
+void FreeApplicationObjectAtExit()
+{
+    gProgramExiting = true;
+    gAppInstance.reset();
+}
 
 }   // namespace
 
@@ -278,6 +291,7 @@ bool DoCreateApplicationObject()
         std::unique_ptr<TBrelApplication> app = gApplicationClass();
         app->Create();
         gAppInstance = std::move(app);
+        if (!gExitHandlerRegistered) gExitHandlerRegistered = std::atexit(FreeApplicationObjectAtExit) == 0;
         return true;
     } catch (...) {
         return false;
@@ -289,6 +303,8 @@ bool FreeApplicationObject()
     gAppInstance.reset();
     return true;
 }
+
+bool ProgramExiting() { return gProgramExiting; }
 
 void InitializeBrelApp()
 {

@@ -208,9 +208,12 @@ bool CreateApplicationObject()
     return CreateApplicationObject(&NewApplicationObject<T>);
 }
 // A new object of ApplicationClass, constructed and created; True. A failure during construction is caught,
-// not shown, and gives False; AppInstance then keeps its previous value.
+// not shown, and gives False; AppInstance then keeps its previous value. The first object made also registers
+// the object's release at exit(), ahead of the globals' destructors.
 bool DoCreateApplicationObject();
 bool FreeApplicationObject();
+// True once exit() has begun freeing the application object: its forms then leave the windows alone.
+bool ProgramExiting();
 
 // Start-up of the unit: its version line, no object, the class TBrelApplication. Shut-down frees the object.
 void InitializeBrelApp();

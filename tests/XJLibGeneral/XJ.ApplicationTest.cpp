@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "FrameTestInstall.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
+#include "Plat.UIServices.h"
 #include "XJ.Application.h"
 #include "XJ.Wait.h"
 
@@ -391,4 +395,23 @@ TEST(XJApplication, DevFeaturesFromTheConfiguration)
     ASSERT_TRUE(CreateApplicationObject<TTestAppMOR>());
     EXPECT_TRUE(static_cast<TTestAppMOR*>(GetVeltaApplication())->DevFeatures);
     FreeApplicationObject();
+}
+
+// exit() from anywhere (the window system ends the program so when its display goes away) runs the destructors
+// of the globals: the application object goes first, reaches nothing already destroyed, and a wait form shown
+// then is left as it is (the windows may be half gone).
+TEST_F(XJApplicationTest, ExitWithTheApplicationObjectAliveEndsWithItsCode)
+{
+    struct TSayingUI : plat::ScriptedUI {
+        void HideWaitForm() override { std::fputs("wait form hidden\n", stderr); }
+    };
+    EXPECT_EXIT(std::exit(1), ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(
+        {
+            TSayingUI ui;   // stays: exit() unwinds no stack
+            plat::SetUI(&ui);
+            app->StartWait(nullptr);
+            std::exit(1);
+        },
+        ::testing::ExitedWithCode(1), ::testing::Not(::testing::HasSubstr("hidden")));
 }
