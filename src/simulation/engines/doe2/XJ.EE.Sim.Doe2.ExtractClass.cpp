@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "Plat.Debug.h"
 #include "Plat.Format.h"
@@ -1221,12 +1222,26 @@ bool RuleOf(std::string_view Line, char Mark)
     return Line.find(Mark) != std::string_view::npos && Line.find_first_not_of(marks) == std::string_view::npos;
 }
 
+// A page head: the line that names the engine ("DOE-2.2-48r"), with the run's date and time.
+bool PageHead(std::string_view Line) { return Line.find("DOE-2.") != std::string_view::npos; }
+
+// The rule under a continued page's title: "(CONTINUED)" among dashes.
+bool ContinuedRule(std::string_view Line)
+{
+    static constexpr std::string_view Mark = "(CONTINUED)";
+    const std::size_t at = Line.find(Mark);
+    if (at == std::string_view::npos) return false;
+    return Line.substr(0, at).find_first_not_of("- \t") == std::string_view::npos &&
+        Line.substr(at + Mark.size()).find_first_not_of("- \t") == std::string_view::npos;
+}
+
 }   // namespace
 
 void TXJDOE2rapportESD::ReadReport()
 {
     FResourceColumn = -1;
     FTotalRead = false;
+    FRulePassed = false;
     TXJDoe2WholeReport::ReadReport();
     if (FIsDoe21) {
         if (FDefined) ReadLastPage21();
@@ -1271,14 +1286,28 @@ void TXJDOE2rapportESD::ReadLastPage21()
 void TXJDOE2rapportESD::Execute22()
 {
     TrashLine(1);   // the title
-    for (int from = FPptr; GetLine(); from = FPptr) {
+    const auto rulePassed = [this](int From, int To) {
+        for (int i = From; i < To; ++i)
+            if (RuleOf(slReport.View(i), '=')) return true;
+        return false;
+    };
+    // A rule at the foot of the page before: its figure follows this page's "(CONTINUED)" rule, or none does.
+    bool carried = FRulePassed;
+    int from = FPptr;
+    for (; GetLine(); from = FPptr) {
+        if (std::exchange(carried, false) && !ContinuedRule(Pline())) FRulePassed = false;
         // The figure under the total's rule ends the report; the costs per area follow it. The rule gives no
-        // field: it is among the lines passed.
-        bool totalRule = false;
-        for (int i = from; i < FPptr - 1; ++i) totalRule = totalRule || RuleOf(slReport.View(i), '=');
-        if (totalRule && (PnbValues() > 0 || Unprinted(StringAt(0)))) {
-            FTotalRead = true;
-            return;
+        // field: it is among the lines passed. A page break may part them: the continued page's head, its title
+        // and its "(CONTINUED)" rule come between; a page head's date is no figure.
+        FRulePassed = FRulePassed || rulePassed(from, FPptr - 1);
+        if (FRulePassed) {
+            if (PageHead(Pline()) || ContinuedRule(Pline())) continue;
+            if (PnbValues() > 0 || Unprinted(StringAt(0))) {
+                FRulePassed = false;
+                FTotalRead = true;
+                return;
+            }
+            FRulePassed = false;
         }
         const std::string_view raw = slReport.View(FPptr - 1);
         const auto columnOf = [&](int k) { return FPstrings[static_cast<std::size_t>(k)].data() - raw.data(); };
@@ -1300,16 +1329,24 @@ void TXJDOE2rapportESD::Execute22()
             // Without headings, the last resource word after the name: a name may hold one ("Steam Rate").
             for (int k = PnbStrings() - 1; k >= 1 && resource < 0; --k)
                 if (ResourceOf(StringAt(k)) >= 0) resource = k;
-        // A line naming no resource is none of the rates (headings, rules, a meter's own line).
-        if (resource >= 0) ReadRateLine(resource);
+        // A line naming no resource is none of the rates (headings, rules, a meter's own line). A rate line after
+        // a total (the report printed again) needs a total of its own.
+        if (resource >= 0) {
+            ReadRateLine(resource);
+            FTotalRead = false;
+        }
     }
+    // A rule at the page's foot: its figure opens the continued page.
+    FRulePassed = FRulePassed || rulePassed(from, slReport.Count());
 }
 
 void TXJDOE2rapportESD::ReadRateLine(int Resource)
 {
     std::string rate = StringAt(0);
     for (int k = 1; k < Resource; ++k) rate += " " + StringAt(k);
-    FRates.push_back(rate);
+    // A rate read again (the report printed twice) takes its later figures, listed once.
+    const bool again = std::find(FRates.begin(), FRates.end(), rate) != FRates.end();
+    if (!again) FRates.push_back(rate);
     const int e = ResourceOf(StringAt(Resource));
     if (e < etElectricity) return;   // a resource whose charge the family keeps no record of
     const auto energy = static_cast<TXJEnergyType>(e);
@@ -1323,11 +1360,14 @@ void TXJDOE2rapportESD::ReadRateLine(int Resource)
         else if (Unprinted(StringAt(k)))
             values.push_back(-1);
     }
-    if (FNbOfFuels >= static_cast<int>(FListFuels.size())) {   // the list holds 11 energies
-        EnergyReportOverflow(FID, "ligne " + rate);
-        return;
+    if (!again) {
+        if (FNbOfFuels >= static_cast<int>(FListFuels.size())) {   // the list holds 11 energies
+            EnergyReportOverflow(FID, "ligne " + rate);
+            return;
+        }
+        FListFuels[static_cast<std::size_t>(FNbOfFuels++)] = energy;
     }
-    FListFuels[static_cast<std::size_t>(FNbOfFuels++)] = energy;
+    std::erase(FUnprintedCharges, rate);
     FFuelsDefined[energy] = true;
     const std::size_t n = values.size();
     const auto figure = [&](std::size_t FromEnd, double& Into) {

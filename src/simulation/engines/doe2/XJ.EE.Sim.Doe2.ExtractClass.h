@@ -405,7 +405,9 @@ private:
 // DOE-2.2: every page, the continued ones included; a rate line names its resource in the RESOURCE column,
 // any resource the engine meters (a charge is kept for electricity .. methanol, the others only named). The
 // report is whole once its total is read or another report follows it: a listing that ends inside it short of
-// its total cut it. A figure printed as asterisks (one the engine could not print) is whole and not stored.
+// its total cut it. The total's rule and its figure may stand on either side of a page break. A rate line read
+// after the total (the report printed again) needs a total of its own, and its figures replace the rate's.
+// A figure printed as asterisks (one the engine could not print) is whole and not stored.
 class TXJDOE2rapportESD : public TXJDoe2WholeReport {
 public:
     using TXJDoe2WholeReport::TXJDoe2WholeReport;
@@ -415,8 +417,8 @@ public:
     bool HoldsEntry(const std::string& Rate) const override;
     // The rates of the lines read, in listing order, their words parted by one blank.
     const std::vector<std::string>& Rates() const { return FRates; }
-    // The rates of a kept energy whose charge the line does not print (asterisks, or no figures), in listing
-    // order.
+    // The rates of a kept energy whose charge the last line of the rate does not print (asterisks, or no
+    // figures), in listing order.
     const std::vector<std::string>& UnprintedCharges() const { return FUnprintedCharges; }
     std::int32_t NbOfFuels() const { return FNbOfFuels; }
     TXJEnergyType ListFuels(int i) const { return FListFuels.at(static_cast<std::size_t>(i)); }
@@ -447,6 +449,8 @@ private:
     // Where the RESOURCE column starts in the pages' lines; -1 before the column headings.
     std::ptrdiff_t FResourceColumn = -1;
     bool FTotalRead = false;
+    // The total's rule was passed, its figure not yet read: at a page's foot, the figure opens the next page.
+    bool FRulePassed = false;
 };
 
 // Monthly utility-rate values of electricity to fuel oil: 13 columns per month, month 12 the column sums. The

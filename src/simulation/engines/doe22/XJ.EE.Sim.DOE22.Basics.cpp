@@ -1163,7 +1163,9 @@ struct TBdlWord {
     std::string Text;   // upper case unless quoted
     bool Quoted = false;
     bool Macro = false;   // a macro line ("##if", "##set1"...), which ends the command before it
-    bool Conditional = false;   // inside a conditional block: the engine may have left it out
+    // Inside a conditional block, which the engine may have left out, or a macro's body, a template it copies
+    // where the macro is called: whether the run holds it as written is not known here.
+    bool Uncertain = false;
 };
 
 // A macro line: its first non-blank characters are "##". Its word after them, lower case ("if", "endif"...).
@@ -1177,30 +1179,48 @@ std::optional<std::string> MacroOf(std::string_view Line)
     return word;
 }
 
+// Whether the "##def1" on line At opens a body that an "##enddef" closes: one comes before any other macro's
+// definition. Otherwise the definition is its own line alone, and nothing after it is taken into it.
+bool Def1OpensBody(const plat::TStringList& Input, int At)
+{
+    for (int i = At + 1; i < Input.Count(); ++i) {
+        const std::optional<std::string> macro = MacroOf(Input.Get(i));
+        if (macro && *macro == "enddef") return true;
+        if (macro && macro->starts_with("def")) return false;
+    }
+    return false;
+}
+
 // The words of an input, in order. Blanks and the signs of a list ("(", ")", ",") part them; "=" and the end
 // of a command ("..", also written against the last value) are words of their own; a quoted name is one word
 // without its quotes, its blanks and case kept; comments ("$" to the next "$" or the end of the line) are left
 // out. A macro line is one word of its own; the words between "##if" (or "##ifdef", "##ifndef") and its
-// "##endif", either branch, are conditional: which branch the engine took is not known here, and an included
-// file is not read.
+// "##endif", either branch, and those of a macro's body, "##def" (or "##def1") to its "##enddef", are
+// uncertain: which branch the engine took, and where the macro is called, are not known here; an included file
+// is not read. The two kinds of block nest in each other, each counted apart.
 std::vector<TBdlWord> BdlWords(const plat::TStringList& Input)
 {
     std::vector<TBdlWord> words;
-    int depth = 0;   // of the conditional blocks
+    int conditional = 0, body = 0;   // the depths of the conditional blocks and of the macros' bodies
     for (int i = 0; i < Input.Count(); ++i) {
         const std::string& line = Input.Get(i);
         if (const std::optional<std::string> macro = MacroOf(line)) {
             if (macro->starts_with("if"))
-                ++depth;
-            else if (*macro == "endif" && depth > 0)
-                --depth;
-            words.push_back({"##" + *macro, false, true, depth > 0});
+                ++conditional;
+            else if (*macro == "endif" && conditional > 0)
+                --conditional;
+            else if ((*macro == "def" || (*macro == "def1" && Def1OpensBody(Input, i))) &&
+                     plat::LowerCase(line).find("##enddef") == std::string::npos)
+                ++body;   // unless the body ends on the line that opens it
+            else if (*macro == "enddef" && body > 0)
+                --body;
+            words.push_back({"##" + *macro, false, true, conditional > 0 || body > 0});
             continue;
         }
         bool comment = false;
         std::string word;
         const auto add = [&](std::string Text, bool Quoted) {
-            words.push_back({std::move(Text), Quoted, false, depth > 0});
+            words.push_back({std::move(Text), Quoted, false, conditional > 0 || body > 0});
         };
         const auto endWord = [&] {
             if (word.empty()) return;
@@ -1253,7 +1273,7 @@ TXJDoe22ReportRequests::TXJDoe22ReportRequests(const plat::TStringList& Input)
     for (const TBdlWord& w : BdlWords(Input)) {
         if (EndsCommand(w))
             command.clear();
-        else if (w.Quoted || w.Conditional)   // a name; a request the engine may have left out
+        else if (w.Quoted || w.Uncertain)   // a name; a request the run may not hold
             continue;
         else if (std::find(Commands.begin(), Commands.end(), w.Text) != Commands.end())
             command = w.Text;
@@ -1277,12 +1297,12 @@ TXJDoe22InputNames::TXJDoe22InputNames(const plat::TStringList& Input)
 {
     const std::vector<TBdlWord> words = BdlWords(Input);
     // A command opens the input or follows the end of the last one: "name = TYPE". One inside a conditional block
-    // may not be in the run.
+    // or a macro's body may not be in the run.
     bool start = true;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const bool opens = start;
         start = EndsCommand(words[i]);
-        if (!opens || start || words[i].Conditional || i + 2 >= words.size() || words[i + 1].Quoted ||
+        if (!opens || start || words[i].Uncertain || i + 2 >= words.size() || words[i + 1].Quoted ||
             words[i + 1].Text != "=" || EndsCommand(words[i + 2]) || words[i + 2].Quoted)
             continue;
         FCommands.push_back({words[i].Text, words[i + 2].Text});

@@ -163,7 +163,8 @@ private:
 
 // The reports a DOE-2.2 input asks the engine for, read from its report commands (LOADS-REPORT, SYSTEMS-REPORT,
 // PLANT-REPORT, ECONOMICS-REPORT): the codes they list, and every report of a command that lists "ALL-SUMMARY"
-// or "ALL-REPORTS". Comments ("$" to the next "$" or the end of the line) ask for nothing.
+// or "ALL-REPORTS". Comments ("$" to the next "$" or the end of the line), conditional blocks and macros' bodies
+// ask for nothing.
 class TXJDoe22ReportRequests {
 public:
     explicit TXJDoe22ReportRequests(const plat::TStringList& Input);
@@ -178,7 +179,7 @@ private:
 
 // The names a DOE-2.2 input gives its commands ("EQU-EC-1" = BOILER .., "Elec Rate" = UTILITY-RATE ..): what
 // the run defines. A quoted name keeps its blanks; names compare without regard to case or to the blanks
-// between their words.
+// between their words. A command in a conditional block or a macro's body defines nothing.
 class TXJDoe22InputNames {
 public:
     explicit TXJDoe22InputNames(const plat::TStringList& Input);

@@ -415,10 +415,22 @@ TEST_F(TDoe2ReadersTest, UtilityChargesAreWholeByTheirOwnEnd)
                              "Elec Rate       ELECTRICITY   EM1   2000. KWH    300.    0.15     YES\n";
     const std::string total = "                ==========\n                    300.\n";
     const std::string next = "\n\n\nREPORT- ES-E Summary of Utility-Rate: Elec Rate     WEATHER FILE- TEST CITY\n---\n";
+    // The report printed again, with another charge.
+    const std::string again = "\n\n\nREPORT- ES-D Energy Cost Summary     WEATHER FILE- TEST CITY\n---\n"
+                              "UTILITY-RATE   RESOURCE   METERS\n---\n\n"
+                              "Elec Rate       ELECTRICITY   EM1   2500. KWH    400.    0.16     YES\n";
+    // A page break after the total's rule: the continued page's head line, then its title and rule.
+    const std::string rule = "                ==========\n";
+    const std::string head = "\nSMALL OFFICE          DOE-2.2-48r   12/03/2024    10:15:00  SIM RUN  1\n";
+    const std::string continuedTop = head +
+        "\nREPORT- ES-D Energy Cost Summary     WEATHER FILE- TEST CITY\n"
+        "--------------------(CONTINUED)--------------------\n";
+    const std::string continued = continuedTop + "                    300.\n";
     struct TCase {
         const char* What;
         std::string Text;
         bool Whole;
+        double Charge = 300;   // of electricity, when whole
     };
     const TCase cases[] = {
         {"the total read", page + total, true},
@@ -427,6 +439,11 @@ TEST_F(TDoe2ReadersTest, UtilityChargesAreWholeByTheirOwnEnd)
         {"the listing ending before the total", page, false},
         {"the listing ending on the total's rule", page + "                ==========\n", false},
         {"no rate line, the listing ending", page.substr(0, page.find("Elec Rate")), false},
+        {"printed twice, the second block ending after its rate line", page + total + again, false},
+        {"printed twice, whole", page + total + again + total, true, 400},
+        {"the total's figure opening the continued page", page + rule + continued, true},
+        {"the listing ending on the continued page's head line", page + rule + head, false},
+        {"the listing ending on the continued page's rule", page + rule + continuedTop, false},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -434,6 +451,9 @@ TEST_F(TDoe2ReadersTest, UtilityChargesAreWholeByTheirOwnEnd)
         auto esd = Read<TXJDOE2rapportESD>("ES-D");
         EXPECT_EQ(esd->Defined(), c.Whole);
         EXPECT_EQ(esd->Cut(), !c.Whole);
+        if (c.Whole) {
+            EXPECT_EQ(esd->GetTotalCharge(etElectricity), c.Charge);
+        }
     }
 }
 

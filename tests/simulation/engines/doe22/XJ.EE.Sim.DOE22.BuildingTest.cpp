@@ -149,8 +149,10 @@ const std::string ElecRate = "SCE GS-2 Elec Rate                 ELECTRICITY    
 const std::string GasRate = "SoCalGas GN-10 Gas Rate            NATURAL-GAS        FM1                3827. THERM    "
                             "       2617.       0.6837      YES";
 
-// How the charges report ends: on its total, without it before the next report's page, or with the listing.
-enum class TChargesEnd { Total, NextReport, ListingEnd };
+// How the charges report ends: on its total, without it before the next report's page, or with the listing;
+// or, the listing ending there, on its total split by a page break (the rule at the page's foot, the figure
+// opening the continued page), or stopped after that page's head line.
+enum class TChargesEnd { Total, NextReport, ListingEnd, TotalOnNextPage, NextPageHead };
 
 // The listing followed by the charges report of these rate lines ("" starts a continued page), in the engine's
 // layout and order (test data written for this project): the cost summary, then a rate's summary page.
@@ -185,6 +187,19 @@ plat::TStringList WithCharges(const plat::TStringList& Listing,
         sl.Add("");
     }
     if (End == TChargesEnd::ListingEnd) return sl;
+    if (End == TChargesEnd::TotalOnNextPage || End == TChargesEnd::NextPageHead) {
+        for (const std::string& l :
+             {std::string(90, ' ') + "==========", std::string(),
+              std::string("SMALL OFFICE                                    DOE-2.2-48r   12/03/2024    10:15:00  SIM "
+                          "RUN  1")})
+            sl.Add(l);
+        if (End == TChargesEnd::NextPageHead) return sl;
+        for (const std::string& l : {std::string(), title, std::string(40, '-') + "(CONTINUED)" + std::string(44, '-'),
+                                     std::string(94, ' ') + "37689.", std::string(),
+                                     std::string(61, ' ') + "ENERGY COST/GROSS BLDG AREA:      1.51"})
+            sl.Add(l);
+        return sl;
+    }
     if (End == TChargesEnd::Total)
         for (const char* l :
              {"                                                                                          ==========",
@@ -481,6 +496,27 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
     const std::vector<std::string> conditionalBoiler{
         "PLANT-REPORT SUMMARY = (PS-H) ..",      "##if #[0 == 1]", "\"Oil Rate\" = UTILITY-RATE TYPE = FUEL-OIL ..",
         "EQU-EM-0 = BOILER TYPE = HW-BOILER ..", "##endif",        "EQU-EC-1 = BOILER  TYPE = HW-BOILER .."};
+    // The same in a macro's body, a template the engine copies where the macro is called (nowhere here); the one
+    // after its end is defined.
+    const std::vector<std::string> macroBoiler{"PLANT-REPORT SUMMARY = (PS-H) ..", "##def boilers[]",
+                                               "EQU-EM-0 = BOILER TYPE = HW-BOILER ..", "##enddef",
+                                               "EQU-EC-1 = BOILER  TYPE = HW-BOILER .."};
+    // Every summary asked, the only utility rate in a macro's body.
+    std::vector<std::string> rateInMacro = allSummaries;
+    rateInMacro.insert(rateInMacro.end(),
+                       {"##def1 rates[]", "\"Oil Rate\" = UTILITY-RATE TYPE = FUEL-OIL ..", "##enddef"});
+    // The charges asked alone, the input defining the two rates: the charges may end the listing.
+    const std::vector<std::string> asksCharges{"\"Plant Rpt\" = PLANT-REPORT SUMMARY = ( ALL-SUMMARY ) ..",
+                                               "ECONOMICS-REPORT SUMMARY = ( ES-D ) ..",
+                                               "\"SCE GS-2 Elec Rate\" = UTILITY-RATE TYPE = ELECTRICITY ..",
+                                               "\"SoCalGas GN-10 Gas Rate\" = UTILITY-RATE TYPE = NATURAL-GAS .."};
+    // The charges printed again, with other figures.
+    const std::string elecAgain = "SCE GS-2 Elec Rate                 ELECTRICITY        EM1              250000. KWH "
+                                  "           40000.       0.1600      YES";
+    const std::string gasAgain = "SoCalGas GN-10 Gas Rate            NATURAL-GAS        FM1                4000. THERM "
+                                 "           3000.       0.7500      YES";
+    const std::string gasUnprinted = "SoCalGas GN-10 Gas Rate            NATURAL-GAS        FM1                3827. "
+                                     "THERM      **********       0.6837      YES";
     // The engine's page heads of the plant equipment.
     const std::string pageOf = "REPORT- PS-H Loads and Energy Usage for          ";
     // A report the run does not read after the summaries, the listing ending inside it.
@@ -546,7 +582,33 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
         {"no design parameters, the component after a conditional block lost",
          WithoutPage(Without(plantLast, "PV-A"), "PS-H", "EQU-EC-1"),
          "Listage de simulation incomplet : rapport PS-H absent pour EQU-EC-1", conditionalBoiler},
+        {"no design parameters, a component defined in a macro's body only",
+         WithoutPage(Without(plantLast, "PV-A"), "PS-H", "EQU-EM-0"), nullptr, macroBoiler},
+        {"no design parameters, the component after a macro's body lost",
+         WithoutPage(Without(plantLast, "PV-A"), "PS-H", "EQU-EC-1"),
+         "Listage de simulation incomplet : rapport PS-H absent pour EQU-EC-1", macroBoiler},
         {"charges of rates named in words", WithCharges(fullUses), nullptr, withRates, true},
+        {"no charges, the only utility rate in a macro's body", fullUses, nullptr, rateInMacro, true},
+        {"the charges twice, the second block cut after its first rate line",
+         WithCharges(WithCharges(fullUses), {elecAgain}, TChargesEnd::ListingEnd),
+         "Listage de simulation incomplet : rapport ES-D interrompu", withRates, true},
+        {"the charges twice, whole",
+         WithCharges(WithCharges(fullUses), {elecAgain, gasAgain}),
+         nullptr,
+         withRates,
+         true,
+         {40000, 3000}},
+        {"the charges twice, a charge the first block could not print",
+         WithCharges(WithCharges(fullUses, {ElecRate, gasUnprinted}), {elecAgain, gasAgain}),
+         nullptr,
+         withRates,
+         true,
+         {40000, 3000}},
+        {"the total's figure on the continued page, the listing ending there",
+         WithCharges(fullUses, {ElecRate, GasRate}, TChargesEnd::TotalOnNextPage), nullptr, asksCharges, true},
+        {"stopped after the head line of the total's continued page",
+         WithCharges(fullUses, {ElecRate, GasRate}, TChargesEnd::NextPageHead),
+         "Listage de simulation incomplet : rapport ES-D interrompu", asksCharges, true},
         {"no charges and no utility rate, every summary asked", fullUses, nullptr, allSummaries, true},
         {"no charge line of a rate the input defines: no charge",
          WithCharges(fullUses, {ElecRate}),
@@ -690,6 +752,11 @@ TEST(TDoe22ReportRequestsTest, TheReportCommandsOfTheInputSayWhatTheEngineIsAske
           "##set1 X 1", "PS-E", "ECONOMICS-REPORT SUMMARY = (ES-D) .."},
          {"SS-A", "ES-D"},
          {"PS-H", "PS-E"}},
+        {"report commands in a macro's body",
+         {"##def reports[]", "PLANT-REPORT SUMMARY = (PS-H) ..", "##enddef", "##def1 more[] ##enddef",
+          "ECONOMICS-REPORT SUMMARY = (ES-D) .."},
+         {"ES-D"},
+         {"PS-H"}},
         {"a quoted name holding a command's word",
          {"\"PLANT-REPORT PS-H\" = UTILITY-RATE ..", "\"Rpt\" = ECONOMICS-REPORT SUMMARY = (ES-D)..",
           "\"PS-E\" = BOILER .."},
@@ -709,15 +776,24 @@ TEST(TDoe22ReportRequestsTest, TheReportCommandsOfTheInputSayWhatTheEngineIsAske
 TEST(TDoe22InputNamesTest, TheCommandsOfTheInputSayWhatTheRunDefines)
 {
     plat::TStringList input;
-    for (const char* l : {"INPUT ..", "TITLE LINE-1 *EQU-EF-7 = CHILLER* ..", "\"SCE  GS-2 Elec Rate\" = UTILITY-RATE",
-                          "   TYPE = ELECTRICITY", "   ..", "EQU-EC-1 = BOILER TYPE = HW-BOILER HW-LOOP = EC-LOOP ..",
-                          "$ EQU-EF-9 = CHILLER .. $", "equ-ef-1 = chiller   LIKE EQU-EF-0..",
-                          "Gas = UTILITY-RATE TYPE = NATURAL-GAS ..", "\"Rate=\" = UTILITY-RATE ..",
-                          // Macro lines: no command, and a block the engine may have left out.
-                          "##set1 N 2", "EQU-EF-2 = CHILLER ..", "  ##if #[N == 1]", "EQU-EC-5 = BOILER ..",
-                          "\"Oil Rate\" = UTILITY-RATE TYPE = FUEL-OIL ..", "##else", "EQU-EC-6 = BOILER ..",
-                          "##ifdef X", "EQU-EC-7 = BOILER ..", "##endif", "EQU-EC-8 = BOILER ..", "##endif",
-                          "##include \"more.inp\"", "EQU-EC-9 = BOILER .."})
+    for (const char* l :
+         {"INPUT ..", "TITLE LINE-1 *EQU-EF-7 = CHILLER* ..", "\"SCE  GS-2 Elec Rate\" = UTILITY-RATE",
+          "   TYPE = ELECTRICITY", "   ..", "EQU-EC-1 = BOILER TYPE = HW-BOILER HW-LOOP = EC-LOOP ..",
+          "$ EQU-EF-9 = CHILLER .. $", "equ-ef-1 = chiller   LIKE EQU-EF-0..",
+          "Gas = UTILITY-RATE TYPE = NATURAL-GAS ..", "\"Rate=\" = UTILITY-RATE ..",
+          // Macro lines: no command, and a block the engine may have left out.
+          "##set1 N 2", "EQU-EF-2 = CHILLER ..", "  ##if #[N == 1]", "EQU-EC-5 = BOILER ..",
+          "\"Oil Rate\" = UTILITY-RATE TYPE = FUEL-OIL ..", "##else", "EQU-EC-6 = BOILER ..", "##ifdef X",
+          "EQU-EC-7 = BOILER ..", "##endif", "EQU-EC-8 = BOILER ..", "##endif", "##include \"more.inp\"",
+          "EQU-EC-9 = BOILER ..",
+          // A macro's body: a template the engine copies where the macro is called. Blocks of either kind nest
+          // in the other; a body may end on its own line.
+          "##def pumps[]", "P-1 = PUMP ..", "##if #[1 == 1]", "P-2 = PUMP ..", "##endif", "P-3 = PUMP ..",
+          "\"Def Rate\" = UTILITY-RATE ..", "##enddef", "P-4 = PUMP ..", "##ifdef Y", "##def1 pump5[]", "P-5 = PUMP ..",
+          "##enddef", "P-6 = PUMP ..", "##endif", "##def1 one[] P-7 = PUMP .. ##enddef", "P-8 = PUMP ..",
+          // A definition of one line that no "##enddef" closes takes nothing after it.
+          "##def1 width[] 12", "P-9 = PUMP ..", "##def1 depth[] 3", "##def more[]", "P-10 = PUMP ..", "##enddef",
+          "P-11 = PUMP .."})
         input.Add(l);
     const TXJDoe22InputNames names(input);
     struct TCase {
@@ -744,6 +820,17 @@ TEST(TDoe22InputNamesTest, TheCommandsOfTheInputSayWhatTheRunDefines)
         {"EQU-EC-9", true},   // after the block and an include
         {"N", false},
         {"X", false},
+        {"P-1", false},
+        {"P-2", false},
+        {"P-3", false},   // after the inner block's end
+        {"Def Rate", false},
+        {"P-4", true},   // after the body's end
+        {"P-5", false},
+        {"P-6", false},   // after the inner body, in the conditional block
+        {"P-8", true},   // after a body of one line
+        {"P-9", true},   // after a definition of one line
+        {"P-10", false},
+        {"P-11", true},
     };
     for (const TCase& c : cases) EXPECT_EQ(names.Defines(c.Name), c.Defined) << c.Name;
     EXPECT_EQ(names.NamesOf("UTILITY-RATE"), (std::vector<std::string>{"SCE  GS-2 Elec Rate", "GAS", "Rate="}));
