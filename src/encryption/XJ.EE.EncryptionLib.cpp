@@ -175,14 +175,14 @@ bool DecryptStreamBlowfish(std::string_view source, std::string& dest, std::stri
     dest.clear();
     CryptoPP::SecByteBlock k;
     if (!BlowfishReadable(source, key, k)) return false;
-    dest.resize(source.size());
     CryptoPP::ECB_Mode<CryptoPP::Blowfish>::Decryption ecb(k, k.size());
+    // The padding first: a damaged file is not deciphered whole for nothing.
+    byte last[kBlock];
+    ecb.ProcessData(last, Bytes(source) + source.size() - kBlock, kBlock);
+    const std::size_t pad = PaddingOf(last);
+    if (pad == 0) return false;
+    dest.resize(source.size());
     ecb.ProcessData(Bytes(dest), Bytes(source), source.size());
-    const std::size_t pad = PaddingOf(Bytes(dest) + dest.size() - kBlock);
-    if (pad == 0) {
-        dest.clear();
-        return false;
-    }
     dest.resize(dest.size() - pad);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "XJ.EE.kallib.DocumentFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <new>
 #include <stdexcept>
@@ -42,14 +43,37 @@ std::string NotRegularFileMessage(const std::string& FileName)
     return "« " + FileName + " » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert.";
 }
 
-std::string SystemErrorMessage(const std::string& FileName, int Error)
+// The cause of an error that a read of a file meets, in words; none for any other.
+const char* SystemErrorCause(int Error)
 {
-    return "Le fichier « " + FileName + " » ne peut pas être lu (erreur du système n° " + std::to_string(Error) + ").";
+    switch (Error) {
+    case EIO: return "erreur d'entrée-sortie : le disque ou le partage est peut-être défaillant";
+    case ENOMEM: return "la mémoire manque";
+    case ESTALE: return "le fichier n'est plus accessible sur le partage réseau";
+    case ETIMEDOUT: return "le délai d'attente du partage réseau est dépassé";
+    case ENOTCONN: return "le partage réseau n'est plus connecté";
+    case EHOSTDOWN: return "la machine du partage réseau ne répond pas";
+    case EHOSTUNREACH: return "la machine du partage réseau est injoignable";
+    case ENETDOWN:
+    case ENETUNREACH: return "le réseau est inaccessible";
+    case ECONNRESET:
+    case ECONNABORTED: return "la connexion au partage réseau a été coupée";
+    case ENXIO:
+    case ENODEV: return "le périphérique qui porte le fichier n'est plus disponible";
+    default: return nullptr;
+    }
 }
 
 }   // namespace
 
 const char* const UnknownFormatMessage = "Le format de ce fichier est inconnu !";
+
+std::string SystemErrorMessage(const std::string& FileName, int Error)
+{
+    const char* cause = SystemErrorCause(Error);
+    return "Le fichier « " + FileName + " » ne peut pas être lu" + (cause ? std::string(" : ") + cause : "") +
+        " (erreur du système n° " + std::to_string(Error) + ").";
+}
 
 TXJDocumentFile::~TXJDocumentFile() { Release(); }
 
@@ -100,7 +124,8 @@ bool TXJDocumentFile::Save(const plat::XmlDocument& Doc, const std::string& Name
     return true;
 }
 
-TXJFileOpening::TXJFileOpening(std::string FileName, std::span<const std::string> Keys) : FFileName(std::move(FileName))
+TXJFileOpening::TXJFileOpening(std::string FileName, std::span<const std::string> Keys)
+    : FFileName(std::move(FileName)), FKeys(Keys.begin(), Keys.end())
 {
     // The lock comes first, so what is read is what stays held.
     FLockResult = LockedFiles().TryLockFile(FFileName);
@@ -112,7 +137,8 @@ TXJFileOpening::TXJFileOpening(std::string FileName, std::span<const std::string
             RefuseFor(orTooLarge, std::to_string(FSize) + " octets, plus que tout document.");
             return;
         }
-        if (!IsDocumentStart(LockedFiles().ReadHeldFile(FFileName, DocumentStartBytes), Keys)) {
+        FStarted = DocumentStartForms(LockedFiles().ReadHeldFile(FFileName, DocumentStartBytes), FKeys);
+        if (std::ranges::none_of(FStarted, &TXJStartedForms::Any)) {
             plat::DebugOutput("Ouverture de « " + FFileName +
                               " » avec chacune des clés : son début n'est celui d'aucun document.");
             RefuseFor(orUnknownFormat, "");
@@ -199,10 +225,10 @@ TXJFileOpening::~TXJFileOpening()
     if (FLocked) UnlockFile(FFileName);
 }
 
-std::shared_ptr<plat::XmlDocument> TXJFileOpening::Parse(const std::string& Key)
+std::shared_ptr<plat::XmlDocument> TXJFileOpening::Parse(std::size_t KeyIndex)
 {
     std::shared_ptr<plat::XmlDocument> doc;
-    LoadEncryptedXMLStream(std::exchange(FBytes, std::string()), Key, doc);
+    LoadEncryptedXMLStream(std::exchange(FBytes, std::string()), FKeys.at(KeyIndex), FStarted.at(KeyIndex), doc);
     return doc;
 }
 

@@ -13,8 +13,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "XJ.EE.kallib.LockedFiles.h"
+#include "XJ.EE.kallib.XmlFiles.h"
 
 namespace plat {
 class XmlDocument;
@@ -59,6 +61,12 @@ inline constexpr std::int64_t MaxDocumentFileSize = std::int64_t(512) << 20;
 // What a file that holds no document of the family is told.
 extern const char* const UnknownFormatMessage;
 
+// The refusal of a file that the system could not read, in French, its cause in words where a read meets it
+// (a failing disk, a network share gone, the memory) and its number always:
+// "Le fichier « F » ne peut pas être lu : <cause> (erreur du système n° N)."; for any other error
+// "Le fichier « F » ne peut pas être lu (erreur du système n° N).".
+std::string SystemErrorMessage(const std::string& FileName, int Error);
+
 // Why an opening refused a file once it was locked; the lock is then released.
 enum TXJOpeningRefusal : std::uint8_t {
     orNone,
@@ -72,8 +80,9 @@ enum TXJOpeningRefusal : std::uint8_t {
 // One open of a file. The file is locked first (a name this process already holds is refused too). A file
 // larger than any document is refused without being read, one whose first bytes start no document of Keys
 // (UseApplicationKey stands for the application's key) once they are read; any other is read once, through
-// the lock. A read that fails, or a step of the open that runs the memory out, refuses the file too (Refuse).
-// Unless Keep is called, the lock is released when the opening ends, also when an exception passes on.
+// the lock, and is then read with each key in the forms its first bytes started only (StartedForms). A read
+// that fails, or a step of the open that runs the memory out, refuses the file too (Refuse). Unless Keep is
+// called, the lock is released when the opening ends, also when an exception passes on.
 class TXJFileOpening final {
 public:
     TXJFileOpening(std::string FileName, std::span<const std::string> Keys);
@@ -101,14 +110,21 @@ public:
     const std::string& Bytes() const { return FBytes; }
     // Gives the bytes' memory back once the document is parsed: a large file is not held twice.
     void ReleaseBytes() { std::string().swap(FBytes); }
-    // The bytes deciphered with Key in their own memory and parsed: EXmlError when that gives no document.
-    // The bytes are used up either way (Bytes() is then empty).
-    std::shared_ptr<plat::XmlDocument> Parse(const std::string& Key);
+    // For each of the Keys given, in order, the forms in which the file's first bytes start a document (see
+    // DocumentStartForms): a read of the bytes with that key deciphers them in those forms only, and a key
+    // with none reads nothing of the file. Empty when the file was refused before they were read.
+    const std::vector<TXJStartedForms>& StartedForms() const { return FStarted; }
+    // The bytes deciphered with the KeyIndex-th of the Keys given, in the forms it started, in their own
+    // memory, and parsed: EXmlError when that gives no document. The bytes are used up either way (Bytes() is
+    // then empty).
+    std::shared_ptr<plat::XmlDocument> Parse(std::size_t KeyIndex);
     // The file stays locked and becomes File's (see TXJDocumentFile::Adopt).
     void Keep(TXJDocumentFile& File);
 
 private:
     std::string FFileName;
+    std::vector<std::string> FKeys;
+    std::vector<TXJStartedForms> FStarted;
     std::string FBytes;
     bool FLocked = false;
     TXJLockResult FLockResult;

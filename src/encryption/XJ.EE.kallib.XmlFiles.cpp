@@ -56,16 +56,43 @@ bool StartsXmlText(std::string_view text, bool whole)
         c >= 0x80;
 }
 
-// Whether the reader's text for a file that begins with head, deciphered with the key in either form, can
+// The cipher forms in which the reader's text for a file that begins with head, deciphered with the key, can
 // begin a document. A whole file is deciphered as the reader does (a Blowfish padding that does not check
 // gives nothing); the start of a longer one block by block, as both forms allow.
-bool DecipheredStartsXml(std::string_view head, bool whole, const std::string& key)
+TVeltaEncryptTypes DecipheredStartsXml(std::string_view head, bool whole, const std::string& key)
 {
+    TVeltaEncryptTypes forms;
     std::string text;
     if ((whole ? DecryptStreamBlowfish(head, text, key) : BlocksBlowfish(head, key, text)) &&
         StartsXmlText(text, whole))
-        return true;
-    return DecryptStreamCast128(head, text, key) && StartsXmlText(text, whole);
+        forms.Include(etKAL4);
+    if (DecryptStreamCast128(head, text, key) && StartsXmlText(text, whole)) forms.Include(etKAL1);
+    return forms;
+}
+
+// The reader tries the second client's key for its member, after the key it is given.
+bool ReadsSecondClient()
+{
+    return GKeySource && GKeySource->Client() == vakNUV && GKeySource->IsClientSupported(vakPLIM_TIV);
+}
+
+TXJDecipherWatch GDecipherWatch = nullptr;
+
+// Blowfish first, CAST-128 only when that gives no XML (a failed padding check gives nothing); a form not
+// among forms gives nothing either.
+void DecipherInForms(std::string_view stream, const std::string& key, TVeltaEncryptTypes forms, std::string& text)
+{
+    text.clear();
+    if (forms.Contains(etKAL4)) {
+        if (GDecipherWatch) GDecipherWatch(etKAL4);
+        DecryptStreamBlowfish(stream, text, key);
+    }
+    if (!IsStreamEncrypted(text)) return;
+    text.clear();
+    if (forms.Contains(etKAL1)) {
+        if (GDecipherWatch) GDecipherWatch(etKAL1);
+        DecryptStreamCast128(stream, text, key);
+    }
 }
 
 // The first bytes of a file, read without a lock of any kind.
@@ -134,43 +161,68 @@ bool IsDocumentStart(std::string_view head, std::span<const std::string> keys)
     head = head.substr(0, DocumentStartBytes - 1);
     if (StartsXmlText(head, whole)) return true;
     for (const std::string& key : keys)
-        if (DecipheredStartsXml(head, whole, ResolveEncryptionKey(key))) return true;
-    // The second client's key, which the reader tries for its member (see DecryptStreamToString).
-    return GKeySource && GKeySource->Client() == vakNUV && GKeySource->IsClientSupported(vakPLIM_TIV) &&
-        DecipheredStartsXml(head, whole, GKeySource->GetEncryptionKey(vakPLIM_TIV));
+        if (!DecipheredStartsXml(head, whole, ResolveEncryptionKey(key)).Empty()) return true;
+    return ReadsSecondClient() && !DecipheredStartsXml(head, whole, GKeySource->GetEncryptionKey(vakPLIM_TIV)).Empty();
 }
+
+std::vector<TXJStartedForms> DocumentStartForms(std::string_view head, std::span<const std::string> keys)
+{
+    const bool whole = head.size() < DocumentStartBytes;
+    head = head.substr(0, DocumentStartBytes - 1);
+    TXJStartedForms common;
+    if (StartsXmlText(head, whole)) common.Own.Include(etNone);
+    if (ReadsSecondClient())
+        common.SecondClient = DecipheredStartsXml(head, whole, GKeySource->GetEncryptionKey(vakPLIM_TIV));
+    std::vector<TXJStartedForms> forms(keys.size(), common);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        forms[i].Own += DecipheredStartsXml(head, whole, ResolveEncryptionKey(keys[i]));
+    return forms;
+}
+
+void SetDecipherWatch(TXJDecipherWatch watch) { GDecipherWatch = watch; }
 
 void DecryptStreamToString(std::string_view stream, const std::string& key, std::string& text)
 {
-    const std::string k = ResolveEncryptionKey(key);
+    DecryptStreamToString(stream, key, AllStartedForms, text);
+}
+
+void DecryptStreamToString(std::string_view stream, const std::string& key, const TXJStartedForms& forms,
+                           std::string& text)
+{
     if (!IsStreamEncrypted(stream)) {
-        CopyPlainStream(stream, text);
+        text.clear();
+        if (forms.Own.Contains(etNone)) CopyPlainStream(stream, text);
         return;
     }
-    // Fixed order: Blowfish first, CAST-128 only when that gives no XML (a failed padding check gives nothing).
-    DecryptStreamBlowfish(stream, text, k);
-    if (IsStreamEncrypted(text)) DecryptStreamCast128(stream, text, k);
-    if (GKeySource && GKeySource->Client() == vakNUV && GKeySource->IsClientSupported(vakPLIM_TIV) &&
-        IsStreamEncrypted(text)) {
-        const std::string k2 = GKeySource->GetEncryptionKey(vakPLIM_TIV);
-        DecryptStreamBlowfish(stream, text, k2);
-        if (IsStreamEncrypted(text)) DecryptStreamCast128(stream, text, k2);
-    }
+    // Fixed order: the key's own forms, then the second client's key.
+    DecipherInForms(stream, ResolveEncryptionKey(key), forms.Own, text);
+    if (ReadsSecondClient() && IsStreamEncrypted(text))
+        DecipherInForms(stream, GKeySource->GetEncryptionKey(vakPLIM_TIV), forms.SecondClient, text);
 }
 
 void DecryptStreamInPlace(std::string& bytes, const std::string& key)
 {
-    if (!IsStreamEncrypted(bytes)) return;
+    DecryptStreamInPlace(bytes, key, AllStartedForms);
+}
+
+void DecryptStreamInPlace(std::string& bytes, const std::string& key, const TXJStartedForms& forms)
+{
+    if (!IsStreamEncrypted(bytes)) {
+        if (!forms.Own.Contains(etNone)) bytes.clear();
+        return;
+    }
     // The usual file, Blowfish with the given key: told from its first and last blocks, then deciphered where
     // it lies. Anything else takes the general way, in the same order.
     std::string head;
     const std::string k = ResolveEncryptionKey(key);
-    if (bytes.size() >= kProbeBytes + 8 && HeadBlowfish(bytes, k, kProbeBytes, head) && !IsStreamEncrypted(head)) {
+    if (forms.Own.Contains(etKAL4) && bytes.size() >= kProbeBytes + 8 && HeadBlowfish(bytes, k, kProbeBytes, head) &&
+        !IsStreamEncrypted(head)) {
+        if (GDecipherWatch) GDecipherWatch(etKAL4);
         DecryptBlowfishInPlace(bytes, k);
         return;
     }
     std::string text;
-    DecryptStreamToString(bytes, key, text);
+    DecryptStreamToString(bytes, key, forms, text);
     bytes = std::move(text);
 }
 
@@ -182,16 +234,28 @@ void DecryptFileToString(const std::string& fileName, const std::string& key, st
 
 void LoadEncryptedXMLStream(std::string_view stream, const std::string& key, std::shared_ptr<plat::XmlDocument>& doc)
 {
+    LoadEncryptedXMLStream(stream, key, AllStartedForms, doc);
+}
+
+void LoadEncryptedXMLStream(std::string&& stream, const std::string& key, std::shared_ptr<plat::XmlDocument>& doc)
+{
+    LoadEncryptedXMLStream(std::move(stream), key, AllStartedForms, doc);
+}
+
+void LoadEncryptedXMLStream(std::string_view stream, const std::string& key, const TXJStartedForms& forms,
+                            std::shared_ptr<plat::XmlDocument>& doc)
+{
     std::string text;
-    DecryptStreamToString(stream, key, text);
+    DecryptStreamToString(stream, key, forms, text);
     auto fresh = std::make_shared<plat::XmlDocument>();
     fresh->LoadFromBytes(std::move(text));
     doc = std::move(fresh);
 }
 
-void LoadEncryptedXMLStream(std::string&& stream, const std::string& key, std::shared_ptr<plat::XmlDocument>& doc)
+void LoadEncryptedXMLStream(std::string&& stream, const std::string& key, const TXJStartedForms& forms,
+                            std::shared_ptr<plat::XmlDocument>& doc)
 {
-    DecryptStreamInPlace(stream, key);
+    DecryptStreamInPlace(stream, key, forms);
     auto fresh = std::make_shared<plat::XmlDocument>();
     fresh->LoadFromBytes(std::move(stream));
     doc = std::move(fresh);

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Plat.Exceptions.h"
 #include "XJ.KeyTable.h"
@@ -57,6 +58,22 @@ inline constexpr std::size_t DocumentStartBytes = 17;
 // file of another kind is told at once, whatever its size.
 bool IsDocumentStart(std::string_view head, std::span<const std::string> keys);
 
+// The forms in which a file's first bytes start a document with one key. Own: etNone when its bytes as they
+// stand start one, etKAL4 / etKAL1 when its first blocks deciphered with the key in Blowfish / CAST-128 do;
+// SecondClient: the cipher forms that start one with the second client's key, which the reader tries after
+// the key's own (see DecryptStreamToString). A form left out gives no document with that key, so a read
+// deciphers the file whole in the forms held only; with none the key reads nothing of the file.
+struct TXJStartedForms {
+    TVeltaEncryptTypes Own;
+    TVeltaEncryptTypes SecondClient;
+    bool Any() const { return !Own.Empty() || !SecondClient.Empty(); }
+};
+// Every form: what a read tries without a look at the file's first bytes.
+inline const TXJStartedForms AllStartedForms{{etNone, etKAL1, etKAL4}, {etKAL1, etKAL4}};
+// For each of keys in order, the forms in which a file that begins with head (as for IsDocumentStart) starts a
+// document.
+std::vector<TXJStartedForms> DocumentStartForms(std::string_view head, std::span<const std::string> keys);
+
 // Loading. A wrong key or a damaged file gives bytes that the parser rejects: EXmlError. The out document is
 // replaced only when loading succeeds.
 void LoadEncryptedXMLFile(const std::string& fileName, const std::string& key, std::shared_ptr<plat::XmlDocument>& doc);
@@ -68,6 +85,19 @@ void DecryptFileToString(const std::string& fileName, const std::string& key, st
 void DecryptStreamToString(std::string_view stream, const std::string& key, std::string& text);
 // The bytes become the text DecryptStreamToString gives for them.
 void DecryptStreamInPlace(std::string& bytes, const std::string& key);
+// The same reads in the reader's order, but in the given forms only (DocumentStartForms): a form left out
+// counts as one that gives no document (it is not deciphered).
+void LoadEncryptedXMLStream(std::string_view stream, const std::string& key, const TXJStartedForms& forms,
+                            std::shared_ptr<plat::XmlDocument>& doc);
+void LoadEncryptedXMLStream(std::string&& stream, const std::string& key, const TXJStartedForms& forms,
+                            std::shared_ptr<plat::XmlDocument>& doc);
+void DecryptStreamToString(std::string_view stream, const std::string& key, const TXJStartedForms& forms,
+                           std::string& text);
+void DecryptStreamInPlace(std::string& bytes, const std::string& key, const TXJStartedForms& forms);
+// Each form that a read deciphers a file whole in, told as it starts, for a test that counts them (nullptr:
+// none told).
+using TXJDecipherWatch = void (*)(TVeltaEncryptType form);
+void SetDecipherWatch(TXJDecipherWatch watch);
 
 // Saving in the form of the application's client.
 void SaveEncryptedXMLFile(const std::string& fileName, const plat::XmlDocument& doc, const std::string& key);

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -21,6 +22,7 @@
 #include "Plat.Files.h"
 #include "Plat.XmlDocument.h"
 #include "TestKeySource.h"
+#include "XJ.EE.EncryptionLib.h"
 #include "XJ.EE.kallib.DocumentFile.h"
 #include "XJ.EE.kallib.LockedFiles.h"
 #include "XJ.EE.kallib.XmlFiles.h"
@@ -42,6 +44,14 @@ std::string DiskFails(int Fd, const std::string& Name, std::size_t Max)
 std::string FolderFound(int Fd, const std::string& Name, std::size_t Max)
 {
     return FirstBytesOr(Fd, Name, Max, std::make_exception_ptr(plat::EFReadError("dossier", EISDIR)));
+}
+std::string ShareGone(int Fd, const std::string& Name, std::size_t Max)
+{
+    return FirstBytesOr(Fd, Name, Max, std::make_exception_ptr(plat::EFReadError("partage", ESTALE)));
+}
+std::string UnknownFailure(int Fd, const std::string& Name, std::size_t Max)
+{
+    return FirstBytesOr(Fd, Name, Max, std::make_exception_ptr(plat::EFReadError("inconnue", EBADMSG)));
 }
 std::string SystemMemoryRunsOut(int Fd, const std::string& Name, std::size_t Max)
 {
@@ -109,7 +119,9 @@ TEST_F(DocumentFileTest, FilesThatCannotBeReadAreRefusedWithTheirCause)
              " est trop volumineux (10 Go) pour être un fichier de projet : il ne peut pas être ouvert."},
         {"zeros", zeros, nullptr, orUnknownFormat, "Le format de ce fichier est inconnu !"},
         {"a failing disk", memory, nullptr, orSystemError,
-         name(memory) + " ne peut pas être lu (erreur du système n° 5)."},
+         name(memory) +
+             " ne peut pas être lu : erreur d'entrée-sortie : le disque ou le partage est peut-être défaillant (erreur "
+             "du système n° 5)."},
         {"memory runs out", plain, MemoryRunsOut, orNoMemory,
          name(plain) + " ne peut pas être ouvert : la mémoire manque pour le lire."},
         {"too long for a string", plain, StringTooLong, orNoMemory,
@@ -117,7 +129,16 @@ TEST_F(DocumentFileTest, FilesThatCannotBeReadAreRefusedWithTheirCause)
         {"the system's memory runs out", plain, SystemMemoryRunsOut, orNoMemory,
          name(plain) + " ne peut pas être ouvert : la mémoire manque pour le lire."},
         {"a system error", plain, DiskFails, orSystemError,
-         name(plain) + " ne peut pas être lu (erreur du système n° 5)."},
+         name(plain) +
+             " ne peut pas être lu : erreur d'entrée-sortie : le disque ou le partage est peut-être défaillant (erreur "
+             "du système n° 5)."},
+        {"a network share gone", plain, ShareGone, orSystemError,
+         name(plain) +
+             " ne peut pas être lu : le fichier n'est plus accessible sur le partage réseau (erreur du "
+             "système n° " +
+             std::to_string(ESTALE) + ")."},
+        {"an error without words", plain, UnknownFailure, orSystemError,
+         name(plain) + " ne peut pas être lu (erreur du système n° " + std::to_string(EBADMSG) + ")."},
         {"a folder in its place", plain, FolderFound, orNotRegularFile,
          "« " + plain + " » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."},
     };
@@ -152,38 +173,114 @@ TEST_F(DocumentFileTest, AFileOfTheBoundIsRead)
     EXPECT_TRUE(LockedFiles().IsHeld(file));
 }
 
-// Every form of document opens with the keys it was written with, and only with them.
+// Every form of document opens with the keys it was written with, and only with them; its bytes are read with
+// the key that started them, in the form that did, and with no other key. A damaged file that starts a
+// document is read, but gives none.
 TEST_F(DocumentFileTest, DocumentsOpenWithTheirKeysOnly)
 {
     plat::XmlDocument doc;
     doc.LoadFromBytes(Head);
+    std::string text;
+    doc.SaveToBytes(text, false);
+    const std::string tiv = keys.EncryptionKey();
+    std::string utf16 = "\xFF\xFE";   // the text in UTF-16, with its mark
+    for (const char c : std::string("<?xml version=\"1.0\" encoding=\"UTF-16\"?><Projet/>")) utf16 += {c, '\0'};
+    const auto blowfish = [](const std::string& Text, const std::string& Key) {
+        std::string out;
+        EncryptStreamBlowfish(Text, out, Key);
+        return out;
+    };
+    const auto cast = [](const std::string& Text, const std::string& Key) {
+        std::string out;
+        EncryptStreamCast128(Text, out, Key);
+        return out;
+    };
+    const std::string zeros(std::size_t(64) << 10, '\0');
     struct Case {
         const char* what;
-        TVeltaEncryptType type;
-        std::string key;   // written with
+        std::string bytes;
         std::vector<std::string> keys;   // opened with
         bool opened;
+        int readBy;   // the index of the key that reads a document, or -1
+        TVeltaApplicationClient client = vakPLIM_TIV;
     };
     const std::vector<Case> cases = {
-        {"plain", etNone, UseApplicationKey, {UseApplicationKey}, true},
-        {"Blowfish", etKAL4, UseApplicationKey, {UseApplicationKey}, true},
-        {"CAST-128", etKAL1, UseApplicationKey, {UseApplicationKey}, true},
-        {"an earlier key", etKAL4, Key(4), {UseApplicationKey, Key(4)}, true},
-        {"an earlier key not given", etKAL1, Key(4), {UseApplicationKey}, false},
+        {"plain", text, {UseApplicationKey}, true, 0},
+        {"Blowfish", blowfish(text, tiv), {UseApplicationKey}, true, 0},
+        {"CAST-128", cast(text, tiv), {UseApplicationKey}, true, 0},
+        {"CAST-128 of UTF-16", cast(utf16, tiv), {UseApplicationKey}, true, 0},
+        {"Blowfish, an earlier key", blowfish(text, Key(4)), {UseApplicationKey, Key(4)}, true, 1},
+        {"CAST-128, an earlier key", cast(text, Key(5)), {UseApplicationKey, Key(4), Key(5)}, true, 2},
+        {"an earlier key not given", cast(text, Key(4)), {UseApplicationKey}, false, -1},
+        {"the second client's key, for its member", blowfish(text, tiv), {UseApplicationKey}, true, 0, vakNUV},
+        {"CAST-128 of the second client's key", cast(text, tiv), {UseApplicationKey}, true, 0, vakNUV},
+        {"damaged", blowfish(text, tiv) + zeros, {UseApplicationKey, Key(4)}, true, -1},
+        {"damaged, CAST-128", cast(text, tiv) + zeros, {UseApplicationKey, Key(4)}, true, -1},
     };
+    const std::string file = dir + "projet.xjicc";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string file = dir + "projet.xjicc";
-        SaveXMLFileAs(file, doc, c.type, c.key);
-        TXJFileOpening opening(file, c.keys);
-        EXPECT_EQ(opening.Opened(), c.opened);
-        EXPECT_EQ(LockedFiles().IsHeld(file), c.opened);
-        if (c.opened) {
-            EXPECT_EQ(opening.Bytes(), plat::ReadFileBytes(file));
-        } else {
-            EXPECT_EQ(opening.RefusalMessage(InUse), "Le format de ce fichier est inconnu !");
+        keys.client = c.client;
+        plat::AtomicWriteFile(file, c.bytes);
+        // Each key once, each with an opening of its own: a parse uses the bytes up.
+        for (std::size_t i = 0; i < c.keys.size(); ++i) {
+            SCOPED_TRACE(i);
+            TXJFileOpening opening(file, c.keys);
+            EXPECT_EQ(opening.Opened(), c.opened);
+            EXPECT_EQ(LockedFiles().IsHeld(file), c.opened);
+            if (!c.opened) {
+                EXPECT_EQ(opening.RefusalMessage(InUse), "Le format de ce fichier est inconnu !");
+                continue;
+            }
+            EXPECT_EQ(opening.Bytes(), c.bytes);
+            ASSERT_EQ(opening.StartedForms().size(), c.keys.size());
+            // A key that started nothing is not tried by the readers; any other reads as it started.
+            if (int(i) == c.readBy) {
+                EXPECT_TRUE(opening.StartedForms()[i].Any());
+            }
+            if (!opening.StartedForms()[i].Any()) continue;
+            std::shared_ptr<plat::XmlDocument> parsed;
+            try {
+                parsed = opening.Parse(i);
+            } catch (const plat::EXmlError&) {
+            }
+            EXPECT_EQ(parsed != nullptr, int(i) == c.readBy);
+            if (parsed) {
+                EXPECT_EQ(parsed->DocumentElementName(), "Projet");
+            }
+            EXPECT_TRUE(opening.Bytes().empty());
         }
+        keys.client = vakPLIM_TIV;
     }
+}
+
+// The refusal of a file that the system could not read says the cause in words, its number kept; an error
+// without words keeps the number alone.
+TEST(SystemErrorMessageTest, NamesTheCauseAndKeepsTheNumber)
+{
+    const std::string lu = "Le fichier « /p/x.xjicc » ne peut pas être lu";
+    const auto number = [](int Error) { return " (erreur du système n° " + std::to_string(Error) + ")."; };
+    const std::vector<std::pair<int, std::string>> cases = {
+        {EIO, lu + " : erreur d'entrée-sortie : le disque ou le partage est peut-être défaillant" + number(EIO)},
+        {ENOMEM, lu + " : la mémoire manque" + number(ENOMEM)},
+        {ESTALE, lu + " : le fichier n'est plus accessible sur le partage réseau" + number(ESTALE)},
+        {ETIMEDOUT, lu + " : le délai d'attente du partage réseau est dépassé" + number(ETIMEDOUT)},
+        {ENOTCONN, lu + " : le partage réseau n'est plus connecté" + number(ENOTCONN)},
+        {EHOSTDOWN, lu + " : la machine du partage réseau ne répond pas" + number(EHOSTDOWN)},
+        {EHOSTUNREACH, lu + " : la machine du partage réseau est injoignable" + number(EHOSTUNREACH)},
+        {ENETDOWN, lu + " : le réseau est inaccessible" + number(ENETDOWN)},
+        {ENETUNREACH, lu + " : le réseau est inaccessible" + number(ENETUNREACH)},
+        {ECONNRESET, lu + " : la connexion au partage réseau a été coupée" + number(ECONNRESET)},
+        {ECONNABORTED, lu + " : la connexion au partage réseau a été coupée" + number(ECONNABORTED)},
+        {ENXIO, lu + " : le périphérique qui porte le fichier n'est plus disponible" + number(ENXIO)},
+        {ENODEV, lu + " : le périphérique qui porte le fichier n'est plus disponible" + number(ENODEV)},
+        {ELOOP, lu + number(ELOOP)},
+        {EBADMSG, lu + number(EBADMSG)},
+        {0, lu + number(0)},
+        {-7, lu + number(-7)},
+        {99999, lu + number(99999)},
+    };
+    for (const auto& [error, message] : cases) EXPECT_EQ(SystemErrorMessage("/p/x.xjicc", error), message) << error;
 }
 
 // A fault of the program while the file is read is no refusal: it passes on, the file released.
@@ -217,7 +314,9 @@ TEST_F(DocumentFileTest, AStepThatRunsTheMemoryOutRefusesTheFile)
         {"bad_array_new_length", std::make_exception_ptr(std::bad_array_new_length()), true, noMemory},
         {"length_error", std::make_exception_ptr(std::length_error("trop long")), true, noMemory},
         {"system error", std::make_exception_ptr(std::system_error(EIO, std::system_category())), true,
-         "Le fichier « " + file + " » ne peut pas être lu (erreur du système n° 5)."},
+         "Le fichier « " + file +
+             " » ne peut pas être lu : erreur d'entrée-sortie : le disque ou le partage est peut-être défaillant "
+             "(erreur du système n° 5)."},
         {"parse error", std::make_exception_ptr(plat::EXmlError("mal formé")), false, ""},
         {"another category",
          std::make_exception_ptr(std::system_error(std::make_error_code(std::future_errc::no_state))), false, ""},

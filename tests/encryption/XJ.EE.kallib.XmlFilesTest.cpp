@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <string>
@@ -305,19 +306,35 @@ TEST_F(XmlFiles, FirstBytesTellAFileThatHoldsNoDocument)
         {"CAST-128, another key", cast(plain, app.table.Entry(1)), false},
         {"Blowfish of text", blowfish("ceci n'est pas du XML, mais assez long", app.key), false},
         {"UTF-16 without its mark", utf16.substr(2), false},
+        {"Blowfish, then zeros", Saved(etKAL4) + std::string(4096, '\0'), true},
+        {"CAST-128, then zeros", Saved(etKAL1) + std::string(4096, '\0'), true},
     };
     const std::vector<std::string> keys = {UseApplicationKey, earlier};
+    const auto reads = [](const std::string& Bytes, const std::string& Key, const TXJStartedForms* Forms) {
+        std::shared_ptr<plat::XmlDocument> loaded;
+        try {
+            if (Forms)
+                LoadEncryptedXMLStream(std::string_view(Bytes), Key, *Forms, loaded);
+            else
+                LoadEncryptedXMLStream(Bytes, Key, loaded);
+            return true;
+        } catch (const plat::EXmlError&) {
+            return false;
+        }
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(IsDocumentStart(std::string_view(c.bytes).substr(0, DocumentStartBytes), keys), c.start);
+        const std::string_view head = std::string_view(c.bytes).substr(0, DocumentStartBytes);
+        EXPECT_EQ(IsDocumentStart(head, keys), c.start);
+        const std::vector<TXJStartedForms> started = DocumentStartForms(head, keys);
+        ASSERT_EQ(started.size(), keys.size());
+        EXPECT_EQ(std::ranges::any_of(started, &TXJStartedForms::Any), c.start);
         bool read = false;
-        for (const std::string& key : keys) {
-            std::shared_ptr<plat::XmlDocument> loaded;
-            try {
-                LoadEncryptedXMLStream(c.bytes, key, loaded);
-                read = true;
-            } catch (const plat::EXmlError&) {
-            }
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            // Read in the forms that started it, a file reads as in every form.
+            const bool whole = reads(c.bytes, keys[i], nullptr);
+            EXPECT_EQ(reads(c.bytes, keys[i], &started[i]), whole) << "key " << i;
+            read = read || whole;
         }
         EXPECT_TRUE(c.start || !read) << "read, yet refused at its first bytes";
     }
@@ -329,6 +346,88 @@ TEST_F(XmlFiles, FirstBytesTellAFileThatHoldsNoDocument)
     EXPECT_FALSE(IsDocumentStart(tivForm, std::vector<std::string>{UseApplicationKey}));
     app.clients.Include(vakPLIM_TIV);
     EXPECT_TRUE(IsDocumentStart(tivForm, std::vector<std::string>{UseApplicationKey}));
+}
+
+std::vector<TVeltaEncryptType> GDeciphered;
+void NoteDeciphered(TVeltaEncryptType Form) { GDeciphered.push_back(Form); }
+
+// A file is deciphered whole in the forms, and with the keys, that started it only: a damaged one (a document's
+// first blocks, then zeros) once at most, where every form would take two passes per key.
+TEST_F(XmlFiles, AFileIsDecipheredWholeOnlyInTheFormsThatStartedIt)
+{
+    const std::string earlier = app.table.Entry(4);
+    const std::string zeros(std::size_t(1) << 20, '\0');
+    std::string earlierCast;
+    EncryptStreamCast128(plain, earlierCast, earlier);
+    std::string tivCast;
+    EncryptStreamCast128(plain, tivCast, app.table.GetEncryptionKey(vakPLIM_TIV, vaaTIV_Evoluation_MOR, 2));
+    const TVeltaEncryptTypes none;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool nuv;   // read by the vakNUV member, which tries the second client's key too
+        std::vector<TVeltaEncryptTypes> own;   // for the application's key, then the earlier key
+        TVeltaEncryptTypes second;
+        std::vector<std::vector<TVeltaEncryptType>> deciphered;   // with each key, reading as started
+        std::vector<bool> read;   // with each key
+    };
+    const std::vector<Case> cases = {
+        {"plain", plain, false, {{etNone}, {etNone}}, none, {{}, {}}, {true, true}},
+        {"Blowfish", Saved(etKAL4), false, {{etKAL4}, none}, none, {{etKAL4}, {}}, {true, false}},
+        {"CAST-128", Saved(etKAL1), false, {{etKAL1}, none}, none, {{etKAL1}, {}}, {true, false}},
+        {"CAST-128, earlier key", earlierCast, false, {none, {etKAL1}}, none, {{}, {etKAL1}}, {false, true}},
+        {"damaged Blowfish", Saved(etKAL4) + zeros, false, {{etKAL4}, none}, none, {{etKAL4}, {}}, {false, false}},
+        {"damaged CAST-128", Saved(etKAL1) + zeros, false, {{etKAL1}, none}, none, {{etKAL1}, {}}, {false, false}},
+        // Tried after each key's own forms.
+        {"second client's key", tivCast, true, {none, none}, {etKAL1}, {{etKAL1}, {etKAL1}}, {true, true}},
+    };
+    const std::vector<std::string> keys = {UseApplicationKey, earlier};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.nuv) {
+            app.client = vakNUV;
+            app.key = app.table.GetEncryptionKey(vakNUV, vaaNUV_TORVA, 0);
+            app.clients.Include(vakPLIM_TIV);
+        }
+        const std::vector<TXJStartedForms> started =
+            DocumentStartForms(std::string_view(c.bytes).substr(0, DocumentStartBytes), keys);
+        ASSERT_EQ(started.size(), keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(started[i].Own.ToBits(), c.own[i].ToBits());
+            EXPECT_EQ(started[i].SecondClient.ToBits(), c.second.ToBits());
+            // In place, as an opening reads, and from the bytes as they stand, as a read that tries other keys.
+            for (bool inPlace : {true, false}) {
+                GDeciphered.clear();
+                SetDecipherWatch(NoteDeciphered);
+                std::shared_ptr<plat::XmlDocument> loaded;
+                try {
+                    if (inPlace)
+                        LoadEncryptedXMLStream(std::string(c.bytes), keys[i], started[i], loaded);
+                    else
+                        LoadEncryptedXMLStream(std::string_view(c.bytes), keys[i], started[i], loaded);
+                } catch (const plat::EXmlError&) {
+                }
+                SetDecipherWatch(nullptr);
+                EXPECT_EQ(GDeciphered, c.deciphered[i]) << inPlace;
+                EXPECT_EQ(loaded != nullptr, c.read[i]) << inPlace;
+                if (loaded) {
+                    EXPECT_EQ(Unindented(*loaded), plain);
+                }
+            }
+        }
+        app.client = vakPLIM_TIV;
+        app.key = app.table.GetEncryptionKey(vakPLIM_TIV, vaaTIV_Evoluation_MOR, 2);
+        app.clients = {};
+    }
+    // Without a look at its first bytes, a damaged file is deciphered in both forms.
+    GDeciphered.clear();
+    SetDecipherWatch(NoteDeciphered);
+    std::shared_ptr<plat::XmlDocument> loaded;
+    EXPECT_THROW(LoadEncryptedXMLStream(std::string_view(Saved(etKAL4) + zeros), UseApplicationKey, loaded),
+                 plat::EXmlError);
+    SetDecipherWatch(nullptr);
+    EXPECT_EQ(GDeciphered, (std::vector<TVeltaEncryptType>{etKAL4, etKAL1}));
 }
 
 TEST_F(XmlFiles, RefusedSavesLeaveStreamEmptyAndFileIntact)

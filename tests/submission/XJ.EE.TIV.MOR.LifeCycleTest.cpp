@@ -263,7 +263,10 @@ TEST_F(LifeCycleTest, FilesThatCannotBeOpenedAreRefusedInFrenchWithTheirCause)
         {large,
          "Le fichier « " + large +
              " » est trop volumineux (513 Mo) pour être un fichier de projet : il ne peut pas être ouvert."},
-        {failing, "Le fichier « " + failing + " » ne peut pas être lu (erreur du système n° 5)."},
+        {failing,
+         "Le fichier « " + failing +
+             " » ne peut pas être lu : erreur d'entrée-sortie : le disque ou le partage est peut-être défaillant "
+             "(erreur du système n° 5)."},
         {hungry, "Le fichier « " + hungry + " » ne peut pas être ouvert : la mémoire manque pour le lire.", false,
          MemoryRunsOut},
     };

@@ -1,5 +1,6 @@
 #pragma once
-// The application object as the encrypted files see it, with the test key table (test data).
+// The application object as the encrypted files see it, with the test key table (test data). Its client is
+// vakPLIM_TIV unless a test makes it vakNUV, a member that serves vakPLIM_TIV too.
 #include <string>
 
 #include "XJ.EE.kallib.XmlFiles.h"
@@ -13,9 +14,14 @@ public:
         SetEncryptionKeySource(this);
     }
     ~TestKeySource() override { SetEncryptionKeySource(nullptr); }
-    std::string EncryptionKey() const override { return table.GetEncryptionKey(vakPLIM_TIV, vaaTIV_Evoluation_MOR, 2); }
-    TVeltaApplicationClient Client() const override { return vakPLIM_TIV; }
-    bool IsClientSupported(TVeltaApplicationClient c) const override { return c == vakPLIM_TIV; }
-    std::string GetEncryptionKey(TVeltaApplicationClient) const override { return EncryptionKey(); }
+    std::string EncryptionKey() const override { return GetEncryptionKey(client); }
+    TVeltaApplicationClient Client() const override { return client; }
+    bool IsClientSupported(TVeltaApplicationClient c) const override { return c == client || c == vakPLIM_TIV; }
+    std::string GetEncryptionKey(TVeltaApplicationClient c) const override
+    {
+        return c == vakNUV ? table.GetEncryptionKey(vakNUV, vaaNUV_TORVA, 0)
+                           : table.GetEncryptionKey(vakPLIM_TIV, vaaTIV_Evoluation_MOR, 2);
+    }
     TXJKeyTable table;
+    TVeltaApplicationClient client = vakPLIM_TIV;
 };

@@ -117,17 +117,18 @@ bool TXMLFileWrapper::CreateNew()
     return true;
 }
 
-// The bytes read with the key. Only a text that does not parse (what a wrong key or a damaged file gives) is
-// a refusal, logged with the parser's position; any other failure, a binding constructor's included, passes
-// on. The document is accepted only when its element is the expected root: another document read with the
-// right key is not this kind of file. Without Bind only the element name is checked.
+// The bytes read with the key, in the forms that their first bytes started with it. Only a text that does not
+// parse (what a wrong key or a damaged file gives) is a refusal, logged with the parser's position; any other
+// failure, a binding constructor's included, passes on. The document is accepted only when its element is the
+// expected root: another document read with the right key is not this kind of file. Without Bind only the
+// element name is checked.
 bool TXMLFileWrapper::TryRead(const std::string& FileName, std::string_view Bytes, const std::string& Key,
-                              const char* KeyLabel, bool Bind, std::shared_ptr<plat::XmlDocument>& Doc,
-                              std::shared_ptr<plat::TXMLNode>& Root) const
+                              const TXJStartedForms& Forms, const char* KeyLabel, bool Bind,
+                              std::shared_ptr<plat::XmlDocument>& Doc, std::shared_ptr<plat::TXMLNode>& Root) const
 {
     std::shared_ptr<plat::XmlDocument> doc;
     try {
-        LoadEncryptedXMLStream(Bytes, Key, doc);
+        LoadEncryptedXMLStream(Bytes, Key, Forms, doc);
     } catch (const plat::EXmlError& e) {
         plat::DebugOutput("Ouverture de « " + FileName + " » avec " + KeyLabel + " : " + e.Message());
         return false;
@@ -161,6 +162,7 @@ bool TXMLFileWrapper::OpenFromFile(const std::string& afilename, bool /*Update*/
     TVeltaApplication* app = GetVeltaApplication();
     std::string earlierKeys[EarlierKeyCount];
     std::string keyFailures[EarlierKeyCount];
+    std::size_t keyIndex[EarlierKeyCount] = {};   // among keys; 0 for none
     std::vector<std::string> keys{key};
     for (int version = 0; app && version < EarlierKeyCount; ++version) {
         try {
@@ -168,7 +170,9 @@ bool TXMLFileWrapper::OpenFromFile(const std::string& afilename, bool /*Update*/
         } catch (const plat::Exception& e) {
             keyFailures[version] = e.Message();
         }
-        if (!earlierKeys[version].empty()) keys.push_back(earlierKeys[version]);
+        if (earlierKeys[version].empty()) continue;
+        keyIndex[version] = keys.size();
+        keys.push_back(earlierKeys[version]);
     }
 
     // Locked first, then read once through the lock; released again unless the document is kept.
@@ -182,8 +186,12 @@ bool TXMLFileWrapper::OpenFromFile(const std::string& afilename, bool /*Update*/
     std::shared_ptr<plat::TXMLNode> root;
     bool read = false;
     std::string label;
+    // A key is tried only in the forms in which the file's first bytes start a document with it, and not at all
+    // when they start none: a damaged file is not deciphered whole with every key.
+    const std::vector<TXJStartedForms>& started = opening.StartedForms();
     try {
-        read = TryRead(afilename, bytes, key, "la clé de l'application", true, doc, root);
+        read =
+            started[0].Any() && TryRead(afilename, bytes, key, started[0], "la clé de l'application", true, doc, root);
         // Only an enciphered file can hold another key; a plain one reads the same with any key.
         const bool encrypted = !read && IsStreamEncrypted(bytes);
         for (int version = 0; encrypted && version < EarlierKeyCount && label.empty(); ++version) {
@@ -194,8 +202,10 @@ bool TXMLFileWrapper::OpenFromFile(const std::string& afilename, bool /*Update*/
             }
             std::shared_ptr<plat::XmlDocument> probeDoc;
             std::shared_ptr<plat::TXMLNode> probeRoot;
-            if (!earlierKeys[version].empty() &&
-                TryRead(afilename, bytes, earlierKeys[version], keyLabel.c_str(), false, probeDoc, probeRoot))
+            const std::size_t index = keyIndex[version];
+            if (index != 0 && started[index].Any() &&
+                TryRead(afilename, bytes, earlierKeys[version], started[index], keyLabel.c_str(), false, probeDoc,
+                        probeRoot))
                 label = EarlierKeyVersionLabels[version];
         }
     } catch (...) {

@@ -116,7 +116,8 @@ private:
     plat::TXMLNodeClass FClassRoot = nullptr;
     std::string FRootNodeName;
 
-    bool TryRead(const std::string& FileName, std::string_view Bytes, const std::string& Key, const char* KeyLabel,
-                 bool Bind, std::shared_ptr<plat::XmlDocument>& Doc, std::shared_ptr<plat::TXMLNode>& Root) const;
+    bool TryRead(const std::string& FileName, std::string_view Bytes, const std::string& Key,
+                 const TXJStartedForms& Forms, const char* KeyLabel, bool Bind, std::shared_ptr<plat::XmlDocument>& Doc,
+                 std::shared_ptr<plat::TXMLNode>& Root) const;
     void TakeOver(std::shared_ptr<plat::XmlDocument> Doc, std::shared_ptr<plat::TXMLNode> Root);
 };

@@ -228,7 +228,7 @@ bool TGUIRootContainer::OpenVocationFromFile(const std::string& afilename, bool 
     IXMLVocationContainerPtr root;
     try {
         if (opening.Opened()) {
-            doc = opening.Parse(key);
+            doc = opening.Parse(0);
             root = Bind(*doc);
         }
     } catch (...) {

@@ -410,7 +410,10 @@ TEST_F(FileWrapperTest, FailedOpensReportAndLeaveNoLock)
         {large,
          "Le fichier « " + large +
              " » est trop volumineux (513 Mo) pour être un fichier de projet : il ne peut pas être ouvert."},
-        {failing, "Le fichier « " + failing + " » ne peut pas être lu (erreur du système n° 5)."},
+        {failing,
+         "Le fichier « " + failing +
+             " » ne peut pas être lu : erreur d'entrée-sortie : le disque ou le partage est peut-être défaillant "
+             "(erreur du système n° 5)."},
         {starved, "Le fichier « " + starved + " » ne peut pas être ouvert : la mémoire manque pour le lire.", false,
          MemoryRunsOut},
     };
@@ -442,9 +445,14 @@ TEST_F(FileWrapperTest, FailedOpensReportAndLeaveNoLock)
     }
     ASSERT_EQ(::chmod(unreadable.c_str(), 0644), 0);
     EXPECT_EQ(plat::ReadFileBytes(unreadable), unreadableBytes);
-    // A plain file opens with the application's key; the other holder's file opens once it lets go.
+    // A plain file opens with the application's key, and so does its CAST-128 form; the other holder's file
+    // opens once it lets go.
     ASSERT_TRUE(w.OpenFromFile(plain, false, UseApplicationKey, false, false));
     EXPECT_EQ(Nom(), "clair");
+    const std::string cast = dir + "Cast.xjicc";
+    WriteDocument(cast, "<Essai><Nom>cast</Nom></Essai>", etKAL1, UseApplicationKey);
+    ASSERT_TRUE(w.OpenFromFile(cast, false, UseApplicationKey, false, false));
+    EXPECT_EQ(Nom(), "cast");
     otherInstance.UnlockFile(held);
     EXPECT_TRUE(w.OpenFromFile(held, false, UseApplicationKey, false, false));
     if (skipped) GTEST_SKIP() << UnprivilegedSkipped;
@@ -551,6 +559,39 @@ TEST_F(FileWrapperTest, OpenLocksFirstAndReadsTheFileOnce)
     EXPECT_LT(BytesReadSoFar() - before, (long long)bytes.size() * 3 / 2);
     EXPECT_EQ(LockedFiles().Count(), 0);
     EXPECT_FALSE(TXJLockedFiles::IsLockedOnDisk(big));
+}
+
+namespace {
+// The forms that reads decipher files whole in, as they start.
+std::vector<TVeltaEncryptType> gDeciphered;
+void NoteDeciphered(TVeltaEncryptType Form) { gDeciphered.push_back(Form); }
+}   // namespace
+
+// A damaged project, its first blocks a document's and the rest zeros, passes the look at its first bytes;
+// it is then read with the key and the form that started it only (one whole decipherment at most): no earlier
+// key is tried, and it is refused as of an unknown format, not as a file of an earlier version.
+TEST_F(FileWrapperTest, ADamagedFileIsReadOnlyWithTheKeyThatStartedIt)
+{
+    const std::string damaged = SavedProject("Abime.xjicc");
+    ASSERT_TRUE(w.Close());
+    plat::AtomicWriteFile(damaged, plat::ReadFileBytes(damaged) + std::string(std::size_t(1) << 20, '\0'));
+    std::vector<std::string> log;
+    const plat::TDebugSink previous = plat::SetDebugSink([&](const std::string& t) { log.push_back(t); });
+    inst.UI.DefaultDialogResult = plat::TDialogResult{plat::mrOk};
+    gDeciphered.clear();
+    SetDecipherWatch(NoteDeciphered);
+    EXPECT_FALSE(w.OpenFromFile(damaged, false, UseApplicationKey, false, false));
+    SetDecipherWatch(nullptr);
+    plat::SetDebugSink(previous);
+    EXPECT_EQ(LastMessage(), UnknownFormatMessage);
+    EXPECT_EQ(gDeciphered, std::vector<TVeltaEncryptType>{etKAL4});   // the form the application writes
+    std::vector<std::string> tried;
+    for (const std::string& line : log)
+        if (line.starts_with("Ouverture de « " + damaged + " » avec ")) tried.push_back(line);
+    ASSERT_EQ(tried.size(), 1u);
+    EXPECT_TRUE(tried[0].starts_with("Ouverture de « " + damaged + " » avec la clé de l'application : ")) << tried[0];
+    EXPECT_EQ(LockedFiles().Count(), 0);
+    EXPECT_FALSE(TXJLockedFiles::IsLockedOnDisk(damaged));
 }
 
 // Only a text that does not parse reads as an unknown format (its position logged); anything else passes on,

@@ -189,6 +189,12 @@ TEST_F(TContainerTest, RepairGivesEveryVariantTheReferencesNewFlag)
 
 // ---- Files and streams --------------------------------------------------------------------------------------
 
+namespace {
+// The forms that reads decipher files whole in, as they start.
+std::vector<TVeltaEncryptType> gDeciphered;
+void NoteDeciphered(TVeltaEncryptType Form) { gDeciphered.push_back(Form); }
+}   // namespace
+
 TEST_F(TContainerTest, AFamilyDocumentRoundTripsThroughFileAndStreamWithItsKey)
 {
     const std::string file = dir + "projet.wqa";
@@ -215,6 +221,17 @@ TEST_F(TContainerTest, AFamilyDocumentRoundTripsThroughFileAndStreamWithItsKey)
     ASSERT_TRUE(fromStream.Active());
     EXPECT_EQ(fromStream.GetProjectTitle(), "Tour A");
     EXPECT_EQ(fromStream.FileName(), "");
+
+    // Damaged, its first blocks the document's and the rest zeros: read with the key's form only, once, and
+    // the reader's error.
+    const std::string damaged = dir + "abime.wqa";
+    plat::AtomicWriteFile(damaged, plat::ReadFileBytes(file) + std::string(std::size_t(1) << 20, '\0'));
+    gDeciphered.clear();
+    SetDecipherWatch(NoteDeciphered);
+    EXPECT_THROW(TGUIRootContainer(damaged, true, UseApplicationKey, true), plat::EXmlError);
+    SetDecipherWatch(nullptr);
+    EXPECT_EQ(gDeciphered, std::vector<TVeltaEncryptType>{etKAL4});
+    EXPECT_FALSE(LockedFiles().IsHeld(damaged));
 
     // Another key does not read it: the reader's error, nothing locked by the attempt; nor is a file of zeros
     // read at all.
@@ -309,7 +326,10 @@ TEST_F(TContainerTest, AFileThatCannotBeLockedIsRefusedWithItsCause)
         {large,
          "Le fichier « " + large +
              " » est trop volumineux (513 Mo) pour être un fichier de projet : il ne peut pas être ouvert."},
-        {failing, "Le fichier « " + failing + " » ne peut pas être lu (erreur du système n° 5)."},
+        {failing,
+         "Le fichier « " + failing +
+             " » ne peut pas être lu : erreur d'entrée-sortie : le disque ou le partage est peut-être défaillant "
+             "(erreur du système n° 5)."},
         {hungry, "Le fichier « " + hungry + " » ne peut pas être ouvert : la mémoire manque pour le lire.", false,
          MemoryRunsOut},
     };

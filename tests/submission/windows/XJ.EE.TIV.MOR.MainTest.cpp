@@ -935,7 +935,10 @@ TEST_F(MainWindowTest, AFileOfTheCommandLineThatCannotBeOpenedIsSaidOnStandardEr
         {dir + "grand.xjicc",
          "Le fichier « " + dir +
              "grand.xjicc » est trop volumineux (2 Go) pour être un fichier de projet : il ne peut pas être ouvert."},
-        {dir + "x.xjicc", "Le fichier « " + dir + "x.xjicc » ne peut pas être lu (erreur du système n° 5)."},
+        {dir + "x.xjicc",
+         "Le fichier « " + dir +
+             "x.xjicc » ne peut pas être lu : erreur d'entrée-sortie : le disque ou le partage est peut-être "
+             "défaillant (erreur du système n° 5)."},
         {dir + "gourmand.xjicc",
          "Le fichier « " + dir + "gourmand.xjicc » ne peut pas être ouvert : la mémoire manque pour le lire.",
          MemoryRunsOut}};
@@ -1031,7 +1034,11 @@ TEST_F(MainWindowTest, StartupCheckEndsWithThreeAndSaysWhyForAFileThatCannotBeOp
          3,
          "MOR : Le fichier « " + dir +
              "grand.xjicc » est trop volumineux (2 Go) pour être un fichier de projet : il ne peut pas être ouvert."},
-        {{dir + "x.xjicc"}, 3, "MOR : Le fichier « " + dir + "x.xjicc » ne peut pas être lu (erreur du système n° 5)."},
+        {{dir + "x.xjicc"},
+         3,
+         "MOR : Le fichier « " + dir +
+             "x.xjicc » ne peut pas être lu : erreur d'entrée-sortie : le disque ou le partage est peut-être "
+             "défaillant (erreur du système n° 5)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Args.empty() ? std::string() : c.Args[0]);
