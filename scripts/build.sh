@@ -22,7 +22,7 @@ fi
 
 what="${*:-tout le projet}"
 if [ "$first" = 1 ]; then
-  phase "Compilation ($what) : $jobs tâches en parallèle. La première compilation peut prendre plusieurs minutes (jusqu'à une demi-heure sur une machine chargée) ; MOR_JOBS=N en limite le nombre."
+  phase "Compilation ($what) : $jobs tâches en parallèle. Sans le cache du compilateur, la première compilation demande quelque 50 minutes de travail d'un cœur, partagées entre les cœurs libres (7 minutes sur 8 cœurs libres, une demi-heure sur 2, davantage sur une machine chargée) ; MOR_JOBS=N en limite le nombre."
 else
   phase "Compilation ($what) : $jobs tâches en parallèle, seulement ce qui manque ou a changé."
 fi
