@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "Enciphered.h"
 #include "FailingReads.h"
 #include "Plat.Debug.h"
 #include "Plat.Exceptions.h"
@@ -185,16 +186,6 @@ TEST_F(DocumentFileTest, DocumentsOpenWithTheirKeysOnly)
     const std::string tiv = keys.EncryptionKey();
     std::string utf16 = "\xFF\xFE";   // the text in UTF-16, with its mark
     for (const char c : std::string("<?xml version=\"1.0\" encoding=\"UTF-16\"?><Projet/>")) utf16 += {c, '\0'};
-    const auto blowfish = [](const std::string& Text, const std::string& Key) {
-        std::string out;
-        EncryptStreamBlowfish(Text, out, Key);
-        return out;
-    };
-    const auto cast = [](const std::string& Text, const std::string& Key) {
-        std::string out;
-        EncryptStreamCast128(Text, out, Key);
-        return out;
-    };
     const std::string zeros(std::size_t(64) << 10, '\0');
     struct Case {
         const char* what;
@@ -206,16 +197,16 @@ TEST_F(DocumentFileTest, DocumentsOpenWithTheirKeysOnly)
     };
     const std::vector<Case> cases = {
         {"plain", text, {UseApplicationKey}, true, 0},
-        {"Blowfish", blowfish(text, tiv), {UseApplicationKey}, true, 0},
-        {"CAST-128", cast(text, tiv), {UseApplicationKey}, true, 0},
-        {"CAST-128 of UTF-16", cast(utf16, tiv), {UseApplicationKey}, true, 0},
-        {"Blowfish, an earlier key", blowfish(text, Key(4)), {UseApplicationKey, Key(4)}, true, 1},
-        {"CAST-128, an earlier key", cast(text, Key(5)), {UseApplicationKey, Key(4), Key(5)}, true, 2},
-        {"an earlier key not given", cast(text, Key(4)), {UseApplicationKey}, false, -1},
-        {"the second client's key, for its member", blowfish(text, tiv), {UseApplicationKey}, true, 0, vakNUV},
-        {"CAST-128 of the second client's key", cast(text, tiv), {UseApplicationKey}, true, 0, vakNUV},
-        {"damaged", blowfish(text, tiv) + zeros, {UseApplicationKey, Key(4)}, true, -1},
-        {"damaged, CAST-128", cast(text, tiv) + zeros, {UseApplicationKey, Key(4)}, true, -1},
+        {"Blowfish", BlowfishOf(text, tiv), {UseApplicationKey}, true, 0},
+        {"CAST-128", Cast128Of(text, tiv), {UseApplicationKey}, true, 0},
+        {"CAST-128 of UTF-16", Cast128Of(utf16, tiv), {UseApplicationKey}, true, 0},
+        {"Blowfish, an earlier key", BlowfishOf(text, Key(4)), {UseApplicationKey, Key(4)}, true, 1},
+        {"CAST-128, an earlier key", Cast128Of(text, Key(5)), {UseApplicationKey, Key(4), Key(5)}, true, 2},
+        {"an earlier key not given", Cast128Of(text, Key(4)), {UseApplicationKey}, false, -1},
+        {"the second client's key, for its member", BlowfishOf(text, tiv), {UseApplicationKey}, true, 0, vakNUV},
+        {"CAST-128 of the second client's key", Cast128Of(text, tiv), {UseApplicationKey}, true, 0, vakNUV},
+        {"damaged", BlowfishOf(text, tiv) + zeros, {UseApplicationKey, Key(4)}, true, -1},
+        {"damaged, CAST-128", Cast128Of(text, tiv) + zeros, {UseApplicationKey, Key(4)}, true, -1},
     };
     const std::string file = dir + "projet.xjicc";
     for (const Case& c : cases) {

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Enciphered.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
 #include "Plat.XmlDocument.h"
@@ -260,19 +261,9 @@ TEST_F(XmlFiles, SecondClientKeyIsTriedOnlyForItsMember)
 TEST_F(XmlFiles, FirstBytesTellAFileThatHoldsNoDocument)
 {
     const std::string earlier = app.table.Entry(4);
-    const auto blowfish = [](const std::string& text, const std::string& key) {
-        std::string out;
-        EncryptStreamBlowfish(text, out, key);
-        return out;
-    };
-    const auto cast = [](const std::string& text, const std::string& key) {
-        std::string out;
-        EncryptStreamCast128(text, out, key);
-        return out;
-    };
     std::string wholeBlocks;   // a CAST-128 form that Blowfish tries first
     for (int i = 0; wholeBlocks.empty() || wholeBlocks.size() % 8 != 0; ++i)
-        wholeBlocks = cast(plain + std::string(std::size_t(i), ' '), app.key);
+        wholeBlocks = Cast128Of(plain + std::string(std::size_t(i), ' '), app.key);
     const std::string utf16("\xFF\xFE<\0a\0/\0>\0", 10);
     struct Case {
         const char* what;
@@ -286,15 +277,15 @@ TEST_F(XmlFiles, FirstBytesTellAFileThatHoldsNoDocument)
         {"Blowfish", Saved(etKAL4), true},
         {"CAST-128", Saved(etKAL1), true},
         {"CAST-128 in whole blocks", wholeBlocks, true},
-        {"Blowfish, earlier key", blowfish(plain, earlier), true},
-        {"CAST-128, earlier key", cast(plain, earlier), true},
-        {"Blowfish of one block", blowfish("<a/>", app.key), true},
-        {"CAST-128 under a block", cast("<a/>", app.key), true},
-        {"CAST-128 of 13 bytes", cast("<Vocation/>  ", app.key), true},
-        {"CAST-128 of two blocks", cast("<Vocation   />  ", app.key), true},
-        {"CAST-128 of two blocks and one byte", cast("<Vocation    />  ", app.key), true},
-        {"CAST-128 opening with a comment", cast("<!-- c --><Vocation/>", app.key), true},
-        {"CAST-128 of UTF-16", cast(utf16, app.key), true},
+        {"Blowfish, earlier key", BlowfishOf(plain, earlier), true},
+        {"CAST-128, earlier key", Cast128Of(plain, earlier), true},
+        {"Blowfish of one block", BlowfishOf("<a/>", app.key), true},
+        {"CAST-128 under a block", Cast128Of("<a/>", app.key), true},
+        {"CAST-128 of 13 bytes", Cast128Of("<Vocation/>  ", app.key), true},
+        {"CAST-128 of two blocks", Cast128Of("<Vocation   />  ", app.key), true},
+        {"CAST-128 of two blocks and one byte", Cast128Of("<Vocation    />  ", app.key), true},
+        {"CAST-128 opening with a comment", Cast128Of("<!-- c --><Vocation/>", app.key), true},
+        {"CAST-128 of UTF-16", Cast128Of(utf16, app.key), true},
         {"zeros", std::string(4096, '\0'), false},
         {"two blocks of zeros", std::string(16, '\0'), false},
         {"nothing", "", false},
@@ -302,9 +293,9 @@ TEST_F(XmlFiles, FirstBytesTellAFileThatHoldsNoDocument)
         {"text", "pas un projet", false},
         {"text before the root", "x<Vocation/>", false},
         {"rubbish", std::string(40, '\x7f'), false},
-        {"Blowfish, another key", blowfish(plain, app.table.Entry(1)), false},
-        {"CAST-128, another key", cast(plain, app.table.Entry(1)), false},
-        {"Blowfish of text", blowfish("ceci n'est pas du XML, mais assez long", app.key), false},
+        {"Blowfish, another key", BlowfishOf(plain, app.table.Entry(1)), false},
+        {"CAST-128, another key", Cast128Of(plain, app.table.Entry(1)), false},
+        {"Blowfish of text", BlowfishOf("ceci n'est pas du XML, mais assez long", app.key), false},
         {"UTF-16 without its mark", utf16.substr(2), false},
         {"Blowfish, then zeros", Saved(etKAL4) + std::string(4096, '\0'), true},
         {"CAST-128, then zeros", Saved(etKAL1) + std::string(4096, '\0'), true},
@@ -339,7 +330,7 @@ TEST_F(XmlFiles, FirstBytesTellAFileThatHoldsNoDocument)
         EXPECT_TRUE(c.start || !read) << "read, yet refused at its first bytes";
     }
     // Without the earlier key, its files start nothing; with the second client's key, that member reads them.
-    EXPECT_FALSE(IsDocumentStart(cast(plain, earlier), std::vector<std::string>{UseApplicationKey}));
+    EXPECT_FALSE(IsDocumentStart(Cast128Of(plain, earlier), std::vector<std::string>{UseApplicationKey}));
     const std::string tivForm = Saved(etKAL4);
     app.client = vakNUV;
     app.key = app.table.GetEncryptionKey(vakNUV, vaaNUV_TORVA, 0);
