@@ -14,6 +14,7 @@
 #include "FailingReads.h"
 #include "FrameTestInstall.h"
 #include "Plat.Files.h"
+#include "RefusalTexts.h"
 #include "ScopedEnv.h"
 #include "TXMLElementCoquille.h"
 #include "Unprivileged.h"
@@ -256,19 +257,13 @@ TEST_F(LifeCycleTest, FilesThatCannotBeOpenedAreRefusedInFrenchWithTheirCause)
         {file,
          "Ce fichier est présentement utilisé par une autre application ou une autre instance du progiciel, il ne "
          "peut donc pas être ouvert."},
-        {unreadable, "Le fichier « " + unreadable + " » ne peut pas être lu : l'accès en lecture est refusé.", true},
-        {pipe, "« " + pipe + " » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."},
-        {folder, "« " + folder + " » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."},
+        {unreadable, ReadRefusedText(unreadable), true},
+        {pipe, NotRegularFileText(pipe)},
+        {folder, NotRegularFileText(folder)},
         {zeros, "Le format de ce fichier est inconnu !"},
-        {large,
-         "Le fichier « " + large +
-             " » est trop volumineux (513 Mo) pour être un fichier de projet : il ne peut pas être ouvert."},
-        {failing,
-         "Le fichier « " + failing +
-             " » ne peut pas être lu : erreur d'entrée-sortie : le disque ou le partage est peut-être défaillant "
-             "(erreur du système n° 5)."},
-        {hungry, "Le fichier « " + hungry + " » ne peut pas être ouvert : la mémoire manque pour le lire.", false,
-         MemoryRunsOut},
+        {large, TooLargeText(large, "513 Mo")},
+        {failing, DiskFailsText(failing)},
+        {hungry, NoMemoryText(hungry), false, MemoryRunsOut},
     };
     bool skipped = false;
     for (const Case& c : cases) {

@@ -23,6 +23,7 @@
 #include "Plat.Files.h"
 #include "Plat.XmlBinding.h"
 #include "Plat.XmlDocument.h"
+#include "RefusalTexts.h"
 #include "TestApplication.h"
 #include "Unprivileged.h"
 #include "XJ.Application.h"
@@ -397,9 +398,9 @@ TEST_F(FileWrapperTest, FailedOpensReportAndLeaveNoLock)
         {held, inUse},
         {current, inUse},   // already open here
         {dir + "Absent.xjicc", "Le fichier « " + dir + "Absent.xjicc » est introuvable."},
-        {unreadable, "Le fichier « " + unreadable + " » ne peut pas être lu : l'accès en lecture est refusé.", true},
-        {pipe, "« " + pipe + " » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."},
-        {folder, "« " + folder + " » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."},
+        {unreadable, ReadRefusedText(unreadable), true},
+        {pipe, NotRegularFileText(pipe)},
+        {folder, NotRegularFileText(folder)},
         {loop, "Le fichier « " + loop + " » ne peut pas être lu (erreur du système n° " + std::to_string(ELOOP) + ")."},
         {wrongRoot, "Le format de ce fichier est inconnu !"},
         {garbage, "Le format de ce fichier est inconnu !"},
@@ -407,15 +408,9 @@ TEST_F(FileWrapperTest, FailedOpensReportAndLeaveNoLock)
         {v10, "version MOR 1.0,"},
         {v20, "version MOR 2.0,"},
         {zeros, "Le format de ce fichier est inconnu !"},
-        {large,
-         "Le fichier « " + large +
-             " » est trop volumineux (513 Mo) pour être un fichier de projet : il ne peut pas être ouvert."},
-        {failing,
-         "Le fichier « " + failing +
-             " » ne peut pas être lu : erreur d'entrée-sortie : le disque ou le partage est peut-être défaillant "
-             "(erreur du système n° 5)."},
-        {starved, "Le fichier « " + starved + " » ne peut pas être ouvert : la mémoire manque pour le lire.", false,
-         MemoryRunsOut},
+        {large, TooLargeText(large, "513 Mo")},
+        {failing, DiskFailsText(failing)},
+        {starved, NoMemoryText(starved), false, MemoryRunsOut},
     };
 
     bool skipped = false;
@@ -634,7 +629,7 @@ TEST_F(FileWrapperTest, MemoryThatRunsOutWhileTheDocumentIsMadeRefusesTheFile)
     inst.UI.Dialogs.clear();
     w.SetClassXMLRoot(plat::XmlClass<TStarvedRoot>());
     EXPECT_FALSE(w.OpenFromFile(file, false, UseApplicationKey, false, false));
-    EXPECT_EQ(LastMessage(), "Le fichier « " + file + " » ne peut pas être ouvert : la mémoire manque pour le lire.");
+    EXPECT_EQ(LastMessage(), NoMemoryText(file));
     EXPECT_FALSE(LockedFiles().IsHeld(file));
     EXPECT_FALSE(TXJLockedFiles::IsLockedOnDisk(file));
     w.SetClassXMLRoot(TestRootClass);

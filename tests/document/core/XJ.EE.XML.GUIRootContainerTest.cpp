@@ -22,6 +22,7 @@
 #include "Plat.Files.h"
 #include "Plat.Text.h"
 #include "Plat.XmlDocument.h"
+#include "RefusalTexts.h"
 #include "RootHostTestSupport.h"
 #include "TXMLCVCContainer.h"
 #include "TXMLChaudiereContainer.h"
@@ -320,18 +321,12 @@ TEST_F(TContainerTest, AFileThatCannotBeLockedIsRefusedWithItsCause)
         {others, locked},
         {mine, locked},   // already open here
         {dir + "absent.wqa", "Le fichier « " + dir + "absent.wqa » est introuvable."},
-        {unreadable, "Le fichier « " + unreadable + " » ne peut pas être lu : l'accès en lecture est refusé.", true},
-        {pipe, "« " + pipe + " » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."},
-        {folder, "« " + folder + " » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."},
-        {large,
-         "Le fichier « " + large +
-             " » est trop volumineux (513 Mo) pour être un fichier de projet : il ne peut pas être ouvert."},
-        {failing,
-         "Le fichier « " + failing +
-             " » ne peut pas être lu : erreur d'entrée-sortie : le disque ou le partage est peut-être défaillant "
-             "(erreur du système n° 5)."},
-        {hungry, "Le fichier « " + hungry + " » ne peut pas être ouvert : la mémoire manque pour le lire.", false,
-         MemoryRunsOut},
+        {unreadable, ReadRefusedText(unreadable), true},
+        {pipe, NotRegularFileText(pipe)},
+        {folder, NotRegularFileText(folder)},
+        {large, TooLargeText(large, "513 Mo")},
+        {failing, DiskFailsText(failing)},
+        {hungry, NoMemoryText(hungry), false, MemoryRunsOut},
     };
     bool skipped = false;
     for (const Case& c : cases) {

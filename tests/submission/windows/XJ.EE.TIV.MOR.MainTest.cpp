@@ -46,6 +46,7 @@
 #include "Plat.Process.h"
 #include "Plat.Text.h"
 #include "QtTestApp.h"
+#include "RefusalTexts.h"
 #include "ScopedEnv.h"
 #include "TXJBuildingLinks.h"
 #include "TXJCustomBuilding.h"
@@ -924,24 +925,14 @@ TEST_F(MainWindowTest, AFileOfTheCommandLineThatCannotBeOpenedIsSaidOnStandardEr
         std::string Message;
         TXJLockedFiles::TReader Reader = nullptr;
     };
-    const Case cases[] = {
-        {dir + "absent.xjicc", "Le fichier \"" + dir + "absent.xjicc\" n'existe pas !"},
-        {dir + "notes.txt", "Invalide File Extension"},
-        {dir + "faux.xjicc", "Le format de ce fichier est inconnu !"},
-        {dir + "tube.xjicc",
-         "« " + dir + "tube.xjicc » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."},
-        {dir + "dossier.xjicc",
-         "« " + dir + "dossier.xjicc » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."},
-        {dir + "grand.xjicc",
-         "Le fichier « " + dir +
-             "grand.xjicc » est trop volumineux (2 Go) pour être un fichier de projet : il ne peut pas être ouvert."},
-        {dir + "x.xjicc",
-         "Le fichier « " + dir +
-             "x.xjicc » ne peut pas être lu : erreur d'entrée-sortie : le disque ou le partage est peut-être "
-             "défaillant (erreur du système n° 5)."},
-        {dir + "gourmand.xjicc",
-         "Le fichier « " + dir + "gourmand.xjicc » ne peut pas être ouvert : la mémoire manque pour le lire.",
-         MemoryRunsOut}};
+    const Case cases[] = {{dir + "absent.xjicc", "Le fichier \"" + dir + "absent.xjicc\" n'existe pas !"},
+                          {dir + "notes.txt", "Invalide File Extension"},
+                          {dir + "faux.xjicc", "Le format de ce fichier est inconnu !"},
+                          {dir + "tube.xjicc", NotRegularFileText(dir + "tube.xjicc")},
+                          {dir + "dossier.xjicc", NotRegularFileText(dir + "dossier.xjicc")},
+                          {dir + "grand.xjicc", TooLargeText(dir + "grand.xjicc", "2 Go")},
+                          {dir + "x.xjicc", DiskFailsText(dir + "x.xjicc")},
+                          {dir + "gourmand.xjicc", NoMemoryText(dir + "gourmand.xjicc"), MemoryRunsOut}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.File);
         std::ostringstream err;
@@ -1026,19 +1017,10 @@ TEST_F(MainWindowTest, StartupCheckEndsWithThreeAndSaysWhyForAFileThatCannotBeOp
         {{dir + "notes.txt"}, 3, "MOR : Invalide File Extension"},
         {{dir + "faux.xjicc"}, 3, "MOR : Le format de ce fichier est inconnu !"},
         // Refused at once: the program does not wait on a named pipe.
-        {{dir + "tube.xjicc"},
-         3,
-         "MOR : « " + dir + "tube.xjicc » n'est pas un fichier de projet ordinaire : il ne peut pas être ouvert."},
+        {{dir + "tube.xjicc"}, 3, "MOR : " + NotRegularFileText(dir + "tube.xjicc")},
         {{dir + "zeros.xjicc"}, 3, "MOR : Le format de ce fichier est inconnu !"},
-        {{dir + "grand.xjicc"},
-         3,
-         "MOR : Le fichier « " + dir +
-             "grand.xjicc » est trop volumineux (2 Go) pour être un fichier de projet : il ne peut pas être ouvert."},
-        {{dir + "x.xjicc"},
-         3,
-         "MOR : Le fichier « " + dir +
-             "x.xjicc » ne peut pas être lu : erreur d'entrée-sortie : le disque ou le partage est peut-être "
-             "défaillant (erreur du système n° 5)."},
+        {{dir + "grand.xjicc"}, 3, "MOR : " + TooLargeText(dir + "grand.xjicc", "2 Go")},
+        {{dir + "x.xjicc"}, 3, "MOR : " + DiskFailsText(dir + "x.xjicc")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Args.empty() ? std::string() : c.Args[0]);
