@@ -155,16 +155,6 @@ bool IsStreamEncrypted(std::string_view stream) { return ProbeFindsEncrypted(str
 
 bool IsFileEncrypted(const std::string& fileName) { return ProbeFindsEncrypted(ReadHead(fileName)); }
 
-bool IsDocumentStart(std::string_view head, std::span<const std::string> keys)
-{
-    const bool whole = head.size() < DocumentStartBytes;
-    head = head.substr(0, DocumentStartBytes - 1);
-    if (StartsXmlText(head, whole)) return true;
-    for (const std::string& key : keys)
-        if (!DecipheredStartsXml(head, whole, ResolveEncryptionKey(key)).Empty()) return true;
-    return ReadsSecondClient() && !DecipheredStartsXml(head, whole, GKeySource->GetEncryptionKey(vakPLIM_TIV)).Empty();
-}
-
 std::vector<TXJStartedForms> DocumentStartForms(std::string_view head, std::span<const std::string> keys)
 {
     const bool whole = head.size() < DocumentStartBytes;
@@ -177,6 +167,11 @@ std::vector<TXJStartedForms> DocumentStartForms(std::string_view head, std::span
     for (std::size_t i = 0; i < keys.size(); ++i)
         forms[i].Own += DecipheredStartsXml(head, whole, ResolveEncryptionKey(keys[i]));
     return forms;
+}
+
+bool IsDocumentStart(std::string_view head, std::span<const std::string> keys)
+{
+    return std::ranges::any_of(DocumentStartForms(head, keys), &TXJStartedForms::Any);
 }
 
 void SetDecipherWatch(TXJDecipherWatch watch) { GDecipherWatch = watch; }

@@ -55,7 +55,7 @@ inline constexpr std::size_t DocumentStartBytes = 17;
 // holds no document that the loading routines read with any of keys: neither its bytes as they stand nor its
 // first blocks deciphered in each form the reader tries with those keys start an XML text (a UTF-16 mark, or
 // blanks after an optional UTF-8 mark, then "<" opening a tag). Only those first blocks are deciphered, so a
-// file of another kind is told at once, whatever its size.
+// file of another kind is told at once, whatever its size. Without keys no file starts one.
 bool IsDocumentStart(std::string_view head, std::span<const std::string> keys);
 
 // The forms in which a file's first bytes start a document with one key. Own: etNone when its bytes as they
