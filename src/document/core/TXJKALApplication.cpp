@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "Brel.Debug.h"
@@ -43,6 +44,7 @@
 namespace {
 
 std::unique_ptr<TXJKALApplication> Instance;
+bool ExitHandlerRegistered = false;
 
 std::string Caption(const TXJCaption& C) { return GetLocalizer().GetRessString(&C); }
 
@@ -842,6 +844,11 @@ bool KALApplicationExists() { return Instance != nullptr; }
 void CreateKALApplication()
 {
     if (!Instance) Instance = std::make_unique<TXJKALApplication>();
+    // exit() called anywhere (the window system ends the program so when its display goes away) skips the units'
+    // shutdown, and the destructors of the globals run in an order that C++ leaves open between files: the
+    // instance, which reaches other globals as it closes its project, is freed first by a handler registered
+    // once it exists.
+    if (!ExitHandlerRegistered) ExitHandlerRegistered = std::atexit(FreeKALApplication) == 0;
     SetRootContainerHost(&RootHost);
 }
 

@@ -184,6 +184,16 @@ protected:
         LeaveField(e);
     }
     TXJMORProject& Project() { return *w->LifeCycle().Project(); }
+    // A new project saved under this name in the test's folder by a first window, which is then closed.
+    std::string ProjectOnDisk(const std::string& Name)
+    {
+        Open();
+        Do("actNewProjBatExist");
+        inst->UI.QueueFile(dir + Name);
+        Do("SaveProjectACT");
+        w.reset();
+        return dir + Name;
+    }
     std::string Dialog() const { return inst->UI.Dialogs.empty() ? "" : inst->UI.Dialogs.back().Instruction; }
 
     // Title, address, city, postal code, area and the electricity before and after the works.
@@ -342,13 +352,7 @@ TEST_F(MainWindowTest, AWholeRequestTypedInSavedClosedAndReopened)
 
 TEST_F(MainWindowTest, FileOfTheCommandLineIsOpenedAndCAQSavesWithoutAsking)
 {
-    // A project on disk, made by a first window.
-    Open();
-    Do("actNewProjBatExist");
-    const std::string file = dir + "ligne.xjicc";
-    inst->UI.QueueFile(file);
-    Do("SaveProjectACT");
-    w.reset();
+    const std::string file = ProjectOnDisk("ligne.xjicc");
 
     Open({file, "/CAQ"});
     ASSERT_TRUE(w->LifeCycle().ProjectOpen());
@@ -515,6 +519,30 @@ TEST_F(MainWindowTest, AFatalErrorSavesTheRequestToARecoveryCopyBeforeTheProgram
     EXPECT_EQ(reader.Project()->Site(0)->Get_Nom()->ValueAsString(""), "Non enregistré");
     reader.CloseFile(false, true);
     kal.OnSaveRecoveryCopy = nullptr;
+}
+
+// exit() while the window lives (the window system ends the program so when its display goes away): the program
+// ends with the code given, and nothing on disk changes, not even a modified project that "/CAQ" saves on a close.
+TEST_F(MainWindowTest, AnExitWithAModifiedProjectOpenEndsWithItsCodeAndSavesNothing)
+{
+    const std::string file = ProjectOnDisk("ouvert.xjicc");
+    Open({file, "/CAQ"});
+    ASSERT_TRUE(w->LifeCycle().ProjectOpen());
+    Type("edMultiSiteTitle", "Jamais enregistré");
+    ASSERT_TRUE(w->LifeCycle().ProjectModified());
+
+    // Every file of the test's folder, the project and the user's options among them.
+    const auto onDisk = [this] {
+        std::map<std::string, std::string> files;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
+            if (e.is_regular_file()) files[e.path().string()] = plat::ReadFileBytes(e.path().string());
+        return files;
+    };
+    const std::map<std::string, std::string> before = onDisk();
+    ASSERT_TRUE(before.contains(file));
+    EXPECT_EXIT(std::exit(1), ::testing::ExitedWithCode(1), "");
+    EXPECT_EQ(onDisk(), before);
+    EXPECT_TRUE(w->LifeCycle().ProjectModified());
 }
 
 TEST_F(MainWindowTest, SubmissionFileIsReadOnlyUntilSavedAsAProject)
@@ -1071,11 +1099,7 @@ TEST_F(MainWindowTest, StartupCheckShowsDebugLinesOnlyWhenAskedAndNeverWaitsOnTh
 // folder: in the window (the start folder as main records it) and in the program itself, started elsewhere.
 TEST_F(MainWindowTest, ARelativeFileOfTheCommandLineIsTakenFromTheFolderTheProgramStartedIn)
 {
-    Open();
-    Do("actNewProjBatExist");
-    inst->UI.QueueFile(dir + "ligne.xjicc");
-    Do("SaveProjectACT");
-    w.reset();
+    ProjectOnDisk("ligne.xjicc");
 
     SetStartFolder(dir);
     Open({"ligne.xjicc"});
