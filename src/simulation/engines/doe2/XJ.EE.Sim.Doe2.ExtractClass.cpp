@@ -97,6 +97,26 @@ void EnergyReportOverflow(const std::string& Report, const std::string& What)
     plat::DebugOutput("Rapport " + Report + " : " + What + " au-delà du tableau, ignoré");
 }
 
+// A rule of Mark ("=========="): the line holds nothing else but blanks.
+bool RuleOf(std::string_view Line, char Mark)
+{
+    const char marks[] = {Mark, ' ', '\t', '\0'};
+    return Line.find(Mark) != std::string_view::npos && Line.find_first_not_of(marks) == std::string_view::npos;
+}
+
+// A page head: the line that names the engine ("DOE-2.2-48r"), with the run's date and time.
+bool PageHead(std::string_view Line) { return Line.find("DOE-2.") != std::string_view::npos; }
+
+// The rule under a continued page's title: "(CONTINUED)" among dashes.
+bool ContinuedRule(std::string_view Line)
+{
+    static constexpr std::string_view Mark = "(CONTINUED)";
+    const std::size_t at = Line.find(Mark);
+    if (at == std::string_view::npos) return false;
+    return Line.substr(0, at).find_first_not_of("- \t") == std::string_view::npos &&
+        Line.substr(at + Mark.size()).find_first_not_of("- \t") == std::string_view::npos;
+}
+
 // The six-line cycle of the DOE-2.2 monthly tables: a month code, the values, the peaks, the peaks' days and
 // hours, two more lines. A line with a number where a month code is due opens the year block (month 12).
 // The year block closes the table: what the engine prints below it (an electric meter's transformer losses)
@@ -732,11 +752,40 @@ void TXJDOE2rapportBEP::Execute22()
     for (std::size_t i = 0; i < 4; ++i) FListFuels[i] = static_cast<TXJEnergyType>(etElectricity + i);
     FNBOfEndUses = static_cast<std::int32_t>(DOE22PSEEndUses.size());
     std::copy(DOE22PSEEndUses.begin(), DOE22PSEEndUses.end(), FListEndUses.begin());
-    if (FReportNo == 0) FProjectMeters = 0;
-    TrashLine(5);
+    if (FReportNo == 0) {
+        FProjectMeters = 0;
+        FRowDue = -1;
+    }
+    // The first page passes its title, its rule and its column headings. A continued page goes on under its
+    // title and "(CONTINUED)" rule with the rows or the summary; the headings, where the engine prints them
+    // again, give no row.
+    TrashLine(2);
+    const bool continued = ContinuedRule(Pline());
+    if (!continued) TrashLine(3);
+    // A meter named at the foot of the page before: its row opens the continued page, or the listing lost it.
+    int due = std::exchange(FRowDue, -1);
+    if (due >= 0 && !continued) ReportCut();
     bool summary = false;
     bool note = false;
+    const auto readRow = [&](TXJEnergyType e) {
+        // A row cut short: the end uses after the cut and the meter's total would read as zeros.
+        if (PnbValues() < static_cast<int>(DOE22PSEEndUses.size())) ReportCut();
+        ++FProjectMeters;
+        const int columns = static_cast<int>(DOE22PSEEndUses.size());
+        for (int c = 0; c < columns; ++c) {
+            const TXJUsageID use = DOE22PSEEndUses[static_cast<std::size_t>(c)];
+            FAnnualBuildingEnergy[e][use] = ValueAt(c);
+            FEnergyDefined[e][use] = ValueAt(c) != 0;
+        }
+        if (PdebValue() == 1) FUnits[e] = StringAt(0);
+        summary = e == etMazoutOil;
+    };
     while (!note && GetLine()) {
+        if (due >= 0) {
+            if (PnbValues() == 0 && PnbStrings() != 2) continue;   // a heading line
+            readRow(static_cast<TXJEnergyType>(std::exchange(due, -1)));
+            continue;
+        }
         // Nothing under the summary is read: the note below it ends the reading.
         if (plat::SameText(StringAt(0), "NOTE")) {
             note = true;
@@ -756,18 +805,16 @@ void TXJDOE2rapportBEP::Execute22()
             if (e != etOther) FEngineMeters.push_back(StringAt(0));
             continue;
         }
-        NeedLine();
-        // A row cut short: the end uses after the cut and the meter's total would read as zeros.
-        if (PnbValues() < static_cast<int>(DOE22PSEEndUses.size())) ReportCut();
-        ++FProjectMeters;
-        const int columns = static_cast<int>(DOE22PSEEndUses.size());
-        for (int c = 0; c < columns; ++c) {
-            const TXJUsageID use = DOE22PSEEndUses[static_cast<std::size_t>(c)];
-            FAnnualBuildingEnergy[e][use] = ValueAt(c);
-            FEnergyDefined[e][use] = ValueAt(c) != 0;
+        if (!GetLine()) {
+            FRowDue = e;
+            break;
         }
-        if (PdebValue() == 1) FUnits[e] = StringAt(0);
-        summary = e == etMazoutOil;
+        readRow(e);
+    }
+    if (due >= 0) FRowDue = due;   // the continued page ended before it
+    if (FRowDue >= 0) {
+        FEndPending = true;
+        return;
     }
     if (FProjectMeters == 0) {
         // Whole, or holding the engine's meters: the report lacks the project's meters, not its end.
@@ -775,7 +822,9 @@ void TXJDOE2rapportBEP::Execute22()
             FNoProjectMeter = true;
             throw EXJReportError("Rapport " + FID + " sans compteur aux noms du projet");
         }
-        ReportCut();
+        // No row yet: they come on the continued page, or the listing ended before them.
+        FEndPending = true;
+        return;
     }
     // The summary ends on its two PERCENT and two HOURS lines, each with its figure: short of them it goes on
     // on a continued page, or the listing ended inside it. What the engine prints below them is not needed.
@@ -1215,26 +1264,6 @@ int ResourceOf(std::string_view Word)
 // A field the engine filled with asterisks: a figure it could not print.
 bool Unprinted(std::string_view Field) { return !Field.empty() && Field.front() == '*'; }
 
-// A rule of Mark ("=========="): the line holds nothing else but blanks.
-bool RuleOf(std::string_view Line, char Mark)
-{
-    const char marks[] = {Mark, ' ', '\t', '\0'};
-    return Line.find(Mark) != std::string_view::npos && Line.find_first_not_of(marks) == std::string_view::npos;
-}
-
-// A page head: the line that names the engine ("DOE-2.2-48r"), with the run's date and time.
-bool PageHead(std::string_view Line) { return Line.find("DOE-2.") != std::string_view::npos; }
-
-// The rule under a continued page's title: "(CONTINUED)" among dashes.
-bool ContinuedRule(std::string_view Line)
-{
-    static constexpr std::string_view Mark = "(CONTINUED)";
-    const std::size_t at = Line.find(Mark);
-    if (at == std::string_view::npos) return false;
-    return Line.substr(0, at).find_first_not_of("- \t") == std::string_view::npos &&
-        Line.substr(at + Mark.size()).find_first_not_of("- \t") == std::string_view::npos;
-}
-
 }   // namespace
 
 void TXJDOE2rapportESD::ReadReport()
@@ -1286,29 +1315,24 @@ void TXJDOE2rapportESD::ReadLastPage21()
 void TXJDOE2rapportESD::Execute22()
 {
     TrashLine(1);   // the title
+    // A page that does not continue the one before (its rule without "(CONTINUED)", or nothing after its
+    // title) opens the report printed again, which needs a total of its own.
+    const int top = FPptr;
+    if (!GetLine() || !ContinuedRule(Pline())) FTotalRead = false;
+    FPptr = top;
     const auto rulePassed = [this](int From, int To) {
         for (int i = From; i < To; ++i)
             if (RuleOf(slReport.View(i), '=')) return true;
         return false;
     };
-    // A rule at the foot of the page before: its figure follows this page's "(CONTINUED)" rule, or none does.
-    bool carried = FRulePassed;
     int from = FPptr;
     for (; GetLine(); from = FPptr) {
-        if (std::exchange(carried, false) && !ContinuedRule(Pline())) FRulePassed = false;
-        // The figure under the total's rule ends the report; the costs per area follow it. The rule gives no
-        // field: it is among the lines passed. A page break may part them: the continued page's head, its title
-        // and its "(CONTINUED)" rule come between; a page head's date is no figure.
+        // The total's rule gives no field: it is among the lines passed. A page break may part it from its
+        // figure, which is then the first figure of a line naming no resource on the continued page, under
+        // its head, title, rule and column headings, whichever of them the engine prints.
         FRulePassed = FRulePassed || rulePassed(from, FPptr - 1);
-        if (FRulePassed) {
-            if (PageHead(Pline()) || ContinuedRule(Pline())) continue;
-            if (PnbValues() > 0 || Unprinted(StringAt(0))) {
-                FRulePassed = false;
-                FTotalRead = true;
-                return;
-            }
-            FRulePassed = false;
-        }
+        // A page head's date and run number are no figure, nor its words a rate's.
+        if (PageHead(Pline())) continue;
         const std::string_view raw = slReport.View(FPptr - 1);
         const auto columnOf = [&](int k) { return FPstrings[static_cast<std::size_t>(k)].data() - raw.data(); };
         bool headings = false;
@@ -1329,11 +1353,20 @@ void TXJDOE2rapportESD::Execute22()
             // Without headings, the last resource word after the name: a name may hold one ("Steam Rate").
             for (int k = PnbStrings() - 1; k >= 1 && resource < 0; --k)
                 if (ResourceOf(StringAt(k)) >= 0) resource = k;
-        // A line naming no resource is none of the rates (headings, rules, a meter's own line). A rate line after
-        // a total (the report printed again) needs a total of its own.
+        // A rate line after a total (the report printed again) needs a total of its own; after a rule whose
+        // figure never came, it is a rate line all the same.
         if (resource >= 0) {
             ReadRateLine(resource);
             FTotalRead = false;
+            FRulePassed = false;
+            continue;
+        }
+        // The figure under the total's rule ends the report; the costs per area follow it. Lines naming no
+        // resource and holding no figure (headings, rules, a meter's own line) are passed.
+        if (FRulePassed && (PnbValues() > 0 || Unprinted(StringAt(0)))) {
+            FRulePassed = false;
+            FTotalRead = true;
+            return;
         }
     }
     // A rule at the page's foot: its figure opens the continued page.

@@ -247,6 +247,8 @@ private:
     std::array<std::string, DOE2Energies> FUnits;
     // Meters of the project's names read over the occurrences (DOE-2.2).
     std::int32_t FProjectMeters = 0;
+    // The energy of a meter named at a page's foot, whose row the continued page gives (DOE-2.2); -1 for none.
+    int FRowDue = -1;
 
     // Whole: the DOE-2.2 summary line must hold its figures, or the listing ended inside it.
     void ReadTotalLine(bool Whole = false);
@@ -405,8 +407,9 @@ private:
 // DOE-2.2: every page, the continued ones included; a rate line names its resource in the RESOURCE column,
 // any resource the engine meters (a charge is kept for electricity .. methanol, the others only named). The
 // report is whole once its total is read or another report follows it: a listing that ends inside it short of
-// its total cut it. The total's rule and its figure may stand on either side of a page break. A rate line read
-// after the total (the report printed again) needs a total of its own, and its figures replace the rate's.
+// its total cut it. The total's rule and its figure may stand on either side of a page break. A page that does
+// not continue the one before, or a rate line, read after the total (the report printed again) needs a total of
+// its own, and the later figures replace the rate's.
 // A figure printed as asterisks (one the engine could not print) is whole and not stored.
 class TXJDOE2rapportESD : public TXJDoe2WholeReport {
 public:

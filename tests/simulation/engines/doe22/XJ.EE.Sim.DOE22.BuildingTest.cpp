@@ -149,10 +149,28 @@ const std::string ElecRate = "SCE GS-2 Elec Rate                 ELECTRICITY    
 const std::string GasRate = "SoCalGas GN-10 Gas Rate            NATURAL-GAS        FM1                3827. THERM    "
                             "       2617.       0.6837      YES";
 
+// The head line of each page of the listing, which names the engine and the run's date.
+const std::string PageHeadLine =
+    "SMALL OFFICE                                    DOE-2.2-48r   12/03/2024    10:15:00  SIM RUN  1";
+// The rule under a continued page's title.
+const std::string ContinuedRule = std::string(40, '-') + "(CONTINUED)" + std::string(44, '-');
+
 // How the charges report ends: on its total, without it before the next report's page, or with the listing;
 // or, the listing ending there, on its total split by a page break (the rule at the page's foot, the figure
-// opening the continued page), or stopped after that page's head line.
-enum class TChargesEnd { Total, NextReport, ListingEnd, TotalOnNextPage, NextPageHead };
+// opening the continued page under its "(CONTINUED)" rule, under the column headings printed again, or under a
+// rule without "(CONTINUED)"), or stopped after that page's head line; or stopped after the report's title, or
+// after its column headings, before any rate line.
+enum class TChargesEnd {
+    Total,
+    NextReport,
+    ListingEnd,
+    TotalOnNextPage,
+    TotalUnderHeadings,
+    TotalUnderPlainRule,
+    NextPageHead,
+    AfterTitle,
+    AfterHeadings
+};
 
 // The listing followed by the charges report of these rate lines ("" starts a continued page), in the engine's
 // layout and order (test data written for this project): the cost summary, then a rate's summary page.
@@ -164,22 +182,25 @@ plat::TStringList WithCharges(const plat::TStringList& Listing,
     const std::string title =
         "REPORT- ES-D Energy Cost Summary                                      WEATHER FILE- TEST CITY";
     const std::string rule(95, '-');
-    for (const std::string& l :
-         {title, rule,
-          std::string("                                                                           METERED             "
-                      "TOTAL      VIRTUAL"),
-          std::string("                                                                            ENERGY            "
-                      "CHARGE         RATE   RATE USED"),
-          std::string("UTILITY-RATE                       RESOURCE           METERS              UNITS/YR             "
-                      "  ($)     ($/UNIT)   ALL YEAR?"),
-          std::string("--------------------------------   ----------------   -----------   -------------------   "
-                      "----------   ----------   ---------"),
-          std::string()})
-        sl.Add(l);
+    const std::vector<std::string> headings{
+        "                                                                           METERED             "
+        "TOTAL      VIRTUAL",
+        "                                                                            ENERGY            "
+        "CHARGE         RATE   RATE USED",
+        "UTILITY-RATE                       RESOURCE           METERS              UNITS/YR             "
+        "  ($)     ($/UNIT)   ALL YEAR?",
+        "--------------------------------   ----------------   -----------   -------------------   "
+        "----------   ----------   ---------",
+        ""};
+    sl.Add(title);
+    if (End == TChargesEnd::AfterTitle) return sl;
+    sl.Add(rule);
+    for (const std::string& l : headings) sl.Add(l);
+    if (End == TChargesEnd::AfterHeadings) return sl;
     for (const std::string& r : Rates) {
         if (r.empty()) {
-            for (const std::string& l : {std::string(), std::string(), std::string(), title,
-                                         std::string(40, '-') + "(CONTINUED)" + std::string(44, '-'), std::string()})
+            for (const std::string& l :
+                 {std::string(), std::string(), std::string(), title, ContinuedRule, std::string()})
                 sl.Add(l);
             continue;
         }
@@ -187,15 +208,16 @@ plat::TStringList WithCharges(const plat::TStringList& Listing,
         sl.Add("");
     }
     if (End == TChargesEnd::ListingEnd) return sl;
-    if (End == TChargesEnd::TotalOnNextPage || End == TChargesEnd::NextPageHead) {
-        for (const std::string& l :
-             {std::string(90, ' ') + "==========", std::string(),
-              std::string("SMALL OFFICE                                    DOE-2.2-48r   12/03/2024    10:15:00  SIM "
-                          "RUN  1")})
-            sl.Add(l);
+    if (End == TChargesEnd::TotalOnNextPage || End == TChargesEnd::TotalUnderHeadings ||
+        End == TChargesEnd::TotalUnderPlainRule || End == TChargesEnd::NextPageHead) {
+        for (const std::string& l : {std::string(90, ' ') + "==========", std::string(), PageHeadLine}) sl.Add(l);
         if (End == TChargesEnd::NextPageHead) return sl;
-        for (const std::string& l : {std::string(), title, std::string(40, '-') + "(CONTINUED)" + std::string(44, '-'),
-                                     std::string(94, ' ') + "37689.", std::string(),
+        for (const std::string& l :
+             {std::string(), title, End == TChargesEnd::TotalUnderPlainRule ? rule : ContinuedRule})
+            sl.Add(l);
+        if (End == TChargesEnd::TotalUnderHeadings)
+            for (const std::string& l : headings) sl.Add(l);
+        for (const std::string& l : {std::string(94, ' ') + "37689.", std::string(),
                                      std::string(61, ' ') + "ENERGY COST/GROSS BLDG AREA:      1.51"})
             sl.Add(l);
         return sl;
@@ -212,6 +234,32 @@ plat::TStringList WithCharges(const plat::TStringList& Listing,
          {"", "", "", "REPORT- ES-E Summary of Utility-Rate: SCE GS-2 Elec Rate             WEATHER FILE- TEST CITY",
           "-----------------------------------------------------------------------------------------------"})
         sl.Add(l);
+    return sl;
+}
+
+// The listing with report Code going on on a continued page from its first line that starts with Text
+// (trimmed): the page's head, the report's title and the "(CONTINUED)" rule, then, with Headings, the column
+// headings of its first page (the five lines under its rule) printed again.
+plat::TStringList WithContinuedPage(const plat::TStringList& Listing, const std::string& Code, const std::string& Text,
+                                    bool Headings = false)
+{
+    plat::TStringList sl;
+    int title = -1;
+    bool done = false;
+    for (int i = 0; i < Listing.Count(); ++i) {
+        const std::string& l = Listing.Get(i);
+        if (title < 0 && l.starts_with("REPORT- " + Code + " ")) title = i;
+        if (title >= 0 && !done && plat::TrimLeft(l).starts_with(Text)) {
+            done = true;
+            for (const std::string& h :
+                 {std::string(), std::string(), PageHeadLine, std::string(), Listing.Get(title), ContinuedRule})
+                sl.Add(h);
+            if (Headings)
+                for (int k = title + 2; k < title + 7; ++k) sl.Add(Listing.Get(k));
+        }
+        sl.Add(l);
+    }
+    if (!done) ADD_FAILURE() << Code << " " << Text << " not found";
     return sl;
 }
 
@@ -542,6 +590,26 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
         {"ends before the utility performance's hours lines", CutAt(full, "BEPU", "HOURS ANY ZONE ABOVE"),
          "Listage de simulation incomplet : rapport BEPU interrompu"},
         {"both performances without their note", WithoutLines(full, {"NOTE:"}), nullptr},
+        // Continued pages as the engine prints them: the head, the title and the "(CONTINUED)" rule, then the
+        // rows or the summary, the column headings printed again or not.
+        {"the energy performance going on on a continued page at its gas meter",
+         WithContinuedPage(full, "BEPS", "MTR2"), nullptr},
+        {"the energy performance going on on a continued page at its summary",
+         WithContinuedPage(full, "BEPS", "TOTAL SITE"), nullptr},
+        {"the utility performance going on on a continued page at its fuel-oil meter",
+         WithContinuedPage(full, "BEPU", "MTR3"), nullptr},
+        {"the utility performance going on on a continued page at its summary",
+         WithContinuedPage(full, "BEPU", "TOTAL ELECTRICITY"), nullptr},
+        {"the energy performance's continued page with its column headings",
+         WithContinuedPage(full, "BEPS", "MTR2", true), nullptr},
+        {"a meter's name at a page's foot, its row on the continued page",
+         WithContinuedPage(full, "BEPS", "MBTU 0 0 0 40"), nullptr},
+        {"ends on the energy performance's continued page before its summary",
+         CutAt(WithContinuedPage(full, "BEPS", "TOTAL SITE"), "BEPS", "TOTAL SITE"),
+         "Listage de simulation incomplet : rapport BEPS interrompu ; rapport BEPU absent"},
+        {"ends on the energy performance's continued page before a meter's row",
+         CutAt(WithContinuedPage(full, "BEPS", "MBTU 0 0 0 40"), "BEPS", "MBTU 0 0 0 40"),
+         "Listage de simulation incomplet : rapport BEPS interrompu ; rapport BEPU absent"},
         {"ends on a summary line cut in half", CutAt(full, "BEPU", "HOURS ANY ZONE BELOW", 30),
          "Listage de simulation incomplet : rapport BEPU interrompu"},
         {"no utility summary", Without(full, "PS-B"), "Listage de simulation incomplet : rapport PS-B absent"},
@@ -598,6 +666,13 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
          withRates,
          true,
          {40000, 3000}},
+        // A new page of the report after its total, not a continued one: the report printed again.
+        {"the charges twice, the second cut after its title",
+         WithCharges(WithCharges(fullUses), {}, TChargesEnd::AfterTitle),
+         "Listage de simulation incomplet : rapport ES-D interrompu", withRates, true},
+        {"the charges twice, the second cut after its column headings",
+         WithCharges(WithCharges(fullUses), {}, TChargesEnd::AfterHeadings),
+         "Listage de simulation incomplet : rapport ES-D interrompu", withRates, true},
         {"the charges twice, a charge the first block could not print",
          WithCharges(WithCharges(fullUses, {ElecRate, gasUnprinted}), {elecAgain, gasAgain}),
          nullptr,
@@ -606,6 +681,10 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
          {40000, 3000}},
         {"the total's figure on the continued page, the listing ending there",
          WithCharges(fullUses, {ElecRate, GasRate}, TChargesEnd::TotalOnNextPage), nullptr, asksCharges, true},
+        {"the total's figure under the column headings printed again, the listing ending there",
+         WithCharges(fullUses, {ElecRate, GasRate}, TChargesEnd::TotalUnderHeadings), nullptr, asksCharges, true},
+        {"the total's figure on a continued page whose rule has no (CONTINUED), the listing ending there",
+         WithCharges(fullUses, {ElecRate, GasRate}, TChargesEnd::TotalUnderPlainRule), nullptr, asksCharges, true},
         {"stopped after the head line of the total's continued page",
          WithCharges(fullUses, {ElecRate, GasRate}, TChargesEnd::NextPageHead),
          "Listage de simulation incomplet : rapport ES-D interrompu", asksCharges, true},
@@ -654,6 +733,19 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
          "Listage de simulation inexploitable : aucun compteur aux noms du projet dans les rapports BEPS, BEPU "
          "(compteurs du listage : EM1, FM1, FM2)"},
     };
+    // What the two performances give, as the complete listing gives it to every run that holds.
+    const auto performance = [this] {
+        std::vector<double> f;
+        for (const TXJDOE2rapportBEP* r : {Proposed->Ex2()->BEPS(), Proposed->Ex2()->BEPU()}) {
+            for (int e = etElectricity; e <= etMazoutOil; ++e)
+                for (const TXJUsageID use : DOE22PSEEndUses)
+                    f.push_back(r->GetAnnualEnergy(static_cast<TXJEnergyType>(e), use));
+            for (int k = 0; k < 2; ++k) f.insert(f.end(), {r->GetPercent(k), r->GetHours(k)});
+            for (int k = 0; k < r->NbOfTotalEnergy(); ++k) f.push_back(r->GetTotalEnergy(r->GetListTotalEnergy(k), 0));
+        }
+        return f;
+    };
+    std::vector<double> wholePerformance;
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Label);
         MakeProject();
@@ -669,6 +761,10 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
             // Warnings only (the overloaded hours of the listing).
             for (const std::string& f : Findings) EXPECT_TRUE(f.starts_with("2")) << f;
             EXPECT_DOUBLE_EQ(Proposed->GetMonthlyConsumption(etElectricity, mJan), 29760);
+            if (wholePerformance.empty())
+                wholePerformance = performance();
+            else
+                EXPECT_EQ(performance(), wholePerformance);
             if (c.Economics && c.Listing.Count() > fullUses.Count()) {
                 EXPECT_DOUBLE_EQ(Proposed->GetTotalCharge(etElectricity), c.Charges[0]);
                 EXPECT_DOUBLE_EQ(Proposed->GetTotalCharge(etNaturalGas), c.Charges[1]);
@@ -689,37 +785,108 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
 // the run fails, or it holds with every figure the building reads as the whole listing gives it.
 TEST_F(TDoe22BuildingTest, AListingCutAnywhereFailsOrKeepsEveryFigure)
 {
-    const plat::TStringList full = PlantPagesLast(Lines("final-run.txt"));
+    const plat::TStringList plantLast = PlantPagesLast(Lines("final-run.txt"));
     const std::vector<std::string> asksPlant{"PLANT-REPORT SUMMARY = ( PV-A, PS-B, PS-H, BEPS, BEPU ) .."};
     const auto figures = [this] {
-        std::vector<double> f{Proposed->TotalKwhConsumption(), Proposed->GetSimulatedBoilerLoad()};
+        std::vector<double> f{Proposed->TotalKwhConsumption(), Proposed->GetSimulatedBoilerLoad(),
+                              Proposed->GetEnergyYearUsage(etNaturalGas, ueTotal)};
         for (const char* name : {"EQU-EC-1", "EQU-EF-1", "EQU-EM-0"})
             for (TXJEnergyTransfertMode m : {etmHeating, etmCooling})
                 f.push_back(Proposed->GetSimulatedPlantValue(name, m));
         return f;
     };
-    std::vector<double> whole;
-    int held = 0;
-    for (int n = full.Count(); n >= 0; --n) {
-        SCOPED_TRACE("the first " + std::to_string(n) + " lines");
-        plat::TStringList cut;
-        for (int i = 0; i < n; ++i) cut.Add(full.Get(i));
-        MakeProject();
-        ListingPlant();
-        Calc->slInput().Assign(List(asksPlant));
-        Calc->slOutput().Assign(cut);
-        Proposed->ExecuteSimulation();
-        if (n == full.Count()) {
-            ASSERT_TRUE(Calc->RunOK()) << Proposed->Ex2()->ErrMsg();
-            whole = figures();
-            ASSERT_NE(whole[2], 0);
+    // The same listing with the performances going on on continued pages, at a meter's name or row and at the
+    // summary, the column headings printed again or not; those layouts cut from the performances on.
+    const plat::TStringList layouts[] = {
+        plantLast,
+        WithContinuedPage(WithContinuedPage(plantLast, "BEPS", "MBTU 0 0 0 40"), "BEPU", "TOTAL ELECTRICITY", true),
+        WithContinuedPage(WithContinuedPage(plantLast, "BEPS", "TOTAL SITE", true), "BEPU", "MTR3"),
+    };
+    for (const plat::TStringList& full : layouts) {
+        int from = 0;
+        if (&full != &layouts[0])
+            while (from < full.Count() && !full.Get(from).starts_with("REPORT- BEPS ")) ++from;
+        std::vector<double> whole;
+        int held = 0;
+        for (int n = full.Count(); n >= from; --n) {
+            SCOPED_TRACE("the first " + std::to_string(n) + " lines of " + std::to_string(full.Count()));
+            plat::TStringList cut;
+            for (int i = 0; i < n; ++i) cut.Add(full.Get(i));
+            MakeProject();
+            ListingPlant();
+            Calc->slInput().Assign(List(asksPlant));
+            Calc->slOutput().Assign(cut);
+            Proposed->ExecuteSimulation();
+            if (n == full.Count()) {
+                ASSERT_TRUE(Calc->RunOK()) << Proposed->Ex2()->ErrMsg();
+                whole = figures();
+                ASSERT_NE(whole[2], 0);
+                ASSERT_NE(whole[3], 0);
+            }
+            if (!Calc->RunOK()) continue;
+            ++held;
+            EXPECT_EQ(figures(), whole);
         }
-        if (!Calc->RunOK()) continue;
-        ++held;
-        EXPECT_EQ(figures(), whole);
+        // The whole listing and its cuts among the blank lines after the last page's year line.
+        EXPECT_EQ(held, 4);
     }
-    // The whole listing and its cuts among the blank lines after the last page's year line.
-    EXPECT_EQ(held, 4);
+}
+
+// The charges printed two or three times with other figures, stopped after any line from the last report's
+// title on: the run fails, or it holds with the last report's charges.
+TEST_F(TDoe22BuildingTest, ChargesPrintedAgainCutAnywhereFailOrKeepTheLastCharges)
+{
+    const plat::TStringList fullUses = WithEndUses(Lines("final-run.txt"));
+    const std::vector<std::string> asksCharges{"\"Plant Rpt\" = PLANT-REPORT SUMMARY = ( ALL-SUMMARY ) ..",
+                                               "ECONOMICS-REPORT SUMMARY = ( ES-D ) ..",
+                                               "\"SCE GS-2 Elec Rate\" = UTILITY-RATE TYPE = ELECTRICITY ..",
+                                               "\"SoCalGas GN-10 Gas Rate\" = UTILITY-RATE TYPE = NATURAL-GAS .."};
+    const std::string elecAgain = "SCE GS-2 Elec Rate                 ELECTRICITY        EM1              250000. KWH "
+                                  "           40000.       0.1600      YES";
+    const std::string gasAgain = "SoCalGas GN-10 Gas Rate            NATURAL-GAS        FM1                4000. THERM "
+                                 "           9999.       0.7500      YES";
+    const std::string gasThird = "SoCalGas GN-10 Gas Rate            NATURAL-GAS        FM1                5000. THERM "
+                                 "           7777.       0.7600      YES";
+    const plat::TStringList twice = WithCharges(fullUses);
+    const plat::TStringList layouts[] = {
+        WithCharges(twice, {elecAgain, gasAgain}),
+        WithCharges(twice, {elecAgain, "", gasAgain}, TChargesEnd::TotalOnNextPage),
+        WithCharges(twice, {elecAgain, gasAgain}, TChargesEnd::TotalUnderHeadings),
+        WithCharges(WithCharges(twice, {elecAgain, gasAgain}), {elecAgain, gasThird}),
+        WithCharges(WithCharges(twice, {elecAgain, gasAgain}), {elecAgain, gasThird}, TChargesEnd::TotalUnderPlainRule),
+    };
+    for (const plat::TStringList& full : layouts) {
+        int from = full.Count();
+        while (from > 0 && !full.Get(from - 1).starts_with("REPORT- ES-D ")) --from;
+        std::array<double, 2> whole{};
+        int held = 0;
+        for (int n = full.Count(); n >= from; --n) {
+            SCOPED_TRACE("the first " + std::to_string(n) + " lines of " + std::to_string(full.Count()));
+            plat::TStringList cut;
+            for (int i = 0; i < n; ++i) cut.Add(full.Get(i));
+            MakeProject();
+            ListingPlant();
+            Rule->SetDoEconomics(true);
+            Calc->slInput().Assign(List(asksCharges));
+            Calc->slOutput().Assign(cut);
+            Proposed->ExecuteSimulation();
+            const std::array<double, 2> charges{Proposed->GetTotalCharge(etElectricity),
+                                                Proposed->GetTotalCharge(etNaturalGas)};
+            if (n == full.Count()) {
+                ASSERT_TRUE(Calc->RunOK()) << Proposed->Ex2()->ErrMsg();
+                whole = charges;
+                EXPECT_EQ(whole[0], 40000);
+                EXPECT_NE(whole[1], 2617);
+            }
+            if (!Calc->RunOK()) continue;
+            ++held;
+            EXPECT_EQ(charges, whole);
+        }
+        // Held only with the last total's figure.
+        int figure = full.Count() - 1;
+        while (figure >= 0 && plat::Trim(full.Get(figure)) != "37689.") --figure;
+        EXPECT_EQ(held, full.Count() - figure);
+    }
 }
 
 TEST(TDoe22ReportRequestsTest, TheReportCommandsOfTheInputSayWhatTheEngineIsAskedFor)
