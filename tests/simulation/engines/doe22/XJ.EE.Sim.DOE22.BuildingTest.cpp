@@ -149,6 +149,17 @@ const std::string ElecRate = "SCE GS-2 Elec Rate                 ELECTRICITY    
 const std::string GasRate = "SoCalGas GN-10 Gas Rate            NATURAL-GAS        FM1                3827. THERM    "
                             "       2617.       0.6837      YES";
 
+// The same rates printed again, with other figures.
+const std::string ElecAgain = "SCE GS-2 Elec Rate                 ELECTRICITY        EM1              250000. KWH     "
+                              "       40000.       0.1600      YES";
+const std::string GasAgain = "SoCalGas GN-10 Gas Rate            NATURAL-GAS        FM1                4000. THERM    "
+                             "        3000.       0.7500      YES";
+// The charges asked alone, the input defining the two rates: the charges may end the listing.
+const std::vector<std::string> AsksCharges{"\"Plant Rpt\" = PLANT-REPORT SUMMARY = ( ALL-SUMMARY ) ..",
+                                           "ECONOMICS-REPORT SUMMARY = ( ES-D ) ..",
+                                           "\"SCE GS-2 Elec Rate\" = UTILITY-RATE TYPE = ELECTRICITY ..",
+                                           "\"SoCalGas GN-10 Gas Rate\" = UTILITY-RATE TYPE = NATURAL-GAS .."};
+
 // The head line of each page of the listing, which names the engine and the run's date.
 const std::string PageHeadLine =
     "SMALL OFFICE                                    DOE-2.2-48r   12/03/2024    10:15:00  SIM RUN  1";
@@ -553,16 +564,6 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
     std::vector<std::string> rateInMacro = allSummaries;
     rateInMacro.insert(rateInMacro.end(),
                        {"##def1 rates[]", "\"Oil Rate\" = UTILITY-RATE TYPE = FUEL-OIL ..", "##enddef"});
-    // The charges asked alone, the input defining the two rates: the charges may end the listing.
-    const std::vector<std::string> asksCharges{"\"Plant Rpt\" = PLANT-REPORT SUMMARY = ( ALL-SUMMARY ) ..",
-                                               "ECONOMICS-REPORT SUMMARY = ( ES-D ) ..",
-                                               "\"SCE GS-2 Elec Rate\" = UTILITY-RATE TYPE = ELECTRICITY ..",
-                                               "\"SoCalGas GN-10 Gas Rate\" = UTILITY-RATE TYPE = NATURAL-GAS .."};
-    // The charges printed again, with other figures.
-    const std::string elecAgain = "SCE GS-2 Elec Rate                 ELECTRICITY        EM1              250000. KWH "
-                                  "           40000.       0.1600      YES";
-    const std::string gasAgain = "SoCalGas GN-10 Gas Rate            NATURAL-GAS        FM1                4000. THERM "
-                                 "           3000.       0.7500      YES";
     const std::string gasUnprinted = "SoCalGas GN-10 Gas Rate            NATURAL-GAS        FM1                3827. "
                                      "THERM      **********       0.6837      YES";
     // The engine's page heads of the plant equipment.
@@ -658,10 +659,10 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
         {"charges of rates named in words", WithCharges(fullUses), nullptr, withRates, true},
         {"no charges, the only utility rate in a macro's body", fullUses, nullptr, rateInMacro, true},
         {"the charges twice, the second block cut after its first rate line",
-         WithCharges(WithCharges(fullUses), {elecAgain}, TChargesEnd::ListingEnd),
+         WithCharges(WithCharges(fullUses), {ElecAgain}, TChargesEnd::ListingEnd),
          "Listage de simulation incomplet : rapport ES-D interrompu", withRates, true},
         {"the charges twice, whole",
-         WithCharges(WithCharges(fullUses), {elecAgain, gasAgain}),
+         WithCharges(WithCharges(fullUses), {ElecAgain, GasAgain}),
          nullptr,
          withRates,
          true,
@@ -674,20 +675,20 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
          WithCharges(WithCharges(fullUses), {}, TChargesEnd::AfterHeadings),
          "Listage de simulation incomplet : rapport ES-D interrompu", withRates, true},
         {"the charges twice, a charge the first block could not print",
-         WithCharges(WithCharges(fullUses, {ElecRate, gasUnprinted}), {elecAgain, gasAgain}),
+         WithCharges(WithCharges(fullUses, {ElecRate, gasUnprinted}), {ElecAgain, GasAgain}),
          nullptr,
          withRates,
          true,
          {40000, 3000}},
         {"the total's figure on the continued page, the listing ending there",
-         WithCharges(fullUses, {ElecRate, GasRate}, TChargesEnd::TotalOnNextPage), nullptr, asksCharges, true},
+         WithCharges(fullUses, {ElecRate, GasRate}, TChargesEnd::TotalOnNextPage), nullptr, AsksCharges, true},
         {"the total's figure under the column headings printed again, the listing ending there",
-         WithCharges(fullUses, {ElecRate, GasRate}, TChargesEnd::TotalUnderHeadings), nullptr, asksCharges, true},
+         WithCharges(fullUses, {ElecRate, GasRate}, TChargesEnd::TotalUnderHeadings), nullptr, AsksCharges, true},
         {"the total's figure on a continued page whose rule has no (CONTINUED), the listing ending there",
-         WithCharges(fullUses, {ElecRate, GasRate}, TChargesEnd::TotalUnderPlainRule), nullptr, asksCharges, true},
+         WithCharges(fullUses, {ElecRate, GasRate}, TChargesEnd::TotalUnderPlainRule), nullptr, AsksCharges, true},
         {"stopped after the head line of the total's continued page",
          WithCharges(fullUses, {ElecRate, GasRate}, TChargesEnd::NextPageHead),
-         "Listage de simulation incomplet : rapport ES-D interrompu", asksCharges, true},
+         "Listage de simulation incomplet : rapport ES-D interrompu", AsksCharges, true},
         {"no charges and no utility rate, every summary asked", fullUses, nullptr, allSummaries, true},
         {"no charge line of a rate the input defines: no charge",
          WithCharges(fullUses, {ElecRate}),
@@ -837,23 +838,15 @@ TEST_F(TDoe22BuildingTest, AListingCutAnywhereFailsOrKeepsEveryFigure)
 TEST_F(TDoe22BuildingTest, ChargesPrintedAgainCutAnywhereFailOrKeepTheLastCharges)
 {
     const plat::TStringList fullUses = WithEndUses(Lines("final-run.txt"));
-    const std::vector<std::string> asksCharges{"\"Plant Rpt\" = PLANT-REPORT SUMMARY = ( ALL-SUMMARY ) ..",
-                                               "ECONOMICS-REPORT SUMMARY = ( ES-D ) ..",
-                                               "\"SCE GS-2 Elec Rate\" = UTILITY-RATE TYPE = ELECTRICITY ..",
-                                               "\"SoCalGas GN-10 Gas Rate\" = UTILITY-RATE TYPE = NATURAL-GAS .."};
-    const std::string elecAgain = "SCE GS-2 Elec Rate                 ELECTRICITY        EM1              250000. KWH "
-                                  "           40000.       0.1600      YES";
-    const std::string gasAgain = "SoCalGas GN-10 Gas Rate            NATURAL-GAS        FM1                4000. THERM "
-                                 "           9999.       0.7500      YES";
     const std::string gasThird = "SoCalGas GN-10 Gas Rate            NATURAL-GAS        FM1                5000. THERM "
                                  "           7777.       0.7600      YES";
     const plat::TStringList twice = WithCharges(fullUses);
     const plat::TStringList layouts[] = {
-        WithCharges(twice, {elecAgain, gasAgain}),
-        WithCharges(twice, {elecAgain, "", gasAgain}, TChargesEnd::TotalOnNextPage),
-        WithCharges(twice, {elecAgain, gasAgain}, TChargesEnd::TotalUnderHeadings),
-        WithCharges(WithCharges(twice, {elecAgain, gasAgain}), {elecAgain, gasThird}),
-        WithCharges(WithCharges(twice, {elecAgain, gasAgain}), {elecAgain, gasThird}, TChargesEnd::TotalUnderPlainRule),
+        WithCharges(twice, {ElecAgain, GasAgain}),
+        WithCharges(twice, {ElecAgain, "", GasAgain}, TChargesEnd::TotalOnNextPage),
+        WithCharges(twice, {ElecAgain, GasAgain}, TChargesEnd::TotalUnderHeadings),
+        WithCharges(WithCharges(twice, {ElecAgain, GasAgain}), {ElecAgain, gasThird}),
+        WithCharges(WithCharges(twice, {ElecAgain, GasAgain}), {ElecAgain, gasThird}, TChargesEnd::TotalUnderPlainRule),
     };
     for (const plat::TStringList& full : layouts) {
         int from = full.Count();
@@ -867,7 +860,7 @@ TEST_F(TDoe22BuildingTest, ChargesPrintedAgainCutAnywhereFailOrKeepTheLastCharge
             MakeProject();
             ListingPlant();
             Rule->SetDoEconomics(true);
-            Calc->slInput().Assign(List(asksCharges));
+            Calc->slInput().Assign(List(AsksCharges));
             Calc->slOutput().Assign(cut);
             Proposed->ExecuteSimulation();
             const std::array<double, 2> charges{Proposed->GetTotalCharge(etElectricity),
