@@ -46,20 +46,24 @@ CryptoPP::SecByteBlock CastKey(std::string_view key)
 byte* Bytes(std::string& s) { return reinterpret_cast<byte*>(s.data()); }
 const byte* Bytes(std::string_view s) { return reinterpret_cast<const byte*>(s.data()); }
 
-void CastRun(std::string_view source, std::string& dest, const CryptoPP::SecByteBlock& key, bool encipher)
+// The form of source from its byte `from` on (a block's start; 0 when enciphering) into dest.
+void CastRun(std::string_view source, std::size_t from, std::string& dest, const CryptoPP::SecByteBlock& key,
+             bool encipher)
 {
     CryptoPP::CAST128::Encryption block(key, key.size());
     byte iv[kBlock] = {};
     block.ProcessBlock(iv);
     const std::size_t whole = source.size() / kBlock * kBlock;
-    dest.resize(source.size());
-    if (whole > 0) {
+    dest.resize(source.size() - from);
+    if (whole > from) {
         if (encipher) {
             CryptoPP::CBC_Mode<CryptoPP::CAST128>::Encryption cbc(key, key.size(), iv);
             cbc.ProcessData(Bytes(dest), Bytes(source), whole);
         } else {
-            CryptoPP::CBC_Mode<CryptoPP::CAST128>::Decryption cbc(key, key.size(), iv);
-            cbc.ProcessData(Bytes(dest), Bytes(source), whole);
+            // A block deciphers from itself and the ciphertext block before it (the vector for the first).
+            const byte* chain = from == 0 ? iv : Bytes(source) + from - kBlock;
+            CryptoPP::CBC_Mode<CryptoPP::CAST128>::Decryption cbc(key, key.size(), chain);
+            cbc.ProcessData(Bytes(dest), Bytes(source) + from, whole - from);
         }
     }
     if (const std::size_t rest = source.size() - whole) {
@@ -67,7 +71,7 @@ void CastRun(std::string_view source, std::string& dest, const CryptoPP::SecByte
         const byte* last = whole == 0 ? iv : (encipher ? Bytes(dest) : Bytes(source)) + whole - kBlock;
         byte stream[kBlock];
         block.ProcessBlock(last, stream);
-        for (std::size_t i = 0; i < rest; ++i) dest[whole + i] = char(byte(source[whole + i]) ^ stream[i]);
+        for (std::size_t i = 0; i < rest; ++i) dest[whole - from + i] = char(byte(source[whole + i]) ^ stream[i]);
         std::memset(stream, 0, sizeof stream);
     }
     std::memset(iv, 0, sizeof iv);
@@ -232,7 +236,7 @@ void EncryptStreamCast128(std::string_view source, std::string& dest, std::strin
     const CryptoPP::SecByteBlock k = CastKey(key);
     if (k.empty())
         throw plat::EArgumentError("Chiffrement CAST-128 impossible : la clé doit compter au moins 4 caractères.");
-    CastRun(source, dest, k, true);
+    CastRun(source, 0, dest, k, true);
 }
 
 bool DecryptStreamCast128(std::string_view source, std::string& dest, std::string_view key)
@@ -240,6 +244,16 @@ bool DecryptStreamCast128(std::string_view source, std::string& dest, std::strin
     dest.clear();
     const CryptoPP::SecByteBlock k = CastKey(key);
     if (k.empty()) return false;
-    CastRun(source, dest, k, false);
+    CastRun(source, 0, dest, k, false);
+    return true;
+}
+
+bool TailCast128(std::string_view source, std::string_view key, std::size_t count, std::string& tail)
+{
+    tail.clear();
+    const CryptoPP::SecByteBlock k = CastKey(key);
+    if (k.empty()) return false;
+    const std::size_t from = source.size() > count ? (source.size() - count) / kBlock * kBlock : 0;
+    CastRun(source, from, tail, k, false);
     return true;
 }

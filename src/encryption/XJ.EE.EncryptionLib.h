@@ -53,3 +53,8 @@ private:
 // with such a key gives an empty result (and false).
 void EncryptStreamCast128(std::string_view source, std::string& dest, std::string_view key);
 bool DecryptStreamCast128(std::string_view source, std::string& dest, std::string_view key);
+// The last bytes of a CAST-128 form deciphered alone, as they stand in the whole form's decipherment: at least
+// `count` of them (all when the form is shorter), from a block's start. A block needs only the ciphertext block
+// before it, and a part of a form that ends at a block's end deciphers as in the whole, so a form's end can be
+// read backwards range by range. False (and an empty result) when the key is too short.
+bool TailCast128(std::string_view source, std::string_view key, std::size_t count, std::string& tail);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,12 +40,14 @@ bool ProbeFindsEncrypted(std::string_view head)
 
 bool IsXmlBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+bool HasUtf16Mark(std::string_view text) { return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"); }
+
 // True when text, the start of a text (or, whole, the text itself), can begin a document that the XML document
 // reads: UTF-16 with its mark; otherwise no zero byte, an optional UTF-8 mark, blanks, then "<" opening a tag
 // (a name, "?" or "!"): the parser refuses any other text before the root element.
 bool StartsXmlText(std::string_view text, bool whole)
 {
-    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
+    if (HasUtf16Mark(text)) return true;
     if (text.find('\0') != std::string_view::npos) return false;
     std::size_t i = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     while (i < text.size() && IsXmlBlank(text[i])) ++i;
@@ -54,6 +57,38 @@ bool StartsXmlText(std::string_view text, bool whole)
     const unsigned char c = static_cast<unsigned char>(text[i]);
     return c == '?' || c == '!' || c == ':' || c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
         c >= 0x80;
+}
+
+// Whether end, the end of a text without a UTF-16 mark, can end a document that the XML document reads; nothing
+// when it holds only blanks and NULs, so the text before it tells. After the root element the parser allows
+// blanks, comments and instructions only: the last byte that is neither a blank nor a NUL is ">" (a NUL itself
+// is refused later, with its position). A UTF-16 text is not judged by its end: the parser stops at its first
+// NUL character and drops a last byte or unit that makes no whole character, so anything may follow.
+std::optional<bool> EndsXmlText(std::string_view end)
+{
+    for (std::size_t i = end.size(); i-- > 0;)
+        if (!IsXmlBlank(end[i]) && end[i] != '\0') return end[i] == '>';
+    return std::nullopt;
+}
+
+constexpr std::size_t kCipherBlock = 8;
+// How much of a CAST-128 form's end is deciphered at a time, while it holds only blanks and NULs.
+constexpr std::size_t kEndRange = std::size_t(64) << 10;
+
+// Whether a CAST-128 form deciphered with the key can be a document, told from its first block and its end
+// (EndsXmlText) alone: a damaged file, a document's first blocks then anything, is not deciphered whole for
+// nothing. A long blank end is read backwards range by range, in bounded memory.
+bool Cast128EndsXml(std::string_view stream, const std::string& key)
+{
+    std::string text;
+    // The first block (a shorter form whole) deciphers as in the whole form, and tells a UTF-16 text.
+    if (!DecryptStreamCast128(stream.substr(0, std::min(stream.size(), kCipherBlock)), text, key)) return false;
+    if (HasUtf16Mark(text)) return true;
+    for (std::size_t end = stream.size(); end > 0; end -= text.size()) {
+        TailCast128(stream.substr(0, end), key, kEndRange, text);   // ends at a block's end after the first
+        if (const std::optional<bool> ends = EndsXmlText(text)) return *ends;
+    }
+    return false;   // blanks and NULs only
 }
 
 // The cipher forms in which the reader's text for a file that begins with head, deciphered with the key, can
@@ -78,18 +113,18 @@ bool ReadsSecondClient()
 
 TXJDecipherWatch GDecipherWatch = nullptr;
 
-// Blowfish first, CAST-128 only when that gives no XML (a failed padding check gives nothing); a form not
-// among forms gives nothing either.
+// Blowfish first, CAST-128 only when that gives no XML. A form whose padding (Blowfish) or end (CAST-128) does
+// not check gives nothing, before anything is deciphered whole; so does a form not among forms.
 void DecipherInForms(std::string_view stream, const std::string& key, TVeltaEncryptTypes forms, std::string& text)
 {
     text.clear();
-    if (forms.Contains(etKAL4)) {
+    if (forms.Contains(etKAL4) && HeadBlowfish(stream, key, 0, text)) {
         if (GDecipherWatch) GDecipherWatch(etKAL4);
         DecryptStreamBlowfish(stream, text, key);
     }
     if (!IsStreamEncrypted(text)) return;
     text.clear();
-    if (forms.Contains(etKAL1)) {
+    if (forms.Contains(etKAL1) && Cast128EndsXml(stream, key)) {
         if (GDecipherWatch) GDecipherWatch(etKAL1);
         DecryptStreamCast128(stream, text, key);
     }

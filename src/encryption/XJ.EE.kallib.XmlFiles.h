@@ -95,7 +95,8 @@ void DecryptStreamToString(std::string_view stream, const std::string& key, cons
                            std::string& text);
 void DecryptStreamInPlace(std::string& bytes, const std::string& key, const TXJStartedForms& forms);
 // Each form that a read deciphers a file whole in, told as it starts, for a test that counts them (nullptr:
-// none told).
+// none told). A form is told only once the file's last blocks have checked in it (the Blowfish padding, or a
+// CAST-128 end that can end a document): a damaged file that they refuse is deciphered whole in no form.
 using TXJDecipherWatch = void (*)(TVeltaEncryptType form);
 void SetDecipherWatch(TXJDecipherWatch watch);
 

@@ -285,13 +285,14 @@ void XmlDocumentAccess::Parse(XmlDocument::Impl& impl, std::unique_ptr<std::stri
                               TextScan scan)
 {
     const std::string_view body = std::string_view(*buffer).substr(skip);
+    // Before any conversion, which makes no NUL and no "&#": a refused text is not converted for nothing, and
+    // the position is the one in the text as read.
+    if (scan.maybeNul)
+        if (const std::size_t z = FindNul(body); z != std::string::npos) RaiseNul(z);
     if (IsWindows1252Name(DeclaredEncoding(body.substr(0, 1024))) || !scan.utf8) {
         *buffer = Cp1252ToUtf8(body);
         skip = 0;
-        scan.maybeNul = true;   // the new text is looked through in full
     }
-    if (scan.maybeNul)
-        if (const std::size_t z = FindNul(std::string_view(*buffer).substr(skip)); z != std::string::npos) RaiseNul(z);
     pugi::xml_document parsed;
     const pugi::xml_parse_result result =
         parsed.load_buffer_inplace(buffer->data() + skip, buffer->size() - skip, kParseOptions, pugi::encoding_utf8);

@@ -144,6 +144,42 @@ TEST(EncryptionLib, RoundTripsEveryLength)
     }
 }
 
+// The end of a CAST-128 form deciphered alone is the end of its whole decipherment: at least the bytes asked
+// for, from a block's start, about the block boundaries (no whole block, a partial tail, whole blocks only),
+// past one chunk of 8,192 bytes, and read backwards from a part that ends at a block's end.
+TEST(EncryptionLib, CastTailIsTheEndOfTheWholeDecipherment)
+{
+    struct Case {
+        std::size_t length, count, tail;
+    };
+    const std::vector<Case> cases = {
+        {0, 8, 0},   {5, 1, 5},    {5, 0, 5},     {8, 0, 0},          {8, 1, 8},    {8, 8, 8},    {8, 9, 8},
+        {13, 0, 5},  {13, 1, 5},   {13, 5, 5},    {13, 6, 13},        {16, 8, 8},   {16, 9, 16},  {21, 5, 5},
+        {21, 6, 13}, {21, 13, 13}, {21, 14, 21},  {24, 1, 8},         {24, 16, 16}, {24, 17, 24}, {24, 100, 24},
+        {31, 7, 7},  {31, 8, 15},  {31, 100, 31}, {8205, 8192, 8197},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.length) + " / " + std::to_string(c.count));
+        std::string plain(c.length, '\0');
+        for (std::size_t i = 0; i < c.length; ++i) plain[i] = char(i * 29 + 5);
+        std::string form, whole, tail = "old";
+        EncryptStreamCast128(plain, form, kKey);
+        ASSERT_TRUE(DecryptStreamCast128(form, whole, kKey));
+        ASSERT_TRUE(TailCast128(form, kKey, c.count, tail));
+        EXPECT_EQ(tail.size(), c.tail);
+        EXPECT_EQ(ToHex(tail), ToHex(whole.substr(c.length - c.tail)));
+        // The block before the tail, from the part of the form that ends there.
+        const std::size_t start = c.length - c.tail;
+        if (start >= 8) {
+            ASSERT_TRUE(TailCast128(std::string_view(form).substr(0, start), kKey, 8, tail));
+            EXPECT_EQ(ToHex(tail), ToHex(whole.substr(start - 8, 8)));
+        }
+    }
+    std::string tail = "old";
+    EXPECT_FALSE(TailCast128(std::string(16, 'x'), "012", 8, tail));
+    EXPECT_EQ(tail, "");
+}
+
 TEST(EncryptionLib, BlowfishDecipheringRefusesBadLengthOrPadding)
 {
     std::string good;

@@ -13,6 +13,7 @@
 #include "Enciphered.h"
 #include "Plat.Exceptions.h"
 #include "Plat.Files.h"
+#include "Plat.Text.h"
 #include "Plat.XmlDocument.h"
 #include "XJ.EE.EncryptionLib.h"
 #include "XJ.EE.kallib.LockedFiles.h"
@@ -342,37 +343,98 @@ TEST_F(XmlFiles, FirstBytesTellAFileThatHoldsNoDocument)
 std::vector<TVeltaEncryptType> GDeciphered;
 void NoteDeciphered(TVeltaEncryptType Form) { GDeciphered.push_back(Form); }
 
-// A file is deciphered whole in the forms, and with the keys, that started it only: a damaged one (a document's
-// first blocks, then zeros) once at most, where every form would take two passes per key.
+// A text in UTF-16 with its mark, little- or big-endian.
+std::string Utf16Of(const std::string& Utf8, bool LittleEndian)
+{
+    std::string out = LittleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char16_t c : plat::Utf8ToUtf16(Utf8)) {
+        const char lo = char(c & 0xFF), hi = char(c >> 8);
+        out += LittleEndian ? std::string{lo, hi} : std::string{hi, lo};
+    }
+    return out;
+}
+
+// A file is deciphered whole in the forms, and with the keys, that started it only, and only when its last
+// blocks check in that form: a damaged one (a document's first blocks, then zeros or rubbish) not at all, where
+// every form would take two passes per key. Every document still reads, whatever its length and its end.
 TEST_F(XmlFiles, AFileIsDecipheredWholeOnlyInTheFormsThatStartedIt)
 {
     const std::string earlier = app.table.Entry(4);
     const std::string zeros(std::size_t(1) << 20, '\0');
+    std::string rubbish(std::size_t(1) << 20, '\0');
+    for (std::size_t i = 0; i < rubbish.size(); ++i) rubbish[i] = char((i * 2654435761u) >> 13);
     std::string earlierCast;
     EncryptStreamCast128(plain, earlierCast, earlier);
     std::string tivCast;
     EncryptStreamCast128(plain, tivCast, app.table.GetEncryptionKey(vakPLIM_TIV, vaaTIV_Evoluation_MOR, 2));
     const TVeltaEncryptTypes none;
     struct Case {
-        const char* what;
+        std::string what;
         std::string bytes;
         bool nuv;   // read by the vakNUV member, which tries the second client's key too
         std::vector<TVeltaEncryptTypes> own;   // for the application's key, then the earlier key
         TVeltaEncryptTypes second;
         std::vector<std::vector<TVeltaEncryptType>> deciphered;   // with each key, reading as started
         std::vector<bool> read;   // with each key
+        std::string document = {};   // what is read, when not the fixture's document
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {"plain", plain, false, {{etNone}, {etNone}}, none, {{}, {}}, {true, true}},
         {"Blowfish", Saved(etKAL4), false, {{etKAL4}, none}, none, {{etKAL4}, {}}, {true, false}},
         {"CAST-128", Saved(etKAL1), false, {{etKAL1}, none}, none, {{etKAL1}, {}}, {true, false}},
         {"CAST-128, earlier key", earlierCast, false, {none, {etKAL1}}, none, {{}, {etKAL1}}, {false, true}},
-        {"damaged Blowfish", Saved(etKAL4) + zeros, false, {{etKAL4}, none}, none, {{etKAL4}, {}}, {false, false}},
-        {"damaged CAST-128", Saved(etKAL1) + zeros, false, {{etKAL1}, none}, none, {{etKAL1}, {}}, {false, false}},
+        // Their padding, or their end, does not check.
+        {"damaged Blowfish", Saved(etKAL4) + zeros, false, {{etKAL4}, none}, none, {{}, {}}, {false, false}},
+        {"damaged CAST-128", Saved(etKAL1) + zeros, false, {{etKAL1}, none}, none, {{}, {}}, {false, false}},
+        {"CAST-128, then rubbish", Saved(etKAL1) + rubbish, false, {{etKAL1}, none}, none, {{}, {}}, {false, false}},
         // Tried after each key's own forms.
         {"second client's key", tivCast, true, {none, none}, {etKAL1}, {{etKAL1}, {etKAL1}}, {true, true}},
     };
     const std::vector<std::string> keys = {UseApplicationKey, earlier};
+    // Documents of every length about the blocks, a blank end longer than the range read at a time, UTF-16
+    // (whose parser stops at a NUL character, so anything may follow one), with each key, in CAST-128 and, for
+    // a text with a declaration in its first bytes (the only one it reads), in Blowfish.
+    std::string crlf;
+    for (int i = 0; i < 50000; ++i) crlf += "\r\n";
+    struct Document {
+        std::string what, text;
+        bool blowfish;
+    };
+    std::vector<Document> documents = {
+        {"under a block", "<a/>", false},
+        {"one block", "<a/>    ", false},
+        {"two blocks", "<?xml?><a/>     ", true},
+        {"two blocks, then blanks", "<?xml?><a/>     " + crlf, true},
+        {"UTF-16 LE", Utf16Of(plain, true), false},
+        {"UTF-16 BE", Utf16Of(plain + "\r\n", false), false},
+        {"UTF-16 LE, then NULs", Utf16Of(plain, true) + std::string(7, '\0'), false},
+        {"UTF-16 LE, a NUL character, text", Utf16Of(plain, true) + std::string("\0\0x\0", 4), false},
+        {"UTF-16 BE, a NUL character, text", Utf16Of(plain, false) + std::string("\0\0\0x", 4), false},
+        {"UTF-16 LE, a last odd byte", Utf16Of(plain, true) + "x", false},
+    };
+    for (std::size_t n = 0; n < 8; ++n) {
+        documents.push_back({std::to_string(n) + " blanks", plain + std::string(n, ' '), true});
+        documents.push_back(
+            {"a long blank end and " + std::to_string(n) + " blanks", plain + crlf + std::string(n, ' '), true});
+    }
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        for (TVeltaEncryptType type : {etKAL1, etKAL4})
+            for (const Document& d : documents) {
+                if (type == etKAL4 && !d.blowfish) continue;
+                const std::string key = k == 0 ? app.key : earlier;
+                Case c{d.what + (type == etKAL1 ? ", CAST-128" : ", Blowfish") + ", key " + std::to_string(k),
+                       type == etKAL1 ? Cast128Of(d.text, key) : BlowfishOf(d.text, key),
+                       false,
+                       {none, none},
+                       none,
+                       {{}, {}},
+                       {false, false},
+                       Unindented(plat::XmlDocument::FromBytes(d.text))};
+                c.own[k].Include(type);
+                c.deciphered[k] = {type};
+                c.read[k] = true;
+                cases.push_back(std::move(c));
+            }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.nuv) {
@@ -403,7 +465,7 @@ TEST_F(XmlFiles, AFileIsDecipheredWholeOnlyInTheFormsThatStartedIt)
                 EXPECT_EQ(GDeciphered, c.deciphered[i]) << inPlace;
                 EXPECT_EQ(loaded != nullptr, c.read[i]) << inPlace;
                 if (loaded) {
-                    EXPECT_EQ(Unindented(*loaded), plain);
+                    EXPECT_EQ(Unindented(*loaded), c.document.empty() ? plain : c.document);
                 }
             }
         }
@@ -411,14 +473,24 @@ TEST_F(XmlFiles, AFileIsDecipheredWholeOnlyInTheFormsThatStartedIt)
         app.key = app.table.GetEncryptionKey(vakPLIM_TIV, vaaTIV_Evoluation_MOR, 2);
         app.clients = {};
     }
-    // Without a look at its first bytes, a damaged file is deciphered in both forms.
-    GDeciphered.clear();
-    SetDecipherWatch(NoteDeciphered);
-    std::shared_ptr<plat::XmlDocument> loaded;
-    EXPECT_THROW(LoadEncryptedXMLStream(std::string_view(Saved(etKAL4) + zeros), UseApplicationKey, loaded),
-                 plat::EXmlError);
-    SetDecipherWatch(nullptr);
-    EXPECT_EQ(GDeciphered, (std::vector<TVeltaEncryptType>{etKAL4, etKAL1}));
+    // Without a look at its first bytes, a file is deciphered whole in each form whose last blocks check, though
+    // it starts no document: a Blowfish form damaged in its first block in Blowfish (its padding checks; as
+    // no XML comes out, CAST-128 is tried, where the end of that form gives no ">"), and a CAST-128 form of no
+    // whole blocks damaged in its first block in CAST-128 (Blowfish refuses its length, its end checks).
+    std::string blowfish = Saved(etKAL4), cast = Cast128Of(plain + " ", app.key);
+    ASSERT_NE(cast.size() % 8, 0u);
+    blowfish[3] = char(blowfish[3] ^ 0x55);
+    cast[3] = char(cast[3] ^ 0x55);
+    for (const auto& [bytes, form] : {std::pair{blowfish, etKAL4}, std::pair{cast, etKAL1}}) {
+        SCOPED_TRACE(int(form));
+        EXPECT_FALSE(IsDocumentStart(std::string_view(bytes).substr(0, DocumentStartBytes), keys));
+        GDeciphered.clear();
+        SetDecipherWatch(NoteDeciphered);
+        std::shared_ptr<plat::XmlDocument> loaded;
+        EXPECT_THROW(LoadEncryptedXMLStream(std::string_view(bytes), UseApplicationKey, loaded), plat::EXmlError);
+        SetDecipherWatch(nullptr);
+        EXPECT_EQ(GDeciphered, std::vector<TVeltaEncryptType>{form});
+    }
 }
 
 TEST_F(XmlFiles, RefusedSavesLeaveStreamEmptyAndFileIntact)

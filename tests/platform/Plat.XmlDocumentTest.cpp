@@ -159,14 +159,24 @@ TEST(XmlDocumentValues, ACharacterReferenceToNulIsRefused)
 {
     XmlDocument doc;
     doc.LoadFromBytes("<r>gardé</r>");
-    const std::vector<std::string> cases = {"<r>avant&#0;après</r>", "<r a=\"x&#x0000;y\"/>", "<r>&#00;</r>",
-                                            std::string("<r>a\0b</r>", 10)};
-    for (const std::string& bad : cases) {
+    // The position is the one in the text as read, before any conversion from Windows-1252.
+    const std::vector<std::pair<std::string, std::size_t>> cases = {
+        {"<r>avant&#0;après</r>", 8},
+        {"<r a=\"x&#x0000;y\"/>", 7},
+        {"<r>&#00;</r>", 3},
+        {std::string("<r>a\0b</r>", 10), 4},
+        {std::string("<?xml version=\"1.0\" encoding=\"windows-1252\"?><r>\xE9t\xE9\0</r>", 56), 51},
+        {"<?xml version=\"1.0\" encoding=\"windows-1252\"?><r>\x80\x80&#0;</r>", 50},
+        {std::string("<r>caf\xE9\0</r>", 12), 7},   // not UTF-8
+    };
+    for (const auto& [bad, position] : cases) {
         try {
             doc.LoadFromBytes(bad);
             ADD_FAILURE() << bad;
         } catch (const plat::EXmlError& e) {
-            EXPECT_NE(std::string(e.what()).find("caractère nul"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("caractère nul interdit (position " + std::to_string(position) + ")"),
+                      std::string::npos)
+                << e.what();
         }
     }
     EXPECT_EQ(Saved(doc), kDecl + "<r>gardé</r>");   // the previous content stays

@@ -563,8 +563,9 @@ void NoteDeciphered(TVeltaEncryptType Form) { gDeciphered.push_back(Form); }
 }   // namespace
 
 // A damaged project, its first blocks a document's and the rest zeros, passes the look at its first bytes;
-// it is then read with the key and the form that started it only (one whole decipherment at most): no earlier
-// key is tried, and it is refused as of an unknown format, not as a file of an earlier version.
+// it is then read with the key and the form that started it only, and is not even deciphered whole (its
+// padding does not check): no earlier key is tried, and it is refused as of an unknown format, not as a file of
+// an earlier version.
 TEST_F(FileWrapperTest, ADamagedFileIsReadOnlyWithTheKeyThatStartedIt)
 {
     const std::string damaged = SavedProject("Abime.xjicc");
@@ -579,7 +580,7 @@ TEST_F(FileWrapperTest, ADamagedFileIsReadOnlyWithTheKeyThatStartedIt)
     SetDecipherWatch(nullptr);
     plat::SetDebugSink(previous);
     EXPECT_EQ(LastMessage(), UnknownFormatMessage);
-    EXPECT_EQ(gDeciphered, std::vector<TVeltaEncryptType>{etKAL4});   // the form the application writes
+    EXPECT_EQ(gDeciphered, std::vector<TVeltaEncryptType>{});
     std::vector<std::string> tried;
     for (const std::string& line : log)
         if (line.starts_with("Ouverture de « " + damaged + " » avec ")) tried.push_back(line);

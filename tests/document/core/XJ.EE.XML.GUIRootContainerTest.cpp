@@ -223,15 +223,15 @@ TEST_F(TContainerTest, AFamilyDocumentRoundTripsThroughFileAndStreamWithItsKey)
     EXPECT_EQ(fromStream.GetProjectTitle(), "Tour A");
     EXPECT_EQ(fromStream.FileName(), "");
 
-    // Damaged, its first blocks the document's and the rest zeros: read with the key's form only, once, and
-    // the reader's error.
+    // Damaged, its first blocks the document's and the rest zeros: tried with the key's form only, not deciphered
+    // whole (its padding does not check), and the reader's error.
     const std::string damaged = dir + "abime.wqa";
     plat::AtomicWriteFile(damaged, plat::ReadFileBytes(file) + std::string(std::size_t(1) << 20, '\0'));
     gDeciphered.clear();
     SetDecipherWatch(NoteDeciphered);
     EXPECT_THROW(TGUIRootContainer(damaged, true, UseApplicationKey, true), plat::EXmlError);
     SetDecipherWatch(nullptr);
-    EXPECT_EQ(gDeciphered, std::vector<TVeltaEncryptType>{etKAL4});
+    EXPECT_EQ(gDeciphered, std::vector<TVeltaEncryptType>{});
     EXPECT_FALSE(LockedFiles().IsHeld(damaged));
 
     // Another key does not read it: the reader's error, nothing locked by the attempt; nor is a file of zeros
