@@ -323,6 +323,22 @@ protected:
         ASSERT_EQ(Proposed->PlantComponentsRead(), (std::vector<std::string>{"EQU-EC-1", "EQU-EF-1", "EQU-EM-0"}));
     }
 
+    // The final run of the project on the first N lines of the listing, the input asking for its reports (and
+    // the economics): whether the run holds.
+    bool RunOnFirstLines(const plat::TStringList& Listing, int N, const std::vector<std::string>& Input,
+                         bool Economics = false)
+    {
+        plat::TStringList cut;
+        for (int i = 0; i < N; ++i) cut.Add(Listing.Get(i));
+        MakeProject();
+        ListingPlant();
+        if (Economics) Rule->SetDoEconomics(true);
+        Calc->slInput().Assign(List(Input));
+        Calc->slOutput().Assign(cut);
+        Proposed->ExecuteSimulation();
+        return Calc->RunOK();
+    }
+
     TXJDoe22Building* RunBuilding = nullptr;
     // Each run: its engine mode, the building's auto-size mode and tag; and the input it read.
     struct TRun {
@@ -811,20 +827,14 @@ TEST_F(TDoe22BuildingTest, AListingCutAnywhereFailsOrKeepsEveryFigure)
         int held = 0;
         for (int n = full.Count(); n >= from; --n) {
             SCOPED_TRACE("the first " + std::to_string(n) + " lines of " + std::to_string(full.Count()));
-            plat::TStringList cut;
-            for (int i = 0; i < n; ++i) cut.Add(full.Get(i));
-            MakeProject();
-            ListingPlant();
-            Calc->slInput().Assign(List(asksPlant));
-            Calc->slOutput().Assign(cut);
-            Proposed->ExecuteSimulation();
+            const bool holds = RunOnFirstLines(full, n, asksPlant);
             if (n == full.Count()) {
-                ASSERT_TRUE(Calc->RunOK()) << Proposed->Ex2()->ErrMsg();
+                ASSERT_TRUE(holds) << Proposed->Ex2()->ErrMsg();
                 whole = figures();
                 ASSERT_NE(whole[2], 0);
                 ASSERT_NE(whole[3], 0);
             }
-            if (!Calc->RunOK()) continue;
+            if (!holds) continue;
             ++held;
             EXPECT_EQ(figures(), whole);
         }
@@ -855,23 +865,16 @@ TEST_F(TDoe22BuildingTest, ChargesPrintedAgainCutAnywhereFailOrKeepTheLastCharge
         int held = 0;
         for (int n = full.Count(); n >= from; --n) {
             SCOPED_TRACE("the first " + std::to_string(n) + " lines of " + std::to_string(full.Count()));
-            plat::TStringList cut;
-            for (int i = 0; i < n; ++i) cut.Add(full.Get(i));
-            MakeProject();
-            ListingPlant();
-            Rule->SetDoEconomics(true);
-            Calc->slInput().Assign(List(AsksCharges));
-            Calc->slOutput().Assign(cut);
-            Proposed->ExecuteSimulation();
+            const bool holds = RunOnFirstLines(full, n, AsksCharges, true);
             const std::array<double, 2> charges{Proposed->GetTotalCharge(etElectricity),
                                                 Proposed->GetTotalCharge(etNaturalGas)};
             if (n == full.Count()) {
-                ASSERT_TRUE(Calc->RunOK()) << Proposed->Ex2()->ErrMsg();
+                ASSERT_TRUE(holds) << Proposed->Ex2()->ErrMsg();
                 whole = charges;
                 EXPECT_EQ(whole[0], 40000);
                 EXPECT_NE(whole[1], 2617);
             }
-            if (!Calc->RunOK()) continue;
+            if (!holds) continue;
             ++held;
             EXPECT_EQ(charges, whole);
         }
