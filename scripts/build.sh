@@ -22,7 +22,16 @@ fi
 
 what="${*:-tout le projet}"
 if [ "$first" = 1 ]; then
-  phase "Compilation ($what) : $jobs tâches en parallèle. Sans le cache du compilateur, la première compilation demande quelque 50 minutes de travail d'un cœur, partagées entre les cœurs libres (7 minutes sur 8 cœurs libres, une demi-heure sur 2, davantage sur une machine chargée) ; MOR_JOBS=N en limite le nombre."
+  # The figures were measured without a compiler cache on an idle 8-core machine: the whole project 413 s
+  # (some 52 minutes of one core's work), the program and its sample project (scripts/run.sh) 127 s of them.
+  if [ $# -eq 0 ]; then
+    cost="quelque 52 minutes de travail d'un cœur, partagées entre les cœurs libres (7 minutes sur 8 cœurs libres, quelque 27 minutes sur 2, davantage sur une machine chargée)"
+  elif [ "$*" = "mor mor_sample_project" ]; then
+    cost="quelque 16 minutes de travail d'un cœur (des 52 du projet entier), partagées entre les cœurs libres (un peu plus de 2 minutes sur 8 cœurs libres, quelque 9 minutes sur 2, davantage sur une machine chargée)"
+  else
+    cost="une part des 52 minutes de travail d'un cœur du projet entier, partagées entre les cœurs libres"
+  fi
+  phase "Compilation ($what) : $jobs tâches en parallèle. Sans le cache du compilateur, cette première compilation demande $cost ; MOR_JOBS=N en limite le nombre."
 else
   phase "Compilation ($what) : $jobs tâches en parallèle, seulement ce qui manque ou a changé."
 fi
