@@ -683,6 +683,14 @@ TEST_F(TDoe22BuildingTest, AFinalListingWithoutItsSummariesFailsTheRun)
          withRates,
          true,
          {40000, 3000}},
+        // A rule at a page's foot whose figure never came, then the report printed again: its first rate line is
+        // a rate, not the total.
+        {"the charges twice, the first one's total rule with no figure",
+         WithCharges(WithCharges(fullUses, {ElecRate, GasRate}, TChargesEnd::NextPageHead), {ElecAgain, GasAgain}),
+         nullptr,
+         withRates,
+         true,
+         {40000, 3000}},
         // A new page of the report after its total, not a continued one: the report printed again.
         {"the charges twice, the second cut after its title",
          WithCharges(WithCharges(fullUses), {}, TChargesEnd::AfterTitle),
