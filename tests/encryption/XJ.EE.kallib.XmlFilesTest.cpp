@@ -476,7 +476,8 @@ TEST_F(XmlFiles, AFileIsDecipheredWholeOnlyInTheFormsThatStartedIt)
     // Without a look at its first bytes, a file is deciphered whole in each form whose last blocks check, though
     // it starts no document: a Blowfish form damaged in its first block in Blowfish (its padding checks; as
     // no XML comes out, CAST-128 is tried, where the end of that form gives no ">"), and a CAST-128 form whose
-    // length is no whole number of blocks, damaged in its first block in CAST-128 (Blowfish refuses its length, its end checks).
+    // length is no whole number of blocks, damaged in its first block, in CAST-128 (Blowfish refuses its length,
+    // its end checks).
     std::string blowfish = Saved(etKAL4), cast = Cast128Of(plain + " ", app.key);
     ASSERT_NE(cast.size() % 8, 0u);
     blowfish[3] = char(blowfish[3] ^ 0x55);
