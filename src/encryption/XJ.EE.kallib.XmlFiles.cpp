@@ -59,13 +59,19 @@ bool StartsXmlText(std::string_view text, bool whole)
         c >= 0x80;
 }
 
-// Whether end, the end of a text without a UTF-16 mark, can end a document that the XML document reads; nothing
-// when it holds only blanks and NULs, so the text before it tells. After the root element the parser allows
-// blanks, comments and instructions only: the last byte that is neither a blank nor a NUL is ">" (a NUL itself
-// is refused later, with its position). A UTF-16 text is not judged by its end: the parser stops at its first
-// NUL character and drops a last byte or unit that makes no whole character, so anything may follow.
-std::optional<bool> EndsXmlText(std::string_view end)
+// Whether end, the end of a text without a UTF-16 mark (its very end when last), can end a document that the XML
+// document reads; nothing when it holds only blanks and NULs, so the text before it tells. The parser sets the
+// text's very last byte aside, refusing it only when it is "<", and before it allows only blanks, comments and
+// instructions after the root element: the text ends with ">", or, that byte set aside, its last byte that is
+// neither a blank nor a NUL is ">" (a NUL itself is refused later, with its position). A UTF-16 text is not
+// judged by its end: the parser stops at its first NUL character and drops a last byte or unit that makes no
+// whole character, so anything may follow.
+std::optional<bool> EndsXmlText(std::string_view end, bool last)
 {
+    if (last && !end.empty()) {
+        if (end.back() == '>' || end.back() == '<') return end.back() == '>';
+        end.remove_suffix(1);
+    }
     for (std::size_t i = end.size(); i-- > 0;)
         if (!IsXmlBlank(end[i]) && end[i] != '\0') return end[i] == '>';
     return std::nullopt;
@@ -86,7 +92,7 @@ bool Cast128EndsXml(std::string_view stream, const std::string& key)
     if (HasUtf16Mark(text)) return true;
     for (std::size_t end = stream.size(); end > 0; end -= text.size()) {
         TailCast128(stream.substr(0, end), key, kEndRange, text);   // ends at a block's end after the first
-        if (const std::optional<bool> ends = EndsXmlText(text)) return *ends;
+        if (const std::optional<bool> ends = EndsXmlText(text, end == stream.size())) return *ends;
     }
     return false;   // blanks and NULs only
 }

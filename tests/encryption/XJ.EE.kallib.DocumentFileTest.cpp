@@ -207,6 +207,9 @@ TEST_F(DocumentFileTest, DocumentsOpenWithTheirKeysOnly)
         {"CAST-128 of the second client's key", Cast128Of(text, tiv), {UseApplicationKey}, true, 0, vakNUV},
         {"damaged", BlowfishOf(text, tiv) + zeros, {UseApplicationKey, Key(4)}, true, -1},
         {"damaged, CAST-128", Cast128Of(text, tiv) + zeros, {UseApplicationKey, Key(4)}, true, -1},
+        // After the root, the parser reads one stray byte (it sets the last aside), not two.
+        {"CAST-128, then Ctrl-Z", Cast128Of(text + "\x1A", tiv), {UseApplicationKey}, true, 0},
+        {"CAST-128, then two letters", Cast128Of(text + "xy", tiv), {UseApplicationKey}, true, -1},
     };
     const std::string file = dir + "projet.xjicc";
     for (const Case& c : cases) {

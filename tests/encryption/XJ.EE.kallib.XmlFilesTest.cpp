@@ -392,13 +392,16 @@ TEST_F(XmlFiles, AFileIsDecipheredWholeOnlyInTheFormsThatStartedIt)
     };
     const std::vector<std::string> keys = {UseApplicationKey, earlier};
     // Documents of every length about the blocks, a blank end longer than the range read at a time, UTF-16
-    // (whose parser stops at a NUL character, so anything may follow one), with each key, in CAST-128 and, for
-    // a text with a declaration in its first bytes (the only one it reads), in Blowfish.
+    // (whose parser stops at a NUL character, so anything may follow one), and ends after the root that the
+    // parser reads or refuses (it sets the last byte aside), with each key, in CAST-128 and, for a text with a
+    // declaration in its first bytes (the only one they read), plain and in Blowfish: each form reads what the
+    // parser reads, and the CAST-128 form of what it refuses is not deciphered whole.
     std::string crlf;
     for (int i = 0; i < 50000; ++i) crlf += "\r\n";
     struct Document {
         std::string what, text;
-        bool blowfish;
+        bool declared;
+        bool opens = true;
     };
     std::vector<Document> documents = {
         {"under a block", "<a/>", false},
@@ -411,16 +414,38 @@ TEST_F(XmlFiles, AFileIsDecipheredWholeOnlyInTheFormsThatStartedIt)
         {"UTF-16 LE, a NUL character, text", Utf16Of(plain, true) + std::string("\0\0x\0", 4), false},
         {"UTF-16 BE, a NUL character, text", Utf16Of(plain, false) + std::string("\0\0\0x", 4), false},
         {"UTF-16 LE, a last odd byte", Utf16Of(plain, true) + "x", false},
+        {"then Ctrl-Z", plain + "\x1A", true},
+        {"then a form feed", plain + "\f", true},
+        {"then a letter", plain + "x", true},
+        {"then a blank and a letter", plain + " x", true},
+        {"then a line end and Ctrl-Z", plain + "\r\n\x1A", true},
+        {"then a long blank end and Ctrl-Z", plain + crlf + "\x1A", true},
+        {"then a line of text", plain + "\nfin", true, false},
+        {"then <", plain + "<", true, false},
+        {"then a letter and a blank", plain + "x ", true, false},
+        {"then two letters", plain + "xy", true, false},
+        {"then two letters after a long blank end", plain + crlf + "xy", true, false},
     };
     for (std::size_t n = 0; n < 8; ++n) {
         documents.push_back({std::to_string(n) + " blanks", plain + std::string(n, ' '), true});
         documents.push_back(
             {"a long blank end and " + std::to_string(n) + " blanks", plain + crlf + std::string(n, ' '), true});
     }
+    for (const Document& d : documents) {
+        if (!d.declared) continue;   // one plain form for both keys
+        cases.push_back({d.what + ", plain",
+                         d.text,
+                         false,
+                         {{etNone}, {etNone}},
+                         none,
+                         {{}, {}},
+                         {d.opens, d.opens},
+                         d.opens ? Unindented(plat::XmlDocument::FromBytes(d.text)) : ""});
+    }
     for (std::size_t k = 0; k < keys.size(); ++k)
         for (TVeltaEncryptType type : {etKAL1, etKAL4})
             for (const Document& d : documents) {
-                if (type == etKAL4 && !d.blowfish) continue;
+                if (type == etKAL4 && !d.declared) continue;
                 const std::string key = k == 0 ? app.key : earlier;
                 Case c{d.what + (type == etKAL1 ? ", CAST-128" : ", Blowfish") + ", key " + std::to_string(k),
                        type == etKAL1 ? Cast128Of(d.text, key) : BlowfishOf(d.text, key),
@@ -429,10 +454,11 @@ TEST_F(XmlFiles, AFileIsDecipheredWholeOnlyInTheFormsThatStartedIt)
                        none,
                        {{}, {}},
                        {false, false},
-                       Unindented(plat::XmlDocument::FromBytes(d.text))};
+                       d.opens ? Unindented(plat::XmlDocument::FromBytes(d.text)) : ""};
                 c.own[k].Include(type);
-                c.deciphered[k] = {type};
-                c.read[k] = true;
+                // Blowfish is told by its padding alone; the parser then refuses what it refuses.
+                if (d.opens || type == etKAL4) c.deciphered[k] = {type};
+                c.read[k] = d.opens;
                 cases.push_back(std::move(c));
             }
     for (const Case& c : cases) {
@@ -491,6 +517,47 @@ TEST_F(XmlFiles, AFileIsDecipheredWholeOnlyInTheFormsThatStartedIt)
         EXPECT_THROW(LoadEncryptedXMLStream(std::string_view(bytes), UseApplicationKey, loaded), plat::EXmlError);
         SetDecipherWatch(nullptr);
         EXPECT_EQ(GDeciphered, std::vector<TVeltaEncryptType>{form});
+    }
+}
+
+// Whatever follows the root element, each form reads what the parser reads of the plain text: every byte
+// alone, every pair of bytes the parser tells apart after it (blanks, NUL, ">", "<", Ctrl-Z, a letter, a byte
+// that starts no ASCII character), and each pair after a blank end longer than the range deciphered at a time.
+TEST_F(XmlFiles, EveryFormReadsTheEndsThePlainTextReads)
+{
+    std::vector<std::string> ends;
+    for (int b = 0; b < 256; ++b) ends.emplace_back(1, char(b));
+    const std::string some(" \n\0><\x1Ax\xE9", 8);
+    std::string crlf;
+    for (int i = 0; i < 40000; ++i) crlf += "\r\n";
+    for (const char a : some)
+        for (const char b : some) {
+            ends.push_back({a, b});
+            ends.push_back(crlf + a + b);
+        }
+    const auto reads = [](const std::string& Bytes) {
+        std::shared_ptr<plat::XmlDocument> loaded;
+        try {
+            LoadEncryptedXMLStream(std::string_view(Bytes), UseApplicationKey, loaded);
+        } catch (const plat::EXmlError&) {
+        }
+        return loaded != nullptr;
+    };
+    for (const std::string& end : ends) {
+        std::string shown = end.size() > 2 ? "a long blank end," : "";
+        for (const char c : end.substr(end.size() > 2 ? end.size() - 2 : 0))
+            shown += " " + std::to_string(int(c & 0xFF));
+        SCOPED_TRACE(shown);
+        const std::string text = plain + end;
+        bool parses = true;
+        try {
+            plat::XmlDocument::FromBytes(text);
+        } catch (const plat::EXmlError&) {
+            parses = false;
+        }
+        EXPECT_EQ(reads(text), parses) << "plain";
+        EXPECT_EQ(reads(BlowfishOf(text, app.key)), parses) << "Blowfish";
+        EXPECT_EQ(reads(Cast128Of(text, app.key)), parses) << "CAST-128";
     }
 }
 
