@@ -398,6 +398,10 @@ TEST_F(XmlFiles, AFileIsDecipheredWholeOnlyInTheFormsThatStartedIt)
     // parser reads, and the CAST-128 form of what it refuses is not deciphered whole.
     std::string crlf;
     for (int i = 0; i < 50000; ++i) crlf += "\r\n";
+    // The letter ends a block, and a range of blanks follows it: the end is read in two ranges, split after it.
+    std::string letterAtRangeEnd = plain;
+    while ((letterAtRangeEnd.size() + 1) % 8 != 0) letterAtRangeEnd += ' ';
+    letterAtRangeEnd += "x" + std::string(std::size_t(64) << 10, ' ');
     struct Document {
         std::string what, text;
         bool declared;
@@ -425,6 +429,8 @@ TEST_F(XmlFiles, AFileIsDecipheredWholeOnlyInTheFormsThatStartedIt)
         {"then a letter and a blank", plain + "x ", true, false},
         {"then two letters", plain + "xy", true, false},
         {"then two letters after a long blank end", plain + crlf + "xy", true, false},
+        // Only the text's very last byte is set aside, not the last of each range deciphered.
+        {"then a letter closing the range before a blank range", letterAtRangeEnd, true, false},
     };
     for (std::size_t n = 0; n < 8; ++n) {
         documents.push_back({std::to_string(n) + " blanks", plain + std::string(n, ' '), true});
